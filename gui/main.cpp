@@ -1,0 +1,8 @@
+#include <QApplication>
+
+#include "gui/app/qx_application.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  return qx::gui::runApplication(app);
+}

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds the program and starts it.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+"$ROOT/scripts/setup.sh"
+"$ROOT/scripts/build.sh" "$ROOT/build" -DQX_BUILD_BENCH=OFF
+exec "$ROOT/build/gui/qxadmin"
