@@ -183,6 +183,11 @@ void applyFileNewDatabase(int model, int region) {
 }
 
 void resetTablesToDefaults(SystemDatabase& db, int model, const FactoryPasswords& passwords) {
+  // The QX1000 reset also empties the numbers of ports it does not have; done first so that
+  // the check copy the defaults take sees them empty.
+  if (model != MODEL_QX2000)
+    for (std::size_t s = STATION_COUNT_QX1000; s < VOICE_MAIL_PORT_FIRST; ++s)
+      db.g_station_ext_number[s].clear();
   writeFactoryDefaults(db, model, passwords);
 
   for (auto& cell : db.g_cos_option[COS_CALLER_ID_DISPLAY_SEPARATOR]) cell = 0;
@@ -201,8 +206,6 @@ void resetTablesToDefaults(SystemDatabase& db, int model, const FactoryPasswords
   if (model != MODEL_QX2000) {
     writeQx1000StationTypes(db, STATION_PORT_COUNT);
     for (std::size_t s = 0; s < kStations; ++s) db.g_mailbox_type[s] = s < 8 ? 1 : 0;
-    for (std::size_t s = STATION_COUNT_QX1000; s < VOICE_MAIL_PORT_FIRST; ++s)
-      db.g_station_ext_number[s].clear();
   }
   detail::writeTrunkGroupOrder(db, model);
 }
