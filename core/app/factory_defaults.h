@@ -4,19 +4,14 @@
 // change, receive or page flag.
 #include <string>
 
+#include "core/app/builtin_passwords.h"
 #include "core/app/database.h"
 
 namespace qx::core {
 
-// The factory passwords of program 9905. They are settings, not constants of the code: the
-// settings layer fills factoryPasswords() from its file; these are the shipped values. Never
-// logged or shown.
-struct FactoryPasswords {
-  std::string level1 = "9358";    // "System Administrator 1"
-  std::string level2 = "8647";    // "System Administrator 2"
-  std::string level3 = "518846";  // "Installer"
-  bool operator==(const FactoryPasswords&) const = default;
-};
+// The factory passwords of program 9905 are settings (builtin_passwords.h), not constants of
+// the code: the settings layer fills factoryPasswords() from its file. Never logged or shown.
+using FactoryPasswords = LevelPasswordDefaults;
 
 // The values the defaults use; starts with the shipped values.
 FactoryPasswords& factoryPasswords();
