@@ -43,6 +43,7 @@ bool decodeReply(const ProgramSpec& spec, SystemDatabase& db, ByteView reply, in
   } else {
     walkFlatItems(stream, group, decode);
   }
+  if (spec.receiveHooks.afterDecode) spec.receiveHooks.afterDecode(db, group);
   return true;
 }
 
@@ -67,7 +68,6 @@ ReceiveOutcome receiveProgram(ProgramSession& s, const ProgramSpec& spec, std::u
     LogReadFailure(s.link, spec.program.number);
     return ReceiveOutcome::Malformed;
   }
-  if (spec.receiveHooks.afterDecode) spec.receiveHooks.afterDecode(s, group);
   if (spec.receivedFlag >= 0) s.db.g_program_received[spec.receivedFlag] = 1;
   return ReceiveOutcome::Received;
 }
@@ -106,11 +106,15 @@ SendOutcome sendProgram(ProgramSession& s, const ProgramSpec& spec,
   }
   WriteResult result = s.link.writeFrames(call);
   if (!result.allAccepted()) return SendOutcome::Failed;
+  clearChangeFlags(s, spec, argument);
+  return SendOutcome::Sent;
+}
+
+void clearChangeFlags(ProgramSession& s, const ProgramSpec& spec, int argument) {
   std::lock_guard lock(qx::core::databaseMutex());
   setRange(s.db.g_page_modified, spec.pageModified, 0);
   setRange(s.db.g_program_changed, spec.programChanged, 0);
   if (spec.sendHooks.clearFlags) spec.sendHooks.clearFlags(s, argument);
-  return SendOutcome::Sent;
 }
 
 bool changeFlagsSet(const ProgramSpec& spec, const SystemDatabase& db) {

@@ -47,8 +47,8 @@ struct FlagRange {
 struct ReceiveHooks {
   // Replaces the default handling of a refused reply (LogReadFailure).
   void (*onRefused)(ProgramSession&, ByteView reply) = nullptr;
-  // Runs under the lock after the items, before the received flag is set.
-  void (*afterDecode)(ProgramSession&, int index) = nullptr;
+  // Runs after the items of a decoded reply (under the lock), before the received flag.
+  void (*afterDecode)(SystemDatabase&, int index) = nullptr;
 };
 
 struct SendHooks {
@@ -100,6 +100,9 @@ WriteCall buildWriteCall(const ProgramSpec& spec, SystemDatabase& db,
 // flags unless a frame failed (the program stays marked for the next send).
 SendOutcome sendProgram(ProgramSession& s, const ProgramSpec& spec,
                         std::span<const int> frameIndexes = {}, int argument = -1);
+
+// Clears the change flags a completed send clears (under the database lock).
+void clearChangeFlags(ProgramSession& s, const ProgramSpec& spec, int argument = -1);
 
 // True when any of the spec's page or program change flags is set.
 bool changeFlagsSet(const ProgramSpec& spec, const SystemDatabase& db);
