@@ -5,27 +5,25 @@
 namespace qx::programs {
 namespace {
 
-// The table keeps message 1 at entry 0, messages 9-16 at 1-8 and messages 2-8 at 9-15; the
-// wire carries them in number order.
-constexpr int kEntryOfMessage[16] = {0, 9, 10, 11, 12, 13, 14, 15, 1, 2, 3, 4, 5, 6, 7, 8};
-
+// The wire carries the messages in number order; the table keeps its own order.
 constexpr Field kFields0610[] = {
     digitPairField(0, 0, QX_TEXT_CELL(db.g_pbx_access_code[c.element])).repeat(10, 1)};
 
 constexpr Field kFields0801[] = {
-    textField(0, 0, 20, QX_TEXT_CELL(db.g_display_message[kEntryOfMessage[c.element]]))
+    textField(0, 0, 20,
+              QX_TEXT_CELL(db.g_display_message[qx::core::displayMessageIndex(c.element + 1)]))
         .repeat(16, 20)};
 
 constexpr ProgramSpec kSpec0610{.program = {610},
                                 .layout = {kFields0610},
-                                .receivedFlag = 26,
+                                .receivedFlag = qx::core::RECEIVED_0610,
                                 .runLength = true,
                                 .answerLength = 32,
                                 .pageModified = {36, 36},
                                 .programChanged = {42, 42}};
 constexpr ProgramSpec kSpec0801{.program = {801},
                                 .layout = {kFields0801},
-                                .receivedFlag = 27,
+                                .receivedFlag = qx::core::RECEIVED_0801,
                                 .runLength = true,
                                 .form = FrameForm::ChunkedIfLong,
                                 .answerLength = 12,

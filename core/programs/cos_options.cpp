@@ -37,7 +37,7 @@ constexpr auto kFields = [] {
 
 constexpr ProgramSpec kSpec0101{.program = {101},
                                 .layout = {kFields},
-                                .receivedFlag = 0,
+                                .receivedFlag = qx::core::RECEIVED_0101,
                                 .headLength = 5,
                                 .runLength = true,
                                 .answerLength = 13,

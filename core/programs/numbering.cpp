@@ -60,14 +60,14 @@ void copyTrunkNames(SystemDatabase& db, int) {
 
 constexpr ProgramSpec kSpec0501{.program = {501},
                                 .layout = {kFields0501},
-                                .receivedFlag = 14,
+                                .receivedFlag = qx::core::RECEIVED_0501,
                                 .runLength = true,
                                 .answerLength = 11,
                                 .pageModified = {23, 23},
                                 .programChanged = {23, 23}};
 constexpr ProgramSpec kSpec0502{.program = {502},
                                 .layout = {kFields0502},
-                                .receivedFlag = 15,
+                                .receivedFlag = qx::core::RECEIVED_0502,
                                 .runLength = true,
                                 .form = FrameForm::ChunkedIfLong,
                                 .answerLength = 20,
@@ -76,7 +76,7 @@ constexpr ProgramSpec kSpec0502{.program = {502},
 // The send is triggered by, and clears, all three 0503 entries.
 constexpr ProgramSpec kSpec0503{.program = {503},
                                 .layout = {kFields0503},
-                                .receivedFlag = 16,
+                                .receivedFlag = qx::core::RECEIVED_0503,
                                 .receiveHooks = {.afterDecode = copyTrunkNames<64>},
                                 .runLength = true,
                                 .form = FrameForm::ChunkedIfLong,
@@ -93,7 +93,7 @@ constexpr ProgramSpec kSpec0510{.program = {510},
                                 .layout = {kFields0510},
                                 .replyHeader = 4,
                                 .groups = 8,
-                                .receivedFlag = 18,
+                                .receivedFlag = qx::core::RECEIVED_0510,
                                 .runLength = true,
                                 .answerLength = 20,
                                 .pageModified = {34, 34},
@@ -102,14 +102,14 @@ constexpr ProgramSpec kSpec0511{.program = {511},
                                 .layout = {kFields0511},
                                 .replyHeader = 4,
                                 .groups = 8,
-                                .receivedFlag = 19,
+                                .receivedFlag = qx::core::RECEIVED_0511,
                                 .runLength = true,
                                 .answerLength = 19,
                                 .pageModified = {35, 35},
                                 .programChanged = {35, 35}};
 
 const ProgramSpec& spec0503(const ProgramSession& s) {
-  return s.db.g_system_model == qx::core::MODEL_QX1000 ? kSpec0503Qx1000 : kSpec0503;
+  return s.model() == MODEL_QX1000 ? kSpec0503Qx1000 : kSpec0503;
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ const ProgramSpec* numberingSpec(int program, int model) {
     case 502:
       return &kSpec0502;
     case 503:
-      return model == qx::core::MODEL_QX1000 ? &kSpec0503Qx1000 : &kSpec0503;
+      return model == MODEL_QX1000 ? &kSpec0503Qx1000 : &kSpec0503;
     case 510:
       return &kSpec0510;
     case 511:

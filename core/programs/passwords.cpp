@@ -16,10 +16,10 @@ constexpr Field kFields9905[] = {
 void refused9905(ProgramSession& s, ByteView reply) {
   if (reply.size() > REPLY_REFUSAL_REASON_BYTE &&
       reply[REPLY_REFUSAL_REASON_BYTE] == READ_REPLY_ABORT)
-    s.flags.g_receive_error = 1;
+    s.comm.g_receive_error = 1;
 }
 
-void clearPasswordsFlag(ProgramSession& s, int) { s.db.g_passwords_modified = 0; }
+void clearPasswordsFlag(ProgramSession& s, int) { s.changes.g_passwords_modified = 0; }
 
 // The input is flushed before each frame is written, so an early acknowledgement is never
 // thrown away.
@@ -27,7 +27,7 @@ constexpr ProgramSpec kSpec9905{.program = {9905},
                                 .layout = {kFields9905},
                                 .replyHeader = 4,
                                 .groups = 3,
-                                .receivedFlag = 75,
+                                .receivedFlag = qx::core::RECEIVED_9905,
                                 .receiveHooks = {.onRefused = refused9905},
                                 .runLength = true,
                                 .flush = FlushPoint::BeforeWrite,

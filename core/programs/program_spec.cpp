@@ -10,15 +10,17 @@
 namespace qx::programs {
 namespace {
 
-void setRange(std::span<int> flags, FlagRange r, int value) {
+template <std::size_t N>
+void setRange(qx::core::FlagArray<N>& flags, FlagRange r, int value) {
   if (r.first < 0) return;
-  for (int i = r.first; i <= r.last && i < static_cast<int>(flags.size()); ++i) flags[i] = value;
+  for (int i = r.first; i <= r.last; ++i) flags.set(i, value);
 }
 
-bool anySet(std::span<const int> flags, FlagRange r) {
+template <std::size_t N>
+bool anySet(const qx::core::FlagArray<N>& flags, FlagRange r) {
   if (r.first < 0) return false;
-  for (int i = r.first; i <= r.last && i < static_cast<int>(flags.size()); ++i)
-    if (flags[i] == 1) return true;
+  for (int i = r.first; i <= r.last; ++i)
+    if (flags.get(i) == 1) return true;
   return false;
 }
 
@@ -48,7 +50,7 @@ bool decodeReply(const ProgramSpec& spec, SystemDatabase& db, ByteView reply, in
 }
 
 ReceiveOutcome receiveProgram(ProgramSession& s, const ProgramSpec& spec, std::uint16_t index) {
-  if (s.flags.g_receive_error.load()) return ReceiveOutcome::Skipped;
+  if (s.comm.g_receive_error.load()) return ReceiveOutcome::Skipped;
   ReadReply read = s.link.requestProgram(spec.program, index);
   if (read.result != REQUEST_RESULT_OK) return ReceiveOutcome::LinkFailed;
   const Bytes& reply = read.reply;
@@ -68,7 +70,7 @@ ReceiveOutcome receiveProgram(ProgramSession& s, const ProgramSpec& spec, std::u
     LogReadFailure(s.link, spec.program.number);
     return ReceiveOutcome::Malformed;
   }
-  if (spec.receivedFlag >= 0) s.db.g_program_received[spec.receivedFlag] = 1;
+  if (spec.receivedFlag >= 0) s.changes.g_program_received.set(spec.receivedFlag, 1);
   return ReceiveOutcome::Received;
 }
 
@@ -112,14 +114,18 @@ SendOutcome sendProgram(ProgramSession& s, const ProgramSpec& spec,
 
 void clearChangeFlags(ProgramSession& s, const ProgramSpec& spec, int argument) {
   std::lock_guard lock(qx::core::databaseMutex());
-  setRange(s.db.g_page_modified, spec.pageModified, 0);
-  setRange(s.db.g_program_changed, spec.programChanged, 0);
+  setRange(s.changes.g_page_modified, spec.pageModified, 0);
+  setRange(s.changes.g_program_changed, spec.programChanged, 0);
   if (spec.sendHooks.clearFlags) spec.sendHooks.clearFlags(s, argument);
 }
 
-bool changeFlagsSet(const ProgramSpec& spec, const SystemDatabase& db) {
-  return anySet(db.g_page_modified, spec.pageModified) ||
-         anySet(db.g_program_changed, spec.programChanged);
+bool changeFlagsSet(const ProgramSpec& spec, const ChangeFlags& changes) {
+  return anySet(changes.g_page_modified, spec.pageModified) ||
+         anySet(changes.g_program_changed, spec.programChanged);
+}
+
+ProgramSession globalProgramSession(ProgramLink& link) {
+  return ProgramSession{g_database, g_change_flags, g_comm_state, g_session_flags, link};
 }
 
 std::span<const int> allGroups(int n) {

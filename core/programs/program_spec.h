@@ -10,14 +10,24 @@
 
 namespace qx::programs {
 
+using qx::core::ChangeFlags;
+using qx::core::CommState;
 using qx::core::SessionFlags;
 
-// Everything a receiver or sender works with. Tests build one on fresh instances.
+// Everything a receiver or sender works with: the tables, the change and received flags, the
+// thread's flags (receive error, abort), the session (model, online) and the link. The
+// communication thread binds the globals (globalProgramSession); tests use fresh instances.
 struct ProgramSession {
   SystemDatabase& db;
-  SessionFlags& flags;
+  ChangeFlags& changes;
+  CommState& comm;
+  SessionFlags& session;
   ProgramLink& link;
+
+  int model() const { return session.g_system_model.load(); }
 };
+
+ProgramSession globalProgramSession(ProgramLink& link);
 
 enum class ReceiveOutcome : std::uint8_t {
   Skipped,     // not requested (receive error set, or not on this model)
@@ -105,7 +115,7 @@ SendOutcome sendProgram(ProgramSession& s, const ProgramSpec& spec,
 void clearChangeFlags(ProgramSession& s, const ProgramSpec& spec, int argument = -1);
 
 // True when any of the spec's page or program change flags is set.
-bool changeFlagsSet(const ProgramSpec& spec, const SystemDatabase& db);
+bool changeFlagsSet(const ProgramSpec& spec, const ChangeFlags& changes);
 
 // The groups 0..n-1 of a grouped program.
 std::span<const int> allGroups(int n);

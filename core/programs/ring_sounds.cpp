@@ -31,14 +31,14 @@ constexpr Field kFields9805[] = {QX_RING_TYPE(0), QX_RING_TYPE(1), QX_RING_TYPE(
                                  QX_RING_TYPE(3), QX_RING_TYPE(4), QX_RING_TYPE(5)};
 #undef QX_RING_TYPE
 
-void clearRingTonesFlag(ProgramSession& s, int) { s.db.g_ring_tones_modified = 0; }
-void clearRingSetsFlag(ProgramSession& s, int) { s.db.g_ring_sets_modified = 0; }
+void clearRingTonesFlag(ProgramSession& s, int) { s.changes.g_ring_tones_modified = 0; }
+void clearRingSetsFlag(ProgramSession& s, int) { s.changes.g_ring_sets_modified = 0; }
 
 constexpr ProgramSpec kSpec9803{.program = {9803},
                                 .layout = {kFields9803},
                                 .replyHeader = 4,
                                 .groups = 10,
-                                .receivedFlag = 69,
+                                .receivedFlag = qx::core::RECEIVED_9803,
                                 .answerLength = 14,
                                 .programChanged = {97, 97},
                                 .sendHooks = {.clearFlags = clearRingTonesFlag}};
@@ -46,7 +46,7 @@ constexpr ProgramSpec kSpec9805{.program = {9805},
                                 .layout = {kFields9805},
                                 .replyHeader = 4,
                                 .groups = 3,
-                                .receivedFlag = 70,
+                                .receivedFlag = qx::core::RECEIVED_9805,
                                 .answerLength = 22,
                                 .programChanged = {98, 98},
                                 .sendHooks = {.clearFlags = clearRingSetsFlag}};

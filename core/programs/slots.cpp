@@ -3,6 +3,7 @@
 // The QX1000 has no slots: its hardware pages keep their columns in the same tables, 9902 and
 // 9903 read four slot groups, and 9900 and 9904 are never requested.
 #include <array>
+#include <mutex>
 
 #include "core/programs/system_programs.h"
 #include "core/programs/value_maps.h"
@@ -10,30 +11,17 @@
 namespace qx::programs {
 namespace {
 
-using qx::core::MODEL_QX1000;
-using qx::core::SLOT_PORT_UND;
-
-template <std::size_t N>
-struct CardCodes {
-  std::array<int, N> codes;
-  int fromWire(int code, int current) const {
-    for (std::size_t i = 0; i < N; ++i)
-      if (codes[i] == code) return static_cast<int>(i);
-    return current;  // an unknown card keeps the page's choice; its code is stored apart
-  }
-  int toWire(int choice) const {
-    return (choice >= 0 && choice < static_cast<int>(N)) ? codes[choice] : 0;
-  }
-};
-constexpr CardCodes<7> kStationCards{{0x00, 0x11, 0x22, 0x23, 0x24, 0xB2, 0xB4}};
-constexpr CardCodes<5> kTrunkCards{{0x00, 0x30, 0x31, 0x90, 0x94}};
+// An unknown card code keeps the page's choice (the code itself is stored apart); a choice
+// outside the list goes as no card.
+int cardChoiceOr(int choice, int current) { return choice < 0 ? current : choice; }
+int cardCodeOrNone(int code) { return code < 0 ? CARD_NONE : code; }
 
 const ValueMap kStationCardChoice = {
-    [](int code, int current) { return kStationCards.fromWire(code, current); },
-    [](int choice) { return kStationCards.toWire(choice); }};
+    [](int code, int current) { return cardChoiceOr(qx::core::stationCardChoice(code), current); },
+    [](int choice) { return cardCodeOrNone(qx::core::stationCardCode(choice)); }};
 const ValueMap kTrunkCardChoice = {
-    [](int code, int current) { return kTrunkCards.fromWire(code, current); },
-    [](int choice) { return kTrunkCards.toWire(choice); }};
+    [](int code, int current) { return cardChoiceOr(qx::core::trunkCardChoice(code), current); },
+    [](int choice) { return cardCodeOrNone(qx::core::trunkCardCode(choice)); }};
 
 // Master 0 and slave 1 travel as 1 and 2; another code is stored as received, another
 // stored value (the factory default 2) goes as 0.
@@ -107,23 +95,29 @@ void refused9900(ProgramSession& s, ByteView) {
 void refused9903Slot(ProgramSession& s, ByteView reply) {
   if (reply.size() > REPLY_REFUSAL_REASON_BYTE &&
       reply[REPLY_REFUSAL_REASON_BYTE] == READ_REPLY_ABORT)
-    s.flags.g_receive_error = 1;
+    s.comm.g_receive_error = 1;
 }
 
-template <std::array<int, 8> qx::core::SystemDatabase::*Flags>
-void clearSlotFlags(ProgramSession& s, int slot) {
-  auto& flags = s.db.*Flags;
+// A call for all slots clears all eight modified flags; a call for one slot clears that
+// slot's flag and, for 9903 and 9904, its send flag.
+template <std::size_t N>
+void clearSlot(qx::core::FlagArray<N>& flags, int slot) {
   if (slot < 0) {
     flags.fill(0);
   } else {
-    flags[slot] = 0;
+    flags.set(slot, 0);
   }
 }
-
-template <std::array<int, 8> qx::core::SystemDatabase::*Flags, int SendFlagBase>
-void clearSlotAndSendFlags(ProgramSession& s, int slot) {
-  clearSlotFlags<Flags>(s, slot);
-  if (slot >= 0) s.db.g_program_changed[SendFlagBase + slot] = 0;
+void clearFlags9902(ProgramSession& s, int slot) {
+  clearSlot(s.changes.g_slot_station_modified, slot);
+}
+void clearFlags9903(ProgramSession& s, int slot) {
+  clearSlot(s.changes.g_slot_trunk_modified, slot);
+  if (slot >= 0) s.changes.g_program_changed.set(qx::core::CHANGED_9903 + slot, 0);
+}
+void clearFlags9904(ProgramSession& s, int slot) {
+  clearSlot(s.changes.g_slot_t1e1_modified, slot);
+  if (slot >= 0) s.changes.g_program_changed.set(qx::core::CHANGED_9904 + slot, 0);
 }
 
 constexpr ProgramSpec kSpec9900{.program = {9900},
@@ -131,39 +125,32 @@ constexpr ProgramSpec kSpec9900{.program = {9900},
                                 .replyHeader = 4,
                                 .groups = 8,
                                 .receiveHooks = {.onRefused = refused9900}};
-constexpr ProgramSpec kSpec9902{
-    .program = {9902},
-    .layout = {kFields9902},
-    .replyHeader = 4,
-    .groups = 8,
-    .receivedFlag = 71,
-    .receiveHooks = {.afterDecode = markStationPortsUsed},
-    .runLength = true,
-    .flush = FlushPoint::BeforeCrc,
-    .answerLength = 11,
-    .sendHooks = {.clearFlags =
-                      clearSlotFlags<&qx::core::SystemDatabase::g_slot_station_modified>}};
-constexpr ProgramSpec kSpec9903{
-    .program = {9903},
-    .layout = {kFields9903, kShapes9903},
-    .replyHeader = 4,
-    .groups = 8,
-    .receivedFlag = 73,
-    .receiveHooks = {.afterDecode = markTrunkPortsUsed},
-    .runLength = true,
-    .answerLength = 11,
-    .sendHooks = {
-        .clearFlags =
-            clearSlotAndSendFlags<&qx::core::SystemDatabase::g_slot_trunk_modified, 107>}};
-constexpr ProgramSpec kSpec9904{
-    .program = {9904},
-    .layout = {kFields9904},
-    .replyHeader = 4,
-    .groups = 8,
-    .receivedFlag = 74,
-    .answerLength = 21,
-    .sendHooks = {.clearFlags =
-                      clearSlotAndSendFlags<&qx::core::SystemDatabase::g_slot_t1e1_modified, 115>}};
+constexpr ProgramSpec kSpec9902{.program = {9902},
+                                .layout = {kFields9902},
+                                .replyHeader = 4,
+                                .groups = 8,
+                                .receivedFlag = qx::core::RECEIVED_9902,
+                                .receiveHooks = {.afterDecode = markStationPortsUsed},
+                                .runLength = true,
+                                .flush = FlushPoint::BeforeCrc,
+                                .answerLength = 11,
+                                .sendHooks = {.clearFlags = clearFlags9902}};
+constexpr ProgramSpec kSpec9903{.program = {9903},
+                                .layout = {kFields9903, kShapes9903},
+                                .replyHeader = 4,
+                                .groups = 8,
+                                .receivedFlag = qx::core::RECEIVED_9903,
+                                .receiveHooks = {.afterDecode = markTrunkPortsUsed},
+                                .runLength = true,
+                                .answerLength = 11,
+                                .sendHooks = {.clearFlags = clearFlags9903}};
+constexpr ProgramSpec kSpec9904{.program = {9904},
+                                .layout = {kFields9904},
+                                .replyHeader = 4,
+                                .groups = 8,
+                                .receivedFlag = qx::core::RECEIVED_9904,
+                                .answerLength = 21,
+                                .sendHooks = {.clearFlags = clearFlags9904}};
 
 constexpr ProgramSpec withGroups(ProgramSpec spec, std::int16_t groups) {
   spec.groups = groups;
@@ -178,7 +165,7 @@ constexpr ProgramSpec kSpec9903Slot = [] {
 }();
 
 bool validSlot(int slot) { return slot >= -1 && slot <= 7; }
-bool smallModel(const ProgramSession& s) { return s.db.g_system_model == MODEL_QX1000; }
+bool smallModel(const ProgramSession& s) { return s.model() == MODEL_QX1000; }
 
 ReceiveOutcome receiveSlots(ProgramSession& s, const ProgramSpec& whole, const ProgramSpec& single,
                             int slot) {
@@ -213,7 +200,7 @@ const ProgramSpec* slotSpec(int program, int model) {
 }
 
 ReceiveOutcome ReceiveProgram9900(ProgramSession& s) {
-  if (s.flags.g_receive_error.load() || smallModel(s)) return ReceiveOutcome::Skipped;
+  if (s.comm.g_receive_error.load() || smallModel(s)) return ReceiveOutcome::Skipped;
   return receiveProgram(s, kSpec9900);
 }
 ReceiveOutcome ReceiveProgram9902(ProgramSession& s, int slot) {
@@ -223,7 +210,7 @@ ReceiveOutcome ReceiveProgram9903(ProgramSession& s, int slot) {
   return receiveSlots(s, smallModel(s) ? kSpec9903Qx1000 : kSpec9903, kSpec9903Slot, slot);
 }
 ReceiveOutcome ReceiveProgram9904(ProgramSession& s, int slot) {
-  if (s.flags.g_receive_error.load() || smallModel(s)) return ReceiveOutcome::Skipped;
+  if (s.comm.g_receive_error.load() || smallModel(s)) return ReceiveOutcome::Skipped;
   return receiveSlots(s, kSpec9904, kSpec9904, slot);
 }
 

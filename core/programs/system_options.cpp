@@ -75,19 +75,19 @@ constexpr Field kFields0302[] = {
 
 constexpr ProgramSpec kSpec0201{.program = {201},
                                 .layout = {kFields0201},
-                                .receivedFlag = 1,
+                                .receivedFlag = qx::core::RECEIVED_0201,
                                 .answerLength = 36,
                                 .pageModified = {10, 10},
                                 .programChanged = {10, 10}};
 constexpr ProgramSpec kSpec0202{.program = {202},
                                 .layout = {kFields0202},
-                                .receivedFlag = 2,
+                                .receivedFlag = qx::core::RECEIVED_0202,
                                 .answerLength = 15,
                                 .pageModified = {11, 11},
                                 .programChanged = {11, 11}};
 constexpr ProgramSpec kSpec0203{.program = {203},
                                 .layout = {kFields0203},
-                                .receivedFlag = 3,
+                                .receivedFlag = qx::core::RECEIVED_0203,
                                 .headLength = 5,
                                 .runLength = true,
                                 .answerLength = 13,
@@ -101,14 +101,14 @@ constexpr ProgramSpec kSpec0203Qx1000 = [] {
 }();
 constexpr ProgramSpec kSpec0301{.program = {301},
                                 .layout = {kFields0301},
-                                .receivedFlag = 4,
+                                .receivedFlag = qx::core::RECEIVED_0301,
                                 .runLength = true,
                                 .answerLength = 30,
                                 .pageModified = {13, 13},
                                 .programChanged = {13, 13}};
 constexpr ProgramSpec kSpec0302{.program = {302},
                                 .layout = {kFields0302},
-                                .receivedFlag = 5,
+                                .receivedFlag = qx::core::RECEIVED_0302,
                                 .runLength = true,
                                 .answerLength = 13,
                                 .pageModified = {14, 14},
@@ -123,7 +123,7 @@ const ProgramSpec* systemOptionsSpec(int program, int model) {
     case 202:
       return &kSpec0202;
     case 203:
-      return model == qx::core::MODEL_QX1000 ? &kSpec0203Qx1000 : &kSpec0203;
+      return model == MODEL_QX1000 ? &kSpec0203Qx1000 : &kSpec0203;
     case 301:
       return &kSpec0301;
     case 302:
@@ -142,8 +142,8 @@ ReceiveOutcome ReceiveProgram0302(ProgramSession& s) { return receiveProgram(s, 
 SendOutcome SendProgram0201(ProgramSession& s) { return sendProgram(s, kSpec0201); }
 SendOutcome SendProgram0202(ProgramSession& s) { return sendProgram(s, kSpec0202); }
 SendOutcome SendProgram0203(ProgramSession& s) {
-  int model = s.db.g_system_model;
-  if (model != qx::core::MODEL_QX1000 && model != qx::core::MODEL_QX2000) {
+  int model = s.model();
+  if (model != MODEL_QX1000 && model != MODEL_QX2000) {
     clearChangeFlags(s, kSpec0203);
     return SendOutcome::Skipped;
   }

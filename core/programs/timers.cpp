@@ -162,7 +162,7 @@ constexpr ProgramSpec timer(int number, std::span<const Field> fields, std::uint
                             int page, int changed) {
   return ProgramSpec{.program = {number},
                      .layout = {fields},
-                     .receivedFlag = 6 + (number - 401),
+                     .receivedFlag = qx::core::RECEIVED_0401 + (number - 401),
                      .answerLength = answer,
                      .pageModified = {page, page},
                      .programChanged = {changed, changed}};
@@ -179,8 +179,8 @@ const ProgramSpec& spec(int number) { return kTimers[number - 401]; }
 
 // The T1/E1 and MFC timers exist on the QX2000 only; the QX1000 is never asked for them.
 ReceiveOutcome receiveLargeModelTimer(ProgramSession& s, int number) {
-  if (s.flags.g_receive_error.load()) return ReceiveOutcome::Skipped;
-  if (s.db.g_system_model == qx::core::MODEL_QX1000) return ReceiveOutcome::Skipped;
+  if (s.comm.g_receive_error.load()) return ReceiveOutcome::Skipped;
+  if (s.model() == MODEL_QX1000) return ReceiveOutcome::Skipped;
   return receiveProgram(s, spec(number));
 }
 

@@ -28,7 +28,7 @@ const ValueMap kPlusOneOnWire = {[](int wire, int) { return wire - 1; },
 const ValueMap kGroupRingCode = {groupRingTypeFromWire, groupRingTypeToWire};
 
 const ValueMap kSlotPortNumber = {
-    [](int wire, int) { return wire == qx::core::SLOT_PORT_UND ? wire : wire + 1; },
-    [](int value) { return value == qx::core::SLOT_PORT_UND ? value : (value - 1) & 0xFFFF; }};
+    [](int wire, int) { return wire == SLOT_PORT_UND ? wire : wire + 1; },
+    [](int value) { return value == SLOT_PORT_UND ? value : (value - 1) & 0xFFFF; }};
 
 }  // namespace qx::programs

@@ -203,12 +203,12 @@ TEST(ProgramReceiverFrame, RefusedReadsAreLoggedOnceInARow) {
   ProgramFixture f;
   f.link.addWholeReply(510, refusal(0x01));
   f.link.addWholeReply(510, refusal(0x01));
-  EXPECT_EQ(receiveProgram(f.session, kProbe), ReceiveOutcome::Refused);
-  EXPECT_EQ(receiveProgram(f.session, kProbe), ReceiveOutcome::Refused);
+  EXPECT_EQ(receiveProgram(f.s, kProbe), ReceiveOutcome::Refused);
+  EXPECT_EQ(receiveProgram(f.s, kProbe), ReceiveOutcome::Refused);
   EXPECT_EQ(f.link.log, (std::vector<std::pair<int, int>>{{510, 24}}));
   f.link.appendLog(511, 24);
   f.link.addWholeReply(510, refusal(0x01));
-  receiveProgram(f.session, kProbe);
+  receiveProgram(f.s, kProbe);
   EXPECT_EQ(f.link.log.size(), 3u);
 }
 
@@ -234,14 +234,14 @@ TEST(ProgramReceiverFrame, OnlyAGoodReplyMarksTheProgramReceived) {
     ProgramSpec spec = kProbe;
     spec.receivedFlag = 18;
     f.link.addReply(510, PROGRAM_INDEX_WHOLE, c.reply);
-    EXPECT_EQ(receiveProgram(f.session, spec), c.outcome) << c.what;
-    EXPECT_EQ(f.db->g_program_received[18], c.received) << c.what;
+    EXPECT_EQ(receiveProgram(f.s, spec), c.outcome) << c.what;
+    EXPECT_EQ(f.changes->g_program_received[18].load(), c.received) << c.what;
   }
 }
 
 TEST(ProgramReceiverFrame, ReceiveErrorSendsNothing) {
   ProgramFixture f;
-  f.flags->g_receive_error = 1;
-  EXPECT_EQ(receiveProgram(f.session, kProbe), ReceiveOutcome::Skipped);
+  f.comm->g_receive_error = 1;
+  EXPECT_EQ(receiveProgram(f.s, kProbe), ReceiveOutcome::Skipped);
   EXPECT_TRUE(f.link.requests.empty());
 }

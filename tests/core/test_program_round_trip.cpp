@@ -22,7 +22,7 @@ WriteCall encodeAll(const ProgramSpec& spec, qx::core::SystemDatabase& db) {
 // Whatever a sender writes, the receiver reads back into the same tables: encoding the
 // decoded copy gives the very same frames.
 TEST(ProgramRoundTrip, EveryProgramReadsBackWhatItSends) {
-  for (int model : {qx::core::MODEL_QX1000, qx::core::MODEL_QX2000}) {
+  for (int model : {MODEL_QX1000, MODEL_QX2000}) {
     for (unsigned seed : {1u, 2u, 3u}) {
       auto source = std::make_unique<qx::core::SystemDatabase>();
       fillFixtureDatabase(*source, model, seed);
@@ -31,7 +31,6 @@ TEST(ProgramRoundTrip, EveryProgramReadsBackWhatItSends) {
         ASSERT_NE(spec, nullptr) << program;
         WriteCall sent = encodeAll(*spec, *source);
         auto copy = std::make_unique<qx::core::SystemDatabase>();
-        copy->g_system_model = model;
         ASSERT_TRUE(decodeReply(*spec, *copy, replyFromFrames(*spec, sent)));
         WriteCall again = encodeAll(*spec, *copy);
         ASSERT_EQ(sent.frames.size(), again.frames.size());
@@ -45,10 +44,10 @@ TEST(ProgramRoundTrip, EveryProgramReadsBackWhatItSends) {
 
 TEST(ProgramRoundTrip, TablesComeBackEqual) {
   auto source = std::make_unique<qx::core::SystemDatabase>();
-  fillFixtureDatabase(*source, qx::core::MODEL_QX2000);
+  fillFixtureDatabase(*source, MODEL_QX2000);
   auto copy = std::make_unique<qx::core::SystemDatabase>();
   for (int program : kPrograms) {
-    const ProgramSpec* spec = systemProgramSpec(program, qx::core::MODEL_QX2000);
+    const ProgramSpec* spec = systemProgramSpec(program, MODEL_QX2000);
     ASSERT_TRUE(decodeReply(*spec, *copy, replyFromFrames(*spec, encodeAll(*spec, *source))));
   }
   for (int row = 0; row < 57; ++row)

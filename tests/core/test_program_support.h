@@ -149,7 +149,6 @@ inline void fillFixtureDatabase(qx::core::SystemDatabase& db, int model, unsigne
   auto extension = [&] {
     return num(0, 9) == 0 ? std::string("UND") : std::to_string(num(0, 65534));
   };
-  db.g_system_model = model;
   for (auto& row : db.g_cos_option)
     for (int& v : row) v = num(0, 1);
   auto& so = db.g_system_options;
@@ -179,7 +178,10 @@ inline void fillFixtureDatabase(qx::core::SystemDatabase& db, int model, unsigne
   s1.modem_init_string = text(32, letters);
   s1.companding = num(0, 1);
   s1.smdr_language = num(0, 1);
-  db.g_system_identification = {text(24, letters), text(24, dial), num(0, 1), num(0, 7)};
+  db.g_system_identification.name = text(24, letters);
+  db.g_system_identification.phone = text(24, dial);
+  db.g_system_identification.auto_dst = num(0, 1);
+  db.g_system_identification.time_date_format = num(0, 7);
   auto timers = [&](auto& record) {
     int* first = reinterpret_cast<int*>(&record);
     for (std::size_t i = 0; i < sizeof(record) / sizeof(int); ++i) first[i] = num(0, 65535);
@@ -208,8 +210,7 @@ inline void fillFixtureDatabase(qx::core::SystemDatabase& db, int model, unsigne
   for (int t = 0; t < 64; ++t) {
     db.g_trunk_ext_number[t] = extension();
     db.g_trunk_name[t] = text(20, letters);
-    db.g_trunk_name_copy[t] =
-        model == qx::core::MODEL_QX1000 ? text(20, letters) : db.g_trunk_name[t];
+    db.g_trunk_name_copy[t] = model == MODEL_QX1000 ? text(20, letters) : db.g_trunk_name[t];
   }
   for (int g = 0; g < 8; ++g) {
     db.g_acd_master_ext[g] = extension();
@@ -238,9 +239,9 @@ inline void fillFixtureDatabase(qx::core::SystemDatabase& db, int model, unsigne
     db.g_slot_trunk_card_type[s] = num(0, 4);
     for (int r = 0; r < 32; ++r)
       db.g_slot_station_port[r][s] =
-          num(0, 3) == 0 ? qx::core::SLOT_PORT_UND : (num(0, 5) == 0 ? num(201, 208) : num(1, 128));
+          num(0, 3) == 0 ? SLOT_PORT_UND : (num(0, 5) == 0 ? num(201, 208) : num(1, 128));
     for (int r = 0; r < 30; ++r)
-      db.g_slot_trunk_port[r][s] = num(0, 3) == 0 ? qx::core::SLOT_PORT_UND : num(1, 64);
+      db.g_slot_trunk_port[r][s] = num(0, 3) == 0 ? SLOT_PORT_UND : num(1, 64);
     db.g_slot_t1e1_channels[s] = num(0, 30);
     db.g_slot_t1e1_clock[s] = num(0, 1);
     db.g_slot_t1e1_line_build_out[s] = num(0, 7);
@@ -252,10 +253,13 @@ inline void fillFixtureDatabase(qx::core::SystemDatabase& db, int model, unsigne
 
 // Fresh tables, flags and link for one test; the database lives on the heap.
 struct ProgramFixture {
+  explicit ProgramFixture(int model = MODEL_QX2000) { session->g_system_model = model; }
   std::unique_ptr<qx::core::SystemDatabase> db = std::make_unique<qx::core::SystemDatabase>();
-  std::unique_ptr<qx::core::SessionFlags> flags = std::make_unique<qx::core::SessionFlags>();
+  std::unique_ptr<qx::core::ChangeFlags> changes = std::make_unique<qx::core::ChangeFlags>();
+  std::unique_ptr<qx::core::CommState> comm = std::make_unique<qx::core::CommState>();
+  std::unique_ptr<qx::core::SessionFlags> session = std::make_unique<qx::core::SessionFlags>();
   FakeProgramLink link;
-  ProgramSession session{*db, *flags, link};
+  ProgramSession s{*db, *changes, *comm, *session, link};
 };
 
 }  // namespace qx::programs::test
