@@ -270,6 +270,37 @@ inline DecodedBlock readBlock(PcLine& line, std::chrono::milliseconds timeout = 
   }
 }
 
+// The PC's half of one exchange up to the system's answer: DLE ENQ (DLE ACK back), the frame
+// (DLE ACK back), DLE EOT (the system's DLE ENQ back), DLE ACK; then the answer's bytes.
+inline Bytes exchange(PcLine& line, const Bytes& frame, std::size_t answerBytes) {
+  line.write(hex("10 05"));
+  EXPECT_EQ(line.read(2), hex("10 06")) << "line request";
+  line.write(frame);
+  EXPECT_EQ(line.read(2), hex("10 06")) << "frame";
+  line.write(hex("10 04"));
+  EXPECT_EQ(line.read(2), hex("10 05")) << "system's enquiry";
+  line.write(hex("10 06"));
+  return line.read(answerBytes);
+}
+
+// The logon body: 'P' FF, the mode (00 00, or FF FF to override a handset programmer) and the
+// password field of 8 bytes, zero-padded.
+inline Bytes logonFrame(const std::string& password, bool override = false) {
+  Bytes body = hex(override ? "50 FF FF FF" : "50 FF 00 00");
+  Bytes field(8, 0x00);
+  std::copy_n(password.begin(), std::min<std::size_t>(password.size(), 8), field.begin());
+  body.insert(body.end(), field.begin(), field.end());
+  return plainFrame(body);
+}
+
+// Logs on and takes the reply and closing DLE EOT off the line; true when logged on.
+inline bool logOn(PcLine& line, const std::string& password = "518846") {
+  const Bytes reply = exchange(line, logonFrame(password), 50);
+  line.write(hex("10 06"));
+  EXPECT_EQ(line.read(2), hex("10 04")) << "closing EOT";
+  return reply.size() == 50 && reply[3] < 16;
+}
+
 // A simulator on a pty with the PC's line open at the given rate.
 struct SimFixture {
   explicit SimFixture(SimConfig config = {}, int pcBaud = 9600) : sim(std::move(config)) {
