@@ -263,3 +263,15 @@ struct ProgramFixture {
 };
 
 }  // namespace qx::programs::test
+
+namespace qx::programs::test {
+
+// The tail of a sent frame: the index bytes past the head, then the items.
+inline Bytes tailOf(const WriteCall& call, std::size_t frame = 0) {
+  return splitFrame(call, call.frames.at(frame), 0x03).tail;
+}
+inline Bytes headOf(const WriteCall& call, std::size_t frame = 0) {
+  return splitFrame(call, call.frames.at(frame), 0x03).head;
+}
+
+}  // namespace qx::programs::test
