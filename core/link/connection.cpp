@@ -81,8 +81,8 @@ void showIdentityRefusal(const Identity& identity, Verdict verdict, SessionHooks
   // A whole identity with a model this program does not know is a system it does not support;
   // a cut or missing one is a line that failed.
   const bool whole = identity.bytes.size() == INFORM_REPLY_LENGTH;
-  hooks.showMessage(std::string(verdict == Verdict::Unsupported || whole ? TEXT_NOT_SUPPORTED
-                                                                          : TEXT_COMMUNICATION_ERROR));
+  hooks.showMessage(std::string(
+      verdict == Verdict::Unsupported || whole ? TEXT_NOT_SUPPORTED : TEXT_COMMUNICATION_ERROR));
 }
 
 struct LogonReply {
