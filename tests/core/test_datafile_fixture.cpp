@@ -53,6 +53,12 @@ FixtureFile::FixtureFile(int modelNumber) : m_lines(kFullFileLines, "0") {
   m_lines[1] = "QX2000";
   m_lines[2] = "Version 3.00.00";
   for (const auto& l : landmarks()) set(l.line, l.text);
+  // The dial-code tables are empty: seven toll levels of five interleaved tables, then the three
+  // caller-ID code tables.
+  for (long l = 0; l < 7; ++l) fill(1646 + 42 + 505 * l, 1646 + 541 + 505 * l, "");
+  fill(19593, 19692, "");
+  fill(19694, 19793, "");
+  fill(19796, 19895, "");
   // Slot circuits hold port and trunk numbers; the empty circuit is 65535.
   for (int s = 0; s < 8; ++s) {
     fill(94958 + 2 + 33 * s, 94958 + 33 + 33 * s, "65535");

@@ -59,7 +59,7 @@ std::string pickText(const Field& f, long k, int seed) {
 
 void scribble(Database& d, int seed) {
   datafile::Db view{*d.t, d.s};
-  long k = 1000L * seed;
+  long k = 1001L * seed;  // numbers differ from one seed to the next in every small range
   const auto& steps = datafile::dataFileLayout();
   for (std::size_t n = 3; n < steps.size(); ++n) {  // past the three header lines
     const datafile::Block* b = steps[n].block;
