@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything and runs every test:
-# the warning-free build with all tests, then the core, link and integration tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the threaded tests under ThreadSanitizer.
+# the core, link and integration tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# the threaded tests under ThreadSanitizer, then the warning-free build with every test (last, so
+# its summary closes the output).
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 JOBS="$(nproc)"
 "$ROOT/scripts/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
+
+echo "== address and undefined-behaviour sanitizers"
+"$ROOT/scripts/build.sh" "$ROOT/build-asan" -DQX_BUILD_GUI=OFF -DQX_BUILD_BENCH=OFF \
+  -DQX_SANITIZE=address,undefined -DCMAKE_CXX_FLAGS=-fno-sanitize-recover=undefined
+ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS" --timeout 600
+
+echo "== thread sanitizer (threaded tests)"
+"$ROOT/scripts/build.sh" "$ROOT/build-tsan" -DQX_BUILD_GUI=OFF -DQX_BUILD_BENCH=OFF \
+  -DQX_SANITIZE=thread
+if ctest --test-dir "$ROOT/build-tsan" -N -L 'link|integration' | grep -q 'Test *#'; then
+  TSAN_OPTIONS="halt_on_error=1" \
+    ctest --test-dir "$ROOT/build-tsan" --output-on-failure -j "$JOBS" --timeout 600 -L 'link|integration'
+fi
 
 echo "== build (warnings as errors)"
 "$ROOT/scripts/build.sh" "$ROOT/build-ci" -DQX_WERROR=ON
@@ -18,15 +32,3 @@ dbus-run-session -- bash -c "
   echo -n test | gnome-keyring-daemon --unlock --daemonize --components=secrets >/dev/null 2>&1 || true
   ctest --test-dir '$ROOT/build-ci' --output-on-failure -j '$JOBS' --timeout 300
 "
-
-echo "== address and undefined-behaviour sanitizers"
-"$ROOT/scripts/build.sh" "$ROOT/build-asan" -DQX_BUILD_GUI=OFF -DQX_BUILD_BENCH=OFF \
-  -DQX_SANITIZE=address,undefined -DCMAKE_CXX_FLAGS=-fno-sanitize-recover=undefined
-ctest --test-dir "$ROOT/build-asan" --output-on-failure -j "$JOBS" --timeout 600
-
-echo "== thread sanitizer (threaded tests)"
-"$ROOT/scripts/build.sh" "$ROOT/build-tsan" -DQX_BUILD_GUI=OFF -DQX_BUILD_BENCH=OFF \
-  -DQX_SANITIZE=thread
-TSAN_OPTIONS="halt_on_error=1" \
-  ctest --test-dir "$ROOT/build-tsan" --output-on-failure -j "$JOBS" --timeout 600 -L 'link|integration' \
-  || { echo "thread sanitizer run failed"; exit 1; }

@@ -6,8 +6,8 @@
 namespace qx::core {
 
 struct Status {
-  int code = 0;          // 0 = success; otherwise the caller's own error code
-  std::string message;   // what the user is told; empty on success
+  int code = 0;         // 0 = success; otherwise the caller's own error code
+  std::string message;  // what the user is told; empty on success
 
   bool ok() const { return code == 0; }
   explicit operator bool() const { return ok(); }
