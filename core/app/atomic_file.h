@@ -1,0 +1,20 @@
+#pragma once
+// Replaces a file in one step, so that a crash or a full disk never leaves half a file: the
+// bytes go to a temporary file in the same folder, are flushed to the disk, and the temporary
+// file is then renamed over the old one. On any failure the old file stays as it was.
+#include <filesystem>
+#include <string_view>
+
+#include "core/app/status.h"
+
+namespace qx::core {
+
+inline constexpr int kFileWriteFailed = 1;
+
+// Writes `bytes` as the whole new content of `path` with the given permission bits (the
+// settings files are private to the user: 0600). The folder is created (0700) when missing.
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                           std::filesystem::perms mode = std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_write);
+
+}  // namespace qx::core
