@@ -1,0 +1,100 @@
+#pragma once
+// What the program codecs need of the serial link: the read exchange, the write exchanges
+// and the communication log. The codecs themselves do no I/O; a ProgramLink carries their
+// requests and frames over the line (or, in tests, answers them from a script).
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/programs/wire_values.h"
+
+namespace qx::programs {
+
+// Result codes of the communication log that the codecs write or judge.
+inline constexpr int COMM_RESULT_SEND_ACK_NEVER_RECEIVED = 1;
+inline constexpr int COMM_RESULT_SEND_ENQ_NEVER_RECEIVED = 2;
+inline constexpr int COMM_RESULT_SEND_EOT_NEVER_RECEIVED = 3;
+inline constexpr int COMM_RESULT_OTHER_SEND_ERROR = 4;
+inline constexpr int COMM_RESULT_UNSUPPORTED_PROGRAM = 9;
+inline constexpr int COMM_RESULT_COMMAND_ERROR = 10;
+inline constexpr int COMM_RESULT_READ_ACK_ERROR = 21;
+inline constexpr int COMM_RESULT_READ_ENQ_ERROR = 22;
+inline constexpr int COMM_RESULT_READ_PROGRAM_FAILED = 24;
+
+// Result codes of the read exchange (0 success).
+inline constexpr int REQUEST_RESULT_OK = 0;
+inline constexpr int REQUEST_RESULT_ENQ_NOT_ACKNOWLEDGED = 1;
+inline constexpr int REQUEST_RESULT_REQUEST_NOT_ACKNOWLEDGED = 2;
+inline constexpr int REQUEST_RESULT_NO_SYSTEM_ENQ = 3;
+inline constexpr int REQUEST_RESULT_BAD_WRITE = 4;
+inline constexpr int REQUEST_RESULT_NO_EOT = 5;
+
+struct ReadReply {
+  int result = REQUEST_RESULT_OK;  // nonzero: the exchange failed and has logged it
+  Bytes reply;                     // the decoded reply record
+};
+
+// How the frames of one sender call travel.
+enum class FrameForm : std::uint8_t {
+  Single,         // one frame each
+  ChunkedIfLong,  // one frame while the coded tail is short, otherwise first block + chunks
+  TwoBlock,       // a first block of 250 data bytes and a last block
+};
+
+// Where a sender discards pending input around a frame.
+enum class FlushPoint : std::uint8_t { None, BeforeCrc, BeforeWrite };
+
+// One write frame: 'W', level, program (2), index (2) and the items. The first headLength
+// of those six head bytes travel as they are; the rest (with the items) form the tail,
+// which is run-length coded when the call says so.
+struct WriteFrame {
+  std::uint16_t index = PROGRAM_INDEX_WHOLE;
+  Bytes items;
+};
+
+struct WriteCall {
+  ProgramCode program;
+  std::uint8_t headLength = 6;
+  bool runLength = false;
+  FrameForm form = FrameForm::Single;
+  FlushPoint flush = FlushPoint::None;
+  std::uint16_t answerLength = 0;
+  int logCode = 0;
+  std::vector<WriteFrame> frames;  // sent in order; one NAK resend allowed per call
+};
+
+enum class FrameVerdict : std::uint8_t {
+  Accepted,   // acknowledged and answered 'A' without error: nothing logged
+  Failed,     // logged by the exchange
+  Abandoned,  // the first block was refused twice; logged, nothing more sent for it
+};
+
+struct WriteResult {
+  std::vector<FrameVerdict> verdicts;  // one per frame of the call
+  bool allAccepted() const {
+    for (FrameVerdict v : verdicts)
+      if (v != FrameVerdict::Accepted) return false;
+    return true;
+  }
+};
+
+class ProgramLink {
+ public:
+  virtual ~ProgramLink() = default;
+  // One read exchange: program in BCD, index high byte first.
+  virtual ReadReply requestProgram(ProgramCode program, std::uint16_t index) = 0;
+  // The frames of one sender call, each judged and logged under call.logCode.
+  virtual WriteResult writeFrames(const WriteCall& call) = 0;
+  // The communication log.
+  virtual std::optional<int> lastLoggedProgram() const = 0;
+  virtual void appendLog(int programCode, int resultCode) = 0;
+};
+
+// The six head bytes of a frame and its tail (the index bytes past the head, then the items).
+struct FrameParts {
+  Bytes head;
+  Bytes tail;
+};
+FrameParts splitFrame(const WriteCall& call, const WriteFrame& frame, std::uint8_t accessLevel);
+
+}  // namespace qx::programs
