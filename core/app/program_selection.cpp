@@ -2,7 +2,8 @@
 
 namespace qx::core {
 
-const std::array<ProgramSelectEntry, PROGRAM_SELECT_COUNT> g_program_select_table = {{
+namespace {
+constexpr std::array<ProgramSelectEntry, PROGRAM_SELECT_COUNT> kProgramSelectTable = {{
     {5407, "0101 Class of Service Options", 1, 1, false},
     {5408, "0201 System Options", 1, 2, false},
     {5409, "0301 System Options Part 1", 1, 5, false},
@@ -76,9 +77,12 @@ const std::array<ProgramSelectEntry, PROGRAM_SELECT_COUNT> g_program_select_tabl
     {5467, "1705 Station Soft Keys", 3, 2, true},
 }};
 
-namespace {
 bool isVisible(int index) { return index != PROGRAM_SELECT_HIDDEN_INDEX; }
 }  // namespace
+
+const std::array<ProgramSelectEntry, PROGRAM_SELECT_COUNT>& programSelectTable() {
+  return kProgramSelectTable;
+}
 
 void ProgramSelection::loadConfirmed() {
   m_selected = g_program_select_import;

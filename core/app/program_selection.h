@@ -22,17 +22,7 @@ struct ProgramSelectEntry {
 };
 
 // One entry per selection index, in the order of the selection sets.
-extern const std::array<ProgramSelectEntry, PROGRAM_SELECT_COUNT> g_program_select_table;
-
-// The selection sets live for the whole run. The import set holds the choice last confirmed
-// with OK by either command; Receive-all copies the dialog's flags into the download set.
-inline ProgramSelectFlags g_program_select_import{};
-inline int g_program_select_import_all = 0;
-inline int g_program_select_import_none = 1;
-inline ProgramSelectFlags g_program_select_download{};
-// Read by the communication thread when it counts the blocks still to receive.
-inline std::atomic<int> g_program_select_download_all{0};
-inline int g_program_select_download_none = 1;
+const std::array<ProgramSelectEntry, PROGRAM_SELECT_COUNT>& programSelectTable();
 
 // The dialog's own flags and the rules of its boxes. Nothing here writes a global until
 // commit(): a cancelled dialog leaves the confirmed choice as it was.
@@ -67,3 +57,13 @@ void storeDownloadSelection(const ProgramSelectFlags& flags);
 void resetProgramSelection();
 
 }  // namespace qx::core
+
+// The selection sets live for the whole run. The import set holds the choice last confirmed
+// with OK by either command; Receive-all copies the dialog's flags into the download set.
+inline qx::core::ProgramSelectFlags g_program_select_import{};
+inline int g_program_select_import_all = 0;
+inline int g_program_select_import_none = 1;
+inline qx::core::ProgramSelectFlags g_program_select_download{};
+// Read by the communication thread when it counts the blocks still to receive.
+inline std::atomic<int> g_program_select_download_all{0};
+inline int g_program_select_download_none = 1;

@@ -1,42 +1,45 @@
 #include <QCheckBox>
-#include <QPushButton>
 #include <QTest>
 
 #include "core/app/program_selection.h"
+#include "core/app/session_state.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
+#include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::core;
+using qx::gui::IDCANCEL;
+using qx::gui::IDOK;
 using qx::gui::OnOpenFileOnlineDialog;
+using qx::test::ScriptedUi;
 
 namespace {
 
-constexpr int kQx1000 = 0;
-constexpr int kQx2000 = 1;
+constexpr int kQx1000 = MODEL_QX1000;
+constexpr int kQx2000 = MODEL_QX2000;
 
 int indexOf(const char* program) {
   for (int i = 0; i < PROGRAM_SELECT_COUNT; ++i) {
-    if (QByteArray(g_program_select_table[static_cast<size_t>(i)].text).startsWith(program)) {
+    if (QByteArray(programSelectTable()[static_cast<size_t>(i)].text).startsWith(program)) {
       return i;
     }
   }
   qFatal("no program %s", program);
 }
 
-QCheckBox* box(QDialog& d, const char* id) { return d.findChild<QCheckBox*>(id); }
-QPushButton* button(QDialog& d, const char* id) { return d.findChild<QPushButton*>(id); }
+QCheckBox* box(QDialog& d, int id) { return qx::gui::findControl<QCheckBox>(&d, id); }
 
-// Steps of a script: "ALL", "NONE", "OK", "CANCEL", "EVERY" (every enabled visible box once)
-// or a program number whose box is clicked.
-void run(OnOpenFileOnlineDialog& d, const QStringList& steps) {
+// Steps of a script: "ALL", "NONE", "OK", "CANCEL", "EVERY" (every visible box once, as far as
+// it is enabled) or a program number whose box is clicked.
+void click(OnOpenFileOnlineDialog& d, const QStringList& steps) {
   for (const QString& step : steps) {
     if (step == "ALL") {
-      box(d, "5503")->click();
+      box(d, 5503)->click();
     } else if (step == "NONE") {
-      box(d, "5504")->click();
+      box(d, 5504)->click();
     } else if (step == "OK") {
-      button(d, "1")->click();
+      qx::test::clickControl(&d, IDOK);
     } else if (step == "CANCEL") {
-      button(d, "2")->click();
+      qx::test::clickControl(&d, IDCANCEL);
     } else if (step == "EVERY") {
       for (int i = 0; i < PROGRAM_SELECT_COUNT; ++i) {
         if (i != PROGRAM_SELECT_HIDDEN_INDEX) d.programBox(i)->click();
@@ -47,11 +50,30 @@ void run(OnOpenFileOnlineDialog& d, const QStringList& steps) {
   }
 }
 
-ProgramSelectFlags allBut(std::initializer_list<const char*> cleared, int value = 1) {
+// Runs the dialog modally through the seam; `inside` sees it while it is up.
+int runDialog(OnOpenFileOnlineDialog& d, const QStringList& steps,
+              const std::function<void(OnOpenFileOnlineDialog&)>& inside = {}) {
+  ScriptedUi ui;
+  ui.onDialog([&](QDialog&) {
+    if (inside) inside(d);
+    click(d, steps);
+  });
+  return d.DoModal();
+}
+
+ProgramSelectFlags allBut(std::initializer_list<const char*> others, int value = 1) {
   ProgramSelectFlags f;
   f.fill(value);
-  for (const char* p : cleared) f[static_cast<size_t>(indexOf(p))] = 1 - value;
+  for (const char* p : others) f[static_cast<size_t>(indexOf(p))] = 1 - value;
   return f;
+}
+
+void compareBoxes(OnOpenFileOnlineDialog& d, const ProgramSelectFlags& flags, int all, int none) {
+  for (int i = 0; i < PROGRAM_SELECT_COUNT; ++i) {
+    QCOMPARE(d.programBox(i)->isChecked(), flags[static_cast<size_t>(i)] != 0);
+  }
+  QCOMPARE(box(d, 5503)->isChecked(), all != 0);
+  QCOMPARE(box(d, 5504)->isChecked(), none != 0);
 }
 
 }  // namespace
@@ -61,19 +83,23 @@ Q_DECLARE_METATYPE(ProgramSelectFlags)
 class TestProgramSelection : public QObject {
   Q_OBJECT
  private slots:
-  void init() { resetProgramSelection(); }
+  void init() {
+    resetProgramSelection();
+    g_system_model = kQx2000;
+  }
 
   void firstOpeningShowsNothingChosen() {
-    OnOpenFileOnlineDialog d(kQx2000);
-    d.show();
-    QCOMPARE(d.windowTitle(), QString("Programs (Upload/Download)"));
-    for (int i = 0; i < PROGRAM_SELECT_COUNT; ++i) QVERIFY(!d.programBox(i)->isChecked());
-    QVERIFY(box(d, "5504")->isChecked());
-    QVERIFY(!box(d, "5503")->isChecked());
-    QVERIFY(d.programBox(PROGRAM_SELECT_HIDDEN_INDEX)->isHidden());
-    QCOMPARE(d.programBox(indexOf("9803"))->objectName(), QString("1035"));
-    // Tab order runs down a column before the next one.
-    QCOMPARE(d.programBox(indexOf("0604"))->nextInFocusChain(), d.programBox(indexOf("0605")));
+    OnOpenFileOnlineDialog d;
+    const int result = runDialog(d, {"CANCEL"}, [](OnOpenFileOnlineDialog& shown) {
+      QCOMPARE(shown.windowTitle(), QString("Programs (Upload/Download)"));
+      compareBoxes(shown, allBut({}, 0), 0, 1);
+      QVERIFY(shown.programBox(PROGRAM_SELECT_HIDDEN_INDEX)->isHidden());
+      QCOMPARE(shown.programBox(indexOf("9803"))->objectName(), QString("1035"));
+      // Tab order runs down a column before the next one.
+      QCOMPARE(shown.programBox(indexOf("0604"))->nextInFocusChain(),
+               shown.programBox(indexOf("0605")));
+    });
+    QCOMPARE(result, IDCANCEL);
   }
 
   void clicksAndOk_data() {
@@ -103,10 +129,8 @@ class TestProgramSelection : public QObject {
     QFETCH(ProgramSelectFlags, chosen);
     QFETCH(int, all);
     QFETCH(int, none);
-    OnOpenFileOnlineDialog d(kQx2000);
-    d.show();
-    run(d, steps);
-    QCOMPARE(d.result(), int(QDialog::Accepted));
+    OnOpenFileOnlineDialog d;
+    QCOMPARE(runDialog(d, steps), IDOK);
     QCOMPARE(d.selectedFlags(), chosen);
     QCOMPARE(g_program_select_import, chosen);
     QCOMPARE(g_program_select_import_all, all);
@@ -117,13 +141,9 @@ class TestProgramSelection : public QObject {
     // Receive-all hands the flags on; the next opening shows the confirmed choice.
     storeDownloadSelection(d.selectedFlags());
     QCOMPARE(g_program_select_download, chosen);
-    OnOpenFileOnlineDialog again(kQx2000);
-    again.show();
-    for (int i = 0; i < PROGRAM_SELECT_COUNT; ++i) {
-      QCOMPARE(again.programBox(i)->isChecked(), chosen[static_cast<size_t>(i)] != 0);
-    }
-    QCOMPARE(box(again, "5503")->isChecked(), all != 0);
-    QCOMPARE(box(again, "5504")->isChecked(), none != 0);
+    OnOpenFileOnlineDialog again;
+    runDialog(again, {"CANCEL"},
+              [&](OnOpenFileOnlineDialog& shown) { compareBoxes(shown, chosen, all, none); });
   }
 
   void cancelKeepsTheConfirmedChoice_data() {
@@ -133,7 +153,7 @@ class TestProgramSelection : public QObject {
         << QStringList{"ALL", "OK"} << QStringList{"NONE", "CANCEL"};
     QTest::newRow("ALL less one confirmed, ALL cancelled")
         << QStringList{"ALL", "0402", "OK"} << QStringList{"ALL", "CANCEL"};
-    QTest::newRow("two boxes confirmed, one more ticked and cancelled")
+    QTest::newRow("two boxes confirmed, more clicks cancelled")
         << QStringList{"0101", "8008", "OK"} << QStringList{"1701", "0101", "CANCEL"};
     QTest::newRow("nothing confirmed, ALL cancelled")
         << QStringList{} << QStringList{"ALL", "CANCEL"};
@@ -142,50 +162,51 @@ class TestProgramSelection : public QObject {
     QFETCH(QStringList, confirm);
     QFETCH(QStringList, thenCancel);
     if (!confirm.isEmpty()) {
-      OnOpenFileOnlineDialog first(kQx2000);
-      first.show();
-      run(first, confirm);
+      OnOpenFileOnlineDialog first;
+      QCOMPARE(runDialog(first, confirm), IDOK);
     }
     const ProgramSelectFlags chosen = g_program_select_import;
     const int all = g_program_select_import_all;
     const int none = g_program_select_import_none;
     const int downloadAll = g_program_select_download_all.load();
 
-    OnOpenFileOnlineDialog second(kQx2000);
-    second.show();
-    run(second, thenCancel);
-    QCOMPARE(second.result(), int(QDialog::Rejected));
+    OnOpenFileOnlineDialog second;
+    QCOMPARE(runDialog(second, thenCancel), IDCANCEL);
     QCOMPARE(g_program_select_import, chosen);
     QCOMPARE(g_program_select_import_all, all);
     QCOMPARE(g_program_select_import_none, none);
     QCOMPARE(g_program_select_download_none, none);
     QCOMPARE(g_program_select_download_all.load(), downloadAll);
 
-    OnOpenFileOnlineDialog third(kQx2000);
-    third.show();
-    for (int i = 0; i < PROGRAM_SELECT_COUNT; ++i) {
-      QCOMPARE(third.programBox(i)->isChecked(), chosen[static_cast<size_t>(i)] != 0);
-    }
+    OnOpenFileOnlineDialog third;
+    runDialog(third, {"CANCEL"},
+              [&](OnOpenFileOnlineDialog& shown) { compareBoxes(shown, chosen, all, none); });
   }
 
+  void qx1000DisablesItsMissingPrograms_data() {
+    QTest::addColumn<int>("model");
+    QTest::newRow("QX1000") << kQx1000;
+    QTest::newRow("QX2000") << kQx2000;
+  }
   void qx1000DisablesItsMissingPrograms() {
+    QFETCH(int, model);
     const char* missing[] = {"0405", "0406", "0407", "0408", "1403", "1705", "9904"};
-    for (int model : {kQx1000, kQx2000}) {
-      resetProgramSelection();
-      OnOpenFileOnlineDialog d(model);
-      d.show();
-      for (const char* p : missing)
-        QCOMPARE(d.programBox(indexOf(p))->isEnabled(), model == kQx2000);
-      QVERIFY(d.programBox(indexOf("0101"))->isEnabled());
-      // ALL reaches the disabled boxes too, and OK stores them.
-      run(d, {"ALL"});
-      for (const char* p : missing) QVERIFY(d.programBox(indexOf(p))->isChecked());
+    g_system_model = model;
+    OnOpenFileOnlineDialog d;
+    runDialog(d, {}, [&](OnOpenFileOnlineDialog& shown) {
+      for (const char* p : missing) {
+        QCOMPARE(shown.programBox(indexOf(p))->isEnabled(), model == kQx2000);
+      }
+      QVERIFY(shown.programBox(indexOf("0101"))->isEnabled());
+      // ALL reaches the disabled boxes too.
+      click(shown, {"ALL"});
+      for (const char* p : missing) QVERIFY(shown.programBox(indexOf(p))->isChecked());
       // Clicking every box the installer can reach leaves ALL unchecked on a QX1000 only.
-      run(d, {"NONE", "EVERY"});
-      QCOMPARE(box(d, "5503")->isChecked(), model == kQx2000);
-      run(d, {"ALL", "OK"});
-      for (const char* p : missing) QCOMPARE(g_program_select_import[size_t(indexOf(p))], 1);
-    }
+      click(shown, {"NONE", "EVERY"});
+      QCOMPARE(box(shown, 5503)->isChecked(), model == kQx2000);
+      click(shown, {"ALL", "OK"});
+    });
+    for (const char* p : missing) QCOMPARE(g_program_select_import[size_t(indexOf(p))], 1);
   }
 };
 

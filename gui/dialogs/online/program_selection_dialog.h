@@ -1,21 +1,20 @@
 #pragma once
 // "Programs (Upload/Download)": which system programs File Import and Receive-all take.
-#include <QDialog>
 #include <array>
 
 #include "core/app/program_selection.h"
+#include "gui/framework/dialog.h"
 
 class QCheckBox;
 
 namespace qx::gui {
 
-class OnOpenFileOnlineDialog : public QDialog {
+class OnOpenFileOnlineDialog : public Dialog {
   Q_OBJECT
  public:
   static constexpr int IDD = 642;
 
-  // systemModel decides which boxes are enabled (the QX1000 lacks seven of the programs).
-  explicit OnOpenFileOnlineDialog(int systemModel, QWidget* parent = nullptr);
+  explicit OnOpenFileOnlineDialog(QWidget* parent = nullptr);
 
   // The flags as the dialog holds them; after OK they are also the confirmed choice.
   const qx::core::ProgramSelection& selection() const { return m_state; }
@@ -23,21 +22,19 @@ class OnOpenFileOnlineDialog : public QDialog {
 
   QCheckBox* programBox(int index) const { return m_boxes[static_cast<size_t>(index)]; }
 
- public slots:
-  void accept() override;  // OnOK
+  // The model of the open database decides which boxes are enabled.
+  bool OnInitDialog() override;
+  void OnOK() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void CreateControls() override;
 
  private:
-  void OnInitDialog();
   void OnCheck(int index);
   void OnAll();
   void OnNone();
   void updateControls();
 
-  int m_system_model;
-  bool m_initialised = false;
   qx::core::ProgramSelection m_state;
   std::array<QCheckBox*, qx::core::PROGRAM_SELECT_COUNT> m_boxes{};
   QCheckBox* m_all_box = nullptr;
