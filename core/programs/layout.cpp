@@ -44,10 +44,10 @@ void decodeElement(const Field& f, SystemDatabase& db, const Cell& cell, ByteVie
       return;
     case Wire::DigitPair: {
       std::string text;
-      char first = DigitCodeToChar(static_cast<std::uint8_t>(GetNibble(8, bytes[0])));
+      char first = DigitCodeToChar(GetNibble(8, bytes, 0));
       if (first != '\0') {
         text.push_back(first);
-        char second = DigitCodeToChar(static_cast<std::uint8_t>(GetNibble(0, bytes[0])));
+        char second = DigitCodeToChar(GetNibble(0, bytes, 0));
         if (second != '\0') text.push_back(second);
       }
       f.textCell(db, cell) = text;
@@ -68,7 +68,7 @@ void encodeElement(const Field& f, SystemDatabase& db, const Cell& cell,
         bytes[0] = static_cast<std::uint8_t>((wire >> 8) & 0xFF);
         bytes[1] = static_cast<std::uint8_t>(wire & 0xFF);
       } else if (f.wire == Wire::Bit) {
-        if ((wire & 0x0F) == 1) bytes[0] = OrBitInto(f.bit, bytes[0], 1);
+        if ((wire & 0x0F) == 1) bytes[0] = static_cast<std::uint8_t>(OrBitInto(f.bit, bytes[0], 1));
       } else {
         bytes[0] = static_cast<std::uint8_t>(wire & 0xFF);
       }
@@ -90,8 +90,9 @@ void encodeElement(const Field& f, SystemDatabase& db, const Cell& cell,
       return;
     case Wire::DigitPair: {
       const std::string& text = f.textCell(db, cell);
-      std::uint8_t first = text.size() > 0 ? CharToDigitCode(text[0]) : 0;
-      std::uint8_t second = (first != 0 && text.size() > 1) ? CharToDigitCode(text[1]) : 0;
+      auto first = static_cast<std::uint8_t>(text.empty() ? 0 : CharToDigitCode(text[0]));
+      auto second =
+          static_cast<std::uint8_t>(first != 0 && text.size() > 1 ? CharToDigitCode(text[1]) : 0);
       bytes[0] = packDigitPair(first, second);
       return;
     }

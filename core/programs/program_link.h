@@ -21,17 +21,12 @@ inline constexpr int COMM_RESULT_READ_ACK_ERROR = 21;
 inline constexpr int COMM_RESULT_READ_ENQ_ERROR = 22;
 inline constexpr int COMM_RESULT_READ_PROGRAM_FAILED = 24;
 
-// Result codes of the read exchange (0 success).
-inline constexpr int REQUEST_RESULT_OK = 0;
-inline constexpr int REQUEST_RESULT_ENQ_NOT_ACKNOWLEDGED = 1;
-inline constexpr int REQUEST_RESULT_REQUEST_NOT_ACKNOWLEDGED = 2;
-inline constexpr int REQUEST_RESULT_NO_SYSTEM_ENQ = 3;
-inline constexpr int REQUEST_RESULT_BAD_WRITE = 4;
-inline constexpr int REQUEST_RESULT_NO_EOT = 5;
+// Results of the read exchange are the link's (qx::link::ReadResult, READ_OK on success).
+using qx::link::READ_OK;
 
 struct ReadReply {
-  int result = REQUEST_RESULT_OK;  // nonzero: the exchange failed and has logged it
-  Bytes reply;                     // the decoded reply record
+  int result = READ_OK;  // nonzero: the exchange failed and has logged it
+  Bytes reply;           // the decoded reply record
 };
 
 // How the frames of one sender call travel.

@@ -52,7 +52,7 @@ bool decodeReply(const ProgramSpec& spec, SystemDatabase& db, ByteView reply, in
 ReceiveOutcome receiveProgram(ProgramSession& s, const ProgramSpec& spec, std::uint16_t index) {
   if (s.comm.g_receive_error.load()) return ReceiveOutcome::Skipped;
   ReadReply read = s.link.requestProgram(spec.program, index);
-  if (read.result != REQUEST_RESULT_OK) return ReceiveOutcome::LinkFailed;
+  if (read.result != READ_OK) return ReceiveOutcome::LinkFailed;
   const Bytes& reply = read.reply;
   if (!reply.empty() && reply[0] == REPLY_FAILED) {
     if (spec.receiveHooks.onRefused) {

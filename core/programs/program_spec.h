@@ -43,7 +43,7 @@ enum class SendOutcome : std::uint8_t {
   Failed,   // at least one frame failed; flags kept for the next send
 };
 
-inline constexpr std::uint8_t REPLY_FAILED = 'F';
+using qx::link::REPLY_FAILED;
 inline constexpr std::uint8_t READ_REPLY_ABORT = 0xFF;
 inline constexpr std::uint8_t READ_REPLY_ACCESS_DENIED = 0x20;
 inline constexpr int REPLY_REFUSAL_REASON_BYTE = 4;

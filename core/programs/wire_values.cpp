@@ -18,57 +18,7 @@ std::size_t itemNumberSize(unsigned value, bool forceLong) {
   return (value < ITEM_NUMBER_LONG_FLAG && !forceLong) ? 1 : 2;
 }
 
-char DigitCodeToChar(std::uint8_t code) {
-  static constexpr char kChars[] =
-      "\0"
-      "123456789"
-      "0*#FWP";
-  return code < 16 ? kChars[code] : '\0';
-}
-
-std::uint8_t CharToDigitCode(char c) {
-  if (c >= '1' && c <= '9') return static_cast<std::uint8_t>(c - '0');
-  switch (c) {
-    case '0':
-      return 10;
-    case '*':
-      return 11;
-    case '#':
-      return 12;
-    case 'F':
-      return 13;
-    case 'W':
-      return 14;
-    case 'P':
-      return 15;
-    default:
-      return 0;
-  }
-}
-
-char TollDigitCodeToChar(std::uint8_t code) {
-  if (code >= 1 && code <= 9) return static_cast<char>('0' + code);
-  if (code == 10) return '0';
-  if (code == 15) return '*';
-  return '\0';
-}
-
-std::uint8_t TollCharToDigitCode(char c) {
-  if (c >= '1' && c <= '9') return static_cast<std::uint8_t>(c - '0');
-  if (c == '0') return 10;
-  if (c == '*') return 15;
-  return 0;
-}
-
 int GetBit(int n, int value) { return (n < 0 || n > 7) ? 0 : ((value >> n) & 1); }
-
-std::uint8_t OrBitInto(int n, std::uint8_t accumulator, int value) {
-  return static_cast<std::uint8_t>((accumulator | (value << n)) & 0xFF);
-}
-
-int GetNibble(int selector, std::uint8_t byte) {
-  return selector <= 4 ? (byte & 0x0F) : ((byte >> (selector - 4)) & 0x0F);
-}
 
 std::uint8_t packDigitPair(std::uint8_t first, std::uint8_t second) {
   return static_cast<std::uint8_t>(((first << 4) | (second & 0x0F)) & 0xFF);
@@ -119,7 +69,7 @@ std::string fieldDialDigits(ByteView field) {
 void writeFieldDialDigits(std::span<std::uint8_t> field, const std::string& text) {
   std::fill(field.begin(), field.end(), std::uint8_t{0});
   for (std::size_t i = 0; i < field.size() && i < text.size(); ++i) {
-    field[i] = CharToDigitCode(text[i]);
+    field[i] = static_cast<std::uint8_t>(CharToDigitCode(text[i]));
   }
 }
 

@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "core/link/conversions.h"
+#include "core/link/link_codes.h"
+
 namespace qx::programs {
 
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
-inline constexpr std::uint16_t PROGRAM_INDEX_WHOLE = 0xFFFF;
+using qx::link::PROGRAM_INDEX_WHOLE;
 inline constexpr std::uint16_t GROUP_ITEM_END = 32767;
-inline constexpr std::uint8_t ITEM_NUMBER_LONG_FLAG = 0x80;
+using qx::link::ITEM_NUMBER_LONG_FLAG;
 inline constexpr std::uint16_t ITEM_NUMBER_MAX = 32767;
 inline constexpr std::uint16_t EXTENSION_UND = 0xFFFF;
 inline const std::string kUndText = "UND";
@@ -34,18 +37,15 @@ struct ProgramCode {
 void appendItemNumber(Bytes& out, unsigned value, bool forceLong = false);
 std::size_t itemNumberSize(unsigned value, bool forceLong = false);
 
-// Dial-digit codes: 1-9 the digits, 10 '0', 11 '*', 12 '#', 13 'F', 14 'W', 15 'P', 0 the end.
-// A code without a character gives '\0', which ends a text like code 0.
-char DigitCodeToChar(std::uint8_t code);
-std::uint8_t CharToDigitCode(char c);
-// Toll-table digit codes: 1-9 the digits, 10 '0', 15 '*', 0 the end.
-char TollDigitCodeToChar(std::uint8_t code);
-std::uint8_t TollCharToDigitCode(char c);
+// Dial-digit and toll-digit codes, nibbles and bit packing are the link's conversions.
+using qx::link::CharToDigitCode;
+using qx::link::DigitCodeToChar;
+using qx::link::GetNibble;
+using qx::link::OrBitInto;
+using qx::link::TollCharToDigitCode;
+using qx::link::TollDigitCodeToChar;
 
 int GetBit(int n, int value);
-std::uint8_t OrBitInto(int n, std::uint8_t accumulator, int value);
-// Selector 8 (or above 4) the high nibble, 4 or less the low nibble.
-int GetNibble(int selector, std::uint8_t byte);
 // Two dial-digit codes in one byte, the first in the high nibble.
 std::uint8_t packDigitPair(std::uint8_t first, std::uint8_t second);
 

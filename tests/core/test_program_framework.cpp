@@ -126,8 +126,8 @@ TEST(ProgramWireValues, BitsNibblesAndNumbers) {
   EXPECT_EQ(GetBit(7, 0x80), 1);
   EXPECT_EQ(GetBit(0, 0xFE), 0);
   EXPECT_EQ(GetBit(8, 0xFF), 0);
-  EXPECT_EQ(GetNibble(8, 0x9A), 9);
-  EXPECT_EQ(GetNibble(0, 0x9A), 10);
+  EXPECT_EQ(GetNibble(8, bytesOf({0x9A}), 0), 9);
+  EXPECT_EQ(GetNibble(0, bytesOf({0x9A}), 0), 10);
   struct Case {
     std::string text;
     std::uint16_t extension;
@@ -220,14 +220,11 @@ TEST(ProgramReceiverFrame, OnlyAGoodReplyMarksTheProgramReceived) {
     int received;
   };
   const Case cases[] = {
-      {"header alone", {REQUEST_RESULT_OK, reply(4, {})}, ReceiveOutcome::Received, 1},
-      {"link failure", {REQUEST_RESULT_NO_EOT, {}}, ReceiveOutcome::LinkFailed, 0},
-      {"refusal", {REQUEST_RESULT_OK, refusal(0xFF)}, ReceiveOutcome::Refused, 0},
-      {"shorter than its header",
-       {REQUEST_RESULT_OK, bytesOf({'R', 0})},
-       ReceiveOutcome::Malformed,
-       0},
-      {"empty", {REQUEST_RESULT_OK, {}}, ReceiveOutcome::Malformed, 0},
+      {"header alone", {READ_OK, reply(4, {})}, ReceiveOutcome::Received, 1},
+      {"link failure", {qx::link::READ_INCORRECT_RESPONSE, {}}, ReceiveOutcome::LinkFailed, 0},
+      {"refusal", {READ_OK, refusal(0xFF)}, ReceiveOutcome::Refused, 0},
+      {"shorter than its header", {READ_OK, bytesOf({'R', 0})}, ReceiveOutcome::Malformed, 0},
+      {"empty", {READ_OK, {}}, ReceiveOutcome::Malformed, 0},
   };
   for (const Case& c : cases) {
     ProgramFixture f;

@@ -67,7 +67,7 @@ class FakeProgramLink : public ProgramLink {
     m_replies[{program, index}].push_back(std::move(r));
   }
   void addReply(int program, std::uint16_t index, Bytes bytes) {
-    addReply(program, index, ReadReply{REQUEST_RESULT_OK, std::move(bytes)});
+    addReply(program, index, ReadReply{READ_OK, std::move(bytes)});
   }
   void addWholeReply(int program, Bytes bytes) {
     addReply(program, PROGRAM_INDEX_WHOLE, std::move(bytes));
@@ -80,11 +80,11 @@ class FakeProgramLink : public ProgramLink {
     auto it = m_replies.find({program.number, index});
     if (it == m_replies.end() || it->second.empty()) {
       appendLog(program.number, COMM_RESULT_READ_ACK_ERROR);
-      return ReadReply{REQUEST_RESULT_ENQ_NOT_ACKNOWLEDGED, {}};
+      return ReadReply{qx::link::READ_ENQUIRY_NOT_ACKNOWLEDGED, {}};
     }
     ReadReply r = std::move(it->second.front());
     it->second.pop_front();
-    if (r.result != REQUEST_RESULT_OK) appendLog(program.number, COMM_RESULT_READ_ACK_ERROR);
+    if (r.result != READ_OK) appendLog(program.number, COMM_RESULT_READ_ACK_ERROR);
     return r;
   }
 
@@ -261,5 +261,17 @@ struct ProgramFixture {
   FakeProgramLink link;
   ProgramSession s{*db, *changes, *comm, *session, link};
 };
+
+}  // namespace qx::programs::test
+
+namespace qx::programs::test {
+
+// The tail of a sent frame: the index bytes past the head, then the items.
+inline Bytes tailOf(const WriteCall& call, std::size_t frame = 0) {
+  return splitFrame(call, call.frames.at(frame), 0x03).tail;
+}
+inline Bytes headOf(const WriteCall& call, std::size_t frame = 0) {
+  return splitFrame(call, call.frames.at(frame), 0x03).head;
+}
 
 }  // namespace qx::programs::test
