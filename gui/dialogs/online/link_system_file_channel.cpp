@@ -54,9 +54,15 @@ UtilityAnswer LinkSystemFileChannel::exchange(const Bytes& body, UtilityReply re
     return answer;
   }
   answer.result = block[kResultByte];
-
-  // The card works on, also after a refused start, and reports when it is done.
   m_link.SendDleAck();
+  // A refused start is the answer: no card work follows that would be worth minutes of waiting
+  // (a late completion is flushed by the next exchange, which the system begins afresh).
+  if (answer.result != UTILITY_RESULT_OK && answer.result != CARD_RESULT_STARTED_ALT) {
+    answer.answered = true;
+    return answer;
+  }
+
+  // The card works on and reports when it is done.
   m_link.WaitDleEot(LINK_ACK_TIMEOUT_MS);
   const int completionWait = reply == UtilityReply::CardSave ? CARD_SAVE_COMPLETION_TIMEOUT_MS
                                                              : CARD_REFORMAT_COMPLETION_TIMEOUT_MS;

@@ -12,7 +12,6 @@ namespace qx::gui {
 
 inline constexpr int SYSTEM_FILE_LOCATIONS = 8;  // data locations 00 to 07
 inline constexpr int SYSTEM_FILE_NAME_CHARS = 10;
-inline constexpr int SYSTEM_FILE_TIME_CHARS = 15;
 inline constexpr std::size_t CARD_SAVE_NAME_BYTES = 15;
 
 using Bytes = std::vector<std::uint8_t>;

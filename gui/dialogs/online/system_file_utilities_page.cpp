@@ -151,13 +151,12 @@ void SystemFileUtilitiesPPage::DoDataExchange(DataExchange& dx) {
   PropertyPage::DoDataExchange(dx);
   DDX_Text(dx, IDC_LOCATION, m_location);
   DDV_MinMaxInt(dx, m_location, 0, kLocationMax);
-  // The rows are shown, never typed: reading them back could only refuse what the system sent.
+  // The rows are shown, never typed: reading them back could only refuse what the system sent,
+  // and a length limit would cut what it sent (the card's time text has 16 characters).
   if (dx.m_bSaveAndValidate) return;
   for (int k = 0; k < SYSTEM_FILE_LOCATIONS; ++k) {
     DDX_Text(dx, IDC_NAME_FIRST + k, m_location_name[size_t(k)]);
-    DDV_MaxChars(dx, m_location_name[size_t(k)], SYSTEM_FILE_NAME_CHARS);
     DDX_Text(dx, IDC_TIME_FIRST + k, m_location_time[size_t(k)]);
-    DDV_MaxChars(dx, m_location_time[size_t(k)], SYSTEM_FILE_TIME_CHARS);
   }
 }
 
