@@ -1,0 +1,52 @@
+#include "gui/app/main_status_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "gui/app/programming_main_dlg.h"
+#include "gui/framework/control_id.h"
+
+namespace qx::gui {
+
+std::array<int, 4> statusPaneEdges(int outerWidth) {
+  const int q = outerWidth / 4;
+  return {static_cast<int>(q * 0.75), static_cast<int>(q * 0.59 + q * 0.75),
+          static_cast<int>(q * 1.34 + 2 * (q * 0.67)), 4 * q};
+}
+
+MainStatusBar::MainStatusBar(QWidget* parent) : QFrame(parent) {
+  setControlId(this, kStatusBarId);
+  setMinimumHeight(25);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  for (int i = 0; i < 4; ++i) {
+    auto* pane = new QLabel(this);
+    pane->setObjectName(QStringLiteral("pane%1").arg(i));
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    pane->setContentsMargins(3, 0, 3, 0);
+    layout->addWidget(pane);
+    m_panes[i] = pane;
+  }
+  layout->addStretch(1);
+}
+
+void MainStatusBar::setPaneText(int pane, const QString& text) {
+  if (pane >= 0 && pane < 4) m_panes[pane]->setText(text);
+}
+
+QString MainStatusBar::paneText(int pane) const {
+  return pane >= 0 && pane < 4 ? m_panes[pane]->text() : QString();
+}
+
+void MainStatusBar::setPanes(int outerWidth) {
+  m_edges = statusPaneEdges(outerWidth);
+  int left = 0;
+  for (int i = 0; i < 4; ++i) {
+    m_panes[i]->setFixedWidth(std::max(0, m_edges[i] - left));
+    left = m_edges[i];
+  }
+}
+
+}  // namespace qx::gui
