@@ -21,6 +21,7 @@
 #include "gui/dialogs/online/connection_notice_dialog.h"
 #include "gui/dialogs/online/password_dialog.h"
 #include "sim/simulator.h"
+#include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/integration/support/scripted_hooks.h"
 
@@ -98,16 +99,6 @@ auto typePassword(const QString& text, bool remember) {
   };
 }
 
-void resetRememberedState() {
-  g_remember_password = 0;
-  g_remembered_password.clear();
-  g_hide_online_note = 0;
-  g_session_active = 0;
-  g_local_online = 0;
-  g_remote_online = 0;
-  g_offline_session = 0;
-}
-
 }  // namespace
 
 class TestLogonSim : public QObject {
@@ -119,7 +110,7 @@ class TestLogonSim : public QObject {
     QVERIFY(m_home.isValid());
     qputenv("QX_HOME", m_home.path().toUtf8());
   }
-  void init() { resetRememberedState(); }
+  void init() { qx::test::resetAppGlobals(); }
 
   void rememberedPasswordAndHiddenNoteReachTheNextRun() {
     qx::core::MemorySecretStore store;
@@ -148,7 +139,7 @@ class TestLogonSim : public QObject {
 
     // The next run: the settings and the store give the prompt its box and its text, Enter
     // alone logs on, and the note stays away.
-    resetRememberedState();
+    qx::test::resetAppGlobals();
     qx::core::ReadSettings(store);
     Online online("518846");
     DialogHooks hooks(store);
