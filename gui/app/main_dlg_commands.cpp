@@ -11,6 +11,7 @@
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/common/international_market_selection_dialog.h"
 #include "gui/dialogs/common/select_system_type.h"
+#include "gui/framework/focus_check.h"
 #include "gui/framework/property_sheet.h"
 
 namespace qx::gui {
@@ -61,6 +62,10 @@ bool waitWhileSending(int limitMs) {
 void CProgrammingMainDlg::OnCommand(int id) {
   // While an exit waits for a reception to stop, the dialog takes no other command.
   if (m_exitWaiting) return;
+  // A menu command or a button moves no focus: the field being edited is checked first, and a
+  // refused entry stops the command (it stays shown with its message).
+  const bool onlyShows = id == 32789 || id == 32788 || id == 1156;
+  if (!onlyShows && !runFocusedFieldCheck(workArea())) return;
   switch (id) {
     case 1022:
       OnFileNew();

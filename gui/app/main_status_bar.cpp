@@ -1,6 +1,5 @@
 #include "gui/app/main_status_bar.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 
 #include "gui/app/programming_main_dlg.h"
@@ -17,19 +16,14 @@ std::array<int, 4> statusPaneEdges(int outerWidth) {
 MainStatusBar::MainStatusBar(QWidget* parent) : QFrame(parent) {
   setControlId(this, kStatusBarId);
   setMinimumHeight(25);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
   for (int i = 0; i < 4; ++i) {
     auto* pane = new QLabel(this);
     pane->setObjectName(QStringLiteral("pane%1").arg(i));
     pane->setFrameShape(QFrame::Panel);
     pane->setFrameShadow(QFrame::Sunken);
     pane->setContentsMargins(3, 0, 3, 0);
-    layout->addWidget(pane);
     m_panes[i] = pane;
   }
-  layout->addStretch(1);
 }
 
 void MainStatusBar::setPaneText(int pane, const QString& text) {
@@ -41,12 +35,19 @@ QString MainStatusBar::paneText(int pane) const {
 }
 
 void MainStatusBar::setPanes(int outerWidth) {
+  m_outerWidth = outerWidth;
   m_edges = statusPaneEdges(outerWidth);
+  // Placed by hand: the panes follow the width and never hold the dialog at one.
   int left = 0;
   for (int i = 0; i < 4; ++i) {
-    m_panes[i]->setFixedWidth(std::max(0, m_edges[i] - left));
+    m_panes[i]->setGeometry(left, 0, std::max(0, m_edges[i] - left), height());
     left = m_edges[i];
   }
+}
+
+void MainStatusBar::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  setPanes(m_outerWidth);
 }
 
 }  // namespace qx::gui

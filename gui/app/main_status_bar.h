@@ -19,9 +19,13 @@ class MainStatusBar : public QFrame {
   // Lays the panes out for a dialog of this outer width.
   void setPanes(int outerWidth);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   std::array<QLabel*, 4> m_panes{};
   std::array<int, 4> m_edges{};
+  int m_outerWidth = 0;
 };
 
 }  // namespace qx::gui

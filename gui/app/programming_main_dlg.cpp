@@ -269,7 +269,7 @@ void CProgrammingMainDlg::CreateControls() {
   // The work area: the picture until a group is opened; the group sheets go here.
   auto* work = makeControl<QFrame>(body, 5718);
   work->setFrameShape(QFrame::StyledPanel);
-  work->setMinimumSize(640, 360);
+  work->setMinimumSize(480, 300);
   grid->addWidget(work, 3, 1);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(3, 1);
