@@ -41,6 +41,9 @@ qx::link::WriteRequest writeRequestFor(const WriteCall& call, const WriteFrame& 
     case FrameForm::TwoBlock:
       request.shape = qx::link::WriteShape::TwoBlocks;
       break;
+    case FrameForm::Chunked:
+      request.shape = qx::link::WriteShape::Chunks;
+      break;
   }
   request.reply_length = call.answerLength;
   request.log_code = call.logCode;

@@ -4,6 +4,7 @@
 // requests and frames over the line (or, in tests, answers them from a script).
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/link/comm_log.h"
@@ -29,6 +30,7 @@ enum class FrameForm : std::uint8_t {
   Single,         // one frame each
   ChunkedIfLong,  // one frame while the coded tail is short, otherwise first block + chunks
   TwoBlock,       // a first block of 250 data bytes and a last block
+  Chunked,        // first block + chunks, however short the coded tail
 };
 
 // One write frame: 'W', level, program (2), index (2) and the items. The first headLength
@@ -74,6 +76,9 @@ class ProgramLink {
   // The communication log.
   virtual std::optional<int> lastLoggedProgram() const = 0;
   virtual void appendLog(int programCode, int resultCode) = 0;
+  // A message for the user. The communication thread never shows a box: the link's owner
+  // posts the text to the dialog.
+  virtual void postNotice(const std::string& text) { (void)text; }
 };
 
 // The six head bytes of a frame and its tail (the index bytes past the head, then the items).
