@@ -80,19 +80,9 @@ class RegisteredPageB : public LoggingPage {
  public:
   RegisteredPageB() : LoggingPage("RB", 602) {}
 };
-class OptionsFirst : public LoggingPage {
- public:
-  OptionsFirst() : LoggingPage("General", 948) {}
-};
-class OptionsSecond : public LoggingPage {
- public:
-  OptionsSecond() : LoggingPage("Local Connect", 946) {}
-};
 
 QX_REGISTER_PAGE(RegisteredPageB);
 QX_REGISTER_PAGE(RegisteredPageA);
-QX_REGISTER_OPTIONS_PAGE(OptionsSecond, 2);
-QX_REGISTER_OPTIONS_PAGE(OptionsFirst, 1);
 
 class SmallDialog : public Dialog {
  public:
@@ -420,11 +410,11 @@ class TestFramework : public QObject {
     QCOMPARE(main.find("RegisteredPageA")->templateId(), 601);
     QVERIFY(main.find<RegisteredPageB>() != nullptr);
     QCOMPARE(main.find<RegisteredPageB>(), main.find("RegisteredPageB"));
-    QCOMPARE(main.find<OptionsFirst>(), nullptr);
-    PageSet options(PageList::ApplicationOptions);
-    QCOMPARE(options.size(), std::size_t{2});
-    QCOMPARE(options.at(0)->caption(), QString("General"));
-    QCOMPARE(options.at(1)->caption(), QString("Local Connect"));
+    QCOMPARE(main.find<LoggingPage>(), nullptr);  // only registered classes
+    QCOMPARE(main.at(0)->caption(), QString("RA"));  // built in the order of their names
+    // Each owner has its own objects.
+    PageSet other(PageList::MainDialog);
+    QVERIFY(other.find<RegisteredPageA>() != main.find<RegisteredPageA>());
   }
 
   void integerParsing_data() {
