@@ -10,8 +10,8 @@
 #include "gui/app/about_dialog.h"
 #include "gui/app/program_search_dialog.h"
 #include "gui/app/programming_main_dlg.h"
-#include "gui/dialogs/common/file_header_dialog.h"
 #include "gui/dialogs/comm/options_sheet.h"
+#include "gui/dialogs/common/file_header_dialog.h"
 
 namespace qx::gui {
 
