@@ -51,6 +51,8 @@ struct ShellServices {
   std::function<void()> remoteHangUp;          // exit: the modem hang-up
   std::function<void()> releaseSerialObjects;  // the port layer's objects of the session
   // After the dialog has ended with a session still marked open: the log-off of a direct line.
+  // It, remoteHangUp and releaseSerialObjects also run once the dialog is gone: they must not
+  // use it.
   std::function<void()> logOffAtExit;
 };
 
