@@ -72,6 +72,7 @@ class PropertyPage : public QObject {
   PropertySheet* m_sheet = nullptr;
   bool m_firstSetActive = true;
   bool m_modified = false;
+  bool m_destroying = false;
 };
 
 }  // namespace qx::gui
