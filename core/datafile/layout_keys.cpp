@@ -79,15 +79,10 @@ constexpr Field kConsoleKey[] = {
 // The file holds the key code; the table holds the function and a label rebuilt from it.
 bool decodeFunctionKey(Db& d, int r, ReadContext& ctx) {
   if (!ctx.takes(entry::p1701)) return true;
-  auto& record = d.t.g_station_function_key[static_cast<std::size_t>(r / kKeys)];
-  const auto k = static_cast<std::size_t>(r % kKeys);
-  const programs::KeyLabelContext labels{d.t.g_system_options_1.speed_dial_digits,
-                                         d.t.g_acd_master_ext};
-  if (auto key = programs::decodeFunctionKeyCode(record.function[k], record.data[k], labels)) {
-    record.function[k] = key->function;
-    record.data[k] = key->data;
-    record.label[k] = std::move(key->label);
-  }
+  const int station = r / kKeys, key = r % kKeys;
+  const auto& record = d.t.g_station_function_key[static_cast<std::size_t>(station)];
+  programs::DecodeFunctionKey(d.t, record.function[static_cast<std::size_t>(key)],
+                              record.data[static_cast<std::size_t>(key)], key, station);
   return true;
 }
 

@@ -46,11 +46,6 @@ constexpr MissingDispatcher kDispatchers[] = {
     {"ReceiveMissing8008", k8008},
 };
 
-Receiver tableReceiver(int program) {
-  const ProgramEntry* e = findProgram(program);
-  return e ? e->receive : nullptr;
-}
-
 // Per-trunk programs and their rows of g_trunk_received.
 struct PortProgram {
   int program;
@@ -86,7 +81,7 @@ std::span<const MissingDispatcher> missingDispatchers() { return kDispatchers; }
 void runDispatcher(ProgramSession& s, const MissingDispatcher& dispatcher) {
   for (const DispatchCall& call : dispatcher.calls) {
     if (s.comm.g_comm_abort.load()) continue;
-    if (Receiver receive = tableReceiver(call.program)) receive(s, call.argument);
+    if (Receiver receive = findReceiver(call.program)) receive(s, call.argument);
   }
 }
 
@@ -109,7 +104,7 @@ void ReceiveMissing8007(ProgramSession& s) { runDispatcher(s, kDispatchers[15]);
 void ReceiveMissing8008(ProgramSession& s) { runDispatcher(s, kDispatchers[16]); }
 
 void ReceivePortPrograms(ProgramSession& s, int index, ReceiverLookup lookup) {
-  if (!lookup) lookup = tableReceiver;
+  if (!lookup) lookup = findReceiver;
   s.comm.g_receive_busy = 1;
   const bool small = s.model() == MODEL_QX1000;
   const int trunks = small ? 6 : 64;

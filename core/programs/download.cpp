@@ -18,11 +18,6 @@ ReceiveOutcome callReceiver(ProgramSession& s, Receiver receive, int argument) {
   return receive ? receive(s, argument) : ReceiveOutcome::Skipped;
 }
 
-Receiver tableReceiver(int program) {
-  const ProgramEntry* e = findProgram(program);
-  return e ? e->receive : nullptr;
-}
-
 }  // namespace
 
 std::span<const DownloadStep> logonDownloadOrder() { return kLogonOrder; }
@@ -39,7 +34,7 @@ void ReceiveSystemPrograms(ProgramSession& s, const DownloadProgress& progress) 
     bool called = false;
     if (!aborted(s)) {
       if (progress.status) progress.status(receivingText(step.program));
-      callReceiver(s, tableReceiver(step.program), step.argument);
+      callReceiver(s, findReceiver(step.program), step.argument);
       called = true;
     }
     if ((called || step.alwaysStep) && progress.stepBar) progress.stepBar();

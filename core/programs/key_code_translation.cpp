@@ -152,4 +152,43 @@ std::string dssKeyLabel(int function, int data, const KeyLabelContext& ctx) {
   return buildLabel(function, data, ctx, true);
 }
 
+namespace {
+
+KeyLabelContext labelsOf(const core::SystemDatabase& db) {
+  return KeyLabelContext{db.g_system_options_1.speed_dial_digits, db.g_acd_master_ext};
+}
+
+template <class Record>
+bool inRange(const Record& rec, int key) {
+  return key >= 0 && static_cast<std::size_t>(key) < rec.function.size();
+}
+
+template <class Record>
+void store(Record& rec, std::size_t k, const std::optional<DecodedKey>& decoded) {
+  if (!decoded) return;
+  rec.function[k] = decoded->function;
+  rec.data[k] = decoded->data;
+  rec.label[k] = decoded->label;
+}
+
+}  // namespace
+
+void DecodeFunctionKey(core::SystemDatabase& db, int code, int data, int key, int station) {
+  auto* rec = core::checkedAt(db.g_station_function_key, station);
+  if (!rec || !inRange(*rec, key)) return;
+  store(*rec, static_cast<std::size_t>(key), decodeFunctionKeyCode(code, data, labelsOf(db)));
+}
+
+void DecodeDssKey(core::SystemDatabase& db, int code, int data, int key, int console) {
+  auto* rec = core::checkedAt(db.g_dss_console, console);
+  if (!rec || !inRange(*rec, key)) return;
+  store(*rec, static_cast<std::size_t>(key), decodeDssKeyCode(code, data, labelsOf(db)));
+}
+
+void DssKeyFunctionToCode(core::SystemDatabase& db, int function, int key, int console) {
+  auto* rec = core::checkedAt(db.g_dss_console, console);
+  if (!rec || !inRange(*rec, key)) return;
+  if (auto code = dssKeyCode(function)) rec->function[static_cast<std::size_t>(key)] = *code;
+}
+
 }  // namespace qx::programs

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "core/app/database.h"
+
 namespace qx::programs {
 
 // Everything outside the key itself that a label depends on.
@@ -35,5 +37,13 @@ std::optional<DecodedKey> decodeDssKeyCode(int code, int data, const KeyLabelCon
 // The labels the two decoders build for a function and its data.
 std::string functionKeyLabel(int function, int data, const KeyLabelContext& ctx);
 std::string dssKeyLabel(int function, int data, const KeyLabelContext& ctx);
+
+// The operations on the key tables themselves, for the receivers and senders of 1701 and 1704.
+// The caller has stored the raw code and the data in the slot; an index outside the tables, or
+// a code of no function, leaves the slot as it stands.
+void DecodeFunctionKey(core::SystemDatabase& db, int code, int data, int key, int station);
+void DecodeDssKey(core::SystemDatabase& db, int code, int data, int key, int console);
+// Replaces the console slot's function by its key code; functions without one leave it.
+void DssKeyFunctionToCode(core::SystemDatabase& db, int function, int key, int console);
 
 }  // namespace qx::programs

@@ -53,6 +53,9 @@ void decodeElement(const Field& f, SystemDatabase& db, const Cell& cell, ByteVie
       f.textCell(db, cell) = text;
       return;
     }
+    case Wire::Custom:
+      f.codec->decode(f, db, cell, bytes);
+      return;
   }
 }
 
@@ -96,7 +99,23 @@ void encodeElement(const Field& f, SystemDatabase& db, const Cell& cell,
       bytes[0] = packDigitPair(first, second);
       return;
     }
+    case Wire::Custom:
+      f.codec->encode(f, db, cell, bytes);
+      return;
   }
+}
+
+// Elements a sender sends: all of them, or for a counted list the stored count (kept inside
+// the field's elements, so a count from a file never reaches past the table).
+int sentCount(const Field& f, SystemDatabase& db, int group) {
+  if (!f.countCell) return f.count;
+  int n = f.countCell(db, Cell{group, f.first, f.param});
+  return std::clamp(n, 0, static_cast<int>(f.count));
+}
+
+std::size_t sentExtent(const Field& f, SystemDatabase& db, int group) {
+  int n = sentCount(f, db, group);
+  return n == 0 ? f.offset : f.offset + static_cast<std::size_t>(n - 1) * f.step() + f.width;
 }
 
 struct ItemPlan {
@@ -106,16 +125,17 @@ struct ItemPlan {
   bool longLength;
 };
 
-std::vector<ItemPlan> planItems(const Layout& layout) {
+std::vector<ItemPlan> planItems(const Layout& layout, SystemDatabase& db, int group) {
   std::vector<ItemPlan> items;
   for (const Field& f : layout.fields) {
     if (!sends(f)) continue;
+    std::size_t extent = sentExtent(f, db, group);
     auto it = std::find_if(items.begin(), items.end(),
                            [&](const ItemPlan& p) { return p.number == f.item; });
     if (it == items.end()) {
-      items.push_back({f.item, f.extent(), 0, false});
+      items.push_back({f.item, extent, 0, false});
     } else {
-      it->length = std::max(it->length, f.extent());
+      it->length = std::max(it->length, extent);
     }
   }
   for (const ItemShape& shape : layout.shapes) {
@@ -130,11 +150,12 @@ std::vector<ItemPlan> planItems(const Layout& layout) {
 }
 
 template <typename Fn>
-void forEachSentElement(const Layout& layout, std::uint16_t number, Fn&& fn,
-                        std::span<std::uint8_t> data) {
+void forEachSentElement(const Layout& layout, SystemDatabase& db, int group, std::uint16_t number,
+                        Fn&& fn, std::span<std::uint8_t> data) {
   for (const Field& f : layout.fields) {
     if (f.item != number || !sends(f)) continue;
-    for (int k = 0; k < f.count; ++k) {
+    int n = sentCount(f, db, group);
+    for (int k = 0; k < n; ++k) {
       std::size_t at = f.offset + static_cast<std::size_t>(k) * f.step();
       if (at + f.width > data.size()) break;
       fn(f, k, data.subspan(at, f.width));
@@ -148,16 +169,18 @@ void decodeItem(const Layout& layout, SystemDatabase& db, int group, std::uint16
                 ByteView data) {
   for (const Field& f : layout.fields) {
     if (f.item != number || !receives(f)) continue;
-    for (int k = 0; k < f.count; ++k) {
+    int k = 0;
+    for (; k < f.count; ++k) {
       std::size_t at = f.offset + static_cast<std::size_t>(k) * f.step();
       if (at + f.width > data.size()) break;
       decodeElement(f, db, Cell{group, f.first + k, f.param}, data.subspan(at, f.width));
     }
+    if (f.countCell) f.countCell(db, Cell{group, f.first, f.param}) = k;
   }
 }
 
 void encodeItems(const Layout& layout, SystemDatabase& db, int group, Bytes& out) {
-  for (const ItemPlan& item : planItems(layout)) {
+  for (const ItemPlan& item : planItems(layout, db, group)) {
     appendItemNumber(out, item.number);
     appendItemNumber(out, static_cast<unsigned>(item.length), item.longLength);
     std::size_t start = out.size();
@@ -165,13 +188,13 @@ void encodeItems(const Layout& layout, SystemDatabase& db, int group, Bytes& out
     std::span<std::uint8_t> data(out.data() + start, item.length);
     // Bytes a field covers start clear (bits are OR-ed in); the fill is for the others.
     forEachSentElement(
-        layout, item.number,
+        layout, db, group, item.number,
         [&](const Field&, int, std::span<std::uint8_t> b) {
           std::fill(b.begin(), b.end(), std::uint8_t{0});
         },
         data);
     forEachSentElement(
-        layout, item.number,
+        layout, db, group, item.number,
         [&](const Field& f, int k, std::span<std::uint8_t> b) {
           encodeElement(f, db, Cell{group, f.first + k, f.param}, b);
         },

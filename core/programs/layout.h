@@ -21,6 +21,9 @@
 //   3. Put the fields into a ProgramSpec (program_spec.h) with the reply header, the stream
 //      shape, the received flag and the sender's frame facts; the entry points
 //      ReceiveProgramNNNN / SendProgramNNNN then call receiveProgram / sendProgram with it.
+//   4. A wire form of a program's own is an ElementCodec (Wire::Custom). A list whose length
+//      travels as the item length is `.counted(cell)`: the receiver stores how many elements
+//      arrived, the sender sends that many (never more than the field's count).
 //   Programs that are genuinely special add a hook (program_spec.h) or hand-written code.
 #include <cstdint>
 #include <span>
@@ -59,6 +62,7 @@ enum class Wire : std::uint8_t {
   DialDigits,  // `width` bytes of dial-digit codes, 0 ends the text
   DigitPair,   // one byte, two dial-digit codes by nibble, high nibble first
   Bit,         // one bit of a byte; sent set when the stored value's low nibble is 1
+  Custom,      // `width` bytes in a form of the field's own ElementCodec
 };
 
 enum class Way : std::uint8_t { Both, ReceiveOnly, SendOnly };
@@ -68,6 +72,16 @@ enum class Way : std::uint8_t { Both, ReceiveOnly, SendOnly };
 struct ValueMap {
   int (*fromWire)(int wire, int current);
   int (*toWire)(int value);
+};
+
+struct Field;
+
+// An element form of its own: reads the element's bytes into the cell, writes the cell into
+// the element's bytes (they start cleared).
+struct ElementCodec {
+  void (*decode)(const Field& f, SystemDatabase& db, const Cell& cell, ByteView bytes);
+  void (*encode)(const Field& f, SystemDatabase& db, const Cell& cell,
+                 std::span<std::uint8_t> bytes);
 };
 
 struct Field {
@@ -84,6 +98,8 @@ struct Field {
   std::uint8_t bit = 0;
   const ValueMap* map = nullptr;
   Way way = Way::Both;
+  const ElementCodec* codec = nullptr;
+  IntCell countCell = nullptr;  // counted list: the number of elements (cell of element `first`)
 
   constexpr Field repeat(std::uint16_t n, std::uint16_t step, std::int16_t firstElement = 0) const {
     Field f = *this;
@@ -115,6 +131,16 @@ struct Field {
   constexpr Field sendOnly() const {
     Field f = *this;
     f.way = Way::SendOnly;
+    return f;
+  }
+  constexpr Field counted(IntCell cell) const {
+    Field f = *this;
+    f.countCell = cell;
+    return f;
+  }
+  constexpr Field atBit(std::uint8_t b) const {
+    Field f = *this;
+    f.bit = b;
     return f;
   }
   constexpr std::uint16_t step() const { return stride ? stride : width; }
@@ -152,6 +178,25 @@ constexpr Field dialDigitsField(std::uint16_t item, std::uint16_t offset, std::u
 }
 constexpr Field digitPairField(std::uint16_t item, std::uint16_t offset, TextCell cell) {
   return Field{.item = item, .wire = Wire::DigitPair, .offset = offset, .textCell = cell};
+}
+
+constexpr Field customIntField(std::uint16_t item, std::uint16_t offset, std::uint16_t width,
+                               const ElementCodec& codec, IntCell cell) {
+  return Field{.item = item,
+               .wire = Wire::Custom,
+               .offset = offset,
+               .intCell = cell,
+               .width = width,
+               .codec = &codec};
+}
+constexpr Field customTextField(std::uint16_t item, std::uint16_t offset, std::uint16_t width,
+                                const ElementCodec& codec, TextCell cell) {
+  return Field{.item = item,
+               .wire = Wire::Custom,
+               .offset = offset,
+               .textCell = cell,
+               .width = width,
+               .codec = &codec};
 }
 
 // An item whose sent form differs from what its fields cover.

@@ -52,7 +52,10 @@ bool decodeReply(const ProgramSpec& spec, SystemDatabase& db, ByteView reply, in
 ReceiveOutcome receiveProgram(ProgramSession& s, const ProgramSpec& spec, std::uint16_t index) {
   if (s.comm.g_receive_error.load()) return ReceiveOutcome::Skipped;
   ReadReply read = s.link.requestProgram(spec.program, index);
-  if (read.result != READ_OK) return ReceiveOutcome::LinkFailed;
+  if (read.result != READ_OK) {
+    if (spec.receiveHooks.onLinkFailed) spec.receiveHooks.onLinkFailed(s, read.result);
+    return ReceiveOutcome::LinkFailed;
+  }
   const Bytes& reply = read.reply;
   if (!reply.empty() && reply[0] == REPLY_FAILED) {
     if (spec.receiveHooks.onRefused) {
@@ -81,7 +84,6 @@ WriteCall buildWriteCall(const ProgramSpec& spec, SystemDatabase& db,
   call.headLength = spec.headLength;
   call.runLength = spec.runLength;
   call.form = spec.form;
-  call.flush = spec.flush;
   call.answerLength = spec.answerLength;
   call.logCode = spec.program.number;
   if (frameIndexes.empty()) {
@@ -107,6 +109,7 @@ SendOutcome sendProgram(ProgramSession& s, const ProgramSpec& spec,
     call = buildWriteCall(spec, s.db, frameIndexes);
   }
   WriteResult result = s.link.writeFrames(call);
+  if (spec.sendHooks.afterWrite) spec.sendHooks.afterWrite(s, result, argument);
   if (!result.allAccepted()) return SendOutcome::Failed;
   clearChangeFlags(s, spec, argument);
   return SendOutcome::Sent;

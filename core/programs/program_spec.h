@@ -59,11 +59,15 @@ struct ReceiveHooks {
   void (*onRefused)(ProgramSession&, ByteView reply) = nullptr;
   // Runs after the items of a decoded reply (under the lock), before the received flag.
   void (*afterDecode)(SystemDatabase&, int index) = nullptr;
+  // Runs when the read exchange failed (it has logged), with its result code.
+  void (*onLinkFailed)(ProgramSession&, int result) = nullptr;
 };
 
 struct SendHooks {
   // Clears change flags beyond the spec's page/program ranges (slot, ring, password flags).
   void (*clearFlags)(ProgramSession&, int argument) = nullptr;
+  // Sees the verdicts of the frames before the flags are judged (outside the lock).
+  void (*afterWrite)(ProgramSession&, const WriteResult&, int argument) = nullptr;
 };
 
 struct ProgramSpec {
@@ -79,7 +83,6 @@ struct ProgramSpec {
   std::uint8_t headLength = 6;
   bool runLength = false;
   FrameForm form = FrameForm::Single;
-  FlushPoint flush = FlushPoint::None;
   std::uint16_t answerLength = 0;
   FlagRange pageModified = {};    // g_page_modified entries the send clears (and the trigger)
   FlagRange programChanged = {};  // g_program_changed entries the send clears (and the trigger)

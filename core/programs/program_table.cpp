@@ -61,4 +61,9 @@ const ProgramEntry* findProgram(int program) {
   return nullptr;
 }
 
+Receiver findReceiver(int program) {
+  const ProgramEntry* e = findProgram(program);
+  return e ? e->receive : nullptr;
+}
+
 }  // namespace qx::programs

@@ -20,5 +20,7 @@ struct ProgramEntry {
 
 std::span<const ProgramEntry> programTable();
 const ProgramEntry* findProgram(int program);
+// The program's receiver, or nullptr when it has none.
+Receiver findReceiver(int program);
 
 }  // namespace qx::programs

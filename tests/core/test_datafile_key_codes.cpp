@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
+#include "core/app/database.h"
 #include "core/programs/key_code_translation.h"
 
 namespace {
@@ -139,6 +141,50 @@ TEST(KeyCodeTranslation, ConsoleEncoding) {
   EXPECT_FALSE(dssKeyCode(2).has_value());
   EXPECT_FALSE(dssKeyCode(29).has_value());
   EXPECT_FALSE(dssKeyCode(-1).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyCodeTranslation, TableOperationsWorkOnTheirSlotOnly) {
+  auto db = std::make_unique<qx::core::SystemDatabase>();
+  db->g_acd_master_ext[1] = "302";
+  auto& key = db->g_station_function_key[5];
+  key.function[3] = 0x91;
+  key.data[3] = 313;
+  qx::programs::DecodeFunctionKey(*db, 0x91, 313, 3, 5);
+  EXPECT_EQ(key.function[3], KEY_NIGHT);
+  EXPECT_EQ(key.label[3], "Night 302");
+
+  // A code of no function leaves the raw value, the data and the old label.
+  key.function[4] = 0x81;
+  key.data[4] = 7;
+  key.label[4] = "old";
+  qx::programs::DecodeFunctionKey(*db, 0x81, 7, 4, 5);
+  EXPECT_EQ(key.function[4], 0x81);
+  EXPECT_EQ(key.label[4], "old");
+
+  auto& console = db->g_dss_console[2];
+  console.function[109] = KEY_HEADSET;
+  qx::programs::DssKeyFunctionToCode(*db, KEY_HEADSET, 109, 2);
+  EXPECT_EQ(console.function[109], 0x9B);
+  qx::programs::DecodeDssKey(*db, 0x9B, 0, 109, 2);
+  EXPECT_EQ(console.function[109], KEY_HEADSET);
+  EXPECT_EQ(console.label[109], "Headset  ");
+  console.function[0] = KEY_SWITCHED_LOOP;
+  qx::programs::DssKeyFunctionToCode(*db, KEY_SWITCHED_LOOP, 0, 2);
+  EXPECT_EQ(console.function[0], KEY_SWITCHED_LOOP);
+
+  // Indexes outside the tables change nothing.
+  const auto before = std::make_unique<qx::core::SystemDatabase>(*db);
+  qx::programs::DecodeFunctionKey(*db, 0x82, 1, 32, 5);
+  qx::programs::DecodeFunctionKey(*db, 0x82, 1, 0, 208);
+  qx::programs::DecodeFunctionKey(*db, 0x82, 1, -1, -1);
+  qx::programs::DecodeDssKey(*db, 0x82, 1, 110, 0);
+  qx::programs::DecodeDssKey(*db, 0x82, 1, 0, 4);
+  qx::programs::DssKeyFunctionToCode(*db, 3, 0, -1);
+  EXPECT_TRUE(*db == *before);
 }
 
 }  // namespace

@@ -39,18 +39,20 @@ class FakeChannel : public SystemFileChannel {
   int level = 3;
   bool answers = true;
   int result = 0xFF;
+  int completion = 0xFF;
   std::optional<SystemFileDirectory> directory;
   QList<Bytes> sent;
-  QList<bool> wantedResult;
+  QList<UtilityReply> replies;
 
   LineState lineState() override { return state; }
   int accessLevel() override { return level; }
-  UtilityAnswer request(const Bytes& body, bool wantResult) override {
-    if (state != LineState::Idle) return {state, false, -1};
+  UtilityAnswer request(const Bytes& body, UtilityReply reply) override {
+    if (state != LineState::Idle) return {state};
     sent << body;
-    wantedResult << wantResult;
-    if (!answers) return {LineState::Idle, false, -1};
-    return {LineState::Idle, true, wantResult ? result : -1};
+    replies << reply;
+    if (!answers) return {};
+    if (reply == UtilityReply::None) return {LineState::Idle, true};
+    return {LineState::Idle, true, result, completion};
   }
   std::optional<SystemFileDirectory> readDirectory() override { return directory; }
 };
@@ -105,6 +107,44 @@ class TestSystemFile : public QObject {
     QFETCH(Bytes, body);
     QFETCH(Bytes, expected);
     QCOMPARE(body, expected);
+  }
+
+  void cardDirectory() {
+    // A saved location: state, name, two unused bytes, minute, hour and three date fields.
+    auto bin = [](int state, const std::string& name, const std::string& stamp) {
+      Bytes item = concat(bytes({state}), name, 10);
+      item.insert(item.end(), {0, 0});
+      return concat(item, stamp, 10);
+    };
+    auto itemOf = [](int number, const Bytes& data) {
+      Bytes out = bytes({number, int(data.size())});
+      out.insert(out.end(), data.begin(), data.end());
+      return out;
+    };
+    Bytes record = bytes({0x41, 0, 0x99, 0x06, 0xFF, 0xFF});
+    for (const Bytes& item :
+         {itemOf(0, bytes({0x00, 0x01})), itemOf(1, bin(4, "Monday", "3014122504")),
+          itemOf(17, bytes({1, 2, 3})),  // not a location: passed over by its length
+          itemOf(4, bin(3, "old", "0000000000")), itemOf(6, bytes({4, 'x'})),  // too short
+          itemOf(9, bin(4, "beyond 8", "0000000000")),
+          itemOf(8, bin(9, "TenLetters", "5923010203"))}) {
+      record.insert(record.end(), item.begin(), item.end());
+    }
+    const auto rows = decodeCardDirectory(record);
+    QVERIFY(rows.has_value());
+    QCOMPARE((*rows)[0].name, std::string("Monday"));
+    QCOMPARE((*rows)[0].time, std::string("12\\25\\04   14:30"));
+    QCOMPARE((*rows)[3].name, std::string("old"));  // empty: a name, but no time
+    QVERIFY((*rows)[3].time.empty());
+    QVERIFY((*rows)[5].name.empty());
+    QCOMPARE((*rows)[7].name, std::string("TenLetters"));
+    QCOMPARE((*rows)[7].time, std::string("01\\02\\03   23:59"));
+    for (int k : {1, 2, 4, 6}) QVERIFY((*rows)[size_t(k)].name.empty());
+
+    QVERIFY(!decodeCardDirectory(bytes({0x46, 0, 0x99, 0x06, 0xFF, 0xFF})).has_value());
+    const auto headerOnly = decodeCardDirectory(bytes({0x41, 0, 0x99, 0x06, 0xFF, 0xFF}));
+    QVERIFY(headerOnly.has_value());
+    QVERIFY((*headerOnly)[0].name.empty());
   }
 
   void firstActivationShowsEmptyRows() {
@@ -201,7 +241,7 @@ class TestSystemFile : public QObject {
       QVERIFY(shown.channel.sent.isEmpty());
     } else {
       QCOMPARE(shown.channel.sent, QList<Bytes>{cardLoadBody(3, sentLocation, "pass1234")});
-      QCOMPARE(shown.channel.wantedResult, QList<bool>{false});
+      QCOMPARE(shown.channel.replies, QList<UtilityReply>{UtilityReply::None});
     }
   }
 
@@ -215,6 +255,10 @@ class TestSystemFile : public QObject {
     const int idle = int(LineState::Idle);
     const QString question = Page::textReformatQuestion();
     QTest::newRow("done") << idle << IDYES << true << 0xFF << true << QStringList{question};
+    QTest::newRow("started in the other way, done")
+        << idle << IDYES << true << 0xF0 << true << QStringList{question};
+    QTest::newRow("started, then failed on the card")
+        << idle << IDYES << true << -0x0F << true << QStringList{question, "Card Format Failed"};
     QTest::newRow("Incorrect Access Level")
         << idle << IDYES << true << 0x20 << true << QStringList{question, "Incorrect Access Level"};
     QTest::newRow("Invalid Password")
@@ -246,13 +290,15 @@ class TestSystemFile : public QObject {
     shown.page.UpdateData(false);
     shown.channel.state = LineState(state);
     shown.channel.answers = systemAnswers;
-    shown.channel.result = result;
+    // A negative result stands for a start that succeeded and a completion with that failure.
+    shown.channel.result = result < 0 ? 0xFF : result;
+    shown.channel.completion = result < 0 ? -result : 0xFF;
     if (answer != 0) ui.answer(answer);
     shown.click(Page::IDC_REFORMAT);
     QCOMPARE(ui.texts(), boxes);
     QCOMPARE(shown.channel.sent, sent ? QList<Bytes>{cardReformatBody(3, "abc")} : QList<Bytes>{});
     // Only a reformat that was done empties the rows.
-    const bool done = sent && systemAnswers && result == 0xFF;
+    const bool done = sent && systemAnswers && (result == 0xFF || result == 0xF0);
     QCOMPARE(shown.edit(Page::IDC_NAME_FIRST + 4)->text(), done ? QString() : QString("old"));
   }
 
@@ -271,6 +317,9 @@ class TestSystemFile : public QObject {
         << QStringList{question, question, question, saving};
     QTest::newRow("refused") << QList<int>{IDYES, IDYES} << true << 0x0E << true
                              << QStringList{question, question, saving, "Invalid Password"};
+    QTest::newRow("failed on the card")
+        << QList<int>{IDYES, IDYES} << true << -0x0F << true
+        << QStringList{question, question, saving, "Data Save Failed"};
     QTest::newRow("No at the first question")
         << QList<int>{IDNO} << true << 0xFF << false << QStringList{question};
     QTest::newRow("name dialog cancelled")
@@ -286,7 +335,8 @@ class TestSystemFile : public QObject {
     ui.answerOkBoxes();
     ShownPage shown;
     shown.typeLocation("6");
-    shown.channel.result = result;
+    shown.channel.result = result < 0 ? 0xFF : result;
+    shown.channel.completion = result < 0 ? -result : 0xFF;
     for (int a : answers) ui.answer(a);
     bool stayedOpen = false;
     if (answers.size() > 1 || !nameOk) {
@@ -311,6 +361,7 @@ class TestSystemFile : public QObject {
     QCOMPARE(stayedOpen, answers.size() == 3);
     QCOMPARE(shown.channel.sent,
              sent ? QList<Bytes>{cardSaveBody(3, 6, "Weekly-bak", "")} : QList<Bytes>{});
+    if (sent) QCOMPARE(shown.channel.replies, QList<UtilityReply>{UtilityReply::CardSave});
     const bool saved = sent && result == 0xFF;
     QCOMPARE(shown.edit(Page::IDC_NAME_FIRST + 6)->text(),
              saved ? QString("Weekly-bak") : QString());

@@ -94,9 +94,11 @@ core::Status RunModemCommand(ByteLine& line, const ModemCommand& command) {
       await();
       break;
     case ModemCommandKind::PageInitialize:
+      line.RXFlush();
       line.PutBuffer("ATE0", 4);
       line.WriteChar(CR);
       await();
+      line.RXFlush();
       sendInitString(line, command.init_string);
       await();
       break;

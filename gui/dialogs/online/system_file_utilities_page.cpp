@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "core/app/session_state.h"
+#include "gui/dialogs/online/link_system_file_channel.h"
 #include "gui/dialogs/online/system_file_data_name_dialog.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
 
 namespace {
-constexpr int kResultOk = 0xFF;
 constexpr int kResultInvalidPassword = 0x0E;
 constexpr int kResultInvalidPort = 0x0F;
 constexpr int kResultAccessLevel = 0x20;
@@ -25,7 +25,11 @@ std::string toSingleByte(const QString& text) { return text.toLatin1().toStdStri
 }  // namespace
 
 SystemFileUtilitiesPPage::SystemFileUtilitiesPPage()
-    : PropertyPage(IDD, QStringLiteral("Utilities")) {}
+    : PropertyPage(IDD, QStringLiteral("Utilities")),
+      m_link_channel(std::make_unique<LinkSystemFileChannel>()),
+      m_channel(m_link_channel.get()) {}
+
+SystemFileUtilitiesPPage::~SystemFileUtilitiesPPage() = default;
 
 QString SystemFileUtilitiesPPage::textLoadQuestion() {
   return QStringLiteral(
@@ -56,9 +60,15 @@ QString SystemFileUtilitiesPPage::textNoAnswer() {
   return QStringLiteral("The system did not answer the request.");
 }
 
+QString SystemFileUtilitiesPPage::textSaveFailed() { return QStringLiteral("Data Save Failed"); }
+
+QString SystemFileUtilitiesPPage::textReformatFailed() {
+  return QStringLiteral("Card Format Failed");
+}
+
 QString SystemFileUtilitiesPPage::resultText(int result) {
   switch (result) {
-    case kResultOk:
+    case UTILITY_RESULT_OK:
       return {};
     case kResultInvalidPassword:
       return QStringLiteral("Invalid Password");
@@ -141,18 +151,17 @@ void SystemFileUtilitiesPPage::DoDataExchange(DataExchange& dx) {
   PropertyPage::DoDataExchange(dx);
   DDX_Text(dx, IDC_LOCATION, m_location);
   DDV_MinMaxInt(dx, m_location, 0, kLocationMax);
-  // The rows are shown, never typed: reading them back could only refuse what the system sent.
+  // The rows are shown, never typed: reading them back could only refuse what the system sent,
+  // and a length limit would cut what it sent (the card's time text has 16 characters).
   if (dx.m_bSaveAndValidate) return;
   for (int k = 0; k < SYSTEM_FILE_LOCATIONS; ++k) {
     DDX_Text(dx, IDC_NAME_FIRST + k, m_location_name[size_t(k)]);
-    DDV_MaxChars(dx, m_location_name[size_t(k)], SYSTEM_FILE_NAME_CHARS);
     DDX_Text(dx, IDC_TIME_FIRST + k, m_location_time[size_t(k)]);
-    DDV_MaxChars(dx, m_location_time[size_t(k)], SYSTEM_FILE_TIME_CHARS);
   }
 }
 
 bool SystemFileUtilitiesPPage::OnSetActive() {
-  if (m_channel != nullptr && m_channel->lineState() == LineState::Idle) readDirectory();
+  if (m_channel->lineState() == LineState::Idle) readDirectory();
   UpdateData(false);
   return PropertyPage::OnSetActive();
 }
@@ -166,7 +175,7 @@ bool SystemFileUtilitiesPPage::takeLocation() {
 }
 
 bool SystemFileUtilitiesPPage::lineReady() {
-  const LineState state = m_channel != nullptr ? m_channel->lineState() : LineState::NoSession;
+  const LineState state = m_channel->lineState();
   if (state == LineState::Busy) {
     AfxMessageBox(textLineBusy(), MB_ICONEXCLAMATION);
     return false;
@@ -191,12 +200,19 @@ bool SystemFileUtilitiesPPage::answered(const UtilityAnswer& answer) {
   return false;
 }
 
-bool SystemFileUtilitiesPPage::succeeded(const UtilityAnswer& answer) {
+bool SystemFileUtilitiesPPage::succeeded(const UtilityAnswer& answer, const QString& failedText) {
   if (!answered(answer)) return false;
-  const QString text = resultText(answer.result);
-  if (text.isEmpty()) return true;
-  AfxMessageBox(text, MB_OK);
-  return false;
+  const int started = answer.result == CARD_RESULT_STARTED_ALT ? UTILITY_RESULT_OK : answer.result;
+  const QString refused = resultText(started);
+  if (!refused.isEmpty()) {
+    AfxMessageBox(refused, MB_OK);
+    return false;
+  }
+  if (answer.completion == CARD_RESULT_FAILED) {
+    AfxMessageBox(failedText, MB_OK);
+    return false;
+  }
+  return true;
 }
 
 void SystemFileUtilitiesPPage::readDirectory() {
@@ -219,7 +235,7 @@ void SystemFileUtilitiesPPage::OnSave() {
 
   const Bytes body = cardSaveBody(m_channel->accessLevel(), m_location,
                                   toSingleByte(nameDialog.m_data_name), g_remembered_password);
-  if (!succeeded(m_channel->request(body, true))) return;
+  if (!succeeded(m_channel->request(body, UtilityReply::CardSave), textSaveFailed())) return;
   m_location_name[size_t(m_location)] = nameDialog.m_data_name;
   readDirectory();
   UpdateData(false);
@@ -230,7 +246,7 @@ void SystemFileUtilitiesPPage::OnLoad() {
   if (AfxMessageBox(textLoadQuestion(), MB_YESNO) != IDYES) return;
   const Bytes body = cardLoadBody(m_channel->accessLevel(), m_location, g_remembered_password);
   // The system resets once it has taken the load: it sends no result.
-  if (!answered(m_channel->request(body, false))) return;
+  if (!answered(m_channel->request(body, UtilityReply::None))) return;
   AfxMessageBox(textResetNotice(), MB_OK);
 }
 
@@ -238,7 +254,9 @@ void SystemFileUtilitiesPPage::OnReformat() {
   if (!lineReady()) return;
   if (AfxMessageBox(textReformatQuestion(), MB_YESNO) != IDYES) return;
   const Bytes body = cardReformatBody(m_channel->accessLevel(), g_remembered_password);
-  if (!succeeded(m_channel->request(body, true))) return;
+  if (!succeeded(m_channel->request(body, UtilityReply::CardReformat), textReformatFailed())) {
+    return;
+  }
   m_location_name.fill(QString());
   m_location_time.fill(QString());
   readDirectory();

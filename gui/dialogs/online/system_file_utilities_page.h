@@ -3,6 +3,7 @@
 // dialog owns one; no sheet shows it.
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "gui/dialogs/online/system_file_requests.h"
 #include "gui/framework/property_page.h"
@@ -21,13 +22,16 @@ class SystemFileUtilitiesPPage : public PropertyPage {
   static constexpr int IDC_REFORMAT = 1141;
 
   SystemFileUtilitiesPPage();
+  ~SystemFileUtilitiesPPage() override;
 
   int m_location = 0;
   std::array<QString, SYSTEM_FILE_LOCATIONS> m_location_name;
   std::array<QString, SYSTEM_FILE_LOCATIONS> m_location_time;
 
-  // The line of the open session; null while there is none.
-  void setChannel(SystemFileChannel* channel) { m_channel = channel; }
+  // The page talks over the program's link; another channel (tests) can take its place.
+  void setChannel(SystemFileChannel* channel) {
+    m_channel = channel != nullptr ? channel : m_link_channel.get();
+  }
 
   bool OnSetActive() override;
   void OnSave();
@@ -40,6 +44,8 @@ class SystemFileUtilitiesPPage : public PropertyPage {
   static QString textLineBusy();
   static QString textNoSession();
   static QString textNoAnswer();
+  static QString textSaveFailed();
+  static QString textReformatFailed();
   // The message for a result the system sent back; empty when it is a success.
   static QString resultText(int result);
 
@@ -55,11 +61,12 @@ class SystemFileUtilitiesPPage : public PropertyPage {
   bool lineReady();
   // True when the system answered; otherwise says what went wrong.
   bool answered(const UtilityAnswer& answer);
-  // True when the result is a success; otherwise shows it.
-  bool succeeded(const UtilityAnswer& answer);
+  // True when the card work started and was completed; otherwise shows why not.
+  bool succeeded(const UtilityAnswer& answer, const QString& failedText);
   void readDirectory();
 
-  SystemFileChannel* m_channel = nullptr;
+  std::unique_ptr<SystemFileChannel> m_link_channel;
+  SystemFileChannel* m_channel;
 };
 
 }  // namespace qx::gui
