@@ -5,10 +5,9 @@
 //
 //   class StationTimersPPage : public PropertyPage {
 //    public:
-//     StationTimersPPage() : PropertyPage(731, "Station Timers") {}   // members only, no widgets
+//     StationTimersPPage() : PropertyPage(731, "Station Timers") {}  // members, no widgets
 //    protected:
-//     void CreateControls(QWidget* w) override {                     // the template, once per
-//     window
+//     void CreateControls(QWidget* w) override {  // the template, once per window
 //       auto* edit = makeControl<QLineEdit>(w, 1101);
 //       connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(); });  // user edits only
 //       installFocusCheck(edit, [this] { return OnKillfocusEdit1101(); });
@@ -18,7 +17,7 @@
 //       DDV_MinMaxInt(dx, m_nTimer, 1, 255);
 //     }
 //   };
-//   QX_REGISTER_PAGE(StationTimersPPage);                              // page_registry.h
+//   QX_REGISTER_PAGE(StationTimersPPage);  // page_registry.h
 //
 // Boxes go through AfxMessageBox / MessageBox and sub-dialogs through Dialog::DoModal
 // (ui_seam.h), never a QMessageBox or exec() of their own.
