@@ -1,13 +1,25 @@
 #pragma once
-// The in-memory communication list: one entry per failed or refused exchange (program code and
-// result code), kept for the whole run. The exchanges append to it; the communication thread
-// writes it to comm.log and the events viewer shows it. Both threads append, so it has a lock.
-#include <cstddef>
+// The communication log: every failed or refused exchange with the telephone system, as
+// (program code, result code) pairs, kept for the whole run and written to comm.log. The
+// communication thread and the dialog's utilities both append, the writer and the event viewer
+// read, so the list has its own lock. The file is a count line, then a program line and a result
+// line per entry, CR LF line ends; it is always replaced as a whole (written to a temporary file
+// and renamed), so a crash never leaves half a log.
+#include <array>
+#include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/app/status.h"
+
 namespace qx::link {
+
+inline constexpr int COMM_LOG_CAPACITY = 10000;
 
 enum CommResult : int {
   COMM_RESULT_SEND_ACK_NEVER_RECEIVED = 1,
@@ -25,29 +37,89 @@ enum CommResult : int {
   COMM_RESULT_READ_PROGRAM_FAILED = 24,
 };
 
-inline constexpr std::size_t COMM_LOG_CAPACITY = 10000;
+// The text the event viewer shows for a result code; empty for a code outside the table.
+std::string_view commResultText(int result);
 
 struct CommLogEntry {
-  int program = 0;  // program number in decimal (101 for 0101), or a utility's operation
-  int result = 0;   // a CommResult
+  int program = 0;  // program number without leading zeros (101 for 0101), or a utility's op
+  int result = 0;
   bool operator==(const CommLogEntry&) const = default;
 };
 
-class CommLogList {
+// The file's bytes for these entries.
+std::string formatCommLog(std::span<const CommLogEntry> entries);
+
+// What the event viewer lists of a comm.log text: the program lines as they stand and the
+// result codes. The reading forgives what a damaged file holds: a count that is not a number
+// reads as 0, missing entry lines read as empty, lines are cut to their field widths. Of more
+// than `limit` entries only the newest `limit` are listed.
+struct CommLogView {
+  struct Line {
+    std::string program;  // as read, at most 9 characters
+    int result = 0;       // 0 when the line is empty or not a number
+  };
+  std::vector<Line> lines;  // oldest first; empty when the log holds no entry
+};
+CommLogView readCommLogView(std::string_view file_text, int limit);
+// The same from the file; a file that cannot be read lists nothing.
+CommLogView readCommLogViewFile(const std::filesystem::path& path, int limit);
+
+// The in-memory list. Nothing clears it during a run; once it holds COMM_LOG_CAPACITY entries
+// each new entry pushes out the oldest, so the newest failures are never the ones lost.
+class CommLog {
  public:
-  // Appends unless the list is full (then the entry is dropped; the list never grows past its
-  // capacity). False when dropped.
-  bool append(int program, int result);
+  void append(int program, int result);
+  // A read failure: nothing when the newest entry already has this program code, so that the
+  // retries of one read leave one entry.
+  void appendReadFailure(int program, int result);
+
+  int count() const;
+  std::optional<int> lastProgram() const;
   std::optional<CommLogEntry> last() const;
-  std::size_t count() const;
-  std::vector<CommLogEntry> entries() const;
-  void clear();  // tests only: the program keeps every entry of the run
+  std::vector<CommLogEntry> entries() const;  // oldest first
+
+  // True while some entry has not yet reached the file.
+  bool hasUnwritten() const;
+  // Replaces the file with the whole list. On success the list counts as written; on failure
+  // it does not, so the next flush tries again.
+  core::Status writeTo(const std::filesystem::path& path);
+
+  // Empties the list; for tests, which share one process-wide log.
+  void reset();
+  void clear() { reset(); }
 
  private:
+  void appendLocked(int program, int result);
+  CommLogEntry entryLocked(int i) const;
+
   mutable std::mutex m_mutex;
-  std::vector<CommLogEntry> m_entries;
+  std::mutex m_write_mutex;  // one file write at a time, so an older list never lands last
+  // The parallel lists, kept as a ring once full: entry i is at (m_first + i) % capacity.
+  std::array<int, COMM_LOG_CAPACITY> g_comm_log_program{};
+  std::array<int, COMM_LOG_CAPACITY> g_comm_log_result{};
+  int g_comm_log_count = 0;
+  int m_first = 0;
+  std::uint64_t m_appended = 0;  // entries ever appended
+  std::uint64_t m_written = 0;   // m_appended when the file was last written
 };
+
+using CommLogList = CommLog;
 
 }  // namespace qx::link
 
-inline qx::link::CommLogList g_comm_log;
+inline qx::link::CommLog g_comm_log;
+
+namespace qx::link {
+
+// The communication thread, at the end of a pass: writes comm.log when g_comm_log_written is 0
+// (connect, Send and Close clear it), then sets it. A failed write is not shown; the entries
+// stay unwritten and the next flush retries.
+core::Status WriteCommLogIfDue(const std::filesystem::path& path);
+core::Status WriteCommLogIfDue();  // to commLogFilePath()
+
+// At the end of a session and at exit: writes comm.log when some entry has not reached it, so
+// that no entry is lost; a run that logged nothing leaves the previous run's file alone.
+core::Status FlushCommLog(const std::filesystem::path& path);
+core::Status FlushCommLog();
+
+}  // namespace qx::link

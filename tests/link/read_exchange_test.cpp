@@ -70,7 +70,7 @@ TEST_F(ReadExchangeTest, ReadsAReplyOfSeveralBlocks) {
   expected.push_back(0x10);
   EXPECT_EQ(destination, expected);
   EXPECT_TRUE(link.lastBlockReceived());
-  EXPECT_EQ(log.count(), 0u);
+  EXPECT_EQ(log.count(), 0);
   // Byte for byte what the program sent: ENQ, the request, EOT, then an ACK per step.
   const Bytes sent{0x10, 0x05, 0x10, 0x02, 0x52, 0x00, 0x01, 0x01, 0xFF, 0xFF, 0x10,
                    0x03, 0xAA, 0x6E, 0x10, 0x04, 0x10, 0x06, 0x10, 0x06, 0x10, 0x06};
@@ -261,7 +261,7 @@ TEST_F(ReadExchangeTest, AbortFromAnotherThreadEndsTheReadWithoutALogEntry) {
   Bytes buffer(100);
   EXPECT_EQ(real_time_link.RequestProgram(1, 1, 0xFF, 0xFF, buffer, 101), READ_ABORTED);
   peer.join();
-  EXPECT_EQ(log.count(), 0u);
+  EXPECT_EQ(log.count(), 0);
 }
 
 TEST_F(ReadExchangeTest, TwoThreadsNeverShareTheLine) {

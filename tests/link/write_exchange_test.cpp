@@ -83,7 +83,7 @@ TEST_F(WriteExchangeTest, EachShapeArrivesWholeAndIsAccepted) {
     const WriteResult result = link.WriteProgram(r);
     peer.join();
     EXPECT_TRUE(result.accepted()) << c.what;
-    EXPECT_EQ(log.count(), 0u) << c.what;
+    EXPECT_EQ(log.count(), 0) << c.what;
     ASSERT_EQ(frames.size(), c.frame_data.size()) << c.what;
     Bytes all;
     for (size_t i = 0; i < frames.size(); ++i) {
@@ -276,7 +276,7 @@ TEST_F(WriteExchangeTest, AbortEndsTheWriteWithoutALogEntry) {
   const WriteResult result = link.WriteProgram(request({1, 2}, WriteShape::SingleFrame));
   EXPECT_TRUE(result.aborted);
   EXPECT_FALSE(result.accepted());
-  EXPECT_EQ(log.count(), 0u);
+  EXPECT_EQ(log.count(), 0);
 }
 
 }  // namespace

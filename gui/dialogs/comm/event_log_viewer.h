@@ -1,0 +1,49 @@
+#pragma once
+// The two event log dialogs of the General options page. Both show two side-by-side lists in a
+// group box; only the communication events log fills them, from comm.log.
+#include <QDialog>
+
+class QListWidget;
+
+namespace qx::gui {
+
+inline constexpr int COMM_EVENT_VIEW_LIMIT = 1000;
+
+class EventLogViewer : public QDialog {
+  Q_OBJECT
+ public:
+  QListWidget* programList() const { return m_left; }  // 1413
+  QListWidget* eventList() const { return m_right; }   // 1414
+
+ protected:
+  EventLogViewer(const QString& caption, const QString& group, const QString& left_heading,
+                 QWidget* parent);
+  void showEvent(QShowEvent* event) override;
+  virtual void OnInitDialog() {}
+
+ private:
+  QListWidget* m_left = nullptr;
+  QListWidget* m_right = nullptr;
+  bool m_initialised = false;
+};
+
+// "Communication Events Log": the newest entries of comm.log, program code beside result text.
+class CommunicationEventViewer : public EventLogViewer {
+  Q_OBJECT
+ public:
+  static constexpr int IDD = 965;
+  explicit CommunicationEventViewer(QWidget* parent = nullptr);
+
+ protected:
+  void OnInitDialog() override;
+};
+
+// "T1/E1 Event Log": nothing fills it.
+class T1E1EventViewer : public EventLogViewer {
+  Q_OBJECT
+ public:
+  static constexpr int IDD = 966;
+  explicit T1E1EventViewer(QWidget* parent = nullptr);
+};
+
+}  // namespace qx::gui
