@@ -51,6 +51,51 @@ TEST_F(LineFaultTest, PulledDuringConnectAndLogon) {
   }
 }
 
+TEST_F(LineFaultTest, AnswersAreJudgedOnlyOnTheBytesThatArrived) {
+  struct Case {
+    const char* what;
+    Step step;
+    size_t keep;  // bytes of the answer that reach the program
+    bool phone_programming;
+    ConnectOutcome outcome;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {"logon reply before its level byte", Step::LogonReply, 3, false, ConnectOutcome::LineFailed,
+       TEXT_UNABLE_TO_CONNECT},
+      {"refusal without its reason byte", Step::LogonReply, 5, true, ConnectOutcome::Refused,
+       TEXT_UNABLE_TO_CONNECT},
+      {"identity cut before the model", Step::Inform, 6 + 40, false, ConnectOutcome::LineFailed,
+       TEXT_COMMUNICATION_ERROR},
+      {"identity cut inside the model", Step::Inform, 6 + 44, false, ConnectOutcome::LineFailed,
+       TEXT_COMMUNICATION_ERROR},
+  };
+  for (const Case& c : cases) {
+    sim::SimConfig config;
+    config.phoneProgramming = c.phone_programming;
+    startSim(config);
+    sim->faults().shortAnswer(c.step, c.keep);
+    hooks = {};
+    hooks.passwords = {kPassword};
+    EXPECT_EQ(OnConnectionOnline(link, ports, hooks), c.outcome) << c.what;
+    EXPECT_EQ(hooks.messages, (std::vector<std::string>{std::string(c.message)})) << c.what;
+    EXPECT_TRUE(hooks.questions.empty()) << c.what;
+    EXPECT_EQ(g_session_active, 0) << c.what;
+    EXPECT_FALSE(link.isOpen()) << c.what;
+    sim->stop();
+  }
+
+  // A logon answer cut after its level byte still logs on; the voice-mail byte that did not
+  // come counts as none.
+  startSim(sim::SimConfig{});
+  sim->faults().shortAnswer(Step::LogonReply, 6);
+  hooks = {};
+  hooks.passwords = {kPassword};
+  g_vm_ports_in_navigation = 1;
+  EXPECT_EQ(OnConnectionOnline(link, ports, hooks), ConnectOutcome::Connected);
+  EXPECT_EQ(g_vm_ports_in_navigation, 0);
+}
+
 TEST_F(LineFaultTest, PulledDuringTheModemDialogue) {
   struct Case {
     const char* what;
