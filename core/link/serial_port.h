@@ -62,7 +62,7 @@ class SerialPort {
   int ReadChar(int timeout_ms);
   // Received bytes not yet read are discarded.
   void RXFlush(int = 0);
-  // Bytes already written leave the line (a bounded wait); what cannot leave is discarded.
+  // Bytes already written leave the line before the next write (a bounded wait).
   void TXFlush();
   void Delay(int ms) const { m_clock.pause(ms); }
 
