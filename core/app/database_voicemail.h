@@ -63,6 +63,34 @@ constexpr int vmAnswerColumn(int table, int half) {
   return table >= 1 && table <= 8 && (half == 0 || half == 1) ? 2 * (table - 1) + half : -1;
 }
 
+// Field numbers of one element of g_vm_answer_schedule. The per-entry arrays are indexed by
+// entry 0..9 (entries 1..10 of element 0, 11..20 of element 1).
+inline constexpr std::size_t VM_ANSWER_ENTRIES = 10;
+inline constexpr std::size_t VM_ANSWER_NEXT_TABLE = 0;
+inline constexpr std::size_t VM_ANSWER_DEFAULT_MAILBOX = 1;
+inline constexpr std::size_t VM_ANSWER_SCHEDULE_OVERRIDE = 12;
+inline constexpr std::size_t VM_ANSWER_OVERRIDE_MAILBOX = 89;
+inline constexpr std::size_t kVmAnswerMailboxField[VM_ANSWER_ENTRIES] = {11, 2, 3, 4, 5,
+                                                                         6,  7, 8, 9, 10};
+inline constexpr std::size_t kVmAnswerTypeField[VM_ANSWER_ENTRIES] = {13, 14, 15, 22, 21,
+                                                                      20, 19, 18, 17, 16};
+inline constexpr std::size_t kVmAnswerStartDayField[VM_ANSWER_ENTRIES] = {23, 24, 25, 26, 27,
+                                                                          28, 29, 30, 31, 32};
+inline constexpr std::size_t kVmAnswerEndDayField[VM_ANSWER_ENTRIES] = {33, 35, 42, 41, 40,
+                                                                        39, 38, 37, 36, 34};
+inline constexpr std::size_t kVmAnswerSecondDateField[VM_ANSWER_ENTRIES] = {43, 52, 51, 50, 49,
+                                                                            47, 48, 44, 45, 46};
+inline constexpr std::size_t kVmAnswerFirstDateField[VM_ANSWER_ENTRIES] = {53, 54, 55, 56, 57,
+                                                                           58, 59, 60, 61, 62};
+inline constexpr std::size_t kVmAnswerEndHourField[VM_ANSWER_ENTRIES] = {63, 64, 65, 66, 67,
+                                                                         68, 69, 70, 71, 72};
+inline constexpr std::size_t kVmAnswerEndMinuteField[VM_ANSWER_ENTRIES] = {74, 75, 76, 77, 78,
+                                                                           79, 80, 81, 82, 73};
+inline constexpr std::size_t kVmAnswerStartHourField[VM_ANSWER_ENTRIES] = {87, 97, 96, 88,  90,
+                                                                           91, 94, 98, 100, 102};
+inline constexpr std::size_t kVmAnswerStartMinuteField[VM_ANSWER_ENTRIES] = {83, 84, 85, 86,  92,
+                                                                             93, 95, 99, 101, 103};
+
 // 8008 dial action tables: 39 arrays of six action codes, then 39 arrays of six numbers.
 struct VmDialActionRecord {
   Table<Int, VM_DIAL_ACTION_ROWS, VM_DIAL_ACTION_COLUMNS> action{};

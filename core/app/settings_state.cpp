@@ -1,6 +1,7 @@
 #include "core/app/settings_state.h"
 
 #include "core/app/database.h"
+#include "core/app/factory_defaults.h"
 #include "core/app/paths.h"
 #include "core/app/session_state.h"
 
@@ -67,6 +68,7 @@ AppSettings settingsFromGlobals() {
 
 void ReadPasswordSettings() {
   g_password_settings = readBuiltinPasswords(builtinPasswordsFilePath());
+  factoryPasswords() = g_password_settings.level_defaults;
 }
 
 void ReadSettings(SecretStore& store) {

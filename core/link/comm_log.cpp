@@ -164,6 +164,12 @@ std::optional<int> CommLog::lastProgram() const {
   return entryLocked(g_comm_log_count - 1).program;
 }
 
+std::optional<CommLogEntry> CommLog::last() const {
+  std::lock_guard lock(m_mutex);
+  if (g_comm_log_count == 0) return std::nullopt;
+  return entryLocked(g_comm_log_count - 1);
+}
+
 std::vector<CommLogEntry> CommLog::entries() const {
   std::lock_guard lock(m_mutex);
   std::vector<CommLogEntry> out;

@@ -75,6 +75,7 @@ class CommLog {
 
   int count() const;
   std::optional<int> lastProgram() const;
+  std::optional<CommLogEntry> last() const;
   std::vector<CommLogEntry> entries() const;  // oldest first
 
   // True while some entry has not yet reached the file.
@@ -85,6 +86,7 @@ class CommLog {
 
   // Empties the list; for tests, which share one process-wide log.
   void reset();
+  void clear() { reset(); }
 
  private:
   void appendLocked(int program, int result);
@@ -100,6 +102,8 @@ class CommLog {
   std::uint64_t m_appended = 0;  // entries ever appended
   std::uint64_t m_written = 0;   // m_appended when the file was last written
 };
+
+using CommLogList = CommLog;
 
 }  // namespace qx::link
 

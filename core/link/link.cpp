@@ -1,0 +1,363 @@
+#include "core/link/link.h"
+
+#include <algorithm>
+
+#include "core/link/link_state.h"
+
+namespace qx::link {
+
+namespace {
+// A wait passes over other bytes while it looks for its pair, but not for ever: a line that
+// chatters without end counts as silent after this many.
+constexpr int WAIT_SKIP_LIMIT = 4096;
+}  // namespace
+
+Link::Link(const LinkClock& clock, CommLogList& log) : m_port(clock), m_log(log) {}
+
+void Link::abortWaits() {
+  m_abort = true;
+  m_port.abortWaits();
+}
+
+void Link::clearAbort() {
+  m_abort = false;
+  m_port.clearAbort();
+}
+
+bool Link::aborted() const {
+  return m_abort.load() || (m_abort_flag != nullptr && m_abort_flag->load() != 0);
+}
+
+// ---- Primitives ----
+
+void Link::sendDlePair(uint8_t control) {
+  const uint8_t pair[2] = {DLE, control};
+  sendBytes(pair);
+}
+
+void Link::sendBytes(std::span<const uint8_t> bytes) {
+  m_port.RXFlush(0);
+  m_port.PutBuffer(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+int Link::SendDleAck() {
+  sendDlePair(ACK);
+  return 1;
+}
+
+int Link::SendDleEot() {
+  sendDlePair(EOT);
+  return 1;
+}
+
+int Link::SendDleEnqWaitAck() {
+  sendDlePair(ENQ);
+  return WaitDleAck(LINK_ACK_TIMEOUT_MS);
+}
+
+// Reads up to the next DLE and the byte after it. 1 with control set, 0 after a silence.
+int Link::readControlPair(int timeout_ms, int& control) {
+  for (int skipped = 0; skipped < WAIT_SKIP_LIMIT; ++skipped) {
+    const int c = m_port.ReadChar(timeout_ms);
+    if (c == SERIAL_READ_TIMEOUT) return 0;
+    if (c != DLE) continue;
+    control = m_port.ReadChar(timeout_ms);
+    // Judged only on what arrived: a DLE followed by silence is a silence.
+    return control == SERIAL_READ_TIMEOUT ? 0 : 1;
+  }
+  return 0;
+}
+
+int Link::WaitDleAck(int timeout_ms) {
+  int control = 0;
+  if (!readControlPair(timeout_ms, control)) return WAIT_TIMEOUT;
+  return control == ACK ? WAIT_ACK : WAIT_OTHER;
+}
+
+int Link::WaitDleAckStrict(int timeout_ms) {
+  int control = 0;
+  if (!readControlPair(timeout_ms, control)) return WAIT_TIMEOUT;
+  return control == ACK ? WAIT_ACK : WAIT_OTHER_STRICT;
+}
+
+int Link::WaitDleChar(uint8_t character, int timeout_ms) {
+  for (int pairs = 0; pairs < WAIT_SKIP_LIMIT; ++pairs) {
+    int control = 0;
+    if (!readControlPair(timeout_ms, control)) return 0;
+    if (control == character) return 1;
+  }
+  return 0;
+}
+
+int Link::WaitDleAckOrNak(int timeout_ms) {
+  for (int pairs = 0; pairs < WAIT_SKIP_LIMIT; ++pairs) {
+    int control = 0;
+    if (!readControlPair(timeout_ms, control)) return WAIT_TIMEOUT;
+    if (control == ACK) return WAIT_ACK;
+    if (control == NAK) return WAIT_NAK;
+  }
+  return WAIT_TIMEOUT;
+}
+
+int Link::WaitForConsoleText(std::string_view text, int timeout_ms, int count) {
+  int c = m_port.ReadChar(timeout_ms);
+  size_t matched = 0;
+  while (c != SERIAL_READ_TIMEOUT && count != 0 && matched < text.size()) {
+    // A character that breaks the match is not tried again as the first one.
+    matched = c == static_cast<uint8_t>(text[matched]) ? matched + 1 : 0;
+    if (matched < text.size()) c = m_port.ReadChar(timeout_ms);
+    --count;
+  }
+  return c != SERIAL_READ_TIMEOUT && count != 0 ? 1 : 0;
+}
+
+// ---- Read exchange ----
+
+int Link::ReadReplyBlock(std::vector<uint8_t>& block, int timeout_ms) {
+  block.clear();
+  if (WaitDleChar(STX, LINK_REQUEST_WAIT_MS) != 1) return 0;
+  BlockScanner scanner;
+  while (block.size() < REPLY_BLOCK_MAX) {
+    const int c = m_port.ReadChar(timeout_ms);
+    if (c == SERIAL_READ_TIMEOUT) return 0;
+    block.push_back(static_cast<uint8_t>(c));
+    if (scanner.feed(static_cast<uint8_t>(c))) break;
+  }
+  if (!scanner.closed()) return 0;
+  m_last_block_received = scanner.terminator() == ETX;
+  const int high = m_port.ReadChar(timeout_ms);
+  const int low = high == SERIAL_READ_TIMEOUT ? SERIAL_READ_TIMEOUT : m_port.ReadChar(timeout_ms);
+  if (low == SERIAL_READ_TIMEOUT) return 0;  // a CRC that never came cannot be checked
+  return receivedBlockCrc(block) == ((high << 8) | low) ? 1 : 0;
+}
+
+int Link::fail(int log_code, int comm_result, int read_result) {
+  m_log.append(log_code, comm_result);
+  return read_result;
+}
+
+int Link::RequestProgram(uint8_t program_high, uint8_t program_low, uint8_t index_high,
+                         uint8_t index_low, std::span<uint8_t> destination, int log_code) {
+  auto line = lockLine();
+  m_last_block_received = false;
+  m_reply_length = 0;
+  const std::vector<uint8_t> request =
+      buildReadRequest(static_cast<uint8_t>(g_access_level.load()), program_high, program_low,
+                       index_high, index_low);
+  std::vector<uint8_t> block;
+  block.reserve(REPLY_BLOCK_MAX);
+
+  for (int attempt = 0; attempt < READ_ATTEMPT_LIMIT; ++attempt) {
+    // Line request; a refusal counts as an acceptance.
+    bool granted = false;
+    for (int t = 0; t < READ_STEP_TRY_LIMIT && !granted; ++t) {
+      if (aborted()) return READ_ABORTED;
+      sendDlePair(ENQ);
+      granted = WaitDleAckOrNak(LINK_REQUEST_WAIT_MS) != WAIT_TIMEOUT;
+    }
+    if (aborted()) return READ_ABORTED;
+    if (!granted) return fail(log_code, COMM_RESULT_READ_ACK_ERROR, READ_ENQUIRY_NOT_ACKNOWLEDGED);
+
+    // The request; after DLE NAK the system goes on without our DLE EOT.
+    bool taken = false;
+    for (int t = 0; t < READ_STEP_TRY_LIMIT && !taken; ++t) {
+      if (aborted()) return READ_ABORTED;
+      sendBytes(request);
+      const int answer = WaitDleAckOrNak(LINK_REQUEST_WAIT_MS);
+      if (answer == WAIT_ACK) SendDleEot();
+      taken = answer != WAIT_TIMEOUT;
+    }
+    if (aborted()) return READ_ABORTED;
+    if (!taken) return fail(log_code, COMM_RESULT_READ_ACK_ERROR, READ_COMMAND_NOT_ACKNOWLEDGED);
+
+    if (WaitDleEnq(LINK_REQUEST_WAIT_MS) != 1) {
+      if (aborted()) return READ_ABORTED;
+      continue;
+    }
+    SendDleAck();
+
+    size_t length = 0;
+    int failures = 0;
+    m_last_block_received = false;
+    while (!m_last_block_received) {
+      if (aborted()) return READ_ABORTED;
+      if (ReadReplyBlock(block, LINK_REQUEST_WAIT_MS) != 1) {
+        m_last_block_received = false;
+        if (aborted()) return READ_ABORTED;
+        if (++failures >= READ_BLOCK_FAILURE_LIMIT)
+          return fail(log_code, COMM_RESULT_READ_ACK_ERROR, READ_COMMAND_NOT_ACKNOWLEDGED);
+        sendDlePair(NAK);
+        continue;
+      }
+      const BlockDecode decoded = DecodeReplyBlock(block, destination.subspan(length));
+      if (decoded.overflow) {
+        // Longer than the program can be: end the exchange rather than store a part of it.
+        SendDleEot();
+        return fail(log_code, COMM_RESULT_READ_PROGRAM_FAILED, READ_INCORRECT_RESPONSE);
+      }
+      length += decoded.length;
+      SendDleAck();
+    }
+    // The data are complete with the last block; a missing DLE EOT loses nothing.
+    WaitDleEot(LINK_REQUEST_WAIT_MS);
+    m_reply_length = static_cast<int>(length);
+    return READ_OK;
+  }
+  return fail(log_code, COMM_RESULT_READ_ENQ_ERROR, READ_NO_ENQUIRY_FROM_SYSTEM);
+}
+
+// ---- Write exchange ----
+
+int Link::sendAndWait(const std::vector<uint8_t>& frame, bool strict) {
+  sendBytes(frame);
+  return strict ? WaitDleAckStrict(LINK_ACK_TIMEOUT_MS) : WaitDleAck(LINK_ACK_TIMEOUT_MS);
+}
+
+int Link::SendFrameBlock(std::span<const uint8_t> header, const CodedData& data, size_t n) {
+  return sendAndWait(buildFrame(header, data, 0, n, n >= data.size() ? ETX : ETB), false);
+}
+
+int Link::SendFrameLastBlock(size_t from, size_t to, const CodedData& data) {
+  return sendAndWait(buildFrame({}, data, from, to, ETX), false);
+}
+
+int Link::SendWriteFrame(std::span<const uint8_t> header, const CodedData& data) {
+  const size_t n = NextChunkLength(data, 0, true);
+  const int answer =
+      sendAndWait(buildFrame(header, data, 0, n, n >= data.size() ? ETX : ETB), true);
+  return answer == WAIT_ACK ? static_cast<int>(n) : answer;
+}
+
+int Link::SendNextChunk(const CodedData& data, size_t position) {
+  const size_t n = NextChunkLength(data, position, false);
+  const uint8_t terminator = position + n >= data.size() ? ETX : ETB;
+  const int answer = sendAndWait(buildFrame({}, data, position, position + n, terminator), true);
+  return answer == WAIT_ACK ? static_cast<int>(n) : answer;
+}
+
+WriteResult Link::WriteProgram(const WriteRequest& request) {
+  auto line = lockLine();
+  WriteResult result;
+
+  // Line request: any pair ends it (an ACK, or a refusal that the frame then meets).
+  int answer = WAIT_TIMEOUT;
+  for (int t = 0; t < WRITE_LINE_REQUEST_LIMIT && answer == WAIT_TIMEOUT; ++t) {
+    if (aborted()) break;
+    answer = SendDleEnqWaitAck();
+  }
+  if (aborted()) {
+    result.aborted = true;
+    return result;
+  }
+  if (answer == WAIT_TIMEOUT) {
+    result.logged = LogProgramResult(WAIT_TIMEOUT, request.reply_length, request.log_code);
+    return result;
+  }
+
+  // The frames of the write as (from, to, header?) ranges of the coded data.
+  struct Piece {
+    size_t from, to;
+    bool with_header;
+  };
+  std::vector<Piece> pieces;
+  const CodedData& data = request.data;
+  switch (request.shape) {
+    case WriteShape::SingleFrame:
+      pieces.push_back({0, data.size(), true});
+      break;
+    case WriteShape::TwoBlocks: {
+      const size_t first = NextChunkLength(data, 0, true);
+      pieces.push_back({0, first, true});
+      if (first < data.size()) pieces.push_back({first, data.size(), false});
+      break;
+    }
+    case WriteShape::Chunks: {
+      size_t position = 0;
+      do {
+        const size_t n = NextChunkLength(data, position, position == 0);
+        pieces.push_back({position, position + n, position == 0});
+        position += n;
+      } while (position < data.size());
+      break;
+    }
+  }
+
+  // Each piece goes again after a silence (a few times) and after one refusal; a single frame,
+  // each block and the first chunk have a refusal each, the further chunks one between them.
+  int shared_refusals = 1;
+  for (size_t p = 0; p < pieces.size(); ++p) {
+    const Piece& piece = pieces[p];
+    const bool last = p + 1 == pieces.size();
+    const std::vector<uint8_t> frame = buildFrame(
+        piece.with_header ? std::span<const uint8_t>(request.header) : std::span<const uint8_t>(),
+        data, piece.from, piece.to, last ? ETX : ETB);
+    const bool strict = request.shape == WriteShape::Chunks;
+    int own_refusals = 1;
+    int& refusals = request.shape == WriteShape::Chunks && p > 0 ? shared_refusals : own_refusals;
+    int silences = 0;
+    for (;;) {
+      if (aborted()) {
+        result.aborted = true;
+        return result;
+      }
+      answer = sendAndWait(frame, strict);
+      if (answer == WAIT_ACK) break;
+      if (answer == WAIT_TIMEOUT ? ++silences > WRITE_SILENCE_RESEND_LIMIT : refusals-- <= 0) break;
+    }
+    result.wait_result = answer;
+    if (answer != WAIT_ACK) break;
+  }
+  if (aborted()) {
+    result.aborted = true;
+    return result;
+  }
+  result.logged =
+      LogProgramResult(result.wait_result, request.reply_length, request.log_code, &result.reply);
+  return result;
+}
+
+int Link::LogProgramResult(int last_wait_result, int reply_length, int program_code,
+                           std::vector<uint8_t>* reply) {
+  int first_logged = 0;
+  auto log = [&](int code) {
+    m_log.append(program_code, code);
+    if (first_logged == 0) first_logged = code;
+  };
+  if (reply) reply->clear();
+  if (last_wait_result != WAIT_ACK) {
+    log(COMM_RESULT_SEND_ACK_NEVER_RECEIVED);
+    return first_logged;
+  }
+  SendDleEot();
+  if (WaitDleEnq(LINK_ACK_TIMEOUT_MS) != 1) {
+    log(COMM_RESULT_SEND_ENQ_NEVER_RECEIVED);
+    return first_logged;
+  }
+  SendDleAck();
+  std::vector<uint8_t> answer(static_cast<size_t>(std::max(reply_length, 0)), 0);
+  const int got =
+      m_port.GetBuffer(answer.data(), static_cast<int>(answer.size()), WRITE_REPLY_READ_MS);
+  answer.resize(static_cast<size_t>(got));
+  // Judged only on bytes that arrived: a reply cut before its error bytes is not an acceptance.
+  const bool marked_accepted = got > 2 && answer[2] == REPLY_ACCEPTED;
+  const bool complete = got > 7;
+  if (marked_accepted) SendDleAck();
+  if (complete && answer[6] != WRITE_REPLY_NO_ERROR && answer[7] != WRITE_REPLY_NO_ERROR) {
+    const auto previous = m_log.last();
+    if (!(previous && previous->program == program_code &&
+          previous->result == COMM_RESULT_UNSUPPORTED_PROGRAM))
+      log(COMM_RESULT_UNSUPPORTED_PROGRAM);
+    else if (first_logged == 0)
+      first_logged = COMM_RESULT_UNSUPPORTED_PROGRAM;
+  }
+  if (complete &&
+      (answer[6] == WRITE_REPLY_COMMAND_ERROR || answer[7] == WRITE_REPLY_COMMAND_ERROR))
+    log(COMM_RESULT_COMMAND_ERROR);
+  else if (!(marked_accepted && complete))
+    log(COMM_RESULT_OTHER_SEND_ERROR);
+  if (WaitDleEot(LINK_ACK_TIMEOUT_MS) != 1) log(COMM_RESULT_SEND_EOT_NEVER_RECEIVED);
+  if (reply) *reply = std::move(answer);
+  return first_logged;
+}
+
+}  // namespace qx::link

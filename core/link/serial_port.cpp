@@ -1,0 +1,325 @@
+#include "core/link/serial_port.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace qx::link {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+speed_t speedFor(long rate) {
+  switch (rate) {
+    case 300:
+      return B300;
+    case 1200:
+      return B1200;
+    case 2400:
+      return B2400;
+    case 4800:
+      return B4800;
+    case 9600:
+      return B9600;
+    case 19200:
+      return B19200;
+    case 38400:
+      return B38400;
+    case 57600:
+      return B57600;
+    case 115200:
+      return B115200;
+    default:
+      return B0;
+  }
+}
+
+int remainingMs(SteadyClock::time_point deadline) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+std::string messageFor(PortError error, const std::string& path) {
+  switch (error) {
+    case PORT_IN_USE:
+      return "Another program is using the selected communications port. \nTry again after the "
+             "other program terminates.";
+    case PORT_PERMISSION_DENIED:
+      return "You are not permitted to use the selected communications port (" + path +
+             ").\nAsk the administrator of this computer for access to serial ports.";
+    case PORT_NOT_FOUND:
+      return "The selected communications port (" + path + ") does not exist on this computer.";
+    case PORT_NOT_A_TERMINAL:
+      return "The selected communications port (" + path + ") is not a serial port.";
+    default:
+      return "The selected communications port (" + path + ") could not be opened.";
+  }
+}
+
+}  // namespace
+
+PortError portErrorFromErrno(int error_number) {
+  switch (error_number) {
+    case 0:
+      return PORT_OK;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case ENOTDIR:
+      return PORT_NOT_FOUND;
+    case EBUSY:
+    case EWOULDBLOCK:
+      return PORT_IN_USE;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return PORT_PERMISSION_DENIED;
+    case ENOTTY:
+      return PORT_NOT_A_TERMINAL;
+    default:
+      return PORT_FAILED;
+  }
+}
+
+SerialPort::SerialPort(const LinkClock& clock) : m_clock(clock) {
+  m_wake_fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+}
+
+SerialPort::~SerialPort() {
+  Close();
+  if (m_wake_fd >= 0) ::close(m_wake_fd);
+}
+
+core::Status SerialPort::Open(const std::string& device_path) {
+  Close();
+  const int fd = ::open(device_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const PortError error = portErrorFromErrno(errno);
+    return core::Status::failure(error, messageFor(error, device_path));
+  }
+  auto fail = [&](PortError error) {
+    ::close(fd);
+    return core::Status::failure(error, messageFor(error, device_path));
+  };
+  if (!::isatty(fd)) return fail(PORT_NOT_A_TERMINAL);
+  // The lock tells a second program (and a second open in this one) that the port is taken;
+  // TIOCEXCL also keeps out programs that do not lock.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(portErrorFromErrno(errno));
+  ::ioctl(fd, TIOCEXCL);
+
+  termios tio{};
+  if (::tcgetattr(fd, &tio) != 0) return fail(PORT_NOT_A_TERMINAL);
+  ::cfmakeraw(&tio);
+  tio.c_cflag |= CLOCAL | CREAD;
+  tio.c_cflag &= ~(CRTSCTS | CSTOPB | PARENB | PARODD | CSIZE);
+  tio.c_cflag |= CS8;
+  tio.c_iflag &= ~(IXON | IXOFF | IXANY);
+  tio.c_cc[VMIN] = 0;
+  tio.c_cc[VTIME] = 0;
+  ::cfsetispeed(&tio, B9600);
+  ::cfsetospeed(&tio, B9600);
+  if (::tcsetattr(fd, TCSANOW, &tio) != 0) return fail(PORT_FAILED);
+  ::tcflush(fd, TCIOFLUSH);
+
+  m_fd = fd;
+  m_path = device_path;
+  m_rate = 9600;
+  m_head = m_tail = 0;
+  m_dropped = false;
+  return core::Status::success();
+}
+
+void SerialPort::Close() {
+  if (m_fd < 0) return;
+  // On a pseudo-terminal the exclusive flag outlives our close and would refuse the next open.
+  ::ioctl(m_fd, TIOCNXCL);
+  ::close(m_fd);
+  m_fd = -1;
+  m_path.clear();
+  m_rate = 0;
+  m_head = m_tail = 0;
+}
+
+bool SerialPort::SetUp(long rate, char parity, int data_bits, int stop_bits) {
+  if (m_fd < 0) return false;
+  termios tio{};
+  if (::tcgetattr(m_fd, &tio) != 0) return false;
+  tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB);
+  tio.c_cflag |= data_bits == 7 ? CS7 : CS8;
+  if (parity == 'E') tio.c_cflag |= PARENB;
+  if (parity == 'O') tio.c_cflag |= PARENB | PARODD;
+  if (stop_bits == 2) tio.c_cflag |= CSTOPB;
+  const speed_t speed = speedFor(rate);
+  if (speed != B0) {
+    ::cfsetispeed(&tio, speed);
+    ::cfsetospeed(&tio, speed);
+  }
+  if (::tcsetattr(m_fd, TCSANOW, &tio) != 0) return false;
+  if (speed != B0) m_rate = rate;
+  return speed != B0;
+}
+
+bool SerialPort::BaudRate(long rate) {
+  if (m_fd < 0) return false;
+  const speed_t speed = speedFor(rate);
+  if (speed == B0) return false;
+  termios tio{};
+  if (::tcgetattr(m_fd, &tio) != 0) return false;
+  ::cfsetispeed(&tio, speed);
+  ::cfsetospeed(&tio, speed);
+  if (::tcsetattr(m_fd, TCSANOW, &tio) != 0) return false;
+  m_rate = rate;
+  return true;
+}
+
+int SerialPort::Status() {
+  int lines = 0;
+  if (m_fd < 0 || ::ioctl(m_fd, TIOCMGET, &lines) != 0) return 0;
+  return lines;
+}
+
+int SerialPort::PutBuffer(const void* data, int count) {
+  if (m_fd < 0 || count <= 0 || m_dropped) return 0;
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  // Time for the bytes to leave at the line rate, twice over, and never under two seconds.
+  const long rate = m_rate > 0 ? m_rate : 9600;
+  const int budget = std::max(2000, static_cast<int>(count * 20000L / rate));
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(m_clock.waitMs(budget));
+  int written = 0;
+  while (written < count) {
+    const ssize_t n = ::write(m_fd, bytes + written, static_cast<size_t>(count - written));
+    if (n > 0) {
+      written += static_cast<int>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) {
+      m_dropped = true;  // EIO: the other end has gone
+      break;
+    }
+    pollfd fds[2] = {{m_fd, POLLOUT, 0}, {m_wake_fd, POLLIN, 0}};
+    const int left = remainingMs(deadline);
+    if (left == 0) break;
+    if (::poll(fds, 2, left) < 0 && errno != EINTR) break;
+    if (fds[1].revents & POLLIN) break;
+    if (fds[0].revents & (POLLHUP | POLLERR)) {
+      m_dropped = true;
+      break;
+    }
+  }
+  return written;
+}
+
+void SerialPort::WriteChar(int c) {
+  const uint8_t byte = static_cast<uint8_t>(c);
+  PutBuffer(&byte, 1);
+}
+
+bool SerialPort::waitReadable(int wait_ms) {
+  if (m_fd < 0 || m_aborted || m_dropped) return false;
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(wait_ms);
+  for (;;) {
+    pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_wake_fd, POLLIN, 0}};
+    const int rc = ::poll(fds, 2, remainingMs(deadline));
+    if (rc < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (rc == 0 || (fds[1].revents & POLLIN)) return false;
+    const bool hung_up = fds[0].revents & (POLLHUP | POLLERR | POLLNVAL);
+    if (fds[0].revents & POLLIN) {
+      m_hang_up_seen = hung_up;
+      return true;
+    }
+    if (hung_up) {
+      m_dropped = true;
+      return false;
+    }
+  }
+}
+
+bool SerialPort::fillBuffer(int wait_ms) {
+  if (m_head == m_tail) m_head = m_tail = 0;
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(wait_ms);
+  for (;;) {
+    if (!waitReadable(remainingMs(deadline))) return false;
+    const ssize_t n =
+        ::read(m_fd, m_buffer + m_tail, sizeof(m_buffer) - static_cast<size_t>(m_tail));
+    if (n > 0) {
+      m_tail += static_cast<int>(n);
+      return true;
+    }
+    // A hung-up terminal reads as end of file (or EIO); a plain empty read is a race with a flush.
+    if ((n == 0 && m_hang_up_seen) || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+      m_dropped = true;
+      return false;
+    }
+    if (remainingMs(deadline) == 0) return false;
+  }
+}
+
+int SerialPort::GetBuffer(void* buffer, int count, int timeout_ms) {
+  auto* out = static_cast<uint8_t*>(buffer);
+  int got = 0;
+  const int wait = m_clock.waitMs(timeout_ms);
+  while (got < count) {
+    if (m_head == m_tail && !fillBuffer(wait)) break;
+    const int take = std::min(count - got, m_tail - m_head);
+    std::memcpy(out + got, m_buffer + m_head, static_cast<size_t>(take));
+    m_head += take;
+    got += take;
+  }
+  return got;
+}
+
+int SerialPort::ReadChar(int timeout_ms) {
+  if (m_head == m_tail && !fillBuffer(m_clock.waitMs(timeout_ms))) return SERIAL_READ_TIMEOUT;
+  return m_buffer[m_head++];
+}
+
+void SerialPort::RXFlush(int) {
+  m_head = m_tail = 0;
+  if (m_fd >= 0) ::tcflush(m_fd, TCIFLUSH);
+}
+
+void SerialPort::TXFlush() {
+  if (m_fd < 0) return;
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(m_clock.waitMs(1000));
+  int pending = 0;
+  while (::ioctl(m_fd, TIOCOUTQ, &pending) == 0 && pending > 0 && remainingMs(deadline) > 0 &&
+         !m_aborted)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ::tcflush(m_fd, TCOFLUSH);
+}
+
+void SerialPort::abortWaits() {
+  m_aborted = true;
+  const uint64_t one = 1;
+  if (m_wake_fd >= 0) {
+    const ssize_t n = ::write(m_wake_fd, &one, sizeof one);
+    (void)n;  // the counter only overflows after 2^64 aborts
+  }
+}
+
+void SerialPort::clearAbort() {
+  uint64_t value = 0;
+  if (m_wake_fd >= 0) {
+    const ssize_t n = ::read(m_wake_fd, &value, sizeof value);
+    (void)n;  // nothing to read when no abort was raised
+  }
+  m_aborted = false;
+}
+
+}  // namespace qx::link

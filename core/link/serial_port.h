@@ -1,0 +1,99 @@
+#pragma once
+// The serial port as the link uses it: a raw, exclusively opened terminal device with the few
+// operations the exchanges rely on. Reads count and time out and report how much arrived; the
+// single-character read returns SERIAL_READ_TIMEOUT when nothing came. Every wait also watches a
+// wake-up descriptor, so another thread can end it at once (Close does, before it joins the
+// communication thread).
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "core/app/status.h"
+#include "core/link/link_clock.h"
+
+namespace qx::link {
+
+inline constexpr int SERIAL_READ_TIMEOUT = -802;
+
+// Why an open failed; the code of the Status that SerialPort::Open returns.
+enum PortError : int {
+  PORT_OK = 0,
+  PORT_NOT_FOUND = 1,          // no such device
+  PORT_IN_USE = 2,             // another program holds it
+  PORT_PERMISSION_DENIED = 3,  // this user may not open it
+  PORT_NOT_A_TERMINAL = 4,     // the path is not a serial device
+  PORT_FAILED = 5,             // any other failure
+};
+
+// Maps the errno of a failed open or lock to the PortError the user is told about.
+PortError portErrorFromErrno(int error_number);
+
+class SerialPort {
+ public:
+  explicit SerialPort(const LinkClock& clock = systemClock());
+  ~SerialPort();
+  SerialPort(const SerialPort&) = delete;
+  SerialPort& operator=(const SerialPort&) = delete;
+
+  // Opens the device raw, 8 data bits, no parity, 1 stop bit, 9600 baud, no flow control,
+  // exclusively (no second open of the same device succeeds until Close).
+  core::Status Open(const std::string& device_path);
+  void Close();
+  bool isOpen() const { return m_fd >= 0; }
+  const std::string& devicePath() const { return m_path; }
+
+  // Line set-up. parity 'N', 'E' or 'O' (any other value: none); data bits 7 or 8; stop bits 1
+  // or 2. False when the device refused the setting.
+  bool SetUp(long rate, char parity, int data_bits, int stop_bits);
+  bool BaudRate(long rate);
+  long currentBaudRate() const { return m_rate; }
+  // The modem-status lines (TIOCMGET bits); 0 where the device has none.
+  int Status();
+
+  // All bytes go out in order (a write that cannot proceed within its time-out is cut short);
+  // returns the number written.
+  int PutBuffer(const void* data, int count);
+  void WriteChar(int c);
+  // Reads up to count bytes; returns how many arrived. The time-out restarts with every byte, so
+  // a slow line still delivers a whole answer, and a silence of timeout_ms ends the read.
+  int GetBuffer(void* buffer, int count, int timeout_ms);
+  // One byte 0..255, or SERIAL_READ_TIMEOUT after timeout_ms of silence.
+  int ReadChar(int timeout_ms);
+  // Received bytes not yet read are discarded.
+  void RXFlush(int = 0);
+  // Bytes already written leave the line (a bounded wait); what cannot leave is discarded.
+  void TXFlush();
+  void Delay(int ms) const { m_clock.pause(ms); }
+
+  // From any thread: the current wait and every later one end at once, as if the line were
+  // silent, until clearAbort.
+  void abortWaits();
+  void clearAbort();
+  bool waitsAborted() const { return m_aborted.load(); }
+  // The other end hung up (a pseudo-terminal's master closed, a device unplugged).
+  bool lineDropped() const { return m_dropped.load(); }
+
+  const LinkClock& clock() const { return m_clock; }
+
+ private:
+  // Waits for input up to wait_ms; true when bytes can be read.
+  bool waitReadable(int wait_ms);
+  bool fillBuffer(int wait_ms);
+
+  const LinkClock& m_clock;
+  int m_fd = -1;
+  int m_wake_fd = -1;
+  std::string m_path;
+  long m_rate = 0;
+  std::atomic<bool> m_aborted{false};
+  std::atomic<bool> m_dropped{false};
+  bool m_hang_up_seen = false;
+  std::mutex m_wake_mutex;  // guards m_wake_fd against Close racing abortWaits
+  // Bytes read from the device and not yet handed out.
+  uint8_t m_buffer[4096];
+  int m_head = 0;
+  int m_tail = 0;
+};
+
+}  // namespace qx::link

@@ -1,0 +1,46 @@
+// Programs 0610 (the ten PBX access codes, two dial digits packed in a byte each) and 0801
+// (the sixteen selectable display messages).
+#include "core/programs/system_programs.h"
+
+namespace qx::programs {
+namespace {
+
+// The wire carries the messages in number order; the table keeps its own order.
+constexpr Field kFields0610[] = {
+    digitPairField(0, 0, QX_TEXT_CELL(db.g_pbx_access_code[c.element])).repeat(10, 1)};
+
+constexpr Field kFields0801[] = {
+    textField(0, 0, 20,
+              QX_TEXT_CELL(db.g_display_message[qx::core::displayMessageIndex(c.element + 1)]))
+        .repeat(16, 20)};
+
+constexpr ProgramSpec kSpec0610{.program = {610},
+                                .layout = {kFields0610},
+                                .receivedFlag = qx::core::RECEIVED_0610,
+                                .runLength = true,
+                                .answerLength = 32,
+                                .pageModified = {36, 36},
+                                .programChanged = {42, 42}};
+constexpr ProgramSpec kSpec0801{.program = {801},
+                                .layout = {kFields0801},
+                                .receivedFlag = qx::core::RECEIVED_0801,
+                                .runLength = true,
+                                .form = FrameForm::ChunkedIfLong,
+                                .answerLength = 12,
+                                .pageModified = {37, 37},
+                                .programChanged = {43, 43}};
+
+}  // namespace
+
+const ProgramSpec* codesMessagesSpec(int program, int) {
+  if (program == 610) return &kSpec0610;
+  if (program == 801) return &kSpec0801;
+  return nullptr;
+}
+
+ReceiveOutcome ReceiveProgram0610(ProgramSession& s) { return receiveProgram(s, kSpec0610); }
+ReceiveOutcome ReceiveProgram0801(ProgramSession& s) { return receiveProgram(s, kSpec0801); }
+SendOutcome SendProgram0610(ProgramSession& s) { return sendProgram(s, kSpec0610); }
+SendOutcome SendProgram0801(ProgramSession& s) { return sendProgram(s, kSpec0801); }
+
+}  // namespace qx::programs

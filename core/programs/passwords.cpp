@@ -1,0 +1,44 @@
+// Program 9905, the three programming passwords, one group or frame per access level.
+// Passwords are never logged.
+#include "core/programs/system_programs.h"
+
+namespace qx::programs {
+namespace {
+
+constexpr Field kFields9905[] = {
+    dialDigitsField(0, 0, 8,
+                    QX_TEXT_CELL(c.group == 0   ? db.g_level1_password
+                                 : c.group == 1 ? db.g_level2_password
+                                                : db.g_level3_password))};
+
+// A refusal keeps the local passwords and the user's own abort: an abort reason stops the
+// rest of the download, any other reason (access denied at a lower level) changes nothing.
+void refused9905(ProgramSession& s, ByteView reply) {
+  if (reply.size() > REPLY_REFUSAL_REASON_BYTE &&
+      reply[REPLY_REFUSAL_REASON_BYTE] == READ_REPLY_ABORT)
+    s.comm.g_receive_error = 1;
+}
+
+void clearPasswordsFlag(ProgramSession& s, int) { s.changes.g_passwords_modified = 0; }
+
+constexpr ProgramSpec kSpec9905{.program = {9905},
+                                .layout = {kFields9905},
+                                .replyHeader = 4,
+                                .groups = 3,
+                                .receivedFlag = qx::core::RECEIVED_9905,
+                                .receiveHooks = {.onRefused = refused9905},
+                                .runLength = true,
+                                .answerLength = 11,
+                                .programChanged = {123, 123},
+                                .sendHooks = {.clearFlags = clearPasswordsFlag}};
+
+}  // namespace
+
+const ProgramSpec* passwordsSpec(int program, int) {
+  return program == 9905 ? &kSpec9905 : nullptr;
+}
+
+ReceiveOutcome ReceiveProgram9905(ProgramSession& s) { return receiveProgram(s, kSpec9905); }
+SendOutcome SendProgram9905(ProgramSession& s) { return sendProgram(s, kSpec9905, allGroups(3)); }
+
+}  // namespace qx::programs

@@ -1,0 +1,158 @@
+#include "core/programs/program_spec.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <numeric>
+
+#include "core/programs/reply_reader.h"
+
+namespace qx::programs {
+namespace {
+
+template <std::size_t N>
+void setRange(qx::core::FlagArray<N>& flags, FlagRange r, int value) {
+  if (r.first < 0) return;
+  for (int i = r.first; i <= r.last; ++i) flags.set(i, value);
+}
+
+template <std::size_t N>
+bool anySet(const qx::core::FlagArray<N>& flags, FlagRange r) {
+  if (r.first < 0) return false;
+  for (int i = r.first; i <= r.last; ++i)
+    if (flags.get(i) == 1) return true;
+  return false;
+}
+
+}  // namespace
+
+void LogReadFailure(ProgramLink& link, int logCode) {
+  auto last = link.lastLoggedProgram();
+  if (last && *last == logCode) return;
+  link.appendLog(logCode, COMM_RESULT_READ_PROGRAM_FAILED);
+}
+
+bool decodeReply(const ProgramSpec& spec, SystemDatabase& db, ByteView reply, int group,
+                 std::uint8_t headerLength) {
+  std::size_t header = headerLength ? headerLength : spec.replyHeader;
+  if (reply.size() < header) return false;
+  ByteView stream = reply.subspan(header);
+  auto decode = [&](const ItemView& item) {
+    decodeItem(spec.layout, db, item.group, item.number, item.data);
+  };
+  if (spec.groups > 0 && group < 0) {
+    walkGroupedItems(stream, 0, spec.groups - 1, decode);
+  } else {
+    walkFlatItems(stream, group, decode);
+  }
+  if (spec.receiveHooks.afterDecode) spec.receiveHooks.afterDecode(db, group);
+  return true;
+}
+
+ReceiveOutcome receiveProgram(ProgramSession& s, const ProgramSpec& spec, std::uint16_t index) {
+  if (s.comm.g_receive_error.load()) return ReceiveOutcome::Skipped;
+  ReadReply read = s.link.requestProgram(spec.program, index);
+  if (read.result != READ_OK) {
+    if (spec.receiveHooks.onLinkFailed) spec.receiveHooks.onLinkFailed(s, read.result);
+    return ReceiveOutcome::LinkFailed;
+  }
+  const Bytes& reply = read.reply;
+  if (!reply.empty() && reply[0] == REPLY_FAILED) {
+    if (spec.receiveHooks.onRefused) {
+      spec.receiveHooks.onRefused(s, reply);
+    } else {
+      LogReadFailure(s.link, spec.program.number);
+    }
+    return ReceiveOutcome::Refused;
+  }
+  bool single = index != PROGRAM_INDEX_WHOLE;
+  int group = single ? index : -1;
+  std::uint8_t header = single ? spec.singleReplyHeader : spec.replyHeader;
+  std::lock_guard lock(qx::core::databaseMutex());
+  if (!decodeReply(spec, s.db, reply, group, header)) {
+    LogReadFailure(s.link, spec.program.number);
+    return ReceiveOutcome::Malformed;
+  }
+  if (spec.receivedFlag >= 0) s.changes.g_program_received.set(spec.receivedFlag, 1);
+  return ReceiveOutcome::Received;
+}
+
+WriteCall buildWriteCall(const ProgramSpec& spec, SystemDatabase& db,
+                         std::span<const int> frameIndexes) {
+  WriteCall call;
+  call.program = spec.program;
+  call.headLength = spec.headLength;
+  call.runLength = spec.runLength;
+  call.form = spec.form;
+  call.answerLength = spec.answerLength;
+  call.logCode = spec.program.number;
+  if (frameIndexes.empty()) {
+    WriteFrame frame;
+    encodeItems(spec.layout, db, -1, frame.items);
+    call.frames.push_back(std::move(frame));
+    return call;
+  }
+  for (int index : frameIndexes) {
+    WriteFrame frame;
+    frame.index = static_cast<std::uint16_t>(index);
+    encodeItems(spec.layout, db, index, frame.items);
+    call.frames.push_back(std::move(frame));
+  }
+  return call;
+}
+
+SendOutcome sendProgram(ProgramSession& s, const ProgramSpec& spec,
+                        std::span<const int> frameIndexes, int argument) {
+  WriteCall call;
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    call = buildWriteCall(spec, s.db, frameIndexes);
+  }
+  WriteResult result = s.link.writeFrames(call);
+  if (spec.sendHooks.afterWrite) spec.sendHooks.afterWrite(s, result, argument);
+  if (!result.allAccepted()) return SendOutcome::Failed;
+  clearChangeFlags(s, spec, argument);
+  return SendOutcome::Sent;
+}
+
+void clearChangeFlags(ProgramSession& s, const ProgramSpec& spec, int argument) {
+  std::lock_guard lock(qx::core::databaseMutex());
+  setRange(s.changes.g_page_modified, spec.pageModified, 0);
+  setRange(s.changes.g_program_changed, spec.programChanged, 0);
+  if (spec.sendHooks.clearFlags) spec.sendHooks.clearFlags(s, argument);
+}
+
+bool changeFlagsSet(const ProgramSpec& spec, const ChangeFlags& changes) {
+  return anySet(changes.g_page_modified, spec.pageModified) ||
+         anySet(changes.g_program_changed, spec.programChanged);
+}
+
+ProgramSession globalProgramSession(ProgramLink& link) {
+  return ProgramSession{g_database, g_change_flags, g_comm_state, g_session_flags, link};
+}
+
+std::span<const int> allGroups(int n) {
+  static const auto kGroups = [] {
+    std::array<int, 64> g{};
+    std::iota(g.begin(), g.end(), 0);
+    return g;
+  }();
+  return std::span<const int>(kGroups).first(static_cast<std::size_t>(std::clamp(n, 0, 64)));
+}
+
+FrameParts splitFrame(const WriteCall& call, const WriteFrame& frame, std::uint8_t accessLevel) {
+  const std::array<std::uint8_t, 6> head = {0x57,
+                                            accessLevel,
+                                            call.program.high(),
+                                            call.program.low(),
+                                            static_cast<std::uint8_t>(frame.index >> 8),
+                                            static_cast<std::uint8_t>(frame.index & 0xFF)};
+  std::size_t split = std::min<std::size_t>(call.headLength, head.size());
+  FrameParts parts;
+  parts.head.assign(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(split));
+  parts.tail.assign(head.begin() + static_cast<std::ptrdiff_t>(split), head.end());
+  parts.tail.insert(parts.tail.end(), frame.items.begin(), frame.items.end());
+  return parts;
+}
+
+}  // namespace qx::programs

@@ -1,0 +1,277 @@
+// Program 1101: the speed-dial store, 62 blocks of 20 bins read one block per request. Blocks
+// 0-49 are also the 1000 system bins; every block is mirrored into the personal speed-dial
+// view (program 1702, which travels in these frames and is logged under its own number).
+//
+// A number longer than one bin continues in the bins after it whose status is 0xFF. The
+// receiver merges them into the first bin; the sender splits the number back over the same
+// bins, so a download followed by an upload loses no digit.
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <vector>
+
+#include "core/programs/call_programs.h"
+#include "core/programs/element_codecs.h"
+#include "core/programs/reply_reader.h"
+#include "core/programs/system_programs.h"
+
+namespace qx::programs {
+namespace {
+
+constexpr int kBins = static_cast<int>(SPEED_DIAL_BINS);
+constexpr int kBlocksRead = static_cast<int>(SPEED_DIAL_BLOCKS);
+constexpr int kBlocksKept = kBlocksRead + 1;  // block 62 is converted and mirrored too
+constexpr int kSystemBlocks = static_cast<int>(SYSTEM_SPEED_DIAL_BINS) / kBins;
+constexpr std::size_t kDigitsPerBin = 16;
+constexpr int kGroupCodeFirst = 0xF0;  // trunk group 90 on the wire
+constexpr int kGroupLast = TRUNK_GROUP_FIRST + static_cast<int>(TRUNK_GROUP_COUNT) - 1;
+
+constexpr std::size_t blk(const Cell& c) {
+  return static_cast<std::size_t>(
+      std::clamp(c.group, 0, static_cast<int>(SPEED_DIAL_BLOCK_COUNT) - 1));
+}
+constexpr std::size_t bin(const Cell& c) {
+  return static_cast<std::size_t>(std::clamp(c.param, 0, kBins - 1));
+}
+constexpr std::size_t sys(const Cell& c) {
+  return static_cast<std::size_t>(
+      std::clamp(c.group * kBins + c.param, 0, static_cast<int>(SYSTEM_SPEED_DIAL_BINS) - 1));
+}
+
+bool continuation(int status) { return status == SPEED_DIAL_EMPTY_BIN; }
+
+// The digits bin k of block b carries: its own number's first 16, or for a continuation bin
+// what the bins before it could not carry of the number they continue.
+std::string sentDigits(const SystemDatabase& db, std::size_t b, std::size_t k) {
+  const SpeedDialBlock& block = db.g_speed_dial_block[b];
+  std::string carry;
+  std::string sent;
+  for (std::size_t i = 0; i <= k; ++i) {
+    bool cont = i > 0 && continuation(db.g_speed_dial_block_status[b][i]);
+    std::string text = cont ? carry + block.number[i] : block.number[i];
+    sent = text.substr(0, std::min(text.size(), kDigitsPerBin));
+    carry = text.size() > kDigitsPerBin ? text.substr(kDigitsPerBin) : std::string();
+  }
+  return sent;
+}
+
+void decodeNumber(const Field& f, SystemDatabase& db, const Cell& c, ByteView bytes) {
+  f.textCell(db, c) = packedDigitsText(bytes);
+}
+void encodeSplitNumber(const Field&, SystemDatabase& db, const Cell& c,
+                       std::span<std::uint8_t> bytes) {
+  writePackedDigits(bytes, sentDigits(db, blk(c), bin(c)));
+}
+const ElementCodec kSplitNumber = {decodeNumber, encodeSplitNumber};
+
+// The line is stored as received and converted by the passes; a trunk group goes up as
+// F0..F8.
+const ValueMap kLineCode = {[](int wire, int) { return wire; },
+                            [](int line) {
+                              return line >= TRUNK_GROUP_FIRST && line <= kGroupLast
+                                         ? kGroupCodeFirst + line - TRUNK_GROUP_FIRST
+                                         : line;
+                            }};
+
+// One item per bin (item number = bin), 26 bytes: status, line, 16 digits, 16-byte name.
+constexpr auto kBlockFields = [] {
+  std::array<Field, 5 * SPEED_DIAL_BINS> f{};
+  std::size_t n = 0;
+  for (int k = 0; k < kBins; ++k) {
+    auto item = static_cast<std::uint16_t>(k);
+    auto p = static_cast<std::int16_t>(k);
+    f[n++] =
+        byteField(item, 0, QX_INT_CELL(db.g_speed_dial_block_status[blk(c)][bin(c)])).withParam(p);
+    f[n++] = byteField(item, 1, QX_INT_CELL(db.g_speed_dial_block[blk(c)].line[bin(c)]))
+                 .mapped(kLineCode)
+                 .withParam(p);
+    f[n++] = customTextField(item, 2, 8, kPackedDigits,
+                             QX_TEXT_CELL(db.g_speed_dial_block[blk(c)].number[bin(c)]))
+                 .receiveOnly()
+                 .withParam(p);
+    f[n++] = customTextField(item, 2, 8, kSplitNumber,
+                             QX_TEXT_CELL(db.g_speed_dial_block[blk(c)].number[bin(c)]))
+                 .sendOnly()
+                 .withParam(p);
+    f[n++] = textField(item, 10, 16, QX_TEXT_CELL(db.g_speed_dial_block[blk(c)].name[bin(c)]))
+                 .withParam(p);
+  }
+  return f;
+}();
+
+// The same record into the system bins (blocks 0-49 only).
+constexpr auto kSystemFields = [] {
+  std::array<Field, 4 * SPEED_DIAL_BINS> f{};
+  std::size_t n = 0;
+  for (int k = 0; k < kBins; ++k) {
+    auto item = static_cast<std::uint16_t>(k);
+    auto p = static_cast<std::int16_t>(k);
+    f[n++] = byteField(item, 0, QX_INT_CELL(db.g_system_speed_dial_status[sys(c)])).withParam(p);
+    f[n++] = byteField(item, 1, QX_INT_CELL(db.g_system_speed_dial_line[sys(c)])).withParam(p);
+    f[n++] = customTextField(item, 2, 8, kPackedDigits,
+                             QX_TEXT_CELL(db.g_system_speed_dial_number[sys(c)]))
+                 .withParam(p);
+    f[n++] =
+        textField(item, 10, 16, QX_TEXT_CELL(db.g_system_speed_dial_name[sys(c)])).withParam(p);
+  }
+  return f;
+}();
+constexpr Layout kSystemLayout = {kSystemFields};
+
+// Every block sent clears the personal speed-dial flags of the stations (not the voice-mail
+// ports'); every call clears the page, summary and block flags.
+void clearSpeedDialFlags(ProgramSession& s, int blocksSent) {
+  if (blocksSent > 0) {
+    for (int st = 0; st < static_cast<int>(STATION_COUNT_QX2000); ++st) {
+      for (int row :
+           {qx::core::STATION_ROW_1702_BINS_1_10, qx::core::STATION_ROW_1702_BINS_11_20}) {
+        s.changes.g_station_modified.set(row, st, 0);
+        s.changes.g_station_changed.set(row, st, 0);
+      }
+    }
+  }
+  s.changes.g_station_program_modified.set(qx::core::STATION_SUMMARY_1702_BINS_1_10, 0);
+  s.changes.g_station_program_modified.set(qx::core::STATION_SUMMARY_1702_BINS_11_20, 0);
+  for (int b = 0; b < kBlocksRead; ++b) s.changes.g_speed_dial_block_modified.set(b, 0);
+}
+
+constexpr int kLogCode1702 = 1702;
+
+constexpr ProgramSpec kSpec1101{.program = {1101},
+                                .layout = {kBlockFields},
+                                .receivedFlag = qx::core::RECEIVED_1101,
+                                .headLength = 4,
+                                .runLength = true,
+                                .form = FrameForm::ChunkedIfLong,
+                                .answerLength = 51,
+                                .pageModified = {39, 39},
+                                .programChanged = {qx::core::CHANGED_1101, qx::core::CHANGED_1101},
+                                .sendHooks = {.clearFlags = clearSpeedDialFlags}};
+
+// ---- Receive -------------------------------------------------------------------------------
+
+// A continuation bin's digits go onto the bin before it (bin 0 has none before it); the bin
+// itself is emptied.
+void mergeContinuation(std::string& previous, std::string* number, std::string& name, int& line,
+                       bool hasPrevious) {
+  if (hasPrevious) previous += *number;
+  number->clear();
+  name.clear();
+  line = 0;
+}
+
+void decodeBin(SystemDatabase& db, int b, int k, ByteView data) {
+  decodeItem(kSpec1101.layout, db, b, static_cast<std::uint16_t>(k), data);
+  bool cont = !data.empty() && continuation(data[0]);
+  auto bb = static_cast<std::size_t>(b);
+  auto kk = static_cast<std::size_t>(k);
+  SpeedDialBlock& block = db.g_speed_dial_block[bb];
+  if (cont)
+    mergeContinuation(block.number[kk > 0 ? kk - 1 : 0], &block.number[kk], block.name[kk],
+                      block.line[kk], kk > 0);
+  if (b >= kSystemBlocks) return;
+  decodeItem(kSystemLayout, db, b, static_cast<std::uint16_t>(k), data);
+  std::size_t s = bb * SPEED_DIAL_BINS + kk;
+  if (cont)
+    mergeContinuation(db.g_system_speed_dial_number[s > 0 ? s - 1 : 0],
+                      &db.g_system_speed_dial_number[s], db.g_system_speed_dial_name[s],
+                      db.g_system_speed_dial_line[s], kk > 0);
+}
+
+int groupLine(int line) {
+  return line >= kGroupCodeFirst && line <= kGroupCodeFirst + kGroupLast - TRUNK_GROUP_FIRST
+             ? line - (kGroupCodeFirst - TRUNK_GROUP_FIRST)
+             : line;
+}
+
+// The route type follows the line; a line of 65-89 or above 998 leaves the type as it was.
+void typeFromLine(int line, int& type) {
+  if (line == 0) {
+    type = SPEED_DIAL_ICM;
+  } else if (line >= 1 && line <= static_cast<int>(TRUNK_COUNT)) {
+    type = SPEED_DIAL_LINE;
+  } else if (line >= TRUNK_GROUP_FIRST && line <= 998) {
+    type = SPEED_DIAL_GROUP;
+  }
+}
+
+// Both passes change nothing when run again, so they run after every block.
+void blockPass(SystemDatabase& db) {
+  for (std::size_t b = 0; b < kBlocksKept; ++b) {
+    SpeedDialBlock& block = db.g_speed_dial_block[b];
+    for (std::size_t i = 0; i < SPEED_DIAL_BINS; ++i) {
+      block.line[i] = groupLine(block.line[i]);
+      typeFromLine(block.line[i], block.type[i]);
+      db.g_personal_speed_dial_status[i][b] = db.g_speed_dial_block_status[b][i];
+      db.g_personal_speed_dial_number[i][b] = block.number[i];
+      db.g_personal_speed_dial_name[i][b] = block.name[i];
+      db.g_personal_speed_dial_line[i][b] = block.line[i];
+      typeFromLine(db.g_personal_speed_dial_line[i][b], db.g_personal_speed_dial_type[i][b]);
+    }
+  }
+}
+
+// The system bins in use by the numbering plan: 10, 100 or 1000.
+void systemPass(SystemDatabase& db) {
+  static constexpr std::array<std::size_t, 3> kInUse = {10, 100, 1000};
+  int digits = db.g_system_options_1.speed_dial_digits;
+  if (digits < 0 || digits >= static_cast<int>(kInUse.size())) return;
+  for (std::size_t s = 0; s < kInUse[static_cast<std::size_t>(digits)]; ++s) {
+    db.g_system_speed_dial_line[s] = groupLine(db.g_system_speed_dial_line[s]);
+    typeFromLine(db.g_system_speed_dial_line[s], db.g_system_speed_dial_type[s]);
+  }
+}
+
+}  // namespace
+
+const ProgramSpec* speedDialSpec(int program, int) {
+  return program == 1101 ? &kSpec1101 : nullptr;
+}
+
+ReceiveOutcome ReceiveProgram1101(ProgramSession& s) {
+  if (s.comm.g_receive_error.load()) return ReceiveOutcome::Skipped;
+  ReceiveProgram0301(s);
+  for (int b = 0; b < kBlocksRead; ++b) {
+    ReadReply read = s.link.requestProgram(kSpec1101.program, static_cast<std::uint16_t>(b));
+    if (read.result != READ_OK) return ReceiveOutcome::LinkFailed;
+    if (!read.reply.empty() && read.reply[0] == REPLY_FAILED) {
+      LogReadFailure(s.link, kSpec1101.program.number);
+      return ReceiveOutcome::Refused;
+    }
+    std::lock_guard lock(qx::core::databaseMutex());
+    if (read.reply.size() < kSpec1101.singleReplyHeader) {
+      LogReadFailure(s.link, kSpec1101.program.number);
+      return ReceiveOutcome::Malformed;
+    }
+    walkFlatItems(ByteView(read.reply).subspan(kSpec1101.singleReplyHeader), b,
+                  [&](const ItemView& item) {
+                    if (item.number < kBins) decodeBin(s.db, b, item.number, item.data);
+                  });
+    blockPass(s.db);
+    systemPass(s.db);
+  }
+  std::lock_guard lock(qx::core::databaseMutex());
+  for (int b = 0; b < kBlocksKept; ++b)
+    s.changes.g_station_received.set(qx::core::STATION_RECEIVED_SPEED_DIAL, b, 1);
+  s.changes.g_program_received.set(qx::core::RECEIVED_1101, 1);
+  return ReceiveOutcome::Received;
+}
+
+SendOutcome SendProgram1101(ProgramSession& s) {
+  std::vector<int> blocks;
+  WriteCall call;
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    for (int b = 0; b < kBlocksRead; ++b)
+      if (s.changes.g_speed_dial_block_modified.get(b) != 0) blocks.push_back(b);
+    if (!blocks.empty()) call = buildWriteCall(kSpec1101, s.db, blocks);
+  }
+  if (!blocks.empty()) {
+    call.logCode = kLogCode1702;
+    if (!s.link.writeFrames(call).allAccepted()) return SendOutcome::Failed;
+  }
+  clearChangeFlags(s, kSpec1101, static_cast<int>(blocks.size()));
+  return SendOutcome::Sent;
+}
+
+}  // namespace qx::programs

@@ -1,0 +1,34 @@
+#include "core/programs/value_maps.h"
+
+namespace qx::programs {
+
+int groupRingTypeFromWire(int code, int) {
+  switch (code) {
+    case 1:
+      return 0;
+    case 3:
+      return 1;
+    case 4:
+      return 2;
+    case 5:
+      return 3;
+    default:
+      return code;
+  }
+}
+
+int groupRingTypeToWire(int value) {
+  static constexpr int kCodes[] = {1, 3, 4, 5};
+  return (value >= 0 && value < 4) ? kCodes[value] : 0;
+}
+
+const ValueMap kPlusOneOnWire = {[](int wire, int) { return wire - 1; },
+                                 [](int value) { return value + 1; }};
+
+const ValueMap kGroupRingCode = {groupRingTypeFromWire, groupRingTypeToWire};
+
+const ValueMap kSlotPortNumber = {
+    [](int wire, int) { return wire == SLOT_PORT_UND ? wire : wire + 1; },
+    [](int value) { return value == SLOT_PORT_UND ? value : (value - 1) & 0xFFFF; }};
+
+}  // namespace qx::programs

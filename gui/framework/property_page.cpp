@@ -1,0 +1,70 @@
+#include "gui/framework/property_page.h"
+
+#include <QVBoxLayout>
+
+#include "gui/framework/property_sheet.h"
+
+namespace qx::gui {
+
+PropertyPage::PropertyPage(int templateId, QString caption)
+    : m_templateId(templateId), m_caption(std::move(caption)) {}
+
+PropertyPage::~PropertyPage() {
+  if (m_sheet != nullptr) m_sheet->forgetPage(this);
+  destroyWindow();
+}
+
+void PropertyPage::setCaption(const QString& caption) {
+  m_caption = caption;
+  if (m_sheet != nullptr) m_sheet->pageCaptionChanged(this);
+}
+
+bool PropertyPage::UpdateData(bool saveAndValidate) {
+  if (m_window == nullptr) return true;
+  DataExchange dx(m_window, saveAndValidate);
+  DoDataExchange(dx);
+  return !dx.failed();
+}
+
+bool PropertyPage::OnInitDialog() {
+  UpdateData(false);
+  return true;
+}
+
+bool PropertyPage::OnSetActive() {
+  // The first showing was loaded by OnInitDialog.
+  if (m_firstSetActive) {
+    m_firstSetActive = false;
+  } else {
+    UpdateData(false);
+  }
+  return true;
+}
+
+bool PropertyPage::OnKillActive() { return UpdateData(true); }
+
+void PropertyPage::OnOK() {}
+
+void PropertyPage::OnCancel() {}
+
+void PropertyPage::DoDataExchange(DataExchange&) {}
+
+void PropertyPage::createWindow(QWidget* host) {
+  if (m_window != nullptr) return;
+  auto* window = new QWidget(host);
+  window->setObjectName(QString::number(m_templateId));
+  host->layout()->addWidget(window);
+  m_window = window;
+  m_firstSetActive = true;
+  CreateControls(window);
+  OnInitDialog();
+}
+
+void PropertyPage::destroyWindow() {
+  if (m_window == nullptr) return;
+  OnDestroyWindow();
+  delete m_window.data();
+  m_window = nullptr;
+}
+
+}  // namespace qx::gui

@@ -1,0 +1,116 @@
+#include "gui/framework/ui_seam.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace qx::gui {
+namespace {
+
+UiAnswerer* g_answerer = nullptr;
+int g_modal_depth = 0;
+
+struct ModalScope {
+  ModalScope() { ++g_modal_depth; }
+  ~ModalScope() { --g_modal_depth; }
+  ModalScope(const ModalScope&) = delete;
+  ModalScope& operator=(const ModalScope&) = delete;
+};
+
+// Without a display nobody could answer a real box: say so instead of hanging.
+void refuseHeadless(const QString& what) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    qFatal("modal %s shown without a scripted answer", qPrintable(what));
+  }
+}
+
+int showRealMessage(const MessageRequest& request) {
+  refuseHeadless(QStringLiteral("message box \"%1\"").arg(request.text));
+  QMessageBox box;
+  box.setWindowTitle(request.caption);
+  box.setText(request.text);
+  switch (request.icon()) {
+    case MB_ICONSTOP:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MB_ICONQUESTION:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MB_ICONEXCLAMATION:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MB_ICONINFORMATION:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+  }
+  struct Choice {
+    QMessageBox::StandardButton button;
+    int id;
+  };
+  QList<Choice> choices;
+  switch (request.buttons()) {
+    case MB_OKCANCEL:
+      choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+      break;
+    case MB_ABORTRETRYIGNORE:
+      choices = {{QMessageBox::Abort, IDABORT},
+                 {QMessageBox::Retry, IDRETRY},
+                 {QMessageBox::Ignore, IDIGNORE}};
+      break;
+    case MB_YESNOCANCEL:
+      choices = {
+          {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+      break;
+    case MB_YESNO:
+      choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+      break;
+    case MB_RETRYCANCEL:
+      choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+      break;
+    default:
+      choices = {{QMessageBox::Ok, IDOK}};
+      break;
+  }
+  for (const Choice& c : choices) box.addButton(c.button);
+  box.setDefaultButton(choices.front().button);  // the first button is the default, as there
+  box.exec();
+  const auto pressed = box.standardButton(box.clickedButton());
+  for (const Choice& c : choices) {
+    if (c.button == pressed) return c.id;
+  }
+  // Closed without a button: Cancel where there is one, else the only button.
+  for (const Choice& c : choices) {
+    if (c.id == IDCANCEL) return IDCANCEL;
+  }
+  return choices.size() == 1 ? choices.front().id : IDCANCEL;
+}
+
+}  // namespace
+
+void installUiAnswerer(UiAnswerer* answerer) { g_answerer = answerer; }
+UiAnswerer* installedUiAnswerer() { return g_answerer; }
+
+QString applicationCaption() { return QStringLiteral("QX-Zadizi System Administrator"); }
+
+int MessageBox(const QString& text, const QString& caption, unsigned type) {
+  const MessageRequest request{text, caption.isEmpty() ? applicationCaption() : caption, type};
+  ModalScope scope;
+  if (g_answerer != nullptr) return g_answerer->message(request);
+  return showRealMessage(request);
+}
+
+int AfxMessageBox(const QString& text, unsigned type) { return MessageBox(text, QString(), type); }
+
+int runModalDialog(QDialog& dialog) {
+  ModalScope scope;
+  if (g_answerer != nullptr) return g_answerer->dialog(dialog);
+  refuseHeadless(QStringLiteral("dialog \"%1\"").arg(dialog.windowTitle()));
+  return dialog.exec();
+}
+
+bool modalBoxUp() { return g_modal_depth > 0; }
+
+}  // namespace qx::gui

@@ -1,0 +1,105 @@
+#pragma once
+// Scripted misbehaviour of the simulated system. Tests arm a fault before the exchange it
+// should hit; the simulator consults it each time it is about to answer. Safe to use from any
+// thread.
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "sim/clock.h"
+
+namespace qx::sim {
+
+// The points at which the system answers the PC.
+enum class Step {
+  Any,
+  Echo,        // console echo of a typed character
+  Prompt,      // "\r\n>" after ESC or a command
+  BaudChange,  // what follows "baud d": the optional "Boot" banner
+  Inform,      // "inform" and the 80-byte identity
+  LineGrant,   // DLE ACK to the PC's DLE ENQ
+  FrameAck,    // DLE ACK (or NAK) to a frame or block
+  SystemEnq,   // DLE ENQ after the PC's DLE EOT: the answer is ready
+  LogonReply,
+  ReplyBlock,  // a block of a read reply
+  WriteAnswer,
+  UtilityReply,    // also the first answer of a card save or reformat
+  CardCompletion,  // DLE ENQ and answer when a card save or reformat has finished
+  ClosingEot,      // the system's DLE EOT that ends an exchange
+  ModemReply,      // echo and "OK"
+  ModemConnect,    // "CONNECT ..." or "NO CARRIER"
+};
+
+inline constexpr int kAlways = -1;
+
+struct WriteAnswer {
+  bool accepted = true;        // wire byte 2 'A', else 'F'
+  std::uint8_t error6 = 0xFF;  // wire bytes 6 and 7: 0xFF no error, 0x0F command error
+  std::uint8_t error7 = 0xFF;
+};
+
+// What to do with one answer.
+struct FaultDecision {
+  bool dropLine = false;
+  bool silent = false;
+  SimDuration delay{};
+  std::optional<std::size_t> keepBytes;
+  bool badCrc = false;
+};
+
+class Faults {
+ public:
+  // Frame kinds filter the rules: 'P' logon, 'R' read, 'W' write, 'O' utility, 'T' end of
+  // session; 0 matches every kind. The kind of SystemEnq, the answers and ClosingEot is the
+  // kind of the exchange they belong to.
+  void nak(int frames);  // NAK the next frames although their CRC is right
+  void silence(Step step, int times = 1, std::uint8_t kind = 0);
+  void delay(Step step, SimDuration by, int times = 1, std::uint8_t kind = 0);
+  void shortAnswer(Step step, std::size_t keepBytes, int times = 1, std::uint8_t kind = 0);
+  void badCrc(int frames);  // the next frames the system sends carry a wrong CRC
+  // Hang up (close the line) the occurrence-th time the step is reached, before answering.
+  void dropLine(Step step, int occurrence = 1, std::uint8_t kind = 0);
+  void refuseReads(std::uint8_t reason, int times = 1);  // 'F' replies with this reason
+  void writeAnswer(WriteAnswer answer, int times = 1);
+  void utilityResult(std::uint8_t result, int times = 1);
+  void clear();
+
+  // Used by the simulator.
+  FaultDecision decide(Step step, std::uint8_t kind, bool isFrame);
+  bool takeNak();
+  std::optional<std::uint8_t> takeReadRefusal();
+  std::optional<WriteAnswer> takeWriteAnswer();
+  std::optional<std::uint8_t> takeUtilityResult();
+
+ private:
+  enum class Kind { Silence, Delay, Short, Drop };
+  struct Rule {
+    Kind kind;
+    Step step;
+    std::uint8_t frameKind;
+    int remaining;  // answers still affected; kAlways for all
+    int skip = 0;   // matches to let pass first (dropLine's occurrence)
+    SimDuration delay{};
+    std::size_t keep = 0;
+  };
+  template <typename T>
+  struct Counted {
+    T value;
+    int remaining;
+  };
+  template <typename T>
+  static std::optional<T> take(std::vector<Counted<T>>& list);
+  static bool consume(int& remaining);
+
+  std::mutex m_mutex;
+  std::vector<Rule> m_rules;
+  int m_naks = 0;
+  int m_badCrcs = 0;
+  std::vector<Counted<std::uint8_t>> m_readRefusals;
+  std::vector<Counted<WriteAnswer>> m_writeAnswers;
+  std::vector<Counted<std::uint8_t>> m_utilityResults;
+};
+
+}  // namespace qx::sim

@@ -1,0 +1,66 @@
+#include "sim/sim_log.h"
+
+namespace qx::sim {
+
+void SimLog::addFrame(ReceivedFrame frame) {
+  {
+    std::lock_guard lock(m_mutex);
+    m_frames.push_back(std::move(frame));
+  }
+  m_changed.notify_all();
+}
+
+void SimLog::addConsoleCommand(std::string line) {
+  {
+    std::lock_guard lock(m_mutex);
+    m_console.push_back(std::move(line));
+  }
+  m_changed.notify_all();
+}
+
+void SimLog::addModemCommand(std::string line) {
+  {
+    std::lock_guard lock(m_mutex);
+    m_modem.push_back(std::move(line));
+  }
+  m_changed.notify_all();
+}
+
+std::vector<ReceivedFrame> SimLog::frames() const {
+  std::lock_guard lock(m_mutex);
+  return m_frames;
+}
+
+std::vector<std::string> SimLog::consoleCommands() const {
+  std::lock_guard lock(m_mutex);
+  return m_console;
+}
+
+std::vector<std::string> SimLog::modemCommands() const {
+  std::lock_guard lock(m_mutex);
+  return m_modem;
+}
+
+void SimLog::clear() {
+  std::lock_guard lock(m_mutex);
+  m_frames.clear();
+  m_console.clear();
+  m_modem.clear();
+}
+
+bool SimLog::waitForFrames(std::size_t count, std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(m_mutex);
+  return m_changed.wait_for(lock, timeout, [&] { return m_frames.size() >= count; });
+}
+
+bool SimLog::waitForConsoleCommands(std::size_t count, std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(m_mutex);
+  return m_changed.wait_for(lock, timeout, [&] { return m_console.size() >= count; });
+}
+
+bool SimLog::waitForModemCommands(std::size_t count, std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(m_mutex);
+  return m_changed.wait_for(lock, timeout, [&] { return m_modem.size() >= count; });
+}
+
+}  // namespace qx::sim

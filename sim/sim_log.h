@@ -1,0 +1,37 @@
+#pragma once
+// What the simulated system received, for tests to assert on. Safe to use from any thread.
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "sim/wire.h"
+
+namespace qx::sim {
+
+class SimLog {
+ public:
+  void addFrame(ReceivedFrame frame);
+  void addConsoleCommand(std::string line);
+  void addModemCommand(std::string line);
+
+  std::vector<ReceivedFrame> frames() const;
+  std::vector<std::string> consoleCommands() const;
+  std::vector<std::string> modemCommands() const;
+  void clear();
+
+  // Bounded waits in real time, for the test thread.
+  bool waitForFrames(std::size_t count, std::chrono::milliseconds timeout) const;
+  bool waitForConsoleCommands(std::size_t count, std::chrono::milliseconds timeout) const;
+  bool waitForModemCommands(std::size_t count, std::chrono::milliseconds timeout) const;
+
+ private:
+  mutable std::mutex m_mutex;
+  mutable std::condition_variable m_changed;
+  std::vector<ReceivedFrame> m_frames;
+  std::vector<std::string> m_console;
+  std::vector<std::string> m_modem;
+};
+
+}  // namespace qx::sim

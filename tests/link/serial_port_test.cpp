@@ -1,0 +1,215 @@
+#include "core/link/serial_port.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <thread>
+
+#include "core/link/port_map.h"
+#include "tests/link/support/pty_pair.h"
+
+namespace qx::link {
+namespace {
+
+using test::PtyPair;
+
+std::vector<uint8_t> allByteValues() {
+  std::vector<uint8_t> bytes(256);
+  std::iota(bytes.begin(), bytes.end(), 0);
+  return bytes;
+}
+
+class SerialPortTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(pty.ok());
+    ASSERT_TRUE(port.Open(pty.slavePath()).ok());
+  }
+  PtyPair pty;
+  SerialPort port;
+};
+
+TEST_F(SerialPortTest, EveryByteValuePassesUnchangedInBothDirections) {
+  const auto bytes = allByteValues();
+  // Twice over, so that values that a cooked terminal would act on (XON/XOFF, CR, DEL, the
+  // interrupt characters) also follow each other.
+  std::vector<uint8_t> twice = bytes;
+  twice.insert(twice.end(), bytes.begin(), bytes.end());
+
+  pty.write(twice);
+  std::vector<uint8_t> got(twice.size());
+  ASSERT_EQ(port.GetBuffer(got.data(), static_cast<int>(got.size()), 2000),
+            static_cast<int>(twice.size()));
+  EXPECT_EQ(got, twice);
+
+  ASSERT_EQ(port.PutBuffer(twice.data(), static_cast<int>(twice.size())),
+            static_cast<int>(twice.size()));
+  EXPECT_EQ(pty.read(twice.size()), twice);
+
+  pty.write(bytes);
+  for (int value = 0; value < 256; ++value) ASSERT_EQ(port.ReadChar(2000), value);
+}
+
+TEST_F(SerialPortTest, ReadsReportWhatArrivedAndSilence) {
+  EXPECT_EQ(port.ReadChar(10), SERIAL_READ_TIMEOUT);
+
+  pty.write({'a', 'b', 'c'});
+  uint8_t buf[10] = {};
+  EXPECT_EQ(port.GetBuffer(buf, 10, 50), 3);
+  EXPECT_EQ(std::string(buf, buf + 3), "abc");
+  EXPECT_EQ(port.GetBuffer(buf, 10, 10), 0);
+}
+
+TEST_F(SerialPortTest, ReceiveFlushDiscardsUnreadInput) {
+  pty.write({'x', 'y', 'z'});
+  ASSERT_EQ(port.ReadChar(2000), 'x');  // y and z came in the same write
+  port.RXFlush(0);
+  EXPECT_EQ(port.ReadChar(10), SERIAL_READ_TIMEOUT);
+  pty.write({'n'});
+  EXPECT_EQ(port.ReadChar(2000), 'n');
+}
+
+TEST_F(SerialPortTest, RateAndFormatReachTheDevice) {
+  struct Case {
+    long rate;
+    speed_t speed;
+  };
+  for (const Case& c : {Case{38400, B38400}, Case{19200, B19200}, Case{9600, B9600},
+                        Case{4800, B4800}, Case{2400, B2400}, Case{1200, B1200}}) {
+    ASSERT_TRUE(port.BaudRate(c.rate));
+    termios tio{};
+    ASSERT_EQ(::tcgetattr(pty.master(), &tio), 0);  // the master sees the slave's settings
+    EXPECT_EQ(::cfgetospeed(&tio), c.speed) << c.rate;
+    EXPECT_EQ(port.currentBaudRate(), c.rate);
+  }
+  EXPECT_FALSE(port.BaudRate(12345));
+  EXPECT_EQ(port.currentBaudRate(), 1200);
+
+  ASSERT_TRUE(port.SetUp(19200, 'E', 7, 2));
+  termios tio{};
+  ASSERT_EQ(::tcgetattr(pty.master(), &tio), 0);
+  // A pseudo-terminal always carries 8 bits without parity; the stop bits and the rate stick.
+  EXPECT_TRUE(tio.c_cflag & CSTOPB);
+  EXPECT_EQ(::cfgetospeed(&tio), static_cast<speed_t>(B19200));
+}
+
+TEST_F(SerialPortTest, SecondOpenIsRefusedAsInUseUntilTheFirstCloses) {
+  SerialPort second;
+  const core::Status busy = second.Open(pty.slavePath());
+  EXPECT_EQ(busy.code, PORT_IN_USE);
+  EXPECT_EQ(busy.message,
+            "Another program is using the selected communications port. \nTry again after the "
+            "other program terminates.");
+  port.Close();
+  EXPECT_TRUE(second.Open(pty.slavePath()).ok());
+}
+
+TEST_F(SerialPortTest, AbortFromAnotherThreadEndsAWaitAtOnce) {
+  std::thread aborter([this] { port.abortWaits(); });
+  // A minute's wait: the abort ends it whether it comes before or during the wait.
+  EXPECT_EQ(port.ReadChar(60000), SERIAL_READ_TIMEOUT);
+  aborter.join();
+  uint8_t buf[4];
+  EXPECT_EQ(port.GetBuffer(buf, 4, 60000), 0);  // still aborted
+  port.clearAbort();
+  pty.write({'k'});
+  EXPECT_EQ(port.ReadChar(2000), 'k');
+}
+
+TEST_F(SerialPortTest, HungUpPeerEndsWaitsAndIsReported) {
+  pty.closeMaster();
+  EXPECT_EQ(port.ReadChar(60000), SERIAL_READ_TIMEOUT);
+  EXPECT_TRUE(port.lineDropped());
+  const uint8_t byte = 0x10;
+  EXPECT_EQ(port.PutBuffer(&byte, 1), 0);
+}
+
+TEST(SerialPortOpen, FailuresAreToldApart) {
+  const auto dir = std::filesystem::temp_directory_path() / ("qx-port-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const auto plain = dir / "plain-file";
+  std::ofstream(plain) << "x";
+
+  struct Case {
+    std::string path;
+    PortError expected;
+  };
+  for (const Case& c :
+       {Case{(dir / "missing").string(), PORT_NOT_FOUND}, Case{plain.string(), PORT_NOT_A_TERMINAL},
+        Case{"/dev/null", PORT_NOT_A_TERMINAL}}) {
+    SerialPort port;
+    const core::Status status = port.Open(c.path);
+    EXPECT_EQ(status.code, c.expected) << c.path;
+    EXPECT_FALSE(status.message.empty());
+    EXPECT_FALSE(port.isOpen());
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SerialPortOpen, ErrnoMapsToTheReasonShown) {
+  struct Case {
+    int error_number;
+    PortError expected;
+  };
+  for (const Case& c : {Case{ENOENT, PORT_NOT_FOUND}, Case{ENXIO, PORT_NOT_FOUND},
+                        Case{EBUSY, PORT_IN_USE}, Case{EWOULDBLOCK, PORT_IN_USE},
+                        Case{EACCES, PORT_PERMISSION_DENIED}, Case{EPERM, PORT_PERMISSION_DENIED},
+                        Case{ENOTTY, PORT_NOT_A_TERMINAL}, Case{EIO, PORT_FAILED}})
+    EXPECT_EQ(portErrorFromErrno(c.error_number), c.expected) << c.error_number;
+}
+
+TEST(SerialPortOpen, DeviceWithoutAccessIsPermissionDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root opens any device";
+  PtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  ASSERT_EQ(::chmod(pty.slavePath().c_str(), 0), 0);
+  SerialPort port;
+  EXPECT_EQ(port.Open(pty.slavePath()).code, PORT_PERMISSION_DENIED);
+}
+
+TEST(PortMapTest, DefaultsFileAndEnvironment) {
+  PortMap map;
+  EXPECT_EQ(map.devicePath(0), "/dev/ttyS0");
+  EXPECT_EQ(map.devicePath(19), "/dev/ttyS19");
+  EXPECT_EQ(map.devicePath(-1), "");
+  EXPECT_EQ(map.devicePath(20), "");
+
+  const auto file =
+      std::filesystem::temp_directory_path() / ("qx-ports-" + std::to_string(getpid()) + ".conf");
+  std::ofstream(file) << "# adapters\n"
+                         "COM3=/dev/ttyUSB0\n"
+                         "  com4 = /dev/ttyACM1  \r\n"
+                         "COM21=/dev/nowhere\n"
+                         "COMX=/dev/nowhere\n"
+                         "garbage\n"
+                         "COM5=\n";
+  map.loadFile(file);
+  std::filesystem::remove(file);
+  EXPECT_EQ(map.devicePath(2), "/dev/ttyUSB0");
+  EXPECT_EQ(map.devicePath(3), "/dev/ttyACM1");
+  EXPECT_EQ(map.devicePath(4), "/dev/ttyS4");
+
+  ::setenv("QX_COM3", "/dev/pts/77", 1);
+  map.loadEnvironment();
+  ::unsetenv("QX_COM3");
+  EXPECT_EQ(map.devicePath(2), "/dev/pts/77");
+}
+
+TEST(PortMapTest, PresentPortsAreThoseWhoseDeviceExists) {
+  PtyPair pty;
+  ASSERT_TRUE(pty.ok());
+  PortMap map;
+  for (int i = 0; i < COM_PORT_COUNT; ++i)
+    map.setDevicePath(i, "/nonexistent/tty" + std::to_string(i));
+  map.setDevicePath(6, pty.slavePath());
+  EXPECT_EQ(map.presentPorts(), std::vector<int>{6});
+}
+
+}  // namespace
+}  // namespace qx::link
