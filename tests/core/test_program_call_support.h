@@ -2,6 +2,8 @@
 // Shared pieces of the tests of the toll, trunk, speed-dial, account-code, caller-ID and DID
 // programs: a scripted link that also keeps the notices for the user, and a database filler
 // for their tables.
+#include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
