@@ -503,7 +503,6 @@ void DataFileCommands::OnFileImport() {
     g_stop_receiving = 0;
     g_all_ports_received = 0;
   };
-  g_import_selected.fill(0);
   OnOpenFileOnlineDialog programs(&m_dlg);
   const int result = programs.DoModal();
   if (result != IDOK || g_program_select_import_none == 1 || g_program_select_download_none == 1) {
@@ -527,8 +526,6 @@ void DataFileCommands::OnFileImport() {
     resetRequests();
     return;
   }
-  for (std::size_t e = 0; e < selected.size(); ++e) g_import_selected[e] = selected[e];
-
   SlotChoice choice = SlotChoice::Program;
   if (selected[kEntry9902] == 1 || selected[kEntry9903] == 1) {
     bool refused = false;
@@ -573,6 +570,8 @@ void DataFileCommands::OnFileImport() {
       if (datafile::isDialCodeProgram(static_cast<int>(e))) taken[e] = 0;
     }
   }
+  // The selection and the marks follow only a file that was read and taken.
+  for (std::size_t e = 0; e < selected.size(); ++e) g_import_selected[e] = selected[e];
   datafile::markImportedPrograms(taken);
   if (choice == SlotChoice::System) takeSystemSlots();
   g_file_data_unsent = 1;
