@@ -237,6 +237,10 @@ TEST(Programs2Sim, EverythingSentComesBackOnBothModels) {
                       SendProgram1401, SendProgram1402, SendProgram1403})
       send(*f.s);
     EXPECT_EQ(f.link->commLog().count(), 0) << model;
+    const auto& shapes = f.programLink.shapes;
+    for (auto shape : {qx::link::WriteShape::SingleFrame, qx::link::WriteShape::TwoBlocks,
+                       qx::link::WriteShape::Chunks})
+      EXPECT_NE(std::count(shapes.begin(), shapes.end(), shape), 0) << "every frame form travelled";
 
     f.freshTables();
     for (auto receive :
