@@ -80,50 +80,6 @@ TEST(CallProgramRoundTrip, TablesComeBackEqual) {
       const ProgramSpec* spec = systemProgramSpec(program, model);
       decodeAll(program, *spec, encodeAll(program, *spec, *source), *copy);
     }
-    const auto& s = *source;
-    const auto& c = *copy;
-    EXPECT_EQ(c.g_toll_level_option, s.g_toll_level_option);
-    EXPECT_EQ(c.g_toll_zero_plus_n_dialing, s.g_toll_zero_plus_n_dialing);
-    EXPECT_EQ(c.g_toll_emergency_number, s.g_toll_emergency_number);
-    EXPECT_EQ(c.g_toll_region, s.g_toll_region);
-    EXPECT_EQ(c.g_dial_code_count, s.g_dial_code_count);
-    EXPECT_EQ(c.g_dial_code_units, s.g_dial_code_units);
-    for (std::size_t fam = 0; fam < 5; ++fam)
-      for (std::size_t l = 0; l < 7; ++l) {
-        EXPECT_EQ(c.g_toll_code_table[fam][l].code, s.g_toll_code_table[fam][l].code) << fam << l;
-        if (fam != 4) {
-          EXPECT_EQ(c.g_toll_code_table[fam][l].table_type, s.g_toll_code_table[fam][l].table_type);
-        }
-      }
-    EXPECT_EQ(c.g_trunk_type, s.g_trunk_type);
-    EXPECT_EQ(c.g_trunk_name, s.g_trunk_name);
-    EXPECT_EQ(c.g_trunk_transmit_gain, s.g_trunk_transmit_gain) << "every gain, -0.5 dB included";
-    EXPECT_EQ(c.g_trunk_receive_gain, s.g_trunk_receive_gain);
-    EXPECT_EQ(c.g_trunk_loop_length, s.g_trunk_loop_length);
-    EXPECT_EQ(c.g_trunk_ani_digits, s.g_trunk_ani_digits);
-    EXPECT_EQ(c.g_trunk_operator_extension, s.g_trunk_operator_extension);
-    EXPECT_EQ(c.g_trunk_ring_type_delay, s.g_trunk_ring_type_delay);
-    EXPECT_EQ(c.g_trunk_moh_source, s.g_trunk_moh_source);
-    EXPECT_EQ(c.g_trunk_vm_answer_table, s.g_trunk_vm_answer_table);
-    EXPECT_EQ(c.g_trunk_group_access, s.g_trunk_group_access);
-    EXPECT_EQ(c.g_trunk_caller_id_group, s.g_trunk_caller_id_group);
-    EXPECT_EQ(c.g_trunk_line_access, s.g_trunk_line_access);
-    EXPECT_EQ(c.g_trunk_group_order, s.g_trunk_group_order);
-    std::size_t codes = model == MODEL_QX1000 ? 500 : 1000;
-    EXPECT_TRUE(std::equal(s.g_verified_account_code.begin(),
-                           s.g_verified_account_code.begin() + static_cast<long>(codes),
-                           c.g_verified_account_code.begin()));
-    EXPECT_EQ(c.g_cid_group_size, s.g_cid_group_size);
-    EXPECT_EQ(c.g_cid_callback_number, s.g_cid_callback_number);
-    EXPECT_EQ(c.g_cid_callback_route, s.g_cid_callback_route);
-    EXPECT_EQ(c.g_cid_hnpa_code.code, s.g_cid_hnpa_code.code);
-    EXPECT_EQ(c.g_cid_hnpa_exception.code, s.g_cid_hnpa_exception.code);
-    EXPECT_EQ(c.g_cid_hnpa_exception.table_type, s.g_cid_hnpa_exception.table_type);
-    EXPECT_EQ(c.g_cid_fnpa_exception.code, s.g_cid_fnpa_exception.code);
-    EXPECT_EQ(c.g_did_digit_count_index, s.g_did_digit_count_index);
-    EXPECT_EQ(c.g_did_input, s.g_did_input);
-    EXPECT_EQ(c.g_did_output_day, s.g_did_output_day);
-    EXPECT_EQ(c.g_did_output_night, s.g_did_output_night);
-    EXPECT_EQ(c.g_did_mfc_category, s.g_did_mfc_category);
+    expectSameCallTables(*copy, *source, {.model = model, .did = true, .speedDial = false});
   }
 }

@@ -2,6 +2,8 @@
 // Shared pieces of the tests of the toll, trunk, speed-dial, account-code, caller-ID and DID
 // programs: a scripted link that also keeps the notices for the user, and a database filler
 // for their tables.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <random>
@@ -168,6 +170,97 @@ inline void fillCallTables(qx::core::SystemDatabase& db, int model, unsigned see
     db.g_did_output_night[e] = digits(8, didDigits);
     db.g_did_mfc_category[e] = num(0, 2);
   }
+}
+
+// What of two databases must agree after these programs went up and came back down: the
+// model's trunks and account codes, the DID tables where the model has them, the speed-dial
+// blocks when they came through their receiver.
+struct CallTablesScope {
+  int model = MODEL_QX2000;
+  bool did = true;
+  bool speedDial = false;
+};
+
+inline void expectSameCallTables(const qx::core::SystemDatabase& got,
+                                 const qx::core::SystemDatabase& want, CallTablesScope scope) {
+  const auto& c = got;
+  const auto& s = want;
+  EXPECT_EQ(c.g_toll_level_option, s.g_toll_level_option);
+  EXPECT_EQ(c.g_toll_zero_plus_n_dialing, s.g_toll_zero_plus_n_dialing);
+  EXPECT_EQ(c.g_toll_emergency_number, s.g_toll_emergency_number);
+  EXPECT_EQ(c.g_toll_region, s.g_toll_region);
+  EXPECT_EQ(c.g_dial_code_count, s.g_dial_code_count);
+  EXPECT_EQ(c.g_dial_code_units, s.g_dial_code_units);
+  for (std::size_t fam = 0; fam < 5; ++fam)
+    for (std::size_t l = 0; l < 7; ++l) {
+      EXPECT_EQ(c.g_toll_code_table[fam][l].code, s.g_toll_code_table[fam][l].code) << fam << l;
+      if (fam != 4) {
+        EXPECT_EQ(c.g_toll_code_table[fam][l].table_type, s.g_toll_code_table[fam][l].table_type);
+      }
+    }
+  const std::size_t trunks = scope.model == MODEL_QX1000 ? 6 : 64;
+  for (std::size_t t = 0; t < trunks; ++t) {
+    for (auto table :
+         {&qx::core::SystemDatabase::g_trunk_type, &qx::core::SystemDatabase::g_trunk_transmit_gain,
+          &qx::core::SystemDatabase::g_trunk_receive_gain,
+          &qx::core::SystemDatabase::g_trunk_loop_length,
+          &qx::core::SystemDatabase::g_trunk_ani_digits,
+          &qx::core::SystemDatabase::g_trunk_ani_delimiter,
+          &qx::core::SystemDatabase::g_trunk_ring_type_delay,
+          &qx::core::SystemDatabase::g_trunk_moh_source,
+          &qx::core::SystemDatabase::g_trunk_vm_answer_table})
+      EXPECT_EQ((c.*table)[t], (s.*table)[t]) << "trunk " << t;
+    EXPECT_EQ(c.g_trunk_name[t], s.g_trunk_name[t]);
+    EXPECT_EQ(c.g_trunk_operator_extension[t], s.g_trunk_operator_extension[t]);
+    EXPECT_EQ(c.g_trunk_night_overflow_extension[t], s.g_trunk_night_overflow_extension[t]);
+    for (std::size_t g = 0; g < 9; ++g)
+      EXPECT_EQ(c.g_trunk_group_access[g][t], s.g_trunk_group_access[g][t]);
+    for (std::size_t g = 0; g < 8; ++g)
+      EXPECT_EQ(c.g_trunk_caller_id_group[g][t], s.g_trunk_caller_id_group[g][t]);
+    for (std::size_t i = 0; i < 64; ++i)
+      EXPECT_EQ(c.g_trunk_line_access[i][t], s.g_trunk_line_access[i][t]);
+  }
+  EXPECT_EQ(c.g_trunk_group_order, s.g_trunk_group_order);
+  if (scope.speedDial) {
+    for (std::size_t b = 0; b < 62; ++b) {
+      EXPECT_EQ(c.g_speed_dial_block[b].number, s.g_speed_dial_block[b].number) << b;
+      EXPECT_EQ(c.g_speed_dial_block[b].name, s.g_speed_dial_block[b].name) << b;
+      EXPECT_EQ(c.g_speed_dial_block[b].line, s.g_speed_dial_block[b].line) << b;
+      EXPECT_EQ(c.g_speed_dial_block_status[b], s.g_speed_dial_block_status[b]) << b;
+    }
+  }
+  const std::size_t codes = scope.model == MODEL_QX1000 ? 500 : 1000;
+  for (std::size_t i = 0; i < codes; ++i)
+    EXPECT_EQ(c.g_verified_account_code[i], s.g_verified_account_code[i]);
+  EXPECT_EQ(c.g_cid_group_size, s.g_cid_group_size);
+  EXPECT_EQ(c.g_cid_callback_number, s.g_cid_callback_number);
+  EXPECT_EQ(c.g_cid_callback_route, s.g_cid_callback_route);
+  EXPECT_EQ(c.g_cid_ten_digit_local, s.g_cid_ten_digit_local);
+  EXPECT_EQ(c.g_cid_hnpa_code.code, s.g_cid_hnpa_code.code);
+  EXPECT_EQ(c.g_cid_hnpa_exception.code, s.g_cid_hnpa_exception.code);
+  EXPECT_EQ(c.g_cid_hnpa_exception.table_type, s.g_cid_hnpa_exception.table_type);
+  EXPECT_EQ(c.g_cid_fnpa_exception.code, s.g_cid_fnpa_exception.code);
+  if (scope.did) {
+    EXPECT_EQ(c.g_did_digit_count_index, s.g_did_digit_count_index);
+    EXPECT_EQ(c.g_did_input, s.g_did_input);
+    EXPECT_EQ(c.g_did_output_day, s.g_did_output_day);
+    EXPECT_EQ(c.g_did_output_night, s.g_did_output_night);
+    EXPECT_EQ(c.g_did_mfc_category, s.g_did_mfc_category);
+  }
+}
+
+// Received, a continuation bin's digits stand at the end of the bin before it (and the bin
+// is emptied): a source database made alike compares with what comes back.
+inline void mergeContinuationBins(qx::core::SystemDatabase& db) {
+  for (std::size_t b = 0; b < 62; ++b)
+    for (std::size_t i = 0; i < 20; ++i)
+      if (db.g_speed_dial_block_status[b][i] == SPEED_DIAL_EMPTY_BIN) {
+        auto& block = db.g_speed_dial_block[b];
+        if (i > 0) block.number[i - 1] += block.number[i];
+        block.number[i].clear();
+        block.name[i].clear();
+        block.line[i] = 0;
+      }
 }
 
 }  // namespace qx::programs::test

@@ -346,16 +346,7 @@ TEST(Program1101, EveryBlockComesBackThroughTheReceiver) {
   for (auto& block : f.db->g_speed_dial_block)
     for (std::size_t i = 0; i < 20; ++i) block.type[i] = 0;
   for (int b = 0; b < 62; ++b) f.changes->g_speed_dial_block_modified.set(b, 1);
-  // Received, a continuation bin's digits stand in the bin before it: keep the source alike.
-  for (std::size_t b = 0; b < 62; ++b)
-    for (std::size_t i = 0; i < 20; ++i)
-      if (f.db->g_speed_dial_block_status[b][i] == kEmpty) {
-        auto& block = f.db->g_speed_dial_block[b];
-        if (i > 0) block.number[i - 1] += block.number[i];
-        block.number[i].clear();
-        block.name[i].clear();
-        block.line[i] = 0;
-      }
+  mergeContinuationBins(*f.db);
   auto sourceBlocks = f.db->g_speed_dial_block;
   auto sourceStatus = f.db->g_speed_dial_block_status;
   SendProgram1101(f.s);

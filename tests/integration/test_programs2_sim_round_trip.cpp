@@ -215,16 +215,7 @@ TEST(Programs2Sim, EverythingSentComesBackOnBothModels) {
     Programs2SimSession f(model);
     ASSERT_TRUE(f.started);
     fillCallTables(*f.db, model, 23);
-    // Received, a continuation bin's digits stand in the bin before it: the source alike.
-    for (std::size_t b = 0; b < 62; ++b)
-      for (std::size_t i = 0; i < 20; ++i)
-        if (f.db->g_speed_dial_block_status[b][i] == SPEED_DIAL_EMPTY_BIN) {
-          auto& blk = f.db->g_speed_dial_block[b];
-          if (i > 0) blk.number[i - 1] += blk.number[i];
-          blk.number[i].clear();
-          blk.name[i].clear();
-          blk.line[i] = 0;
-        }
+    mergeContinuationBins(*f.db);
     const int trunks = model == MODEL_QX1000 ? 6 : 64;
     const bool did = model == MODEL_QX2000;
     auto source = std::make_unique<qx::core::SystemDatabase>(*f.db);
@@ -246,6 +237,10 @@ TEST(Programs2Sim, EverythingSentComesBackOnBothModels) {
                       SendProgram1401, SendProgram1402, SendProgram1403})
       send(*f.s);
     EXPECT_EQ(f.link->commLog().count(), 0) << model;
+    const auto& shapes = f.programLink.shapes;
+    for (auto shape : {qx::link::WriteShape::SingleFrame, qx::link::WriteShape::TwoBlocks,
+                       qx::link::WriteShape::Chunks})
+      EXPECT_NE(std::count(shapes.begin(), shapes.end(), shape), 0) << "every frame form travelled";
 
     f.freshTables();
     for (auto receive :
@@ -258,51 +253,6 @@ TEST(Programs2Sim, EverythingSentComesBackOnBothModels) {
       EXPECT_EQ(receive(*f.s), did ? ReceiveOutcome::Received : ReceiveOutcome::Skipped);
     for (int t = 0; t < trunks; ++t) EXPECT_TRUE(ReceiveTrunkPrograms(*f.s, t)) << t;
 
-    const auto& s = *source;
-    const auto& c = *f.db;
-    EXPECT_EQ(c.g_toll_level_option, s.g_toll_level_option);
-    EXPECT_EQ(c.g_toll_zero_plus_n_dialing, s.g_toll_zero_plus_n_dialing);
-    EXPECT_EQ(c.g_toll_emergency_number, s.g_toll_emergency_number);
-    EXPECT_EQ(c.g_toll_region, s.g_toll_region);
-    EXPECT_EQ(c.g_dial_code_count, s.g_dial_code_count);
-    EXPECT_EQ(c.g_dial_code_units, s.g_dial_code_units);
-    for (std::size_t fam = 0; fam < 5; ++fam)
-      for (std::size_t l = 0; l < 7; ++l)
-        EXPECT_EQ(c.g_toll_code_table[fam][l].code, s.g_toll_code_table[fam][l].code);
-    for (std::size_t t = 0; t < static_cast<std::size_t>(trunks); ++t) {
-      EXPECT_EQ(c.g_trunk_type[t], s.g_trunk_type[t]);
-      EXPECT_EQ(c.g_trunk_name[t], s.g_trunk_name[t]);
-      EXPECT_EQ(c.g_trunk_transmit_gain[t], s.g_trunk_transmit_gain[t]);
-      EXPECT_EQ(c.g_trunk_ani_delimiter[t], s.g_trunk_ani_delimiter[t]);
-      EXPECT_EQ(c.g_trunk_night_overflow_extension[t], s.g_trunk_night_overflow_extension[t]);
-      EXPECT_EQ(c.g_trunk_ring_type_night[t], s.g_trunk_ring_type_night[t]);
-      EXPECT_EQ(c.g_trunk_vm_answer_table[t], s.g_trunk_vm_answer_table[t]);
-      for (std::size_t g = 0; g < 9; ++g)
-        EXPECT_EQ(c.g_trunk_group_access[g][t], s.g_trunk_group_access[g][t]);
-      for (std::size_t g = 0; g < 8; ++g)
-        EXPECT_EQ(c.g_trunk_caller_id_group[g][t], s.g_trunk_caller_id_group[g][t]);
-      for (std::size_t i = 0; i < 64; ++i)
-        EXPECT_EQ(c.g_trunk_line_access[i][t], s.g_trunk_line_access[i][t]);
-    }
-    EXPECT_EQ(c.g_trunk_group_order, s.g_trunk_group_order);
-    for (std::size_t b = 0; b < 62; ++b) {
-      EXPECT_EQ(c.g_speed_dial_block[b].number, s.g_speed_dial_block[b].number) << b;
-      EXPECT_EQ(c.g_speed_dial_block[b].name, s.g_speed_dial_block[b].name) << b;
-      EXPECT_EQ(c.g_speed_dial_block[b].line, s.g_speed_dial_block[b].line) << b;
-      EXPECT_EQ(c.g_speed_dial_block_status[b], s.g_speed_dial_block_status[b]) << b;
-    }
-    std::size_t codes = model == MODEL_QX1000 ? 500 : 1000;
-    for (std::size_t i = 0; i < codes; ++i)
-      EXPECT_EQ(c.g_verified_account_code[i], s.g_verified_account_code[i]);
-    EXPECT_EQ(c.g_cid_group_size, s.g_cid_group_size);
-    EXPECT_EQ(c.g_cid_callback_number, s.g_cid_callback_number);
-    EXPECT_EQ(c.g_cid_hnpa_code.code, s.g_cid_hnpa_code.code);
-    EXPECT_EQ(c.g_cid_hnpa_exception.code, s.g_cid_hnpa_exception.code);
-    EXPECT_EQ(c.g_cid_fnpa_exception.code, s.g_cid_fnpa_exception.code);
-    if (did) {
-      EXPECT_EQ(c.g_did_input, s.g_did_input);
-      EXPECT_EQ(c.g_did_output_night, s.g_did_output_night);
-      EXPECT_EQ(c.g_did_mfc_category, s.g_did_mfc_category);
-    }
+    expectSameCallTables(*f.db, *source, {.model = model, .did = did, .speedDial = true});
   }
 }
