@@ -335,6 +335,8 @@ void DataFileCommands::openWithoutSession() {
   }
   if (!connected()) m_dlg.setWindowTitle(titleOffline());
   m_dlg.m_strSoftwareVersion = QStringLiteral("FILE");
+  // A new session takes its model from line 1: anything but 1000 is a QX2000.
+  g_system_model = g_file_model_number == 1000 ? MODEL_QX1000 : MODEL_QX2000;
   m_dlg.m_strSystemModel =
       g_system_model == MODEL_QX1000 ? QStringLiteral("QX1000") : QStringLiteral("QX2000");
   g_offline_session = 1;
