@@ -415,16 +415,24 @@ class TestFramework : public QObject {
   }
 
   void registryBuildsOneObjectOfEachClass() {
+    // The program's own pages register in the same lists: the test's pages are found among
+    // them, each class once, in their order.
     PageSet main(PageList::MainDialog);
-    QCOMPARE(main.size(), std::size_t{2});
+    QCOMPARE(main.size(), registeredPages(PageList::MainDialog).size());
     QCOMPARE(main.find("RegisteredPageA")->templateId(), 601);
     QVERIFY(main.find<RegisteredPageB>() != nullptr);
     QCOMPARE(main.find<RegisteredPageB>(), main.find("RegisteredPageB"));
     QCOMPARE(main.find<OptionsFirst>(), nullptr);
     PageSet options(PageList::ApplicationOptions);
-    QCOMPARE(options.size(), std::size_t{2});
-    QCOMPARE(options.at(0)->caption(), QString("General"));
-    QCOMPARE(options.at(1)->caption(), QString("Local Connect"));
+    QCOMPARE(options.size(), registeredPages(PageList::ApplicationOptions).size());
+    int first = -1, second = -1;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      if (options.at(i) == options.find<OptionsFirst>()) first = static_cast<int>(i);
+      if (options.at(i) == options.find<OptionsSecond>()) second = static_cast<int>(i);
+    }
+    QVERIFY(first >= 0 && second > first);
+    QCOMPARE(options.at(static_cast<std::size_t>(first))->caption(), QString("General"));
+    QCOMPARE(options.at(static_cast<std::size_t>(second))->caption(), QString("Local Connect"));
   }
 
   void integerParsing_data() {

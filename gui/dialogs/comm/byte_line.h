@@ -26,8 +26,8 @@ class ByteLine {
 
 using ByteLineFactory = std::function<std::unique_ptr<ByteLine>()>;
 
-// Where the modem commands get their line from. Until a factory is installed every open fails
-// with a message saying so.
+// Where the modem commands get their line from: a serial port of its own on the COM port's
+// device, unless another factory is installed.
 std::unique_ptr<ByteLine> openModemLine();
 ByteLineFactory setModemLineFactory(ByteLineFactory factory);  // returns the previous one
 
