@@ -14,6 +14,7 @@ ByteLineFactory& factorySlot() {
 // A COM port opened for one modem command, on the device the port map gives it.
 class SerialByteLine final : public ByteLine {
  public:
+  explicit SerialByteLine(const link::LinkClock& clock) : m_port(clock) {}
   core::Status Open(int port_index) override {
     const std::string path = link::PortMap::fromSettings().devicePath(port_index);
     if (path.empty()) return core::Status::failure(link::PORT_NOT_FOUND, "No such port.");
@@ -40,7 +41,11 @@ std::unique_ptr<ByteLine> openModemLine() {
   if (const ByteLineFactory& factory = factorySlot()) {
     if (auto line = factory()) return line;
   }
-  return std::make_unique<SerialByteLine>();
+  return makeSerialByteLine();
+}
+
+std::unique_ptr<ByteLine> makeSerialByteLine(const link::LinkClock& clock) {
+  return std::make_unique<SerialByteLine>(clock);
 }
 
 ByteLineFactory setModemLineFactory(ByteLineFactory factory) {
