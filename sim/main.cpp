@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
   }
 
   // Ctrl+C is taken with sigwait so that the simulator's thread is stopped and joined cleanly.
+  // A shell that starts us in the background ignores SIGINT for us; take it back first.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   sigset_t signals;
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);

@@ -147,6 +147,11 @@ void Simulator::processInput(const std::uint8_t* data, std::size_t length) {
   const bool checkRate = !m_modem && m_config.emulateBaud;
   const int rate = checkRate ? lineBaud() : 0;
   const auto toSystem = [this](std::uint8_t byte) { m_system->feed(byte); };
+  // A frame that stalled is forgotten before what follows the silence is read.
+  if (m_system->insideFrame() && now() - m_lastInput > m_config.frameTimeout) {
+    m_system->forgetStalledFrame();
+  }
+  m_lastInput = now();
   for (std::size_t i = 0; i < length && !m_dropped; ++i) {
     if (m_modem) {
       m_modem->feed(data[i], !m_system->insideFrame(), toSystem);
@@ -201,7 +206,6 @@ void Simulator::run() {
       std::uint8_t buffer[4096];
       const ssize_t got = read(m_master, buffer, sizeof buffer);
       if (got > 0) {
-        m_lastInput = now();
         processInput(buffer, static_cast<std::size_t>(got));
         m_received += static_cast<std::size_t>(got);
       }

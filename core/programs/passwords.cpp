@@ -21,8 +21,6 @@ void refused9905(ProgramSession& s, ByteView reply) {
 
 void clearPasswordsFlag(ProgramSession& s, int) { s.changes.g_passwords_modified = 0; }
 
-// The input is flushed before each frame is written, so an early acknowledgement is never
-// thrown away.
 constexpr ProgramSpec kSpec9905{.program = {9905},
                                 .layout = {kFields9905},
                                 .replyHeader = 4,
@@ -30,7 +28,6 @@ constexpr ProgramSpec kSpec9905{.program = {9905},
                                 .receivedFlag = qx::core::RECEIVED_9905,
                                 .receiveHooks = {.onRefused = refused9905},
                                 .runLength = true,
-                                .flush = FlushPoint::BeforeWrite,
                                 .answerLength = 11,
                                 .programChanged = {123, 123},
                                 .sendHooks = {.clearFlags = clearPasswordsFlag}};

@@ -7,20 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/link/comm_log.h"
 #include "core/programs/wire_values.h"
 
 namespace qx::programs {
 
-// Result codes of the communication log that the codecs write or judge.
-inline constexpr int COMM_RESULT_SEND_ACK_NEVER_RECEIVED = 1;
-inline constexpr int COMM_RESULT_SEND_ENQ_NEVER_RECEIVED = 2;
-inline constexpr int COMM_RESULT_SEND_EOT_NEVER_RECEIVED = 3;
-inline constexpr int COMM_RESULT_OTHER_SEND_ERROR = 4;
-inline constexpr int COMM_RESULT_UNSUPPORTED_PROGRAM = 9;
-inline constexpr int COMM_RESULT_COMMAND_ERROR = 10;
-inline constexpr int COMM_RESULT_READ_ACK_ERROR = 21;
-inline constexpr int COMM_RESULT_READ_ENQ_ERROR = 22;
-inline constexpr int COMM_RESULT_READ_PROGRAM_FAILED = 24;
+// Result codes of the communication log are the link's.
+using qx::link::COMM_RESULT_READ_ACK_ERROR;
+using qx::link::COMM_RESULT_READ_PROGRAM_FAILED;
+using qx::link::COMM_RESULT_SEND_ACK_NEVER_RECEIVED;
 
 // Results of the read exchange are the link's (qx::link::ReadResult, READ_OK on success).
 using qx::link::READ_OK;
@@ -38,9 +33,6 @@ enum class FrameForm : std::uint8_t {
   Chunked,        // first block + chunks, however short the coded tail
 };
 
-// Where a sender discards pending input around a frame.
-enum class FlushPoint : std::uint8_t { None, BeforeCrc, BeforeWrite };
-
 // One write frame: 'W', level, program (2), index (2) and the items. The first headLength
 // of those six head bytes travel as they are; the rest (with the items) form the tail,
 // which is run-length coded when the call says so.
@@ -54,7 +46,6 @@ struct WriteCall {
   std::uint8_t headLength = 6;
   bool runLength = false;
   FrameForm form = FrameForm::Single;
-  FlushPoint flush = FlushPoint::None;
   std::uint16_t answerLength = 0;
   int logCode = 0;
   std::vector<WriteFrame> frames;  // sent in order; one NAK resend allowed per call

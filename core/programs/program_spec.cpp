@@ -84,7 +84,6 @@ WriteCall buildWriteCall(const ProgramSpec& spec, SystemDatabase& db,
   call.headLength = spec.headLength;
   call.runLength = spec.runLength;
   call.form = spec.form;
-  call.flush = spec.flush;
   call.answerLength = spec.answerLength;
   call.logCode = spec.program.number;
   if (frameIndexes.empty()) {

@@ -83,7 +83,6 @@ struct ProgramSpec {
   std::uint8_t headLength = 6;
   bool runLength = false;
   FrameForm form = FrameForm::Single;
-  FlushPoint flush = FlushPoint::None;
   std::uint16_t answerLength = 0;
   FlagRange pageModified = {};    // g_page_modified entries the send clears (and the trigger)
   FlagRange programChanged = {};  // g_program_changed entries the send clears (and the trigger)

@@ -132,7 +132,6 @@ constexpr ProgramSpec kSpec9902{.program = {9902},
                                 .receivedFlag = qx::core::RECEIVED_9902,
                                 .receiveHooks = {.afterDecode = markStationPortsUsed},
                                 .runLength = true,
-                                .flush = FlushPoint::BeforeCrc,
                                 .answerLength = 11,
                                 .sendHooks = {.clearFlags = clearFlags9902}};
 constexpr ProgramSpec kSpec9903{.program = {9903},

@@ -1,16 +1,63 @@
 #include "gui/app/qx_application.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+#include "core/app/factory_defaults.h"
+#include "core/app/session_state.h"
+#include "core/app/settings_state.h"
+#include "gui/app/keychain_secret_store.h"
+#include "gui/app/programming_main_dlg.h"
+#include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
 
-int runApplication(QApplication& app) {
-  QApplication::setApplicationName("QX Administrator");
-  QMainWindow w;
-  w.setWindowTitle("QX-Zadizi System Administrator");
-  w.show();
-  return app.exec();
+void ExitInstance(const ShellServices& services, qx::core::SecretStore& store) {
+  if (g_local_online == 1 || g_remote_online == 1) {
+    // A modem line is hung up; a direct line gets the end-of-session frame.
+    if (g_remote_online == 1 && services.remoteHangUp) {
+      services.remoteHangUp();
+    } else if (services.logOffAtExit) {
+      services.logOffAtExit();
+    }
+    AfxMessageBox(QStringLiteral(
+        "An error occurred during communication with the system.  You may want to check your "
+        "system's data to ensure everything is correct."));
+    g_local_online = 0;
+    g_remote_online = 0;
+    if (services.releaseSerialObjects) services.releaseSerialObjects();
+  }
+  // A settings file that cannot be written leaves the old one whole and says nothing; a
+  // password that cannot be kept is said.
+  const auto written = qx::core::WriteSettings(store);
+  if (!written.password.ok()) {
+    AfxMessageBox(QString::fromStdString(written.password.message), MB_ICONEXCLAMATION);
+  }
+}
+
+int runApplication(QApplication& app, qx::core::SecretStore* store) {
+  QApplication::setApplicationName(QStringLiteral("QX Administrator"));
+  std::unique_ptr<qx::core::SecretStore> desktop;
+  if (store == nullptr) {
+    desktop = makeDesktopSecretStore();
+    store = desktop.get();
+  }
+  // The factory defaults are in place before any window exists; the settings file is read
+  // while the dialog initialises, so its values win.
+  qx::core::ReadPasswordSettings();
+  qx::core::initApplicationDefaults();
+
+  ShellServices services;
+  {
+    CProgrammingMainDlg dlg;
+    dlg.setSecretStore(store);
+    dlg.Create();
+    QObject::connect(&dlg, &QDialog::finished, &app, [] { QCoreApplication::exit(0); });
+    dlg.show();
+    app.exec();
+    services = dlg.services();
+  }
+  ExitInstance(services, *store);
+  return 0;
 }
 
 }  // namespace qx::gui

@@ -100,7 +100,7 @@ TEST(Program9905, RefusalsKeepLocalPasswordsAndTheUsersAbort) {
   }
 }
 
-TEST(Program9905, ThreeBlocksFlushedBeforeWriting) {
+TEST(Program9905, ThreeBlocksOfDigitCodes) {
   ProgramFixture f;
   f.db->g_level1_password = "";
   f.db->g_level2_password = "1230";
@@ -109,7 +109,6 @@ TEST(Program9905, ThreeBlocksFlushedBeforeWriting) {
   f.changes->g_program_changed[qx::core::CHANGED_9905] = 1;
   EXPECT_EQ(SendProgram9905(f.s), SendOutcome::Sent);
   const WriteCall& call = f.link.calls.at(0);
-  EXPECT_EQ(call.flush, FlushPoint::BeforeWrite);
   EXPECT_TRUE(call.runLength);
   ASSERT_EQ(call.frames.size(), 3u);
   EXPECT_EQ(headOf(call, 2), bytesOf({0x57, 0x03, 0x99, 0x05, 0x00, 0x02}));

@@ -135,7 +135,6 @@ TEST(ProgramSlotSenders, FramesPerSlotAndTheirTails) {
   SendProgram9902(f.s, -1);
   const WriteCall& st = f.link.calls.at(0);
   ASSERT_EQ(st.frames.size(), 8u);
-  EXPECT_EQ(st.flush, FlushPoint::BeforeCrc);
   EXPECT_EQ(tailOf(st, 0), bytesOf({0x00, 0x01, 0x00, 0x01, 0x20}) + repeated(32, 0xFF) +
                                bytesOf({0x02, 0x20}) + repeated(32, 0xFF));
   Bytes slot1 = tailOf(st, 1);

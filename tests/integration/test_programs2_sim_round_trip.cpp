@@ -39,7 +39,7 @@ Bytes text(const std::string& t, std::size_t width) {
 }
 Bytes zeros(std::size_t n) { return Bytes(n, 0); }
 
-Bytes stored(SimSession& f, int program, std::uint16_t index) {
+Bytes stored(Programs2SimSession& f, int program, std::uint16_t index) {
   auto bytes = f.sim->store().get(program, index);
   EXPECT_TRUE(bytes.has_value()) << program << " index " << index;
   return bytes.value_or(bytesOf({}));
@@ -48,7 +48,7 @@ Bytes stored(SimSession& f, int program, std::uint16_t index) {
 }  // namespace
 
 TEST(Programs2Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
-  SimSession f(MODEL_QX2000);
+  Programs2SimSession f(MODEL_QX2000);
   ASSERT_TRUE(f.started);
   auto& db = *f.db;
 
@@ -212,7 +212,7 @@ TEST(Programs2Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
 
 TEST(Programs2Sim, EverythingSentComesBackOnBothModels) {
   for (int model : {MODEL_QX1000, MODEL_QX2000}) {
-    SimSession f(model);
+    Programs2SimSession f(model);
     ASSERT_TRUE(f.started);
     fillCallTables(*f.db, model, 23);
     mergeContinuationBins(*f.db);

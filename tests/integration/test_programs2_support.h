@@ -79,8 +79,8 @@ class SimProgramLink : public ProgramLink {
 };
 
 // A simulated system of the given model, no logon needed, and the PC's link open on it.
-struct SimSession {
-  explicit SimSession(int model) {
+struct Programs2SimSession {
+  explicit Programs2SimSession(int model) {
     qx::sim::SimConfig config;
     config.model = model == MODEL_QX1000 ? "QX1000" : "QX2000";
     config.requireLogon = false;
@@ -88,12 +88,12 @@ struct SimSession {
     started = static_cast<bool>(sim->start()) && link->open(sim->devicePath()).ok();
     session->g_system_model = model;
   }
-  ~SimSession() {
+  ~Programs2SimSession() {
     link->ReleaseSerialObjects();
     sim->stop();
   }
-  SimSession(const SimSession&) = delete;
-  SimSession& operator=(const SimSession&) = delete;
+  Programs2SimSession(const Programs2SimSession&) = delete;
+  Programs2SimSession& operator=(const Programs2SimSession&) = delete;
 
   // A fresh set of tables and flags on the same line (the PC after a restart).
   void freshTables() {

@@ -27,7 +27,7 @@ TEST(SimConsole, AnswersEscWithThePromptOnlyAtItsRate) {
     if (s.answered) {
       EXPECT_EQ(f.line->read(3), text("\r\n>")) << s.rate;
     } else {
-      EXPECT_TRUE(f.line->available().empty()) << s.rate;
+      EXPECT_TRUE(f.line->quiet().empty()) << s.rate;
     }
   }
 }

@@ -104,7 +104,7 @@ TEST(SimLogon, EndOfSessionReturnsToTheConsole) {
   // While the session runs the console is deaf to text.
   f.line->write("inform\r");
   ASSERT_TRUE(settled(f.sim, *f.line));
-  EXPECT_TRUE(f.line->available().empty());
+  EXPECT_TRUE(f.line->quiet().empty());
 
   // The close of a direct session: ENQ, the end-of-session frame, EOT, "baud".
   f.line->write(hex("10 05"));

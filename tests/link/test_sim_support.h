@@ -181,8 +181,16 @@ class PcLine {
     return readUntil(text(tail), timeout);
   }
 
-  // What is there to read right now, without waiting.
-  Bytes available() { return read(1 << 16, 0ms); }
+  // What arrives until the line has been quiet for the window. Bytes the simulator wrote take
+  // a moment inside the kernel before the slave can read them, so silence is judged after one.
+  Bytes quiet(std::chrono::milliseconds window = 20ms) {
+    Bytes out;
+    for (;;) {
+      const Bytes more = read(1 << 16, window);
+      if (more.empty()) return out;
+      out.insert(out.end(), more.begin(), more.end());
+    }
+  }
 
   bool hungUp() const { return m_hungUp; }
   std::size_t sent() const { return m_sent; }
@@ -205,7 +213,7 @@ inline bool waitReceived(const Simulator& sim, std::size_t count,
   return true;
 }
 
-// Waits until the simulator has read all the line sent; then nothing to read means silence.
+// Waits until the simulator has read all the line sent and written what it answers at once.
 inline bool settled(const Simulator& sim, const PcLine& line) {
   return waitReceived(sim, line.sent());
 }

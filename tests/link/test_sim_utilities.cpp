@@ -63,7 +63,8 @@ TEST(SimUtility, ResultsAndEffects) {
     EXPECT_EQ(reply[6], c.result);
     f.line->write(hex("10 06"));
     ASSERT_TRUE(settled(f.sim, *f.line));
-    EXPECT_TRUE(f.line->available().empty());  // nothing follows the last acknowledgement
+    // The two CRC bytes the PC leaves unread, and nothing after the last acknowledgement.
+    EXPECT_EQ(f.line->quiet().size(), 2u);
     EXPECT_EQ(f.sim.loggedOn(), c.loggedOnAfter);
     EXPECT_EQ(f.sim.store().contains(101, 0xFFFF), c.storeKept);
     EXPECT_EQ(f.sim.receivedFrames().back().data, c.undoubled);

@@ -1,0 +1,230 @@
+#include "core/datafile/data_file.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "core/app/atomic_file.h"
+#include "core/app/factory_defaults.h"
+#include "core/datafile/file_io.h"
+#include "core/datafile/layout_engine.h"
+
+namespace qx::datafile {
+namespace {
+
+std::string quotedPath(const std::filesystem::path& p) { return "\"" + p.string() + "\""; }
+
+bool isHeaderRefusal(int code) {
+  return code == kOtherModel || code == kNotThisSystem || code == kNotThisVersion;
+}
+
+ReadResult refused(const std::filesystem::path& path, const Fault& fault) {
+  std::string message;
+  if (isHeaderRefusal(fault.code)) {
+    message = fault.reason + "\n\nFile " + quotedPath(path) + ", line " +
+              std::to_string(fault.line) + ".";
+  } else {
+    message = "The data file " + quotedPath(path) + " cannot be read.\nLine " +
+              std::to_string(fault.line) + ": " + fault.reason + ".\nNothing has been changed.";
+  }
+  return ReadResult{core::Status::failure(fault.code, std::move(message)), fault.line, false};
+}
+
+ReadResult unreadable(const std::filesystem::path& path, const IoResult& io) {
+  if (io.tooLarge) {
+    return ReadResult{core::Status::failure(kTooLarge, "The file " + quotedPath(path) +
+                                                           " is too large to be a data file."),
+                      0, false};
+  }
+  return ReadResult{core::Status::failure(kCannotOpen, "The data file " + quotedPath(path) +
+                                                           " cannot be opened: " + io.error + "."),
+                    0, false};
+}
+
+// A staging copy of the database and the session values, on the heap: the tables are large.
+struct Staging {
+  std::unique_ptr<core::SystemDatabase> tables;
+  FileSession session;
+  Db view() { return Db{*tables, session}; }
+};
+
+Staging stage(const core::SystemDatabase& db, const FileSession& s) {
+  return Staging{std::make_unique<core::SystemDatabase>(db), s};
+}
+
+// Factory defaults are built only when an older file needs them.
+struct LazyDefaults {
+  std::unique_ptr<core::SystemDatabase> tables;
+  FileSession session;
+  std::optional<Db> view;
+  Db* get(const Db& read) {
+    if (!view) {
+      tables = std::make_unique<core::SystemDatabase>();
+      session = read.s;
+      core::resetToLoadValues(*tables);
+      core::writeFactoryDefaults(*tables, read.s.g_system_model, core::factoryPasswords());
+      view.emplace(Db{*tables, session});
+    }
+    return &*view;
+  }
+};
+
+struct Reading {
+  std::string data;
+  Staging staging;
+  ReadContext ctx;
+  std::shared_ptr<LazyDefaults> defaults = std::make_shared<LazyDefaults>();
+};
+
+// Reads path into a staging copy of db and s; the caller commits it.
+ReadResult readInto(const std::filesystem::path& path, const core::SystemDatabase& db,
+                    const FileSession& s, Reading& r) {
+  IoResult io = readWholeFile(path, r.data, kMaxDataFileBytes);
+  if (!io.ok) return unreadable(path, io);
+  r.staging = stage(db, s);
+  r.ctx.before = &db;
+  auto defaults = r.defaults;
+  r.ctx.defaults = [defaults](const Db& read) { return defaults->get(read); };
+  Db view = r.staging.view();
+  if (!readLayout(r.data, view, r.ctx)) return refused(path, r.ctx.fault);
+  return ReadResult{core::Status::success(), 0, r.ctx.capacityExceeded};
+}
+
+// The file a save replaces: a symbolic link keeps pointing at the saved data, and an existing
+// file keeps its permissions.
+std::filesystem::path saveTarget(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_symlink(path, ec)) {
+    auto target = std::filesystem::weakly_canonical(path, ec);
+    if (!ec) return target;
+  }
+  return path;
+}
+
+std::filesystem::perms saveMode(const std::filesystem::path& target) {
+  using std::filesystem::perms;
+  std::error_code ec;
+  auto st = std::filesystem::status(target, ec);
+  if (!ec && std::filesystem::exists(st)) return st.permissions() & perms::mask;
+  return perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+}
+
+}  // namespace
+
+std::string dataFileName(std::string_view name) {
+  static constexpr std::string_view kExtension = "qxx";
+  auto at = [&](std::size_t i) { return i < name.size() ? name[i] : '\0'; };
+  bool marked = false;
+  std::size_t i = 0;
+  while (i < name.size()) {
+    if (name[i] != '.') {
+      marked = false;
+      ++i;
+      continue;
+    }
+    // Compare the letters after the full stop one at a time; the scan goes on after the last
+    // letter compared.
+    std::size_t j = i + 1;
+    if (at(j) != kExtension[0]) {
+      i = j + 1;
+    } else if (at(j + 1) != kExtension[1]) {
+      i = j + 2;
+    } else {
+      marked = at(j + 2) == kExtension[2];
+      i = j + 3;
+    }
+  }
+  std::string result(name);
+  if (!marked) result += ".qxx";
+  return result;
+}
+
+core::Status writeDataFile(const std::filesystem::path& name, core::SystemDatabase& db,
+                           FileSession& s, std::string_view versionText) {
+  const std::filesystem::path path = dataFileName(name.string());
+  FileSession written = s;
+  written.g_file_model_number = s.g_system_model == MODEL_QX2000 ? 2000 : 1000;
+  if (versionText == "FILE") {
+    written.g_file_version_text = "Version 3.00.00";
+  } else {
+    // The connected system's version text less its first two characters.
+    written.g_file_version_text =
+        "Version " + std::string(versionText.size() > 2 ? versionText.substr(2) : "");
+  }
+  std::string out;
+  out.reserve(2u << 20);
+  Fault fault;
+  Db view{db, written};
+  if (!writeLayout(view, out, fault)) {
+    return core::Status::failure(
+        fault.code, "The data file " + quotedPath(path) + " was not saved.\nLine " +
+                        std::to_string(fault.line) + " would hold " + fault.reason + ".");
+  }
+  const std::filesystem::path target = saveTarget(path);
+  core::Status io = core::writeFileAtomically(target, out, saveMode(target));
+  if (!io.ok()) {
+    return core::Status::failure(kCannotSave, "The data file " + quotedPath(path) +
+                                                  " was not saved.\n" + io.message +
+                                                  "\nAny earlier file of that name is unchanged.");
+  }
+  s = std::move(written);
+  return core::Status::success();
+}
+
+ReadResult openDataFile(const std::filesystem::path& path, core::SystemDatabase& db, FileSession& s,
+                        const OpenOptions& options) {
+  Reading r;
+  r.ctx.mode = ReadMode::Open;
+  r.ctx.connected = options.connected;
+  // The model the names are checked against is the one the header leaves.
+  ReadResult result = readInto(path, db, s, r);
+  if (!result.status.ok()) return result;
+  db = std::move(*r.staging.tables);
+  s = std::move(r.staging.session);
+  return result;
+}
+
+ReadResult importDataFile(const std::filesystem::path& path, core::SystemDatabase& db,
+                          FileSession& s, const ImportOptions& options) {
+  Reading r;
+  r.ctx.mode = ReadMode::Import;
+  r.ctx.selection = options.selection;
+  r.ctx.qx1000 = options.qx1000;
+  ReadResult result = readInto(path, db, s, r);
+  if (!result.status.ok()) return result;
+  db = std::move(*r.staging.tables);
+  s = std::move(r.staging.session);
+  return result;
+}
+
+ReadResult readFileSlotConfiguration(const std::filesystem::path& path, core::SystemDatabase& db,
+                                     FileSession& s) {
+  static constexpr std::array<int, 71> kSlotPrograms = [] {
+    std::array<int, 71> a{};
+    a[67] = a[68] = a[69] = 1;  // 9902, 9903, 9904
+    return a;
+  }();
+  Reading r;
+  r.ctx.mode = ReadMode::SlotConfiguration;
+  r.ctx.selection = kSlotPrograms;
+  ReadResult result = readInto(path, db, s, r);
+  if (!result.status.ok()) return result;
+  const core::SystemDatabase& t = *r.staging.tables;
+  db.g_slot_station_card_type = t.g_slot_station_card_type;
+  db.g_slot_station_port = t.g_slot_station_port;
+  db.g_slot_trunk_card_type = t.g_slot_trunk_card_type;
+  db.g_slot_trunk_port = t.g_slot_trunk_port;
+  db.g_slot_t1e1_channels = t.g_slot_t1e1_channels;
+  db.g_slot_t1e1_clock = t.g_slot_t1e1_clock;
+  db.g_slot_t1e1_loopback = t.g_slot_t1e1_loopback;
+  db.g_slot_t1e1_line_build_out = t.g_slot_t1e1_line_build_out;
+  db.g_slot_t1e1_esf_crc4 = t.g_slot_t1e1_esf_crc4;
+  db.g_slot_t1e1_b8zs_hdb3 = t.g_slot_t1e1_b8zs_hdb3;
+  for (std::size_t e : {82u, 83u, 84u}) {
+    s.g_program_placeholder_text[e] = r.staging.session.g_program_placeholder_text[e];
+  }
+  result.capacityExceeded = false;
+  return result;
+}
+
+}  // namespace qx::datafile

@@ -1,0 +1,54 @@
+#pragma once
+// Walks the layout: writes every line of a database, or reads a file's lines into one.
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/datafile/layout.h"
+
+namespace qx::datafile {
+
+enum class ReadMode : std::uint8_t { Open, Import, SlotConfiguration };
+
+// Why a file or a database was refused, and where.
+struct Fault {
+  long line = 0;  // line of the file (1-based)
+  int code = 0;   // DataFileError
+  std::string reason;
+};
+
+struct ReadContext {
+  ReadMode mode = ReadMode::Open;
+  bool connected = false;          // Open: a file of the other model is refused
+  std::span<const int> selection;  // Import: one entry per importable program
+  bool qx1000 = false;             // the names of ports and trunks a QX1000 lacks are emptied
+  bool capacityExceeded = false;   // the dial-code tables would not fit the system
+  // Factory defaults for the tolerant lines an older file lacks; asked for once, when needed.
+  std::function<Db*(const Db& read)> defaults;
+  const core::SystemDatabase* before = nullptr;  // the database as it stood before the read
+  long line = 0;                                 // the line last read
+  Fault fault;
+
+  // True when a line gated by this entry is stored.
+  bool takes(int entry) const {
+    if (mode == ReadMode::Open || entry == kAlways) return true;
+    return entry >= 0 && static_cast<std::size_t>(entry) < selection.size() &&
+           selection[static_cast<std::size_t>(entry)] != 0;
+  }
+  bool fail(long at, int code, std::string reason) {
+    fault = Fault{at, code, std::move(reason)};
+    return false;
+  }
+};
+
+// Appends every line of db to out. Runs the steps' resets on db first (the QX1000 resets).
+// False when a value could not be read back as written; then fault says which line.
+bool writeLayout(Db& db, std::string& out, Fault& fault);
+
+// Reads the lines of data into db. False when the file is refused; db is then half-read and must
+// be dropped by the caller.
+bool readLayout(std::string_view data, Db& db, ReadContext& ctx);
+
+}  // namespace qx::datafile

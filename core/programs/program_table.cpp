@@ -1,0 +1,69 @@
+#include "core/programs/program_table.h"
+
+#include "core/programs/system_programs.h"
+
+namespace qx::programs {
+namespace {
+
+template <ReceiveOutcome (*F)(ProgramSession&)>
+ReceiveOutcome whole(ProgramSession& s, int) {
+  return F(s);
+}
+template <SendOutcome (*F)(ProgramSession&)>
+SendOutcome whole(ProgramSession& s, int) {
+  return F(s);
+}
+
+// The program number from its four digits ("1" in front keeps 0101 from reading as octal).
+#define QX_WHOLE(n) \
+  ProgramEntry { (1##n) - 10000, whole<ReceiveProgram##n>, whole<SendProgram##n> }
+
+constexpr ProgramEntry kPrograms[] = {
+    QX_WHOLE(0101),
+    QX_WHOLE(0201),
+    QX_WHOLE(0202),
+    QX_WHOLE(0203),
+    QX_WHOLE(0301),
+    QX_WHOLE(0302),
+    QX_WHOLE(0401),
+    QX_WHOLE(0402),
+    QX_WHOLE(0403),
+    QX_WHOLE(0404),
+    QX_WHOLE(0405),
+    QX_WHOLE(0406),
+    QX_WHOLE(0407),
+    QX_WHOLE(0408),
+    QX_WHOLE(0501),
+    QX_WHOLE(0502),
+    QX_WHOLE(0503),
+    QX_WHOLE(0510),
+    QX_WHOLE(0511),
+    QX_WHOLE(0610),
+    QX_WHOLE(0801),
+    QX_WHOLE(9803),
+    QX_WHOLE(9805),
+    QX_WHOLE(9905),
+    ProgramEntry{9900, whole<ReceiveProgram9900>, nullptr},
+    ProgramEntry{9902, ReceiveProgram9902, SendProgram9902},
+    ProgramEntry{9903, ReceiveProgram9903, SendProgram9903},
+    ProgramEntry{9904, ReceiveProgram9904, SendProgram9904},
+};
+
+#undef QX_WHOLE
+
+}  // namespace
+
+std::span<const ProgramEntry> programTable() { return kPrograms; }
+
+const ProgramEntry* findProgram(int program) {
+  for (const ProgramEntry& e : kPrograms)
+    if (e.program == program) return &e;
+  return nullptr;
+}
+
+Receiver findReceiver(int program) {
+  const ProgramEntry* e = findProgram(program);
+  return e ? e->receive : nullptr;
+}
+
+}  // namespace qx::programs

@@ -1,0 +1,53 @@
+#include "gui/app/main_status_bar.h"
+
+#include <QLabel>
+
+#include "gui/app/programming_main_dlg.h"
+#include "gui/framework/control_id.h"
+
+namespace qx::gui {
+
+std::array<int, 4> statusPaneEdges(int outerWidth) {
+  const int q = outerWidth / 4;
+  return {static_cast<int>(q * 0.75), static_cast<int>(q * 0.59 + q * 0.75),
+          static_cast<int>(q * 1.34 + 2 * (q * 0.67)), 4 * q};
+}
+
+MainStatusBar::MainStatusBar(QWidget* parent) : QFrame(parent) {
+  setControlId(this, kStatusBarId);
+  setMinimumHeight(25);
+  for (int i = 0; i < 4; ++i) {
+    auto* pane = new QLabel(this);
+    pane->setObjectName(QStringLiteral("pane%1").arg(i));
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    pane->setContentsMargins(3, 0, 3, 0);
+    m_panes[i] = pane;
+  }
+}
+
+void MainStatusBar::setPaneText(int pane, const QString& text) {
+  if (pane >= 0 && pane < 4) m_panes[pane]->setText(text);
+}
+
+QString MainStatusBar::paneText(int pane) const {
+  return pane >= 0 && pane < 4 ? m_panes[pane]->text() : QString();
+}
+
+void MainStatusBar::setPanes(int outerWidth) {
+  m_outerWidth = outerWidth;
+  m_edges = statusPaneEdges(outerWidth);
+  // Placed by hand: the panes follow the width and never hold the dialog at one.
+  int left = 0;
+  for (int i = 0; i < 4; ++i) {
+    m_panes[i]->setGeometry(left, 0, std::max(0, m_edges[i] - left), height());
+    left = m_edges[i];
+  }
+}
+
+void MainStatusBar::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  setPanes(m_outerWidth);
+}
+
+}  // namespace qx::gui

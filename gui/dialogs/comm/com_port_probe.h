@@ -1,0 +1,43 @@
+#pragma once
+// Which COM ports exist on this machine. COM n stands for a device path (by default
+// /dev/ttyS<n-1>; QX_COMn points it at any other device, a USB or ACM adapter or the
+// simulator's pseudo-terminal). A port counts as present when its device opens, or when the open
+// is refused because another program holds it or this user may not use it: the device is there.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qx::gui {
+
+inline constexpr int COM_PORT_PROBE_COUNT = 20;
+
+enum class PortPresence { Absent, Present, InUse, NoPermission };
+
+// The presence an open's errno (0 for success) stands for.
+PortPresence presenceFromOpenError(int error_number);
+// Opens the device as the probe does (read and write, non-blocking, no controlling terminal)
+// and closes it again; returns 0 or the errno of the failed open.
+int tryOpenDevice(const std::string& path);
+
+using DevicePathOf = std::function<std::string(int port_index)>;
+using DeviceOpener = std::function<int(const std::string& path)>;
+
+// The device of COM port_index + 1: QX_COM<n> when set, /dev/ttyS<n-1> otherwise.
+std::string comDevicePath(int port_index);
+
+PortPresence probeComPort(int port_index, const DevicePathOf& path_of = comDevicePath,
+                          const DeviceOpener& opener = tryOpenDevice);
+// The port indexes (0 for COM1) of the present ports, ascending.
+std::vector<int> presentComPorts(const DevicePathOf& path_of = comDevicePath,
+                                 const DeviceOpener& opener = tryOpenDevice);
+
+// What the connection pages and the modem dialogs probe with; tests point it at a fake device
+// folder. An empty function restores the default.
+struct PortProbe {
+  DevicePathOf path_of;
+  DeviceOpener opener;
+};
+const PortProbe& portProbe();
+PortProbe setPortProbe(PortProbe probe);  // returns the previous one
+
+}  // namespace qx::gui

@@ -1,0 +1,46 @@
+#include "gui/dialogs/online/name_entry_dialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/dialogs/online/dialog_buttons.h"
+
+namespace qx::gui {
+
+NameEntryDialog::NameEntryDialog(const NameEntryTemplate& form, QWidget* parent)
+    : Dialog(form.dialogId, parent), m_form(form) {
+  setWindowTitle(QString::fromLatin1(m_form.caption));
+}
+
+void NameEntryDialog::CreateControls() {
+  const OkCancelRow buttons = makeOkCancelRow(*this, QString::fromLatin1(m_form.okText));
+  auto* edit = makeControl<QLineEdit>(this, m_form.editId);
+  auto* layout = new QVBoxLayout(this);
+  QWidget* frame = this;
+  if (m_form.framed) {
+    frame = new QGroupBox(this);
+    layout->addWidget(frame);
+  }
+  auto* row = m_form.framed ? new QHBoxLayout(frame) : new QHBoxLayout;
+  row->addWidget(new QLabel(QString::fromLatin1(m_form.label), frame));
+  row->addWidget(edit);
+  if (!m_form.framed) layout->addLayout(row);
+  layout->addLayout(buttons.row);
+
+  // OK is the first tab stop and holds the focus: Enter at once confirms an empty name.
+  setTabOrder(buttons.ok, buttons.cancel);
+  setTabOrder(buttons.cancel, edit);
+  buttons.ok->setFocus();
+}
+
+void NameEntryDialog::DoDataExchange(DataExchange& dx) {
+  Dialog::DoDataExchange(dx);
+  DDX_Text(dx, m_form.editId, m_text);
+  DDV_MaxChars(dx, m_text, m_form.maxChars);
+}
+
+}  // namespace qx::gui

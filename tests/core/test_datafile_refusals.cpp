@@ -1,0 +1,176 @@
+// A bad file is refused with a message naming it, its line and the reason, and changes nothing.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+#include "core/datafile/data_file.h"
+#include "temp_dir.h"
+#include "test_datafile_fixture.h"
+#include "test_datafile_support.h"
+
+namespace {
+
+using namespace qx::datafile;
+using qx::testing::Database;
+using qx::testing::FixtureFile;
+
+struct Refusal {
+  const char* what;
+  std::function<void(FixtureFile&)> damage;
+  int code;
+  long line;
+};
+
+const std::string kLong50(50, 'x');
+
+const Refusal kRefusals[] = {
+    {"empty file", [](FixtureFile& f) { f.truncate(0); }, kEndsEarly, 1},
+    {"ends inside the header", [](FixtureFile& f) { f.truncate(2); }, kEndsEarly, 3},
+    {"ends inside the stations", [](FixtureFile& f) { f.truncate(50000); }, kEndsEarly, 50001},
+    {"ends just before the tolerant groups", [](FixtureFile& f) { f.truncate(105783); }, kEndsEarly,
+     105784},
+    {"station name too long", [](FixtureFile& f) { f.set(1256, kLong50); }, kLineTooLong, 1256},
+    {"system name too long", [](FixtureFile& f) { f.set(935, std::string(20, 'n')); }, kLineTooLong,
+     935},
+    {"number line too long", [](FixtureFile& f) { f.set(1006, "1234567890"); }, kLineTooLong, 1006},
+    {"text on a number line", [](FixtureFile& f) { f.set(1006, "12a"); }, kNotANumber, 1006},
+    {"empty number line", [](FixtureFile& f) { f.set(919, ""); }, kNotANumber, 919},
+    {"class of service 16", [](FixtureFile& f) { f.set(48955, "15"); }, kOutOfRange, 48955},
+    {"slot port 300", [](FixtureFile& f) { f.set(94960, "300"); }, kOutOfRange, 94960},
+    {"key code of no function", [](FixtureFile& f) { f.set(20202, "129"); }, kOutOfRange, 20202},
+    {"trunk 65 in a trunk group", [](FixtureFile& f) { f.set(6595, "65"); }, kOutOfRange, 6595},
+    {"negative speed dial block", [](FixtureFile& f) { f.set(53731 + 20, "-1"); }, kOutOfRange,
+     53751},
+    {"bad line in the tolerant groups", [](FixtureFile& f) { f.set(106280, "abc"); }, kNotANumber,
+     106280},
+    {"too long in the tolerant groups", [](FixtureFile& f) { f.set(108777, "12345678901"); },
+     kLineTooLong, 108777},
+    {"model name with a blank", [](FixtureFile& f) { f.set(2, "QX2000 "); }, kNotThisSystem, 2},
+    {"model name in lower case", [](FixtureFile& f) { f.set(2, "qx2000"); }, kNotThisSystem, 2},
+    {"version 2", [](FixtureFile& f) { f.set(3, "Version 2.00.00"); }, kNotThisVersion, 3},
+    {"version without a number", [](FixtureFile& f) { f.set(3, "Version "); }, kNotThisVersion, 3},
+};
+
+// The database a refused file must leave alone: not the defaults, so that a partial read shows.
+Database startingDatabase() {
+  Database db;
+  qx::testing::scribble(db, 5);
+  db.s.g_system_model = MODEL_QX1000;
+  db.s.g_file_model_number = 1000;
+  return db;
+}
+
+void expectRefused(const ReadResult& r, const Refusal& c, const std::string& path) {
+  EXPECT_FALSE(r.status.ok());
+  EXPECT_EQ(r.status.code, c.code);
+  EXPECT_EQ(r.line, c.line);
+  EXPECT_NE(r.status.message.find(path), std::string::npos) << r.status.message;
+  EXPECT_NE(r.status.message.find("ine " + std::to_string(c.line)), std::string::npos)
+      << r.status.message;
+}
+
+TEST(DatafileRefusals, OpenAndImportRefuseABadFileAndChangeNothing) {
+  const std::array<int, 71> all = [] {
+    std::array<int, 71> a{};
+    a.fill(1);
+    return a;
+  }();
+  for (const auto& c : kRefusals) {
+    SCOPED_TRACE(c.what);
+    qx::test::TempDir dir;
+    FixtureFile f;
+    c.damage(f);
+    const std::string path = f.writeTo((dir / "bad.qxx").string());
+
+    Database db = startingDatabase();
+    const Database before = db.copy();
+    expectRefused(openDataFile(path, *db.t, db.s, OpenOptions{}), c, path);
+    EXPECT_TRUE(db == before);
+
+    expectRefused(importDataFile(path, *db.t, db.s, ImportOptions{all, false}), c, path);
+    EXPECT_TRUE(db == before);
+
+    // Connected to a system of the file's model.
+    db.s.g_system_model = MODEL_QX2000;
+    const Database connected = db.copy();
+    expectRefused(openDataFile(path, *db.t, db.s, OpenOptions{true}), c, path);
+    EXPECT_TRUE(db == connected);
+  }
+}
+
+TEST(DatafileRefusals, FilesThatCannotBeReadAreRefused) {
+  qx::test::TempDir dir;
+  const std::string big = (dir / "big.qxx").string();
+  qx::testing::writeBytes(big, std::string(kMaxDataFileBytes + 1, '0'));
+  const std::pair<std::string, int> cases[] = {
+      {(dir / "missing.qxx").string(), kCannotOpen},
+      {dir.path().string(), kCannotOpen},
+      {big, kTooLarge},
+  };
+  for (const auto& [path, code] : cases) {
+    Database db = startingDatabase();
+    const Database before = db.copy();
+    ReadResult r = openDataFile(path, *db.t, db.s, {});
+    EXPECT_EQ(r.status.code, code) << path;
+    EXPECT_NE(r.status.message.find(path), std::string::npos);
+    EXPECT_TRUE(db == before);
+    ReadResult s = readFileSlotConfiguration(path, *db.t, db.s);
+    EXPECT_EQ(s.status.code, code) << path;
+    EXPECT_TRUE(db == before);
+  }
+}
+
+TEST(DatafileRefusals, TheOtherModelIsRefusedOnlyWhileConnected) {
+  struct Case {
+    const char* line1;
+    int model;
+    bool connected;
+    bool refused;
+    int modelAfter;
+  } cases[] = {
+      {"1000", MODEL_QX2000, true, true, MODEL_QX2000},
+      {"2000", MODEL_QX1000, true, true, MODEL_QX1000},
+      {"2000", MODEL_QX2000, true, false, MODEL_QX2000},
+      {"1000", MODEL_QX2000, false, false, MODEL_QX1000},
+      {"2000", MODEL_QX1000, false, false, MODEL_QX2000},
+      {"0", MODEL_QX1000, false, false, MODEL_QX1000},  // another number leaves the model
+      {"0", MODEL_QX2000, true, false, MODEL_QX2000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.line1) + (c.connected ? " connected" : " offline"));
+    qx::test::TempDir dir;
+    FixtureFile f;
+    f.set(1, c.line1);
+    const std::string path = f.writeTo((dir / "model.qxx").string());
+    Database db = startingDatabase();
+    db.s.g_system_model = c.model;
+    const Database before = db.copy();
+    ReadResult r = openDataFile(path, *db.t, db.s, OpenOptions{c.connected});
+    EXPECT_EQ(!r.status.ok(), c.refused) << r.status.message;
+    if (c.refused) {
+      EXPECT_EQ(r.status.code, kOtherModel);
+      const std::string other = c.model == MODEL_QX2000 ? "QX1000" : "QX2000";
+      EXPECT_NE(r.status.message.find("The file you are opening is for a " + other +
+                                      " and is not compatible"),
+                std::string::npos);
+      EXPECT_TRUE(db == before);
+    }
+    EXPECT_EQ(db.s.g_system_model, c.modelAfter);
+  }
+}
+
+TEST(DatafileRefusals, AnyVersionThreeIsAccepted) {
+  for (const char* v : {"Version 3", "Version 3.99.99", "Release 3"}) {
+    qx::test::TempDir dir;
+    FixtureFile f;
+    f.set(3, v);
+    const std::string path = f.writeTo((dir / "v.qxx").string());
+    Database db;
+    ReadResult r = openDataFile(path, *db.t, db.s, {});
+    EXPECT_TRUE(r.status.ok()) << v << ": " << r.status.message;
+    EXPECT_EQ(db.s.g_file_version_text, v);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "core/datafile/data_file.h"
+#include "core/programs/key_code_translation.h"
+#include "temp_dir.h"
+#include "test_datafile_fixture.h"
+#include "test_datafile_support.h"
+
+namespace {
+
+using namespace qx::datafile;
+using qx::testing::Database;
+using qx::testing::readBytes;
+using qx::testing::scribble;
+using qx::testing::splitLines;
+
+struct Model {
+  int model;
+  const char* name;
+};
+const Model kModels[] = {{MODEL_QX2000, "QX2000"}, {MODEL_QX1000, "QX1000"}};
+
+TEST(DatafileRoundTrip, EveryCarriedValueComesBackForBothModels) {
+  for (const auto& m : kModels) {
+    SCOPED_TRACE(m.name);
+    qx::test::TempDir dir;
+    Database saved;
+    scribble(saved, m.model + 3);
+    saved.s.g_system_model = m.model;
+    const auto path = dir / "all.qxx";
+    ASSERT_TRUE(writeDataFile(path, *saved.t, saved.s, "FILE").ok());
+
+    Database opened;
+    opened.s.g_system_model = 1 - m.model;  // the file decides the model offline
+    ReadResult r = openDataFile(path, *opened.t, opened.s, OpenOptions{});
+    ASSERT_TRUE(r.status.ok()) << r.status.message;
+    EXPECT_FALSE(r.capacityExceeded);
+    EXPECT_TRUE(opened == saved);
+
+    // Saving what was opened gives the same bytes again (a QX1000's first save still carries,
+    // in its 0502 lines, the names it then resets).
+    const auto again = dir / "again.qxx";
+    ASSERT_TRUE(writeDataFile(again, *opened.t, opened.s, "FILE").ok());
+    if (m.model == MODEL_QX2000) {
+      EXPECT_EQ(qx::testing::firstDifference(readBytes(path), readBytes(again)), "");
+    }
+    const auto third = dir / "third.qxx";
+    ASSERT_TRUE(openDataFile(again, *opened.t, opened.s, {}).status.ok());
+    ASSERT_TRUE(writeDataFile(third, *opened.t, opened.s, "FILE").ok());
+    EXPECT_EQ(qx::testing::firstDifference(readBytes(again), readBytes(third)), "");
+  }
+}
+
+TEST(DatafileRoundTrip, FileHasItsLineCountAndCrLfEndsForBothModels) {
+  for (const auto& m : kModels) {
+    SCOPED_TRACE(m.name);
+    qx::test::TempDir dir;
+    Database db = qx::testing::factoryDatabase(m.model);
+    const auto path = dir / "defaults.qxx";
+    ASSERT_TRUE(writeDataFile(path, *db.t, db.s, "FILE").ok());
+    const std::string bytes = readBytes(path);
+    std::size_t lf = 0, crlf = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] != '\n') continue;
+      ++lf;
+      if (i > 0 && bytes[i - 1] == '\r') ++crlf;
+    }
+    EXPECT_EQ(lf, static_cast<std::size_t>(qx::testing::kFullFileLines));
+    EXPECT_EQ(crlf, lf);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+
+    // Every carried value of the defaults comes back over other values; the rest is untouched.
+    // The function key labels are rebuilt from the functions.
+    Database opened = db.copy();
+    scribble(opened, 9);
+    ASSERT_TRUE(openDataFile(path, *opened.t, opened.s, {}).status.ok());
+    Database expected = db.copy();
+    const qx::programs::KeyLabelContext labels{expected.t->g_system_options_1.speed_dial_digits,
+                                               expected.t->g_acd_master_ext};
+    for (std::size_t p = 0; p < STATION_COUNT_QX2000; ++p) {
+      auto& rec = expected.t->g_station_function_key[p];
+      for (std::size_t k = 0; k < STATION_KEYS_USED; ++k) {
+        rec.label[k] = qx::programs::functionKeyLabel(rec.function[k], rec.data[k], labels);
+      }
+    }
+    EXPECT_TRUE(opened == expected);
+  }
+}
+
+TEST(DatafileRoundTrip, LandmarksStandAtTheirLines) {
+  for (const auto& m : kModels) {
+    SCOPED_TRACE(m.name);
+    qx::test::TempDir dir;
+    Database db = qx::testing::factoryDatabase(m.model);
+    const auto path = dir / "landmarks.qxx";
+    ASSERT_TRUE(writeDataFile(path, *db.t, db.s, "FILE").ok());
+    const auto lines = splitLines(readBytes(path));
+    ASSERT_EQ(static_cast<long>(lines.size()), qx::testing::kFullFileLines);
+    EXPECT_EQ(lines[0], m.model == MODEL_QX2000 ? "2000" : "1000");
+    EXPECT_EQ(lines[1], "QX2000");
+    EXPECT_EQ(lines[2], "Version 3.00.00");
+    for (const auto& l : qx::testing::landmarks()) {
+      EXPECT_EQ(lines[static_cast<std::size_t>(l.line - 1)], l.text) << "line " << l.line;
+    }
+  }
+}
+
+TEST(DatafileRoundTrip, VersionLineFollowsTheConnectedSystem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"FILE", "Version 3.00.00"},
+      {" A3.00.05", "Version 3.00.05"},
+      {"ab", "Version "},
+      {"", "Version "},
+  };
+  for (const auto& [versionBox, line3] : cases) {
+    qx::test::TempDir dir;
+    Database db;
+    const auto path = dir / "v.qxx";
+    ASSERT_TRUE(writeDataFile(path, *db.t, db.s, versionBox).ok());
+    EXPECT_EQ(splitLines(readBytes(path))[2], line3) << versionBox;
+    EXPECT_EQ(db.s.g_file_version_text, line3);
+    EXPECT_EQ(db.s.g_file_model_number, 2000);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// Saving: the QX1000 resets, values that would not read back, failed writes, the file name.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "core/datafile/data_file.h"
+#include "temp_dir.h"
+#include "test_datafile_fixture.h"
+#include "test_datafile_support.h"
+
+namespace {
+
+using namespace qx::datafile;
+using qx::testing::Database;
+using qx::testing::readBytes;
+using qx::testing::splitLines;
+
+TEST(DatafileSave, AQx1000IsResetWhereTheModelHasNoPortsOrTrunks) {
+  qx::test::TempDir dir;
+  Database db;
+  qx::testing::scribble(db, 3);
+  db.s.g_system_model = MODEL_QX1000;
+  db.t->g_station_ext_number[40] = "140";
+  const Database before = db.copy();
+  const auto path = dir / "small.qxx";
+  ASSERT_TRUE(writeDataFile(path, *db.t, db.s, "FILE").ok());
+  const auto lines = splitLines(readBytes(path));
+  ASSERT_EQ(lines.size(), 108777u);
+  EXPECT_EQ(lines[0], "1000");
+  EXPECT_EQ(lines[1082], "UND");  // port index 40 in the 0502 lines
+  EXPECT_EQ(lines[5367], "");     // the name of trunk 7 in the 1001 lines
+
+  for (std::size_t p = 0; p < STATION_PORT_COUNT; ++p) {
+    const bool lacking = p >= 34 && p < 200;
+    EXPECT_EQ(db.t->g_station_ext_number[p], lacking ? "UND" : before.t->g_station_ext_number[p]);
+    EXPECT_EQ(db.t->g_station_name[p], lacking ? "" : before.t->g_station_name[p]);
+    // The 1801 name lines carry the reset names.
+    EXPECT_EQ(lines[static_cast<std::size_t>(48946 + 23 * p)], db.t->g_station_name[p]) << p;
+  }
+  for (std::size_t t = 0; t < TRUNK_COUNT; ++t) {
+    const bool lacking = t >= 6;
+    EXPECT_EQ(db.t->g_trunk_ext_number[t], lacking ? "UND" : before.t->g_trunk_ext_number[t]);
+    EXPECT_EQ(db.t->g_trunk_name_copy[t], lacking ? "" : before.t->g_trunk_name_copy[t]);
+    EXPECT_EQ(db.t->g_trunk_name[t], lacking ? "" : before.t->g_trunk_name[t]);
+    // Every other value of those trunks is written as held.
+    EXPECT_EQ(db.t->g_trunk_cos[t], before.t->g_trunk_cos[t]);
+  }
+
+  // A QX2000 is written as held and keeps every value.
+  Database big;
+  qx::testing::scribble(big, 3);
+  const Database bigBefore = big.copy();
+  ASSERT_TRUE(writeDataFile(dir / "big.qxx", *big.t, big.s, "FILE").ok());
+  EXPECT_TRUE(*big.t == *bigBefore.t);
+}
+
+struct Unreadable {
+  const char* what;
+  std::function<void(Database&)> spoil;
+  long line;
+};
+
+TEST(DatafileSave, ValuesThatWouldNotReadBackAreRefusedBeforeWriting) {
+  const Unreadable cases[] = {
+      {"station name of 50 characters",
+       [](Database& d) { d.t->g_station_name[5] = std::string(50, 'n'); }, 1256},
+      {"system name of 20 characters",
+       [](Database& d) { d.t->g_system_identification.name = std::string(20, 's'); }, 935},
+      {"password of 10 characters", [](Database& d) { d.t->g_level1_password = "1234567890"; },
+       98277},
+      {"line feed in a text", [](Database& d) { d.t->g_display_message[0] = "two\nlines"; }, 5230},
+      {"carriage return in a text", [](Database& d) { d.t->g_trunk_name[0] = "cr\r"; }, 5248},
+      {"number of ten characters",
+       [](Database& d) { d.t->g_system_timers.park_recall = 1000000000; }, 941},
+      {"negative number of ten characters",
+       [](Database& d) { d.t->g_system_timers.park_recall = -100000000; }, 941},
+      {"class of service out of range", [](Database& d) { d.t->g_station_cos[0] = 15; }, 48955},
+      {"section text too long",
+       [](Database& d) { d.s.g_program_placeholder_text[1] = std::string(50, 'p'); }, 816},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qx::test::TempDir dir;
+    const auto path = dir / "kept.qxx";
+    qx::testing::writeBytes(path, "the old file\r\n");
+    Database db;
+    qx::testing::scribble(db, 6);
+    c.spoil(db);
+    const Database before = db.copy();
+    qx::core::Status st = writeDataFile(path, *db.t, db.s, "FILE");
+    EXPECT_FALSE(st.ok());
+    EXPECT_EQ(st.code, kValueDoesNotFit);
+    EXPECT_NE(st.message.find("Line " + std::to_string(c.line) + " "), std::string::npos)
+        << st.message;
+    EXPECT_EQ(readBytes(path), "the old file\r\n");
+    EXPECT_TRUE(db == before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+  }
+}
+
+TEST(DatafileSave, AFailedWriteIsReportedAndLeavesTheOldFile) {
+  qx::test::TempDir dir;
+  qx::testing::writeBytes(dir / "plain", "x");
+  std::filesystem::create_directory(dir / "folder.qxx");
+  qx::testing::writeBytes(dir / "folder.qxx" / "inside", "kept");
+  const std::filesystem::path cases[] = {
+      dir / "plain" / "under_a_file.qxx",  // its folder is a file
+      dir / "folder.qxx",                  // a folder stands where the file would go
+  };
+  for (const auto& path : cases) {
+    Database db;
+    const Database before = db.copy();
+    qx::core::Status st = writeDataFile(path, *db.t, db.s, "FILE");
+    EXPECT_EQ(st.code, kCannotSave) << path;
+    EXPECT_NE(st.message.find(path.string()), std::string::npos) << st.message;
+    EXPECT_TRUE(db == before);
+  }
+  EXPECT_EQ(readBytes(dir / "folder.qxx" / "inside"), "kept");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            2);
+}
+
+TEST(DatafileSave, AnExistingFileKeepsItsPermissionsAndLinks) {
+  qx::test::TempDir dir;
+  const auto target = dir / "real.qxx";
+  qx::testing::writeBytes(target, "old");
+  ::chmod(target.c_str(), 0640);
+  std::filesystem::create_symlink(target, dir / "link.qxx");
+  Database db;
+  ASSERT_TRUE(writeDataFile(dir / "link.qxx", *db.t, db.s, "FILE").ok());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.qxx"));
+  EXPECT_EQ(splitLines(readBytes(target)).size(), 108777u);
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(DatafileSave, TheFileNameGetsItsExtensionByTheOldScan) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"site", "site.qxx"},
+      {"site.qxx", "site.qxx"},
+      {"site.QXX", "site.QXX.qxx"},
+      {"site.txt", "site.txt.qxx"},
+      {"site..qxx", "site..qxx.qxx"},
+      {"site.qx", "site.qx.qxx"},
+      {"site.qxx.bak", "site.qxx.bak.qxx"},
+      {"old.qxx/site", "old.qxx/site.qxx"},
+      {"/home/me/ZAN Data/site.qxx", "/home/me/ZAN Data/site.qxx"},
+      {"a.qxxq", "a.qxxq.qxx"},
+      {"", ".qxx"},
+  };
+  for (const auto& [name, written] : cases) EXPECT_EQ(dataFileName(name), written) << name;
+
+  qx::test::TempDir dir;
+  Database db;
+  ASSERT_TRUE(writeDataFile(dir / "plain", *db.t, db.s, "FILE").ok());
+  EXPECT_TRUE(std::filesystem::exists(dir / "plain.qxx"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "plain"));
+}
+
+}  // namespace

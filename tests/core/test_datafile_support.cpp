@@ -1,0 +1,147 @@
+#include "test_datafile_support.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/app/factory_defaults.h"
+#include "core/app/session_state.h"
+#include "core/datafile/dial_code_capacity.h"
+#include "core/datafile/layout.h"
+#include "core/programs/key_code_translation.h"
+
+namespace qx::testing {
+
+using datafile::Field;
+using datafile::LineKind;
+
+Database::Database() : t(std::make_unique<core::SystemDatabase>(core::loadValueImage())) {
+  const core::SessionState fresh;
+  s.g_system_model = MODEL_QX2000;
+  s.g_system_model_name = fresh.g_system_model_name;
+  s.g_file_version_text = fresh.g_file_version_text;
+  s.g_program_placeholder_text = fresh.g_program_placeholder_text;
+  s.g_file_properties = fresh.g_file_properties;
+}
+
+Database Database::copy() const {
+  Database d;
+  *d.t = *t;
+  d.s = s;
+  return d;
+}
+
+Database factoryDatabase(int model) {
+  Database d;
+  core::writeFactoryDefaults(*d.t, model, core::factoryPasswords());
+  d.s.g_system_model = model;
+  return d;
+}
+
+namespace {
+
+int pickNumber(const Field& f, long k) {
+  const long candidates[] = {k % 9973, k % 997, k % 97, k % 9, k % 4, k % 3, k % 2, 0};
+  for (long c : candidates) {
+    int v = static_cast<int>(c);
+    if (f.groupLine && v >= 240 && v <= 248) v += 20;
+    if (!f.check || f.check->accepts(v)) return v;
+  }
+  throw std::logic_error("no value fits " + std::string(f.what));
+}
+
+std::string pickText(const Field& f, long k, int seed) {
+  std::string t = std::to_string(seed) + "t" + std::to_string(k);
+  return t.substr(0, static_cast<std::size_t>(f.limit - 1));
+}
+
+}  // namespace
+
+void scribble(Database& d, int seed) {
+  datafile::Db view{*d.t, d.s};
+  long k = 1001L * seed;  // numbers differ from one seed to the next in every small range
+  const auto& steps = datafile::dataFileLayout();
+  for (std::size_t n = 3; n < steps.size(); ++n) {  // past the three header lines
+    const datafile::Block* b = steps[n].block;
+    if (!b) continue;
+    for (int rep = 0; rep < b->repeat; ++rep) {
+      for (const Field& f : b->fields) {
+        for (int i = 0; i < f.count; ++i) {
+          ++k;
+          switch (f.kind) {
+            case LineKind::Marker:
+              break;
+            case LineKind::Section:
+            case LineKind::Text:
+              f.text(view, rep, i, f.param) = pickText(f, k, seed);
+              break;
+            case LineKind::Number:
+            case LineKind::KeyCode:
+              f.number(view, rep, i, f.param) = pickNumber(f, k);
+              break;
+          }
+        }
+      }
+    }
+  }
+  // Function keys hold functions and data that their key codes carry; labels follow from them.
+  const programs::KeyLabelContext labels{d.t->g_system_options_1.speed_dial_digits,
+                                         d.t->g_acd_master_ext};
+  for (std::size_t s = 0; s < STATION_COUNT_QX2000; ++s) {
+    auto& rec = d.t->g_station_function_key[s];
+    for (std::size_t key = 0; key < STATION_KEYS_USED; ++key) {
+      const int f = static_cast<int>((s * 7 + key + static_cast<std::size_t>(seed)) % 29);
+      rec.function[key] = f;
+      rec.data[key] =
+          f == KEY_FIXED_LOOP ? static_cast<int>(key % 9) : static_cast<int>(s * 100 + key) + seed;
+      rec.label[key] = programs::functionKeyLabel(f, rec.data[key], labels);
+    }
+  }
+  // A few dial codes in every table, well within the capacity.
+  for (auto& family : d.t->g_toll_code_table) {
+    for (auto& table : family) {
+      for (std::size_t i = 1; i < table.code.size(); ++i) table.code[i].clear();
+    }
+  }
+  for (auto* codes : {&d.t->g_cid_hnpa_code.code, &d.t->g_cid_fnpa_exception.code}) {
+    for (std::size_t i = 2; i < codes->size(); ++i) (*codes)[i].clear();
+  }
+  for (std::size_t i = 2; i < d.t->g_cid_hnpa_exception.code.size(); ++i) {
+    d.t->g_cid_hnpa_exception.code[i].clear();
+  }
+  datafile::recountTollCodes(*d.t);
+  datafile::recountCallerIdCodes(*d.t);
+  d.s.g_system_model_name = "QX2000";
+  d.s.g_file_version_text = "Version 3.00.00";
+}
+
+std::string firstDifference(const std::string& a, const std::string& b) {
+  if (a == b) return {};
+  std::istringstream sa(a), sb(b);
+  std::string la, lb;
+  for (long n = 1;; ++n) {
+    const bool ga = static_cast<bool>(std::getline(sa, la));
+    const bool gb = static_cast<bool>(std::getline(sb, lb));
+    if (!ga && !gb) return "files differ after the last line";
+    if (ga != gb || la != lb) {
+      return "line " + std::to_string(n) + ": \"" + (ga ? la : "<end>") + "\" vs \"" +
+             (gb ? lb : "<end>") + "\"";
+    }
+  }
+}
+
+std::string readBytes(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream out;
+  out << f.rdbuf();
+  return out.str();
+}
+
+void writeBytes(const std::filesystem::path& p, const std::string& bytes) {
+  std::ofstream f(p, std::ios::binary | std::ios::trunc);
+  f << bytes;
+  f.close();
+  if (!f) throw std::runtime_error("cannot write " + p.string());
+}
+
+}  // namespace qx::testing

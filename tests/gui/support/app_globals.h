@@ -1,0 +1,26 @@
+#pragma once
+// Puts the program's globals back to how a fresh start finds them, so that widget tests do not
+// depend on one another.
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/factory_defaults.h"
+#include "core/app/session_state.h"
+#include "core/app/settings_state.h"
+
+namespace qx::test {
+
+inline void resetAppGlobals() {
+  qx::core::resetSessionFlags(g_session_flags);
+  qx::core::resetSessionState(g_session_state);
+  g_settings_state = qx::core::SettingsState{};
+  g_change_flags.clearAll();
+  g_receive_busy = 0;
+  g_send_pass_active = 0;
+  g_send_requested = 0;
+  g_session_closing = 0;
+  g_comm_abort = 0;
+  g_pending_op.fill(0);
+  qx::core::initApplicationDefaults();
+}
+
+}  // namespace qx::test

@@ -1,0 +1,78 @@
+#pragma once
+// The program's link against a running simulator: COM1 points at the simulator's device, the
+// session globals start from their load values, and the link's waits are shortened (a live
+// simulator answers long before them; a silent one costs a fraction of a second).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/app/comm_state.h"
+#include "core/app/session_state.h"
+#include "core/app/settings_state.h"
+#include "core/link/link.h"
+#include "core/link/link_state.h"
+#include "core/link/port_map.h"
+#include "sim/simulator.h"
+#include "tests/integration/support/scripted_hooks.h"
+
+namespace qx::test {
+
+using namespace std::chrono_literals;
+
+inline const qx::link::ScaledClock kIntegrationClock(20, 100);
+
+// True once condition holds, polling for at most five seconds (the simulator works in its own
+// thread; this only waits for what it has already been sent).
+template <typename Condition>
+bool eventually(Condition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(2ms);
+  }
+  return true;
+}
+
+inline void resetGlobals() {
+  qx::core::resetSessionFlags(g_session_flags);
+  qx::core::resetSessionState(g_session_state);
+  g_hide_online_note = 0;
+  g_hide_remote_note = 0;
+  g_remember_password = 0;
+  g_access_level = 0;
+  g_vm_ports_in_navigation = 0;
+  g_override_phone_programming = 0;
+  g_comm_abort = 0;
+  g_thread_stop = 0;
+  g_receive_error = 0;
+}
+
+class SimSession : public ::testing::Test {
+ protected:
+  void startSim(const qx::sim::SimConfig& config) {
+    resetGlobals();
+    sim = std::make_unique<qx::sim::Simulator>(config);
+    ASSERT_TRUE(sim->start().ok());
+    ports.setDevicePath(0, sim->devicePath());
+    g_com_port = 0;
+    g_modem_com_port = 0;
+  }
+  void TearDown() override {
+    link.ReleaseSerialObjects();
+    if (sim) sim->stop();
+  }
+  std::vector<char> frameKinds() const {
+    std::vector<char> kinds;
+    for (const auto& f : sim->receivedFrames()) kinds.push_back(static_cast<char>(f.kind()));
+    return kinds;
+  }
+
+  std::unique_ptr<qx::sim::Simulator> sim;
+  qx::link::PortMap ports;
+  qx::link::CommLogList log;
+  qx::link::Link link{kIntegrationClock, log};
+  ScriptedHooks hooks;
+};
+
+}  // namespace qx::test

@@ -1,0 +1,246 @@
+// Scripted faults of the simulated system: NAKs, silences, bad CRCs, short answers, dropped
+// lines, delays, pacing and scripted refusals. Delays and pacing run on a manual clock.
+#include <gtest/gtest.h>
+
+#include "test_sim_support.h"
+
+namespace qx::sim {
+namespace {
+
+using namespace testing;
+
+const Bytes kWrite0201 = plainFrame(hex("57 00 02 01 FF FF 00 01 05"));
+
+TEST(SimFaults, NakedFrameIsTakenWhenSentAgain) {
+  SimFixture f;
+  ASSERT_TRUE(f.status);
+  ASSERT_TRUE(logOn(*f.line));
+  f.sim.faults().nak(1);
+  f.line->write(hex("10 05"));
+  EXPECT_EQ(f.line->read(2), hex("10 06"));
+  f.line->write(kWrite0201);
+  EXPECT_EQ(f.line->read(2), hex("10 15"));
+  EXPECT_FALSE(f.sim.store().contains(201, 0xFFFF));
+  f.line->write(kWrite0201);
+  EXPECT_EQ(f.line->read(2), hex("10 06"));
+  f.line->write(hex("10 04"));
+  EXPECT_EQ(f.line->read(2), hex("10 05"));
+  EXPECT_EQ(f.sim.store().get(201, 0xFFFF), hex("00 01 05"));
+}
+
+TEST(SimFaults, SilencedAnswersAreNeverSent) {
+  struct Case {
+    const char* name;
+    Step step;
+    Bytes provoke;
+    Bytes answer;
+  } cases[] = {
+      {"prompt", Step::Prompt, hex("1B"), text("\r\n>")},
+      {"line grant", Step::LineGrant, hex("10 05"), hex("10 06")},
+      {"every answer", Step::Any, hex("1B"), text("\r\n>")},
+  };
+  for (const auto& c : cases) {
+    SimFixture f;
+    ASSERT_TRUE(f.status);
+    SCOPED_TRACE(c.name);
+    f.sim.faults().silence(c.step);
+    f.line->write(c.provoke);
+    ASSERT_TRUE(settled(f.sim, *f.line));
+    EXPECT_TRUE(f.line->quiet().empty());
+    f.line->write(c.provoke);  // the fault was for one answer
+    EXPECT_EQ(f.line->read(c.answer.size()), c.answer);
+  }
+}
+
+TEST(SimFaults, MissingSystemEnquiryThenTheExchangeStartsAgain) {
+  SimFixture f;
+  ASSERT_TRUE(f.status);
+  f.sim.store().put(101, 0xFFFF, hex("00 01 05"));
+  ASSERT_TRUE(logOn(*f.line));
+  f.sim.faults().silence(Step::SystemEnq, 1, 'R');
+  const Bytes request = hex("10 02 52 00 01 01 FF FF 10 03 AA 6E");
+  f.line->write(hex("10 05"));
+  EXPECT_EQ(f.line->read(2), hex("10 06"));
+  f.line->write(request);
+  EXPECT_EQ(f.line->read(2), hex("10 06"));
+  f.line->write(hex("10 04"));
+  ASSERT_TRUE(settled(f.sim, *f.line));
+  EXPECT_TRUE(f.line->quiet().empty());
+  // The PC starts again from its line request.
+  exchange(*f.line, request, 0);
+  const DecodedBlock block = readBlock(*f.line);
+  EXPECT_TRUE(block.crcOk);
+  EXPECT_EQ(block.data, hex("41 00 01 01 FF FF 00 01 05"));
+}
+
+TEST(SimFaults, SilencedFrameIsNotTakenAndItsResendIs) {
+  SimFixture f;
+  ASSERT_TRUE(f.status);
+  ASSERT_TRUE(logOn(*f.line));
+  f.sim.faults().silence(Step::FrameAck, 1, 'W');
+  f.line->write(hex("10 05"));
+  EXPECT_EQ(f.line->read(2), hex("10 06"));
+  f.line->write(kWrite0201);
+  ASSERT_TRUE(settled(f.sim, *f.line));
+  EXPECT_TRUE(f.line->quiet().empty());
+  EXPECT_FALSE(f.sim.store().contains(201, 0xFFFF));
+  f.line->write(kWrite0201);
+  EXPECT_EQ(f.line->read(2), hex("10 06"));
+  EXPECT_EQ(f.sim.store().get(201, 0xFFFF), hex("00 01 05"));
+}
+
+TEST(SimFaults, BadCrcBlockIsGoodWhenSentAgain) {
+  SimFixture f;
+  ASSERT_TRUE(f.status);
+  f.sim.store().put(101, 0xFFFF, hex("00 03 10 1B 22"));
+  ASSERT_TRUE(logOn(*f.line));
+  f.sim.faults().badCrc(1);
+  exchange(*f.line, hex("10 02 52 00 01 01 FF FF 10 03 AA 6E"), 0);
+  const DecodedBlock bad = readBlock(*f.line);
+  ASSERT_TRUE(bad.complete);
+  EXPECT_FALSE(bad.crcOk);
+  f.line->write(hex("10 15"));
+  const DecodedBlock good = readBlock(*f.line);
+  EXPECT_TRUE(good.crcOk);
+  EXPECT_EQ(good.data, hex("41 00 01 01 FF FF 00 03 10 1B 22"));
+  f.line->write(hex("10 06"));
+  EXPECT_EQ(f.line->read(2), hex("10 04"));
+}
+
+TEST(SimFaults, ShortAnswersAreCut) {
+  struct Case {
+    const char* name;
+    Step step;
+    std::size_t keep;
+  } cases[] = {{"write answer", Step::WriteAnswer, 5}, {"logon reply", Step::LogonReply, 4}};
+  for (const auto& c : cases) {
+    SimFixture f;
+    ASSERT_TRUE(f.status);
+    SCOPED_TRACE(c.name);
+    if (c.step == Step::WriteAnswer) {
+      ASSERT_TRUE(logOn(*f.line));
+    }
+    f.sim.faults().shortAnswer(c.step, c.keep);
+    const Bytes frame = c.step == Step::WriteAnswer ? kWrite0201 : logonFrame("518846");
+    EXPECT_EQ(exchange(*f.line, frame, c.keep).size(), c.keep);
+    EXPECT_TRUE(f.line->quiet().empty());
+  }
+}
+
+TEST(SimFaults, DroppedLineHangsUpTheSlave) {
+  struct Case {
+    const char* name;
+    Step step;
+    int occurrence;
+    std::uint8_t kind;
+  } cases[] = {{"second prompt", Step::Prompt, 2, 0},
+               {"read request", Step::FrameAck, 1, 'R'},
+               {"second reply block", Step::ReplyBlock, 2, 'R'}};
+  for (const auto& c : cases) {
+    SimConfig config;
+    config.replyBlockBytes = 16;
+    SimFixture f(config);
+    ASSERT_TRUE(f.status);
+    SCOPED_TRACE(c.name);
+    f.sim.faults().dropLine(c.step, c.occurrence, c.kind);
+    f.line->write(hex("1B"));
+    f.line->read(3);
+    if (c.step == Step::Prompt) {
+      f.line->write(hex("1B"));
+    } else {
+      ASSERT_TRUE(logOn(*f.line));
+      Bytes items;  // no runs: the reply takes several blocks
+      for (int i = 0; i < 100; ++i) items.push_back(static_cast<std::uint8_t>(0x20 + i));
+      f.sim.store().put(101, 0xFFFF, items);
+      f.line->write(hex("10 05"));
+      f.line->read(2);
+      f.line->write(hex("10 02 52 00 01 01 FF FF 10 03 AA 6E"));
+      if (c.step == Step::ReplyBlock) {
+        EXPECT_EQ(f.line->read(2), hex("10 06"));
+        f.line->write(hex("10 04"));
+        f.line->read(2);
+        f.line->write(hex("10 06"));
+        EXPECT_TRUE(readBlock(*f.line).complete);
+        f.line->write(hex("10 06"));
+      }
+    }
+    ASSERT_TRUE(waitUntil([&] { return f.sim.lineDropped(); }));
+    EXPECT_TRUE(f.line->read(1, 500ms).empty());
+    EXPECT_TRUE(f.line->hungUp());
+  }
+}
+
+TEST(SimFaults, DelayedAnswerWaitsForTheClock) {
+  auto clock = std::make_shared<ManualClock>();
+  SimConfig config;
+  config.clock = clock;
+  SimFixture f(config);
+  ASSERT_TRUE(f.status);
+  f.sim.faults().delay(Step::Prompt, std::chrono::seconds(5));
+  f.line->write(hex("1B"));
+  ASSERT_TRUE(settled(f.sim, *f.line));
+  EXPECT_TRUE(f.line->quiet().empty());
+  clock->advance(std::chrono::seconds(4));
+  EXPECT_TRUE(f.line->quiet().empty());
+  clock->advance(std::chrono::seconds(1));
+  EXPECT_EQ(f.line->read(3), text("\r\n>"));
+}
+
+TEST(SimFaults, PacingSendsOneBytePerCharacterTime) {
+  auto clock = std::make_shared<ManualClock>();
+  SimConfig config;
+  config.clock = clock;
+  config.pacingBaud = 9600;
+  SimFixture f(config);
+  ASSERT_TRUE(f.status);
+  const auto byteTime = std::chrono::nanoseconds(10'000'000'000LL / 9600);
+  f.line->write(hex("1B"));
+  for (char expected : std::string("\r\n>")) {
+    EXPECT_EQ(f.line->read(1), Bytes{static_cast<std::uint8_t>(expected)});
+    EXPECT_TRUE(f.line->quiet().empty());
+    clock->advance(byteTime);
+  }
+}
+
+TEST(SimFaults, StalledFrameIsForgottenAfterItsTimeOut) {
+  auto clock = std::make_shared<ManualClock>();
+  SimConfig config;
+  config.clock = clock;
+  SimFixture f(config);
+  ASSERT_TRUE(f.status);
+  f.line->write(hex("10 02 52 00"));
+  ASSERT_TRUE(settled(f.sim, *f.line));
+  clock->advance(std::chrono::seconds(3));
+  f.line->write(hex("1B"));  // no longer frame data: the console wakes
+  EXPECT_EQ(f.line->read(3), text("\r\n>"));
+}
+
+TEST(SimFaults, ScriptedRefusals) {
+  SimFixture f;
+  ASSERT_TRUE(f.status);
+  ASSERT_TRUE(logOn(*f.line));
+
+  f.sim.faults().refuseReads(0xFF);
+  exchange(*f.line, hex("10 02 52 00 01 01 FF FF 10 03 AA 6E"), 0);
+  const DecodedBlock refused = readBlock(*f.line);
+  EXPECT_EQ(refused.data, hex("46 00 01 01 FF 00"));
+  f.line->write(hex("10 06"));
+  EXPECT_EQ(f.line->read(2), hex("10 04"));
+
+  f.sim.faults().writeAnswer({true, 0x0F, 0x20});
+  const Bytes answer = exchange(*f.line, kWrite0201, 36);
+  ASSERT_EQ(answer.size(), 36u);
+  EXPECT_EQ(answer[2], 'A');
+  EXPECT_EQ(answer[6], 0x0F);
+  EXPECT_EQ(answer[7], 0x20);
+  f.line->write(hex("10 06"));
+  f.line->readUntil(hex("10 04"));
+
+  f.sim.faults().utilityResult(0x20);
+  const Bytes reply = exchange(*f.line, plainFrame(hex("4F 00 00 07")), 10);
+  ASSERT_EQ(reply.size(), 10u);
+  EXPECT_EQ(reply[6], 0x20);
+}
+
+}  // namespace
+}  // namespace qx::sim
