@@ -1,5 +1,8 @@
 // Puts the workspace into the main dialog: its commands and its hooks of the shell.
+#include <QPointer>
+
 #include "core/app/change_flags.h"
+#include "gui/app/file_commands.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/app/shell_services.h"
 #include "gui/workspace/workspace.h"
@@ -88,6 +91,11 @@ void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
     };
   }
   services.commitShownGroup = [ws] { return ws->commitShownGroup(); };
+  // The file commands commit as well when they save from File New or Exit; the menu and button
+  // commands have already stopped on a refused entry (commitShownGroup) before they ran.
+  fileCommandHooks().storeShownGroup = [guard = QPointer<Workspace>(ws)] {
+    if (guard) guard->commitShownGroup();
+  };
   services.destroyGroupSheets = [ws] { ws->destroyGroupSheets(); };
   services.selectSystemOptionsPage = [ws] { ws->selectSystemOptionsPage(); };
   services.clearPageModifiedFlags = [] { ClearPageModifiedFlags(); };
