@@ -17,7 +17,10 @@
 // load and reformat), the end of session, and optionally a Hayes modem in front. Without a
 // modem it answers only while the PC's line speed (the slave's termios) equals its console
 // rate. A whole-program read (index FF FF) of a program written per index answers the stored
-// indexes as one grouped stream: group number, items, FF FF.
+// indexes as one grouped stream: group number, items, FF FF (a whole-program fixture fills
+// the groups not written). What each answer holds at which offset: reply_layout.h. State the
+// system's thread publishes (loggedOn(), consoleBaud(), bytesReceived() ...) is safe to read
+// from the test thread.
 #include <atomic>
 #include <deque>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
+#include "core/app/factory_defaults.h"
 #include "core/app/session_state.h"
 #include "core/link/connection.h"
 #include "core/link/link_state.h"
@@ -38,7 +39,7 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   g_file_status_text = "No Data File";
   g_status_no_data_file = "No Data File";
   hooks.setStatusPane(3, "No Data File");
-  hooks.resetDatabaseToDefaults();
+  core::ResetDatabaseToDefaults();
   hooks.setStatusPane(0, "No Mode Selected");
   hooks.setStatusPane(1, "");
   g_session_active = 0;
@@ -47,7 +48,7 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   g_offline_session = 0;
   hooks.setTitle(std::string(TITLE_OFFLINE));
   hooks.returnToStartState();
-  hooks.resetDatabaseToDefaults();
+  core::ResetDatabaseToDefaults();
   hooks.applyMenuState(false);
   g_vm_ports_in_navigation = 0;
   g_file_data_unsent = 0;

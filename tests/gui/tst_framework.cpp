@@ -2,11 +2,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cstring>
 #include <memory>
 
 #include "gui/framework/dialog.h"
@@ -80,19 +82,9 @@ class RegisteredPageB : public LoggingPage {
  public:
   RegisteredPageB() : LoggingPage("RB", 602) {}
 };
-class OptionsFirst : public LoggingPage {
- public:
-  OptionsFirst() : LoggingPage("General", 948) {}
-};
-class OptionsSecond : public LoggingPage {
- public:
-  OptionsSecond() : LoggingPage("Local Connect", 946) {}
-};
 
 QX_REGISTER_PAGE(RegisteredPageB);
 QX_REGISTER_PAGE(RegisteredPageA);
-QX_REGISTER_OPTIONS_PAGE(OptionsSecond, 2);
-QX_REGISTER_OPTIONS_PAGE(OptionsFirst, 1);
 
 class SmallDialog : public Dialog {
  public:
@@ -415,24 +407,27 @@ class TestFramework : public QObject {
   }
 
   void registryBuildsOneObjectOfEachClass() {
-    // The program's own pages register in the same lists: the test's pages are found among
-    // them, each class once, in their order.
     PageSet main(PageList::MainDialog);
-    QCOMPARE(main.size(), registeredPages(PageList::MainDialog).size());
+    QCOMPARE(main.size(), std::size_t{2});
     QCOMPARE(main.find("RegisteredPageA")->templateId(), 601);
     QVERIFY(main.find<RegisteredPageB>() != nullptr);
     QCOMPARE(main.find<RegisteredPageB>(), main.find("RegisteredPageB"));
-    QCOMPARE(main.find<OptionsFirst>(), nullptr);
-    PageSet options(PageList::ApplicationOptions);
-    QCOMPARE(options.size(), registeredPages(PageList::ApplicationOptions).size());
-    int first = -1, second = -1;
-    for (std::size_t i = 0; i < options.size(); ++i) {
-      if (options.at(i) == options.find<OptionsFirst>()) first = static_cast<int>(i);
-      if (options.at(i) == options.find<OptionsSecond>()) second = static_cast<int>(i);
-    }
-    QVERIFY(first >= 0 && second > first);
-    QCOMPARE(options.at(static_cast<std::size_t>(first))->caption(), QString("General"));
-    QCOMPARE(options.at(static_cast<std::size_t>(second))->caption(), QString("Local Connect"));
+    QCOMPARE(main.find<LoggingPage>(), nullptr);     // only registered classes
+    QCOMPARE(main.at(0)->caption(), QString("RA"));  // built in the order of their names
+    // Each owner has its own objects.
+    PageSet other(PageList::MainDialog);
+    QVERIFY(other.find<RegisteredPageA>() != main.find<RegisteredPageA>());
+  }
+
+  void unscriptedBoxEndsTheRunInsteadOfBlocking() {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--unscripted-box"});
+    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    QVERIFY(child.readAllStandardError().contains("without a scripted answer"));
   }
 
   void integerParsing_data() {
@@ -457,5 +452,16 @@ class TestFramework : public QObject {
   }
 };
 
-QTEST_MAIN(TestFramework)
+// A child run that shows a box nobody scripted: it must end at once instead of waiting.
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--unscripted-box") == 0) {
+    QApplication app(argc, argv);
+    AfxMessageBox("nobody answers this");
+    return 0;
+  }
+  QApplication app(argc, argv);
+  TestFramework test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_framework.moc"

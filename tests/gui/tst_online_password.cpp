@@ -1,14 +1,12 @@
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "core/app/paths.h"
 #include "core/app/remembered_password.h"
 #include "core/app/secret_store.h"
 #include "core/app/session_state.h"
 #include "core/app/settings_state.h"
+#include "core/link/session_hooks.h"
 #include "gui/dialogs/online/password_dialog.h"
 #include "gui/framework/data_exchange.h"
 #include "tests/gui/support/scripted_ui.h"
@@ -59,82 +57,63 @@ void runPrompt(ScriptedUi& ui, const Prompt& p, bool& shown) {
 
 class TestPassword : public QObject {
   Q_OBJECT
-  QTemporaryDir m_home;
-
  private slots:
-  void initTestCase() {
-    QVERIFY(m_home.isValid());
-    qputenv("QX_HOME", m_home.path().toUtf8());
-  }
   void init() {
     g_remember_password = 0;
     g_remembered_password.clear();
   }
 
-  // The remember flag and the password survive a restart through the secret store, never
-  // through the settings file.
-  void rememberRoundTripThroughTheSecretStore_data() {
+  // The connect commands hand the prompt what is remembered and take back what was typed.
+  void logonPromptTakesAndGivesTheMembers_data() {
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<int>("remember");
+    QTest::addColumn<QString>("typed");  // null: keep what is offered
     QTest::addColumn<bool>("tick");
-    QTest::newRow("ticked") << true;
-    QTest::newRow("clear") << false;
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("remembered");
+    QTest::newRow("nothing offered, typed and ticked")
+        << "" << 0 << "Secret9" << true << true << "Secret9" << 1;
+    QTest::newRow("offered and taken as it is")
+        << "kept" << 1 << QString() << true << true << "kept" << 1;
+    QTest::newRow("offered, box cleared")
+        << "kept" << 1 << QString() << false << true << "kept" << 0;
+    QTest::newRow("Cancel hands nothing back")
+        << "kept" << 1 << "other" << false << false << "kept" << 1;
   }
-  void rememberRoundTripThroughTheSecretStore() {
+  void logonPromptTakesAndGivesTheMembers() {
+    QFETCH(QString, offered);
+    QFETCH(int, remember);
+    QFETCH(QString, typed);
     QFETCH(bool, tick);
+    QFETCH(bool, ok);
+    QFETCH(QString, password);
+    QFETCH(int, remembered);
     MemorySecretStore store;
-    bool shown = false;
-    {
-      ScriptedUi ui;
-      runPrompt(ui, {"", false, "Secret9", tick, true}, shown);
-      QVERIFY(qx::gui::runLogonPasswordPrompt(store));
-    }
-    QCOMPARE(g_remember_password, tick ? 1 : 0);
-    QCOMPARE(g_remembered_password, std::string("Secret9"));  // kept for the utilities either way
-
-    QVERIFY(qx::core::WriteSettings(store).ok());
-    QFile file(QString::fromStdString(qx::core::settingsFilePath().string()));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray content = file.readAll();
-    QVERIFY(!content.contains("Secret9"));
-    QCOMPARE(content.split('\n').value(32).trimmed(), QByteArray::number(tick ? 1 : 0));
-    QCOMPARE(store.contains(qx::core::kRememberedPasswordKey), tick);
-    QVERIFY(!QByteArray::fromStdString(store.raw(qx::core::kRememberedPasswordKey))
-                 .contains("Secret9"));
-
-    // A new run: the settings and the store give the next prompt its pre-fill.
-    init();
-    qx::core::ReadSettings(store);
-    ScriptedUi ui;
-    runPrompt(ui, {tick ? "Secret9" : "", tick, QString(), tick, true}, shown);
-    QVERIFY(qx::gui::runLogonPasswordPrompt(store));
-    QCOMPARE(g_remembered_password, tick ? std::string("Secret9") : std::string());
-  }
-
-  void cancelledLogonPromptChangesNothing() {
-    MemorySecretStore store;
-    g_remember_password = 1;
-    g_remembered_password = "kept";
+    qx::link::PasswordPrompt prompt{offered.toStdString(), remember};
     bool shown = false;
     ScriptedUi ui;
-    runPrompt(ui, {"kept", true, "other", false, false}, shown);
-    QVERIFY(!qx::gui::runLogonPasswordPrompt(store));
+    runPrompt(ui, {offered, remember != 0, typed, tick, ok}, shown);
+    QCOMPARE(qx::gui::runLogonPasswordPrompt(prompt, store), ok);
     QVERIFY(shown);
-    QCOMPARE(g_remember_password, 1);
-    QCOMPARE(g_remembered_password, std::string("kept"));
+    QCOMPARE(prompt.password, password.toStdString());
+    QCOMPARE(prompt.remember, remembered);
   }
 
-  // Without a secret store the box cannot be kept: the installer is told, the flag is cleared.
+  // Without a secret store the box cannot be kept: the installer is told, the box is cleared.
   void noSecretStoreIsTold() {
     MemorySecretStore store;
     store.setAvailable(false);
+    qx::link::PasswordPrompt prompt;
     bool shown = false;
     ScriptedUi ui;
     ui.answerOkBoxes();
     runPrompt(ui, {"", false, "pw", true, true}, shown);
-    QVERIFY(qx::gui::runLogonPasswordPrompt(store));
+    QVERIFY(qx::gui::runLogonPasswordPrompt(prompt, store));
     QCOMPARE(ui.texts(),
              QStringList{QString::fromLatin1(qx::core::cannotRememberPasswordMessage())});
-    QCOMPARE(g_remember_password, 0);
-    QCOMPARE(g_remembered_password, std::string("pw"));
+    QCOMPARE(prompt.remember, 0);
+    QCOMPARE(prompt.password, std::string("pw"));
   }
 
   // The PC card prompt opens empty whatever is remembered, and its box changes nothing.

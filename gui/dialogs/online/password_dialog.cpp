@@ -8,8 +8,7 @@
 #include <algorithm>
 
 #include "core/app/remembered_password.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/link/session_hooks.h"
 #include "gui/dialogs/online/dialog_buttons.h"
 
 namespace qx::gui {
@@ -69,17 +68,17 @@ void PasswordDialog::OnOK() {
   EndDialog(IDOK);
 }
 
-bool runLogonPasswordPrompt(qx::core::SecretStore& store) {
-  PasswordDialog prompt;
-  prompt.m_remember_password = g_remember_password != 0 ? 1 : 0;
-  if (g_remember_password != 0) prompt.m_password = QString::fromLatin1(g_remembered_password);
-  if (prompt.DoModal() != IDOK) return false;
-  g_remembered_password = prompt.password();
-  g_remember_password = prompt.m_remember_password;
-  if (g_remember_password != 0 && !qx::core::secretStoreAnswers(store)) {
+bool runLogonPasswordPrompt(qx::link::PasswordPrompt& prompt, qx::core::SecretStore& store) {
+  PasswordDialog dialog;
+  dialog.m_password = QString::fromLatin1(prompt.password);
+  dialog.m_remember_password = prompt.remember != 0 ? 1 : 0;
+  if (dialog.DoModal() != IDOK) return false;
+  prompt.password = dialog.password();
+  prompt.remember = dialog.m_remember_password;
+  if (prompt.remember != 0 && !qx::core::secretStoreAnswers(store)) {
     AfxMessageBox(QString::fromLatin1(qx::core::cannotRememberPasswordMessage()),
                   MB_ICONEXCLAMATION);
-    g_remember_password = 0;
+    prompt.remember = 0;
   }
   return true;
 }

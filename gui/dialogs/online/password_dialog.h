@@ -10,6 +10,9 @@
 namespace qx::core {
 class SecretStore;
 }
+namespace qx::link {
+struct PasswordPrompt;
+}
 
 namespace qx::gui {
 
@@ -38,11 +41,10 @@ class PasswordDialog : public Dialog {
   void OnOK() override;
 };
 
-// The logon prompt of Online and Remote. It offers the remembered password when "Remember
-// password" was ticked last time; after OK the box goes to g_remember_password and the typed
-// text to g_remembered_password (also with the box clear: the utilities send it). A ticked box
-// with no secret store running is told and cleared. False after Cancel: nothing changes.
-bool runLogonPasswordPrompt(qx::core::SecretStore& store);
+// The logon prompt of Online and Remote, as the connect commands ask for it: the members come
+// from `prompt` (the remembered password when the box was ticked last time) and go back to it
+// after OK. A ticked box with no secret store running is told and cleared. False after Cancel.
+bool runLogonPasswordPrompt(qx::link::PasswordPrompt& prompt, qx::core::SecretStore& store);
 
 // The prompt of the PC card commands: always empty, its box not used and no global touched.
 // The typed text, or nothing after Cancel.
