@@ -65,6 +65,11 @@ WriteResult LinkProgramTransport::writeFrames(const WriteCall& call) {
   return result;
 }
 
+LinkProgramTransport& globalLinkTransport() {
+  static LinkProgramTransport transport(qx::link::g_link, g_access_level);
+  return transport;
+}
+
 std::optional<int> LinkProgramTransport::lastLoggedProgram() const {
   return m_link.commLog().lastProgram();
 }

@@ -2,11 +2,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cstring>
 #include <memory>
 
 #include "gui/framework/dialog.h"
@@ -80,19 +82,9 @@ class RegisteredPageB : public LoggingPage {
  public:
   RegisteredPageB() : LoggingPage("RB", 602) {}
 };
-class OptionsFirst : public LoggingPage {
- public:
-  OptionsFirst() : LoggingPage("General", 948) {}
-};
-class OptionsSecond : public LoggingPage {
- public:
-  OptionsSecond() : LoggingPage("Local Connect", 946) {}
-};
 
 QX_REGISTER_PAGE(RegisteredPageB);
 QX_REGISTER_PAGE(RegisteredPageA);
-QX_REGISTER_OPTIONS_PAGE(OptionsSecond, 2);
-QX_REGISTER_OPTIONS_PAGE(OptionsFirst, 1);
 
 class SmallDialog : public Dialog {
  public:
@@ -420,11 +412,22 @@ class TestFramework : public QObject {
     QCOMPARE(main.find("RegisteredPageA")->templateId(), 601);
     QVERIFY(main.find<RegisteredPageB>() != nullptr);
     QCOMPARE(main.find<RegisteredPageB>(), main.find("RegisteredPageB"));
-    QCOMPARE(main.find<OptionsFirst>(), nullptr);
-    PageSet options(PageList::ApplicationOptions);
-    QCOMPARE(options.size(), std::size_t{2});
-    QCOMPARE(options.at(0)->caption(), QString("General"));
-    QCOMPARE(options.at(1)->caption(), QString("Local Connect"));
+    QCOMPARE(main.find<LoggingPage>(), nullptr);     // only registered classes
+    QCOMPARE(main.at(0)->caption(), QString("RA"));  // built in the order of their names
+    // Each owner has its own objects.
+    PageSet other(PageList::MainDialog);
+    QVERIFY(other.find<RegisteredPageA>() != main.find<RegisteredPageA>());
+  }
+
+  void unscriptedBoxEndsTheRunInsteadOfBlocking() {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--unscripted-box"});
+    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    QVERIFY(child.readAllStandardError().contains("without a scripted answer"));
   }
 
   void integerParsing_data() {
@@ -449,5 +452,16 @@ class TestFramework : public QObject {
   }
 };
 
-QTEST_MAIN(TestFramework)
+// A child run that shows a box nobody scripted: it must end at once instead of waiting.
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--unscripted-box") == 0) {
+    QApplication app(argc, argv);
+    AfxMessageBox("nobody answers this");
+    return 0;
+  }
+  QApplication app(argc, argv);
+  TestFramework test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_framework.moc"
