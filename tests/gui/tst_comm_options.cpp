@@ -16,8 +16,8 @@
 #include "gui/dialogs/comm/comm_connect_page.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/comm_setup_pages.h"
-#include "gui/dialogs/comm/options_sheet.h"
 #include "gui/dialogs/comm/region_selection_page.h"
+#include "gui/framework/page_registry.h"
 #include "gui/framework/property_sheet.h"
 #include "tests/gui/support/fake_byte_line.h"
 #include "tests/gui/support/scripted_ui.h"
@@ -81,12 +81,14 @@ void resetGlobals() {
   g_offline_access_level = 0;
 }
 
-// The Application Options sheet as Tools > Options runs it; `act` works the shown sheet and
+// The Application Options sheet as Tools > Options builds it; `act` works the shown sheet and
 // ends it (OK or Cancel).
 int runOptions(ScriptedUi& ui, const std::function<void(PropertySheet&)>& act) {
-  ApplicationOptionsSheet options;
-  ui.onDialog([&](QDialog&) { act(options.sheet()); });
-  return runModalDialog(options);
+  PageSet pages(PageList::ApplicationOptions);
+  PropertySheet sheet(QStringLiteral("Application Options"));
+  for (std::size_t i = 0; i < pages.size(); ++i) sheet.AddPage(pages.at(i));
+  ui.onDialog([&](QDialog&) { act(sheet); });
+  return sheet.DoModal();
 }
 
 template <class T>
@@ -105,14 +107,12 @@ class TestCommOptions : public QObject {
   void cleanup() { resetGlobals(); }
 
   void pagesInTheirOrder() {
-    ScriptedUi ui;
-    runOptions(ui, [](PropertySheet& sheet) {
-      QStringList captions;
-      for (int i = 0; i < sheet.GetPageCount(); ++i) captions << sheet.GetPage(i)->caption();
-      QCOMPARE(captions, (QStringList{"General", "Local Connect", "Remote Connect"}));
-      QCOMPARE(sheet.GetActiveIndex(), 0);
-      sheet.pressCancel();
-    });
+    PageSet pages(PageList::ApplicationOptions);
+    QStringList captions;
+    for (std::size_t i = 0; i < pages.size(); ++i) captions << pages.at(i)->caption();
+    QCOMPARE(captions, (QStringList{"General", "Local Connect", "Remote Connect"}));
+    PageSet main_pages(PageList::MainDialog);
+    QVERIFY(main_pages.find<CCommConnectPPage>() != nullptr);
   }
 
   void presenceOfAnOpen_data() {
@@ -246,7 +246,7 @@ class TestCommOptions : public QObject {
       findControl<QCheckBox>(page, 1035)->setChecked(true);
       findControl<QCheckBox>(page, 1036)->setChecked(saveOnNavigation);
       findControl<QCheckBox>(page, 1038)->setChecked(disableSaveDialog);
-      qx::test::clickControl(sheet.parentWidget(), IDOK);
+      sheet.pressOk();
     });
     const int expected_region = region >= 0 ? region : 1;
     QCOMPARE(g_region.load(), expected_region);

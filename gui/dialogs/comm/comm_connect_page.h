@@ -1,7 +1,7 @@
 #pragma once
-// A connect page that is never shown (it has no template of its own), so it is not among the
-// registered pages. Its Connect command starts an offline programming session after checking the
-// typed password against the offline passwords of the settings.
+// The connect page the main dialog owns but never shows (it has no template of its own). Its
+// Connect command starts an offline programming session after checking the typed password
+// against the offline passwords of the settings.
 #include <QStringList>
 #include <atomic>
 

@@ -90,10 +90,10 @@ std::optional<std::uint8_t> readReplyByte(CardLink& link, std::size_t index) {
 const char* saveStartMessage(int result) {
   switch (result) {
     case CARD_RESULT_STARTED:
-    case CARD_RESULT_STARTED_ALT:
+    case UTILITY_CARD_STARTED_ALT:
       return "Start of Data Save is Successful.  This may take several minutes to complete, "
              "Please Wait!";
-    case CARD_RESULT_FAILED:
+    case UTILITY_CARD_FAILED:
       return "Data Save Failed";
     case CARD_RESULT_INVALID_PASSWORD:
       return "Invalid Password";
@@ -113,9 +113,9 @@ const char* saveStartMessage(int result) {
 const char* reformatStartMessage(int result) {
   switch (result) {
     case CARD_RESULT_STARTED:
-    case CARD_RESULT_STARTED_ALT:
+    case UTILITY_CARD_STARTED_ALT:
       return "Start of Re-Format is Successful.  Please wait, this will only take a moment.";
-    case CARD_RESULT_FAILED:
+    case UTILITY_CARD_FAILED:
       return "Re-Format Failed";
     case CARD_RESULT_INVALID_PASSWORD:
       return "Invalid Password";
@@ -146,7 +146,7 @@ bool awaitTwoStageAnswer(CardLink& link, CardUi& ui, const TwoStageTexts& t) {
   link.SendDleAck();
   const std::optional<std::uint8_t> start = readReplyByte(link, kStartResultByte);
   const bool started =
-      start && (*start == CARD_RESULT_STARTED || *start == CARD_RESULT_STARTED_ALT);
+      start && (*start == CARD_RESULT_STARTED || *start == UTILITY_CARD_STARTED_ALT);
   if (start) {
     if (const char* text = t.start_message(*start)) ui.message(text);
   }
@@ -162,7 +162,7 @@ bool awaitTwoStageAnswer(CardLink& link, CardUi& ui, const TwoStageTexts& t) {
   link.SendDleAck();
   const std::optional<std::uint8_t> done = readReplyByte(link, kCompletionResultByte);
   // A completion that did not arrive, or that follows a refused start, is no success.
-  const bool completed = started && done && *done != CARD_RESULT_FAILED;
+  const bool completed = started && done && *done != UTILITY_CARD_FAILED;
   ui.message(completed ? t.completed : t.failed);
   link.SendDleAck();
   return completed;

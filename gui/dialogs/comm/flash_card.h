@@ -22,14 +22,13 @@ inline constexpr int CARD_PROGRAM_DIRECTORY = 9906;
 inline constexpr int CARD_LOCATION_COUNT = 16;
 inline constexpr int CARD_NAME_MAX = static_cast<int>(CARD_SAVE_NAME_BYTES);
 
-// Start results of a card save or reformat; the completion is CARD_RESULT_FAILED or success.
+// Start results of a card save or reformat; UTILITY_CARD_STARTED_ALT and UTILITY_CARD_FAILED
+// (also the failed completion) come with the card requests.
 inline constexpr int CARD_RESULT_NO_CARD = 0x00;
 inline constexpr int CARD_RESULT_WRITE_PROTECTED = 0x01;
 inline constexpr int CARD_RESULT_INCOMPATIBLE_CARD = 0x02;
 inline constexpr int CARD_RESULT_BIN_OUT_OF_RANGE = 0x05;
 inline constexpr int CARD_RESULT_INVALID_PASSWORD = 0x0E;
-inline constexpr int CARD_RESULT_FAILED = 0x0F;
-inline constexpr int CARD_RESULT_STARTED_ALT = 0xF0;
 inline constexpr int CARD_RESULT_STARTED = 0xFF;
 
 // The rows and the card status the dialog shows.
