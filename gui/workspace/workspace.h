@@ -67,6 +67,9 @@ class Workspace : public QObject {
   void OnProgrammingSystemSpeedDial();
   void OnProgrammingVoiceMail();
   void openGroup(GroupId group);
+  // The group's data was replaced under its pages (received again, a file read): a shown sheet
+  // of it is built anew without committing its pages; another open group is left as usual.
+  void reopenGroup(GroupId group);
 
   // Sub-group handlers (the top-row buttons of System, Extension Numbering, DSS, Voice Mail).
   void OnSystemOptions() { switchSubgroup(GROUP_SYSTEM, SYSTEM_OPTIONS); }

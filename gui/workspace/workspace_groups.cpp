@@ -91,6 +91,15 @@ void Workspace::OnProgrammingVoiceMail() { openGroup(GROUP_VOICE_MAIL); }
 
 void Workspace::openGroup(GroupId group) { openGroupImpl(group, false); }
 
+void Workspace::reopenGroup(GroupId group) {
+  if (isGroupOpen(group)) {
+    destroySheet();
+    g_workspace.groupOpen[static_cast<std::size_t>(group)] = 0;
+    updateGroupShownFlags();
+  }
+  openGroupImpl(group, false);
+}
+
 void Workspace::openGroupImpl(GroupId group, bool rebuild) {
   if (g_session_active != 1) return;
   if (!rebuild && !copySwapGuard(group)) return;

@@ -279,7 +279,7 @@ void Workspace::trunkNavigate(int command) {
   auto waitText = [this] {
     if (sessionOnline()) setPane(QStringLiteral("Waiting for port data"));
   };
-  int next = t;
+  int next = 0;
   if (command == NAV_NEXT) {
     if (t >= last) {
       connectionText();
@@ -321,7 +321,7 @@ void Workspace::tollNavigate(int command) {
   if (sessionOnline() && !tollDataComplete()) return;
   const int level = m_dlg.m_nBin;  // the Level field
   ProgrammingPage* page = activeProgrammingPage();
-  int next = level;
+  int next = 0;
   switch (command) {
     case NAV_FIRST:
       if (level == 1) {
@@ -378,7 +378,7 @@ void Workspace::speedDialNavigate(int command) {
   const int lastBlock = speedDialLastBlock(plan);
   const int bin = m_dlg.m_nSystemBin;
   ProgrammingPage* page = activeProgrammingPage();
-  int next = bin;
+  int next = 0;
   switch (command) {
     case NAV_FIRST:
       if (g_current_speed_dial_station < 2) {

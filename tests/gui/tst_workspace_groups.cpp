@@ -362,6 +362,56 @@ class TestWorkspaceGroups : public QObject {
     f.ws->OnCommRefreshGroup();
     QVERIFY(f.ws->isGroupOpen(GROUP_SYSTEM));
   }
+
+  void aGroupWhoseDataWasReplacedIsBuiltAgainWithoutCommitting() {
+    WorkspaceFixture f(MODEL_QX2000);
+    f.command(1004);
+    f.showTab("SystemHardwareConfigSlot4PPage");
+    f.page("SystemHardwareConfigSlot4PPage").edit("old card");
+    f.clearLog();
+    f.ws->reopenGroup(GROUP_PORTS);
+    QCOMPARE(f.log, QStringList{"SystemHardwareConfigSlot4PPage: load"});
+    QCOMPARE(f.page("SystemHardwareConfigSlot4PPage").text(), QString());
+    // From another group it is an ordinary opening: the shown group is left as usual.
+    f.command(1002);
+    f.page("ExtensionPortSetupPPage").edit("x");
+    f.clearLog();
+    f.ws->reopenGroup(GROUP_PORTS);
+    QVERIFY(f.log.contains("ExtensionPortSetupPPage: stored"));
+    QVERIFY(f.ws->isGroupOpen(GROUP_PORTS));
+  }
+
+  void optionsProgramsComeThroughTheThread() {
+    struct Case {
+      const char* name;
+      bool localChange;
+      int expectedRequest;
+    };
+    for (const Case& c : {Case{"missing programs are asked for", false, 1},
+                          Case{"a local change is never received over", true, 0}}) {
+      WorkspaceFixture f(MODEL_QX2000, false);
+      if (c.localChange) g_page_modified[13] = 1;  // 0301 edited here
+      f.command(1001);
+      f.command(1145);
+      f.command(1064);
+      QVERIFY2(g_receive_system_programs == c.expectedRequest, c.name);
+      QVERIFY2(g_group_waiting[kWaitingSystem] == c.expectedRequest, c.name);
+      g_change_flags.clearAll();
+    }
+    // The thread's refresh shows what came on the page shown, unless it holds edits.
+    WorkspaceFixture f(MODEL_QX2000, false);
+    f.command(1001);
+    g_group_waiting[kWaitingSystem] = 1;
+    f.clearLog();
+    f.ws->OnCommRefreshGroup();
+    QCOMPARE(f.log, QStringList{"SystemOptionsPPage: load"});
+    f.page("SystemOptionsPPage").edit("mine");
+    g_group_waiting[kWaitingSystem] = 1;
+    f.clearLog();
+    f.ws->OnCommRefreshGroup();
+    QVERIFY(f.log.isEmpty());
+    QCOMPARE(f.page("SystemOptionsPPage").text(), QString("mine"));
+  }
 };
 
 QTEST_MAIN(TestWorkspaceGroups)
