@@ -204,6 +204,9 @@ void Workspace::resetAfterClose() {
   m_dlg.m_nStation = 1;
   m_dlg.m_nTrunk = 1;
   g_current_trunk = 1;
+  // The database goes back to its defaults after a close: toll level 1 in both places.
+  m_dlg.m_nBin = 1;
+  g_current_toll_level = 1;
   m_pushed.clear();
   for (int id : {1077, 1074, 1157, 1075, 1158, 1076}) m_dlg.ShowControl(id, false);
 }

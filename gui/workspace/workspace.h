@@ -98,7 +98,7 @@ class Workspace : public QObject {
   // The shown sheet goes without any page being committed (File New, Close, the dialog's end).
   void destroyGroupSheets();
   // File Close: no group open, every group back on its first sub-group and first page, the
-  // Station and Trunk fields on 1.
+  // Station, Trunk and Level fields on 1.
   void resetAfterClose();
 
   // Navigation buttons and their states.
