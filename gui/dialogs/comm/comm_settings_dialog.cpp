@@ -1,6 +1,5 @@
 #include "gui/dialogs/comm/comm_settings_dialog.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -8,6 +7,7 @@
 
 #include "core/app/session_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
+#include "gui/dialogs/online/dialog_buttons.h"
 
 namespace qx::gui {
 namespace {
@@ -29,14 +29,18 @@ int* globalOf(CommunicationSettingsDialogNew::Group g) {
 
 }  // namespace
 
-CommunicationSettingsDialogNew::CommunicationSettingsDialogNew(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Communications Setup");
+CommunicationSettingsDialogNew::CommunicationSettingsDialogNew(QWidget* parent)
+    : Dialog(IDD, parent) {
+  setWindowTitle(QStringLiteral("Communications Setup"));
+}
+
+void CommunicationSettingsDialogNew::CreateControls() {
   const std::vector<std::pair<QString, QStringList>> groups = {
-      {"COM Port", {"COM 1", "COM 2", "COM 3", "COM 4", "COM 5", "COM 6"}},
-      {"Baud Rate", baudRateItems(true)},
-      {"Data Bits", dataBitsItems()},
-      {"Stop Bits", stopBitsItems()},
-      {"Parity", parityItems()},
+      {QStringLiteral("COM Port"), {"COM 1", "COM 2", "COM 3", "COM 4", "COM 5", "COM 6"}},
+      {QStringLiteral("Baud Rate"), baudRateItems(true)},
+      {QStringLiteral("Data Bits"), dataBitsItems()},
+      {QStringLiteral("Stop Bits"), stopBitsItems()},
+      {QStringLiteral("Parity"), parityItems()},
   };
   auto* rows = new QHBoxLayout;
   for (const auto& [title, items] : groups) {
@@ -52,32 +56,26 @@ CommunicationSettingsDialogNew::CommunicationSettingsDialogNew(QWidget* parent) 
     rows->addWidget(box);
     m_groups.push_back(buttons);
   }
-  for (int g = 0; g < kGroupCount; ++g) {
-    if (QAbstractButton* b = m_groups[static_cast<std::size_t>(g)]->button(*globalOf(Group(g))))
-      b->setChecked(true);
-  }
-
-  auto* ok = makeButton(this, 1, "OK");
-  ok->setDefault(true);
-  auto* cancel = makeButton(this, 2, "Cancel");
-  connect(ok, &QPushButton::clicked, this, &CommunicationSettingsDialogNew::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  const OkCancelRow buttons = makeOkCancelRow(*this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(rows);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
 }
 
-void CommunicationSettingsDialogNew::accept() {
+bool CommunicationSettingsDialogNew::OnInitDialog() {
+  for (int g = 0; g < kGroupCount; ++g) {
+    if (QAbstractButton* b = group(Group(g))->button(*globalOf(Group(g)))) b->setChecked(true);
+  }
+  return true;
+}
+
+void CommunicationSettingsDialogNew::OnOK() {
   for (int g = 0; g < kGroupCount; ++g) {
     // A group without a checked button (a port above COM6) keeps its setting.
-    if (const int checked = m_groups[static_cast<std::size_t>(g)]->checkedId(); checked >= 0)
+    if (const int checked = group(Group(g))->checkedId(); checked >= 0)
       *globalOf(Group(g)) = checked;
   }
-  QDialog::accept();
+  EndDialog(IDOK);
 }
 
 }  // namespace qx::gui
