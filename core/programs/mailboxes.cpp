@@ -2,6 +2,7 @@
 // (routing mailboxes 0 to 15): one group or frame per mailbox, numbered by the mailbox's
 // destination code. Items 2 to 5 belong to the row that the mailbox's type selects.
 #include <array>
+#include <optional>
 
 #include "core/programs/station_codecs.h"
 #include "core/programs/voice_mail_programs.h"
@@ -78,29 +79,34 @@ void encodeByte(const Field& f, SystemDatabase& db, const Cell& cell,
   bytes[0] = static_cast<std::uint8_t>((f.map ? f.map->toWire(value) : value) & 0xFF);
 }
 
-// The row item f.param (2 to 5) goes to for the mailbox's type as the table holds it now;
-// -1 when the type selects none.
+// The cell item f.param (2 to 5) of the mailbox goes to, for the mailbox's type as the table
+// holds it now; nothing when the group names no mailbox or the type selects no row.
+struct TypedCell {
+  std::size_t row;
+  std::size_t column;
+};
 template <class Boxes>
-int typedRow(SystemDatabase& db, int item, int column) {
-  const int type = Boxes::table(db).value[Boxes::kTypeRow][static_cast<std::size_t>(column)];
-  for (const TypeChoice& choice : Boxes::kTyped[static_cast<std::size_t>(item - 2)])
-    if (choice.row >= 0 && choice.type == type) return choice.row;
-  return -1;
+std::optional<TypedCell> typedCell(SystemDatabase& db, const Field& f, const Cell& cell) {
+  const int column = Boxes::column(cell.group);
+  if (column < 0) return std::nullopt;
+  const auto k = static_cast<std::size_t>(column);
+  const int type = Boxes::table(db).value[Boxes::kTypeRow][k];
+  for (const TypeChoice& choice : Boxes::kTyped[static_cast<std::size_t>(f.param - 2)])
+    if (choice.row >= 0 && choice.type == type)
+      return TypedCell{static_cast<std::size_t>(choice.row), k};
+  return std::nullopt;
 }
 
 template <class Boxes>
 void decodeTyped(const Field& f, SystemDatabase& db, const Cell& cell, ByteView bytes) {
-  const int column = Boxes::column(cell.group);
-  if (column < 0) return;
-  const int row = typedRow<Boxes>(db, f.param, column);
-  if (row < 0) return;
+  const auto at = typedCell<Boxes>(db, f, cell);
+  if (!at) return;
   auto& table = Boxes::table(db);
-  const auto r = static_cast<std::size_t>(row);
-  const auto k = static_cast<std::size_t>(column);
   if (f.width == 2) {
-    table.text[r][k] = destinationText(static_cast<std::uint16_t>((bytes[0] << 8) | bytes[1]));
+    table.text[at->row][at->column] =
+        destinationText(static_cast<std::uint16_t>((bytes[0] << 8) | bytes[1]));
   } else {
-    table.value[r][k] = bytes[0];
+    table.value[at->row][at->column] = bytes[0];
   }
 }
 
@@ -108,19 +114,15 @@ void decodeTyped(const Field& f, SystemDatabase& db, const Cell& cell, ByteView 
 template <class Boxes>
 void encodeTyped(const Field& f, SystemDatabase& db, const Cell& cell,
                  std::span<std::uint8_t> bytes) {
-  const int column = Boxes::column(cell.group);
-  if (column < 0) return;
-  const int row = typedRow<Boxes>(db, f.param, column);
-  if (row < 0) return;
+  const auto at = typedCell<Boxes>(db, f, cell);
+  if (!at) return;
   auto& table = Boxes::table(db);
-  const auto r = static_cast<std::size_t>(row);
-  const auto k = static_cast<std::size_t>(column);
   if (f.width == 2) {
-    const std::uint16_t wire = extensionWire(table.text[r][k]);
+    const std::uint16_t wire = extensionWire(table.text[at->row][at->column]);
     bytes[0] = static_cast<std::uint8_t>(wire >> 8);
     bytes[1] = static_cast<std::uint8_t>(wire & 0xFF);
   } else {
-    bytes[0] = static_cast<std::uint8_t>(table.value[r][k] & 0xFF);
+    bytes[0] = static_cast<std::uint8_t>(table.value[at->row][at->column] & 0xFF);
   }
 }
 

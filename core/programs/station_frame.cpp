@@ -23,61 +23,30 @@ void encodeDestination(const Field& f, SystemDatabase& db, const Cell& cell,
   bytes[1] = static_cast<std::uint8_t>(wire & 0xFF);
 }
 
-// The rows of g_station_modified / g_station_changed that mark a program's ports.
-constexpr int stationRow(int program) {
-  switch (program) {
-    case 1701:
-      return qx::core::STATION_ROW_1701;
-    case 1703:
-      return qx::core::STATION_ROW_1703;
-    case 1705:
-      return qx::core::STATION_ROW_1705;
-    case 1801:
-      return qx::core::STATION_ROW_1801;
-    case 1802:
-      return qx::core::STATION_ROW_1802;
-    case 1803:
-      return qx::core::STATION_ROW_1803;
-    case 1804:
-      return qx::core::STATION_ROW_1804;
-    case 1805:
-      return qx::core::STATION_ROW_1805;
-    case 1806:
-      return qx::core::STATION_ROW_1806;
-    case 1807:
-      return qx::core::STATION_ROW_1807;
-    default:
-      return qx::core::STATION_ROW_1808;
-  }
-}
+// Each per-station program's row of g_station_modified / g_station_changed and its sender.
+struct PortProgram {
+  int program;
+  int row;
+  SendOutcome (*send)(ProgramSession&, int);
+};
+constexpr PortProgram kPortPrograms[] = {
+    {1701, qx::core::STATION_ROW_1701, SendProgram1701},
+    {1703, qx::core::STATION_ROW_1703, SendProgram1703},
+    {1705, qx::core::STATION_ROW_1705, SendProgram1705},
+    {1801, qx::core::STATION_ROW_1801, SendProgram1801},
+    {1802, qx::core::STATION_ROW_1802, SendProgram1802},
+    {1803, qx::core::STATION_ROW_1803, SendProgram1803},
+    {1804, qx::core::STATION_ROW_1804, SendProgram1804},
+    {1805, qx::core::STATION_ROW_1805, SendProgram1805},
+    {1806, qx::core::STATION_ROW_1806, SendProgram1806},
+    {1807, qx::core::STATION_ROW_1807, SendProgram1807},
+    {1808, qx::core::STATION_ROW_1808, SendProgram1808},
+};
 
-using PortSender = SendOutcome (*)(ProgramSession&, int);
-
-PortSender portSender(int program) {
-  switch (program) {
-    case 1701:
-      return SendProgram1701;
-    case 1703:
-      return SendProgram1703;
-    case 1705:
-      return SendProgram1705;
-    case 1801:
-      return SendProgram1801;
-    case 1802:
-      return SendProgram1802;
-    case 1803:
-      return SendProgram1803;
-    case 1804:
-      return SendProgram1804;
-    case 1805:
-      return SendProgram1805;
-    case 1806:
-      return SendProgram1806;
-    case 1807:
-      return SendProgram1807;
-    default:
-      return SendProgram1808;
-  }
+constexpr const PortProgram& portProgram(int program) {
+  for (const PortProgram& p : kPortPrograms)
+    if (p.program == program) return p;
+  return kPortPrograms[0];
 }
 
 // The ports a send pass visits for a program: the model's stations; then, except for the
@@ -134,16 +103,17 @@ SendOutcome sendStationProgram(ProgramSession& s, const ProgramSpec& spec, int p
 template <int Program>
 bool stationsDue(const ProgramSession& s) {
   for (int port : passPorts(Program, s.model()))
-    if (portMarked(s, stationRow(Program), port)) return true;
+    if (portMarked(s, portProgram(Program).row, port)) return true;
   return false;
 }
 
 template <int Program>
 void sendMarkedStations(ProgramSession& s, const SendProgress& progress) {
+  const PortProgram& program = portProgram(Program);
   for (int port : passPorts(Program, s.model())) {
     if (s.comm.g_session_closing.load()) return;
-    if (!portMarked(s, stationRow(Program), port)) continue;
-    portSender(Program)(s, port);
+    if (!portMarked(s, program.row, port)) continue;
+    program.send(s, port);
     if (progress.sent) progress.sent();
   }
 }
