@@ -104,6 +104,20 @@ void CProgrammingMainDlg::OnCommand(int id) {
   if (it != m_services.commands.end() && it->second) it->second();
 }
 
+void CProgrammingMainDlg::PostMessage(int message, long long wParam, long long lParam) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, message, wParam, lParam] {
+        if (message == WM_COMM_TOLL_MENU) {
+          OnCommTollMenu();
+          return;
+        }
+        const auto it = m_services.messages.find(message);
+        if (it != m_services.messages.end() && it->second) it->second(wParam, lParam);
+      },
+      Qt::QueuedConnection);
+}
+
 bool CProgrammingMainDlg::fileNewHasChanges() const {
   return g_page_modified.any() || g_slot_station_modified.any() || g_slot_trunk_modified.any() ||
          g_slot_t1e1_modified.any() || g_passwords_modified != 0 || g_file_data_unsent != 0;
