@@ -3,6 +3,7 @@
 // per frame.
 #include "core/programs/station_codecs.h"
 #include "core/programs/station_programs.h"
+#include "core/programs/value_maps.h"
 
 namespace qx::programs {
 namespace {
@@ -14,16 +15,6 @@ using namespace qx::core;
 const ValueMap kRingTypeCode = {
     [](int wire, int) { return wire >= 3 && wire <= 6 ? wire - 3 : wire; },
     [](int type) { return type >= 0 && type <= 3 ? type + 3 : 0; }};
-
-// Cadences 0 to 8 travel one higher and 9 as 0. A code outside the list is stored as it came
-// and goes back the same way.
-const ValueMap kCadenceCode = {
-    [](int wire, int) { return wire == 0   ? 9
-                               : wire <= 9 ? wire - 1
-                                           : wire; },
-    [](int cadence) {
-      return cadence == 9 ? 0 : cadence >= 0 && cadence < 9 ? cadence + 1 : cadence;
-    }};
 
 // "Include in Directory" All (9) travels as 11.
 const ValueMap kDirectoryCode = {[](int wire, int) { return wire == 11 ? 9 : wire; },

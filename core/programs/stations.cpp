@@ -28,7 +28,7 @@ const ValueMap kTerminalCode = {
     },
     [](int type) { return type >= 0 && type < 10 ? kTerminalCodes[type] : 0; }};
 
-// The tables keep these values one higher than the system does.
+// The tables keep these values (1801 items 6 and 11) one higher than the system does.
 const ValueMap kStoredPlusOne = {[](int wire, int) { return wire + 1; },
                                  [](int value) { return value - 1; }};
 
