@@ -408,12 +408,29 @@ class TestFramework : public QObject {
 
   void registryBuildsOneObjectOfEachClass() {
     PageSet main(PageList::MainDialog);
-    QCOMPARE(main.size(), std::size_t{2});
+    // The program's own pages are registered too; this test looks at its two.
+    std::size_t indexA = main.size();
+    std::size_t indexB = main.size();
+    int objectsA = 0;
+    int objectsB = 0;
+    for (std::size_t i = 0; i < main.size(); ++i) {
+      if (dynamic_cast<RegisteredPageA*>(main.at(i)) != nullptr) {
+        indexA = i;
+        ++objectsA;
+      }
+      if (dynamic_cast<RegisteredPageB*>(main.at(i)) != nullptr) {
+        indexB = i;
+        ++objectsB;
+      }
+    }
+    QCOMPARE(objectsA, 1);
+    QCOMPARE(objectsB, 1);
     QCOMPARE(main.find("RegisteredPageA")->templateId(), 601);
     QVERIFY(main.find<RegisteredPageB>() != nullptr);
     QCOMPARE(main.find<RegisteredPageB>(), main.find("RegisteredPageB"));
-    QCOMPARE(main.find<LoggingPage>(), nullptr);     // only registered classes
-    QCOMPARE(main.at(0)->caption(), QString("RA"));  // built in the order of their names
+    QCOMPARE(main.find<LoggingPage>(), nullptr);  // only registered classes
+    QVERIFY(indexA < indexB);                     // built in the order of their names
+    QVERIFY(indexB < main.size());
     // Each owner has its own objects.
     PageSet other(PageList::MainDialog);
     QVERIFY(other.find<RegisteredPageA>() != main.find<RegisteredPageA>());
