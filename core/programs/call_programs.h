@@ -81,9 +81,7 @@ const ProgramSpec* accountCodeSpec(int program, int model);
 const ProgramSpec* callerIdSpec(int program, int model);
 const ProgramSpec* didSpec(int program, int model);
 
-// Dial-code lists of the toll and caller-ID tables: up to 96 codes are received (the count
-// stored with them); a counted send sends the stored count of codes, at most the table's 100.
-inline constexpr int DIAL_CODES_RECEIVED_MAX = 96;
-inline constexpr int SIX_DIGIT_SINGLE_FRAME_LIMIT = 60;  // more codes go in two blocks or chunks
+// Six-digit code tables of more codes go in two blocks or in chunks.
+inline constexpr int SIX_DIGIT_SINGLE_FRAME_LIMIT = 60;
 
 }  // namespace qx::programs

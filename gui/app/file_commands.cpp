@@ -106,14 +106,27 @@ bool DataFileCommands::deferSave(int pendingOp, const QString& pendingText) {
   return true;
 }
 
-void DataFileCommands::deferOpenOrImport(int pendingOp, const QString& pendingText) {
+// While the thread receives or sends, Open and Import ask and run later as deferred commands;
+// true ends the command here.
+bool DataFileCommands::deferWhileBusy(int pendingOp, const QString& pendingText,
+                                      const QString& whileReceiving, const QString& whileSending) {
+  const bool receiving = g_receive_busy == 1;
+  if (!receiving && g_send_pass_active != 1) return false;
+  if (AfxMessageBox(receiving ? whileReceiving : whileSending, MB_OKCANCEL) != IDOK) return true;
+  if (receiving) {
+    // The thread ends its reception.
+    g_send_requested = 1;
+    g_stop_receiving = 1;
+    m_dlg.UpdateData(true);
+  }
   g_pending_op.fill(0);
   g_pending_op[static_cast<std::size_t>(pendingOp)] = 1;
   m_dlg.setPaneText(3, pendingText);
   m_dlg.update();
+  return true;
 }
 
-bool DataFileCommands::changesToSave(bool /*withTimerAndDidPages*/) const {
+bool DataFileCommands::changesToSave() const {
   callIf(m_dlg.services().foldStationChangeFlags);
   return g_page_modified.any() || g_slot_station_modified.any() || g_slot_trunk_modified.any() ||
          g_slot_t1e1_modified.any() || g_ring_tones_modified == 1 || g_ring_sets_modified == 1 ||
@@ -128,7 +141,7 @@ void DataFileCommands::OnFileSave() {
   callIf(fileCommandHooks().storeShownGroup);
   const bool noFile = g_status_no_data_file.empty() || g_status_no_data_file == "No Data File";
   if (connected()) {
-    if (changesToSave(false)) {
+    if (changesToSave()) {
       const int answer = AfxMessageBox(
           QStringLiteral("Changes have been made to the program data.\nWould you like to send "
                          "those changes to the system?"),
@@ -156,7 +169,7 @@ bool DataFileCommands::OnFileSaveAs() {
   if (g_session_active != 1) return false;
   callIf(fileCommandHooks().storeShownGroup);
   if (connected()) {
-    if (changesToSave(false)) {
+    if (changesToSave()) {
       const int answer = AfxMessageBox(
           QStringLiteral("Changes have been made to the program data.\nWould you like to send "
                          "those changes to the system?"),
@@ -176,7 +189,7 @@ bool DataFileCommands::OnFileSaveAs() {
 
 void DataFileCommands::SaveOnExit() {
   if (deferSave(PENDING_SAVE_ON_EXIT, QStringLiteral("File Save on Exit Pending"))) return;
-  if (changesToSave(false)) callIf(m_dlg.services().send);
+  if (changesToSave()) callIf(m_dlg.services().send);
   PromptSaveDataFile();
 }
 
@@ -243,25 +256,13 @@ QString DataFileCommands::chooseFileToOpen() {
 }
 
 void DataFileCommands::OnFileOpen() {
-  if (g_receive_busy == 1) {
-    const int answer = AfxMessageBox(
-        QStringLiteral("Data reception must be interrupted in order to open a file.\nClick OK to "
-                       "proceed, or CANCEL to abort and try again later."),
-        MB_OKCANCEL);
-    if (answer != IDOK) return;
-    g_send_requested = 1;
-    g_stop_receiving = 1;
-    m_dlg.UpdateData(true);
-    deferOpenOrImport(PENDING_OPEN, QStringLiteral("File Open Pending"));
-    return;
-  }
-  if (g_send_pass_active == 1) {
-    const int answer = AfxMessageBox(
-        QStringLiteral("Sending of data to the system must be complete in order to open a "
-                       "file.\nClick OK to open a file when sending is complete, or CANCEL to "
-                       "abort."),
-        MB_OKCANCEL);
-    if (answer == IDOK) deferOpenOrImport(PENDING_OPEN, QStringLiteral("File Open Pending"));
+  if (deferWhileBusy(PENDING_OPEN, QStringLiteral("File Open Pending"),
+                     QStringLiteral("Data reception must be interrupted in order to open a "
+                                    "file.\nClick OK to proceed, or CANCEL to abort and try "
+                                    "again later."),
+                     QStringLiteral("Sending of data to the system must be complete in order to "
+                                    "open a file.\nClick OK to open a file when sending is "
+                                    "complete, or CANCEL to abort."))) {
     return;
   }
   m_openRefused = false;
@@ -277,14 +278,24 @@ void DataFileCommands::OnFileOpen() {
 
 // Reads the file into the database; a refused file is reported and changes nothing.
 bool DataFileCommands::readFile(const QString& path, bool whileConnected) {
+  const datafile::ReadResult result = readLocked([&](datafile::FileSession& session) {
+    return datafile::openDataFile(path.toStdString(), g_database, session,
+                                  datafile::OpenOptions{whileConnected});
+  });
+  if (result.capacityExceeded) AfxMessageBox(textCapacity());
+  return result.status.ok();
+}
+
+// Runs one reader on the database under its lock; a refused file is reported.
+datafile::ReadResult DataFileCommands::readLocked(
+    const std::function<datafile::ReadResult(datafile::FileSession&)>& read) {
   datafile::ReadResult result;
   {
     WaitCursor wait;
     m_dlg.setPaneText(0, QStringLiteral("Loading File"));
     std::lock_guard<std::recursive_mutex> lock(databaseMutex());
     datafile::FileSession session = datafile::currentFileSession();
-    result = datafile::openDataFile(path.toStdString(), g_database, session,
-                                    datafile::OpenOptions{whileConnected});
+    result = read(session);
     if (result.status.ok()) {
       datafile::applyFileSession(session);
       datafile::slotChoicesToCardCodes(g_database);
@@ -293,10 +304,8 @@ bool DataFileCommands::readFile(const QString& path, bool whileConnected) {
   showConnectionText();
   if (!result.status.ok()) {
     AfxMessageBox(QString::fromStdString(result.status.message), MB_ICONEXCLAMATION);
-    return false;
   }
-  if (result.capacityExceeded) AfxMessageBox(textCapacity());
-  return true;
+  return result;
 }
 
 void DataFileCommands::takeCurrentFile(const QString& path) {
@@ -326,6 +335,8 @@ void DataFileCommands::openWithoutSession() {
   }
   if (!connected()) m_dlg.setWindowTitle(titleOffline());
   m_dlg.m_strSoftwareVersion = QStringLiteral("FILE");
+  // A new session takes its model from line 1: anything but 1000 is a QX2000.
+  g_system_model = g_file_model_number == 1000 ? MODEL_QX1000 : MODEL_QX2000;
   m_dlg.m_strSystemModel =
       g_system_model == MODEL_QX1000 ? QStringLiteral("QX1000") : QStringLiteral("QX2000");
   g_offline_session = 1;
@@ -341,7 +352,7 @@ void DataFileCommands::openWithoutSession() {
 }
 
 void DataFileCommands::openOverOfflineSession() {
-  if (changesToSave(true)) {
+  if (changesToSave()) {
     const int answer = AfxMessageBox(
         QStringLiteral("Would you like to save the changes you have made to the program?"),
         MB_YESNOCANCEL);
@@ -477,24 +488,12 @@ void DataFileCommands::openWhileConnected() {
 
 void DataFileCommands::OnFileImport() {
   if (g_session_active != 1) return;
-  if (g_receive_busy == 1) {
-    const int answer = AfxMessageBox(
-        QStringLiteral("Data reception must be interrupted in order to import file data.\nClick "
-                       "OK to proceed, or CANCEL to abort."),
-        MB_OKCANCEL);
-    if (answer != IDOK) return;
-    g_send_requested = 1;
-    g_stop_receiving = 1;
-    m_dlg.UpdateData(true);
-    deferOpenOrImport(PENDING_IMPORT, QStringLiteral("File Import Pending"));
-    return;
-  }
-  if (g_send_pass_active == 1) {
-    const int answer = AfxMessageBox(
-        QStringLiteral("Sending of data to the system must be interrupted in order to import "
-                       "file data.\nClick OK to proceed, or CANCEL to abort."),
-        MB_OKCANCEL);
-    if (answer == IDOK) deferOpenOrImport(PENDING_IMPORT, QStringLiteral("File Import Pending"));
+  if (deferWhileBusy(PENDING_IMPORT, QStringLiteral("File Import Pending"),
+                     QStringLiteral("Data reception must be interrupted in order to import file "
+                                    "data.\nClick OK to proceed, or CANCEL to abort."),
+                     QStringLiteral("Sending of data to the system must be interrupted in order "
+                                    "to import file data.\nClick OK to proceed, or CANCEL to "
+                                    "abort."))) {
     return;
   }
 
@@ -542,23 +541,12 @@ void DataFileCommands::OnFileImport() {
     }
   }
 
-  datafile::ReadResult read;
-  {
-    WaitCursor wait;
-    m_dlg.setPaneText(0, QStringLiteral("Loading File"));
-    std::lock_guard<std::recursive_mutex> lock(databaseMutex());
-    datafile::FileSession session = datafile::currentFileSession();
-    read = datafile::importDataFile(
-        path.toStdString(), g_database, session,
-        datafile::ImportOptions{selected, m_dlg.m_strSystemModel == QStringLiteral("QX1000")});
-    if (read.status.ok()) {
-      datafile::applyFileSession(session);
-      datafile::slotChoicesToCardCodes(g_database);
-    }
-  }
-  showConnectionText();
+  const bool qx1000 = m_dlg.m_strSystemModel == QStringLiteral("QX1000");
+  const datafile::ReadResult read = readLocked([&](datafile::FileSession& session) {
+    return datafile::importDataFile(path.toStdString(), g_database, session,
+                                    datafile::ImportOptions{selected, qx1000});
+  });
   if (!read.status.ok()) {
-    AfxMessageBox(QString::fromStdString(read.status.message), MB_ICONEXCLAMATION);
     resetRequests();
     return;
   }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/app/program_selection.h"
+#include "core/datafile/data_file.h"
 
 namespace qx::gui {
 
@@ -49,8 +50,9 @@ class DataFileCommands : public QObject {
  private:
   bool connected() const;
   bool deferSave(int pendingOp, const QString& pendingText);
-  void deferOpenOrImport(int pendingOp, const QString& pendingText);
-  bool changesToSave(bool withTimerAndDidPages) const;
+  bool deferWhileBusy(int pendingOp, const QString& pendingText, const QString& whileReceiving,
+                      const QString& whileSending);
+  bool changesToSave() const;
   void showConnectionText();
   QString chooseFileToOpen();
 
@@ -60,6 +62,8 @@ class DataFileCommands : public QObject {
   void layOutWithoutSession();
   void refusedWhileConnected();
   bool readFile(const QString& path, bool whileConnected);
+  datafile::ReadResult readLocked(
+      const std::function<datafile::ReadResult(datafile::FileSession&)>& read);
   void takeCurrentFile(const QString& path);
 
   // The slot check while connected to a QX2000: Cancel when the installer cancelled.

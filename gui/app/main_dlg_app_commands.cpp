@@ -10,8 +10,8 @@
 #include "gui/app/about_dialog.h"
 #include "gui/app/program_search_dialog.h"
 #include "gui/app/programming_main_dlg.h"
-#include "gui/dialogs/comm/options_sheet.h"
 #include "gui/dialogs/common/file_header_dialog.h"
+#include "gui/framework/property_sheet.h"
 
 namespace qx::gui {
 
@@ -38,10 +38,11 @@ void CProgrammingMainDlg::OnFileProperties() {
 }
 
 void CProgrammingMainDlg::OnToolsOptions() {
-  // Built for this run and gone with it; its pages store their own settings, and the
-  // result is not looked at.
-  ApplicationOptionsSheet sheet(this);
-  runModalDialog(sheet);
+  // Built for this run of the sheet and gone with it; the pages store their own settings.
+  PageSet pages(PageList::ApplicationOptions);
+  PropertySheet sheet(QStringLiteral("Application Options"), this);
+  for (std::size_t i = 0; i < pages.size(); ++i) sheet.AddPage(pages.at(i));
+  sheet.DoModal();
 }
 
 QString manualPath() {

@@ -2,7 +2,8 @@
 // Page classes register themselves where they are defined, so the dialogs that own one object of
 // each class pick up new pages without being edited:
 //
-//   QX_REGISTER_PAGE(ExtensionPortSetupPPage)   // a member page of the main dialog
+//   QX_REGISTER_PAGE(ExtensionPortSetupPPage)              // a member page of the main dialog
+//   QX_REGISTER_OPTIONS_PAGE(RegionSelectionPPage, 1)      // a page of "Application Options"
 //
 // The macro goes at namespace scope in the page's .cpp, after the class is complete.
 #include <memory>
@@ -15,7 +16,7 @@
 
 namespace qx::gui {
 
-enum class PageList { MainDialog };
+enum class PageList { MainDialog, ApplicationOptions };
 
 using PageFactory = std::unique_ptr<PropertyPage> (*)();
 
@@ -69,3 +70,5 @@ class PageSet {
       []() -> std::unique_ptr<::qx::gui::PropertyPage> { return std::make_unique<Class>(); })
 
 #define QX_REGISTER_PAGE(Class) QX_REGISTER_PAGE_IN(::qx::gui::PageList::MainDialog, Class, 0)
+#define QX_REGISTER_OPTIONS_PAGE(Class, Order) \
+  QX_REGISTER_PAGE_IN(::qx::gui::PageList::ApplicationOptions, Class, Order)

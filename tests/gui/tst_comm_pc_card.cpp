@@ -5,16 +5,20 @@
 
 #include "core/app/session_state.h"
 #include "core/app/settings_state.h"
-#include "gui/dialogs/comm/comm_controls.h"
-#include "gui/dialogs/comm/comm_message.h"
 #include "gui/dialogs/comm/flash_card.h"
 #include "gui/dialogs/comm/flash_save_load_dialog.h"
-#include "gui/dialogs/comm/online_prompts.h"
-#include "support/comm_script.h"
-#include "support/fake_card_link.h"
+#include "gui/dialogs/online/link_system_file_channel.h"
+#include "tests/gui/support/fake_card_link.h"
+#include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
 using qx::test::FakeCardLink;
+using qx::test::ScriptedUi;
+
+template <class T>
+T* control(const QWidget* owner, int id) {
+  return findControl<T>(owner, id);
+}
 
 namespace {
 
@@ -43,22 +47,29 @@ QByteArray bytes(std::initializer_list<int> values) {
   return out;
 }
 
-class ScriptedPrompts final : public OnlinePrompts {
- public:
-  std::optional<std::string> typed_password;
-  std::optional<std::string> typed_name;
-  int password_asks = 0;
-  int name_asks = 0;
-  std::optional<std::string> password(QWidget*) override {
-    ++password_asks;
-    return typed_password;
-  }
-  std::optional<std::string> databaseName(QWidget*) override {
-    ++name_asks;
-    return typed_name;
-  }
-  void selectSystemType(QWidget*) override {}
-};
+// Answers the Password prompt (Cancel when `typed` is null).
+void answerPassword(ScriptedUi& ui, const QString& typed) {
+  ui.onDialog([typed](QDialog& d) {
+    if (typed.isNull()) {
+      qx::test::clickControl(&d, IDCANCEL);
+      return;
+    }
+    QTest::keyClicks(findControl<QLineEdit>(&d, 4137), typed);
+    qx::test::clickControl(&d, IDOK);
+  });
+}
+
+// Answers the Database Name prompt (Cancel when `typed` is null).
+void answerName(ScriptedUi& ui, const QString& typed) {
+  ui.onDialog([typed](QDialog& d) {
+    if (typed.isNull()) {
+      qx::test::clickControl(&d, IDCANCEL);
+      return;
+    }
+    findControl<QLineEdit>(&d, 1058)->setText(typed);
+    qx::test::clickControl(&d, IDOK);
+  });
+}
 
 const QString kSaveStarted =
     "Start of Data Save is Successful.  This may take several minutes to complete, Please Wait!";
@@ -66,10 +77,10 @@ const QString kReformatStarted =
     "Start of Re-Format is Successful.  Please wait, this will only take a moment.";
 
 // The calls of a save or reformat after its frame, when every wait is answered.
-QStringList twoStage(int start_length, int completion_timeout) {
-  return {"flush", "enq 20000", "ack",       "flush", QString("get %1").arg(start_length),
-          "ack",   "flush",     "eot 20000", "flush", QString("enq %1").arg(completion_timeout),
-          "ack",   "flush",     "get 6",     "ack"};
+QStringList twoStage(int completion_timeout) {
+  return {"enq 20000", "ack",       "block",
+          "ack",       "eot 20000", QString("enq %1").arg(completion_timeout),
+          "ack",       "block",     "ack"};
 }
 
 }  // namespace
@@ -146,20 +157,6 @@ class TestCommPcCard : public QObject {
         row);
   }
 
-  void frameBodies() {
-    const auto save = cardSaveBody(3, 7, "SEVENTEEN CHARS!!", "518846");
-    QCOMPARE(save.size(), 28u);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(save.data()), 28),
-             bytes({0x4F, 3, 0, 1, 7}) + QByteArray("SEVENTEEN CHARS") + QByteArray("518846") +
-                 QByteArray(2, '\0'));
-    const auto load = cardLoadBody(2, 15, "12345678");
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(load.data()), 13),
-             bytes({0x4F, 2, 0, 2, 15}) + QByteArray("12345678"));
-    const auto reformat = cardReformatBody(1, "9");
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(reformat.data()), 12),
-             bytes({0x4F, 1, 0, 3}) + QByteArray("9") + QByteArray(7, '\0'));
-  }
-
   void openingReadsTheDirectory_data() {
     QTest::addColumn<int>("result");
     QTest::addColumn<QByteArray>("reply");
@@ -178,13 +175,14 @@ class TestCommPcCard : public QObject {
     QFETCH(QByteArray, reply);
     QFETCH(QStringList, messages);
     QFETCH(QString, status);
-    qx::test::ScriptedMessages boxes;
+    ScriptedUi boxes;
+    boxes.answerOkBoxes();
     FakeCardLink link;
     link.read_result = result;
     link.directory = reply;
     g_card_load_sent = 1;
     FlashSaveLoadDialog d(link);
-    d.show();
+    d.Create();
     QCOMPARE(link.calls, QStringList{"read 9906"});
     QCOMPARE(boxes.texts(), messages);
     QCOMPARE(g_card_load_sent.load(), 0);
@@ -197,11 +195,10 @@ class TestCommPcCard : public QObject {
   }
 
   void controlsFollowTheCard() {
-    qx::test::ScriptedMessages boxes;
     FakeCardLink link;
     link.directory = directory(item(0, bytes({0xFF})));
     FlashSaveLoadDialog d(link);
-    d.show();
+    d.Create();
     for (int id : {1078, 1211, 1142}) QVERIFY(!control<QPushButton>(&d, id)->isEnabled());
     QVERIFY(!control<QLineEdit>(&d, 1069)->isEnabled());
   }
@@ -304,40 +301,37 @@ class TestCommPcCard : public QObject {
     QFETCH(QStringList, messages);
     QFETCH(bool, sent);
     QFETCH(bool, rowSaved);
-    qx::test::ScriptedMessages boxes;
-    ScriptedPrompts prompts;
-    prompts.typed_password = password.toStdString();
-    if (nameGiven) prompts.typed_name = name.toStdString();
-    OnlinePrompts* previous = setOnlinePrompts(&prompts);
     FakeCardLink link;
     link.directory = directory(item(0, bytes({0, 1})) + item(4, bin(4, "OLD", "05", "09")));
     link.frame_acknowledged = acknowledged;
     link.enq.assign(enq.begin(), enq.end());
     link.eot = {eot};
-    link.replies = {FakeCardLink::reply(10, 6, static_cast<std::uint8_t>(startResult))};
-    if (completion >= 0)
-      link.replies.push_back(FakeCardLink::reply(6, 4, std::uint8_t(completion)));
-
+    link.replies = {FakeCardLink::startReply(1, static_cast<std::uint8_t>(startResult))};
+    if (completion >= 0) link.replies.push_back(FakeCardLink::completion(std::uint8_t(completion)));
     FlashSaveLoadDialog d(link);
-    d.show();
+    d.Create();
     link.calls.clear();
+
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    const bool location_good = location == "3";
+    if (location_good) answerName(ui, nameGiven ? name : QString());
+    if (location_good && nameGiven && !name.contains('\x10')) answerPassword(ui, password);
     control<QLineEdit>(&d, 1069)->setText(location);
     control<QPushButton>(&d, 1211)->click();
-    setOnlinePrompts(previous);
 
-    QCOMPARE(boxes.texts(), messages);
+    QCOMPARE(ui.texts(), messages);
     QCOMPARE(link.frames.size(), sent ? 1u : 0u);
     if (sent) {
-      QCOMPARE(link.frames[0],
-               QByteArray(reinterpret_cast<const char*>(
-                              cardSaveBody(3, 3, name.toStdString(), "518846").data()),
-                          28));
+      const Bytes body = cardSaveBody(3, 3, name.toStdString(), "518846");
+      QCOMPARE(link.frames[0], QByteArray(reinterpret_cast<const char*>(body.data()), 28));
       if (acknowledged && !enq.contains(false) && eot && completion >= 0)
         QCOMPARE(link.calls, QStringList{"frame " + QString::fromLatin1(link.frames[0].toHex())} +
-                                 twoStage(10, CARD_SAVE_COMPLETION_TIMEOUT_MS));
+                                 twoStage(CARD_SAVE_COMPLETION_TIMEOUT_MS));
+      QCOMPARE(link.holds, 2);  // the directory read, then the save
     }
-    const QString row_name = control<QLineEdit>(&d, FlashSaveLoadDialog::nameId(3))->text();
-    QCOMPARE(row_name, rowSaved ? name : QString("OLD"));
+    QCOMPARE(control<QLineEdit>(&d, FlashSaveLoadDialog::nameId(3))->text(),
+             rowSaved ? name : QString("OLD"));
     QCOMPARE(control<QLineEdit>(&d, FlashSaveLoadDialog::typeId(3))->text(), QString("DBv3"));
     // The row's time is the directory's; a save does not read it again.
     QCOMPARE(control<QLineEdit>(&d, FlashSaveLoadDialog::timeId(3))->text(),
@@ -345,6 +339,7 @@ class TestCommPcCard : public QObject {
     QVERIFY(d.isEnabled());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(g_card_load_sent.load(), 0);
+    QVERIFY(!d.hasEnded());
   }
 
   void loadConversation_data() {
@@ -354,6 +349,7 @@ class TestCommPcCard : public QObject {
     QTest::addColumn<int>("loadSent");
     QTest::newRow("sent") << "518846" << true << QStringList{kCardLoadSent} << 1;
     QTest::newRow("wrong password") << "000000" << true << QStringList{kCardWrongPassword} << 0;
+    QTest::newRow("cancelled") << QString() << true << QStringList{} << 0;
     QTest::newRow("not acknowledged")
         << "518846" << false << QStringList{kCardFrameNotAcknowledged} << 1;
   }
@@ -362,21 +358,19 @@ class TestCommPcCard : public QObject {
     QFETCH(bool, acknowledged);
     QFETCH(QStringList, messages);
     QFETCH(int, loadSent);
-    qx::test::ScriptedMessages boxes;
-    ScriptedPrompts prompts;
-    prompts.typed_password = password.toStdString();
-    OnlinePrompts* previous = setOnlinePrompts(&prompts);
     FakeCardLink link;
     link.level = 2;
     link.frame_acknowledged = acknowledged;
     FlashSaveLoadDialog d(link);
-    d.show();
+    d.Create();
     link.calls.clear();
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    answerPassword(ui, password);
     control<QLineEdit>(&d, 1069)->setText("12");
     control<QPushButton>(&d, 1142)->click();
-    setOnlinePrompts(previous);
 
-    QCOMPARE(boxes.texts(), messages);
+    QCOMPARE(ui.texts(), messages);
     QCOMPARE(g_card_load_sent.load(), loadSent);
     if (password == "518846") {
       // The frame only: no reply is read after a load.
@@ -384,22 +378,25 @@ class TestCommPcCard : public QObject {
     } else {
       QVERIFY(link.calls.isEmpty());
     }
-    QVERIFY(d.isVisible());
+    QVERIFY(!d.hasEnded());
   }
 
   void cardPasswordIsTheSetting() {
-    qx::test::ScriptedMessages boxes;
-    ScriptedPrompts prompts;
-    prompts.typed_password = "77123";
-    OnlinePrompts* previous = setOnlinePrompts(&prompts);
     g_card_utility_password = "77123";
     FakeCardLink link;
     FlashSaveLoadDialog d(link);
-    d.show();
+    d.Create();
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    answerPassword(ui, "77123");
     control<QPushButton>(&d, 1142)->click();
-    setOnlinePrompts(previous);
-    QCOMPARE(boxes.texts(), QStringList{kCardLoadSent});
+    QCOMPARE(ui.texts(), QStringList{kCardLoadSent});
     QCOMPARE(link.frames.at(0).mid(5, 8), QByteArray("77123\0\0\0", 8));
+
+    answerPassword(ui, "518846");  // the shipped default no longer opens it
+    control<QPushButton>(&d, 1142)->click();
+    QCOMPARE(ui.texts().last(), QString(kCardWrongPassword));
+    QCOMPARE(link.frames.size(), 1u);
   }
 
   void reformatConversation_data() {
@@ -430,27 +427,26 @@ class TestCommPcCard : public QObject {
     QFETCH(QStringList, messages);
     QFETCH(bool, sent);
     QFETCH(bool, emptied);
-    qx::test::ScriptedMessages boxes;
-    boxes.answer({confirmed ? MessageAnswer::Yes : MessageAnswer::No});
-    ScriptedPrompts prompts;
-    prompts.typed_password = "518846";
-    OnlinePrompts* previous = setOnlinePrompts(&prompts);
     FakeCardLink link;
     link.directory = directory(item(0, bytes({0, 1})) + item(1, bin(4, "KEEP")));
-    link.replies = {FakeCardLink::reply(44, 6, static_cast<std::uint8_t>(startResult)),
-                    FakeCardLink::reply(6, 4, static_cast<std::uint8_t>(completion))};
+    link.replies = {FakeCardLink::startReply(3, static_cast<std::uint8_t>(startResult)),
+                    FakeCardLink::completion(static_cast<std::uint8_t>(completion))};
     FlashSaveLoadDialog d(link);
-    d.show();
+    d.Create();
     link.calls.clear();
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    ui.answer(confirmed ? IDYES : IDNO);
+    if (confirmed) answerPassword(ui, "518846");
     control<QPushButton>(&d, 1078)->click();
-    setOnlinePrompts(previous);
 
-    QCOMPARE(boxes.texts(), QStringList{kCardReformatConfirm} + messages);
-    QCOMPARE(prompts.password_asks, confirmed ? 1 : 0);
+    QCOMPARE(ui.texts(), QStringList{kCardReformatConfirm} + messages);
+    QCOMPARE(ui.boxes().first().type & MB_TYPEMASK, MB_YESNO);
+    QCOMPARE(ui.dialogs().size(), confirmed ? 1 : 0);
     QCOMPARE(link.frames.size(), sent ? 1u : 0u);
     if (sent) {
       QCOMPARE(link.calls, QStringList{"frame 4f0300033531383834360000"} +
-                               twoStage(44, CARD_REFORMAT_COMPLETION_TIMEOUT_MS));
+                               twoStage(CARD_REFORMAT_COMPLETION_TIMEOUT_MS));
     }
     for (int id : {FlashSaveLoadDialog::nameId(0), FlashSaveLoadDialog::typeId(0),
                    FlashSaveLoadDialog::timeId(0)})
@@ -459,18 +455,19 @@ class TestCommPcCard : public QObject {
   }
 
   void okValidatesTheLocation() {
-    qx::test::ScriptedMessages boxes;
     FakeCardLink link;
     FlashSaveLoadDialog d(link);
-    d.show();
+    d.Create();
+    ScriptedUi ui;
+    ui.answerOkBoxes();
     control<QLineEdit>(&d, 1069)->setText("-1");
-    control<QPushButton>(&d, 1)->click();
-    QVERIFY(d.isVisible());
-    QCOMPARE(boxes.texts(), QStringList{"Please enter an integer between 0 and 15."});
+    control<QPushButton>(&d, IDOK)->click();
+    QVERIFY(!d.hasEnded());
+    QCOMPARE(ui.texts(), QStringList{"Please enter an integer between 0 and 15."});
     control<QLineEdit>(&d, 1069)->setText("15");
-    control<QPushButton>(&d, 1)->click();
-    QVERIFY(!d.isVisible());
-    QCOMPARE(d.location(), 15);
+    control<QPushButton>(&d, IDOK)->click();
+    QVERIFY(d.hasEnded());
+    QCOMPARE(d.m_location, 15);
   }
 };
 

@@ -83,8 +83,19 @@ class RegisteredPageB : public LoggingPage {
   RegisteredPageB() : LoggingPage("RB", 602) {}
 };
 
+class OptionsFirst : public LoggingPage {
+ public:
+  OptionsFirst() : LoggingPage("General", 948) {}
+};
+class OptionsSecond : public LoggingPage {
+ public:
+  OptionsSecond() : LoggingPage("Local Connect", 946) {}
+};
+
 QX_REGISTER_PAGE(RegisteredPageB);
 QX_REGISTER_PAGE(RegisteredPageA);
+QX_REGISTER_OPTIONS_PAGE(OptionsSecond, 2);
+QX_REGISTER_OPTIONS_PAGE(OptionsFirst, 1);
 
 class SmallDialog : public Dialog {
  public:
@@ -407,33 +418,36 @@ class TestFramework : public QObject {
   }
 
   void registryBuildsOneObjectOfEachClass() {
+    // The program's own pages register in the same lists: the test's pages are found among
+    // them, each class once, in their order.
     PageSet main(PageList::MainDialog);
-    // The program's own pages are registered too; this test looks at its two.
-    std::size_t indexA = main.size();
-    std::size_t indexB = main.size();
-    int objectsA = 0;
-    int objectsB = 0;
-    for (std::size_t i = 0; i < main.size(); ++i) {
-      if (dynamic_cast<RegisteredPageA*>(main.at(i)) != nullptr) {
-        indexA = i;
-        ++objectsA;
-      }
-      if (dynamic_cast<RegisteredPageB*>(main.at(i)) != nullptr) {
-        indexB = i;
-        ++objectsB;
-      }
-    }
-    QCOMPARE(objectsA, 1);
-    QCOMPARE(objectsB, 1);
+    QCOMPARE(main.size(), registeredPages(PageList::MainDialog).size());
     QCOMPARE(main.find("RegisteredPageA")->templateId(), 601);
     QVERIFY(main.find<RegisteredPageB>() != nullptr);
     QCOMPARE(main.find<RegisteredPageB>(), main.find("RegisteredPageB"));
-    QCOMPARE(main.find<LoggingPage>(), nullptr);  // only registered classes
-    QVERIFY(indexA < indexB);                     // built in the order of their names
-    QVERIFY(indexB < main.size());
+    QCOMPARE(main.find<LoggingPage>(), nullptr);     // only registered classes
+    // Built in the order of their names, among the program's own pages.
+    int a = -1, b = -1;
+    for (std::size_t i = 0; i < main.size(); ++i) {
+      if (main.at(i) == main.find<RegisteredPageA>()) a = static_cast<int>(i);
+      if (main.at(i) == main.find<RegisteredPageB>()) b = static_cast<int>(i);
+    }
+    QVERIFY(a >= 0 && b > a);
+    QCOMPARE(main.find<RegisteredPageA>()->caption(), QString("RA"));
     // Each owner has its own objects.
     PageSet other(PageList::MainDialog);
     QVERIFY(other.find<RegisteredPageA>() != main.find<RegisteredPageA>());
+    QCOMPARE(main.find<OptionsFirst>(), nullptr);
+    PageSet options(PageList::ApplicationOptions);
+    QCOMPARE(options.size(), registeredPages(PageList::ApplicationOptions).size());
+    int first = -1, second = -1;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      if (options.at(i) == options.find<OptionsFirst>()) first = static_cast<int>(i);
+      if (options.at(i) == options.find<OptionsSecond>()) second = static_cast<int>(i);
+    }
+    QVERIFY(first >= 0 && second > first);
+    QCOMPARE(options.at(static_cast<std::size_t>(first))->caption(), QString("General"));
+    QCOMPARE(options.at(static_cast<std::size_t>(second))->caption(), QString("Local Connect"));
   }
 
   void unscriptedBoxEndsTheRunInsteadOfBlocking() {

@@ -4,34 +4,19 @@
 #include <optional>
 
 #include "core/app/session_state.h"
+#include "core/link/conversions.h"
+#include "core/link/link_codes.h"
+#include "gui/dialogs/online/link_system_file_channel.h"
 
 namespace qx::gui {
 namespace {
 
-constexpr std::size_t kReplyHeader = 6;
+constexpr int kReplyHeader = 6;
 constexpr std::size_t kBinTimeEnd = 23;  // a bin item holds its time fields up to offset 22
-constexpr std::size_t kBinNameLength = 10;
-constexpr int kSaveStartReplyLength = 10;
-constexpr int kReformatStartReplyLength = 44;
-constexpr int kStartResultByte = 6;
-constexpr int kCompletionReplyLength = 6;
-// The completion reply is 6 bytes long; like the other 6-byte card reply it carries its result
-// in byte 4 (byte 6 would lie past its end).
-constexpr int kCompletionResultByte = 4;
-
-// Reads one item number at pos; nothing when the reply ends inside it.
-std::optional<int> readItemNumber(std::span<const std::uint8_t> data, std::size_t& pos) {
-  if (pos >= data.size()) return std::nullopt;
-  const std::uint8_t first = data[pos];
-  if (first < 0x80) {
-    ++pos;
-    return first;
-  }
-  if (pos + 1 >= data.size()) return std::nullopt;
-  const int value = ((first & 0x7F) << 8) | data[pos + 1];
-  pos += 2;
-  return value;
-}
+constexpr std::size_t kBinNameLength = SYSTEM_FILE_NAME_CHARS;
+// The start reply: 'A' or 'F', level, 00, operation, result. The completion: the result first.
+constexpr std::size_t kStartResultByte = 4;
+constexpr std::size_t kCompletionResultByte = 0;
 
 std::string twoChars(std::span<const std::uint8_t> item, std::size_t offset) {
   return std::string(reinterpret_cast<const char*>(item.data() + offset), 2);
@@ -92,34 +77,23 @@ void applyBin(std::span<const std::uint8_t> item, int row, CardDirectory& d) {
   }
 }
 
-void appendPadded(std::vector<std::uint8_t>& body, const std::string& text, std::size_t width) {
-  for (std::size_t i = 0; i < width; ++i)
-    body.push_back(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
+int locationByte(int location) { return std::clamp(location, 0, CARD_LOCATION_COUNT - 1); }
+
+// Reads a reply block; its byte at `index`, or nothing when no good block came or it is shorter.
+std::optional<std::uint8_t> readReplyByte(CardLink& link, std::size_t index) {
+  std::vector<std::uint8_t> block;
+  if (!link.ReadReplyBlock(block, UTILITY_REPLY_READ_MS) || block.size() <= index)
+    return std::nullopt;
+  return block[index];
 }
 
-std::vector<std::uint8_t> utilityHead(std::uint8_t level, UtilityOp op) {
-  return {0x4F, level, 0x00, op};
-}
-
-std::uint8_t locationByte(int location) {
-  return static_cast<std::uint8_t>(std::clamp(location, 0, CARD_LOCATION_COUNT - 1));
-}
-
-// Reads a reply of `count` bytes; the byte at `index`, or nothing when the reply was shorter.
-std::optional<std::uint8_t> readReplyByte(CardLink& link, int count, int index) {
-  std::vector<std::uint8_t> reply(static_cast<std::size_t>(count));
-  const int got = link.GetBuffer(reply.data(), count, UTILITY_REPLY_READ_MS);
-  if (got <= index) return std::nullopt;
-  return reply[static_cast<std::size_t>(index)];
-}
-
-const char* saveStartMessage(std::uint8_t result) {
+const char* saveStartMessage(int result) {
   switch (result) {
     case CARD_RESULT_STARTED:
-    case CARD_RESULT_STARTED_ALT:
+    case UTILITY_CARD_STARTED_ALT:
       return "Start of Data Save is Successful.  This may take several minutes to complete, "
              "Please Wait!";
-    case CARD_RESULT_FAILED:
+    case UTILITY_CARD_FAILED:
       return "Data Save Failed";
     case CARD_RESULT_INVALID_PASSWORD:
       return "Invalid Password";
@@ -136,12 +110,12 @@ const char* saveStartMessage(std::uint8_t result) {
   }
 }
 
-const char* reformatStartMessage(std::uint8_t result) {
+const char* reformatStartMessage(int result) {
   switch (result) {
     case CARD_RESULT_STARTED:
-    case CARD_RESULT_STARTED_ALT:
+    case UTILITY_CARD_STARTED_ALT:
       return "Start of Re-Format is Successful.  Please wait, this will only take a moment.";
-    case CARD_RESULT_FAILED:
+    case UTILITY_CARD_FAILED:
       return "Re-Format Failed";
     case CARD_RESULT_INVALID_PASSWORD:
       return "Invalid Password";
@@ -153,8 +127,7 @@ const char* reformatStartMessage(std::uint8_t result) {
 }
 
 struct TwoStageTexts {
-  int start_reply_length;
-  const char* (*start_message)(std::uint8_t);
+  const char* (*start_message)(int);
   int completion_timeout_ms;
   const char* failed;
   const char* completed;
@@ -162,44 +135,40 @@ struct TwoStageTexts {
 
 // The two-stage answer of a save or a reformat, after its frame went out: a start reply, then,
 // once the card work is done, a completion reply. True only when the system started the work
-// and then reported it complete.
+// and then reported it complete. Input is never cleared between a send and the answer it calls
+// for (DLE ACK clears it before it goes out): the system answers at once, and a clear after the
+// send could drop that answer.
 bool awaitTwoStageAnswer(CardLink& link, CardUi& ui, const TwoStageTexts& t) {
-  if (!link.WaitDleEnq(CARD_ACK_TIMEOUT_MS)) {
+  if (!link.WaitDleEnq(link::LINK_ACK_TIMEOUT_MS)) {
     ui.message(kCardEnqNeverReceived);
     return false;
   }
   link.SendDleAck();
-  link.RXFlush();
-  const std::optional<std::uint8_t> start =
-      readReplyByte(link, t.start_reply_length, kStartResultByte);
+  const std::optional<std::uint8_t> start = readReplyByte(link, kStartResultByte);
   const bool started =
-      start && (*start == CARD_RESULT_STARTED || *start == CARD_RESULT_STARTED_ALT);
+      start && (*start == CARD_RESULT_STARTED || *start == UTILITY_CARD_STARTED_ALT);
   if (start) {
     if (const char* text = t.start_message(*start)) ui.message(text);
   }
 
   link.SendDleAck();
-  link.RXFlush();
-  if (!link.WaitDleEot(CARD_ACK_TIMEOUT_MS)) ui.message(kCardEotNeverReceived);
+  if (!link.WaitDleEot(link::LINK_ACK_TIMEOUT_MS)) ui.message(kCardEotNeverReceived);
 
   // The system sends its completion whatever the start result was.
-  link.RXFlush();
   if (!link.WaitDleEnq(t.completion_timeout_ms)) {
     ui.message(kCardEnqNeverReceived);
     return false;
   }
   link.SendDleAck();
-  link.RXFlush();
-  const std::optional<std::uint8_t> done =
-      readReplyByte(link, kCompletionReplyLength, kCompletionResultByte);
+  const std::optional<std::uint8_t> done = readReplyByte(link, kCompletionResultByte);
   // A completion that did not arrive, or that follows a refused start, is no success.
-  const bool completed = started && done && *done != CARD_RESULT_FAILED;
+  const bool completed = started && done && *done != UTILITY_CARD_FAILED;
   ui.message(completed ? t.completed : t.failed);
   link.SendDleAck();
   return completed;
 }
 
-bool sendFrame(CardLink& link, CardUi& ui, const std::vector<std::uint8_t>& body) {
+bool sendFrame(CardLink& link, CardUi& ui, const Bytes& body) {
   if (link.SendUtilityFrame(body)) return true;
   ui.message(kCardFrameNotAcknowledged);
   return false;
@@ -208,46 +177,24 @@ bool sendFrame(CardLink& link, CardUi& ui, const std::vector<std::uint8_t>& body
 }  // namespace
 
 void applyCardDirectory(std::span<const std::uint8_t> reply, CardDirectory& d) {
-  if (reply.size() <= kReplyHeader) return;
-  std::size_t pos = kReplyHeader;
-  while (pos < reply.size()) {
-    const std::optional<int> item = readItemNumber(reply, pos);
-    if (!item) return;
-    const std::optional<int> length = readItemNumber(reply, pos);
-    if (!length) return;
-    const std::size_t available = reply.size() - pos;
-    const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(*length), available);
-    const auto bytes = reply.subspan(pos, take);
-    if (*item == 0) {
+  if (reply.size() <= static_cast<std::size_t>(kReplyHeader)) return;
+  const std::uint8_t* cursor = reply.data() + kReplyHeader;
+  int remaining = static_cast<int>(reply.size()) - kReplyHeader;
+  while (remaining > 0) {
+    const int item = link::ReadItemNumber(cursor, remaining);
+    const int length = link::ReadItemNumber(cursor, remaining);
+    if (item < 0 || length < 0) return;
+    // An item that runs past the reply is read as far as it goes.
+    const int take = std::min(length, remaining);
+    const std::span<const std::uint8_t> bytes(cursor, static_cast<std::size_t>(take));
+    if (item == 0) {
       applyCardStatus(bytes, d);
-    } else if (*item <= CARD_LOCATION_COUNT) {
-      applyBin(bytes, *item - 1, d);
+    } else if (item <= CARD_LOCATION_COUNT) {
+      applyBin(bytes, item - 1, d);
     }
-    pos += take;
+    cursor += take;
+    remaining -= take;
   }
-}
-
-std::vector<std::uint8_t> cardSaveBody(std::uint8_t level, int location, const std::string& name,
-                                       const std::string& password) {
-  std::vector<std::uint8_t> body = utilityHead(level, UTILITY_OP_CARD_SAVE);
-  body.push_back(locationByte(location));
-  appendPadded(body, name, CARD_NAME_MAX);
-  appendPadded(body, password, CARD_PASSWORD_FIELD);
-  return body;
-}
-
-std::vector<std::uint8_t> cardLoadBody(std::uint8_t level, int location,
-                                       const std::string& password) {
-  std::vector<std::uint8_t> body = utilityHead(level, UTILITY_OP_CARD_LOAD);
-  body.push_back(locationByte(location));
-  appendPadded(body, password, CARD_PASSWORD_FIELD);
-  return body;
-}
-
-std::vector<std::uint8_t> cardReformatBody(std::uint8_t level, const std::string& password) {
-  std::vector<std::uint8_t> body = utilityHead(level, UTILITY_OP_CARD_REFORMAT);
-  appendPadded(body, password, CARD_PASSWORD_FIELD);
-  return body;
 }
 
 bool isCardNameAcceptable(const std::string& name) {
@@ -256,6 +203,7 @@ bool isCardNameAcceptable(const std::string& name) {
 
 void ReadCardDirectory(CardLink& link, CardUi& ui, CardDirectory& directory) {
   g_card_load_sent = 0;
+  const auto hold = link.holdLine();
   std::vector<std::uint8_t> reply;
   const int result = link.ReadProgram(CARD_PROGRAM_DIRECTORY, reply);
   if (result != 0) {
@@ -272,13 +220,14 @@ void ReadCardDirectory(CardLink& link, CardUi& ui, CardDirectory& directory) {
 
 bool RunCardSave(CardLink& link, CardUi& ui, int location, const std::string& name,
                  const std::string& password, CardDirectory& directory) {
-  if (!sendFrame(link, ui, cardSaveBody(link.accessLevel(), location, name, password)))
+  const auto hold = link.holdLine();
+  if (!sendFrame(link, ui,
+                 cardSaveBody(link.accessLevel(), locationByte(location), name, password)))
     return false;
-  link.RXFlush();
   const bool completed =
       awaitTwoStageAnswer(link, ui,
-                          {kSaveStartReplyLength, saveStartMessage, CARD_SAVE_COMPLETION_TIMEOUT_MS,
-                           "Data Save Failed", "Data Save Completed Successfully"});
+                          {saveStartMessage, CARD_SAVE_COMPLETION_TIMEOUT_MS, "Data Save Failed",
+                           "Data Save Completed Successfully"});
   if (completed) {
     const auto row = static_cast<std::size_t>(locationByte(location));
     directory.name[row] = name.substr(0, CARD_NAME_MAX);
@@ -289,12 +238,12 @@ bool RunCardSave(CardLink& link, CardUi& ui, int location, const std::string& na
 
 bool RunCardReformat(CardLink& link, CardUi& ui, const std::string& password,
                      CardDirectory& directory) {
+  const auto hold = link.holdLine();
   if (!sendFrame(link, ui, cardReformatBody(link.accessLevel(), password))) return false;
-  link.RXFlush();
-  const bool completed = awaitTwoStageAnswer(
-      link, ui,
-      {kReformatStartReplyLength, reformatStartMessage, CARD_REFORMAT_COMPLETION_TIMEOUT_MS,
-       "Card Format Failed", "Card Format Completed Successfully"});
+  const bool completed =
+      awaitTwoStageAnswer(link, ui,
+                          {reformatStartMessage, CARD_REFORMAT_COMPLETION_TIMEOUT_MS,
+                           "Card Format Failed", "Card Format Completed Successfully"});
   if (completed) {
     directory.name.fill({});
     directory.type.fill({});
@@ -305,7 +254,9 @@ bool RunCardReformat(CardLink& link, CardUi& ui, const std::string& password,
 
 bool RunCardLoad(CardLink& link, CardUi& ui, int location, const std::string& password) {
   g_card_load_sent = 1;
-  if (!sendFrame(link, ui, cardLoadBody(link.accessLevel(), location, password))) return false;
+  const auto hold = link.holdLine();
+  if (!sendFrame(link, ui, cardLoadBody(link.accessLevel(), locationByte(location), password)))
+    return false;
   ui.message(kCardLoadSent);
   return true;
 }

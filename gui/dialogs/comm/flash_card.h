@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gui/dialogs/comm/card_link.h"
+#include "gui/dialogs/online/system_file_requests.h"
 
 namespace qx::gui {
 
@@ -19,30 +20,16 @@ inline std::atomic<int> g_card_load_sent{0};
 
 inline constexpr int CARD_PROGRAM_DIRECTORY = 9906;
 inline constexpr int CARD_LOCATION_COUNT = 16;
-inline constexpr int CARD_NAME_MAX = 15;
-inline constexpr int CARD_PASSWORD_FIELD = 8;
+inline constexpr int CARD_NAME_MAX = static_cast<int>(CARD_SAVE_NAME_BYTES);
 
-inline constexpr int UTILITY_REPLY_READ_MS = 1000;
-inline constexpr int CARD_ACK_TIMEOUT_MS = 20000;
-inline constexpr int CARD_SAVE_COMPLETION_TIMEOUT_MS = 300000;
-inline constexpr int CARD_REFORMAT_COMPLETION_TIMEOUT_MS = 200000;
-
-enum UtilityOp : std::uint8_t {
-  UTILITY_OP_CARD_SAVE = 1,
-  UTILITY_OP_CARD_LOAD = 2,
-  UTILITY_OP_CARD_REFORMAT = 3,
-};
-
-enum CardResult : std::uint8_t {
-  CARD_RESULT_NO_CARD = 0x00,
-  CARD_RESULT_WRITE_PROTECTED = 0x01,
-  CARD_RESULT_INCOMPATIBLE_CARD = 0x02,
-  CARD_RESULT_BIN_OUT_OF_RANGE = 0x05,
-  CARD_RESULT_INVALID_PASSWORD = 0x0E,
-  CARD_RESULT_FAILED = 0x0F,
-  CARD_RESULT_STARTED_ALT = 0xF0,
-  CARD_RESULT_STARTED = 0xFF,
-};
+// Start results of a card save or reformat; UTILITY_CARD_STARTED_ALT and UTILITY_CARD_FAILED
+// (also the failed completion) come with the card requests.
+inline constexpr int CARD_RESULT_NO_CARD = 0x00;
+inline constexpr int CARD_RESULT_WRITE_PROTECTED = 0x01;
+inline constexpr int CARD_RESULT_INCOMPATIBLE_CARD = 0x02;
+inline constexpr int CARD_RESULT_BIN_OUT_OF_RANGE = 0x05;
+inline constexpr int CARD_RESULT_INVALID_PASSWORD = 0x0E;
+inline constexpr int CARD_RESULT_STARTED = 0xFF;
 
 // The rows and the card status the dialog shows.
 struct CardDirectory {
@@ -56,13 +43,6 @@ struct CardDirectory {
 // Fills the directory from a decoded 9906 reply (header included). Items that run past the end
 // of the reply are read as far as they go.
 void applyCardDirectory(std::span<const std::uint8_t> reply, CardDirectory& directory);
-
-// The frame bodies. The name is cut to 15 characters and the password to 8, zero-padded.
-std::vector<std::uint8_t> cardSaveBody(std::uint8_t level, int location, const std::string& name,
-                                       const std::string& password);
-std::vector<std::uint8_t> cardLoadBody(std::uint8_t level, int location,
-                                       const std::string& password);
-std::vector<std::uint8_t> cardReformatBody(std::uint8_t level, const std::string& password);
 
 // A name the card may carry: printable ASCII only (it travels in a frame as it is).
 bool isCardNameAcceptable(const std::string& name);

@@ -11,23 +11,26 @@
 
 #include "core/app/settings_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
-#include "gui/dialogs/comm/comm_message.h"
-#include "gui/dialogs/comm/online_prompts.h"
 #include "gui/dialogs/comm/responsive_run.h"
+#include "gui/dialogs/online/database_name_dialog.h"
+#include "gui/dialogs/online/dialog_buttons.h"
+#include "gui/dialogs/online/password_dialog.h"
 
 namespace qx::gui {
 namespace {
 
+constexpr int IDC_LOCATION = 1069;
+constexpr int IDC_STATUS = 1084;
+constexpr int IDC_REFORMAT = 1078;
+constexpr int IDC_SAVE = 1211;
+constexpr int IDC_LOAD = 1142;
+
 // Messages of a conversation running off the window's thread are shown on it.
 class DialogCardUi final : public CardUi {
  public:
-  explicit DialogCardUi(QWidget* owner) : m_owner(owner) {}
   void message(const std::string& text) override {
-    runOnUiThread([&] { commMessageBox(m_owner, QString::fromStdString(text)); });
+    runOnUiThread([&] { AfxMessageBox(QString::fromStdString(text)); });
   }
-
- private:
-  QWidget* m_owner;
 };
 
 QLineEdit* readOnlyEdit(QWidget* owner, int id) {
@@ -45,65 +48,52 @@ int FlashSaveLoadDialog::typeId(int row) {
 int FlashSaveLoadDialog::timeId(int row) { return row < 8 ? 1070 + row : 1099 + row - 8; }
 
 FlashSaveLoadDialog::FlashSaveLoadDialog(CardLink& link, QWidget* parent)
-    : QDialog(parent), m_link(link) {
-  setWindowTitle("Flash Save Load");
-  auto* box = new QGroupBox("Save/Load System Data (9906/9907)", this);
+    : Dialog(IDD, parent), m_link(link) {
+  setWindowTitle(QStringLiteral("Flash Save Load"));
+}
+
+void FlashSaveLoadDialog::CreateControls() {
+  auto* box = new QGroupBox(QStringLiteral("Save/Load System Data (9906/9907)"), this);
   auto* grid = new QGridLayout(box);
   const char* headings[] = {"Data Location", "Saved Data Name", "Database Type",
                             "System Time/Date"};
-  for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(headings[c], box), 0, c);
+  for (int c = 0; c < 4; ++c)
+    grid->addWidget(new QLabel(QString::fromLatin1(headings[c]), box), 0, c);
   for (int r = 0; r < CARD_LOCATION_COUNT; ++r) {
-    const auto i = static_cast<std::size_t>(r);
-    grid->addWidget(new QLabel(QString("%1").arg(r, 2, 10, QChar('0')), box), r + 1, 0);
-    m_name[i] = readOnlyEdit(box, nameId(r));
-    m_type[i] = readOnlyEdit(box, typeId(r));
-    m_time[i] = readOnlyEdit(box, timeId(r));
-    grid->addWidget(m_name[i], r + 1, 1);
-    grid->addWidget(m_type[i], r + 1, 2);
-    grid->addWidget(m_time[i], r + 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("%1").arg(r, 2, 10, QChar('0')), box), r + 1, 0);
+    grid->addWidget(readOnlyEdit(box, nameId(r)), r + 1, 1);
+    grid->addWidget(readOnlyEdit(box, typeId(r)), r + 1, 2);
+    grid->addWidget(readOnlyEdit(box, timeId(r)), r + 1, 3);
   }
 
-  m_reformat = makeButton(this, 1078, "Reformat Flash");
-  m_save = makeButton(this, 1211, "&Save");
-  m_location_edit = makeEdit(this, 1069);
-  m_location_edit->setText("0");
-  m_load = makeButton(this, 1142, "&Load");
-  m_status = readOnlyEdit(this, 1084);
+  auto* reformat = makeButton(this, IDC_REFORMAT, QStringLiteral("Reformat Flash"));
+  auto* save = makeButton(this, IDC_SAVE, QStringLiteral("&Save"));
+  QLineEdit* location = makeEdit(this, IDC_LOCATION);
+  auto* load = makeButton(this, IDC_LOAD, QStringLiteral("&Load"));
   auto* actions = new QHBoxLayout;
-  actions->addWidget(m_reformat);
-  actions->addWidget(m_save);
-  actions->addWidget(new QLabel("Location", this));
-  actions->addWidget(m_location_edit);
-  actions->addWidget(m_load);
-  actions->addWidget(new QLabel("Card Status", this));
-  actions->addWidget(m_status);
+  actions->addWidget(reformat);
+  actions->addWidget(save);
+  actions->addWidget(new QLabel(QStringLiteral("Location"), this));
+  actions->addWidget(location);
+  actions->addWidget(load);
+  actions->addWidget(new QLabel(QStringLiteral("Card Status"), this));
+  actions->addWidget(readOnlyEdit(this, IDC_STATUS));
 
-  auto* ok = makeButton(this, 1, "OK");
-  ok->setDefault(true);
-  auto* cancel = makeButton(this, 2, "Cancel");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-
+  const OkCancelRow buttons = makeOkCancelRow(*this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(box);
   layout->addLayout(actions);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
 
-  connect(m_location_edit, &QLineEdit::textEdited, this, &FlashSaveLoadDialog::OnChangeLocation);
-  connect(m_save, &QPushButton::clicked, this, &FlashSaveLoadDialog::OnSave);
-  connect(m_load, &QPushButton::clicked, this, &FlashSaveLoadDialog::OnLoad);
-  connect(m_reformat, &QPushButton::clicked, this, &FlashSaveLoadDialog::OnReformat);
-  connect(ok, &QPushButton::clicked, this, &FlashSaveLoadDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(location, &QLineEdit::textEdited, this, &FlashSaveLoadDialog::OnChangeLocation);
+  connect(save, &QPushButton::clicked, this, &FlashSaveLoadDialog::OnSave);
+  connect(load, &QPushButton::clicked, this, &FlashSaveLoadDialog::OnLoad);
+  connect(reformat, &QPushButton::clicked, this, &FlashSaveLoadDialog::OnReformat);
 }
 
-void FlashSaveLoadDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (m_initialised) return;
-  m_initialised = true;
-  OnInitDialog();
+void FlashSaveLoadDialog::DoDataExchange(DataExchange& dx) {
+  DDX_Text(dx, IDC_LOCATION, m_location);
+  DDV_MinMaxInt(dx, m_location, 0, CARD_LOCATION_COUNT - 1);
 }
 
 void FlashSaveLoadDialog::closeEvent(QCloseEvent* event) {
@@ -111,17 +101,19 @@ void FlashSaveLoadDialog::closeEvent(QCloseEvent* event) {
     event->ignore();  // the card is being written: the conversation must end first
     return;
   }
-  QDialog::closeEvent(event);
+  Dialog::closeEvent(event);
 }
 
-void FlashSaveLoadDialog::OnInitDialog() {
+bool FlashSaveLoadDialog::OnInitDialog() {
+  Dialog::OnInitDialog();
   g_card_load_sent = 0;
   converse([this](CardUi& ui) { ReadCardDirectory(m_link, ui, m_directory); });
   showDirectory();
+  return true;
 }
 
 void FlashSaveLoadDialog::converse(const std::function<void(CardUi&)>& work) {
-  DialogCardUi ui(this);
+  DialogCardUi ui;
   m_busy = true;
   runWhileResponsive(this, [&] { work(ui); });
   m_busy = false;
@@ -130,42 +122,25 @@ void FlashSaveLoadDialog::converse(const std::function<void(CardUi&)>& work) {
 void FlashSaveLoadDialog::showDirectory() {
   for (int r = 0; r < CARD_LOCATION_COUNT; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    m_name[i]->setText(QString::fromLatin1(m_directory.name[i].c_str()));
-    m_type[i]->setText(QString::fromLatin1(m_directory.type[i].c_str()));
-    m_time[i]->setText(QString::fromLatin1(m_directory.time[i].c_str()));
+    control<QLineEdit>(nameId(r))->setText(QString::fromLatin1(m_directory.name[i].c_str()));
+    control<QLineEdit>(typeId(r))->setText(QString::fromLatin1(m_directory.type[i].c_str()));
+    control<QLineEdit>(timeId(r))->setText(QString::fromLatin1(m_directory.time[i].c_str()));
   }
-  m_status->setText(QString::fromLatin1(m_directory.card_status.c_str()));
-  for (QWidget* w : {static_cast<QWidget*>(m_reformat), static_cast<QWidget*>(m_save),
-                     static_cast<QWidget*>(m_load), static_cast<QWidget*>(m_location_edit)})
-    w->setEnabled(m_directory.controls_enabled);
-}
-
-std::optional<int> FlashSaveLoadDialog::takeLocation() {
-  bool ok = false;
-  const int value = m_location_edit->text().trimmed().toInt(&ok, 10);
-  if (!ok) {
-    commMessageBox(this, "Please enter an integer.");
-  } else if (value < 0 || value >= CARD_LOCATION_COUNT) {
-    commMessageBox(this, "Please enter an integer between 0 and 15.");
-  } else {
-    m_location = value;
-    return value;
-  }
-  m_location_edit->setFocus();
-  return std::nullopt;
+  control<QLineEdit>(IDC_STATUS)->setText(QString::fromLatin1(m_directory.card_status.c_str()));
+  for (int id : {IDC_REFORMAT, IDC_SAVE, IDC_LOAD, IDC_LOCATION})
+    GetDlgItem(id)->setEnabled(m_directory.controls_enabled);
 }
 
 void FlashSaveLoadDialog::OnChangeLocation() {
-  bool ok = false;
-  const int value = m_location_edit->text().trimmed().toInt(&ok, 10);
-  if (ok) m_location = value;
+  int value = 0;
+  if (parseInteger(control<QLineEdit>(IDC_LOCATION)->text(), value)) m_location = value;
 }
 
 bool FlashSaveLoadDialog::checkPassword(std::string& password) {
-  const std::optional<std::string> typed = onlinePrompts().password(this);
+  const std::optional<std::string> typed = runCardPasswordPrompt();
   if (!typed) return false;
   if (*typed != g_card_utility_password) {
-    commMessageBox(this, kCardWrongPassword);
+    AfxMessageBox(QString::fromLatin1(kCardWrongPassword));
     return false;
   }
   password = *typed;
@@ -173,43 +148,39 @@ bool FlashSaveLoadDialog::checkPassword(std::string& password) {
 }
 
 void FlashSaveLoadDialog::OnSave() {
-  const std::optional<int> location = takeLocation();
-  if (!location) return;
-  const std::optional<std::string> name = onlinePrompts().databaseName(this);
-  if (!name) return;
-  if (!isCardNameAcceptable(*name)) {
-    commMessageBox(this, kCardNameRefused);
+  if (!UpdateData(true)) return;  // the Location field's check has said why
+  const int location = m_location;
+  SaveLoadDatabaseName name_prompt(this);
+  if (name_prompt.DoModal() != IDOK) return;
+  const std::string name = name_prompt.m_database_name.toLatin1().toStdString();
+  if (!isCardNameAcceptable(name)) {
+    AfxMessageBox(QString::fromLatin1(kCardNameRefused));
     return;
   }
   std::string password;
   if (!checkPassword(password)) return;
   converse([&](CardUi& ui) {
-    RunCardSave(m_link, ui, *location, name->substr(0, CARD_NAME_MAX), password, m_directory);
+    RunCardSave(m_link, ui, location, name.substr(0, CARD_NAME_MAX), password, m_directory);
   });
   showDirectory();
 }
 
 void FlashSaveLoadDialog::OnLoad() {
-  const std::optional<int> location = takeLocation();
-  if (!location) return;
+  if (!UpdateData(true)) return;
+  const int location = m_location;
   std::string password;
   if (!checkPassword(password)) return;
-  converse([&](CardUi& ui) { RunCardLoad(m_link, ui, *location, password); });
+  converse([&](CardUi& ui) { RunCardLoad(m_link, ui, location, password); });
 }
 
 void FlashSaveLoadDialog::OnReformat() {
   // Every saved database goes: the installer confirms before the password is asked.
-  if (commMessageBox(this, kCardReformatConfirm, MessageButtons::YesNo) != MessageAnswer::Yes)
+  if (AfxMessageBox(QString::fromLatin1(kCardReformatConfirm), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   std::string password;
   if (!checkPassword(password)) return;
   converse([&](CardUi& ui) { RunCardReformat(m_link, ui, password, m_directory); });
   showDirectory();
-}
-
-void FlashSaveLoadDialog::accept() {
-  if (m_location_edit->isEnabled() && !takeLocation()) return;
-  QDialog::accept();
 }
 
 }  // namespace qx::gui

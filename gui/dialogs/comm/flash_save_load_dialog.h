@@ -2,15 +2,11 @@
 // "Flash Save Load": the PC card's directory, and Save, Load and Reformat Flash, each behind the
 // card utility password. The serial conversations run off the window's thread, so the window
 // stays responsive through a save's minutes of waiting.
-#include <QDialog>
-#include <array>
-#include <optional>
+#include <functional>
 
 #include "gui/dialogs/comm/card_link.h"
 #include "gui/dialogs/comm/flash_card.h"
-
-class QLineEdit;
-class QPushButton;
+#include "gui/framework/dialog.h"
 
 namespace qx::gui {
 
@@ -22,15 +18,16 @@ inline constexpr const char* kCardReformatConfirm =
 inline constexpr const char* kCardNameRefused =
     "The database name may hold only letters, digits, blanks and punctuation.";
 
-class FlashSaveLoadDialog : public QDialog {
+class FlashSaveLoadDialog : public Dialog {
   Q_OBJECT
  public:
   static constexpr int IDD = 743;
   explicit FlashSaveLoadDialog(CardLink& link, QWidget* parent = nullptr);
 
   const CardDirectory& directory() const { return m_directory; }
-  int location() const { return m_location; }
+  int m_location = 0;  // 1069, 0 to 15
 
+  bool OnInitDialog() override;
   void OnChangeLocation();
   void OnSave();
   void OnLoad();
@@ -41,18 +38,12 @@ class FlashSaveLoadDialog : public QDialog {
   static int typeId(int row);
   static int timeId(int row);
 
- public slots:
-  void accept() override;
-
  protected:
-  void showEvent(QShowEvent* event) override;
+  void CreateControls() override;
+  void DoDataExchange(DataExchange& dx) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void OnInitDialog();
-  // The Location field as the framework's integer exchange takes it (0 to 15, with its
-  // messages); nothing when it is refused.
-  std::optional<int> takeLocation();
   // The card utility password; false (after its message) when cancelled or wrong.
   bool checkPassword(std::string& password);
   // Runs a conversation off the window's thread, its messages shown on it.
@@ -61,17 +52,7 @@ class FlashSaveLoadDialog : public QDialog {
 
   CardLink& m_link;
   CardDirectory m_directory;
-  int m_location = 0;
-  bool m_initialised = false;
   bool m_busy = false;
-  QLineEdit* m_location_edit = nullptr;  // 1069
-  QLineEdit* m_status = nullptr;         // 1084
-  std::array<QLineEdit*, CARD_LOCATION_COUNT> m_name{};
-  std::array<QLineEdit*, CARD_LOCATION_COUNT> m_type{};
-  std::array<QLineEdit*, CARD_LOCATION_COUNT> m_time{};
-  QPushButton* m_reformat = nullptr;  // 1078
-  QPushButton* m_save = nullptr;      // 1211
-  QPushButton* m_load = nullptr;      // 1142
 };
 
 }  // namespace qx::gui

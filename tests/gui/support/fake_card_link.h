@@ -1,6 +1,6 @@
 #pragma once
 // A PC card link for widget tests: answers from a script and records every call as a short
-// text ("frame 4f00...", "enq 20000", "ack", "flush", "get 10", "eot 20000", "read 9906").
+// text ("frame 4f00...", "enq 20000", "ack", "block", "eot 20000", "read 9906").
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -19,10 +19,19 @@ class FakeCardLink final : public gui::CardLink {
   bool frame_acknowledged = true;
   std::deque<bool> enq;            // answers of WaitDleEnq; true when they run out
   std::deque<bool> eot;            // answers of WaitDleEot; true when they run out
-  std::deque<QByteArray> replies;  // answers of GetBuffer, in order; empty when they run out
-  std::uint8_t level = 3;
+  std::deque<QByteArray> replies;  // reply blocks, in order; none when they run out
+  int level = 3;
 
-  std::uint8_t accessLevel() const override { return level; }
+  // Record.
+  QStringList calls;
+  std::vector<QByteArray> frames;
+  int holds = 0;  // conversations that held the line
+
+  std::unique_lock<std::recursive_mutex> holdLine() override {
+    ++holds;
+    return std::unique_lock<std::recursive_mutex>(m_line);
+  }
+  int accessLevel() const override { return level; }
   int ReadProgram(int program, std::vector<std::uint8_t>& reply) override {
     record(QString("read %1").arg(program));
     reply.assign(directory.begin(), directory.end());
@@ -44,27 +53,28 @@ class FakeCardLink final : public gui::CardLink {
     return next(eot);
   }
   void SendDleAck() override { record("ack"); }
-  void RXFlush() override { record("flush"); }
-  int GetBuffer(std::uint8_t* buffer, int count, int) override {
-    record(QString("get %1").arg(count));
-    if (replies.empty()) return 0;
+  bool ReadReplyBlock(std::vector<std::uint8_t>& block, int) override {
+    record("block");
+    block.clear();
+    if (replies.empty()) return false;
     const QByteArray r = replies.front();
     replies.pop_front();
-    const int n = std::min<int>(count, static_cast<int>(r.size()));
-    std::copy_n(r.constData(), n, reinterpret_cast<char*>(buffer));
-    return n;
+    block.assign(r.begin(), r.end());
+    return true;
   }
 
-  // Record.
-  QStringList calls;
-  std::vector<QByteArray> frames;
-
-  // A reply whose byte `index` is `value` (the other bytes zero).
-  static QByteArray reply(int length, int index, std::uint8_t value) {
-    QByteArray r(length, '\0');
-    r[index] = static_cast<char>(value);
+  // The start reply of card work ('A' or 'F', level, 00, operation, result) and its completion.
+  static QByteArray startReply(int op, std::uint8_t result) {
+    QByteArray r;
+    r += result == 0xFF ? 'A' : 'F';
+    r += char(3);
+    r += char(0);
+    r += char(op);
+    r += char(result);
+    r += char(0xFF);
     return r;
   }
+  static QByteArray completion(std::uint8_t result) { return QByteArray(2, char(result)); }
 
  private:
   void record(const QString& call) {
@@ -78,6 +88,7 @@ class FakeCardLink final : public gui::CardLink {
     return v;
   }
   std::mutex m_mutex;
+  std::recursive_mutex m_line;
 };
 
 }  // namespace qx::test
