@@ -13,7 +13,7 @@ using qx::core::NumberKind;
 
 ExtensionNumberPage::ExtensionNumberPage(int templateId, QString caption,
                                          const ExtensionNumberRows& rows)
-    : PropertyPage(templateId, std::move(caption)),
+    : ProgrammingPage(templateId, std::move(caption)),
       m_ext_number(static_cast<std::size_t>(rows.rows)),
       m_rows(rows),
       m_loaded_number(static_cast<std::size_t>(rows.rows)) {
@@ -32,13 +32,16 @@ void ExtensionNumberPage::load() {
   // Edits that someone else has dropped (their page-modified entry cleared) are not shown again.
   if (g_page_modified.get(m_rows.pageModifiedEntry) == 0) SetModified(false);
   if (holdsEdits()) return;
-  std::lock_guard lock(qx::core::databaseMutex());
-  for (int r = 0; r < m_rows.rows; ++r) {
-    const auto i = static_cast<std::size_t>(r);
-    m_loaded_number[i] = QString::fromStdString(*tableEntry(r));
-    m_ext_number[i] = m_loaded_number[i];
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    for (int r = 0; r < m_rows.rows; ++r) {
+      const auto i = static_cast<std::size_t>(r);
+      m_loaded_number[i] = QString::fromStdString(*tableEntry(r));
+      m_ext_number[i] = m_loaded_number[i];
+    }
+    loadOtherMembers();
   }
-  loadOtherMembers();
+  markClean();
 }
 
 bool ExtensionNumberPage::OnInitDialog() {
@@ -123,7 +126,7 @@ bool ExtensionNumberPage::checkAndStore() {
   }
   // What was stored is to be sent, whoever cleared the entry since the first keystroke.
   g_page_modified.set(m_rows.pageModifiedEntry, 1);
-  SetModified(false);
+  markClean();
   return true;
 }
 

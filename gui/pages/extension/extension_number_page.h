@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/app/extension_numbers.h"
-#include "gui/framework/property_page.h"
+#include "gui/workspace/programming_page.h"
 
 class QLineEdit;
 class QComboBox;
@@ -29,7 +29,7 @@ struct ExtensionNumberRows {
   qx::core::DuplicateWording wording;
 };
 
-class ExtensionNumberPage : public PropertyPage, public qx::core::EnteredNumbers {
+class ExtensionNumberPage : public ProgrammingPage, public qx::core::EnteredNumbers {
   Q_OBJECT
  public:
   ExtensionNumberPage(int templateId, QString caption, const ExtensionNumberRows& rows);
@@ -40,9 +40,9 @@ class ExtensionNumberPage : public PropertyPage, public qx::core::EnteredNumbers
   // Checks and stores the edits it holds; false keeps the page (its message has been shown).
   bool OnKillActive() override;
   // The same for Save, Save As and Send; false stops them. Without edits it writes nothing.
-  virtual bool StoreToDatabase();
+  bool StoreToDatabase() override;
   // Drops the edits and shows the tables again.
-  virtual void UndoChanges();
+  void UndoChanges() override;
 
   bool holdsEdits() const { return isModified(); }
   void overlayEntered(qx::core::NumberSpace& space) const override;
