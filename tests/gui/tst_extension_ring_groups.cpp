@@ -170,7 +170,7 @@ class TestExtensionRingGroups : public QObject {
     host.close();  // the group is left with the ring groups' edits unstored
 
     host.open({&stations});
-    type(edit(stations, stationNumberEditId(9)), "777");
+    type(edit(stations, extStationNumberEditId(9)), "777");
     QVERIFY(!stations.StoreToDatabase());
     QCOMPARE(
         ui.texts().last(),

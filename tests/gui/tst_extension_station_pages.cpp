@@ -132,18 +132,18 @@ class TestExtensionStationPages : public QObject {
     ExtensionPortAssignmentsPPage1 page1;
     ExtensionPortAssignmentsPPage2 page2;
     SheetHost host({&page1, &page2});
-    type(edit(page1, stationNumberEditId(3)), "-5");
-    type(edit(page1, stationNumberEditId(7)), "007");
-    type(edit(page1, stationNumberEditId(9)), "777");
+    type(edit(page1, extStationNumberEditId(3)), "-5");
+    type(edit(page1, extStationNumberEditId(7)), "007");
+    type(edit(page1, extStationNumberEditId(9)), "777");
     ScriptedUi ui;
     ui.answerOkBoxes();
 
     QVERIFY(!host.sheet->SetActivePage(1));
     QCOMPARE(host.sheet->GetActiveIndex(), 0);
-    QCOMPARE(edit(page1, stationNumberEditId(3))->text(), QString("UND"));
-    QCOMPARE(edit(page1, stationNumberEditId(7))->text(), QString("007"));
+    QCOMPARE(edit(page1, extStationNumberEditId(3))->text(), QString("UND"));
+    QCOMPARE(edit(page1, extStationNumberEditId(7))->text(), QString("007"));
     QVERIFY(!page1.StoreToDatabase());  // Save and Send stop here
-    QCOMPARE(edit(page1, stationNumberEditId(7))->text(), QString("UND"));
+    QCOMPARE(edit(page1, extStationNumberEditId(7))->text(), QString("UND"));
     QCOMPARE(ui.texts(),
              QStringList({"The Data entered for port 3 is invalid and will be set to UND",
                           "The Data entered for port 7 is invalid and will be set to UND"}));
@@ -193,7 +193,7 @@ class TestExtensionStationPages : public QObject {
     SheetHost host({page.get()});
     const int port = page->spec().firstPort + row - 1;
     const QString stored = stationNumber(port);
-    type(edit(*page, stationNumberEditId(row)), "12a");
+    type(edit(*page, extStationNumberEditId(row)), "12a");
     ScriptedUi ui;
     ui.answerOkBoxes();
     QVERIFY(!page->StoreToDatabase());
@@ -240,7 +240,7 @@ class TestExtensionStationPages : public QObject {
         page == 1 ? static_cast<ExtensionPortAssignmentsPage&>(page1) : page2;
     if (page == 2) QVERIFY(host.sheet->SetActivePage(1));
     for (int i = 0; i < rows.size(); ++i)
-      type(edit(shown, stationNumberEditId(rows[i])), numbers[i]);
+      type(edit(shown, extStationNumberEditId(rows[i])), numbers[i]);
     const auto before = g_station_ext_number;
     ScriptedUi ui;
     ui.answerOkBoxes();
@@ -253,7 +253,7 @@ class TestExtensionStationPages : public QObject {
     QVERIFY(!shown.StoreToDatabase());
     QVERIFY(g_station_ext_number == before);
 
-    for (int row : rows) type(edit(shown, stationNumberEditId(row)), "UND");
+    for (int row : rows) type(edit(shown, extStationNumberEditId(row)), "UND");
     QVERIFY(shown.StoreToDatabase());
     QCOMPARE(g_ext_duplicates_found.get(page == 1 ? qx::core::EXT_DUP_STATIONS_1_48
                                                   : qx::core::EXT_DUP_STATIONS_49_96),
@@ -267,12 +267,12 @@ class TestExtensionStationPages : public QObject {
     g_ring_group_master_ext[0] = "UND";
     ExtensionPortAssignmentsPPage3 page3;
     SheetHost host({&page3});
-    type(edit(page3, stationNumberEditId(1)), "UND");
-    type(edit(page3, stationNumberEditId(2)), "UND");
+    type(edit(page3, extStationNumberEditId(1)), "UND");
+    type(edit(page3, extStationNumberEditId(2)), "UND");
     ScriptedUi ui;
     QVERIFY(page3.StoreToDatabase());
     QVERIFY(ui.boxes().isEmpty());
-    type(edit(page3, stationNumberEditId(3)), "0");
+    type(edit(page3, extStationNumberEditId(3)), "0");
     ui.answerOkBoxes();
     QVERIFY(!page3.StoreToDatabase());
     QCOMPARE(ui.texts(), QStringList{"Duplicates have been found between Extension port  99 and "
@@ -284,33 +284,33 @@ class TestExtensionStationPages : public QObject {
     ExtensionPortAssignmentsPPage1 page1;
     ExtensionPortAssignmentsPPage2 page2;
     SheetHost host({&page1, &page2});
-    type(edit(page1, stationNumberEditId(1)), "888");
-    type(edit(page1, stationNumberEditId(7)), "305");  // the number of station 6
-    type(edit(page1, stationNameEditId(7)), "Kitchen");
+    type(edit(page1, extStationNumberEditId(1)), "888");
+    type(edit(page1, extStationNumberEditId(7)), "305");  // the number of station 6
+    type(edit(page1, extStationNameEditId(7)), "Kitchen");
     ScriptedUi ui;
     ui.answerOkBoxes();
     QVERIFY(!page1.OnKillActive());
     host.close();  // the group is left all the same
 
     host.open({&page1, &page2});
-    QCOMPARE(edit(page1, stationNumberEditId(1))->text(), QString("888"));
-    QCOMPARE(edit(page1, stationNumberEditId(7))->text(), QString("305"));
-    QCOMPARE(edit(page1, stationNameEditId(7))->text(), QString("Kitchen"));
+    QCOMPARE(edit(page1, extStationNumberEditId(1))->text(), QString("888"));
+    QCOMPARE(edit(page1, extStationNumberEditId(7))->text(), QString("305"));
+    QCOMPARE(edit(page1, extStationNameEditId(7))->text(), QString("Kitchen"));
     QCOMPARE(stationNumber(7), QString("306"));
     host.close();
 
     // Reopened on page 2: what page 1 holds is part of what page 2's search sees.
     host.open({&page2, &page1});
-    type(edit(page2, stationNumberEditId(2)), "888");
+    type(edit(page2, extStationNumberEditId(2)), "888");
     QVERIFY(!page2.StoreToDatabase());
     QCOMPARE(ui.texts().last(), QString("Duplicates have been found in ports   1 and  50"));
     page2.UndoChanges();
-    QCOMPARE(edit(page2, stationNumberEditId(2))->text(), QString("349"));
+    QCOMPARE(edit(page2, extStationNumberEditId(2))->text(), QString("349"));
     QVERIFY(page2.StoreToDatabase());
     QCOMPARE(stationNumber(50), QString("349"));
 
     QVERIFY(host.sheet->SetActivePage(1));
-    type(edit(page1, stationNumberEditId(7)), "777");
+    type(edit(page1, extStationNumberEditId(7)), "777");
     QVERIFY(page1.StoreToDatabase());
     QCOMPARE(stationNumber(1), QString("888"));
     QCOMPARE(stationNumber(7), QString("777"));
@@ -322,12 +322,12 @@ class TestExtensionStationPages : public QObject {
     freshDatabase(MODEL_QX2000);
     ExtensionPortAssignmentsPPage1 page1;
     SheetHost host({&page1});
-    type(edit(page1, stationNumberEditId(4)), "12a");
+    type(edit(page1, extStationNumberEditId(4)), "12a");
     host.close();
     g_page_modified.fill(0);  // File New, Open, a whole download
     g_station_ext_number[3] = "444";
     host.open({&page1});
-    QCOMPARE(edit(page1, stationNumberEditId(4))->text(), QString("444"));
+    QCOMPARE(edit(page1, extStationNumberEditId(4))->text(), QString("444"));
     QVERIFY(!page1.isModified());
   }
 
@@ -359,10 +359,10 @@ class TestExtensionStationPages : public QObject {
     std::unique_ptr<ExtensionPortAssignmentsPage> page(make());
     SheetHost host({page.get()});
     for (int row = 1; row <= page->spec().rows; ++row) {
-      QCOMPARE(edit(*page, stationNumberEditId(row))->isEnabled(), row <= enabledRows);
-      QVERIFY(edit(*page, stationNameEditId(row))->isEnabled());
-      QVERIFY(!edit(*page, stationNameEditId(row))->isReadOnly());
-      QCOMPARE(edit(*page, stationNameEditId(row))->maxLength(), 15);
+      QCOMPARE(edit(*page, extStationNumberEditId(row))->isEnabled(), row <= enabledRows);
+      QVERIFY(edit(*page, extStationNameEditId(row))->isEnabled());
+      QVERIFY(!edit(*page, extStationNameEditId(row))->isReadOnly());
+      QCOMPARE(edit(*page, extStationNameEditId(row))->maxLength(), 15);
     }
   }
 
@@ -373,19 +373,19 @@ class TestExtensionStationPages : public QObject {
     ExtensionPortAssignmentsQX1000DigitalPPage stations;
     ExtensionPortAssignmentsPPage4 voiceMail;
     SheetHost host({&stations, &voiceMail});
-    type(edit(stations, stationNumberEditId(20)), "500");
+    type(edit(stations, extStationNumberEditId(20)), "500");
     ScriptedUi ui;
     ui.answerOkBoxes();
     QVERIFY(!host.sheet->SetActivePage(1));
     QCOMPARE(ui.texts(),
              QStringList{"Duplicates have been found between Extension ports  20 and 201"});
-    type(edit(stations, stationNumberEditId(20)), "319");
+    type(edit(stations, extStationNumberEditId(20)), "319");
     QVERIFY(host.sheet->SetActivePage(1));
 
     // And the voice-mail page sees the stations and the six trunks only.
-    type(edit(voiceMail, stationNumberEditId(8)), "107");
+    type(edit(voiceMail, extStationNumberEditId(8)), "107");
     QVERIFY(voiceMail.StoreToDatabase());
-    type(edit(voiceMail, stationNumberEditId(8)), "106");
+    type(edit(voiceMail, extStationNumberEditId(8)), "106");
     QVERIFY(!voiceMail.StoreToDatabase());
     QCOMPARE(ui.texts().last(),
              QString("Duplicates have been found between Extension port 208 and Trunk port   6"));
@@ -396,7 +396,7 @@ class TestExtensionStationPages : public QObject {
     freshDatabase(MODEL_QX2000);
     ExtensionPortAssignmentsPPage4a voiceMail;
     SheetHost host({&voiceMail});
-    auto* name = edit(voiceMail, stationNameEditId(1));
+    auto* name = edit(voiceMail, extStationNameEditId(1));
     QCOMPARE(name->text(), QString("Voice Mail 1"));
     QVERIFY(name->isReadOnly());
     QVERIFY(!name->isEnabled());  // offline
@@ -406,7 +406,7 @@ class TestExtensionStationPages : public QObject {
     QVERIFY(name->isReadOnly());
     g_vm_ports_in_navigation = 0;
 
-    type(edit(voiceMail, stationNumberEditId(1)), "550");
+    type(edit(voiceMail, extStationNumberEditId(1)), "550");
     g_station_name[200] = "Renamed";  // by the voice-mail port setup page meanwhile
     QVERIFY(voiceMail.StoreToDatabase());
     QCOMPARE(stationNumber(201), QString("550"));

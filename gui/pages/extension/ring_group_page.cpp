@@ -15,7 +15,7 @@ using namespace qx::core;
 
 namespace {
 
-constexpr int kRingGroupNameMaxChars = 15;
+constexpr int kExtRingGroupNameMaxChars = 15;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void ExtensionRingGroupsPPage::CreateControls(QWidget* window) {
 void ExtensionRingGroupsPPage::DoDataExchange(DataExchange& dx) {
   for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
     DDX_Text(dx, nameEditId(g), m_name[g]);
-    DDV_MaxChars(dx, m_name[g], kRingGroupNameMaxChars);
+    DDV_MaxChars(dx, m_name[g], kExtRingGroupNameMaxChars);
   }
   for (std::size_t g = 0; g < GROUP_COUNT; ++g) DDX_Text(dx, numberEditId(g), m_ext_number[g]);
   for (std::size_t g = 0; g < GROUP_COUNT; ++g) DDX_CBIndex(dx, ringTypeComboId(g), m_ring_type[g]);

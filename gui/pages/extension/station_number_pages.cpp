@@ -38,28 +38,28 @@ const IdRun* runOf(int row) {
 constexpr const char* kStationGroupTitle = "Station Extension Number Assignments (0502)";
 constexpr const char* kVoiceMailGroupTitle = "Voice Mail Extension Number Assignments (0502)";
 
-ExtensionNumberRows rowsOf(const StationNumberPageSpec& spec) {
+ExtensionNumberRows rowsOf(const ExtStationPageSpec& spec) {
   return ExtensionNumberRows{NumberKind::Station,    spec.firstPort,       spec.rows,
                              spec.pageModifiedEntry, spec.duplicatesEntry, spec.wording};
 }
 
-StationTexts::size_type entryOf(const StationNumberPageSpec& spec, int row) {
+StationTexts::size_type entryOf(const ExtStationPageSpec& spec, int row) {
   return static_cast<StationTexts::size_type>(spec.firstPort - 1 + row);
 }
 
 }  // namespace
 
-int stationNumberEditId(int row) {
+int extStationNumberEditId(int row) {
   const IdRun* run = runOf(row);
   return run != nullptr ? run->numberId + row - run->firstRow : -1;
 }
 
-int stationNameEditId(int row) {
+int extStationNameEditId(int row) {
   const IdRun* run = runOf(row);
   return run != nullptr ? run->nameId + row - run->firstRow : -1;
 }
 
-ExtensionPortAssignmentsPage::ExtensionPortAssignmentsPage(const StationNumberPageSpec& spec)
+ExtensionPortAssignmentsPage::ExtensionPortAssignmentsPage(const ExtStationPageSpec& spec)
     : ExtensionNumberPage(spec.templateId, QString::fromUtf8(spec.caption), rowsOf(spec)),
       m_name(static_cast<std::size_t>(spec.rows)),
       m_spec(spec),
@@ -90,20 +90,20 @@ void ExtensionPortAssignmentsPage::CreateControls(QWidget* window) {
     const int base = 4 * (r / m_spec.rowsPerColumn);
     auto* label = new QLabel(QString::number(m_spec.firstPort + r), box);
     grid->addWidget(label, gridRow, base, Qt::AlignRight);
-    auto* number = makeControl<QLineEdit>(box, stationNumberEditId(r + 1));
+    auto* number = makeControl<QLineEdit>(box, extStationNumberEditId(r + 1));
     number->setAlignment(Qt::AlignHCenter);
     number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     grid->addWidget(number, gridRow, base + 1);
     watchEdits(number);
   }
   for (int r = 0; r < m_spec.rows; ++r) {
-    auto* name = makeControl<QLineEdit>(box, stationNameEditId(r + 1));
+    auto* name = makeControl<QLineEdit>(box, extStationNameEditId(r + 1));
     name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('M'))));
-    if (m_spec.names == StationNameField::Editable) {
+    if (m_spec.names == ExtStationNameField::Editable) {
       watchEdits(name);
     } else {
       name->setReadOnly(true);
-      if (m_spec.names == StationNameField::ReadOnly) name->setFocusPolicy(Qt::NoFocus);
+      if (m_spec.names == ExtStationNameField::ReadOnly) name->setFocusPolicy(Qt::NoFocus);
     }
     grid->addWidget(name, 1 + r % m_spec.rowsPerColumn, 4 * (r / m_spec.rowsPerColumn) + 2);
   }
@@ -112,11 +112,12 @@ void ExtensionPortAssignmentsPage::CreateControls(QWidget* window) {
 void ExtensionPortAssignmentsPage::DoDataExchange(DataExchange& dx) {
   for (int r = 0; r < m_spec.rows; ++r) {
     auto& name = m_name[static_cast<std::size_t>(r)];
-    DDX_Text(dx, stationNameEditId(r + 1), name);
-    if (m_spec.names == StationNameField::Editable) DDV_MaxChars(dx, name, kStationNameMaxChars);
+    DDX_Text(dx, extStationNameEditId(r + 1), name);
+    if (m_spec.names == ExtStationNameField::Editable)
+      DDV_MaxChars(dx, name, kExtStationNameMaxChars);
   }
   for (int r = 0; r < m_spec.rows; ++r)
-    DDX_Text(dx, stationNumberEditId(r + 1), m_ext_number[static_cast<std::size_t>(r)]);
+    DDX_Text(dx, extStationNumberEditId(r + 1), m_ext_number[static_cast<std::size_t>(r)]);
 }
 
 void ExtensionPortAssignmentsPage::loadOtherMembers() {
@@ -129,7 +130,7 @@ void ExtensionPortAssignmentsPage::loadOtherMembers() {
 
 void ExtensionPortAssignmentsPage::storeOtherMembers() {
   // Names the page only shows are never written back: another page may have changed them.
-  if (m_spec.names != StationNameField::Editable) return;
+  if (m_spec.names != ExtStationNameField::Editable) return;
   for (int r = 0; r < m_spec.rows; ++r) {
     const auto i = static_cast<std::size_t>(r);
     if (m_name[i] == m_loaded_name[i]) continue;
@@ -142,12 +143,13 @@ void ExtensionPortAssignmentsPage::applyEnabling() {
   const bool qx2000 = g_system_model.load() == MODEL_QX2000;
   for (int r = 0; r < m_spec.rows; ++r) {
     bool enabled = true;
-    if (m_spec.enabling == StationNumberEnabling::Qx2000Only) enabled = qx2000;
-    if (m_spec.enabling == StationNumberEnabling::Qx2000AllQx1000First24)
+    if (m_spec.enabling == ExtStationNumberEnabling::Qx2000Only) enabled = qx2000;
+    if (m_spec.enabling == ExtStationNumberEnabling::Qx2000AllQx1000First24)
       enabled = qx2000 || r < 24;
-    if (auto* number = control<QLineEdit>(stationNumberEditId(r + 1))) number->setEnabled(enabled);
-    if (m_spec.names != StationNameField::ReadOnlyEnabledWithVmPorts) continue;
-    if (auto* name = control<QLineEdit>(stationNameEditId(r + 1)))
+    if (auto* number = control<QLineEdit>(extStationNumberEditId(r + 1)))
+      number->setEnabled(enabled);
+    if (m_spec.names != ExtStationNameField::ReadOnlyEnabledWithVmPorts) continue;
+    if (auto* name = control<QLineEdit>(extStationNameEditId(r + 1)))
       name->setEnabled(g_vm_ports_in_navigation.load() == 1);
   }
 }
@@ -156,49 +158,50 @@ ExtensionPortAssignmentsPPage1::ExtensionPortAssignmentsPPage1()
     : ExtensionPortAssignmentsPage(
           {635, "Stations (1-48)", kStationGroupTitle, "Ext.", 1, 48, 16, EXT_PM_STATIONS_1_48,
            EXT_DUP_STATIONS_1_48, kStationPortsWording,
-           StationNumberEnabling::Qx2000AllQx1000First24, StationNameField::Editable}) {}
+           ExtStationNumberEnabling::Qx2000AllQx1000First24, ExtStationNameField::Editable}) {}
 
 ExtensionPortAssignmentsPPage2::ExtensionPortAssignmentsPPage2()
     : ExtensionPortAssignmentsPage({656, "Stations (49-96)", kStationGroupTitle, "Ext.", 49, 48, 16,
                                     EXT_PM_STATIONS_49_96, EXT_DUP_STATIONS_49_96, kInPortsWording,
-                                    StationNumberEnabling::Qx2000Only,
-                                    StationNameField::Editable}) {}
+                                    ExtStationNumberEnabling::Qx2000Only,
+                                    ExtStationNameField::Editable}) {}
 
 ExtensionPortAssignmentsPPage3::ExtensionPortAssignmentsPPage3()
     : ExtensionPortAssignmentsPage({694, "Stations (97-128)", kStationGroupTitle, "Ext.", 97, 32,
                                     16, EXT_PM_STATIONS_97_128, EXT_DUP_STATIONS_97_128,
-                                    kInPortsWording, StationNumberEnabling::Always,
-                                    StationNameField::Editable}) {}
+                                    kInPortsWording, ExtStationNumberEnabling::Always,
+                                    ExtStationNameField::Editable}) {}
 
 ExtensionPortAssignmentsQX1000DigitalPPage::ExtensionPortAssignmentsQX1000DigitalPPage()
     : ExtensionPortAssignmentsPage({758, "Stations", kStationGroupTitle, "Ext.", 1, 34, 16,
                                     EXT_PM_SHARED_STATIONS_QX1000, EXT_DUP_STATIONS_QX1000,
-                                    kStationPortsWording, StationNumberEnabling::Always,
-                                    StationNameField::Editable}) {}
+                                    kStationPortsWording, ExtStationNumberEnabling::Always,
+                                    ExtStationNameField::Editable}) {}
 
 ExtensionPortAssignmentsPPage4::ExtensionPortAssignmentsPPage4()
     : ExtensionPortAssignmentsPage({783, "Voice Mail", kVoiceMailGroupTitle, "Ext.", 201, 8, 16,
                                     EXT_PM_VOICE_MAIL_QX1000, EXT_DUP_VOICE_MAIL_QX1000,
-                                    kInPortsWording, StationNumberEnabling::Always,
-                                    StationNameField::ReadOnlyEnabledWithVmPorts}) {}
+                                    kInPortsWording, ExtStationNumberEnabling::Always,
+                                    ExtStationNameField::ReadOnlyEnabledWithVmPorts}) {}
 
 ExtensionPortAssignmentsPPage4a::ExtensionPortAssignmentsPPage4a()
     : ExtensionPortAssignmentsPage({804, "Voice Mail", kVoiceMailGroupTitle, "Ext.", 201, 8, 16,
                                     EXT_PM_SHARED_STATIONS_QX1000, EXT_DUP_VOICE_MAIL_QX2000,
-                                    kInPortsWording, StationNumberEnabling::Always,
-                                    StationNameField::ReadOnlyEnabledWithVmPorts}) {}
+                                    kInPortsWording, ExtStationNumberEnabling::Always,
+                                    ExtStationNameField::ReadOnlyEnabledWithVmPorts}) {}
 
 ExtensionPortAssignmentsQX1000AnalogPPage::ExtensionPortAssignmentsQX1000AnalogPPage()
     : ExtensionPortAssignmentsPage({759, "Analog", kStationGroupTitle, "Extension", 17, 8, 4,
                                     EXT_PM_ANALOG_QX1000, EXT_DUP_ANALOG_QX1000,
-                                    kStationPortsWording, StationNumberEnabling::Always,
-                                    StationNameField::ReadOnly}) {}
+                                    kStationPortsWording, ExtStationNumberEnabling::Always,
+                                    ExtStationNameField::ReadOnly}) {}
 
 ExstensionVoiceMailStationPortAssignments::ExstensionVoiceMailStationPortAssignments()
     : ExtensionPortAssignmentsPage(
           {784, "Voice Mail", "Extension to Voice Mail Station Port Assignment (0502)", "Extension",
            201, 8, 8, EXT_PM_SHARED_STATIONS_QX1000, EXT_DUP_VOICE_MAIL_STATION_PORTS,
-           kStationPortsWording, StationNumberEnabling::Always, StationNameField::Editable}) {}
+           kStationPortsWording, ExtStationNumberEnabling::Always, ExtStationNameField::Editable}) {
+}
 
 // The main dialog builds one of each; the voice-mail station port page stays unbuilt.
 QX_REGISTER_PAGE(ExtensionPortAssignmentsPPage1);

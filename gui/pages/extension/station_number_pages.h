@@ -11,20 +11,20 @@
 namespace qx::gui {
 
 // Which number edits a page enables on activation.
-enum class StationNumberEnabling {
+enum class ExtStationNumberEnabling {
   Always,
   Qx2000AllQx1000First24,  // stations 1-48 on a QX1000: only rows 1 to 24
   Qx2000Only,
 };
 
 // What the name column is.
-enum class StationNameField {
+enum class ExtStationNameField {
   Editable,                   // at most 15 characters, stored
   ReadOnly,                   // shown, never stored
   ReadOnlyEnabledWithVmPorts  // as ReadOnly; enabled while the voice-mail ports are navigable
 };
 
-struct StationNumberPageSpec {
+struct ExtStationPageSpec {
   int templateId;
   const char* caption;
   const char* groupTitle;
@@ -35,22 +35,22 @@ struct StationNumberPageSpec {
   int pageModifiedEntry;
   qx::core::ExtDuplicatesEntry duplicatesEntry;
   qx::core::DuplicateWording wording;
-  StationNumberEnabling enabling;
-  StationNameField names;
+  ExtStationNumberEnabling enabling;
+  ExtStationNameField names;
 };
 
 // Resource numbers of row r (1 to 48) of the station page template.
-int stationNumberEditId(int row);
-int stationNameEditId(int row);
+int extStationNumberEditId(int row);
+int extStationNameEditId(int row);
 
-inline constexpr int kStationNameMaxChars = 15;
+inline constexpr int kExtStationNameMaxChars = 15;
 
 class ExtensionPortAssignmentsPage : public ExtensionNumberPage {
   Q_OBJECT
  public:
-  explicit ExtensionPortAssignmentsPage(const StationNumberPageSpec& spec);
+  explicit ExtensionPortAssignmentsPage(const ExtStationPageSpec& spec);
 
-  const StationNumberPageSpec& spec() const { return m_spec; }
+  const ExtStationPageSpec& spec() const { return m_spec; }
 
   std::vector<QString> m_name;
 
@@ -60,10 +60,10 @@ class ExtensionPortAssignmentsPage : public ExtensionNumberPage {
   void loadOtherMembers() override;
   void storeOtherMembers() override;
   void applyEnabling() override;
-  int numberEditId(int row) const override { return stationNumberEditId(row + 1); }
+  int numberEditId(int row) const override { return extStationNumberEditId(row + 1); }
 
  private:
-  StationNumberPageSpec m_spec;
+  ExtStationPageSpec m_spec;
   std::vector<QString> m_loaded_name;
 };
 
