@@ -47,9 +47,7 @@ class ExtensionNumberPage : public ProgrammingPage, public qx::core::EnteredNumb
   bool holdsEdits() const { return isModified(); }
   void overlayEntered(qx::core::NumberSpace& space) const override;
 
-  const ExtensionNumberRows& rows() const { return m_rows; }
-
-  // Row r (0-based) of the page: the number as entered and what the page loaded.
+  // The number of row r (0-based) as entered.
   std::vector<QString> m_ext_number;
 
  protected:
