@@ -19,12 +19,13 @@ using qx::test::extpages::type;
 namespace {
 
 QLineEdit* numberEdit(const ExtensionRingGroupsPPage& page, int group) {
-  return edit(page, ExtensionRingGroupsPPage::numberEditId(static_cast<std::size_t>(group - 1)));
+  return edit(page,
+              ExtensionRingGroupsPPage::groupNumberEditId(static_cast<std::size_t>(group - 1)));
 }
 
 QComboBox* ringType(const ExtensionRingGroupsPPage& page, int group) {
   return page.control<QComboBox>(
-      ExtensionRingGroupsPPage::ringTypeComboId(static_cast<std::size_t>(group - 1)));
+      ExtensionRingGroupsPPage::groupRingTypeComboId(static_cast<std::size_t>(group - 1)));
 }
 
 void pick(QComboBox* combo, int index) {

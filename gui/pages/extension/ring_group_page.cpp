@@ -39,16 +39,16 @@ void ExtensionRingGroupsPPage::CreateControls(QWidget* window) {
   for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
     const int row = static_cast<int>(g) + 1;
     grid->addWidget(new QLabel(QString::number(row), box), row, 0, Qt::AlignRight);
-    auto* number = makeControl<QLineEdit>(box, numberEditId(g));
+    auto* number = makeControl<QLineEdit>(box, groupNumberEditId(g));
     number->setAlignment(Qt::AlignHCenter);
     number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     watchEdits(number);
     grid->addWidget(number, row, 1);
-    auto* name = makeControl<QLineEdit>(box, nameEditId(g));
+    auto* name = makeControl<QLineEdit>(box, groupNameEditId(g));
     name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('M'))));
     watchEdits(name);
     grid->addWidget(name, row, 2);
-    auto* type = makeControl<QComboBox>(box, ringTypeComboId(g));
+    auto* type = makeControl<QComboBox>(box, groupRingTypeComboId(g));
     type->addItems({QStringLiteral("Standard Group"), QStringLiteral("Ring Type A"),
                     QStringLiteral("Ring Type B"), QStringLiteral("Ring Type C")});
     watchSelection(type);
@@ -58,11 +58,12 @@ void ExtensionRingGroupsPPage::CreateControls(QWidget* window) {
 
 void ExtensionRingGroupsPPage::DoDataExchange(DataExchange& dx) {
   for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
-    DDX_Text(dx, nameEditId(g), m_name[g]);
+    DDX_Text(dx, groupNameEditId(g), m_name[g]);
     DDV_MaxChars(dx, m_name[g], kExtRingGroupNameMaxChars);
   }
-  for (std::size_t g = 0; g < GROUP_COUNT; ++g) DDX_Text(dx, numberEditId(g), m_ext_number[g]);
-  for (std::size_t g = 0; g < GROUP_COUNT; ++g) DDX_CBIndex(dx, ringTypeComboId(g), m_ring_type[g]);
+  for (std::size_t g = 0; g < GROUP_COUNT; ++g) DDX_Text(dx, groupNumberEditId(g), m_ext_number[g]);
+  for (std::size_t g = 0; g < GROUP_COUNT; ++g)
+    DDX_CBIndex(dx, groupRingTypeComboId(g), m_ring_type[g]);
 }
 
 void ExtensionRingGroupsPPage::loadOtherMembers() {

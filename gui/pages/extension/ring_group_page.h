@@ -12,11 +12,11 @@ class ExtensionRingGroupsPPage : public ExtensionNumberPage {
  public:
   ExtensionRingGroupsPPage();
 
-  static int numberEditId(std::size_t group) { return 1059 + 2 * static_cast<int>(group); }
-  static int nameEditId(std::size_t group) {
+  static int groupNumberEditId(std::size_t group) { return 1059 + 2 * static_cast<int>(group); }
+  static int groupNameEditId(std::size_t group) {
     return group == 7 ? 5670 : 1060 + 2 * static_cast<int>(group);
   }
-  static int ringTypeComboId(std::size_t group) { return 1096 + static_cast<int>(group); }
+  static int groupRingTypeComboId(std::size_t group) { return 1096 + static_cast<int>(group); }
 
   std::array<QString, GROUP_COUNT> m_name;
   std::array<int, GROUP_COUNT> m_ring_type{};  // GroupRingType
@@ -26,7 +26,9 @@ class ExtensionRingGroupsPPage : public ExtensionNumberPage {
   void DoDataExchange(DataExchange& dx) override;
   void loadOtherMembers() override;
   void storeOtherMembers() override;
-  int numberEditId(int row) const override { return numberEditId(static_cast<std::size_t>(row)); }
+  int numberEditId(int row) const override {
+    return groupNumberEditId(static_cast<std::size_t>(row));
+  }
 
  private:
   std::array<QString, GROUP_COUNT> m_loaded_name;
