@@ -60,6 +60,34 @@ struct OfflineSession {
 class TestExtensionCommit : public QObject {
   Q_OBJECT
  private slots:
+  void theSheetsShowThePagesOfTheModelAndNeverTheAnalogPage_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QStringList>("stationTabs");
+    QTest::newRow("QX2000") << int{MODEL_QX2000}
+                            << QStringList{"Stations (1-48)", "Stations (49-96)",
+                                           "Stations (97-128)", "Voice Mail"};
+    QTest::newRow("QX1000") << int{MODEL_QX1000} << QStringList{"Stations", "Voice Mail"};
+  }
+  void theSheetsShowThePagesOfTheModelAndNeverTheAnalogPage() {
+    QFETCH(int, model);
+    QFETCH(QStringList, stationTabs);
+    OfflineSession s(model);
+    const auto tabs = [&s] {
+      QStringList out;
+      for (PropertyPage* p : s.ws->shownPages()) out << p->caption();
+      return out;
+    };
+    s.command(1005);
+    QStringList seen = tabs();
+    QVERIFY(seen.contains("Ring Groups"));
+    s.command(1152);
+    QCOMPARE(tabs(), stationTabs);
+    seen << tabs();
+    s.command(1069);
+    seen << tabs();
+    QVERIFY(!seen.contains("Analog"));
+  }
+
   void saveAndSendStopOnARefusedEntryAndStoreOnceItIsRight_data() {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("command");
