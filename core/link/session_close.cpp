@@ -1,5 +1,7 @@
 #include "core/link/session_close.h"
 
+#include "core/link/comm_log.h"
+
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
 #include "core/app/factory_defaults.h"
@@ -23,6 +25,8 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   link.abortWaits();
   hooks.stopCommunicationThread();
   link.clearAbort();
+  // What the thread logged after its last pass is not lost with the session.
+  (void)FlushCommLog();
 
   if (local) {
     localCloseExchange(link);

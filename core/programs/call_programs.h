@@ -41,12 +41,6 @@ SendOutcome SendProgram1004(ProgramSession& s, int trunk);
 SendOutcome SendProgram1005(ProgramSession& s, int trunk);
 SendOutcome SendProgram1006(ProgramSession& s, int trunk);
 
-// The trunk programs of one trunk (1001, 1003, 1004, 1005, 1006 in this order) for the
-// per-port receive, each unless already received and while no abort is raised. A program
-// whose read failed stays unreceived, and the trunk is marked done only when all five came,
-// so the next pass over the trunks asks again. Returns whether all five are received.
-bool ReceiveTrunkPrograms(ProgramSession& s, int trunk);
-
 // Reads 0301 first (its speed-dial numbering plan), then the 62 blocks.
 ReceiveOutcome ReceiveProgram1101(ProgramSession& s);
 // Sends every block marked in g_speed_dial_block_modified; logged as 1702.
@@ -72,6 +66,14 @@ ReceiveOutcome ReceiveProgram1403(ProgramSession& s);
 SendOutcome SendProgram1401(ProgramSession& s);
 SendOutcome SendProgram1402(ProgramSession& s);
 SendOutcome SendProgram1403(ProgramSession& s);
+
+// The send pass's row of one of these programs (send_table.cpp): whether its change flags ask
+// for a send, and the sender calls (per toll level, per trunk, or once) with their progress.
+struct SendProgress;
+template <int Program>
+bool callProgramDue(const ProgramSession& s);
+template <int Program>
+void callProgramSend(ProgramSession& s, const SendProgress& progress);
 
 // Per-family declarations, used by callProgramSpec.
 const ProgramSpec* tollSpec(int program, int model);

@@ -15,10 +15,11 @@ LinkProgramTransport::LinkProgramTransport(qx::link::Link& link,
 ReadReply LinkProgramTransport::requestProgram(ProgramCode program, std::uint16_t index) {
   ReadReply read;
   read.reply.assign(kReplyCapacity, 0);
-  read.result =
-      m_link.RequestProgram(program.high(), program.low(), static_cast<std::uint8_t>(index >> 8),
-                            static_cast<std::uint8_t>(index & 0xFF), read.reply, program.number);
-  read.reply.resize(read.result == READ_OK ? static_cast<std::size_t>(m_link.replyLength()) : 0);
+  int length = 0;  // from the call itself: the dialog's thread may read on the link next
+  read.result = m_link.RequestProgram(
+      program.high(), program.low(), static_cast<std::uint8_t>(index >> 8),
+      static_cast<std::uint8_t>(index & 0xFF), read.reply, program.number, &length);
+  read.reply.resize(read.result == READ_OK ? static_cast<std::size_t>(length) : 0);
   return read;
 }
 

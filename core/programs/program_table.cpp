@@ -1,5 +1,6 @@
 #include "core/programs/program_table.h"
 
+#include "core/programs/call_programs.h"
 #include "core/programs/system_programs.h"
 
 namespace qx::programs {
@@ -38,8 +39,30 @@ constexpr ProgramEntry kPrograms[] = {
     QX_WHOLE(0503),
     QX_WHOLE(0510),
     QX_WHOLE(0511),
+    ProgramEntry{601, whole<ReceiveProgram0601>, SendProgram0601},
+    ProgramEntry{602, whole<ReceiveProgram0602>, SendProgram0602},
+    ProgramEntry{603, whole<ReceiveProgram0603>, SendProgram0603},
+    ProgramEntry{604, whole<ReceiveProgram0604>, SendProgram0604},
+    ProgramEntry{605, whole<ReceiveProgram0605>, SendProgram0605},
+    ProgramEntry{606, whole<ReceiveProgram0606>, SendProgram0606},
     QX_WHOLE(0610),
     QX_WHOLE(0801),
+    ProgramEntry{1001, ReceiveProgram1001, SendProgram1001},
+    QX_WHOLE(1002),
+    ProgramEntry{1003, ReceiveProgram1003, SendProgram1003},
+    ProgramEntry{1004, ReceiveProgram1004, SendProgram1004},
+    ProgramEntry{1005, ReceiveProgram1005, SendProgram1005},
+    ProgramEntry{1006, ReceiveProgram1006, SendProgram1006},
+    QX_WHOLE(1101),
+    QX_WHOLE(1201),
+    QX_WHOLE(1301),
+    QX_WHOLE(1302),
+    QX_WHOLE(1303),
+    QX_WHOLE(1304),
+    QX_WHOLE(1305),
+    QX_WHOLE(1401),
+    QX_WHOLE(1402),
+    QX_WHOLE(1403),
     QX_WHOLE(9803),
     QX_WHOLE(9805),
     QX_WHOLE(9905),

@@ -1,5 +1,6 @@
 #include "core/programs/send_table.h"
 
+#include "core/programs/call_programs.h"
 #include "core/programs/system_programs.h"
 
 namespace qx::programs {
@@ -81,6 +82,9 @@ void run9905(ProgramSession& s, const SendProgress& p) {
 #define QX_ONCE(n) \
   SendRow { (1##n) - 10000, dueByFlags<(1##n) - 10000>, sendOnce<SendProgram##n> }
 
+#define QX_CALL_ROW(n) \
+  SendRow { n, callProgramDue<n>, callProgramSend<n> }
+
 constexpr SendRow kRows[] = {
     {9902, due9902, run9902},
     {9903, due9903, run9903},
@@ -105,15 +109,38 @@ constexpr SendRow kRows[] = {
     QX_ONCE(0510),
     QX_ONCE(0511),
     // toll restriction 0601-0606 and DID 1401-1403 come here
+    QX_CALL_ROW(601),
+    QX_CALL_ROW(602),
+    QX_CALL_ROW(603),
+    QX_CALL_ROW(604),
+    QX_CALL_ROW(605),
+    QX_CALL_ROW(606),
+    QX_CALL_ROW(1401),
+    QX_CALL_ROW(1402),
+    QX_CALL_ROW(1403),
     QX_ONCE(0610),
     QX_ONCE(0801),
     // trunks, speed dial, account codes, caller ID, keys, stations and voice mail come here
+    QX_CALL_ROW(1001),
+    QX_CALL_ROW(1002),
+    QX_CALL_ROW(1003),
+    QX_CALL_ROW(1004),
+    QX_CALL_ROW(1005),
+    QX_CALL_ROW(1006),
+    QX_CALL_ROW(1101),
+    QX_CALL_ROW(1201),
+    QX_CALL_ROW(1301),
+    QX_CALL_ROW(1302),
+    QX_CALL_ROW(1303),
+    QX_CALL_ROW(1304),
+    QX_CALL_ROW(1305),
     {9803, due9803, sendOnce<SendProgram9803>},
     {9805, due9805, sendOnce<SendProgram9805>},
     {9905, due9905, run9905},
 };
 
 #undef QX_ONCE
+#undef QX_CALL_ROW
 
 }  // namespace
 

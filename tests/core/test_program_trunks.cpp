@@ -1,6 +1,7 @@
 // The trunk programs: 1001 and 1003 to 1006 per trunk, 1002 trunk group order.
 #include <gtest/gtest.h>
 
+#include "core/programs/download.h"
 #include "tests/core/test_program_call_support.h"
 
 using namespace qx::programs;
@@ -134,26 +135,28 @@ TEST(TrunkPrograms, RequestsAddressTheTrunkInThePortSpace) {
 TEST(TrunkPrograms, FailedReadsAreAskedAgainByTheNextPass) {
   CallFixture f;
   for (int program : {1001, 1003, 1005, 1006}) replyOne(f, program, 2, 0, bytesOf({0}));
-  EXPECT_FALSE(ReceiveTrunkPrograms(f.s, 2)) << "1004 failed";
+  ReceivePortPrograms(f.s, 2);  // 1004 fails on the line
   EXPECT_EQ(f.changes->g_trunk_received.get(qx::core::TRUNK_RECEIVED_1004, 2), 0);
   EXPECT_EQ(f.changes->g_trunk_received.get(qx::core::TRUNK_RECEIVED_1006, 2), 1);
   EXPECT_EQ(f.comm->g_trunk_port_done.get(2), 0);
 
   replyOne(f, 1004, 2, 0, bytesOf({1, 0, 0, 0, 0, 0, 0, 0, 1}));
   std::size_t before = f.link.requests.size();
-  EXPECT_TRUE(ReceiveTrunkPrograms(f.s, 2));
-  ASSERT_EQ(f.link.requests.size(), before + 1) << "only the missing program";
-  EXPECT_EQ(f.link.requests.back().program, 1004);
+  ReceivePortPrograms(f.s, 2);
+  std::vector<int> asked;
+  for (std::size_t i = before; i < f.link.requests.size(); ++i)
+    if (f.link.requests[i].index == port(2)) asked.push_back(f.link.requests[i].program);
+  EXPECT_EQ(asked, (std::vector<int>{1004})) << "only the missing trunk program";
   EXPECT_EQ(f.comm->g_trunk_port_done.get(2), 1);
   EXPECT_EQ(f.db->g_trunk_group_access[8][2], 1);
 
-  CallFixture small(MODEL_QX1000);
-  EXPECT_FALSE(ReceiveTrunkPrograms(small.s, 6)) << "the QX1000 has six trunks";
-  EXPECT_TRUE(small.link.requests.empty());
-  CallFixture aborted;
-  aborted.comm->g_comm_abort = 1;
-  EXPECT_FALSE(ReceiveTrunkPrograms(aborted.s, 0));
-  EXPECT_TRUE(aborted.link.requests.empty());
+  // A refusal is the system's answer: the trunk counts as done, the program as not received.
+  CallFixture g;
+  for (int program : {1001, 1003, 1004, 1005}) replyOne(g, program, 3, 0, bytesOf({0}));
+  g.link.addReply(1006, port(3), refusal(0x20));
+  ReceivePortPrograms(g.s, 3);
+  EXPECT_EQ(g.changes->g_trunk_received.get(qx::core::TRUNK_RECEIVED_1006, 3), 0);
+  EXPECT_EQ(g.comm->g_trunk_port_done.get(3), 1);
 }
 
 TEST(Program1003, OptionsBothWays) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cerrno>
 
+#include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "gui/dialogs/comm/com_port_probe.h"
 #include "gui/dialogs/comm/comm_controls.h"
@@ -412,6 +413,47 @@ class TestCommModem : public QObject {
     QCOMPARE(g_data_bits_index, 1);
     QCOMPARE(g_stop_bits_index, 1);
     QCOMPARE(g_parity_index, 0);
+  }
+
+  void olderSetupDialogStoresNothing() {
+    g_baud_index = 4;
+    CommunicationSettingsDialog d;
+    d.Create();
+    QCOMPARE(d.windowTitle(), QString("Communications Setup"));
+    QCOMPARE(d.group(d.kBaud)->checkedId(), -1);
+    d.group(d.kBaud)->button(1)->click();
+    control<QPushButton>(&d, IDOK)->click();
+    QVERIFY(d.hasEnded());
+    QCOMPARE(g_baud_index, 4);
+  }
+
+  void localConnectChecksTheSystemPasswords_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("online");
+    QTest::newRow("level 1") << "9358" << true;
+    QTest::newRow("level 3") << "518846" << true;
+    QTest::newRow("unknown") << "1111" << false;
+  }
+  void localConnectChecksTheSystemPasswords() {
+    QFETCH(QString, typed);
+    QFETCH(bool, online);
+    g_level1_password = "9358";
+    g_level2_password = "8647";
+    g_level3_password = "518846";
+    ScriptedUi ui;
+    ui.onDialog([&](QDialog& prompt) {
+      QTest::keyClicks(control<QLineEdit>(&prompt, 4137), typed);
+      qx::test::clickControl(&prompt, IDOK);
+    });
+    ui.onDialog([](QDialog& settings) { qx::test::clickControl(&settings, IDCANCEL); });
+    LocalConnectDialog d;
+    d.Create();
+    control<QPushButton>(&d, IDOK)->click();
+    QCOMPARE(g_local_online.load(), online ? 1 : 0);
+    QCOMPARE(d.hasEnded(), online);
+    control<QPushButton>(&d, 1001)->click();
+    QCOMPARE(ui.dialogs(), (QStringList{"Password", "Communications Setup"}));
+    g_local_online = 0;
   }
 };
 

@@ -78,9 +78,9 @@ const QString kReformatStarted =
 
 // The calls of a save or reformat after its frame, when every wait is answered.
 QStringList twoStage(int completion_timeout) {
-  return {"flush", "enq 20000", "ack",       "flush", "block",
-          "ack",   "flush",     "eot 20000", "flush", QString("enq %1").arg(completion_timeout),
-          "ack",   "flush",     "block",     "ack"};
+  return {"enq 20000", "ack",       "block",
+          "ack",       "eot 20000", QString("enq %1").arg(completion_timeout),
+          "ack",       "block",     "ack"};
 }
 
 }  // namespace

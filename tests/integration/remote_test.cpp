@@ -23,8 +23,14 @@ sim::SimConfig modemInFront() {
   return config;
 }
 
+// A modem answers each command in its own time, and the next command's input flush must not
+// come before that answer: the modem dialogue gets longer short waits than the console.
+const ScaledClock kModemClock(10, 300);
+
 class RemoteTest : public SimSession {
  protected:
+  RemoteTest() : SimSession(kModemClock) {}
+
   // The simulator reads what the program wrote in its own time: wait for it, within bounds.
   bool sawModemCommand(const std::string& wanted) const {
     return test::eventually([&] {

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/programs/call_programs.h"
+#include "core/programs/download.h"
 #include "tests/core/test_program_call_support.h"
-#include "tests/integration/test_programs2_support.h"
+#include "tests/integration/test_programs_support.h"
 
 using namespace qx::programs;
 using namespace qx::programs::test;
@@ -39,8 +41,35 @@ Bytes text(const std::string& t, std::size_t width) {
 }
 Bytes zeros(std::size_t n) { return Bytes(n, 0); }
 
-Bytes stored(Programs2SimSession& f, int program, std::uint16_t index) {
-  auto bytes = f.sim->store().get(program, index);
+// A second set of tables and flags on the same line: the PC after a restart.
+struct FreshTables {
+  explicit FreshTables(SimSession& f) : s{*db, *changes, *comm, *f.session, f.transport} {}
+  std::unique_ptr<qx::core::SystemDatabase> db = std::make_unique<qx::core::SystemDatabase>();
+  std::unique_ptr<qx::core::ChangeFlags> changes = std::make_unique<qx::core::ChangeFlags>();
+  std::unique_ptr<qx::core::CommState> comm = std::make_unique<qx::core::CommState>();
+  ProgramSession s;
+};
+
+// How many frames of the program's writes the system read closed by ETB: blocks or chunks
+// that more of the same write follows.
+std::size_t continuedFrames(SimSession& f, int program) {
+  std::size_t n = 0;
+  int current = -1;
+  bool head = true;  // the next frame starts a request or a write
+  for (const auto& frame : f.sim.receivedFrames()) {
+    if (head)
+      current = frame.data.size() >= 4 && frame.data[0] == 0x57
+                    ? ((frame.data[2] >> 4) * 10 + (frame.data[2] & 0x0F)) * 100 +
+                          (frame.data[3] >> 4) * 10 + (frame.data[3] & 0x0F)
+                    : -1;
+    head = frame.terminator != 0x17;
+    if (!head && current == program) ++n;
+  }
+  return n;
+}
+
+Bytes stored(SimSession& f, int program, std::uint16_t index) {
+  auto bytes = f.sim.store().get(program, index);
   EXPECT_TRUE(bytes.has_value()) << program << " index " << index;
   return bytes.value_or(bytesOf({}));
 }
@@ -48,7 +77,7 @@ Bytes stored(Programs2SimSession& f, int program, std::uint16_t index) {
 }  // namespace
 
 TEST(Programs2Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
-  Programs2SimSession f(MODEL_QX2000);
+  SimSession f(MODEL_QX2000);
   ASSERT_TRUE(f.started);
   auto& db = *f.db;
 
@@ -60,7 +89,7 @@ TEST(Programs2Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
   db.g_toll_zero_plus_n_dialing[0][0][2] = ZERO_PLUS_N_TABLE_A;
   db.g_toll_zero_plus_n_dialing[0][1][2] = 5;
   db.g_toll_emergency_number[2] = "911";
-  ASSERT_EQ(SendProgram0601(*f.s, 2), SendOutcome::Sent);
+  ASSERT_EQ(SendProgram0601(f.s, 2), SendOutcome::Sent);
   Bytes expected = bytesOf({0, 1, 1, 1, 1, 0, 2, 1, 1, 3, 1, 0, 4, 1, 1, 5, 1, 2, 6, 2, 2, 5});
   for (int item = 7; item <= 15; ++item)
     expected = expected + bytesOf({static_cast<std::uint8_t>(item), 2, 0, 0});
@@ -71,7 +100,7 @@ TEST(Programs2Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
   db.g_toll_code_table[0][0].table_type = TOLL_TABLE_ALLOW;
   db.g_toll_code_table[0][0].code[0] = "212";
   db.g_toll_code_table[0][0].code[95] = "*00";
-  ASSERT_EQ(SendProgram0602(*f.s), SendOutcome::Sent);
+  ASSERT_EQ(SendProgram0602(f.s), SendOutcome::Sent);
   EXPECT_EQ(stored(f, 602, 0), bytesOf({0, 2, 0x02, 0x58, 1, 1, 1, 2, 0x80, 0xC0, 0x02, 0x12}) +
                                    zeros(188) + bytesOf({0x0F, 0xAA}));
   EXPECT_EQ(stored(f, 602, 6), bytesOf({0, 2, 0x02, 0x58, 1, 1, 0, 2, 0x80, 0xC0}) + zeros(192));
@@ -86,11 +115,11 @@ TEST(Programs2Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
   }
   db.g_dial_code_count[2 * 7 + 1] = 61;
   db.g_dial_code_count[4 * 7 + 3] = 61;
-  ASSERT_EQ(SendProgram0604(*f.s, 1), SendOutcome::Sent);
-  EXPECT_EQ(f.programLink.shapes.back(), qx::link::WriteShape::TwoBlocks);
+  ASSERT_EQ(SendProgram0604(f.s, 1), SendOutcome::Sent);
+  EXPECT_EQ(continuedFrames(f, 604), 1u) << "a first block and a last block";
   EXPECT_EQ(stored(f, 604, 1), bytesOf({0, 2, 0x02, 0x58, 1, 1, 0, 2, 0x80, 0xF4}) + codes);
-  ASSERT_EQ(SendProgram0606(*f.s, 3), SendOutcome::Sent);
-  EXPECT_EQ(f.programLink.shapes.back(), qx::link::WriteShape::Chunks);
+  ASSERT_EQ(SendProgram0606(f.s, 3), SendOutcome::Sent);
+  EXPECT_EQ(continuedFrames(f, 606), 1u) << "a first block of 250 and a last chunk of 1";
   EXPECT_EQ(stored(f, 606, 3), bytesOf({0, 2, 0x02, 0x58, 1, 0x80, 0xF4}) + codes);
 
   // 1001, 1005 and 1006 of trunk 6 (port 221).
@@ -104,9 +133,9 @@ TEST(Programs2Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
   db.g_trunk_caller_id_group[7][5] = 1;
   db.g_trunk_line_access[0][5] = 1;
   db.g_trunk_line_access[1][5] = 2;
-  ASSERT_EQ(SendProgram1001(*f.s, 5), SendOutcome::Sent);
-  ASSERT_EQ(SendProgram1005(*f.s, 5), SendOutcome::Sent);
-  ASSERT_EQ(SendProgram1006(*f.s, 5), SendOutcome::Sent);
+  ASSERT_EQ(SendProgram1001(f.s, 5), SendOutcome::Sent);
+  ASSERT_EQ(SendProgram1005(f.s, 5), SendOutcome::Sent);
+  ASSERT_EQ(SendProgram1006(f.s, 5), SendOutcome::Sent);
   Bytes setup = bytesOf({0, 1, 0x33, 1, 2, 0xFF, 0xFF, 2, 20}) + text("Main Line", 20) +
                 bytesOf({3, 1, 31, 4, 1, 30, 5, 1, 3, 6, 1, 0, 7, 1, 0, 8, 1, 2});
   for (int item = 9; item <= 21; ++item)
@@ -118,7 +147,7 @@ TEST(Programs2Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
 
   // 1002: group 90 with row r holding trunk r + 1, the other groups empty.
   for (std::size_t r = 0; r < 64; ++r) db.g_trunk_group_order[r][0] = static_cast<int>(r) + 1;
-  ASSERT_EQ(SendProgram1002(*f.s), SendOutcome::Sent);
+  ASSERT_EQ(SendProgram1002(f.s), SendOutcome::Sent);
   Bytes order = {1, 12, 23, 34, 45, 56, 62, 63, 64};
   for (int p = 2; p <= 61; ++p)
     if (p % 11 != 1) order.push_back(static_cast<std::uint8_t>(p));
@@ -136,7 +165,7 @@ TEST(Programs2Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
   block.number[2] = "9W7086#";
   block.name[2] = "Shop";
   f.changes->g_speed_dial_block_modified.set(3, 1);
-  ASSERT_EQ(SendProgram1101(*f.s), SendOutcome::Sent);
+  ASSERT_EQ(SendProgram1101(f.s), SendOutcome::Sent);
   Bytes bins = bytesOf({0, 26, 0, 0xF2}) + packedDigits("1234567890123456", 8) + text("Head", 16) +
                bytesOf({1, 26, 0xFF, 0}) + packedDigits("789", 8) + zeros(16) +
                bytesOf({2, 26, 1, 7}) + bytesOf({0x9E, 0x7A, 0x86, 0xC0, 0, 0, 0, 0}) +
@@ -154,65 +183,65 @@ TEST(Programs2Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
   }
   db.g_verified_account_code[0] = "4011";
   std::copy_n(bytesOf({0x4A, 0x11, 0, 0, 0}).begin(), 5, accounts.begin() + 3);
-  ASSERT_EQ(SendProgram1201(*f.s), SendOutcome::Sent);
-  EXPECT_EQ(f.programLink.shapes.back(), qx::link::WriteShape::Chunks);
+  ASSERT_EQ(SendProgram1201(f.s), SendOutcome::Sent);
+  EXPECT_GT(continuedFrames(f, 1201), 0u);
   EXPECT_EQ(stored(f, 1201, 0xFFFF), accounts);
 
   // 1302, 1304 with 61 codes, 1402.
   db.g_cid_callback_route = CID_CALLBACK_GROUP;
   db.g_cid_callback_number = 95;
   db.g_cid_ten_digit_local = 1;
-  ASSERT_EQ(SendProgram1302(*f.s), SendOutcome::Sent);
+  ASSERT_EQ(SendProgram1302(f.s), SendOutcome::Sent);
   EXPECT_EQ(stored(f, 1302, 0xFFFF), (bytesOf({0, 2, 0x00, 0xF5, 1, 1, 1})));
   for (int k = 0; k < 61; ++k)
     db.g_cid_hnpa_exception.code[static_cast<std::size_t>(k)] = std::to_string(210000 + 13 * k);
   db.g_cid_hnpa_exception.table_type = CID_EXCEPTION_TOLL;
   db.g_dial_code_count[36] = 61;
-  ASSERT_EQ(SendProgram1304(*f.s), SendOutcome::Sent);
+  ASSERT_EQ(SendProgram1304(f.s), SendOutcome::Sent);
   EXPECT_EQ(stored(f, 1304, 0xFFFF), bytesOf({0, 2, 0x02, 0x58, 1, 1, 1, 2, 0x80, 0xF4}) + codes);
   db.g_did_input[0] = "3***";
   db.g_did_output_day[0] = "3**";
   db.g_did_input[99] = "12345678";
-  ASSERT_EQ(SendProgram1402(*f.s), SendOutcome::Sent);
+  ASSERT_EQ(SendProgram1402(f.s), SendOutcome::Sent);
   EXPECT_EQ(stored(f, 1402, 0xFFFF), bytesOf({0, 0x81, 0x90, 0, 0, 0x3B, 0xBB}) + zeros(392) +
                                          bytesOf({0x12, 0x34, 0x56, 0x78}) +
                                          bytesOf({1, 0x81, 0x90, 0, 0, 0x03, 0xBB}) + zeros(396) +
                                          bytesOf({2, 0x81, 0x90}) + zeros(400));
-  EXPECT_EQ(f.link->commLog().count(), 0) << "every write accepted";
+  EXPECT_EQ(f.log.count(), 0) << "every write accepted";
 
   // Read back into fresh tables.
-  f.freshTables();
-  auto& back = *f.db;
-  EXPECT_EQ(ReceiveProgram0601(*f.s), ReceiveOutcome::Received);
+  FreshTables fresh(f);
+  auto& back = *fresh.db;
+  EXPECT_EQ(ReceiveProgram0601(fresh.s), ReceiveOutcome::Received);
   EXPECT_EQ(back.g_toll_emergency_number[2], "911");
   EXPECT_EQ(back.g_toll_region, TOLL_REGION_UNITED_STATES) << "only level 1 carries the region";
-  EXPECT_EQ(ReceiveProgram0604(*f.s), ReceiveOutcome::Received);
+  EXPECT_EQ(ReceiveProgram0604(fresh.s), ReceiveOutcome::Received);
   EXPECT_EQ(back.g_dial_code_count[2 * 7 + 1], 61);
   EXPECT_EQ(back.g_toll_code_table[2][1].code[60], std::to_string(210000 + 13 * 60));
-  EXPECT_TRUE(ReceiveProgram1001(*f.s, 5) == ReceiveOutcome::Received);
+  EXPECT_TRUE(ReceiveProgram1001(fresh.s, 5) == ReceiveOutcome::Received);
   EXPECT_EQ(back.g_trunk_transmit_gain[5], 31);
   EXPECT_EQ(back.g_trunk_name[5], "Main Line");
-  EXPECT_EQ(ReceiveProgram1002(*f.s), ReceiveOutcome::Received);
+  EXPECT_EQ(ReceiveProgram1002(fresh.s), ReceiveOutcome::Received);
   EXPECT_EQ(back.g_trunk_group_order[11][0], 12);
-  EXPECT_EQ(ReceiveProgram1101(*f.s), ReceiveOutcome::Received);
+  EXPECT_EQ(ReceiveProgram1101(fresh.s), ReceiveOutcome::Received);
   EXPECT_EQ(back.g_speed_dial_block[3].number[0], "1234567890123456789");
   EXPECT_EQ(back.g_system_speed_dial_number[60], "1234567890123456789");
   EXPECT_EQ(back.g_speed_dial_block[3].line[0], 92);
   EXPECT_EQ(back.g_speed_dial_block[3].type[0], SPEED_DIAL_GROUP);
-  EXPECT_EQ(ReceiveProgram1201(*f.s), ReceiveOutcome::Received);
+  EXPECT_EQ(ReceiveProgram1201(fresh.s), ReceiveOutcome::Received);
   EXPECT_EQ(back.g_verified_account_code[0], "4011");
   EXPECT_EQ(back.g_verified_account_code[299], std::to_string(4000000000ULL + 7 * 299));
-  EXPECT_EQ(ReceiveProgram1302(*f.s), ReceiveOutcome::Received);
+  EXPECT_EQ(ReceiveProgram1302(fresh.s), ReceiveOutcome::Received);
   EXPECT_EQ(back.g_cid_callback_number, 95);
   EXPECT_EQ(back.g_cid_callback_route, CID_CALLBACK_GROUP);
-  EXPECT_EQ(ReceiveProgram1402(*f.s), ReceiveOutcome::Received);
+  EXPECT_EQ(ReceiveProgram1402(fresh.s), ReceiveOutcome::Received);
   EXPECT_EQ(back.g_did_input[0], "3***");
   EXPECT_EQ(back.g_did_input[99], "12345678");
 }
 
 TEST(Programs2Sim, EverythingSentComesBackOnBothModels) {
   for (int model : {MODEL_QX1000, MODEL_QX2000}) {
-    Programs2SimSession f(model);
+    SimSession f(model);
     ASSERT_TRUE(f.started);
     fillCallTables(*f.db, model, 23);
     mergeContinuationBins(*f.db);
@@ -221,38 +250,39 @@ TEST(Programs2Sim, EverythingSentComesBackOnBothModels) {
     auto source = std::make_unique<qx::core::SystemDatabase>(*f.db);
 
     for (int l = 0; l < 7; ++l) {
-      EXPECT_EQ(SendProgram0601(*f.s, l), SendOutcome::Sent);
-      EXPECT_EQ(SendProgram0604(*f.s, l), SendOutcome::Sent);
-      EXPECT_EQ(SendProgram0606(*f.s, l), SendOutcome::Sent);
+      EXPECT_EQ(SendProgram0601(f.s, l), SendOutcome::Sent);
+      EXPECT_EQ(SendProgram0604(f.s, l), SendOutcome::Sent);
+      EXPECT_EQ(SendProgram0606(f.s, l), SendOutcome::Sent);
     }
     for (auto send : {SendProgram0602, SendProgram0603, SendProgram0605})
-      EXPECT_EQ(send(*f.s, -1), SendOutcome::Sent);
+      EXPECT_EQ(send(f.s, -1), SendOutcome::Sent);
     for (int t = 0; t < trunks; ++t)
       for (auto send :
            {SendProgram1001, SendProgram1003, SendProgram1004, SendProgram1005, SendProgram1006})
-        EXPECT_EQ(send(*f.s, t), SendOutcome::Sent);
+        EXPECT_EQ(send(f.s, t), SendOutcome::Sent);
     for (int b = 0; b < 62; ++b) f.changes->g_speed_dial_block_modified.set(b, 1);
     for (auto send : {SendProgram1002, SendProgram1101, SendProgram1201, SendProgram1301,
                       SendProgram1302, SendProgram1303, SendProgram1304, SendProgram1305,
                       SendProgram1401, SendProgram1402, SendProgram1403})
-      send(*f.s);
-    EXPECT_EQ(f.link->commLog().count(), 0) << model;
-    const auto& shapes = f.programLink.shapes;
-    for (auto shape : {qx::link::WriteShape::SingleFrame, qx::link::WriteShape::TwoBlocks,
-                       qx::link::WriteShape::Chunks})
-      EXPECT_NE(std::count(shapes.begin(), shapes.end(), shape), 0) << "every frame form travelled";
-
-    f.freshTables();
+      send(f.s);
+    EXPECT_EQ(f.log.count(), 0) << model;
+    EXPECT_GT(continuedFrames(f, 1101), 0u) << "blocks in chunks";
+    EXPECT_GT(continuedFrames(f, 1201), 0u);
+    FreshTables fresh(f);
     for (auto receive :
          {ReceiveProgram0601, ReceiveProgram0602, ReceiveProgram0603, ReceiveProgram0604,
           ReceiveProgram0605, ReceiveProgram0606, ReceiveProgram1002, ReceiveProgram1101,
           ReceiveProgram1201, ReceiveProgram1301, ReceiveProgram1302, ReceiveProgram1303,
           ReceiveProgram1304, ReceiveProgram1305})
-      EXPECT_EQ(receive(*f.s), ReceiveOutcome::Received);
+      EXPECT_EQ(receive(fresh.s), ReceiveOutcome::Received);
     for (auto receive : {ReceiveProgram1401, ReceiveProgram1402, ReceiveProgram1403})
-      EXPECT_EQ(receive(*f.s), did ? ReceiveOutcome::Received : ReceiveOutcome::Skipped);
-    for (int t = 0; t < trunks; ++t) EXPECT_TRUE(ReceiveTrunkPrograms(*f.s, t)) << t;
+      EXPECT_EQ(receive(fresh.s), did ? ReceiveOutcome::Received : ReceiveOutcome::Skipped);
+    for (int t = 0; t < trunks; ++t) {
+      ReceivePortPrograms(fresh.s, t);
+      for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(fresh.changes->g_trunk_received.get(row, t), 1) << "trunk " << t;
+    }
 
-    expectSameCallTables(*f.db, *source, {.model = model, .did = did, .speedDial = true});
+    expectSameCallTables(*fresh.db, *source, {.model = model, .did = did, .speedDial = true});
   }
 }

@@ -43,7 +43,6 @@ bool LinkCardLink::SendUtilityFrame(std::span<const std::uint8_t> body) {
 bool LinkCardLink::WaitDleEnq(int timeout_ms) { return m_link.WaitDleEnq(timeout_ms) == 1; }
 bool LinkCardLink::WaitDleEot(int timeout_ms) { return m_link.WaitDleEot(timeout_ms) == 1; }
 void LinkCardLink::SendDleAck() { m_link.SendDleAck(); }
-void LinkCardLink::RXFlush() { m_link.port().RXFlush(); }
 
 bool LinkCardLink::ReadReplyBlock(std::vector<std::uint8_t>& block, int timeout_ms) {
   std::vector<std::uint8_t> wire;

@@ -30,7 +30,6 @@ class CardLink {
   virtual bool WaitDleEnq(int timeout_ms) = 0;
   virtual bool WaitDleEot(int timeout_ms) = 0;
   virtual void SendDleAck() = 0;
-  virtual void RXFlush() = 0;
   // One reply block, its DLE coding undone; false when none came whole with a good CRC.
   virtual bool ReadReplyBlock(std::vector<std::uint8_t>& block, int timeout_ms) = 0;
 };
@@ -46,7 +45,6 @@ class LinkCardLink final : public CardLink {
   bool WaitDleEnq(int timeout_ms) override;
   bool WaitDleEot(int timeout_ms) override;
   void SendDleAck() override;
-  void RXFlush() override;
   bool ReadReplyBlock(std::vector<std::uint8_t>& block, int timeout_ms) override;
 
  private:

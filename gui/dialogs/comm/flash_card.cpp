@@ -135,14 +135,15 @@ struct TwoStageTexts {
 
 // The two-stage answer of a save or a reformat, after its frame went out: a start reply, then,
 // once the card work is done, a completion reply. True only when the system started the work
-// and then reported it complete.
+// and then reported it complete. Input is never cleared between a send and the answer it calls
+// for (DLE ACK clears it before it goes out): the system answers at once, and a clear after the
+// send could drop that answer.
 bool awaitTwoStageAnswer(CardLink& link, CardUi& ui, const TwoStageTexts& t) {
   if (!link.WaitDleEnq(link::LINK_ACK_TIMEOUT_MS)) {
     ui.message(kCardEnqNeverReceived);
     return false;
   }
   link.SendDleAck();
-  link.RXFlush();
   const std::optional<std::uint8_t> start = readReplyByte(link, kStartResultByte);
   const bool started =
       start && (*start == CARD_RESULT_STARTED || *start == UTILITY_CARD_STARTED_ALT);
@@ -151,17 +152,14 @@ bool awaitTwoStageAnswer(CardLink& link, CardUi& ui, const TwoStageTexts& t) {
   }
 
   link.SendDleAck();
-  link.RXFlush();
   if (!link.WaitDleEot(link::LINK_ACK_TIMEOUT_MS)) ui.message(kCardEotNeverReceived);
 
   // The system sends its completion whatever the start result was.
-  link.RXFlush();
   if (!link.WaitDleEnq(t.completion_timeout_ms)) {
     ui.message(kCardEnqNeverReceived);
     return false;
   }
   link.SendDleAck();
-  link.RXFlush();
   const std::optional<std::uint8_t> done = readReplyByte(link, kCompletionResultByte);
   // A completion that did not arrive, or that follows a refused start, is no success.
   const bool completed = started && done && *done != UTILITY_CARD_FAILED;
@@ -226,7 +224,6 @@ bool RunCardSave(CardLink& link, CardUi& ui, int location, const std::string& na
   if (!sendFrame(link, ui,
                  cardSaveBody(link.accessLevel(), locationByte(location), name, password)))
     return false;
-  link.RXFlush();
   const bool completed =
       awaitTwoStageAnswer(link, ui,
                           {saveStartMessage, CARD_SAVE_COMPLETION_TIMEOUT_MS, "Data Save Failed",
@@ -243,7 +240,6 @@ bool RunCardReformat(CardLink& link, CardUi& ui, const std::string& password,
                      CardDirectory& directory) {
   const auto hold = link.holdLine();
   if (!sendFrame(link, ui, cardReformatBody(link.accessLevel(), password))) return false;
-  link.RXFlush();
   const bool completed =
       awaitTwoStageAnswer(link, ui,
                           {reformatStartMessage, CARD_REFORMAT_COMPLETION_TIMEOUT_MS,

@@ -22,8 +22,8 @@ inline constexpr int CARD_PROGRAM_DIRECTORY = 9906;
 inline constexpr int CARD_LOCATION_COUNT = 16;
 inline constexpr int CARD_NAME_MAX = static_cast<int>(CARD_SAVE_NAME_BYTES);
 
-// Start results of a card save or reformat; CARD_RESULT_STARTED_ALT and CARD_RESULT_FAILED come
-// with the card requests.
+// Start results of a card save or reformat; UTILITY_CARD_STARTED_ALT and UTILITY_CARD_FAILED
+// (also the failed completion) come with the card requests.
 inline constexpr int CARD_RESULT_NO_CARD = 0x00;
 inline constexpr int CARD_RESULT_WRITE_PROTECTED = 0x01;
 inline constexpr int CARD_RESULT_INCOMPATIBLE_CARD = 0x02;

@@ -1,6 +1,6 @@
 #pragma once
 // A PC card link for widget tests: answers from a script and records every call as a short
-// text ("frame 4f00...", "enq 20000", "ack", "flush", "block", "eot 20000", "read 9906").
+// text ("frame 4f00...", "enq 20000", "ack", "block", "eot 20000", "read 9906").
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -53,7 +53,6 @@ class FakeCardLink final : public gui::CardLink {
     return next(eot);
   }
   void SendDleAck() override { record("ack"); }
-  void RXFlush() override { record("flush"); }
   bool ReadReplyBlock(std::vector<std::uint8_t>& block, int) override {
     record("block");
     block.clear();

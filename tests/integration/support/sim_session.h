@@ -50,6 +50,8 @@ inline void resetGlobals() {
 
 class SimSession : public ::testing::Test {
  protected:
+  explicit SimSession(const qx::link::LinkClock& clock = kIntegrationClock) : link(clock, log) {}
+
   void startSim(const qx::sim::SimConfig& config) {
     resetGlobals();
     sim = std::make_unique<qx::sim::Simulator>(config);
@@ -71,7 +73,7 @@ class SimSession : public ::testing::Test {
   std::unique_ptr<qx::sim::Simulator> sim;
   qx::link::PortMap ports;
   qx::link::CommLogList log;
-  qx::link::Link link{kIntegrationClock, log};
+  qx::link::Link link;
   ScriptedHooks hooks;
 };
 
