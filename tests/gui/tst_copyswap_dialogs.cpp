@@ -46,7 +46,8 @@ void show(Dialog& d) {
 // Types into a field and leaves it for another.
 void typeAndLeave(QWidget* d, int id, const QString& text, int next) {
   edit(d, id)->setFocus(Qt::TabFocusReason);
-  edit(d, id)->setText(text);
+  edit(d, id)->clear();
+  QTest::keyClicks(edit(d, id), text);
   edit(d, next)->setFocus(Qt::TabFocusReason);
 }
 
@@ -259,6 +260,9 @@ class TestCopySwapDialogs : public QObject {
         << "The copy to port number is greater than the copy thru port number.  Please enter a "
            "new range."
         << QList<int>{1, 10, 5};
+    QTest::newRow("Enter on a shown extension two stations share")
+        << MODEL_QX2000 << QList<int>{1, 8, 10} << 1062 << ""
+        << "" << QList<int>{1, 8, 10};
     QTest::newRow("Enter after typing an extension")
         << MODEL_QX2000 << QList<int>{1, 2, 10} << 1062 << "555"
         << "" << QList<int>{1, 7, 10};
@@ -281,7 +285,10 @@ class TestCopySwapDialogs : public QObject {
     if (model == MODEL_QX1000 && preset[0] == 100)
       QCOMPARE(edit(&d, 1061)->text(), QString("UND"));  // shown, never looked up
     edit(&d, enterIn)->setFocus(Qt::TabFocusReason);
-    if (!typed.isEmpty()) edit(&d, enterIn)->setText(typed);
+    if (!typed.isEmpty()) {
+      edit(&d, enterIn)->clear();
+      QTest::keyClicks(edit(&d, enterIn), typed);
+    }
     QTest::keyClick(edit(&d, enterIn), Qt::Key_Return);
     QCOMPARE(ui.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(QList<int>({d.m_fromPort, d.m_toPort, d.m_throughPort}), shown);

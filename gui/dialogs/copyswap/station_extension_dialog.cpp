@@ -120,8 +120,20 @@ bool StationExtensionDialog::OnKillfocusExtension(std::size_t pair) {
   return ok;
 }
 
+bool StationExtensionDialog::checkFieldBeingLeft() {
+  const QWidget* focus = focusWidget();
+  for (std::size_t i = 0; i < m_pairs.size(); ++i) {
+    if (focus == GetDlgItem(m_pairs[i].stationId)) return OnKillfocusStation(i);
+    if (focus == GetDlgItem(m_pairs[i].extensionId)) {
+      const auto* edit = qobject_cast<const QLineEdit*>(focus);
+      return edit == nullptr || !edit->isModified() || OnKillfocusExtension(i);
+    }
+  }
+  return true;
+}
+
 bool StationExtensionDialog::stationsAcceptable() {
-  if (!runFocusedFieldCheck(this) || m_invalidExtension != 0) return false;
+  if (!checkFieldBeingLeft() || m_invalidExtension != 0) return false;
   if (!UpdateData(true)) return false;
   for (std::size_t i = 0; i < m_pairs.size(); ++i) {
     if (isOrdinaryStation(*m_pairs[i].station, model())) continue;
@@ -329,7 +341,7 @@ QString ExtensionEntryNumberDialog::invalidExtensionText(std::size_t) const {
 }
 
 void ExtensionEntryNumberDialog::OnOK() {
-  if (!runFocusedFieldCheck(this) || m_invalidExtension != 0) return;
+  if (!checkFieldBeingLeft() || m_invalidExtension != 0) return;
   if (!UpdateData(true)) return;
   g_goto_dialog_ok = 1;
   EndDialog(IDOK);

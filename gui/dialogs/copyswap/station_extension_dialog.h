@@ -47,8 +47,12 @@ class StationExtensionDialog : public Dialog {
 
   bool OnInitDialog() override;
   void DoDataExchange(DataExchange& dx) override;
-  // Before OK: the check of the field being left (Enter moves no focus), then every station
-  // within the model. False: a field was corrected or refused, and the dialog stays open.
+  // Before OK, since Enter moves no focus: the check of the field that has it. A typed extension
+  // is looked up; one the dialog filled in names its station already and is left alone (the
+  // first of two stations sharing a number would replace the one chosen by number).
+  bool checkFieldBeingLeft();
+  // That, then every station within the model. False: a field was corrected or refused, and
+  // the dialog stays open.
   bool stationsAcceptable();
 
   std::vector<Pair> m_pairs;
