@@ -15,9 +15,8 @@ const int kPrograms[] = {101, 201,  202,  203,  301,  302,  401,  402, 403, 404,
                          405, 406,  407,  408,  501,  502,  503,  510, 511, 610,
                          801, 9803, 9805, 9900, 9902, 9903, 9904, 9905};
 
-WriteCall encode(const ProgramSpec& spec, qx::core::SystemDatabase& db) {
-  return spec.groups > 0 ? buildWriteCall(spec, db, allGroups(spec.groups))
-                         : buildWriteCall(spec, db);
+WriteCall encode(const ProgramDef& def, qx::core::SystemDatabase& db) {
+  return def.groups > 0 ? buildWriteCall(def, db, allGroups(def.groups)) : buildWriteCall(def, db);
 }
 
 struct FullDatabase {
@@ -30,7 +29,7 @@ void BM_EncodeAllPrograms(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     for (int program : kPrograms) {
-      WriteCall call = encode(*systemProgramSpec(program, MODEL_QX2000), *full.db);
+      WriteCall call = encode(*systemProgramDef(program, MODEL_QX2000), *full.db);
       for (const WriteFrame& f : call.frames) bytes += f.items.size();
       benchmark::DoNotOptimize(call);
     }
@@ -43,8 +42,8 @@ void BM_EncodeAndCodeAllPrograms(benchmark::State& state) {
   FullDatabase full;
   for (auto _ : state) {
     for (int program : kPrograms) {
-      const ProgramSpec& spec = *systemProgramSpec(program, MODEL_QX2000);
-      WriteCall call = encode(spec, *full.db);
+      const ProgramDef& def = *systemProgramDef(program, MODEL_QX2000);
+      WriteCall call = encode(def, *full.db);
       for (const WriteFrame& f : call.frames) {
         FrameParts parts = splitFrame(call, f, 3);
         benchmark::DoNotOptimize(qx::link::CompressRepeats(parts.tail));
@@ -56,16 +55,16 @@ BENCHMARK(BM_EncodeAndCodeAllPrograms);
 
 void BM_DecodeAllPrograms(benchmark::State& state) {
   FullDatabase full;
-  std::vector<std::pair<const ProgramSpec*, Bytes>> replies;
+  std::vector<std::pair<const ProgramDef*, Bytes>> replies;
   for (int program : kPrograms) {
-    const ProgramSpec* spec = systemProgramSpec(program, MODEL_QX2000);
-    replies.emplace_back(spec, test::replyFromFrames(*spec, encode(*spec, *full.db)));
+    const ProgramDef* def = systemProgramDef(program, MODEL_QX2000);
+    replies.emplace_back(def, test::replyFromFrames(*def, encode(*def, *full.db)));
   }
   auto target = std::make_unique<qx::core::SystemDatabase>();
   std::size_t bytes = 0;
   for (auto _ : state) {
-    for (const auto& [spec, reply] : replies) {
-      benchmark::DoNotOptimize(decodeReply(*spec, *target, reply));
+    for (const auto& [def, reply] : replies) {
+      benchmark::DoNotOptimize(decodeReply(*def, *target, reply));
       bytes += reply.size();
     }
   }

@@ -15,33 +15,31 @@ constexpr Field accountCodes(std::size_t count) {
 constexpr Field kFields1201[] = {accountCodes(ACCOUNT_CODE_COUNT)};
 constexpr Field kFields1201Qx1000[] = {accountCodes(ACCOUNT_CODE_COUNT_QX1000)};
 
-constexpr ProgramSpec kSpec1201{.program = {1201},
-                                .layout = {kFields1201},
-                                .receivedFlag = qx::core::RECEIVED_1201,
-                                .runLength = true,
-                                .form = FrameForm::ChunkedIfLong,
-                                .answerLength = 11,
-                                .pageModified = {40, 40},
-                                .programChanged = {qx::core::CHANGED_1201, qx::core::CHANGED_1201}};
-constexpr ProgramSpec kSpec1201Qx1000 = [] {
-  ProgramSpec spec = kSpec1201;
-  spec.layout = {kFields1201Qx1000};
-  return spec;
+constexpr ProgramDef kDef1201{.program = {1201},
+                              .layout = {kFields1201},
+                              .receivedFlag = qx::core::RECEIVED_1201,
+                              .runLength = true,
+                              .form = FrameForm::ChunkedIfLong,
+                              .answerLength = 11,
+                              .pageModified = {40, 40},
+                              .programChanged = {qx::core::CHANGED_1201, qx::core::CHANGED_1201}};
+constexpr ProgramDef kDef1201Qx1000 = [] {
+  ProgramDef def = kDef1201;
+  def.layout = {kFields1201Qx1000};
+  return def;
 }();
 
-const ProgramSpec& spec1201(int model) {
-  return model == MODEL_QX1000 ? kSpec1201Qx1000 : kSpec1201;
-}
+const ProgramDef& def1201(int model) { return model == MODEL_QX1000 ? kDef1201Qx1000 : kDef1201; }
 
 }  // namespace
 
-const ProgramSpec* accountCodeSpec(int program, int model) {
-  return program == 1201 ? &spec1201(model) : nullptr;
+const ProgramDef* accountCodeDef(int program, int model) {
+  return program == 1201 ? &def1201(model) : nullptr;
 }
 
 ReceiveOutcome ReceiveProgram1201(ProgramSession& s) {
-  return receiveProgram(s, spec1201(s.model()));
+  return receiveProgram(s, def1201(s.model()));
 }
-SendOutcome SendProgram1201(ProgramSession& s) { return sendProgram(s, spec1201(s.model())); }
+SendOutcome SendProgram1201(ProgramSession& s) { return sendProgram(s, def1201(s.model())); }
 
 }  // namespace qx::programs

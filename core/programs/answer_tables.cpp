@@ -179,38 +179,38 @@ constexpr std::array<int, N> tablesFromOne() {
 constexpr auto kFrames8007 = tablesFromOne<kAnswerTables>();
 constexpr auto kFrames8008 = tablesFromOne<kDialActionTables>();
 
-constexpr ProgramSpec kSpec8007{.program = {8007},
-                                .layout = {kFields8007},
-                                .replyHeader = 4,
-                                .groups = kAnswerTables,
-                                .firstGroup = 1,
-                                .receivedFlag = RECEIVED_8001 + 6,
-                                .runLength = true,
-                                .answerLength = 38,
-                                .sendHooks = {.clearFlags = clearVoiceMailFlags<8007>}};
-constexpr ProgramSpec kSpec8008{.program = {8008},
-                                .layout = {kFields8008},
-                                .replyHeader = 4,
-                                .groups = kDialActionTables,
-                                .firstGroup = 1,
-                                .receivedFlag = RECEIVED_8001 + 7,
-                                .headLength = 4,
-                                .runLength = true,
-                                .answerLength = 39,
-                                .sendHooks = {.clearFlags = clearVoiceMailFlags<8008>}};
+constexpr ProgramDef kDef8007{.program = {8007},
+                              .layout = {kFields8007},
+                              .replyHeader = 4,
+                              .groups = kAnswerTables,
+                              .firstGroup = 1,
+                              .receivedFlag = RECEIVED_8001 + 6,
+                              .runLength = true,
+                              .answerLength = 38,
+                              .sendHooks = {.clearFlags = clearVoiceMailFlags<8007>}};
+constexpr ProgramDef kDef8008{.program = {8008},
+                              .layout = {kFields8008},
+                              .replyHeader = 4,
+                              .groups = kDialActionTables,
+                              .firstGroup = 1,
+                              .receivedFlag = RECEIVED_8001 + 7,
+                              .headLength = 4,
+                              .runLength = true,
+                              .answerLength = 39,
+                              .sendHooks = {.clearFlags = clearVoiceMailFlags<8008>}};
 
 }  // namespace
 
-const ProgramSpec* answerTableSpec(int program, int) {
-  if (program == 8007) return &kSpec8007;
-  if (program == 8008) return &kSpec8008;
+const ProgramDef* answerTableDef(int program, int) {
+  if (program == 8007) return &kDef8007;
+  if (program == 8008) return &kDef8008;
   return nullptr;
 }
 
-ReceiveOutcome ReceiveProgram8007(ProgramSession& s) { return receiveProgram(s, kSpec8007); }
-ReceiveOutcome ReceiveProgram8008(ProgramSession& s) { return receiveProgram(s, kSpec8008); }
+ReceiveOutcome ReceiveProgram8007(ProgramSession& s) { return receiveProgram(s, kDef8007); }
+ReceiveOutcome ReceiveProgram8008(ProgramSession& s) { return receiveProgram(s, kDef8008); }
 
-SendOutcome SendProgram8007(ProgramSession& s) { return sendProgram(s, kSpec8007, kFrames8007); }
-SendOutcome SendProgram8008(ProgramSession& s) { return sendProgram(s, kSpec8008, kFrames8008); }
+SendOutcome SendProgram8007(ProgramSession& s) { return sendProgram(s, kDef8007, kFrames8007); }
+SendOutcome SendProgram8008(ProgramSession& s) { return sendProgram(s, kDef8008, kFrames8008); }
 
 }  // namespace qx::programs

@@ -2,12 +2,12 @@
 
 namespace qx::programs {
 
-const ProgramSpec* callProgramSpec(int program, int model) {
-  using Lookup = const ProgramSpec* (*)(int, int);
-  static constexpr Lookup kFamilies[] = {tollSpec,        trunkSpec,    speedDialSpec,
-                                         accountCodeSpec, callerIdSpec, didSpec};
+const ProgramDef* callProgramDef(int program, int model) {
+  using Lookup = const ProgramDef* (*)(int, int);
+  static constexpr Lookup kFamilies[] = {tollDef,        trunkDef,    speedDialDef,
+                                         accountCodeDef, callerIdDef, didDef};
   for (Lookup family : kFamilies)
-    if (const ProgramSpec* spec = family(program, model)) return spec;
+    if (const ProgramDef* def = family(program, model)) return def;
   return nullptr;
 }
 

@@ -8,12 +8,12 @@
 // senders send their frames and clear their change flags once they are all accepted. Levels
 // are toll level indexes 0-6 (-1: all seven), trunks trunk indexes 0-63; an index outside
 // its table sends and requests nothing.
-#include "core/programs/program_spec.h"
+#include "core/programs/program_def.h"
 
 namespace qx::programs {
 
 // The declaration of one of these programs as the given model uses it; nullptr for another.
-const ProgramSpec* callProgramSpec(int program, int model);
+const ProgramDef* callProgramDef(int program, int model);
 
 ReceiveOutcome ReceiveProgram0601(ProgramSession& s);
 ReceiveOutcome ReceiveProgram0602(ProgramSession& s);
@@ -75,13 +75,13 @@ bool callProgramDue(const ProgramSession& s);
 template <int Program>
 void callProgramSend(ProgramSession& s, const SendProgress& progress);
 
-// Per-family declarations, used by callProgramSpec.
-const ProgramSpec* tollSpec(int program, int model);
-const ProgramSpec* trunkSpec(int program, int model);
-const ProgramSpec* speedDialSpec(int program, int model);
-const ProgramSpec* accountCodeSpec(int program, int model);
-const ProgramSpec* callerIdSpec(int program, int model);
-const ProgramSpec* didSpec(int program, int model);
+// Per-family declarations, used by callProgramDef.
+const ProgramDef* tollDef(int program, int model);
+const ProgramDef* trunkDef(int program, int model);
+const ProgramDef* speedDialDef(int program, int model);
+const ProgramDef* accountCodeDef(int program, int model);
+const ProgramDef* callerIdDef(int program, int model);
+const ProgramDef* didDef(int program, int model);
 
 // Six-digit code tables of more codes go in two blocks or in chunks.
 inline constexpr int SIX_DIGIT_SINGLE_FRAME_LIMIT = 60;

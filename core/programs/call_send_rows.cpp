@@ -93,7 +93,7 @@ bool speedDialDue(const ProgramSession& s) {
   return personalSpeedDialChanged(s) ||
          s.changes.g_station_program_modified.get(qx::core::STATION_SUMMARY_1702_BINS_1_10) == 1 ||
          s.changes.g_station_program_modified.get(qx::core::STATION_SUMMARY_1702_BINS_11_20) == 1 ||
-         changeFlagsSet(*callProgramSpec(1101, s.model()), s.changes);
+         changeFlagsSet(*callProgramDef(1101, s.model()), s.changes);
 }
 // A station's personal speed-dial edits raise the program's summary flags first.
 void sendSpeedDial(ProgramSession& s, const SendProgress& p) {
@@ -108,7 +108,7 @@ void sendSpeedDial(ProgramSession& s, const SendProgress& p) {
 // ---- Whole programs ------------------------------------------------------------------------
 
 bool flagsDue(const ProgramSession& s, int program) {
-  return changeFlagsSet(*callProgramSpec(program, s.model()), s.changes);
+  return changeFlagsSet(*callProgramDef(program, s.model()), s.changes);
 }
 bool didDue(const ProgramSession& s, int program) {
   return s.model() == MODEL_QX2000 && flagsDue(s, program);

@@ -87,9 +87,9 @@ constexpr Field kFields1305[] = {kUnits, kCodes1305.received, kCodes1305.sent};
 constexpr ItemShape kCodesItem1[] = {{.number = 1, .longLength = true}};
 constexpr ItemShape kCodesItem2[] = {{.number = 2, .longLength = true}};
 
-constexpr ProgramSpec callerId(int number, Layout layout, std::uint16_t answer, int entry,
-                               bool runLength = false) {
-  return ProgramSpec{
+constexpr ProgramDef callerId(int number, Layout layout, std::uint16_t answer, int entry,
+                              bool runLength = false) {
+  return ProgramDef{
       .program = {number},
       .layout = layout,
       .receivedFlag = qx::core::RECEIVED_1301 + (number - 1301),
@@ -99,58 +99,58 @@ constexpr ProgramSpec callerId(int number, Layout layout, std::uint16_t answer, 
       .programChanged = {qx::core::CHANGED_1301 + entry, qx::core::CHANGED_1301 + entry}};
 }
 
-constexpr ProgramSpec kSpec1301 = callerId(1301, {kFields1301}, 14, 0, true);
-constexpr ProgramSpec kSpec1302 = [] {
-  ProgramSpec spec = callerId(1302, {kFields1302}, 11, 1);
-  spec.receiveHooks.afterDecode = deriveCallbackRoute;
-  return spec;
+constexpr ProgramDef kDef1301 = callerId(1301, {kFields1301}, 14, 0, true);
+constexpr ProgramDef kDef1302 = [] {
+  ProgramDef def = callerId(1302, {kFields1302}, 11, 1);
+  def.receiveHooks.afterDecode = deriveCallbackRoute;
+  return def;
 }();
-constexpr ProgramSpec kSpec1303 = callerId(1303, {kFields1303, kCodesItem1}, 11, 2);
-constexpr ProgramSpec kSpec1304 = callerId(1304, {kFields1304, kCodesItem2}, 12, 3);
-constexpr ProgramSpec kSpec1305 = callerId(1305, {kFields1305, kCodesItem1}, 11, 4);
+constexpr ProgramDef kDef1303 = callerId(1303, {kFields1303, kCodesItem1}, 11, 2);
+constexpr ProgramDef kDef1304 = callerId(1304, {kFields1304, kCodesItem2}, 12, 3);
+constexpr ProgramDef kDef1305 = callerId(1305, {kFields1305, kCodesItem1}, 11, 4);
 
 // An exception table of more than 60 codes goes as one frame in two blocks.
-SendOutcome sendExceptions(ProgramSession& s, const ProgramSpec& base, int countEntry) {
-  ProgramSpec spec = base;
+SendOutcome sendExceptions(ProgramSession& s, const ProgramDef& base, int countEntry) {
+  ProgramDef def = base;
   {
     std::lock_guard lock(qx::core::databaseMutex());
-    spec.form =
+    def.form =
         s.db.g_dial_code_count[static_cast<std::size_t>(countEntry)] > SIX_DIGIT_SINGLE_FRAME_LIMIT
             ? FrameForm::TwoBlock
             : FrameForm::Single;
   }
-  return sendProgram(s, spec);
+  return sendProgram(s, def);
 }
 
 }  // namespace
 
-const ProgramSpec* callerIdSpec(int program, int) {
+const ProgramDef* callerIdDef(int program, int) {
   switch (program) {
     case 1301:
-      return &kSpec1301;
+      return &kDef1301;
     case 1302:
-      return &kSpec1302;
+      return &kDef1302;
     case 1303:
-      return &kSpec1303;
+      return &kDef1303;
     case 1304:
-      return &kSpec1304;
+      return &kDef1304;
     case 1305:
-      return &kSpec1305;
+      return &kDef1305;
     default:
       return nullptr;
   }
 }
 
-ReceiveOutcome ReceiveProgram1301(ProgramSession& s) { return receiveProgram(s, kSpec1301); }
-ReceiveOutcome ReceiveProgram1302(ProgramSession& s) { return receiveProgram(s, kSpec1302); }
-ReceiveOutcome ReceiveProgram1303(ProgramSession& s) { return receiveProgram(s, kSpec1303); }
-ReceiveOutcome ReceiveProgram1304(ProgramSession& s) { return receiveProgram(s, kSpec1304); }
-ReceiveOutcome ReceiveProgram1305(ProgramSession& s) { return receiveProgram(s, kSpec1305); }
+ReceiveOutcome ReceiveProgram1301(ProgramSession& s) { return receiveProgram(s, kDef1301); }
+ReceiveOutcome ReceiveProgram1302(ProgramSession& s) { return receiveProgram(s, kDef1302); }
+ReceiveOutcome ReceiveProgram1303(ProgramSession& s) { return receiveProgram(s, kDef1303); }
+ReceiveOutcome ReceiveProgram1304(ProgramSession& s) { return receiveProgram(s, kDef1304); }
+ReceiveOutcome ReceiveProgram1305(ProgramSession& s) { return receiveProgram(s, kDef1305); }
 
-SendOutcome SendProgram1301(ProgramSession& s) { return sendProgram(s, kSpec1301); }
-SendOutcome SendProgram1302(ProgramSession& s) { return sendProgram(s, kSpec1302); }
-SendOutcome SendProgram1303(ProgramSession& s) { return sendProgram(s, kSpec1303); }
-SendOutcome SendProgram1304(ProgramSession& s) { return sendExceptions(s, kSpec1304, kCount1304); }
-SendOutcome SendProgram1305(ProgramSession& s) { return sendExceptions(s, kSpec1305, kCount1305); }
+SendOutcome SendProgram1301(ProgramSession& s) { return sendProgram(s, kDef1301); }
+SendOutcome SendProgram1302(ProgramSession& s) { return sendProgram(s, kDef1302); }
+SendOutcome SendProgram1303(ProgramSession& s) { return sendProgram(s, kDef1303); }
+SendOutcome SendProgram1304(ProgramSession& s) { return sendExceptions(s, kDef1304, kCount1304); }
+SendOutcome SendProgram1305(ProgramSession& s) { return sendExceptions(s, kDef1305, kCount1305); }
 
 }  // namespace qx::programs

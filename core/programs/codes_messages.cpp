@@ -14,33 +14,33 @@ constexpr Field kFields0801[] = {
               QX_TEXT_CELL(db.g_display_message[qx::core::displayMessageIndex(c.element + 1)]))
         .repeat(16, 20)};
 
-constexpr ProgramSpec kSpec0610{.program = {610},
-                                .layout = {kFields0610},
-                                .receivedFlag = qx::core::RECEIVED_0610,
-                                .runLength = true,
-                                .answerLength = 32,
-                                .pageModified = {36, 36},
-                                .programChanged = {42, 42}};
-constexpr ProgramSpec kSpec0801{.program = {801},
-                                .layout = {kFields0801},
-                                .receivedFlag = qx::core::RECEIVED_0801,
-                                .runLength = true,
-                                .form = FrameForm::ChunkedIfLong,
-                                .answerLength = 12,
-                                .pageModified = {37, 37},
-                                .programChanged = {43, 43}};
+constexpr ProgramDef kDef0610{.program = {610},
+                              .layout = {kFields0610},
+                              .receivedFlag = qx::core::RECEIVED_0610,
+                              .runLength = true,
+                              .answerLength = 32,
+                              .pageModified = {36, 36},
+                              .programChanged = {42, 42}};
+constexpr ProgramDef kDef0801{.program = {801},
+                              .layout = {kFields0801},
+                              .receivedFlag = qx::core::RECEIVED_0801,
+                              .runLength = true,
+                              .form = FrameForm::ChunkedIfLong,
+                              .answerLength = 12,
+                              .pageModified = {37, 37},
+                              .programChanged = {43, 43}};
 
 }  // namespace
 
-const ProgramSpec* codesMessagesSpec(int program, int) {
-  if (program == 610) return &kSpec0610;
-  if (program == 801) return &kSpec0801;
+const ProgramDef* codesMessagesDef(int program, int) {
+  if (program == 610) return &kDef0610;
+  if (program == 801) return &kDef0801;
   return nullptr;
 }
 
-ReceiveOutcome ReceiveProgram0610(ProgramSession& s) { return receiveProgram(s, kSpec0610); }
-ReceiveOutcome ReceiveProgram0801(ProgramSession& s) { return receiveProgram(s, kSpec0801); }
-SendOutcome SendProgram0610(ProgramSession& s) { return sendProgram(s, kSpec0610); }
-SendOutcome SendProgram0801(ProgramSession& s) { return sendProgram(s, kSpec0801); }
+ReceiveOutcome ReceiveProgram0610(ProgramSession& s) { return receiveProgram(s, kDef0610); }
+ReceiveOutcome ReceiveProgram0801(ProgramSession& s) { return receiveProgram(s, kDef0801); }
+SendOutcome SendProgram0610(ProgramSession& s) { return sendProgram(s, kDef0610); }
+SendOutcome SendProgram0801(ProgramSession& s) { return sendProgram(s, kDef0801); }
 
 }  // namespace qx::programs

@@ -35,22 +35,20 @@ constexpr auto kFields = [] {
   return fields;
 }();
 
-constexpr ProgramSpec kSpec0101{.program = {101},
-                                .layout = {kFields},
-                                .receivedFlag = qx::core::RECEIVED_0101,
-                                .headLength = 5,
-                                .runLength = true,
-                                .answerLength = 13,
-                                .pageModified = {0, 9},
-                                .programChanged = {0, 9}};
+constexpr ProgramDef kDef0101{.program = {101},
+                              .layout = {kFields},
+                              .receivedFlag = qx::core::RECEIVED_0101,
+                              .headLength = 5,
+                              .runLength = true,
+                              .answerLength = 13,
+                              .pageModified = {0, 9},
+                              .programChanged = {0, 9}};
 
 }  // namespace
 
-const ProgramSpec* cosOptionsSpec(int program, int) {
-  return program == 101 ? &kSpec0101 : nullptr;
-}
+const ProgramDef* cosOptionsDef(int program, int) { return program == 101 ? &kDef0101 : nullptr; }
 
-ReceiveOutcome ReceiveProgram0101(ProgramSession& s) { return receiveProgram(s, kSpec0101); }
-SendOutcome SendProgram0101(ProgramSession& s) { return sendProgram(s, kSpec0101); }
+ReceiveOutcome ReceiveProgram0101(ProgramSession& s) { return receiveProgram(s, kDef0101); }
+SendOutcome SendProgram0101(ProgramSession& s) { return sendProgram(s, kDef0101); }
 
 }  // namespace qx::programs

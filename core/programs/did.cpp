@@ -36,14 +36,14 @@ void showReadFailure(ProgramSession& s, int result) {
   if (!text.empty()) s.link.postNotice(text);
 }
 
-constexpr ProgramSpec kSpec1401{.program = {1401},
-                                .layout = {kFields1401},
-                                .receivedFlag = qx::core::RECEIVED_1401,
-                                .answerLength = 11,
-                                .pageModified = {46, 46},
-                                .programChanged = {qx::core::CHANGED_1401, qx::core::CHANGED_1401}};
+constexpr ProgramDef kDef1401{.program = {1401},
+                              .layout = {kFields1401},
+                              .receivedFlag = qx::core::RECEIVED_1401,
+                              .answerLength = 11,
+                              .pageModified = {46, 46},
+                              .programChanged = {qx::core::CHANGED_1401, qx::core::CHANGED_1401}};
 // One page flag and one send flag per "DID Setup" page.
-constexpr ProgramSpec kSpec1402{
+constexpr ProgramDef kDef1402{
     .program = {1402},
     .layout = {kFields1402},
     .receivedFlag = qx::core::RECEIVED_1401 + 1,
@@ -53,7 +53,7 @@ constexpr ProgramSpec kSpec1402{
     .answerLength = 51,
     .pageModified = {47, 51},
     .programChanged = {qx::core::CHANGED_1402, qx::core::CHANGED_1402 + 4}};
-constexpr ProgramSpec kSpec1403{
+constexpr ProgramDef kDef1403{
     .program = {1403},
     .layout = {kFields1403},
     .receivedFlag = qx::core::RECEIVED_1401 + 2,
@@ -65,36 +65,36 @@ constexpr ProgramSpec kSpec1403{
 
 bool hasDid(const ProgramSession& s) { return s.model() != MODEL_QX1000; }
 
-ReceiveOutcome receiveDid(ProgramSession& s, const ProgramSpec& spec) {
+ReceiveOutcome receiveDid(ProgramSession& s, const ProgramDef& def) {
   if (s.comm.g_receive_error.load() || !hasDid(s)) return ReceiveOutcome::Skipped;
-  return receiveProgram(s, spec);
+  return receiveProgram(s, def);
 }
 
-SendOutcome sendDid(ProgramSession& s, const ProgramSpec& spec) {
+SendOutcome sendDid(ProgramSession& s, const ProgramDef& def) {
   if (!hasDid(s)) return SendOutcome::Skipped;
-  return sendProgram(s, spec);
+  return sendProgram(s, def);
 }
 
 }  // namespace
 
-const ProgramSpec* didSpec(int program, int) {
+const ProgramDef* didDef(int program, int) {
   switch (program) {
     case 1401:
-      return &kSpec1401;
+      return &kDef1401;
     case 1402:
-      return &kSpec1402;
+      return &kDef1402;
     case 1403:
-      return &kSpec1403;
+      return &kDef1403;
     default:
       return nullptr;
   }
 }
 
-ReceiveOutcome ReceiveProgram1401(ProgramSession& s) { return receiveDid(s, kSpec1401); }
-ReceiveOutcome ReceiveProgram1402(ProgramSession& s) { return receiveDid(s, kSpec1402); }
-ReceiveOutcome ReceiveProgram1403(ProgramSession& s) { return receiveDid(s, kSpec1403); }
-SendOutcome SendProgram1401(ProgramSession& s) { return sendDid(s, kSpec1401); }
-SendOutcome SendProgram1402(ProgramSession& s) { return sendDid(s, kSpec1402); }
-SendOutcome SendProgram1403(ProgramSession& s) { return sendDid(s, kSpec1403); }
+ReceiveOutcome ReceiveProgram1401(ProgramSession& s) { return receiveDid(s, kDef1401); }
+ReceiveOutcome ReceiveProgram1402(ProgramSession& s) { return receiveDid(s, kDef1402); }
+ReceiveOutcome ReceiveProgram1403(ProgramSession& s) { return receiveDid(s, kDef1403); }
+SendOutcome SendProgram1401(ProgramSession& s) { return sendDid(s, kDef1401); }
+SendOutcome SendProgram1402(ProgramSession& s) { return sendDid(s, kDef1402); }
+SendOutcome SendProgram1403(ProgramSession& s) { return sendDid(s, kDef1403); }
 
 }  // namespace qx::programs

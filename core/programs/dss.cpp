@@ -59,16 +59,16 @@ void clearConsoleFlags(ProgramSession& s, int console) {
   }
 }
 
-constexpr ProgramSpec kSpec1704{.program = {1704},
-                                .layout = {kFields1704},
-                                .replyHeader = 4,
-                                .groups = kConsoles,
-                                .receivedFlag = qx::core::RECEIVED_1704,
-                                .receiveHooks = {.onLinkFailed = noticeReadFailure},
-                                .runLength = true,
-                                .form = FrameForm::ChunkedIfLong,
-                                .answerLength = 12,
-                                .sendHooks = {.clearFlags = clearConsoleFlags}};
+constexpr ProgramDef kDef1704{.program = {1704},
+                              .layout = {kFields1704},
+                              .replyHeader = 4,
+                              .groups = kConsoles,
+                              .receivedFlag = qx::core::RECEIVED_1704,
+                              .receiveHooks = {.onLinkFailed = noticeReadFailure},
+                              .runLength = true,
+                              .form = FrameForm::ChunkedIfLong,
+                              .answerLength = 12,
+                              .sendHooks = {.clearFlags = clearConsoleFlags}};
 
 bool consolePagesEdited(const ChangeFlags& changes, int console) {
   return changes.g_page_modified.get(kFirstPageFlag + 2 * console) != 0 ||
@@ -77,9 +77,7 @@ bool consolePagesEdited(const ChangeFlags& changes, int console) {
 
 }  // namespace
 
-const ProgramSpec* dssConsoleSpec(int program, int) {
-  return program == 1704 ? &kSpec1704 : nullptr;
-}
+const ProgramDef* dssConsoleDef(int program, int) { return program == 1704 ? &kDef1704 : nullptr; }
 
 std::vector<int> consolesToSend1704(const ChangeFlags& changes) {
   int edited = -1;
@@ -93,11 +91,11 @@ std::vector<int> consolesToSend1704(const ChangeFlags& changes) {
   return {0, 1, 2, 3};
 }
 
-ReceiveOutcome ReceiveProgram1704(ProgramSession& s) { return receiveProgram(s, kSpec1704); }
+ReceiveOutcome ReceiveProgram1704(ProgramSession& s) { return receiveProgram(s, kDef1704); }
 
 SendOutcome SendProgram1704(ProgramSession& s) {
   const std::vector<int> consoles = consolesToSend1704(s.changes);
-  return sendProgram(s, kSpec1704, consoles, consoles.size() == 1 ? consoles.front() : -1);
+  return sendProgram(s, kDef1704, consoles, consoles.size() == 1 ? consoles.front() : -1);
 }
 
 bool due1704(const ProgramSession& s) {

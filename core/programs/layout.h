@@ -18,7 +18,7 @@
 //   2. Items are sent in the order their first field appears; an item's length is the end of
 //      its last field unless an ItemShape says otherwise (a longer item with fill bytes, or
 //      a length written in the two-byte form).
-//   3. Put the fields into a ProgramSpec (program_spec.h) with the reply header, the stream
+//   3. Put the fields into a ProgramDef (program_def.h) with the reply header, the stream
 //      shape (flat, or grouped with one frame per group), the received flag and the sender's
 //      frame facts (head length, run-length coding, frame form, answer length, the change
 //      flags it clears); the entry points ReceiveProgramNNNN / SendProgramNNNN then call
@@ -29,7 +29,7 @@
 //   5. A wire form of a program's own is an ElementCodec (Wire::Custom). A list whose length
 //      travels as the item length is `.counted(cell)`: the receiver stores how many elements
 //      arrived, the sender sends that many (never more than the field's count).
-//   Programs that are genuinely special add a hook (program_spec.h) or hand-written code.
+//   Programs that are genuinely special add a hook (program_def.h) or hand-written code.
 #include <cstdint>
 #include <span>
 #include <string>

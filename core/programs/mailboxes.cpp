@@ -222,39 +222,39 @@ constexpr auto kFrames8006 = [] {
   return indexes;
 }();
 
-constexpr ProgramSpec kSpec8005{.program = {8005},
-                                .layout = {kFields8005},
-                                .replyHeader = 4,
-                                .groups = kRingGroupPilotFirst + 8 - kUcdPilotFirst,
-                                .firstGroup = kUcdPilotFirst,
-                                .receivedFlag = RECEIVED_8001 + 4,
-                                .headLength = 4,
-                                .runLength = true,
-                                .answerLength = 53,
-                                .sendHooks = {.clearFlags = clearVoiceMailFlags<8005>}};
-constexpr ProgramSpec kSpec8006{.program = {8006},
-                                .layout = {kFields8006},
-                                .replyHeader = 4,
-                                .groups = kMailboxes,
-                                .firstGroup = kRoutingMailboxFirst,
-                                .receivedFlag = RECEIVED_8001 + 5,
-                                .headLength = 4,
-                                .runLength = true,
-                                .answerLength = 31,
-                                .sendHooks = {.clearFlags = clearVoiceMailFlags<8006>}};
+constexpr ProgramDef kDef8005{.program = {8005},
+                              .layout = {kFields8005},
+                              .replyHeader = 4,
+                              .groups = kRingGroupPilotFirst + 8 - kUcdPilotFirst,
+                              .firstGroup = kUcdPilotFirst,
+                              .receivedFlag = RECEIVED_8001 + 4,
+                              .headLength = 4,
+                              .runLength = true,
+                              .answerLength = 53,
+                              .sendHooks = {.clearFlags = clearVoiceMailFlags<8005>}};
+constexpr ProgramDef kDef8006{.program = {8006},
+                              .layout = {kFields8006},
+                              .replyHeader = 4,
+                              .groups = kMailboxes,
+                              .firstGroup = kRoutingMailboxFirst,
+                              .receivedFlag = RECEIVED_8001 + 5,
+                              .headLength = 4,
+                              .runLength = true,
+                              .answerLength = 31,
+                              .sendHooks = {.clearFlags = clearVoiceMailFlags<8006>}};
 
 }  // namespace
 
-const ProgramSpec* mailboxSpec(int program, int) {
-  if (program == 8005) return &kSpec8005;
-  if (program == 8006) return &kSpec8006;
+const ProgramDef* mailboxDef(int program, int) {
+  if (program == 8005) return &kDef8005;
+  if (program == 8006) return &kDef8006;
   return nullptr;
 }
 
-ReceiveOutcome ReceiveProgram8005(ProgramSession& s) { return receiveProgram(s, kSpec8005); }
-ReceiveOutcome ReceiveProgram8006(ProgramSession& s) { return receiveProgram(s, kSpec8006); }
+ReceiveOutcome ReceiveProgram8005(ProgramSession& s) { return receiveProgram(s, kDef8005); }
+ReceiveOutcome ReceiveProgram8006(ProgramSession& s) { return receiveProgram(s, kDef8006); }
 
-SendOutcome SendProgram8005(ProgramSession& s) { return sendProgram(s, kSpec8005, kFrames8005); }
-SendOutcome SendProgram8006(ProgramSession& s) { return sendProgram(s, kSpec8006, kFrames8006); }
+SendOutcome SendProgram8005(ProgramSession& s) { return sendProgram(s, kDef8005, kFrames8005); }
+SendOutcome SendProgram8006(ProgramSession& s) { return sendProgram(s, kDef8006, kFrames8006); }
 
 }  // namespace qx::programs

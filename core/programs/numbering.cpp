@@ -58,89 +58,89 @@ void copyTrunkNames(SystemDatabase& db, int) {
   for (int t = 0; t < Trunks; ++t) db.g_trunk_name_copy[t] = db.g_trunk_name[t];
 }
 
-constexpr ProgramSpec kSpec0501{.program = {501},
-                                .layout = {kFields0501},
-                                .receivedFlag = qx::core::RECEIVED_0501,
-                                .runLength = true,
-                                .answerLength = 11,
-                                .pageModified = {23, 23},
-                                .programChanged = {23, 23}};
-constexpr ProgramSpec kSpec0502{.program = {502},
-                                .layout = {kFields0502},
-                                .receivedFlag = qx::core::RECEIVED_0502,
-                                .runLength = true,
-                                .form = FrameForm::ChunkedIfLong,
-                                .answerLength = 20,
-                                .pageModified = {24, 29},
-                                .programChanged = {24, 29}};
+constexpr ProgramDef kDef0501{.program = {501},
+                              .layout = {kFields0501},
+                              .receivedFlag = qx::core::RECEIVED_0501,
+                              .runLength = true,
+                              .answerLength = 11,
+                              .pageModified = {23, 23},
+                              .programChanged = {23, 23}};
+constexpr ProgramDef kDef0502{.program = {502},
+                              .layout = {kFields0502},
+                              .receivedFlag = qx::core::RECEIVED_0502,
+                              .runLength = true,
+                              .form = FrameForm::ChunkedIfLong,
+                              .answerLength = 20,
+                              .pageModified = {24, 29},
+                              .programChanged = {24, 29}};
 // The send is triggered by, and clears, all three 0503 entries.
-constexpr ProgramSpec kSpec0503{.program = {503},
-                                .layout = {kFields0503},
-                                .receivedFlag = qx::core::RECEIVED_0503,
-                                .receiveHooks = {.afterDecode = copyTrunkNames<64>},
-                                .runLength = true,
-                                .form = FrameForm::ChunkedIfLong,
-                                .answerLength = 20,
-                                .pageModified = {30, 32},
-                                .programChanged = {30, 32}};
-constexpr ProgramSpec kSpec0503Qx1000 = [] {
-  ProgramSpec spec = kSpec0503;
-  spec.layout = {kFields0503Qx1000, kShapes0503Qx1000};
-  spec.receiveHooks.afterDecode = copyTrunkNames<6>;
-  return spec;
+constexpr ProgramDef kDef0503{.program = {503},
+                              .layout = {kFields0503},
+                              .receivedFlag = qx::core::RECEIVED_0503,
+                              .receiveHooks = {.afterDecode = copyTrunkNames<64>},
+                              .runLength = true,
+                              .form = FrameForm::ChunkedIfLong,
+                              .answerLength = 20,
+                              .pageModified = {30, 32},
+                              .programChanged = {30, 32}};
+constexpr ProgramDef kDef0503Qx1000 = [] {
+  ProgramDef def = kDef0503;
+  def.layout = {kFields0503Qx1000, kShapes0503Qx1000};
+  def.receiveHooks.afterDecode = copyTrunkNames<6>;
+  return def;
 }();
-constexpr ProgramSpec kSpec0510{.program = {510},
-                                .layout = {kFields0510},
-                                .replyHeader = 4,
-                                .groups = 8,
-                                .receivedFlag = qx::core::RECEIVED_0510,
-                                .runLength = true,
-                                .answerLength = 20,
-                                .pageModified = {34, 34},
-                                .programChanged = {34, 34}};
-constexpr ProgramSpec kSpec0511{.program = {511},
-                                .layout = {kFields0511},
-                                .replyHeader = 4,
-                                .groups = 8,
-                                .receivedFlag = qx::core::RECEIVED_0511,
-                                .runLength = true,
-                                .answerLength = 19,
-                                .pageModified = {35, 35},
-                                .programChanged = {35, 35}};
+constexpr ProgramDef kDef0510{.program = {510},
+                              .layout = {kFields0510},
+                              .replyHeader = 4,
+                              .groups = 8,
+                              .receivedFlag = qx::core::RECEIVED_0510,
+                              .runLength = true,
+                              .answerLength = 20,
+                              .pageModified = {34, 34},
+                              .programChanged = {34, 34}};
+constexpr ProgramDef kDef0511{.program = {511},
+                              .layout = {kFields0511},
+                              .replyHeader = 4,
+                              .groups = 8,
+                              .receivedFlag = qx::core::RECEIVED_0511,
+                              .runLength = true,
+                              .answerLength = 19,
+                              .pageModified = {35, 35},
+                              .programChanged = {35, 35}};
 
-const ProgramSpec& spec0503(const ProgramSession& s) {
-  return s.model() == MODEL_QX1000 ? kSpec0503Qx1000 : kSpec0503;
+const ProgramDef& def0503(const ProgramSession& s) {
+  return s.model() == MODEL_QX1000 ? kDef0503Qx1000 : kDef0503;
 }
 
 }  // namespace
 
-const ProgramSpec* numberingSpec(int program, int model) {
+const ProgramDef* numberingDef(int program, int model) {
   switch (program) {
     case 501:
-      return &kSpec0501;
+      return &kDef0501;
     case 502:
-      return &kSpec0502;
+      return &kDef0502;
     case 503:
-      return model == MODEL_QX1000 ? &kSpec0503Qx1000 : &kSpec0503;
+      return model == MODEL_QX1000 ? &kDef0503Qx1000 : &kDef0503;
     case 510:
-      return &kSpec0510;
+      return &kDef0510;
     case 511:
-      return &kSpec0511;
+      return &kDef0511;
     default:
       return nullptr;
   }
 }
 
-ReceiveOutcome ReceiveProgram0501(ProgramSession& s) { return receiveProgram(s, kSpec0501); }
-ReceiveOutcome ReceiveProgram0502(ProgramSession& s) { return receiveProgram(s, kSpec0502); }
-ReceiveOutcome ReceiveProgram0503(ProgramSession& s) { return receiveProgram(s, spec0503(s)); }
-ReceiveOutcome ReceiveProgram0510(ProgramSession& s) { return receiveProgram(s, kSpec0510); }
-ReceiveOutcome ReceiveProgram0511(ProgramSession& s) { return receiveProgram(s, kSpec0511); }
+ReceiveOutcome ReceiveProgram0501(ProgramSession& s) { return receiveProgram(s, kDef0501); }
+ReceiveOutcome ReceiveProgram0502(ProgramSession& s) { return receiveProgram(s, kDef0502); }
+ReceiveOutcome ReceiveProgram0503(ProgramSession& s) { return receiveProgram(s, def0503(s)); }
+ReceiveOutcome ReceiveProgram0510(ProgramSession& s) { return receiveProgram(s, kDef0510); }
+ReceiveOutcome ReceiveProgram0511(ProgramSession& s) { return receiveProgram(s, kDef0511); }
 
-SendOutcome SendProgram0501(ProgramSession& s) { return sendProgram(s, kSpec0501); }
-SendOutcome SendProgram0502(ProgramSession& s) { return sendProgram(s, kSpec0502); }
-SendOutcome SendProgram0503(ProgramSession& s) { return sendProgram(s, spec0503(s)); }
-SendOutcome SendProgram0510(ProgramSession& s) { return sendProgram(s, kSpec0510, allGroups(8)); }
-SendOutcome SendProgram0511(ProgramSession& s) { return sendProgram(s, kSpec0511, allGroups(8)); }
+SendOutcome SendProgram0501(ProgramSession& s) { return sendProgram(s, kDef0501); }
+SendOutcome SendProgram0502(ProgramSession& s) { return sendProgram(s, kDef0502); }
+SendOutcome SendProgram0503(ProgramSession& s) { return sendProgram(s, def0503(s)); }
+SendOutcome SendProgram0510(ProgramSession& s) { return sendProgram(s, kDef0510, allGroups(8)); }
+SendOutcome SendProgram0511(ProgramSession& s) { return sendProgram(s, kDef0511, allGroups(8)); }
 
 }  // namespace qx::programs

@@ -21,24 +21,22 @@ void refused9905(ProgramSession& s, ByteView reply) {
 
 void clearPasswordsFlag(ProgramSession& s, int) { s.changes.g_passwords_modified = 0; }
 
-constexpr ProgramSpec kSpec9905{.program = {9905},
-                                .layout = {kFields9905},
-                                .replyHeader = 4,
-                                .groups = 3,
-                                .receivedFlag = qx::core::RECEIVED_9905,
-                                .receiveHooks = {.onRefused = refused9905},
-                                .runLength = true,
-                                .answerLength = 11,
-                                .programChanged = {123, 123},
-                                .sendHooks = {.clearFlags = clearPasswordsFlag}};
+constexpr ProgramDef kDef9905{.program = {9905},
+                              .layout = {kFields9905},
+                              .replyHeader = 4,
+                              .groups = 3,
+                              .receivedFlag = qx::core::RECEIVED_9905,
+                              .receiveHooks = {.onRefused = refused9905},
+                              .runLength = true,
+                              .answerLength = 11,
+                              .programChanged = {123, 123},
+                              .sendHooks = {.clearFlags = clearPasswordsFlag}};
 
 }  // namespace
 
-const ProgramSpec* passwordsSpec(int program, int) {
-  return program == 9905 ? &kSpec9905 : nullptr;
-}
+const ProgramDef* passwordsDef(int program, int) { return program == 9905 ? &kDef9905 : nullptr; }
 
-ReceiveOutcome ReceiveProgram9905(ProgramSession& s) { return receiveProgram(s, kSpec9905); }
-SendOutcome SendProgram9905(ProgramSession& s) { return sendProgram(s, kSpec9905, allGroups(3)); }
+ReceiveOutcome ReceiveProgram9905(ProgramSession& s) { return receiveProgram(s, kDef9905); }
+SendOutcome SendProgram9905(ProgramSession& s) { return sendProgram(s, kDef9905, allGroups(3)); }
 
 }  // namespace qx::programs

@@ -3,7 +3,7 @@
 // the per-port receive and the send table look up. A program family adds its rows here.
 #include <span>
 
-#include "core/programs/program_spec.h"
+#include "core/programs/program_def.h"
 
 namespace qx::programs {
 

@@ -25,34 +25,34 @@ constexpr Field kFields9805[] = {QX_RING_TYPE(0), QX_RING_TYPE(1), QX_RING_TYPE(
 void clearRingTonesFlag(ProgramSession& s, int) { s.changes.g_ring_tones_modified = 0; }
 void clearRingSetsFlag(ProgramSession& s, int) { s.changes.g_ring_sets_modified = 0; }
 
-constexpr ProgramSpec kSpec9803{.program = {9803},
-                                .layout = {kFields9803},
-                                .replyHeader = 4,
-                                .groups = 10,
-                                .receivedFlag = qx::core::RECEIVED_9803,
-                                .answerLength = 14,
-                                .programChanged = {97, 97},
-                                .sendHooks = {.clearFlags = clearRingTonesFlag}};
-constexpr ProgramSpec kSpec9805{.program = {9805},
-                                .layout = {kFields9805},
-                                .replyHeader = 4,
-                                .groups = 3,
-                                .receivedFlag = qx::core::RECEIVED_9805,
-                                .answerLength = 22,
-                                .programChanged = {98, 98},
-                                .sendHooks = {.clearFlags = clearRingSetsFlag}};
+constexpr ProgramDef kDef9803{.program = {9803},
+                              .layout = {kFields9803},
+                              .replyHeader = 4,
+                              .groups = 10,
+                              .receivedFlag = qx::core::RECEIVED_9803,
+                              .answerLength = 14,
+                              .programChanged = {97, 97},
+                              .sendHooks = {.clearFlags = clearRingTonesFlag}};
+constexpr ProgramDef kDef9805{.program = {9805},
+                              .layout = {kFields9805},
+                              .replyHeader = 4,
+                              .groups = 3,
+                              .receivedFlag = qx::core::RECEIVED_9805,
+                              .answerLength = 22,
+                              .programChanged = {98, 98},
+                              .sendHooks = {.clearFlags = clearRingSetsFlag}};
 
 }  // namespace
 
-const ProgramSpec* ringSoundsSpec(int program, int) {
-  if (program == 9803) return &kSpec9803;
-  if (program == 9805) return &kSpec9805;
+const ProgramDef* ringSoundsDef(int program, int) {
+  if (program == 9803) return &kDef9803;
+  if (program == 9805) return &kDef9805;
   return nullptr;
 }
 
-ReceiveOutcome ReceiveProgram9803(ProgramSession& s) { return receiveProgram(s, kSpec9803); }
-ReceiveOutcome ReceiveProgram9805(ProgramSession& s) { return receiveProgram(s, kSpec9805); }
-SendOutcome SendProgram9803(ProgramSession& s) { return sendProgram(s, kSpec9803, allGroups(10)); }
-SendOutcome SendProgram9805(ProgramSession& s) { return sendProgram(s, kSpec9805, allGroups(3)); }
+ReceiveOutcome ReceiveProgram9803(ProgramSession& s) { return receiveProgram(s, kDef9803); }
+ReceiveOutcome ReceiveProgram9805(ProgramSession& s) { return receiveProgram(s, kDef9805); }
+SendOutcome SendProgram9803(ProgramSession& s) { return sendProgram(s, kDef9803, allGroups(10)); }
+SendOutcome SendProgram9805(ProgramSession& s) { return sendProgram(s, kDef9805, allGroups(3)); }
 
 }  // namespace qx::programs

@@ -25,7 +25,7 @@ void sent(const SendProgress& p) {
 // Programs whose trigger is their own page and program change flags.
 template <int Program>
 bool dueByFlags(const ProgramSession& s) {
-  return changeFlagsSet(*systemProgramSpec(Program, s.model()), s.changes);
+  return changeFlagsSet(*systemProgramDef(Program, s.model()), s.changes);
 }
 template <SendOutcome (*Send)(ProgramSession&)>
 void sendOnce(ProgramSession& s, const SendProgress& p) {

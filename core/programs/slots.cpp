@@ -120,79 +120,79 @@ void clearFlags9904(ProgramSession& s, int slot) {
   if (slot >= 0) s.changes.g_program_changed.set(qx::core::CHANGED_9904 + slot, 0);
 }
 
-constexpr ProgramSpec kSpec9900{.program = {9900},
-                                .layout = {kFields9900},
-                                .replyHeader = 4,
-                                .groups = 8,
-                                .receiveHooks = {.onRefused = refused9900}};
-constexpr ProgramSpec kSpec9902{.program = {9902},
-                                .layout = {kFields9902},
-                                .replyHeader = 4,
-                                .groups = 8,
-                                .receivedFlag = qx::core::RECEIVED_9902,
-                                .receiveHooks = {.afterDecode = markStationPortsUsed},
-                                .runLength = true,
-                                .answerLength = 11,
-                                .sendHooks = {.clearFlags = clearFlags9902}};
-constexpr ProgramSpec kSpec9903{.program = {9903},
-                                .layout = {kFields9903, kShapes9903},
-                                .replyHeader = 4,
-                                .groups = 8,
-                                .receivedFlag = qx::core::RECEIVED_9903,
-                                .receiveHooks = {.afterDecode = markTrunkPortsUsed},
-                                .runLength = true,
-                                .answerLength = 11,
-                                .sendHooks = {.clearFlags = clearFlags9903}};
-constexpr ProgramSpec kSpec9904{.program = {9904},
-                                .layout = {kFields9904},
-                                .replyHeader = 4,
-                                .groups = 8,
-                                .receivedFlag = qx::core::RECEIVED_9904,
-                                .answerLength = 21,
-                                .sendHooks = {.clearFlags = clearFlags9904}};
+constexpr ProgramDef kDef9900{.program = {9900},
+                              .layout = {kFields9900},
+                              .replyHeader = 4,
+                              .groups = 8,
+                              .receiveHooks = {.onRefused = refused9900}};
+constexpr ProgramDef kDef9902{.program = {9902},
+                              .layout = {kFields9902},
+                              .replyHeader = 4,
+                              .groups = 8,
+                              .receivedFlag = qx::core::RECEIVED_9902,
+                              .receiveHooks = {.afterDecode = markStationPortsUsed},
+                              .runLength = true,
+                              .answerLength = 11,
+                              .sendHooks = {.clearFlags = clearFlags9902}};
+constexpr ProgramDef kDef9903{.program = {9903},
+                              .layout = {kFields9903, kShapes9903},
+                              .replyHeader = 4,
+                              .groups = 8,
+                              .receivedFlag = qx::core::RECEIVED_9903,
+                              .receiveHooks = {.afterDecode = markTrunkPortsUsed},
+                              .runLength = true,
+                              .answerLength = 11,
+                              .sendHooks = {.clearFlags = clearFlags9903}};
+constexpr ProgramDef kDef9904{.program = {9904},
+                              .layout = {kFields9904},
+                              .replyHeader = 4,
+                              .groups = 8,
+                              .receivedFlag = qx::core::RECEIVED_9904,
+                              .answerLength = 21,
+                              .sendHooks = {.clearFlags = clearFlags9904}};
 
-constexpr ProgramSpec withGroups(ProgramSpec spec, std::int16_t groups) {
-  spec.groups = groups;
-  return spec;
+constexpr ProgramDef withGroups(ProgramDef def, std::int16_t groups) {
+  def.groups = groups;
+  return def;
 }
-constexpr ProgramSpec kSpec9902Qx1000 = withGroups(kSpec9902, 4);
-constexpr ProgramSpec kSpec9903Qx1000 = withGroups(kSpec9903, 4);
-constexpr ProgramSpec kSpec9903Slot = [] {
-  ProgramSpec spec = kSpec9903;
-  spec.receiveHooks.onRefused = refused9903Slot;
-  return spec;
+constexpr ProgramDef kDef9902Qx1000 = withGroups(kDef9902, 4);
+constexpr ProgramDef kDef9903Qx1000 = withGroups(kDef9903, 4);
+constexpr ProgramDef kDef9903Slot = [] {
+  ProgramDef def = kDef9903;
+  def.receiveHooks.onRefused = refused9903Slot;
+  return def;
 }();
 
 bool validSlot(int slot) { return slot >= -1 && slot <= 7; }
 bool smallModel(const ProgramSession& s) { return s.model() == MODEL_QX1000; }
 
-ReceiveOutcome receiveSlots(ProgramSession& s, const ProgramSpec& whole, const ProgramSpec& single,
+ReceiveOutcome receiveSlots(ProgramSession& s, const ProgramDef& whole, const ProgramDef& single,
                             int slot) {
   if (!validSlot(slot)) return ReceiveOutcome::Skipped;
   if (slot < 0) return receiveProgram(s, whole);
   return receiveProgram(s, single, static_cast<std::uint16_t>(slot));
 }
 
-SendOutcome sendSlots(ProgramSession& s, const ProgramSpec& spec, int slot) {
+SendOutcome sendSlots(ProgramSession& s, const ProgramDef& def, int slot) {
   if (!validSlot(slot)) return SendOutcome::Skipped;
-  if (slot < 0) return sendProgram(s, spec, allGroups(8), slot);
+  if (slot < 0) return sendProgram(s, def, allGroups(8), slot);
   const std::array<int, 1> one = {slot};
-  return sendProgram(s, spec, one, slot);
+  return sendProgram(s, def, one, slot);
 }
 
 }  // namespace
 
-const ProgramSpec* slotSpec(int program, int model) {
+const ProgramDef* slotDef(int program, int model) {
   bool small = model == MODEL_QX1000;
   switch (program) {
     case 9900:
-      return &kSpec9900;
+      return &kDef9900;
     case 9902:
-      return small ? &kSpec9902Qx1000 : &kSpec9902;
+      return small ? &kDef9902Qx1000 : &kDef9902;
     case 9903:
-      return small ? &kSpec9903Qx1000 : &kSpec9903;
+      return small ? &kDef9903Qx1000 : &kDef9903;
     case 9904:
-      return &kSpec9904;
+      return &kDef9904;
     default:
       return nullptr;
   }
@@ -200,21 +200,21 @@ const ProgramSpec* slotSpec(int program, int model) {
 
 ReceiveOutcome ReceiveProgram9900(ProgramSession& s) {
   if (s.comm.g_receive_error.load() || smallModel(s)) return ReceiveOutcome::Skipped;
-  return receiveProgram(s, kSpec9900);
+  return receiveProgram(s, kDef9900);
 }
 ReceiveOutcome ReceiveProgram9902(ProgramSession& s, int slot) {
-  return receiveSlots(s, smallModel(s) ? kSpec9902Qx1000 : kSpec9902, kSpec9902, slot);
+  return receiveSlots(s, smallModel(s) ? kDef9902Qx1000 : kDef9902, kDef9902, slot);
 }
 ReceiveOutcome ReceiveProgram9903(ProgramSession& s, int slot) {
-  return receiveSlots(s, smallModel(s) ? kSpec9903Qx1000 : kSpec9903, kSpec9903Slot, slot);
+  return receiveSlots(s, smallModel(s) ? kDef9903Qx1000 : kDef9903, kDef9903Slot, slot);
 }
 ReceiveOutcome ReceiveProgram9904(ProgramSession& s, int slot) {
   if (s.comm.g_receive_error.load() || smallModel(s)) return ReceiveOutcome::Skipped;
-  return receiveSlots(s, kSpec9904, kSpec9904, slot);
+  return receiveSlots(s, kDef9904, kDef9904, slot);
 }
 
-SendOutcome SendProgram9902(ProgramSession& s, int slot) { return sendSlots(s, kSpec9902, slot); }
-SendOutcome SendProgram9903(ProgramSession& s, int slot) { return sendSlots(s, kSpec9903, slot); }
-SendOutcome SendProgram9904(ProgramSession& s, int slot) { return sendSlots(s, kSpec9904, slot); }
+SendOutcome SendProgram9902(ProgramSession& s, int slot) { return sendSlots(s, kDef9902, slot); }
+SendOutcome SendProgram9903(ProgramSession& s, int slot) { return sendSlots(s, kDef9903, slot); }
+SendOutcome SendProgram9904(ProgramSession& s, int slot) { return sendSlots(s, kDef9904, slot); }
 
 }  // namespace qx::programs

@@ -146,16 +146,16 @@ void clearSpeedDialFlags(ProgramSession& s, int blocksSent) {
 
 constexpr int kLogCode1702 = 1702;
 
-constexpr ProgramSpec kSpec1101{.program = {1101},
-                                .layout = {kBlockFields},
-                                .receivedFlag = qx::core::RECEIVED_1101,
-                                .headLength = 4,
-                                .runLength = true,
-                                .form = FrameForm::ChunkedIfLong,
-                                .answerLength = 51,
-                                .pageModified = {39, 39},
-                                .programChanged = {qx::core::CHANGED_1101, qx::core::CHANGED_1101},
-                                .sendHooks = {.clearFlags = clearSpeedDialFlags}};
+constexpr ProgramDef kDef1101{.program = {1101},
+                              .layout = {kBlockFields},
+                              .receivedFlag = qx::core::RECEIVED_1101,
+                              .headLength = 4,
+                              .runLength = true,
+                              .form = FrameForm::ChunkedIfLong,
+                              .answerLength = 51,
+                              .pageModified = {39, 39},
+                              .programChanged = {qx::core::CHANGED_1101, qx::core::CHANGED_1101},
+                              .sendHooks = {.clearFlags = clearSpeedDialFlags}};
 
 // ---- Receive -------------------------------------------------------------------------------
 
@@ -170,7 +170,7 @@ void mergeContinuation(std::string& previous, std::string* number, std::string& 
 }
 
 void decodeBin(SystemDatabase& db, int b, int k, ByteView data) {
-  decodeItem(kSpec1101.layout, db, b, static_cast<std::uint16_t>(k), data);
+  decodeItem(kDef1101.layout, db, b, static_cast<std::uint16_t>(k), data);
   bool cont = !data.empty() && continuation(data[0]);
   auto bb = static_cast<std::size_t>(b);
   auto kk = static_cast<std::size_t>(k);
@@ -233,26 +233,24 @@ void systemPass(SystemDatabase& db) {
 
 }  // namespace
 
-const ProgramSpec* speedDialSpec(int program, int) {
-  return program == 1101 ? &kSpec1101 : nullptr;
-}
+const ProgramDef* speedDialDef(int program, int) { return program == 1101 ? &kDef1101 : nullptr; }
 
 ReceiveOutcome ReceiveProgram1101(ProgramSession& s) {
   if (s.comm.g_receive_error.load()) return ReceiveOutcome::Skipped;
   ReceiveProgram0301(s);
   for (int b = 0; b < kBlocksRead; ++b) {
-    ReadReply read = s.link.requestProgram(kSpec1101.program, static_cast<std::uint16_t>(b));
+    ReadReply read = s.link.requestProgram(kDef1101.program, static_cast<std::uint16_t>(b));
     if (read.result != READ_OK) return ReceiveOutcome::LinkFailed;
     if (!read.reply.empty() && read.reply[0] == REPLY_FAILED) {
-      LogReadFailure(s.link, kSpec1101.program.number);
+      LogReadFailure(s.link, kDef1101.program.number);
       return ReceiveOutcome::Refused;
     }
     std::lock_guard lock(qx::core::databaseMutex());
-    if (read.reply.size() < kSpec1101.singleReplyHeader) {
-      LogReadFailure(s.link, kSpec1101.program.number);
+    if (read.reply.size() < kDef1101.singleReplyHeader) {
+      LogReadFailure(s.link, kDef1101.program.number);
       return ReceiveOutcome::Malformed;
     }
-    walkFlatItems(ByteView(read.reply).subspan(kSpec1101.singleReplyHeader), b,
+    walkFlatItems(ByteView(read.reply).subspan(kDef1101.singleReplyHeader), b,
                   [&](const ItemView& item) {
                     if (item.number < kBins) decodeBin(s.db, b, item.number, item.data);
                   });
@@ -273,13 +271,13 @@ SendOutcome SendProgram1101(ProgramSession& s) {
     std::lock_guard lock(qx::core::databaseMutex());
     for (int b = 0; b < kBlocksRead; ++b)
       if (s.changes.g_speed_dial_block_modified.get(b) != 0) blocks.push_back(b);
-    if (!blocks.empty()) call = buildWriteCall(kSpec1101, s.db, blocks);
+    if (!blocks.empty()) call = buildWriteCall(kDef1101, s.db, blocks);
   }
   if (!blocks.empty()) {
     call.logCode = kLogCode1702;
     if (!s.link.writeFrames(call).allAccepted()) return SendOutcome::Failed;
   }
-  clearChangeFlags(s, kSpec1101, static_cast<int>(blocks.size()));
+  clearChangeFlags(s, kDef1101, static_cast<int>(blocks.size()));
   return SendOutcome::Sent;
 }
 

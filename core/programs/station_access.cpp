@@ -70,49 +70,49 @@ constexpr Field kFields1808[] = {
 
 #undef QX_PORT_BYTE
 
-constexpr ProgramSpec accessSpec(int number, std::span<const Field> fields, int received,
-                                 std::uint16_t answer, void (*clear)(ProgramSession&, int)) {
-  return ProgramSpec{.program = {number},
-                     .layout = {fields},
-                     .receivedFlag = received,
-                     .headLength = 4,
-                     .runLength = true,
-                     .answerLength = answer,
-                     .sendHooks = {.clearFlags = clear}};
+constexpr ProgramDef accessDef(int number, std::span<const Field> fields, int received,
+                               std::uint16_t answer, void (*clear)(ProgramSession&, int)) {
+  return ProgramDef{.program = {number},
+                    .layout = {fields},
+                    .receivedFlag = received,
+                    .headLength = 4,
+                    .runLength = true,
+                    .answerLength = answer,
+                    .sendHooks = {.clearFlags = clear}};
 }
 
-constexpr ProgramSpec kSpec1803 =
-    accessSpec(1803, kFields1803, RECEIVED_1803, 11, clearStationFlags<STATION_ROW_1803>);
-constexpr ProgramSpec kSpec1804 =
-    accessSpec(1804, kFields1804, RECEIVED_1804, 14, clearStationFlags<STATION_ROW_1804>);
-constexpr ProgramSpec kSpec1805 =
-    accessSpec(1805, kFields1805, RECEIVED_1805, 15, clearStationFlags<STATION_ROW_1805>);
-constexpr ProgramSpec kSpec1806 =
-    accessSpec(1806, kFields1806, RECEIVED_1806, 27, clearStationFlags<STATION_ROW_1806>);
-constexpr ProgramSpec kSpec1808 =
-    accessSpec(1808, kFields1808, RECEIVED_1808, 32, clearStationFlags<STATION_ROW_1808>);
+constexpr ProgramDef kDef1803 =
+    accessDef(1803, kFields1803, RECEIVED_1803, 11, clearStationFlags<STATION_ROW_1803>);
+constexpr ProgramDef kDef1804 =
+    accessDef(1804, kFields1804, RECEIVED_1804, 14, clearStationFlags<STATION_ROW_1804>);
+constexpr ProgramDef kDef1805 =
+    accessDef(1805, kFields1805, RECEIVED_1805, 15, clearStationFlags<STATION_ROW_1805>);
+constexpr ProgramDef kDef1806 =
+    accessDef(1806, kFields1806, RECEIVED_1806, 27, clearStationFlags<STATION_ROW_1806>);
+constexpr ProgramDef kDef1808 =
+    accessDef(1808, kFields1808, RECEIVED_1808, 32, clearStationFlags<STATION_ROW_1808>);
 
-constexpr StationProgram k1803{kSpec1803, STATION_RECEIVED_1803};
-constexpr StationProgram k1804{kSpec1804, STATION_RECEIVED_1804};
-constexpr StationProgram k1805{kSpec1805, STATION_RECEIVED_1805};
+constexpr StationProgram k1803{kDef1803, STATION_RECEIVED_1803};
+constexpr StationProgram k1804{kDef1804, STATION_RECEIVED_1804};
+constexpr StationProgram k1805{kDef1805, STATION_RECEIVED_1805};
 // Both rows of 1806 are set together; the frame tests the first.
-constexpr StationProgram k1806{kSpec1806, STATION_RECEIVED_1806, STATION_RECEIVED_1806_COPY};
-constexpr StationProgram k1808{kSpec1808, STATION_RECEIVED_1808};
+constexpr StationProgram k1806{kDef1806, STATION_RECEIVED_1806, STATION_RECEIVED_1806_COPY};
+constexpr StationProgram k1808{kDef1808, STATION_RECEIVED_1808};
 
 }  // namespace
 
-const ProgramSpec* stationAccessSpec(int program, int) {
+const ProgramDef* stationAccessDef(int program, int) {
   switch (program) {
     case 1803:
-      return &kSpec1803;
+      return &kDef1803;
     case 1804:
-      return &kSpec1804;
+      return &kDef1804;
     case 1805:
-      return &kSpec1805;
+      return &kDef1805;
     case 1806:
-      return &kSpec1806;
+      return &kDef1806;
     case 1808:
-      return &kSpec1808;
+      return &kDef1808;
     default:
       return nullptr;
   }
@@ -135,19 +135,19 @@ ReceiveOutcome ReceiveProgram1808(ProgramSession& s, int port) {
 }
 
 SendOutcome SendProgram1803(ProgramSession& s, int port) {
-  return sendStationProgram(s, kSpec1803, port);
+  return sendStationProgram(s, kDef1803, port);
 }
 SendOutcome SendProgram1804(ProgramSession& s, int port) {
-  return sendStationProgram(s, kSpec1804, port);
+  return sendStationProgram(s, kDef1804, port);
 }
 SendOutcome SendProgram1805(ProgramSession& s, int port) {
-  return sendStationProgram(s, kSpec1805, port);
+  return sendStationProgram(s, kDef1805, port);
 }
 SendOutcome SendProgram1806(ProgramSession& s, int port) {
-  return sendStationProgram(s, kSpec1806, port);
+  return sendStationProgram(s, kDef1806, port);
 }
 SendOutcome SendProgram1808(ProgramSession& s, int port) {
-  return sendStationProgram(s, kSpec1808, port);
+  return sendStationProgram(s, kDef1808, port);
 }
 
 }  // namespace qx::programs

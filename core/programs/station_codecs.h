@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/programs/element_codecs.h"
-#include "core/programs/program_spec.h"
+#include "core/programs/program_def.h"
 
 namespace qx::programs {
 
@@ -42,7 +42,7 @@ void noticeReadFailure(ProgramSession& s, int result);
 
 // One per-station program: its declaration, its row (and second row) of g_station_received.
 struct StationProgram {
-  const ProgramSpec& spec;
+  const ProgramDef& def;
   int receivedRow;
   int secondRow = -1;
 };
@@ -53,7 +53,7 @@ struct StationProgram {
 ReceiveOutcome receiveStationProgram(ProgramSession& s, const StationProgram& program, int port);
 
 // One frame for the port, its index in the coded tail.
-SendOutcome sendStationProgram(ProgramSession& s, const ProgramSpec& spec, int port);
+SendOutcome sendStationProgram(ProgramSession& s, const ProgramDef& def, int port);
 
 // Clears the port's page and send flags of the program's row once its frame is accepted.
 template <int Row>

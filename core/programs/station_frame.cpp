@@ -86,7 +86,7 @@ ReceiveOutcome receiveStationProgram(ProgramSession& s, const StationProgram& pr
   if (s.comm.g_receive_error.load() || !validStationPort(port)) return ReceiveOutcome::Skipped;
   if (s.changes.g_station_received.get(program.receivedRow, port) == 1)
     return ReceiveOutcome::Skipped;
-  ReceiveOutcome outcome = receiveProgram(s, program.spec, static_cast<std::uint16_t>(port));
+  ReceiveOutcome outcome = receiveProgram(s, program.def, static_cast<std::uint16_t>(port));
   if (outcome == ReceiveOutcome::Received) {
     s.changes.g_station_received.set(program.receivedRow, port, 1);
     if (program.secondRow >= 0) s.changes.g_station_received.set(program.secondRow, port, 1);
@@ -94,10 +94,10 @@ ReceiveOutcome receiveStationProgram(ProgramSession& s, const StationProgram& pr
   return outcome;
 }
 
-SendOutcome sendStationProgram(ProgramSession& s, const ProgramSpec& spec, int port) {
+SendOutcome sendStationProgram(ProgramSession& s, const ProgramDef& def, int port) {
   if (!validStationPort(port)) return SendOutcome::Skipped;
   const std::array<int, 1> one = {port};
-  return sendProgram(s, spec, one, port);
+  return sendProgram(s, def, one, port);
 }
 
 template <int Program>
@@ -134,12 +134,12 @@ QX_STATION_PASS(1807)
 QX_STATION_PASS(1808)
 #undef QX_STATION_PASS
 
-const ProgramSpec* stationProgramSpec(int program, int model) {
-  using Lookup = const ProgramSpec* (*)(int, int);
-  static constexpr Lookup kFamilies[] = {stationKeySpec, stationOptionSpec, stationAccessSpec,
-                                         dssConsoleSpec};
+const ProgramDef* stationProgramDef(int program, int model) {
+  using Lookup = const ProgramDef* (*)(int, int);
+  static constexpr Lookup kFamilies[] = {stationKeyDef, stationOptionDef, stationAccessDef,
+                                         dssConsoleDef};
   for (Lookup family : kFamilies)
-    if (const ProgramSpec* spec = family(program, model)) return spec;
+    if (const ProgramDef* def = family(program, model)) return def;
   return nullptr;
 }
 

@@ -74,39 +74,39 @@ constexpr Field kFields1705[] = {
         .repeat(static_cast<std::uint16_t>(SOFT_KEY_COUNT), 1),
 };
 
-constexpr ProgramSpec keySpec(int number, std::span<const Field> fields, int received,
-                              void (*clear)(ProgramSession&, int)) {
-  return ProgramSpec{.program = {number},
-                     .layout = {fields},
-                     .receivedFlag = received,
-                     .receiveHooks = {.onLinkFailed = noticeReadFailure},
-                     .headLength = 4,
-                     .runLength = true,
-                     .answerLength = 11,
-                     .sendHooks = {.clearFlags = clear}};
+constexpr ProgramDef keyDef(int number, std::span<const Field> fields, int received,
+                            void (*clear)(ProgramSession&, int)) {
+  return ProgramDef{.program = {number},
+                    .layout = {fields},
+                    .receivedFlag = received,
+                    .receiveHooks = {.onLinkFailed = noticeReadFailure},
+                    .headLength = 4,
+                    .runLength = true,
+                    .answerLength = 11,
+                    .sendHooks = {.clearFlags = clear}};
 }
 
-constexpr ProgramSpec kSpec1701 = keySpec(1701, kFields1701, qx::core::RECEIVED_1701,
-                                          clearStationFlags<qx::core::STATION_ROW_1701>);
-constexpr ProgramSpec kSpec1703 = keySpec(1703, kFields1703, qx::core::RECEIVED_1703,
-                                          clearStationFlags<qx::core::STATION_ROW_1703>);
-constexpr ProgramSpec kSpec1705 = keySpec(1705, kFields1705, qx::core::RECEIVED_1705,
-                                          clearStationFlags<qx::core::STATION_ROW_1705>);
+constexpr ProgramDef kDef1701 = keyDef(1701, kFields1701, qx::core::RECEIVED_1701,
+                                       clearStationFlags<qx::core::STATION_ROW_1701>);
+constexpr ProgramDef kDef1703 = keyDef(1703, kFields1703, qx::core::RECEIVED_1703,
+                                       clearStationFlags<qx::core::STATION_ROW_1703>);
+constexpr ProgramDef kDef1705 = keyDef(1705, kFields1705, qx::core::RECEIVED_1705,
+                                       clearStationFlags<qx::core::STATION_ROW_1705>);
 
-constexpr StationProgram k1701{kSpec1701, qx::core::STATION_RECEIVED_1701};
-constexpr StationProgram k1703{kSpec1703, qx::core::STATION_RECEIVED_1703};
-constexpr StationProgram k1705{kSpec1705, qx::core::STATION_RECEIVED_1705};
+constexpr StationProgram k1701{kDef1701, qx::core::STATION_RECEIVED_1701};
+constexpr StationProgram k1703{kDef1703, qx::core::STATION_RECEIVED_1703};
+constexpr StationProgram k1705{kDef1705, qx::core::STATION_RECEIVED_1705};
 
 }  // namespace
 
-const ProgramSpec* stationKeySpec(int program, int) {
+const ProgramDef* stationKeyDef(int program, int) {
   switch (program) {
     case 1701:
-      return &kSpec1701;
+      return &kDef1701;
     case 1703:
-      return &kSpec1703;
+      return &kDef1703;
     case 1705:
-      return &kSpec1705;
+      return &kDef1705;
     default:
       return nullptr;
   }
@@ -123,13 +123,13 @@ ReceiveOutcome ReceiveProgram1705(ProgramSession& s, int port) {
 }
 
 SendOutcome SendProgram1701(ProgramSession& s, int port) {
-  return sendStationProgram(s, kSpec1701, port);
+  return sendStationProgram(s, kDef1701, port);
 }
 SendOutcome SendProgram1703(ProgramSession& s, int port) {
-  return sendStationProgram(s, kSpec1703, port);
+  return sendStationProgram(s, kDef1703, port);
 }
 SendOutcome SendProgram1705(ProgramSession& s, int port) {
-  return sendStationProgram(s, kSpec1705, port);
+  return sendStationProgram(s, kDef1705, port);
 }
 
 }  // namespace qx::programs

@@ -9,14 +9,14 @@
 // clear the port's change flags once its frame is accepted.
 #include <vector>
 
-#include "core/programs/program_spec.h"
+#include "core/programs/program_def.h"
 
 namespace qx::programs {
 
 struct SendProgress;
 
 // The declaration of one of these programs; nullptr for another.
-const ProgramSpec* stationProgramSpec(int program, int model);
+const ProgramDef* stationProgramDef(int program, int model);
 
 ReceiveOutcome ReceiveProgram1701(ProgramSession& s, int port);
 ReceiveOutcome ReceiveProgram1703(ProgramSession& s, int port);
@@ -54,10 +54,10 @@ std::vector<int> consolesToSend1704(const ChangeFlags& changes);
 bool due1704(const ProgramSession& s);
 void run1704(ProgramSession& s, const SendProgress& progress);
 
-// Per-family declarations, used by stationProgramSpec.
-const ProgramSpec* stationKeySpec(int program, int model);
-const ProgramSpec* stationOptionSpec(int program, int model);
-const ProgramSpec* stationAccessSpec(int program, int model);
-const ProgramSpec* dssConsoleSpec(int program, int model);
+// Per-family declarations, used by stationProgramDef.
+const ProgramDef* stationKeyDef(int program, int model);
+const ProgramDef* stationOptionDef(int program, int model);
+const ProgramDef* stationAccessDef(int program, int model);
+const ProgramDef* dssConsoleDef(int program, int model);
 
 }  // namespace qx::programs

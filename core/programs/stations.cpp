@@ -247,40 +247,40 @@ constexpr Field kFields1807[] = {
 #undef QX_PORT_BYTE
 #undef QX_PORT_CODEC
 
-constexpr ProgramSpec optionSpec(int number, std::span<const Field> fields, int received,
-                                 bool showsFailure, std::uint16_t answer,
-                                 void (*clear)(ProgramSession&, int)) {
-  return ProgramSpec{.program = {number},
-                     .layout = {fields},
-                     .receivedFlag = received,
-                     .receiveHooks = {.onLinkFailed = showsFailure ? noticeReadFailure : nullptr},
-                     .headLength = 4,
-                     .runLength = true,
-                     .answerLength = answer,
-                     .sendHooks = {.clearFlags = clear}};
+constexpr ProgramDef optionDef(int number, std::span<const Field> fields, int received,
+                               bool showsFailure, std::uint16_t answer,
+                               void (*clear)(ProgramSession&, int)) {
+  return ProgramDef{.program = {number},
+                    .layout = {fields},
+                    .receivedFlag = received,
+                    .receiveHooks = {.onLinkFailed = showsFailure ? noticeReadFailure : nullptr},
+                    .headLength = 4,
+                    .runLength = true,
+                    .answerLength = answer,
+                    .sendHooks = {.clearFlags = clear}};
 }
 
-constexpr ProgramSpec kSpec1801 = optionSpec(1801, kFields1801, qx::core::RECEIVED_1801, true, 11,
-                                             clearStationFlags<STATION_ROW_1801>);
-constexpr ProgramSpec kSpec1802 = optionSpec(1802, kFields1802, qx::core::RECEIVED_1802, true, 52,
-                                             clearStationFlags<STATION_ROW_1802>);
-constexpr ProgramSpec kSpec1807 = optionSpec(1807, kFields1807, qx::core::RECEIVED_1807, false, 32,
-                                             clearStationFlags<STATION_ROW_1807>);
+constexpr ProgramDef kDef1801 = optionDef(1801, kFields1801, qx::core::RECEIVED_1801, true, 11,
+                                          clearStationFlags<STATION_ROW_1801>);
+constexpr ProgramDef kDef1802 = optionDef(1802, kFields1802, qx::core::RECEIVED_1802, true, 52,
+                                          clearStationFlags<STATION_ROW_1802>);
+constexpr ProgramDef kDef1807 = optionDef(1807, kFields1807, qx::core::RECEIVED_1807, false, 32,
+                                          clearStationFlags<STATION_ROW_1807>);
 
-constexpr StationProgram k1801{kSpec1801, qx::core::STATION_RECEIVED_1801};
-constexpr StationProgram k1802{kSpec1802, qx::core::STATION_RECEIVED_1802};
-constexpr StationProgram k1807{kSpec1807, qx::core::STATION_RECEIVED_1807};
+constexpr StationProgram k1801{kDef1801, qx::core::STATION_RECEIVED_1801};
+constexpr StationProgram k1802{kDef1802, qx::core::STATION_RECEIVED_1802};
+constexpr StationProgram k1807{kDef1807, qx::core::STATION_RECEIVED_1807};
 
 }  // namespace
 
-const ProgramSpec* stationOptionSpec(int program, int) {
+const ProgramDef* stationOptionDef(int program, int) {
   switch (program) {
     case 1801:
-      return &kSpec1801;
+      return &kDef1801;
     case 1802:
-      return &kSpec1802;
+      return &kDef1802;
     case 1807:
-      return &kSpec1807;
+      return &kDef1807;
     default:
       return nullptr;
   }
@@ -297,13 +297,13 @@ ReceiveOutcome ReceiveProgram1807(ProgramSession& s, int port) {
 }
 
 SendOutcome SendProgram1801(ProgramSession& s, int port) {
-  return sendStationProgram(s, kSpec1801, port);
+  return sendStationProgram(s, kDef1801, port);
 }
 SendOutcome SendProgram1802(ProgramSession& s, int port) {
-  return sendStationProgram(s, kSpec1802, port);
+  return sendStationProgram(s, kDef1802, port);
 }
 SendOutcome SendProgram1807(ProgramSession& s, int port) {
-  return sendStationProgram(s, kSpec1807, port);
+  return sendStationProgram(s, kDef1807, port);
 }
 
 }  // namespace qx::programs

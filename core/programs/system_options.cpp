@@ -73,83 +73,83 @@ constexpr Field kFields0302[] = {
     byteField(3, 0, QX_INT_CELL(db.g_system_identification.time_date_format)),
 };
 
-constexpr ProgramSpec kSpec0201{.program = {201},
-                                .layout = {kFields0201},
-                                .receivedFlag = qx::core::RECEIVED_0201,
-                                .answerLength = 36,
-                                .pageModified = {10, 10},
-                                .programChanged = {10, 10}};
-constexpr ProgramSpec kSpec0202{.program = {202},
-                                .layout = {kFields0202},
-                                .receivedFlag = qx::core::RECEIVED_0202,
-                                .answerLength = 15,
-                                .pageModified = {11, 11},
-                                .programChanged = {11, 11}};
-constexpr ProgramSpec kSpec0203{.program = {203},
-                                .layout = {kFields0203},
-                                .receivedFlag = qx::core::RECEIVED_0203,
-                                .headLength = 5,
-                                .runLength = true,
-                                .answerLength = 13,
-                                .pageModified = {12, 12},
-                                .programChanged = {12, 12}};
-constexpr ProgramSpec kSpec0203Qx1000 = [] {
-  ProgramSpec spec = kSpec0203;
-  spec.layout = {kFields0203Qx1000};
-  spec.answerLength = 11;
-  return spec;
+constexpr ProgramDef kDef0201{.program = {201},
+                              .layout = {kFields0201},
+                              .receivedFlag = qx::core::RECEIVED_0201,
+                              .answerLength = 36,
+                              .pageModified = {10, 10},
+                              .programChanged = {10, 10}};
+constexpr ProgramDef kDef0202{.program = {202},
+                              .layout = {kFields0202},
+                              .receivedFlag = qx::core::RECEIVED_0202,
+                              .answerLength = 15,
+                              .pageModified = {11, 11},
+                              .programChanged = {11, 11}};
+constexpr ProgramDef kDef0203{.program = {203},
+                              .layout = {kFields0203},
+                              .receivedFlag = qx::core::RECEIVED_0203,
+                              .headLength = 5,
+                              .runLength = true,
+                              .answerLength = 13,
+                              .pageModified = {12, 12},
+                              .programChanged = {12, 12}};
+constexpr ProgramDef kDef0203Qx1000 = [] {
+  ProgramDef def = kDef0203;
+  def.layout = {kFields0203Qx1000};
+  def.answerLength = 11;
+  return def;
 }();
-constexpr ProgramSpec kSpec0301{.program = {301},
-                                .layout = {kFields0301},
-                                .receivedFlag = qx::core::RECEIVED_0301,
-                                .runLength = true,
-                                .answerLength = 30,
-                                .pageModified = {13, 13},
-                                .programChanged = {13, 13}};
-constexpr ProgramSpec kSpec0302{.program = {302},
-                                .layout = {kFields0302},
-                                .receivedFlag = qx::core::RECEIVED_0302,
-                                .runLength = true,
-                                .answerLength = 13,
-                                .pageModified = {14, 14},
-                                .programChanged = {14, 14}};
+constexpr ProgramDef kDef0301{.program = {301},
+                              .layout = {kFields0301},
+                              .receivedFlag = qx::core::RECEIVED_0301,
+                              .runLength = true,
+                              .answerLength = 30,
+                              .pageModified = {13, 13},
+                              .programChanged = {13, 13}};
+constexpr ProgramDef kDef0302{.program = {302},
+                              .layout = {kFields0302},
+                              .receivedFlag = qx::core::RECEIVED_0302,
+                              .runLength = true,
+                              .answerLength = 13,
+                              .pageModified = {14, 14},
+                              .programChanged = {14, 14}};
 
 }  // namespace
 
-const ProgramSpec* systemOptionsSpec(int program, int model) {
+const ProgramDef* systemOptionsDef(int program, int model) {
   switch (program) {
     case 201:
-      return &kSpec0201;
+      return &kDef0201;
     case 202:
-      return &kSpec0202;
+      return &kDef0202;
     case 203:
-      return model == MODEL_QX1000 ? &kSpec0203Qx1000 : &kSpec0203;
+      return model == MODEL_QX1000 ? &kDef0203Qx1000 : &kDef0203;
     case 301:
-      return &kSpec0301;
+      return &kDef0301;
     case 302:
-      return &kSpec0302;
+      return &kDef0302;
     default:
       return nullptr;
   }
 }
 
-ReceiveOutcome ReceiveProgram0201(ProgramSession& s) { return receiveProgram(s, kSpec0201); }
-ReceiveOutcome ReceiveProgram0202(ProgramSession& s) { return receiveProgram(s, kSpec0202); }
-ReceiveOutcome ReceiveProgram0203(ProgramSession& s) { return receiveProgram(s, kSpec0203); }
-ReceiveOutcome ReceiveProgram0301(ProgramSession& s) { return receiveProgram(s, kSpec0301); }
-ReceiveOutcome ReceiveProgram0302(ProgramSession& s) { return receiveProgram(s, kSpec0302); }
+ReceiveOutcome ReceiveProgram0201(ProgramSession& s) { return receiveProgram(s, kDef0201); }
+ReceiveOutcome ReceiveProgram0202(ProgramSession& s) { return receiveProgram(s, kDef0202); }
+ReceiveOutcome ReceiveProgram0203(ProgramSession& s) { return receiveProgram(s, kDef0203); }
+ReceiveOutcome ReceiveProgram0301(ProgramSession& s) { return receiveProgram(s, kDef0301); }
+ReceiveOutcome ReceiveProgram0302(ProgramSession& s) { return receiveProgram(s, kDef0302); }
 
-SendOutcome SendProgram0201(ProgramSession& s) { return sendProgram(s, kSpec0201); }
-SendOutcome SendProgram0202(ProgramSession& s) { return sendProgram(s, kSpec0202); }
+SendOutcome SendProgram0201(ProgramSession& s) { return sendProgram(s, kDef0201); }
+SendOutcome SendProgram0202(ProgramSession& s) { return sendProgram(s, kDef0202); }
 SendOutcome SendProgram0203(ProgramSession& s) {
   int model = s.model();
   if (model != MODEL_QX1000 && model != MODEL_QX2000) {
-    clearChangeFlags(s, kSpec0203);
+    clearChangeFlags(s, kDef0203);
     return SendOutcome::Skipped;
   }
-  return sendProgram(s, *systemOptionsSpec(203, model));
+  return sendProgram(s, *systemOptionsDef(203, model));
 }
-SendOutcome SendProgram0301(ProgramSession& s) { return sendProgram(s, kSpec0301); }
-SendOutcome SendProgram0302(ProgramSession& s) { return sendProgram(s, kSpec0302); }
+SendOutcome SendProgram0301(ProgramSession& s) { return sendProgram(s, kDef0301); }
+SendOutcome SendProgram0302(ProgramSession& s) { return sendProgram(s, kDef0302); }
 
 }  // namespace qx::programs

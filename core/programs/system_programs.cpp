@@ -6,14 +6,13 @@
 
 namespace qx::programs {
 
-const ProgramSpec* systemProgramSpec(int program, int model) {
-  using Lookup = const ProgramSpec* (*)(int, int);
-  static constexpr Lookup kFamilies[] = {cosOptionsSpec,     systemOptionsSpec, timerSpec,
-                                         numberingSpec,      codesMessagesSpec, slotSpec,
-                                         ringSoundsSpec,     passwordsSpec,     callProgramSpec,
-                                         stationProgramSpec, voiceMailSpec};
+const ProgramDef* systemProgramDef(int program, int model) {
+  using Lookup = const ProgramDef* (*)(int, int);
+  static constexpr Lookup kFamilies[] = {
+      cosOptionsDef, systemOptionsDef, timerDef,       numberingDef,      codesMessagesDef, slotDef,
+      ringSoundsDef, passwordsDef,     callProgramDef, stationProgramDef, voiceMailDef};
   for (Lookup family : kFamilies)
-    if (const ProgramSpec* spec = family(program, model)) return spec;
+    if (const ProgramDef* def = family(program, model)) return def;
   return nullptr;
 }
 

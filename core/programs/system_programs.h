@@ -6,13 +6,13 @@
 // Each receiver follows the common receiver frame and returns its outcome (callers may
 // ignore it); each sender sends its frames and clears its change flags once they are all
 // accepted. Slot programs take a slot 0-7, or -1 for the whole program.
-#include "core/programs/program_spec.h"
+#include "core/programs/program_def.h"
 
 namespace qx::programs {
 
 // The declaration of one program as the given model uses it; nullptr for a program that
 // is not declared here.
-const ProgramSpec* systemProgramSpec(int program, int model);
+const ProgramDef* systemProgramDef(int program, int model);
 
 ReceiveOutcome ReceiveProgram0101(ProgramSession& s);
 ReceiveOutcome ReceiveProgram0201(ProgramSession& s);
@@ -71,14 +71,14 @@ SendOutcome SendProgram9903(ProgramSession& s, int slot);
 SendOutcome SendProgram9904(ProgramSession& s, int slot);
 SendOutcome SendProgram9905(ProgramSession& s);
 
-// Per-family declarations, used by systemProgramSpec.
-const ProgramSpec* cosOptionsSpec(int program, int model);
-const ProgramSpec* systemOptionsSpec(int program, int model);
-const ProgramSpec* timerSpec(int program, int model);
-const ProgramSpec* numberingSpec(int program, int model);
-const ProgramSpec* codesMessagesSpec(int program, int model);
-const ProgramSpec* slotSpec(int program, int model);
-const ProgramSpec* ringSoundsSpec(int program, int model);
-const ProgramSpec* passwordsSpec(int program, int model);
+// Per-family declarations, used by systemProgramDef.
+const ProgramDef* cosOptionsDef(int program, int model);
+const ProgramDef* systemOptionsDef(int program, int model);
+const ProgramDef* timerDef(int program, int model);
+const ProgramDef* numberingDef(int program, int model);
+const ProgramDef* codesMessagesDef(int program, int model);
+const ProgramDef* slotDef(int program, int model);
+const ProgramDef* ringSoundsDef(int program, int model);
+const ProgramDef* passwordsDef(int program, int model);
 
 }  // namespace qx::programs

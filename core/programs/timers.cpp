@@ -158,54 +158,54 @@ constexpr Field kFields0408[] = {
 
 // One family: the record, the answer length and the flag entries differ. The change-flag
 // entries of 0406 and 0408 are the ones the send table tests.
-constexpr ProgramSpec timer(int number, std::span<const Field> fields, std::uint16_t answer,
-                            int page, int changed) {
-  return ProgramSpec{.program = {number},
-                     .layout = {fields},
-                     .receivedFlag = qx::core::RECEIVED_0401 + (number - 401),
-                     .answerLength = answer,
-                     .pageModified = {page, page},
-                     .programChanged = {changed, changed}};
+constexpr ProgramDef timer(int number, std::span<const Field> fields, std::uint16_t answer,
+                           int page, int changed) {
+  return ProgramDef{.program = {number},
+                    .layout = {fields},
+                    .receivedFlag = qx::core::RECEIVED_0401 + (number - 401),
+                    .answerLength = answer,
+                    .pageModified = {page, page},
+                    .programChanged = {changed, changed}};
 }
 
-constexpr ProgramSpec kTimers[] = {
+constexpr ProgramDef kTimers[] = {
     timer(401, kFields0401, 47, 15, 15), timer(402, kFields0402, 67, 16, 16),
     timer(403, kFields0403, 35, 17, 17), timer(404, kFields0404, 44, 18, 18),
     timer(405, kFields0405, 44, 19, 19), timer(406, kFields0406, 43, 20, 22),
     timer(407, kFields0407, 44, 21, 21), timer(408, kFields0408, 43, 22, 20),
 };
 
-const ProgramSpec& spec(int number) { return kTimers[number - 401]; }
+const ProgramDef& def(int number) { return kTimers[number - 401]; }
 
 // The T1/E1 and MFC timers exist on the QX2000 only; the QX1000 is never asked for them.
 ReceiveOutcome receiveLargeModelTimer(ProgramSession& s, int number) {
   if (s.comm.g_receive_error.load()) return ReceiveOutcome::Skipped;
   if (s.model() == MODEL_QX1000) return ReceiveOutcome::Skipped;
-  return receiveProgram(s, spec(number));
+  return receiveProgram(s, def(number));
 }
 
 }  // namespace
 
-const ProgramSpec* timerSpec(int program, int) {
-  return (program >= 401 && program <= 408) ? &spec(program) : nullptr;
+const ProgramDef* timerDef(int program, int) {
+  return (program >= 401 && program <= 408) ? &def(program) : nullptr;
 }
 
-ReceiveOutcome ReceiveProgram0401(ProgramSession& s) { return receiveProgram(s, spec(401)); }
-ReceiveOutcome ReceiveProgram0402(ProgramSession& s) { return receiveProgram(s, spec(402)); }
-ReceiveOutcome ReceiveProgram0403(ProgramSession& s) { return receiveProgram(s, spec(403)); }
-ReceiveOutcome ReceiveProgram0404(ProgramSession& s) { return receiveProgram(s, spec(404)); }
+ReceiveOutcome ReceiveProgram0401(ProgramSession& s) { return receiveProgram(s, def(401)); }
+ReceiveOutcome ReceiveProgram0402(ProgramSession& s) { return receiveProgram(s, def(402)); }
+ReceiveOutcome ReceiveProgram0403(ProgramSession& s) { return receiveProgram(s, def(403)); }
+ReceiveOutcome ReceiveProgram0404(ProgramSession& s) { return receiveProgram(s, def(404)); }
 ReceiveOutcome ReceiveProgram0405(ProgramSession& s) { return receiveLargeModelTimer(s, 405); }
 ReceiveOutcome ReceiveProgram0406(ProgramSession& s) { return receiveLargeModelTimer(s, 406); }
 ReceiveOutcome ReceiveProgram0407(ProgramSession& s) { return receiveLargeModelTimer(s, 407); }
 ReceiveOutcome ReceiveProgram0408(ProgramSession& s) { return receiveLargeModelTimer(s, 408); }
 
-SendOutcome SendProgram0401(ProgramSession& s) { return sendProgram(s, spec(401)); }
-SendOutcome SendProgram0402(ProgramSession& s) { return sendProgram(s, spec(402)); }
-SendOutcome SendProgram0403(ProgramSession& s) { return sendProgram(s, spec(403)); }
-SendOutcome SendProgram0404(ProgramSession& s) { return sendProgram(s, spec(404)); }
-SendOutcome SendProgram0405(ProgramSession& s) { return sendProgram(s, spec(405)); }
-SendOutcome SendProgram0406(ProgramSession& s) { return sendProgram(s, spec(406)); }
-SendOutcome SendProgram0407(ProgramSession& s) { return sendProgram(s, spec(407)); }
-SendOutcome SendProgram0408(ProgramSession& s) { return sendProgram(s, spec(408)); }
+SendOutcome SendProgram0401(ProgramSession& s) { return sendProgram(s, def(401)); }
+SendOutcome SendProgram0402(ProgramSession& s) { return sendProgram(s, def(402)); }
+SendOutcome SendProgram0403(ProgramSession& s) { return sendProgram(s, def(403)); }
+SendOutcome SendProgram0404(ProgramSession& s) { return sendProgram(s, def(404)); }
+SendOutcome SendProgram0405(ProgramSession& s) { return sendProgram(s, def(405)); }
+SendOutcome SendProgram0406(ProgramSession& s) { return sendProgram(s, def(406)); }
+SendOutcome SendProgram0407(ProgramSession& s) { return sendProgram(s, def(407)); }
+SendOutcome SendProgram0408(ProgramSession& s) { return sendProgram(s, def(408)); }
 
 }  // namespace qx::programs

@@ -130,44 +130,43 @@ void clearLevelFlags(ProgramSession& s, int level) {
   s.changes.g_toll_table_modified.set(Row, 0);
 }
 
-constexpr ProgramSpec kSpec0601{
-    .program = {601},
-    .layout = {kFields0601},
-    .replyHeader = 4,
-    .groups = kLevels,
-    .receivedFlag = qx::core::RECEIVED_0601,
-    .receiveHooks = {.onRefused = refused0601, .afterDecode = copyRegion},
-    .runLength = true,
-    .answerLength = 21,
-    .sendHooks = {.clearFlags = clearLevelFlags<0>}};
+constexpr ProgramDef kDef0601{.program = {601},
+                              .layout = {kFields0601},
+                              .replyHeader = 4,
+                              .groups = kLevels,
+                              .receivedFlag = qx::core::RECEIVED_0601,
+                              .receiveHooks = {.onRefused = refused0601, .afterDecode = copyRegion},
+                              .runLength = true,
+                              .answerLength = 21,
+                              .sendHooks = {.clearFlags = clearLevelFlags<0>}};
 
 constexpr auto kFlagClearers =
     std::array{clearLevelFlags<1>, clearLevelFlags<2>, clearLevelFlags<3>, clearLevelFlags<4>,
                clearLevelFlags<5>};
 
-constexpr ProgramSpec tollTableSpec(int k) {
+constexpr ProgramDef tollTableDef(int k) {
   const TollFields& t = kTollFields[k];
-  return ProgramSpec{.program = {kMembers[k].program},
-                     .layout = {std::span<const Field>(t.fields.data(), t.count), t.shapes},
-                     .replyHeader = 4,
-                     .groups = kLevels,
-                     .receivedFlag = qx::core::RECEIVED_0601 + 1 + k,
-                     .runLength = kMembers[k].program != 604,
-                     .answerLength = 16,
-                     .sendHooks = {.clearFlags = kFlagClearers[static_cast<std::size_t>(k)]}};
+  return ProgramDef{.program = {kMembers[k].program},
+                    .layout = {std::span<const Field>(t.fields.data(), t.count), t.shapes},
+                    .replyHeader = 4,
+                    .groups = kLevels,
+                    .receivedFlag = qx::core::RECEIVED_0601 + 1 + k,
+                    .runLength = kMembers[k].program != 604,
+                    .answerLength = 16,
+                    .sendHooks = {.clearFlags = kFlagClearers[static_cast<std::size_t>(k)]}};
 }
 
-constexpr ProgramSpec kTableSpecs[] = {tollTableSpec(0), tollTableSpec(1), tollTableSpec(2),
-                                       tollTableSpec(3), tollTableSpec(4)};
+constexpr ProgramDef kTableDefs[] = {tollTableDef(0), tollTableDef(1), tollTableDef(2),
+                                     tollTableDef(3), tollTableDef(4)};
 
-const ProgramSpec& tableSpec(int program) { return kTableSpecs[program - 602]; }
+const ProgramDef& tableDef(int program) { return kTableDefs[program - 602]; }
 int memberIndex(int program) { return program - 602; }
 
 bool validLevel(int level) { return level >= 0 && level < kLevels; }
 
 // A decoded reply holds every level the system keeps: all seven are marked received.
-ReceiveOutcome receiveLevels(ProgramSession& s, const ProgramSpec& spec, int row) {
-  ReceiveOutcome outcome = receiveProgram(s, spec);
+ReceiveOutcome receiveLevels(ProgramSession& s, const ProgramDef& def, int row) {
+  ReceiveOutcome outcome = receiveProgram(s, def);
   if (outcome == ReceiveOutcome::Received)
     for (int l = 0; l < kLevels; ++l) s.changes.g_toll_level_received.set(row, l, 1);
   return outcome;
@@ -175,10 +174,10 @@ ReceiveOutcome receiveLevels(ProgramSession& s, const ProgramSpec& spec, int row
 
 // The three-digit tables: all levels in one call (-1), or the one level asked for.
 SendOutcome sendThreeDigit(ProgramSession& s, int program, int level) {
-  if (level == -1) return sendProgram(s, tableSpec(program), allGroups(kLevels), -1);
+  if (level == -1) return sendProgram(s, tableDef(program), allGroups(kLevels), -1);
   if (!validLevel(level)) return SendOutcome::Skipped;
   const std::array<int, 1> one = {level};
-  return sendProgram(s, tableSpec(program), one, level);
+  return sendProgram(s, tableDef(program), one, level);
 }
 
 constexpr const char* kUploadIncomplete =
@@ -194,39 +193,39 @@ void noticeAbandoned(ProgramSession& s, const WriteResult& result, int level) {
 // chunks (0606).
 SendOutcome sendSixDigit(ProgramSession& s, int program, int level, FrameForm longForm) {
   if (!validLevel(level)) return SendOutcome::Skipped;
-  ProgramSpec spec = tableSpec(program);
+  ProgramDef def = tableDef(program);
   {
     std::lock_guard lock(qx::core::databaseMutex());
     int count =
         s.db.g_dial_code_count[static_cast<std::size_t>(kMembers[memberIndex(program)].family) *
                                    TOLL_LEVEL_COUNT +
                                static_cast<std::size_t>(level)];
-    spec.form = count > SIX_DIGIT_SINGLE_FRAME_LIMIT ? longForm : FrameForm::Single;
+    def.form = count > SIX_DIGIT_SINGLE_FRAME_LIMIT ? longForm : FrameForm::Single;
   }
-  if (program == 604) spec.sendHooks.afterWrite = noticeAbandoned;
+  if (program == 604) def.sendHooks.afterWrite = noticeAbandoned;
   const std::array<int, 1> one = {level};
-  return sendProgram(s, spec, one, level);
+  return sendProgram(s, def, one, level);
 }
 
 }  // namespace
 
-const ProgramSpec* tollSpec(int program, int) {
-  if (program == 601) return &kSpec0601;
-  if (program >= 602 && program <= 606) return &tableSpec(program);
+const ProgramDef* tollDef(int program, int) {
+  if (program == 601) return &kDef0601;
+  if (program >= 602 && program <= 606) return &tableDef(program);
   return nullptr;
 }
 
-ReceiveOutcome ReceiveProgram0601(ProgramSession& s) { return receiveLevels(s, kSpec0601, 0); }
-ReceiveOutcome ReceiveProgram0602(ProgramSession& s) { return receiveLevels(s, tableSpec(602), 1); }
-ReceiveOutcome ReceiveProgram0603(ProgramSession& s) { return receiveLevels(s, tableSpec(603), 2); }
-ReceiveOutcome ReceiveProgram0604(ProgramSession& s) { return receiveLevels(s, tableSpec(604), 3); }
-ReceiveOutcome ReceiveProgram0605(ProgramSession& s) { return receiveLevels(s, tableSpec(605), 4); }
-ReceiveOutcome ReceiveProgram0606(ProgramSession& s) { return receiveLevels(s, tableSpec(606), 5); }
+ReceiveOutcome ReceiveProgram0601(ProgramSession& s) { return receiveLevels(s, kDef0601, 0); }
+ReceiveOutcome ReceiveProgram0602(ProgramSession& s) { return receiveLevels(s, tableDef(602), 1); }
+ReceiveOutcome ReceiveProgram0603(ProgramSession& s) { return receiveLevels(s, tableDef(603), 2); }
+ReceiveOutcome ReceiveProgram0604(ProgramSession& s) { return receiveLevels(s, tableDef(604), 3); }
+ReceiveOutcome ReceiveProgram0605(ProgramSession& s) { return receiveLevels(s, tableDef(605), 4); }
+ReceiveOutcome ReceiveProgram0606(ProgramSession& s) { return receiveLevels(s, tableDef(606), 5); }
 
 SendOutcome SendProgram0601(ProgramSession& s, int level) {
   if (!validLevel(level)) return SendOutcome::Skipped;
   const std::array<int, 1> one = {level};
-  return sendProgram(s, kSpec0601, one, level);
+  return sendProgram(s, kDef0601, one, level);
 }
 SendOutcome SendProgram0602(ProgramSession& s, int level) { return sendThreeDigit(s, 602, level); }
 SendOutcome SendProgram0603(ProgramSession& s, int level) { return sendThreeDigit(s, 603, level); }

@@ -152,28 +152,28 @@ void clearTrunkFlags(ProgramSession& s, int trunk) {
   if (Row == qx::core::TRUNK_ROW_1001) s.changes.g_trunk_program_modified.set(Row, 0);
 }
 
-constexpr ProgramSpec trunkProgram(int number, std::span<const Field> fields, int received,
-                                   bool runLength, std::uint16_t answer,
-                                   void (*clear)(ProgramSession&, int)) {
-  return ProgramSpec{.program = {number},
-                     .layout = {fields},
-                     .receivedFlag = received,
-                     .headLength = 4,
-                     .runLength = runLength,
-                     .answerLength = answer,
-                     .sendHooks = {.clearFlags = clear}};
+constexpr ProgramDef trunkProgram(int number, std::span<const Field> fields, int received,
+                                  bool runLength, std::uint16_t answer,
+                                  void (*clear)(ProgramSession&, int)) {
+  return ProgramDef{.program = {number},
+                    .layout = {fields},
+                    .receivedFlag = received,
+                    .headLength = 4,
+                    .runLength = runLength,
+                    .answerLength = answer,
+                    .sendHooks = {.clearFlags = clear}};
 }
 
-constexpr ProgramSpec kSpec1001 = trunkProgram(1001, kFields1001, qx::core::RECEIVED_1001, true, 59,
-                                               clearTrunkFlags<qx::core::TRUNK_ROW_1001>);
-constexpr ProgramSpec kSpec1003 = trunkProgram(1003, kFields1003, qx::core::RECEIVED_1003, true, 37,
-                                               clearTrunkFlags<qx::core::TRUNK_ROW_1003>);
-constexpr ProgramSpec kSpec1004 = trunkProgram(1004, kFields1004, qx::core::RECEIVED_1004, true, 16,
-                                               clearTrunkFlags<qx::core::TRUNK_ROW_1004>);
-constexpr ProgramSpec kSpec1005 = trunkProgram(1005, kFields1005, qx::core::RECEIVED_1005, false,
-                                               13, clearTrunkFlags<qx::core::TRUNK_ROW_1005>);
-constexpr ProgramSpec kSpec1006 = trunkProgram(1006, kFields1006, qx::core::RECEIVED_1006, true, 11,
-                                               clearTrunkFlags<qx::core::TRUNK_ROW_1006>);
+constexpr ProgramDef kDef1001 = trunkProgram(1001, kFields1001, qx::core::RECEIVED_1001, true, 59,
+                                             clearTrunkFlags<qx::core::TRUNK_ROW_1001>);
+constexpr ProgramDef kDef1003 = trunkProgram(1003, kFields1003, qx::core::RECEIVED_1003, true, 37,
+                                             clearTrunkFlags<qx::core::TRUNK_ROW_1003>);
+constexpr ProgramDef kDef1004 = trunkProgram(1004, kFields1004, qx::core::RECEIVED_1004, true, 16,
+                                             clearTrunkFlags<qx::core::TRUNK_ROW_1004>);
+constexpr ProgramDef kDef1005 = trunkProgram(1005, kFields1005, qx::core::RECEIVED_1005, false, 13,
+                                             clearTrunkFlags<qx::core::TRUNK_ROW_1005>);
+constexpr ProgramDef kDef1006 = trunkProgram(1006, kFields1006, qx::core::RECEIVED_1006, true, 11,
+                                             clearTrunkFlags<qx::core::TRUNK_ROW_1006>);
 
 // ---- 1002 ----------------------------------------------------------------------------------
 
@@ -204,89 +204,89 @@ constexpr Field kFields1002Qx1000[] = {
         .repeat(static_cast<std::uint16_t>(TRUNK_COUNT_QX1000), 1),
 };
 
-constexpr ProgramSpec kSpec1002{.program = {1002},
-                                .layout = {kFields1002},
-                                .replyHeader = 4,
-                                .groups = static_cast<std::int16_t>(TRUNK_GROUP_COUNT),
-                                .receivedFlag = qx::core::RECEIVED_1002,
-                                .runLength = true,
-                                .answerLength = 13,
-                                .pageModified = {38, 38},
-                                .programChanged = {qx::core::CHANGED_1002, qx::core::CHANGED_1002}};
-constexpr ProgramSpec kSpec1002Qx1000 = [] {
-  ProgramSpec spec = kSpec1002;
-  spec.layout = {kFields1002Qx1000};
-  return spec;
+constexpr ProgramDef kDef1002{.program = {1002},
+                              .layout = {kFields1002},
+                              .replyHeader = 4,
+                              .groups = static_cast<std::int16_t>(TRUNK_GROUP_COUNT),
+                              .receivedFlag = qx::core::RECEIVED_1002,
+                              .runLength = true,
+                              .answerLength = 13,
+                              .pageModified = {38, 38},
+                              .programChanged = {qx::core::CHANGED_1002, qx::core::CHANGED_1002}};
+constexpr ProgramDef kDef1002Qx1000 = [] {
+  ProgramDef def = kDef1002;
+  def.layout = {kFields1002Qx1000};
+  return def;
 }();
 
-const ProgramSpec& spec1002(const ProgramSession& s) {
-  return s.model() == MODEL_QX1000 ? kSpec1002Qx1000 : kSpec1002;
+const ProgramDef& def1002(const ProgramSession& s) {
+  return s.model() == MODEL_QX1000 ? kDef1002Qx1000 : kDef1002;
 }
 
 // ---- Per-trunk frame -----------------------------------------------------------------------
 
 bool validTrunk(int trunk) { return trunk >= 0 && trunk < kTrunks; }
 
-ReceiveOutcome receiveTrunk(ProgramSession& s, const ProgramSpec& spec, int row, int trunk) {
+ReceiveOutcome receiveTrunk(ProgramSession& s, const ProgramDef& def, int row, int trunk) {
   if (s.comm.g_receive_error.load() || !validTrunk(trunk)) return ReceiveOutcome::Skipped;
   if (s.changes.g_trunk_received.get(row, trunk) == 1) return ReceiveOutcome::Skipped;
   ReceiveOutcome outcome =
-      receiveProgram(s, spec, static_cast<std::uint16_t>(PORT_INDEX_TRUNK_BASE + trunk));
+      receiveProgram(s, def, static_cast<std::uint16_t>(PORT_INDEX_TRUNK_BASE + trunk));
   if (outcome == ReceiveOutcome::Received) s.changes.g_trunk_received.set(row, trunk, 1);
   return outcome;
 }
 
-SendOutcome sendTrunk(ProgramSession& s, const ProgramSpec& spec, int trunk) {
+SendOutcome sendTrunk(ProgramSession& s, const ProgramDef& def, int trunk) {
   if (!validTrunk(trunk)) return SendOutcome::Skipped;
   const std::array<int, 1> one = {PORT_INDEX_TRUNK_BASE + trunk};
-  return sendProgram(s, spec, one, trunk);
+  return sendProgram(s, def, one, trunk);
 }
 
 }  // namespace
 
-const ProgramSpec* trunkSpec(int program, int model) {
+const ProgramDef* trunkDef(int program, int model) {
   switch (program) {
     case 1001:
-      return &kSpec1001;
+      return &kDef1001;
     case 1002:
-      return model == MODEL_QX1000 ? &kSpec1002Qx1000 : &kSpec1002;
+      return model == MODEL_QX1000 ? &kDef1002Qx1000 : &kDef1002;
     case 1003:
-      return &kSpec1003;
+      return &kDef1003;
     case 1004:
-      return &kSpec1004;
+      return &kDef1004;
     case 1005:
-      return &kSpec1005;
+      return &kDef1005;
     case 1006:
-      return &kSpec1006;
+      return &kDef1006;
     default:
       return nullptr;
   }
 }
 
 ReceiveOutcome ReceiveProgram1001(ProgramSession& s, int trunk) {
-  return receiveTrunk(s, kSpec1001, qx::core::TRUNK_RECEIVED_1001, trunk);
+  return receiveTrunk(s, kDef1001, qx::core::TRUNK_RECEIVED_1001, trunk);
 }
-ReceiveOutcome ReceiveProgram1002(ProgramSession& s) { return receiveProgram(s, spec1002(s)); }
+ReceiveOutcome ReceiveProgram1002(ProgramSession& s) { return receiveProgram(s, def1002(s)); }
 ReceiveOutcome ReceiveProgram1003(ProgramSession& s, int trunk) {
-  return receiveTrunk(s, kSpec1003, qx::core::TRUNK_RECEIVED_1003, trunk);
+  return receiveTrunk(s, kDef1003, qx::core::TRUNK_RECEIVED_1003, trunk);
 }
 ReceiveOutcome ReceiveProgram1004(ProgramSession& s, int trunk) {
-  return receiveTrunk(s, kSpec1004, qx::core::TRUNK_RECEIVED_1004, trunk);
+  return receiveTrunk(s, kDef1004, qx::core::TRUNK_RECEIVED_1004, trunk);
 }
 ReceiveOutcome ReceiveProgram1005(ProgramSession& s, int trunk) {
-  return receiveTrunk(s, kSpec1005, qx::core::TRUNK_RECEIVED_1005, trunk);
+  return receiveTrunk(s, kDef1005, qx::core::TRUNK_RECEIVED_1005, trunk);
 }
 ReceiveOutcome ReceiveProgram1006(ProgramSession& s, int trunk) {
-  return receiveTrunk(s, kSpec1006, qx::core::TRUNK_RECEIVED_1006, trunk);
+  return receiveTrunk(s, kDef1006, qx::core::TRUNK_RECEIVED_1006, trunk);
 }
 
-SendOutcome SendProgram1001(ProgramSession& s, int trunk) { return sendTrunk(s, kSpec1001, trunk); }
+SendOutcome SendProgram1001(ProgramSession& s, int trunk) { return sendTrunk(s, kDef1001, trunk); }
 SendOutcome SendProgram1002(ProgramSession& s) {
-  return sendProgram(s, spec1002(s), allGroups(static_cast<int>(TRUNK_GROUP_COUNT)));
+  return sendProgram(s, def1002(s), allGroups(static_cast<int>(TRUNK_GROUP_COUNT)));
 }
-SendOutcome SendProgram1003(ProgramSession& s, int trunk) { return sendTrunk(s, kSpec1003, trunk); }
-SendOutcome SendProgram1004(ProgramSession& s, int trunk) { return sendTrunk(s, kSpec1004, trunk); }
-SendOutcome SendProgram1005(ProgramSession& s, int trunk) { return sendTrunk(s, kSpec1005, trunk); }
-SendOutcome SendProgram1006(ProgramSession& s, int trunk) { return sendTrunk(s, kSpec1006, trunk); }
+SendOutcome SendProgram1003(ProgramSession& s, int trunk) { return sendTrunk(s, kDef1003, trunk); }
+SendOutcome SendProgram1004(ProgramSession& s, int trunk) { return sendTrunk(s, kDef1004, trunk); }
+SendOutcome SendProgram1005(ProgramSession& s, int trunk) { return sendTrunk(s, kDef1005, trunk); }
+SendOutcome SendProgram1006(ProgramSession& s, int trunk) { return sendTrunk(s, kDef1006, trunk); }
 
 }  // namespace qx::programs

@@ -49,21 +49,21 @@ constexpr Field kFields8004[] = {
 
 #undef QX_OPTION_BYTE
 
-constexpr ProgramSpec setupSpec(int number, std::span<const Field> fields, std::uint16_t answer,
-                                void (*clear)(ProgramSession&, int)) {
-  return ProgramSpec{.program = {number},
-                     .layout = {fields},
-                     .receivedFlag = RECEIVED_8001 + (number - 8001),
-                     .headLength = 4,
-                     .runLength = true,
-                     .answerLength = answer,
-                     .sendHooks = {.clearFlags = clear}};
+constexpr ProgramDef setupDef(int number, std::span<const Field> fields, std::uint16_t answer,
+                              void (*clear)(ProgramSession&, int)) {
+  return ProgramDef{.program = {number},
+                    .layout = {fields},
+                    .receivedFlag = RECEIVED_8001 + (number - 8001),
+                    .headLength = 4,
+                    .runLength = true,
+                    .answerLength = answer,
+                    .sendHooks = {.clearFlags = clear}};
 }
 
-constexpr ProgramSpec kSpec8001 = setupSpec(8001, kFields8001, 11, clearVoiceMailFlags<8001>);
-constexpr ProgramSpec kSpec8002 = setupSpec(8002, kFields8002, 32, clearVoiceMailFlags<8002>);
-constexpr ProgramSpec kSpec8003 = setupSpec(8003, kFields8003, 11, clearVoiceMailFlags<8003>);
-constexpr ProgramSpec kSpec8004 = setupSpec(8004, kFields8004, 38, clearVoiceMailFlags<8004>);
+constexpr ProgramDef kDef8001 = setupDef(8001, kFields8001, 11, clearVoiceMailFlags<8001>);
+constexpr ProgramDef kDef8002 = setupDef(8002, kFields8002, 32, clearVoiceMailFlags<8002>);
+constexpr ProgramDef kDef8003 = setupDef(8003, kFields8003, 11, clearVoiceMailFlags<8003>);
+constexpr ProgramDef kDef8004 = setupDef(8004, kFields8004, 38, clearVoiceMailFlags<8004>);
 
 // ---- Flags ---------------------------------------------------------------------------------
 
@@ -175,37 +175,37 @@ QX_VOICE_MAIL_PASS(8007)
 QX_VOICE_MAIL_PASS(8008)
 #undef QX_VOICE_MAIL_PASS
 
-const ProgramSpec* voiceMailSetupSpec(int program, int) {
+const ProgramDef* voiceMailSetupDef(int program, int) {
   switch (program) {
     case 8001:
-      return &kSpec8001;
+      return &kDef8001;
     case 8002:
-      return &kSpec8002;
+      return &kDef8002;
     case 8003:
-      return &kSpec8003;
+      return &kDef8003;
     case 8004:
-      return &kSpec8004;
+      return &kDef8004;
     default:
       return nullptr;
   }
 }
 
-const ProgramSpec* voiceMailSpec(int program, int model) {
-  using Lookup = const ProgramSpec* (*)(int, int);
-  static constexpr Lookup kFamilies[] = {voiceMailSetupSpec, mailboxSpec, answerTableSpec};
+const ProgramDef* voiceMailDef(int program, int model) {
+  using Lookup = const ProgramDef* (*)(int, int);
+  static constexpr Lookup kFamilies[] = {voiceMailSetupDef, mailboxDef, answerTableDef};
   for (Lookup family : kFamilies)
-    if (const ProgramSpec* spec = family(program, model)) return spec;
+    if (const ProgramDef* def = family(program, model)) return def;
   return nullptr;
 }
 
-ReceiveOutcome ReceiveProgram8001(ProgramSession& s) { return receiveProgram(s, kSpec8001); }
-ReceiveOutcome ReceiveProgram8002(ProgramSession& s) { return receiveProgram(s, kSpec8002); }
-ReceiveOutcome ReceiveProgram8003(ProgramSession& s) { return receiveProgram(s, kSpec8003); }
-ReceiveOutcome ReceiveProgram8004(ProgramSession& s) { return receiveProgram(s, kSpec8004); }
+ReceiveOutcome ReceiveProgram8001(ProgramSession& s) { return receiveProgram(s, kDef8001); }
+ReceiveOutcome ReceiveProgram8002(ProgramSession& s) { return receiveProgram(s, kDef8002); }
+ReceiveOutcome ReceiveProgram8003(ProgramSession& s) { return receiveProgram(s, kDef8003); }
+ReceiveOutcome ReceiveProgram8004(ProgramSession& s) { return receiveProgram(s, kDef8004); }
 
-SendOutcome SendProgram8001(ProgramSession& s) { return sendProgram(s, kSpec8001); }
-SendOutcome SendProgram8002(ProgramSession& s) { return sendProgram(s, kSpec8002); }
-SendOutcome SendProgram8003(ProgramSession& s) { return sendProgram(s, kSpec8003); }
-SendOutcome SendProgram8004(ProgramSession& s) { return sendProgram(s, kSpec8004); }
+SendOutcome SendProgram8001(ProgramSession& s) { return sendProgram(s, kDef8001); }
+SendOutcome SendProgram8002(ProgramSession& s) { return sendProgram(s, kDef8002); }
+SendOutcome SendProgram8003(ProgramSession& s) { return sendProgram(s, kDef8003); }
+SendOutcome SendProgram8004(ProgramSession& s) { return sendProgram(s, kDef8004); }
 
 }  // namespace qx::programs

@@ -4,14 +4,14 @@
 // master mailboxes of the UCD and ring groups), 8006 (the routing mailboxes), 8007 (the answer
 // tables) and 8008 (the dial action tables). Each is read whole; 8005 to 8008 are written one
 // frame per mailbox or table, all of them every time.
-#include "core/programs/program_spec.h"
+#include "core/programs/program_def.h"
 
 namespace qx::programs {
 
 struct SendProgress;
 
 // The declaration of one of these programs; nullptr for another.
-const ProgramSpec* voiceMailSpec(int program, int model);
+const ProgramDef* voiceMailDef(int program, int model);
 
 ReceiveOutcome ReceiveProgram8001(ProgramSession& s);
 ReceiveOutcome ReceiveProgram8002(ProgramSession& s);
@@ -40,9 +40,9 @@ void sendVoiceMail(ProgramSession& s, const SendProgress& progress);
 template <int Program>
 void clearVoiceMailFlags(ProgramSession& s, int argument);
 
-// Per-family declarations, used by voiceMailSpec.
-const ProgramSpec* voiceMailSetupSpec(int program, int model);
-const ProgramSpec* mailboxSpec(int program, int model);
-const ProgramSpec* answerTableSpec(int program, int model);
+// Per-family declarations, used by voiceMailDef.
+const ProgramDef* voiceMailSetupDef(int program, int model);
+const ProgramDef* mailboxDef(int program, int model);
+const ProgramDef* answerTableDef(int program, int model);
 
 }  // namespace qx::programs

@@ -38,13 +38,13 @@ std::vector<ShellExtension>& extensions() {
   return list;
 }
 
-struct ButtonSpec {
+struct ButtonDef {
   int id;
   const char* text;
 };
 
 // The workspace's top row in the order it stands; the groups show what they need.
-constexpr ButtonSpec kTopRowButtons[] = {
+constexpr ButtonDef kTopRowButtons[] = {
     {1064, "Options"}, {1145, "COS"},       {1146, "&Spd Dial"}, {1147, "Accounts"},
     {1148, "Groups"},  {1065, "Slots"},     {1067, "Timers"},    {1066, "Caller ID"},
     {1073, "DID"},     {1068, "System"},    {1152, "Stations"},  {1069, "Trunks"},
@@ -53,17 +53,17 @@ constexpr ButtonSpec kTopRowButtons[] = {
     {1075, "Routing"}, {1158, "Answer"},    {1076, "Action"},    {1021, "Init"},
     {1029, "Auto-ID"}, {1017, "Initialize"}};
 
-constexpr ButtonSpec kCommandButtons[] = {{1432, "|<"},
-                                          {1428, "<"},
-                                          {1427, ">"},
-                                          {1429, ">>"},
-                                          {1009, "Cop&y"},
-                                          {1010, "S&wap"},
-                                          {1011, "&Default"},
-                                          {1013, "Undo"},
-                                          {1012, "Send"},
-                                          {1916, "&Sort"},
-                                          {1917, "&Ext. Duplicate Check"}};
+constexpr ButtonDef kCommandButtons[] = {{1432, "|<"},
+                                         {1428, "<"},
+                                         {1427, ">"},
+                                         {1429, ">>"},
+                                         {1009, "Cop&y"},
+                                         {1010, "S&wap"},
+                                         {1011, "&Default"},
+                                         {1013, "Undo"},
+                                         {1012, "Send"},
+                                         {1916, "&Sort"},
+                                         {1917, "&Ext. Duplicate Check"}};
 
 // Toolbar buttons, then the ones nothing shows.
 constexpr int kToolbarButtons[] = {1022, 1142, 1143, 32792, 32793, 32794, 1150};
@@ -234,7 +234,7 @@ void CProgrammingMainDlg::CreateControls() {
 
   // Sub-group buttons, navigation fields and commands.
   auto* top = new QHBoxLayout;
-  for (const ButtonSpec& s : kTopRowButtons) {
+  for (const ButtonDef& s : kTopRowButtons) {
     auto* b = makeControl<QPushButton>(body, s.id, QString::fromLatin1(s.text));
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this, id = s.id] { OnCommand(id); });
@@ -247,9 +247,9 @@ void CProgrammingMainDlg::CreateControls() {
   top->addWidget(stationRadio);
   top->addWidget(extRadio);
   top->addWidget(trunkRadio);
-  const ButtonSpec labels[] = {
+  const ButtonDef labels[] = {
       {1058, "Station"}, {1059, "Trunk"}, {5086, "Ext."}, {5084, "Bin"}, {5090, "Level"}};
-  for (const ButtonSpec& s : labels)
+  for (const ButtonDef& s : labels)
     top->addWidget(makeControl<QLabel>(body, s.id, QString(s.text)));
   for (int id : {1969, 1971, 1972, 1973, 1970, 5436}) {
     auto* e = makeControl<QLineEdit>(body, id);
@@ -257,7 +257,7 @@ void CProgrammingMainDlg::CreateControls() {
     top->addWidget(e);
   }
   top->addWidget(makeControl<QCheckBox>(body, 1915, QString()));
-  for (const ButtonSpec& s : kCommandButtons) {
+  for (const ButtonDef& s : kCommandButtons) {
     auto* b = makeControl<QPushButton>(body, s.id, QString::fromLatin1(s.text));
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this, id = s.id] { OnCommand(id); });

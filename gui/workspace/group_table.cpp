@@ -14,31 +14,31 @@ using R = RegionSel;
 using C = CommitCall;
 using RR = RestoreRule;
 
-PageSpec page(const char* cls, int dialog, const char* caption) { return {cls, dialog, caption}; }
-PageSpec modelPage(const char* cls, int dialog, const char* caption, M model, const char* key) {
+PageDef page(const char* cls, int dialog, const char* caption) { return {cls, dialog, caption}; }
+PageDef modelPage(const char* cls, int dialog, const char* caption, M model, const char* key) {
   return {cls, dialog, caption, model, R::Any, key};
 }
-PageSpec tollPage(const char* cls, int dialog, const char* caption, R region, const char* key) {
+PageDef tollPage(const char* cls, int dialog, const char* caption, R region, const char* key) {
   return {cls, dialog, caption, M::Both, region, key};
 }
-PageSpec timerPage(const char* cls, int dialog, const char* caption, M model,
-                   std::vector<int> unsent) {
+PageDef timerPage(const char* cls, int dialog, const char* caption, M model,
+                  std::vector<int> unsent) {
   return {cls, dialog, caption, model, R::Any, nullptr, std::move(unsent)};
 }
 
 // Families of numbered pages: class prefix + number (+ suffix), one dialog and caption each.
-std::vector<PageSpec> numbered(const char* prefix, const char* suffix, int first, int last,
-                               const std::vector<int>& dialogs,
-                               const std::vector<std::string>& captions) {
+std::vector<PageDef> numbered(const char* prefix, const char* suffix, int first, int last,
+                              const std::vector<int>& dialogs,
+                              const std::vector<std::string>& captions) {
   // The table lives for the whole run; a deque never moves the texts it already holds.
   static std::deque<std::string> names;
   static std::deque<std::string> texts;
-  std::vector<PageSpec> out;
+  std::vector<PageDef> out;
   for (int n = first; n <= last; ++n) {
     const std::size_t i = static_cast<std::size_t>(n - first);
     names.push_back(std::string(prefix) + std::to_string(n) + suffix);
     texts.push_back(captions[i]);
-    out.push_back(PageSpec{names.back().c_str(), dialogs[i], texts.back().c_str()});
+    out.push_back(PageDef{names.back().c_str(), dialogs[i], texts.back().c_str()});
   }
   return out;
 }
@@ -61,8 +61,8 @@ std::vector<T> concat(std::vector<T> a, const std::vector<T>& b) {
   return a;
 }
 
-std::vector<SheetSpec> buildSheets() {
-  std::vector<SheetSpec> s;
+std::vector<SheetDef> buildSheets() {
+  std::vector<SheetDef> s;
 
   s.push_back({GROUP_STATIONS,
                0,
@@ -182,7 +182,7 @@ std::vector<SheetSpec> buildSheets() {
     static const char* const kSlotKeys[] = {"slot position 1", "slot position 2", "slot position 3",
                                             "slot position 4", "slot position 5", "slot position 6",
                                             "slot position 7", "slot position 8"};
-    std::vector<PageSpec> slots =
+    std::vector<PageDef> slots =
         numbered("SystemHardwareConfigSlot", "PPage", 1, 8,
                  {807, 952, 809, 810, 811, 812, 813, 814}, captions("Slot ", 1, 8));
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -334,13 +334,13 @@ std::vector<SheetSpec> buildSheets() {
 
 }  // namespace
 
-const std::vector<SheetSpec>& sheetTable() {
-  static const std::vector<SheetSpec> table = buildSheets();
+const std::vector<SheetDef>& sheetTable() {
+  static const std::vector<SheetDef> table = buildSheets();
   return table;
 }
 
-const std::vector<GroupSpec>& groupTable() {
-  static const std::vector<GroupSpec> table = {
+const std::vector<GroupDef>& groupTable() {
+  static const std::vector<GroupDef> table = {
       {GROUP_SYSTEM, 1001, "System", 1025, {1064, 1145, 1147, 1148, 1067, 1066, 1073}},
       {GROUP_PORTS, 1004, "Ports", 1026, {}},
       {GROUP_STATIONS, 1002, "Stations", 1025, {}},
@@ -354,10 +354,10 @@ const std::vector<GroupSpec>& groupTable() {
   return table;
 }
 
-const GroupSpec& groupSpec(GroupId group) { return groupTable()[static_cast<std::size_t>(group)]; }
+const GroupDef& groupDef(GroupId group) { return groupTable()[static_cast<std::size_t>(group)]; }
 
 GroupId groupOfButton(int button) {
-  for (const GroupSpec& g : groupTable()) {
+  for (const GroupDef& g : groupTable()) {
     if (g.button == button) return g.group;
   }
   return GROUP_COUNT;
@@ -385,25 +385,25 @@ bool regionMatches(RegionSel sel, bool latinAmerica) {
   }
 }
 
-const SheetSpec* findSheet(GroupId group, int subgroup, int model) {
-  for (const SheetSpec& s : sheetTable()) {
+const SheetDef* findSheet(GroupId group, int subgroup, int model) {
+  for (const SheetDef& s : sheetTable()) {
     if (s.group == group && s.subgroup == subgroup && modelMatches(s.model, model)) return &s;
   }
   return nullptr;
 }
 
-std::vector<const PageSpec*> sheetPages(const SheetSpec& sheet, int model, bool latinAmerica) {
-  std::vector<const PageSpec*> out;
-  for (const PageSpec& p : sheet.pages) {
+std::vector<const PageDef*> sheetPages(const SheetDef& sheet, int model, bool latinAmerica) {
+  std::vector<const PageDef*> out;
+  for (const PageDef& p : sheet.pages) {
     if (modelMatches(p.model, model) && regionMatches(p.region, latinAmerica)) out.push_back(&p);
   }
   return out;
 }
 
-std::vector<std::string> familyKeys(const SheetSpec& sheet) {
+std::vector<std::string> familyKeys(const SheetDef& sheet) {
   std::vector<std::string> keys;
-  auto add = [&keys](const SheetSpec& s) {
-    for (const PageSpec& p : s.pages) {
+  auto add = [&keys](const SheetDef& s) {
+    for (const PageDef& p : s.pages) {
       if (std::find(keys.begin(), keys.end(), p.key()) == keys.end()) keys.push_back(p.key());
     }
   };
@@ -411,7 +411,7 @@ std::vector<std::string> familyKeys(const SheetSpec& sheet) {
     add(sheet);
     return keys;
   }
-  for (const SheetSpec& s : sheetTable()) {
+  for (const SheetDef& s : sheetTable()) {
     if (std::string(s.family) == sheet.family) add(s);
   }
   return keys;
@@ -420,7 +420,7 @@ std::vector<std::string> familyKeys(const SheetSpec& sheet) {
 std::vector<std::string> initialActivePageKeys() {
   std::vector<std::string> keys;
   std::set<std::string> families;
-  for (const SheetSpec& s : sheetTable()) {
+  for (const SheetDef& s : sheetTable()) {
     if (*s.family != '\0' && !families.insert(s.family).second) continue;
     keys.push_back(s.pages.front().key());
   }

@@ -21,7 +21,7 @@ enum class RestoreRule {
   UnsentFirst,  // the remembered page unless its programs have unsent changes
 };
 
-struct PageSpec {
+struct PageDef {
   const char* className;
   int dialogId;
   const char* caption;
@@ -36,20 +36,20 @@ struct PageSpec {
   std::string key() const { return flagKey != nullptr ? flagKey : className; }
 };
 
-struct SheetSpec {
+struct SheetDef {
   GroupId group;
   int subgroup;  // 0 for a group without sub-groups
   ModelSel model;
   int placeholder;
   CommitCall leaveCall;
   RestoreRule restore;
-  std::vector<PageSpec> pages;
+  std::vector<PageDef> pages;
   // Sheets whose pages clear each other's page-active flags (the DSS consoles); empty: this
   // sheet alone.
   const char* family = "";
 };
 
-struct GroupSpec {
+struct GroupDef {
   GroupId group;
   int button;
   const char* title;
@@ -57,9 +57,9 @@ struct GroupSpec {
   std::vector<int> subgroupButtons;  // in sub-group order; empty without sub-groups
 };
 
-const std::vector<SheetSpec>& sheetTable();
-const std::vector<GroupSpec>& groupTable();
-const GroupSpec& groupSpec(GroupId group);
+const std::vector<SheetDef>& sheetTable();
+const std::vector<GroupDef>& groupTable();
+const GroupDef& groupDef(GroupId group);
 // The group of a group button (1001 ...), or GROUP_COUNT.
 GroupId groupOfButton(int button);
 
@@ -67,11 +67,11 @@ bool modelMatches(ModelSel sel, int model);
 bool regionMatches(RegionSel sel, bool latinAmerica);
 
 // The sheet a group shows for a sub-group and model; null when there is none.
-const SheetSpec* findSheet(GroupId group, int subgroup, int model);
+const SheetDef* findSheet(GroupId group, int subgroup, int model);
 // The pages of a sheet for a model and region, in tab order (registered or not).
-std::vector<const PageSpec*> sheetPages(const SheetSpec& sheet, int model, bool latinAmerica);
+std::vector<const PageDef*> sheetPages(const SheetDef& sheet, int model, bool latinAmerica);
 // Every flag key of a sheet's family (all models and regions).
-std::vector<std::string> familyKeys(const SheetSpec& sheet);
+std::vector<std::string> familyKeys(const SheetDef& sheet);
 
 // Flag keys of the pages that start as the active page of their sheet.
 std::vector<std::string> initialActivePageKeys();

@@ -68,13 +68,13 @@ std::vector<PropertyPage*> Workspace::shownPages() const {
 
 // ---- Sheets ----------------------------------------------------------------------------------
 
-int Workspace::restoreIndex(const std::vector<const PageSpec*>& pages) const {
-  if (pages.empty() || m_sheetSpec == nullptr) return 0;
-  if (m_sheetSpec->restore == RestoreRule::First) return 0;
+int Workspace::restoreIndex(const std::vector<const PageDef*>& pages) const {
+  if (pages.empty() || m_sheetDef == nullptr) return 0;
+  if (m_sheetDef->restore == RestoreRule::First) return 0;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const auto it = g_workspace.pageActive.find(pages[i]->key());
     if (it == g_workspace.pageActive.end() || it->second != 1) continue;
-    if (m_sheetSpec->restore == RestoreRule::UnsentFirst) {
+    if (m_sheetDef->restore == RestoreRule::UnsentFirst) {
       // A page whose programs wait to be sent opens the sheet on its first page.
       for (int entry : pages[i]->unsentEntries) {
         if (g_page_modified.get(entry) == 1) return 0;
@@ -88,12 +88,12 @@ int Workspace::restoreIndex(const std::vector<const PageSpec*>& pages) const {
 bool Workspace::buildSheet(GroupId group, int subgroup) {
   destroySheet();
   const int model = g_system_model;
-  const SheetSpec* spec = findSheet(group, subgroup, model);
-  if (spec == nullptr) return false;
-  m_sheetSpec = spec;
+  const SheetDef* def = findSheet(group, subgroup, model);
+  if (def == nullptr) return false;
+  m_sheetDef = def;
   m_sheetPages.clear();
   std::vector<PropertyPage*> pages;
-  for (const PageSpec* p : sheetPages(*spec, model, tollRegionIsLatinAmerica())) {
+  for (const PageDef* p : sheetPages(*def, model, tollRegionIsLatinAmerica())) {
     if (PropertyPage* page = findPage(p->className)) {
       m_sheetPages.push_back(p);
       pages.push_back(page);
@@ -101,7 +101,7 @@ bool Workspace::buildSheet(GroupId group, int subgroup) {
   }
   // The sheet is made on the page to restore, so that only that page loads and gets a window.
   auto* sheet = new PropertySheet(QString(), nullptr, restoreIndex(m_sheetPages));
-  sheet->setObjectName(QStringLiteral("group sheet %1").arg(spec->placeholder));
+  sheet->setObjectName(QStringLiteral("group sheet %1").arg(def->placeholder));
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (pages[i]->caption().isEmpty())
       pages[i]->setCaption(QString::fromLatin1(m_sheetPages[i]->caption));
@@ -129,16 +129,16 @@ void Workspace::destroySheet() {
   m_undoSnapshot = {};
   if (m_sheet != nullptr) delete m_sheet.data();
   m_sheet = nullptr;
-  m_sheetSpec = nullptr;
+  m_sheetDef = nullptr;
   m_sheetPages.clear();
 }
 
 void Workspace::noteActivePage() {
-  if (m_sheet == nullptr || m_sheetSpec == nullptr || m_building) return;
+  if (m_sheet == nullptr || m_sheetDef == nullptr || m_building) return;
   const int index = m_sheet->GetActiveIndex();
   if (index < 0 || index >= static_cast<int>(m_sheetPages.size())) return;
   const std::string key = m_sheetPages[static_cast<std::size_t>(index)]->key();
-  for (const std::string& k : familyKeys(*m_sheetSpec)) g_workspace.pageActive[k] = k == key;
+  for (const std::string& k : familyKeys(*m_sheetDef)) g_workspace.pageActive[k] = k == key;
   takeUndoSnapshot();
 }
 
@@ -183,7 +183,7 @@ bool Workspace::commitShownGroup() {
 bool Workspace::leaveShownGroup() {
   const int open = g_workspace.openGroup();
   if (open == GROUP_COUNT) return true;
-  if (m_sheetSpec != nullptr && !commitActivePage(m_sheetSpec->leaveCall)) return false;
+  if (m_sheetDef != nullptr && !commitActivePage(m_sheetDef->leaveCall)) return false;
   destroySheet();
   g_workspace.groupOpen[static_cast<std::size_t>(open)] = 0;
   updateGroupShownFlags();
@@ -214,7 +214,7 @@ void Workspace::resetAfterClose() {
 void Workspace::selectSystemOptionsPage() {
   g_workspace.groupOpen[GROUP_SYSTEM] = 0;
   g_workspace.subgroup[GROUP_SYSTEM] = SYSTEM_OPTIONS;
-  if (const SheetSpec* options = findSheet(GROUP_SYSTEM, SYSTEM_OPTIONS, g_system_model)) {
+  if (const SheetDef* options = findSheet(GROUP_SYSTEM, SYSTEM_OPTIONS, g_system_model)) {
     const std::string first = options->pages.front().key();
     for (const std::string& k : familyKeys(*options)) g_workspace.pageActive[k] = k == first;
   }
@@ -237,13 +237,13 @@ void Workspace::applyLayout(GroupId group) {
 }
 
 void Workspace::pushGroupButton(GroupId group) {
-  const int own = groupSpec(group).button;
+  const int own = groupDef(group).button;
   for (int id : groupButtons()) m_pushed[id] = id == own;
   applyButtonStates();
 }
 
 void Workspace::pushSubgroupButton(GroupId group, int subgroup) {
-  const std::vector<int>& buttons = groupSpec(group).subgroupButtons;
+  const std::vector<int>& buttons = groupDef(group).subgroupButtons;
   for (std::size_t i = 0; i < buttons.size(); ++i)
     m_pushed[buttons[i]] = static_cast<int>(i) == subgroup;
   if (group == GROUP_EXT_NUMBERING) m_pushed[1153] = false;
@@ -262,10 +262,10 @@ void Workspace::applyButtonStates() {
 }
 
 void Workspace::setTitle(GroupId group) {
-  const GroupSpec& spec = groupSpec(group);
-  const int slot = spec.titleEdit - 1025;
+  const GroupDef& def = groupDef(group);
+  const int slot = def.titleEdit - 1025;
   if (slot >= 0 && slot < static_cast<int>(m_dlg.m_strHeader.size()))
-    m_dlg.m_strHeader[static_cast<std::size_t>(slot)] = QString::fromLatin1(spec.title);
+    m_dlg.m_strHeader[static_cast<std::size_t>(slot)] = QString::fromLatin1(def.title);
 }
 
 void Workspace::setControlsEnabled(std::initializer_list<int> ids, bool enabled) {

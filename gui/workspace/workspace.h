@@ -139,7 +139,7 @@ class Workspace : public QObject {
 
   // What is shown.
   PropertySheet* shownSheet() const { return m_sheet; }
-  const SheetSpec* shownSheetSpec() const { return m_sheetSpec; }
+  const SheetDef* shownSheetDef() const { return m_sheetDef; }
   PropertyPage* activePage() const;
   bool isGroupOpen(GroupId group) const;
   // The pages the shown sheet holds, in tab order.
@@ -162,7 +162,7 @@ class Workspace : public QObject {
   void destroySheet();
   bool leaveShownGroup();
   bool commitActivePage(CommitCall call);
-  int restoreIndex(const std::vector<const PageSpec*>& pages) const;
+  int restoreIndex(const std::vector<const PageDef*>& pages) const;
   void noteActivePage();
   void applyLayout(GroupId group);
   void pushGroupButton(GroupId group);
@@ -191,8 +191,8 @@ class Workspace : public QObject {
   Hooks m_hooks;
   std::map<std::string, PropertyPage*> m_overrides;
   QPointer<PropertySheet> m_sheet;
-  const SheetSpec* m_sheetSpec = nullptr;
-  std::vector<const PageSpec*> m_sheetPages;  // the specs of the pages the sheet holds
+  const SheetDef* m_sheetDef = nullptr;
+  std::vector<const PageDef*> m_sheetPages;  // the table entries of the pages the sheet holds
   bool m_building = false;
   std::map<int, bool> m_pushed;
   int m_waitGeneration = 0;

@@ -50,13 +50,13 @@ bool inRange(int item, std::size_t count) { return item >= 1 && item <= static_c
 
 std::vector<std::atomic<int>*> Workspace::undoCells(const PropertyPage* page) const {
   std::vector<std::atomic<int>*> out;
-  if (m_sheetSpec == nullptr || page == nullptr) return out;
+  if (m_sheetDef == nullptr || page == nullptr) return out;
   std::string className;
   for (std::size_t i = 0; i < m_sheetPages.size(); ++i) {
     if (m_sheet != nullptr && m_sheet->GetPage(static_cast<int>(i)) == page)
       className = m_sheetPages[i]->className;
   }
-  switch (m_sheetSpec->group) {
+  switch (m_sheetDef->group) {
     case GROUP_STATIONS: {
       const int s = g_current_station;
       if (!inRange(s, STATION_PORT_COUNT)) break;
@@ -97,7 +97,7 @@ std::vector<std::atomic<int>*> Workspace::undoCells(const PropertyPage* page) co
       addRange(out, g_page_modified, 57, 64);
       break;
     case GROUP_VOICE_MAIL:
-      switch (m_sheetSpec->subgroup) {
+      switch (m_sheetDef->subgroup) {
         case VM_OPTIONS:
           out.push_back(&g_vm_options_modified);
           break;

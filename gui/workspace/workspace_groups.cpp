@@ -146,7 +146,7 @@ void Workspace::openGroupImpl(GroupId group, bool rebuild) {
   const int subgroup = g_workspace.subgroup[static_cast<std::size_t>(group)];
   buildSheet(group, subgroup);
   updateGroupShownFlags();
-  if (!groupSpec(group).subgroupButtons.empty()) pushSubgroupButton(group, subgroup);
+  if (!groupDef(group).subgroupButtons.empty()) pushSubgroupButton(group, subgroup);
   applyLayout(group);
   groupPostBuild(group, waiting);
   setTitle(group);
@@ -229,7 +229,7 @@ void Workspace::switchSubgroupImpl(GroupId group, int subgroup, bool rebuild) {
   }
   // The shown sub-group's active page first; a page that refuses keeps its sheet.
   const CommitCall call = group == GROUP_VOICE_MAIL ? CommitCall::Store
-                          : m_sheetSpec != nullptr  ? m_sheetSpec->leaveCall
+                          : m_sheetDef != nullptr   ? m_sheetDef->leaveCall
                                                     : CommitCall::KillActive;
   if (!commitActivePage(call)) return;
   current = subgroup;

@@ -17,8 +17,8 @@ int WorkspaceState::openGroup() const {
 void resetWorkspaceState(WorkspaceState& s, bool keepVoiceMailSystemPage) {
   std::map<std::string, int> kept;
   if (keepVoiceMailSystemPage) {
-    if (const SheetSpec* vm = findSheet(GROUP_VOICE_MAIL, VM_SYSTEM, 0)) {
-      for (const PageSpec& p : vm->pages) kept[p.key()] = s.pageActive[p.key()];
+    if (const SheetDef* vm = findSheet(GROUP_VOICE_MAIL, VM_SYSTEM, 0)) {
+      for (const PageDef& p : vm->pages) kept[p.key()] = s.pageActive[p.key()];
     }
   }
   s.groupOpen.fill(0);

@@ -19,10 +19,10 @@ const int kPrograms[] = {601,  602,  603,  604,  605,  606,  1001, 1002, 1003, 1
 bool perTrunk(int program) { return program >= 1001 && program <= 1006 && program != 1002; }
 
 // The frame indexes a full send of the program uses.
-std::vector<int> frameIndexes(int program, const ProgramSpec& spec) {
+std::vector<int> frameIndexes(int program, const ProgramDef& def) {
   std::vector<int> indexes;
-  if (spec.groups > 0) {
-    indexes.resize(static_cast<std::size_t>(spec.groups));
+  if (def.groups > 0) {
+    indexes.resize(static_cast<std::size_t>(def.groups));
     std::iota(indexes.begin(), indexes.end(), 0);
   } else if (perTrunk(program)) {
     indexes.resize(64);
@@ -31,20 +31,20 @@ std::vector<int> frameIndexes(int program, const ProgramSpec& spec) {
   return indexes;
 }
 
-WriteCall encodeAll(int program, const ProgramSpec& spec, qx::core::SystemDatabase& db) {
-  return buildWriteCall(spec, db, frameIndexes(program, spec));
+WriteCall encodeAll(int program, const ProgramDef& def, qx::core::SystemDatabase& db) {
+  return buildWriteCall(def, db, frameIndexes(program, def));
 }
 
 // Reads the frames back as the system would answer: one grouped reply for a grouped program,
 // one reply per index for a per-index one.
-void decodeAll(int program, const ProgramSpec& spec, const WriteCall& call,
+void decodeAll(int program, const ProgramDef& def, const WriteCall& call,
                qx::core::SystemDatabase& db) {
-  if (spec.groups > 0 || frameIndexes(program, spec).empty()) {
-    ASSERT_TRUE(decodeReply(spec, db, replyFromFrames(spec, call)));
+  if (def.groups > 0 || frameIndexes(program, def).empty()) {
+    ASSERT_TRUE(decodeReply(def, db, replyFromFrames(def, call)));
     return;
   }
   for (const WriteFrame& frame : call.frames) {
-    ASSERT_TRUE(decodeReply(spec, db, reply(6, frame.items), frame.index, 6));
+    ASSERT_TRUE(decodeReply(def, db, reply(6, frame.items), frame.index, 6));
   }
 }
 
@@ -56,12 +56,12 @@ TEST(CallProgramRoundTrip, EveryProgramReadsBackWhatItSends) {
       auto source = std::make_unique<qx::core::SystemDatabase>();
       fillCallTables(*source, model, seed);
       for (int program : kPrograms) {
-        const ProgramSpec* spec = systemProgramSpec(program, model);
-        ASSERT_NE(spec, nullptr) << program;
-        WriteCall sent = encodeAll(program, *spec, *source);
+        const ProgramDef* def = systemProgramDef(program, model);
+        ASSERT_NE(def, nullptr) << program;
+        WriteCall sent = encodeAll(program, *def, *source);
         auto copy = std::make_unique<qx::core::SystemDatabase>();
-        decodeAll(program, *spec, sent, *copy);
-        WriteCall again = encodeAll(program, *spec, *copy);
+        decodeAll(program, *def, sent, *copy);
+        WriteCall again = encodeAll(program, *def, *copy);
         ASSERT_EQ(sent.frames.size(), again.frames.size()) << program;
         for (std::size_t i = 0; i < sent.frames.size(); ++i)
           EXPECT_EQ(sent.frames[i].items, again.frames[i].items)
@@ -77,8 +77,8 @@ TEST(CallProgramRoundTrip, TablesComeBackEqual) {
     fillCallTables(*source, model);
     auto copy = std::make_unique<qx::core::SystemDatabase>();
     for (int program : kPrograms) {
-      const ProgramSpec* spec = systemProgramSpec(program, model);
-      decodeAll(program, *spec, encodeAll(program, *spec, *source), *copy);
+      const ProgramDef* def = systemProgramDef(program, model);
+      decodeAll(program, *def, encodeAll(program, *def, *source), *copy);
     }
     expectSameCallTables(*copy, *source, {.model = model, .did = true, .speedDial = false});
   }

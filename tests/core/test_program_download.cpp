@@ -27,8 +27,8 @@ struct Recorder {
 };
 
 void replyToEverything(FakeProgramLink& link, int program) {
-  const ProgramSpec* spec = systemProgramSpec(program, MODEL_QX2000);
-  link.addWholeReply(program, reply(spec ? spec->replyHeader : 6, {}));
+  const ProgramDef* def = systemProgramDef(program, MODEL_QX2000);
+  link.addWholeReply(program, reply(def ? def->replyHeader : 6, {}));
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ constexpr Field kProbeFields[] = {
     extensionField(0, 0, QX_TEXT_CELL(db.g_station_ext_number[c.element])).repeat(4, 2),
     byteField(1, 2, QX_INT_CELL(db.g_acd_ring_type[c.group])),
 };
-constexpr ProgramSpec kProbe{
+constexpr ProgramDef kProbe{
     .program = {510}, .layout = {kProbeFields}, .replyHeader = 4, .groups = 8};
 }  // namespace
 
@@ -228,10 +228,10 @@ TEST(ProgramReceiverFrame, OnlyAGoodReplyMarksTheProgramReceived) {
   };
   for (const Case& c : cases) {
     ProgramFixture f;
-    ProgramSpec spec = kProbe;
-    spec.receivedFlag = 18;
+    ProgramDef def = kProbe;
+    def.receivedFlag = 18;
     f.link.addReply(510, PROGRAM_INDEX_WHOLE, c.reply);
-    EXPECT_EQ(receiveProgram(f.s, spec), c.outcome) << c.what;
+    EXPECT_EQ(receiveProgram(f.s, def), c.outcome) << c.what;
     EXPECT_EQ(f.changes->g_program_received[18].load(), c.received) << c.what;
   }
 }

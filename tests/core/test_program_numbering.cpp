@@ -114,9 +114,9 @@ TEST(Program0503, ModelDecidesTrunkCountAndNameTable) {
 TEST(Program0503, EveryOneOfItsChangeFlagsTriggersAndIsCleared) {
   for (int entry : {30, 31, 32}) {
     ProgramFixture f;
-    const ProgramSpec* spec = systemProgramSpec(503, MODEL_QX2000);
+    const ProgramDef* def = systemProgramDef(503, MODEL_QX2000);
     f.changes->g_page_modified[entry] = 1;
-    EXPECT_TRUE(changeFlagsSet(*spec, *f.changes)) << entry;
+    EXPECT_TRUE(changeFlagsSet(*def, *f.changes)) << entry;
     SendProgram0503(f.s);
     EXPECT_EQ(f.changes->g_page_modified[entry].load(), 0) << entry;
   }

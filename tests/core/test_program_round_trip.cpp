@@ -12,9 +12,8 @@ const int kPrograms[] = {101, 201,  202,  203,  301,  302,  401,  402, 403, 404,
                          405, 406,  407,  408,  501,  502,  503,  510, 511, 610,
                          801, 9803, 9805, 9900, 9902, 9903, 9904, 9905};
 
-WriteCall encodeAll(const ProgramSpec& spec, qx::core::SystemDatabase& db) {
-  return spec.groups > 0 ? buildWriteCall(spec, db, allGroups(spec.groups))
-                         : buildWriteCall(spec, db);
+WriteCall encodeAll(const ProgramDef& def, qx::core::SystemDatabase& db) {
+  return def.groups > 0 ? buildWriteCall(def, db, allGroups(def.groups)) : buildWriteCall(def, db);
 }
 
 }  // namespace
@@ -27,12 +26,12 @@ TEST(ProgramRoundTrip, EveryProgramReadsBackWhatItSends) {
       auto source = std::make_unique<qx::core::SystemDatabase>();
       fillFixtureDatabase(*source, model, seed);
       for (int program : kPrograms) {
-        const ProgramSpec* spec = systemProgramSpec(program, model);
-        ASSERT_NE(spec, nullptr) << program;
-        WriteCall sent = encodeAll(*spec, *source);
+        const ProgramDef* def = systemProgramDef(program, model);
+        ASSERT_NE(def, nullptr) << program;
+        WriteCall sent = encodeAll(*def, *source);
         auto copy = std::make_unique<qx::core::SystemDatabase>();
-        ASSERT_TRUE(decodeReply(*spec, *copy, replyFromFrames(*spec, sent)));
-        WriteCall again = encodeAll(*spec, *copy);
+        ASSERT_TRUE(decodeReply(*def, *copy, replyFromFrames(*def, sent)));
+        WriteCall again = encodeAll(*def, *copy);
         ASSERT_EQ(sent.frames.size(), again.frames.size());
         for (std::size_t i = 0; i < sent.frames.size(); ++i)
           EXPECT_EQ(sent.frames[i].items, again.frames[i].items)
@@ -47,8 +46,8 @@ TEST(ProgramRoundTrip, TablesComeBackEqual) {
   fillFixtureDatabase(*source, MODEL_QX2000);
   auto copy = std::make_unique<qx::core::SystemDatabase>();
   for (int program : kPrograms) {
-    const ProgramSpec* spec = systemProgramSpec(program, MODEL_QX2000);
-    ASSERT_TRUE(decodeReply(*spec, *copy, replyFromFrames(*spec, encodeAll(*spec, *source))));
+    const ProgramDef* def = systemProgramDef(program, MODEL_QX2000);
+    ASSERT_TRUE(decodeReply(*def, *copy, replyFromFrames(*def, encodeAll(*def, *source))));
   }
   for (int row = 0; row < 57; ++row)
     if (row != 44) {

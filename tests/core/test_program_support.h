@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/programs/program_spec.h"
+#include "core/programs/program_def.h"
 
 namespace qx::programs::test {
 
@@ -122,15 +122,15 @@ class FakeProgramLink : public ProgramLink {
 };
 
 // The reply record a system holding these frames would send back for the whole program.
-inline Bytes replyFromFrames(const ProgramSpec& spec, const WriteCall& call) {
+inline Bytes replyFromFrames(const ProgramDef& def, const WriteCall& call) {
   Bytes stream;
   for (const WriteFrame& frame : call.frames) {
-    if (spec.groups > 0)
+    if (def.groups > 0)
       stream = stream + groupStart(frame.index) + frame.items + kGroupEnd;
     else
       stream = stream + frame.items;
   }
-  return reply(spec.replyHeader, stream);
+  return reply(def.replyHeader, stream);
 }
 
 // A database with every table of the system programs filled with varied, valid values.

@@ -129,7 +129,7 @@ class TestExtensionCommit : public QObject {
       QVERIFY(QFileInfo::exists(s.file));
       QVERIFY(!g_page_modified.any());  // saved
     } else {
-      QCOMPARE(g_page_modified.get(page->spec().pageModifiedEntry), 1);  // to be sent
+      QCOMPARE(g_page_modified.get(page->def().pageModifiedEntry), 1);  // to be sent
     }
   }
 

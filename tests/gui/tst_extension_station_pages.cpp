@@ -191,7 +191,7 @@ class TestExtensionStationPages : public QObject {
     freshDatabase(model);
     std::unique_ptr<ExtensionPortAssignmentsPage> page(make());
     SheetHost host({page.get()});
-    const int port = page->spec().firstPort + row - 1;
+    const int port = page->def().firstPort + row - 1;
     const QString stored = stationNumber(port);
     type(edit(*page, extStationNumberEditId(row)), "12a");
     ScriptedUi ui;
@@ -258,7 +258,7 @@ class TestExtensionStationPages : public QObject {
     QCOMPARE(g_ext_duplicates_found.get(page == 1 ? qx::core::EXT_DUP_STATIONS_1_48
                                                   : qx::core::EXT_DUP_STATIONS_49_96),
              0);
-    QCOMPARE(stationNumber(shown.spec().firstPort + rows[0] - 1), QString("UND"));
+    QCOMPARE(stationNumber(shown.def().firstPort + rows[0] - 1), QString("UND"));
   }
 
   void undAndEmptyNeverMatchZero() {
@@ -358,7 +358,7 @@ class TestExtensionStationPages : public QObject {
     g_local_online = 1;  // online or not, received or not: the model alone decides
     std::unique_ptr<ExtensionPortAssignmentsPage> page(make());
     SheetHost host({page.get()});
-    for (int row = 1; row <= page->spec().rows; ++row) {
+    for (int row = 1; row <= page->def().rows; ++row) {
       QCOMPARE(edit(*page, extStationNumberEditId(row))->isEnabled(), row <= enabledRows);
       QVERIFY(edit(*page, extStationNameEditId(row))->isEnabled());
       QVERIFY(!edit(*page, extStationNameEditId(row))->isReadOnly());

@@ -17,20 +17,20 @@ bool largeModelOnly(int program) { return program == 9904 || (program >= 405 && 
 
 // The frame indexes a send pass writes: the QX1000 keeps its station columns 0, 1 and 3 and
 // its trunk column 2.
-std::vector<int> sentIndexes(const ProgramSpec& spec, int model) {
-  if (model == MODEL_QX1000 && spec.program.number == 9902) return {0, 1, 3};
-  if (model == MODEL_QX1000 && spec.program.number == 9903) return {2};
-  auto groups = allGroups(spec.groups);
+std::vector<int> sentIndexes(const ProgramDef& def, int model) {
+  if (model == MODEL_QX1000 && def.program.number == 9902) return {0, 1, 3};
+  if (model == MODEL_QX1000 && def.program.number == 9903) return {2};
+  auto groups = allGroups(def.groups);
   return {groups.begin(), groups.end()};
 }
 
 // What the system must hold after a send: the items of each frame under its index.
-void expectStored(SimSession& t, const ProgramSpec& spec, int model) {
-  const WriteCall call = buildWriteCall(spec, *t.db, sentIndexes(spec, model));
+void expectStored(SimSession& t, const ProgramDef& def, int model) {
+  const WriteCall call = buildWriteCall(def, *t.db, sentIndexes(def, model));
   for (const WriteFrame& frame : call.frames) {
-    auto stored = t.sim.store().get(spec.program.number, frame.index);
-    ASSERT_TRUE(stored.has_value()) << spec.program.number << " index " << frame.index;
-    EXPECT_EQ(*stored, frame.items) << spec.program.number << " index " << frame.index;
+    auto stored = t.sim.store().get(def.program.number, frame.index);
+    ASSERT_TRUE(stored.has_value()) << def.program.number << " index " << frame.index;
+    EXPECT_EQ(*stored, frame.items) << def.program.number << " index " << frame.index;
   }
 }
 
@@ -47,14 +47,14 @@ TEST_P(ProgramsRoundTrip, UploadThenDownloadIntoAFreshDatabase) {
     if (model == MODEL_QX1000 && largeModelOnly(program)) continue;
     const ProgramEntry* entry = findProgram(program);
     ASSERT_NE(entry, nullptr);
-    const ProgramSpec& spec = *systemProgramSpec(program, model);
+    const ProgramDef& def = *systemProgramDef(program, model);
     if (model == MODEL_QX1000 && (program == 9902 || program == 9903)) {
-      for (int column : sentIndexes(spec, model))
+      for (int column : sentIndexes(def, model))
         EXPECT_EQ(entry->send(up.s, column), SendOutcome::Sent) << program;
     } else {
       EXPECT_EQ(entry->send(up.s, -1), SendOutcome::Sent) << program;
     }
-    expectStored(up, spec, model);
+    expectStored(up, def, model);
   }
   EXPECT_TRUE(up.logEntries().empty());
 

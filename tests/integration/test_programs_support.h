@@ -7,7 +7,7 @@
 
 #include "core/link/link.h"
 #include "core/programs/link_transport.h"
-#include "core/programs/program_spec.h"
+#include "core/programs/program_def.h"
 #include "sim/simulator.h"
 #include "tests/core/test_program_support.h"
 

@@ -15,7 +15,7 @@
 namespace qx::gui {
 namespace {
 
-using Field = NumberRangeSpec::Field;
+using Field = NumberRangeDef::Field;
 
 constexpr const char* kReversedRange =
     "The To value is greater than the through value.  Please enter a new range.";
@@ -70,7 +70,7 @@ constexpr std::array<Field, 3> swapFields(const char* first, const char* second,
   return {{{first, a, 0, 0}, {second, b, 1, 0}, {"", 0, 0, 0}}};
 }
 
-const NumberRangeSpec kCopyExt = {
+const NumberRangeDef kCopyExt = {
     561,
     "Copy Extension Data",
     3,
@@ -81,7 +81,7 @@ const NumberRangeSpec kCopyExt = {
     true,
     false,
     false};
-const NumberRangeSpec kCopyCos = {
+const NumberRangeDef kCopyCos = {
     563,
     "Copy Class of Service Data",
     3,
@@ -92,7 +92,7 @@ const NumberRangeSpec kCopyCos = {
     true,
     false,
     false};
-const NumberRangeSpec kCopyTrunk = {
+const NumberRangeDef kCopyTrunk = {
     566,
     "Copy Trunk Data",
     3,
@@ -103,7 +103,7 @@ const NumberRangeSpec kCopyTrunk = {
     true,
     false,
     true};
-const NumberRangeSpec kCopySpeedDial = {
+const NumberRangeDef kCopySpeedDial = {
     684,
     "Copy Speed Dial Data",
     3,
@@ -114,7 +114,7 @@ const NumberRangeSpec kCopySpeedDial = {
     true,
     false,
     false};
-const NumberRangeSpec kCopySpeedDialBlock = {
+const NumberRangeDef kCopySpeedDialBlock = {
     687,
     "Copy Speed Dial Extension Data",
     3,
@@ -126,7 +126,7 @@ const NumberRangeSpec kCopySpeedDialBlock = {
     false,
     false};
 
-const NumberRangeSpec kSwapExt = {
+const NumberRangeDef kSwapExt = {
     564,
     "Swap Extension Data",
     2,
@@ -137,18 +137,18 @@ const NumberRangeSpec kSwapExt = {
     false,
     false,
     true};
-const NumberRangeSpec kSwapCos = {565,
-                                  "Swap Class of Service Data",
-                                  2,
-                                  swapFields("Swap All Data From Class of Service",
-                                             "With All Data In Class of Service", 5074, 5075),
-                                  &g_swap_cos_dialog_ok,
-                                  1,
-                                  15,
-                                  false,
-                                  false,
-                                  false};
-const NumberRangeSpec kSwapTrunk = {
+const NumberRangeDef kSwapCos = {565,
+                                 "Swap Class of Service Data",
+                                 2,
+                                 swapFields("Swap All Data From Class of Service",
+                                            "With All Data In Class of Service", 5074, 5075),
+                                 &g_swap_cos_dialog_ok,
+                                 1,
+                                 15,
+                                 false,
+                                 false,
+                                 false};
+const NumberRangeDef kSwapTrunk = {
     567,
     "Swap Trunk Data",
     2,
@@ -159,7 +159,7 @@ const NumberRangeSpec kSwapTrunk = {
     false,
     false,
     true};
-const NumberRangeSpec kSwapSpeedDial = {
+const NumberRangeDef kSwapSpeedDial = {
     685,
     "Swap Speed Dial Data",
     2,
@@ -170,7 +170,7 @@ const NumberRangeSpec kSwapSpeedDial = {
     false,
     false,
     false};
-const NumberRangeSpec kSwapSpeedDialBlock = {
+const NumberRangeDef kSwapSpeedDialBlock = {
     686,
     "Swap Speed Dial Block Data",
     2,
@@ -181,7 +181,7 @@ const NumberRangeSpec kSwapSpeedDialBlock = {
     false,
     false,
     false};
-const NumberRangeSpec kSwapSlotStations = {
+const NumberRangeDef kSwapSlotStations = {
     802,
     "Swap Slot Data",
     2,
@@ -192,7 +192,7 @@ const NumberRangeSpec kSwapSlotStations = {
     false,
     true,
     false};
-const NumberRangeSpec kSwapSlotTrunks = {
+const NumberRangeDef kSwapSlotTrunks = {
     803,
     "Swap Slot Trunk Data",
     2,
@@ -206,23 +206,23 @@ const NumberRangeSpec kSwapSlotTrunks = {
 
 }  // namespace
 
-NumberRangeDialog::NumberRangeDialog(const Spec& spec, QWidget* parent)
-    : Dialog(spec.templateId, parent), m_spec(spec) {
-  setWindowTitle(QString::fromLatin1(spec.caption));
+NumberRangeDialog::NumberRangeDialog(const Def& def, QWidget* parent)
+    : Dialog(def.templateId, parent), m_def(def) {
+  setWindowTitle(QString::fromLatin1(def.caption));
 }
 
 void NumberRangeDialog::CreateControls() {
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
-  for (std::size_t i = 0; i < m_spec.count; ++i) {
-    const Field& f = m_spec.fields[i];
+  for (std::size_t i = 0; i < m_def.count; ++i) {
+    const Field& f = m_def.fields[i];
     grid->addWidget(new QLabel(QString::fromLatin1(f.label), this), f.row, f.column,
                     Qt::AlignRight);
     auto* edit = makeControl<QLineEdit>(this, f.id);
     edit->setAlignment(Qt::AlignCenter);
     edit->setMaximumWidth(60);
-    if (i == 0 && m_spec.firstFixed) edit->setEnabled(false);
-    if (m_spec.corrects) installFocusCheck(edit, [this, i] { return OnKillfocusField(i); });
+    if (i == 0 && m_def.firstFixed) edit->setEnabled(false);
+    if (m_def.corrects) installFocusCheck(edit, [this, i] { return OnKillfocusField(i); });
     grid->addWidget(edit, f.row, f.column + 1);
   }
   layout->addLayout(grid);
@@ -231,9 +231,9 @@ void NumberRangeDialog::CreateControls() {
 }
 
 void NumberRangeDialog::DoDataExchange(DataExchange& dx) {
-  for (std::size_t i = 0; i < m_spec.count; ++i) {
-    DDX_Text(dx, m_spec.fields[i].id, m_value[i]);
-    if (m_spec.rangeMax != 0) DDV_MinMaxInt(dx, m_value[i], m_spec.rangeMin, m_spec.rangeMax);
+  for (std::size_t i = 0; i < m_def.count; ++i) {
+    DDX_Text(dx, m_def.fields[i].id, m_value[i]);
+    if (m_def.rangeMax != 0) DDV_MinMaxInt(dx, m_value[i], m_def.rangeMin, m_def.rangeMax);
   }
 }
 
@@ -256,22 +256,22 @@ void NumberRangeDialog::OnOK() {
     return;
   }
   // Enter reaches OK without the check of the field being left: every field is checked again.
-  for (std::size_t i = 0; i < m_spec.count; ++i) {
+  for (std::size_t i = 0; i < m_def.count; ++i) {
     if (!correctField(i)) {
       UpdateData(false);
       return;
     }
   }
-  if (m_spec.copy && m_value[1] > m_value[2]) {
+  if (m_def.copy && m_value[1] > m_value[2]) {
     AfxMessageBox(QString::fromLatin1(kReversedRange));
     return;
   }
-  *m_spec.acceptFlag = 1;
+  *m_def.acceptFlag = 1;
   EndDialog(IDOK);
 }
 
 void NumberRangeDialog::OnCancel() {
-  *m_spec.acceptFlag = 0;
+  *m_def.acceptFlag = 0;
   EndDialog(IDCANCEL);
 }
 
@@ -282,7 +282,7 @@ CopyExtDialog::CopyExtDialog(QWidget* parent) : NumberRangeDialog(kCopyExt, pare
 void CopyExtDialog::OnOK() {
   // Through, To, From: the first above 128 is set to 128 and the dialog stays open.
   for (std::size_t i : {2u, 1u, 0u}) {
-    auto* edit = control<QLineEdit>(m_spec.fields[i].id);
+    auto* edit = control<QLineEdit>(m_def.fields[i].id);
     int value = 0;
     if (edit != nullptr && parseInteger(edit->text(), value) && value > 128) {
       edit->setText(QStringLiteral("128"));

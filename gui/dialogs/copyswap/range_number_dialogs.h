@@ -11,7 +11,7 @@
 namespace qx::gui {
 
 // What differs between the members of the family.
-struct NumberRangeSpec {
+struct NumberRangeDef {
   struct Field {
     const char* label;
     int id;
@@ -41,8 +41,8 @@ class NumberRangeDialog : public Dialog {
   bool OnKillfocusField(std::size_t field);
 
  protected:
-  using Spec = NumberRangeSpec;
-  NumberRangeDialog(const Spec& spec, QWidget* parent);
+  using Def = NumberRangeDef;
+  NumberRangeDialog(const Def& def, QWidget* parent);
 
   // The correction of a field when it is left (and again on OK): false when it changed the
   // number, after saying why. The default has none.
@@ -54,7 +54,7 @@ class NumberRangeDialog : public Dialog {
   void CreateControls() override;
   void DoDataExchange(DataExchange& dx) override;
 
-  const Spec& m_spec;
+  const Def& m_def;
 };
 
 // Copy dialogs.

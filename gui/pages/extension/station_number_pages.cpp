@@ -38,13 +38,13 @@ const IdRun* runOf(int row) {
 constexpr const char* kStationGroupTitle = "Station Extension Number Assignments (0502)";
 constexpr const char* kVoiceMailGroupTitle = "Voice Mail Extension Number Assignments (0502)";
 
-ExtensionNumberRows rowsOf(const ExtStationPageSpec& spec) {
-  return ExtensionNumberRows{NumberKind::Station,    spec.firstPort,       spec.rows,
-                             spec.pageModifiedEntry, spec.duplicatesEntry, spec.wording};
+ExtensionNumberRows rowsOf(const ExtStationPageDef& def) {
+  return ExtensionNumberRows{NumberKind::Station,   def.firstPort,       def.rows,
+                             def.pageModifiedEntry, def.duplicatesEntry, def.wording};
 }
 
-StationTexts::size_type entryOf(const ExtStationPageSpec& spec, int row) {
-  return static_cast<StationTexts::size_type>(spec.firstPort - 1 + row);
+StationTexts::size_type entryOf(const ExtStationPageDef& def, int row) {
+  return static_cast<StationTexts::size_type>(def.firstPort - 1 + row);
 }
 
 }  // namespace
@@ -59,25 +59,25 @@ int extStationNameEditId(int row) {
   return run != nullptr ? run->nameId + row - run->firstRow : -1;
 }
 
-ExtensionPortAssignmentsPage::ExtensionPortAssignmentsPage(const ExtStationPageSpec& spec)
-    : ExtensionNumberPage(spec.templateId, QString::fromUtf8(spec.caption), rowsOf(spec)),
-      m_name(static_cast<std::size_t>(spec.rows)),
-      m_spec(spec),
-      m_loaded_name(static_cast<std::size_t>(spec.rows)) {}
+ExtensionPortAssignmentsPage::ExtensionPortAssignmentsPage(const ExtStationPageDef& def)
+    : ExtensionNumberPage(def.templateId, QString::fromUtf8(def.caption), rowsOf(def)),
+      m_name(static_cast<std::size_t>(def.rows)),
+      m_def(def),
+      m_loaded_name(static_cast<std::size_t>(def.rows)) {}
 
 void ExtensionPortAssignmentsPage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
-  auto* box = new QGroupBox(QString::fromUtf8(m_spec.groupTitle), window);
+  auto* box = new QGroupBox(QString::fromUtf8(m_def.groupTitle), window);
   outer->addWidget(box);
   outer->addStretch();
   auto* grid = new QGridLayout(box);
   grid->setHorizontalSpacing(6);
 
-  const int columns = (m_spec.rows + m_spec.rowsPerColumn - 1) / m_spec.rowsPerColumn;
+  const int columns = (m_def.rows + m_def.rowsPerColumn - 1) / m_def.rowsPerColumn;
   for (int c = 0; c < columns; ++c) {
     const int base = 4 * c;
     grid->addWidget(new QLabel(QStringLiteral("Station"), box), 0, base, Qt::AlignRight);
-    grid->addWidget(new QLabel(QString::fromUtf8(m_spec.numberHeading), box), 0, base + 1,
+    grid->addWidget(new QLabel(QString::fromUtf8(m_def.numberHeading), box), 0, base + 1,
                     Qt::AlignHCenter);
     grid->addWidget(new QLabel(QStringLiteral("Name"), box), 0, base + 2);
     if (c + 1 < columns) grid->setColumnMinimumWidth(base + 3, 16);
@@ -85,10 +85,10 @@ void ExtensionPortAssignmentsPage::CreateControls(QWidget* window) {
 
   // Created in the order the focus moves: every number edit by row, then every name edit.
   std::vector<QLineEdit*> names;
-  for (int r = 0; r < m_spec.rows; ++r) {
-    const int gridRow = 1 + r % m_spec.rowsPerColumn;
-    const int base = 4 * (r / m_spec.rowsPerColumn);
-    auto* label = new QLabel(QString::number(m_spec.firstPort + r), box);
+  for (int r = 0; r < m_def.rows; ++r) {
+    const int gridRow = 1 + r % m_def.rowsPerColumn;
+    const int base = 4 * (r / m_def.rowsPerColumn);
+    auto* label = new QLabel(QString::number(m_def.firstPort + r), box);
     grid->addWidget(label, gridRow, base, Qt::AlignRight);
     auto* number = makeControl<QLineEdit>(box, extStationNumberEditId(r + 1));
     number->setAlignment(Qt::AlignHCenter);
@@ -96,59 +96,59 @@ void ExtensionPortAssignmentsPage::CreateControls(QWidget* window) {
     grid->addWidget(number, gridRow, base + 1);
     watchEdits(number);
   }
-  for (int r = 0; r < m_spec.rows; ++r) {
+  for (int r = 0; r < m_def.rows; ++r) {
     auto* name = makeControl<QLineEdit>(box, extStationNameEditId(r + 1));
     name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('M'))));
-    if (m_spec.names == ExtStationNameField::Editable) {
+    if (m_def.names == ExtStationNameField::Editable) {
       watchEdits(name);
     } else {
       name->setReadOnly(true);
-      if (m_spec.names == ExtStationNameField::ReadOnly) name->setFocusPolicy(Qt::NoFocus);
+      if (m_def.names == ExtStationNameField::ReadOnly) name->setFocusPolicy(Qt::NoFocus);
     }
-    grid->addWidget(name, 1 + r % m_spec.rowsPerColumn, 4 * (r / m_spec.rowsPerColumn) + 2);
+    grid->addWidget(name, 1 + r % m_def.rowsPerColumn, 4 * (r / m_def.rowsPerColumn) + 2);
   }
 }
 
 void ExtensionPortAssignmentsPage::DoDataExchange(DataExchange& dx) {
-  for (int r = 0; r < m_spec.rows; ++r) {
+  for (int r = 0; r < m_def.rows; ++r) {
     auto& name = m_name[static_cast<std::size_t>(r)];
     DDX_Text(dx, extStationNameEditId(r + 1), name);
-    if (m_spec.names == ExtStationNameField::Editable)
+    if (m_def.names == ExtStationNameField::Editable)
       DDV_MaxChars(dx, name, kExtStationNameMaxChars);
   }
-  for (int r = 0; r < m_spec.rows; ++r)
+  for (int r = 0; r < m_def.rows; ++r)
     DDX_Text(dx, extStationNumberEditId(r + 1), m_ext_number[static_cast<std::size_t>(r)]);
 }
 
 void ExtensionPortAssignmentsPage::loadOtherMembers() {
-  for (int r = 0; r < m_spec.rows; ++r) {
+  for (int r = 0; r < m_def.rows; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    m_loaded_name[i] = QString::fromStdString(g_station_name[entryOf(m_spec, r)]);
+    m_loaded_name[i] = QString::fromStdString(g_station_name[entryOf(m_def, r)]);
     m_name[i] = m_loaded_name[i];
   }
 }
 
 void ExtensionPortAssignmentsPage::storeOtherMembers() {
   // Names the page only shows are never written back: another page may have changed them.
-  if (m_spec.names != ExtStationNameField::Editable) return;
-  for (int r = 0; r < m_spec.rows; ++r) {
+  if (m_def.names != ExtStationNameField::Editable) return;
+  for (int r = 0; r < m_def.rows; ++r) {
     const auto i = static_cast<std::size_t>(r);
     if (m_name[i] == m_loaded_name[i]) continue;
-    g_station_name[entryOf(m_spec, r)] = m_name[i].toStdString();
+    g_station_name[entryOf(m_def, r)] = m_name[i].toStdString();
     m_loaded_name[i] = m_name[i];
   }
 }
 
 void ExtensionPortAssignmentsPage::applyEnabling() {
   const bool qx2000 = g_system_model.load() == MODEL_QX2000;
-  for (int r = 0; r < m_spec.rows; ++r) {
+  for (int r = 0; r < m_def.rows; ++r) {
     bool enabled = true;
-    if (m_spec.enabling == ExtStationNumberEnabling::Qx2000Only) enabled = qx2000;
-    if (m_spec.enabling == ExtStationNumberEnabling::Qx2000AllQx1000First24)
+    if (m_def.enabling == ExtStationNumberEnabling::Qx2000Only) enabled = qx2000;
+    if (m_def.enabling == ExtStationNumberEnabling::Qx2000AllQx1000First24)
       enabled = qx2000 || r < 24;
     if (auto* number = control<QLineEdit>(extStationNumberEditId(r + 1)))
       number->setEnabled(enabled);
-    if (m_spec.names != ExtStationNameField::ReadOnlyEnabledWithVmPorts) continue;
+    if (m_def.names != ExtStationNameField::ReadOnlyEnabledWithVmPorts) continue;
     if (auto* name = control<QLineEdit>(extStationNameEditId(r + 1)))
       name->setEnabled(g_vm_ports_in_navigation.load() == 1);
   }

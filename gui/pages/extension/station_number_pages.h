@@ -24,7 +24,7 @@ enum class ExtStationNameField {
   ReadOnlyEnabledWithVmPorts  // as ReadOnly; enabled while the voice-mail ports are navigable
 };
 
-struct ExtStationPageSpec {
+struct ExtStationPageDef {
   int templateId;
   const char* caption;
   const char* groupTitle;
@@ -48,9 +48,9 @@ inline constexpr int kExtStationNameMaxChars = 15;
 class ExtensionPortAssignmentsPage : public ExtensionNumberPage {
   Q_OBJECT
  public:
-  explicit ExtensionPortAssignmentsPage(const ExtStationPageSpec& spec);
+  explicit ExtensionPortAssignmentsPage(const ExtStationPageDef& def);
 
-  const ExtStationPageSpec& spec() const { return m_spec; }
+  const ExtStationPageDef& def() const { return m_def; }
 
   std::vector<QString> m_name;
 
@@ -63,7 +63,7 @@ class ExtensionPortAssignmentsPage : public ExtensionNumberPage {
   int numberEditId(int row) const override { return extStationNumberEditId(row + 1); }
 
  private:
-  ExtStationPageSpec m_spec;
+  ExtStationPageDef m_def;
   std::vector<QString> m_loaded_name;
 };
 

@@ -4,8 +4,8 @@
 // pages. Each page records what the workspace asked of it.
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QStringList>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <functional>
 #include <map>
@@ -123,8 +123,8 @@ struct WorkspaceFixture {
   explicit WorkspaceFixture(int model = MODEL_QX2000, bool offline = true) {
     ws = qx::gui::Workspace::of(*main.dlg);
     ws->setWaitingDelayScale(0);
-    for (const qx::gui::SheetSpec& sheet : qx::gui::sheetTable()) {
-      for (const qx::gui::PageSpec& p : sheet.pages) {
+    for (const qx::gui::SheetDef& sheet : qx::gui::sheetTable()) {
+      for (const qx::gui::PageDef& p : sheet.pages) {
         if (pages.count(p.className) != 0) continue;
         auto page = std::make_unique<TestPage>(p.className, &log);
         ws->setPageOverride(p.className, page.get());
@@ -133,10 +133,10 @@ struct WorkspaceFixture {
     }
     // What the thread and the link share with the workspace, as a fresh start has it.
     g_vm_ports_in_navigation = 0;
-    for (auto* flag : {&g_copy_resume_station, &g_copy_resume_trunk, &g_swap_resume_station,
-                       &g_swap_resume_trunk, &g_port_request, &g_swap_request,
-                       &g_swap_request_pending, &g_copy_resume_posted, &g_swap_resume_posted,
-                       &g_receive_system_programs})
+    for (auto* flag :
+         {&g_copy_resume_station, &g_copy_resume_trunk, &g_swap_resume_station,
+          &g_swap_resume_trunk, &g_port_request, &g_swap_request, &g_swap_request_pending,
+          &g_copy_resume_posted, &g_swap_resume_posted, &g_receive_system_programs})
       flag->store(0);
     g_group_waiting.fill(0);
     g_stage_request.fill(0);

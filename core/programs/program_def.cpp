@@ -1,4 +1,4 @@
-#include "core/programs/program_spec.h"
+#include "core/programs/program_def.h"
 
 #include <algorithm>
 #include <array>
@@ -32,99 +32,99 @@ void LogReadFailure(ProgramLink& link, int logCode) {
   link.appendLog(logCode, COMM_RESULT_READ_PROGRAM_FAILED);
 }
 
-bool decodeReply(const ProgramSpec& spec, SystemDatabase& db, ByteView reply, int group,
+bool decodeReply(const ProgramDef& def, SystemDatabase& db, ByteView reply, int group,
                  std::uint8_t headerLength) {
-  std::size_t header = headerLength ? headerLength : spec.replyHeader;
+  std::size_t header = headerLength ? headerLength : def.replyHeader;
   if (reply.size() < header) return false;
   ByteView stream = reply.subspan(header);
   auto decode = [&](const ItemView& item) {
-    decodeItem(spec.layout, db, item.group, item.number, item.data);
+    decodeItem(def.layout, db, item.group, item.number, item.data);
   };
-  if (spec.groups > 0 && group < 0) {
-    walkGroupedItems(stream, spec.firstGroup, spec.firstGroup + spec.groups - 1, decode);
+  if (def.groups > 0 && group < 0) {
+    walkGroupedItems(stream, def.firstGroup, def.firstGroup + def.groups - 1, decode);
   } else {
     walkFlatItems(stream, group, decode);
   }
-  if (spec.receiveHooks.afterDecode) spec.receiveHooks.afterDecode(db, group);
+  if (def.receiveHooks.afterDecode) def.receiveHooks.afterDecode(db, group);
   return true;
 }
 
-ReceiveOutcome receiveProgram(ProgramSession& s, const ProgramSpec& spec, std::uint16_t index) {
+ReceiveOutcome receiveProgram(ProgramSession& s, const ProgramDef& def, std::uint16_t index) {
   if (s.comm.g_receive_error.load()) return ReceiveOutcome::Skipped;
-  ReadReply read = s.link.requestProgram(spec.program, index);
+  ReadReply read = s.link.requestProgram(def.program, index);
   if (read.result != READ_OK) {
-    if (spec.receiveHooks.onLinkFailed) spec.receiveHooks.onLinkFailed(s, read.result);
+    if (def.receiveHooks.onLinkFailed) def.receiveHooks.onLinkFailed(s, read.result);
     return ReceiveOutcome::LinkFailed;
   }
   const Bytes& reply = read.reply;
   if (!reply.empty() && reply[0] == REPLY_FAILED) {
-    if (spec.receiveHooks.onRefused) {
-      spec.receiveHooks.onRefused(s, reply);
+    if (def.receiveHooks.onRefused) {
+      def.receiveHooks.onRefused(s, reply);
     } else {
-      LogReadFailure(s.link, spec.program.number);
+      LogReadFailure(s.link, def.program.number);
     }
     return ReceiveOutcome::Refused;
   }
   bool single = index != PROGRAM_INDEX_WHOLE;
   int group = single ? index : -1;
-  std::uint8_t header = single ? spec.singleReplyHeader : spec.replyHeader;
+  std::uint8_t header = single ? def.singleReplyHeader : def.replyHeader;
   std::lock_guard lock(qx::core::databaseMutex());
-  if (!decodeReply(spec, s.db, reply, group, header)) {
-    LogReadFailure(s.link, spec.program.number);
+  if (!decodeReply(def, s.db, reply, group, header)) {
+    LogReadFailure(s.link, def.program.number);
     return ReceiveOutcome::Malformed;
   }
-  if (spec.receivedFlag >= 0) s.changes.g_program_received.set(spec.receivedFlag, 1);
+  if (def.receivedFlag >= 0) s.changes.g_program_received.set(def.receivedFlag, 1);
   return ReceiveOutcome::Received;
 }
 
-WriteCall buildWriteCall(const ProgramSpec& spec, SystemDatabase& db,
+WriteCall buildWriteCall(const ProgramDef& def, SystemDatabase& db,
                          std::span<const int> frameIndexes) {
   WriteCall call;
-  call.program = spec.program;
-  call.headLength = spec.headLength;
-  call.runLength = spec.runLength;
-  call.form = spec.form;
-  call.answerLength = spec.answerLength;
-  call.logCode = spec.program.number;
+  call.program = def.program;
+  call.headLength = def.headLength;
+  call.runLength = def.runLength;
+  call.form = def.form;
+  call.answerLength = def.answerLength;
+  call.logCode = def.program.number;
   if (frameIndexes.empty()) {
     WriteFrame frame;
-    encodeItems(spec.layout, db, -1, frame.items);
+    encodeItems(def.layout, db, -1, frame.items);
     call.frames.push_back(std::move(frame));
     return call;
   }
   for (int index : frameIndexes) {
     WriteFrame frame;
     frame.index = static_cast<std::uint16_t>(index);
-    encodeItems(spec.layout, db, index, frame.items);
+    encodeItems(def.layout, db, index, frame.items);
     call.frames.push_back(std::move(frame));
   }
   return call;
 }
 
-SendOutcome sendProgram(ProgramSession& s, const ProgramSpec& spec,
-                        std::span<const int> frameIndexes, int argument) {
+SendOutcome sendProgram(ProgramSession& s, const ProgramDef& def, std::span<const int> frameIndexes,
+                        int argument) {
   WriteCall call;
   {
     std::lock_guard lock(qx::core::databaseMutex());
-    call = buildWriteCall(spec, s.db, frameIndexes);
+    call = buildWriteCall(def, s.db, frameIndexes);
   }
   WriteResult result = s.link.writeFrames(call);
-  if (spec.sendHooks.afterWrite) spec.sendHooks.afterWrite(s, result, argument);
+  if (def.sendHooks.afterWrite) def.sendHooks.afterWrite(s, result, argument);
   if (!result.allAccepted()) return SendOutcome::Failed;
-  clearChangeFlags(s, spec, argument);
+  clearChangeFlags(s, def, argument);
   return SendOutcome::Sent;
 }
 
-void clearChangeFlags(ProgramSession& s, const ProgramSpec& spec, int argument) {
+void clearChangeFlags(ProgramSession& s, const ProgramDef& def, int argument) {
   std::lock_guard lock(qx::core::databaseMutex());
-  setRange(s.changes.g_page_modified, spec.pageModified, 0);
-  setRange(s.changes.g_program_changed, spec.programChanged, 0);
-  if (spec.sendHooks.clearFlags) spec.sendHooks.clearFlags(s, argument);
+  setRange(s.changes.g_page_modified, def.pageModified, 0);
+  setRange(s.changes.g_program_changed, def.programChanged, 0);
+  if (def.sendHooks.clearFlags) def.sendHooks.clearFlags(s, argument);
 }
 
-bool changeFlagsSet(const ProgramSpec& spec, const ChangeFlags& changes) {
-  return anySet(changes.g_page_modified, spec.pageModified) ||
-         anySet(changes.g_program_changed, spec.programChanged);
+bool changeFlagsSet(const ProgramDef& def, const ChangeFlags& changes) {
+  return anySet(changes.g_page_modified, def.pageModified) ||
+         anySet(changes.g_program_changed, def.programChanged);
 }
 
 ProgramSession globalProgramSession(ProgramLink& link) {

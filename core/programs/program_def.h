@@ -64,13 +64,13 @@ struct ReceiveHooks {
 };
 
 struct SendHooks {
-  // Clears change flags beyond the spec's page/program ranges (slot, ring, password flags).
+  // Clears change flags beyond the def's page/program ranges (slot, ring, password flags).
   void (*clearFlags)(ProgramSession&, int argument) = nullptr;
   // Sees the verdicts of the frames before the flags are judged (outside the lock).
   void (*afterWrite)(ProgramSession&, const WriteResult&, int argument) = nullptr;
 };
 
-struct ProgramSpec {
+struct ProgramDef {
   ProgramCode program;
   Layout layout;
   // Receive side.
@@ -97,29 +97,29 @@ void LogReadFailure(ProgramLink& link, int logCode);
 // The common receiver frame: guard, request, status, decode under the database lock, flag.
 // index: PROGRAM_INDEX_WHOLE, or the index a single-index request asks for (then the reply
 // is a flat stream whose items belong to that index, with a 6-byte header).
-ReceiveOutcome receiveProgram(ProgramSession& s, const ProgramSpec& spec,
+ReceiveOutcome receiveProgram(ProgramSession& s, const ProgramDef& def,
                               std::uint16_t index = PROGRAM_INDEX_WHOLE);
 
 // Decodes a reply record into the tables as the receiver frame does after its exchange.
 // Pure: no I/O, no flags. Returns false for a reply shorter than its header.
-bool decodeReply(const ProgramSpec& spec, SystemDatabase& db, ByteView reply, int group = -1,
+bool decodeReply(const ProgramDef& def, SystemDatabase& db, ByteView reply, int group = -1,
                  std::uint8_t headerLength = 0);
 
 // The frames of one sender call. frameIndexes: the indexes to send (grouped programs send
 // one frame per group); empty: one frame for the whole program.
-WriteCall buildWriteCall(const ProgramSpec& spec, SystemDatabase& db,
+WriteCall buildWriteCall(const ProgramDef& def, SystemDatabase& db,
                          std::span<const int> frameIndexes = {});
 
 // The common sender: builds the frames under the lock, writes them, then clears the change
 // flags unless a frame failed (the program stays marked for the next send).
-SendOutcome sendProgram(ProgramSession& s, const ProgramSpec& spec,
+SendOutcome sendProgram(ProgramSession& s, const ProgramDef& def,
                         std::span<const int> frameIndexes = {}, int argument = -1);
 
 // Clears the change flags a completed send clears (under the database lock).
-void clearChangeFlags(ProgramSession& s, const ProgramSpec& spec, int argument = -1);
+void clearChangeFlags(ProgramSession& s, const ProgramDef& def, int argument = -1);
 
-// True when any of the spec's page or program change flags is set.
-bool changeFlagsSet(const ProgramSpec& spec, const ChangeFlags& changes);
+// True when any of the def's page or program change flags is set.
+bool changeFlagsSet(const ProgramDef& def, const ChangeFlags& changes);
 
 // The groups 0..n-1 of a grouped program.
 std::span<const int> allGroups(int n);
