@@ -94,7 +94,7 @@ void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
   // The file commands commit as well when they save from File New or Exit; the menu and button
   // commands have already stopped on a refused entry (commitShownGroup) before they ran.
   fileCommandHooks().storeShownGroup = [guard = QPointer<Workspace>(ws)] {
-    if (guard) guard->commitShownGroup();
+    return !guard || guard->commitShownGroup();
   };
   services.destroyGroupSheets = [ws] { ws->destroyGroupSheets(); };
   services.selectSystemOptionsPage = [ws] { ws->selectSystemOptionsPage(); };
