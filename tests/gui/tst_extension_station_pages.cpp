@@ -318,6 +318,27 @@ class TestExtensionStationPages : public QObject {
     QCOMPARE(ui.boxes().size(), 2);
   }
 
+  void aReloadKeepsTheUsersRowsAndTakesTheOthersFromTheTables() {
+    freshDatabase(MODEL_QX2000);
+    ExtensionPortAssignmentsPPage1 page1;
+    SheetHost host({&page1});
+    type(edit(page1, extStationNumberEditId(7)), "12a");
+    host.close();
+    g_station_ext_number[8] = "499";  // received meanwhile
+    g_station_name[8] = "Lobby";
+    host.open({&page1});
+    QCOMPARE(edit(page1, extStationNumberEditId(7))->text(), QString("12a"));
+    QCOMPARE(edit(page1, extStationNumberEditId(9))->text(), QString("499"));
+    QCOMPARE(edit(page1, extStationNameEditId(9))->text(), QString("Lobby"));
+    type(edit(page1, extStationNumberEditId(7)), "477");
+    g_station_ext_number[9] = "498";  // and again, while the page is shown
+    ScriptedUi ui;
+    QVERIFY(page1.StoreToDatabase());
+    QCOMPARE(stationNumber(7), QString("477"));
+    QCOMPARE(stationNumber(9), QString("499"));
+    QCOMPARE(stationNumber(10), QString("498"));
+  }
+
   void editsClearedElsewhereAreNotShownAgain() {
     freshDatabase(MODEL_QX2000);
     ExtensionPortAssignmentsPPage1 page1;

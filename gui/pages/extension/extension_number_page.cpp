@@ -31,17 +31,17 @@ qx::core::Text* ExtensionNumberPage::tableEntry(int row) const {
 void ExtensionNumberPage::load() {
   // Edits that someone else has dropped (their page-modified entry cleared) are not shown again.
   if (g_page_modified.get(m_rows.pageModifiedEntry) == 0) SetModified(false);
-  if (holdsEdits()) return;
+  const bool keepEdits = holdsEdits();
   {
     std::lock_guard lock(qx::core::databaseMutex());
     for (int r = 0; r < m_rows.rows; ++r) {
       const auto i = static_cast<std::size_t>(r);
-      m_loaded_number[i] = QString::fromStdString(*tableEntry(r));
-      m_ext_number[i] = m_loaded_number[i];
+      refreshMember(m_ext_number[i], m_loaded_number[i], QString::fromStdString(*tableEntry(r)),
+                    keepEdits);
     }
-    loadOtherMembers();
+    loadOtherMembers(keepEdits);
   }
-  markClean();
+  if (!keepEdits) markClean();
 }
 
 bool ExtensionNumberPage::OnInitDialog() {
@@ -72,6 +72,14 @@ void ExtensionNumberPage::UndoChanges() {
   SetModified(false);
   load();
   UpdateData(false);
+}
+
+void ExtensionNumberPage::OnDestroyWindow() {
+  if (!holdsEdits()) return;
+  for (int r = 0; r < m_rows.rows; ++r)
+    if (auto* edit = control<QLineEdit>(numberEditId(r)))
+      m_ext_number[static_cast<std::size_t>(r)] = edit->text();
+  captureOtherControls();
 }
 
 void ExtensionNumberPage::overlayEntered(qx::core::NumberSpace& space) const {

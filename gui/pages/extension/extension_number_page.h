@@ -7,8 +7,9 @@
 // New, Open, a whole download). While it holds them it shows them again when it is shown again,
 // also in a new window after its sheet was closed, and lays them over the number space that
 // every page's duplicate search sees.
-// Rows are written back only where the page's value differs from what it loaded, so a table
-// entry changed meanwhile elsewhere is not overwritten with the page's old copy.
+// Rows are written back only where the page's value differs from the table's, and a reload
+// (data received, a new window) refreshes the rows the user has not changed, so a table entry
+// changed meanwhile elsewhere is neither hidden nor overwritten with the page's old copy.
 #include <QString>
 #include <vector>
 
@@ -28,6 +29,14 @@ struct ExtensionNumberRows {
   qx::core::ExtDuplicatesEntry duplicatesEntry;
   qx::core::DuplicateWording wording;
 };
+
+// A member takes the table's value unless it holds an edit of the user's; `loaded` follows the
+// table either way.
+template <class T>
+void refreshMember(T& member, T& loaded, const T& table, bool keepEdits) {
+  if (!keepEdits || member == loaded) member = table;
+  loaded = table;
+}
 
 class ExtensionNumberPage : public ProgrammingPage, public qx::core::EnteredNumbers {
   Q_OBJECT
@@ -51,9 +60,14 @@ class ExtensionNumberPage : public ProgrammingPage, public qx::core::EnteredNumb
   std::vector<QString> m_ext_number;
 
  protected:
-  // The page's own members besides the numbers, from and to the tables (under the lock).
-  virtual void loadOtherMembers() {}
+  // The page's own members besides the numbers, from and to the tables (under the lock);
+  // `keepEdits`: only the members the user has not changed take the tables' values.
+  virtual void loadOtherMembers(bool keepEdits) { (void)keepEdits; }
   virtual void storeOtherMembers() {}
+  // The window goes (its sheet is closed or rebuilt): the controls' texts go into the members
+  // without a check, so that nothing typed is lost.
+  void OnDestroyWindow() override;
+  virtual void captureOtherControls() {}
   // Enables the controls as the model and the connection say; called on every activation.
   virtual void applyEnabling() {}
   virtual int numberEditId(int row) const = 0;

@@ -66,12 +66,19 @@ void ExtensionRingGroupsPPage::DoDataExchange(DataExchange& dx) {
     DDX_CBIndex(dx, groupRingTypeComboId(g), m_ring_type[g]);
 }
 
-void ExtensionRingGroupsPPage::loadOtherMembers() {
+void ExtensionRingGroupsPPage::loadOtherMembers(bool keepEdits) {
   for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
-    m_loaded_name[g] = QString::fromStdString(g_ring_group_name[g]);
-    m_name[g] = m_loaded_name[g];
-    m_loaded_ring_type[g] = g_ring_group_ring_type[g];
-    m_ring_type[g] = m_loaded_ring_type[g];
+    refreshMember(m_name[g], m_loaded_name[g], QString::fromStdString(g_ring_group_name[g]),
+                  keepEdits);
+    refreshMember(m_ring_type[g], m_loaded_ring_type[g], int{g_ring_group_ring_type[g]}, keepEdits);
+  }
+}
+
+void ExtensionRingGroupsPPage::captureOtherControls() {
+  for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
+    if (auto* name = control<QLineEdit>(groupNameEditId(g))) m_name[g] = name->text();
+    if (auto* type = control<QComboBox>(groupRingTypeComboId(g)))
+      m_ring_type[g] = type->currentIndex();
   }
 }
 

@@ -24,8 +24,9 @@ class ExtensionRingGroupsPPage : public ExtensionNumberPage {
  protected:
   void CreateControls(QWidget* window) override;
   void DoDataExchange(DataExchange& dx) override;
-  void loadOtherMembers() override;
+  void loadOtherMembers(bool keepEdits) override;
   void storeOtherMembers() override;
+  void captureOtherControls() override;
   int numberEditId(int row) const override {
     return groupNumberEditId(static_cast<std::size_t>(row));
   }

@@ -39,7 +39,7 @@ constexpr const char* kStationGroupTitle = "Station Extension Number Assignments
 constexpr const char* kVoiceMailGroupTitle = "Voice Mail Extension Number Assignments (0502)";
 
 ExtensionNumberRows rowsOf(const ExtStationPageDef& def) {
-  return ExtensionNumberRows{NumberKind::Station,   def.firstPort,       def.rows,
+  return ExtensionNumberRows{NumberKind::Station,    def.firstPort,       def.rows,
                              def.pageModifiedEntry, def.duplicatesEntry, def.wording};
 }
 
@@ -120,11 +120,11 @@ void ExtensionPortAssignmentsPage::DoDataExchange(DataExchange& dx) {
     DDX_Text(dx, extStationNumberEditId(r + 1), m_ext_number[static_cast<std::size_t>(r)]);
 }
 
-void ExtensionPortAssignmentsPage::loadOtherMembers() {
+void ExtensionPortAssignmentsPage::loadOtherMembers(bool keepEdits) {
   for (int r = 0; r < m_def.rows; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    m_loaded_name[i] = QString::fromStdString(g_station_name[entryOf(m_def, r)]);
-    m_name[i] = m_loaded_name[i];
+    refreshMember(m_name[i], m_loaded_name[i],
+                  QString::fromStdString(g_station_name[entryOf(m_def, r)]), keepEdits);
   }
 }
 
@@ -137,6 +137,12 @@ void ExtensionPortAssignmentsPage::storeOtherMembers() {
     g_station_name[entryOf(m_def, r)] = m_name[i].toStdString();
     m_loaded_name[i] = m_name[i];
   }
+}
+
+void ExtensionPortAssignmentsPage::captureOtherControls() {
+  for (int r = 0; r < m_def.rows; ++r)
+    if (auto* name = control<QLineEdit>(extStationNameEditId(r + 1)))
+      m_name[static_cast<std::size_t>(r)] = name->text();
 }
 
 void ExtensionPortAssignmentsPage::applyEnabling() {

@@ -57,9 +57,10 @@ class ExtensionPortAssignmentsPage : public ExtensionNumberPage {
  protected:
   void CreateControls(QWidget* window) override;
   void DoDataExchange(DataExchange& dx) override;
-  void loadOtherMembers() override;
+  void loadOtherMembers(bool keepEdits) override;
   void storeOtherMembers() override;
   void applyEnabling() override;
+  void captureOtherControls() override;
   int numberEditId(int row) const override { return extStationNumberEditId(row + 1); }
 
  private:
