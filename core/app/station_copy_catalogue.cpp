@@ -212,6 +212,13 @@ bool includes(const ShareField& f, ShareScope scope) {
 // The port of a station number that passed the model check.
 std::size_t portOf(int station) { return static_cast<std::size_t>(station - 1); }
 
+// Cell by cell; both shares come from the same program and scope, so they pair up.
+template <class Source>
+void assignShare(const StationShare& dst, const Source& src) {
+  for (std::size_t i = 0; i < src.ints.size(); ++i) *dst.ints[i] = *src.ints[i];
+  for (std::size_t i = 0; i < src.texts.size(); ++i) *dst.texts[i] = *src.texts[i];
+}
+
 }  // namespace
 
 const StationProgramInfo* stationProgramInfo(int program) {
@@ -263,9 +270,7 @@ bool copyStationProgram(StationTables& db, int program, int from, int to, int mo
     return false;
   if (from == to) return true;
   const StationShare src = stationShare(db, program, portOf(from), ShareScope::Moved);
-  const StationShare dst = stationShare(db, program, portOf(to), ShareScope::Moved);
-  for (std::size_t i = 0; i < src.ints.size(); ++i) *dst.ints[i] = *src.ints[i];
-  for (std::size_t i = 0; i < src.texts.size(); ++i) *dst.texts[i] = *src.texts[i];
+  assignShare(stationShare(db, program, portOf(to), ShareScope::Moved), src);
   return true;
 }
 
@@ -286,9 +291,7 @@ bool defaultStationProgram(StationTables& db, const StationTables& factory, int 
   if (entry(program) == nullptr || !isStationOfModel(station, model)) return false;
   const ConstStationShare src =
       stationShare(factory, program, portOf(station), ShareScope::Defaulted);
-  const StationShare dst = stationShare(db, program, portOf(station), ShareScope::Defaulted);
-  for (std::size_t i = 0; i < src.ints.size(); ++i) *dst.ints[i] = *src.ints[i];
-  for (std::size_t i = 0; i < src.texts.size(); ++i) *dst.texts[i] = *src.texts[i];
+  assignShare(stationShare(db, program, portOf(station), ShareScope::Defaulted), src);
   return true;
 }
 

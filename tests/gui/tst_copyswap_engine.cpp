@@ -17,6 +17,7 @@
 #include "gui/workspace/workspace_state.h"
 #include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/scripted_ui.h"
+#include "tests/gui/support/workspace_fixture.h"
 
 using namespace qx::gui;
 using namespace qx::core;
@@ -551,6 +552,59 @@ class TestCopySwapEngine : public QObject {
       QCOMPARE(flagValues(), flagsBefore);
       QCOMPARE(f.page.log, QStringList{command == "copy" ? "reload 5" : "refresh"});
     }
+  }
+
+  // The main dialog's Copy and Swap buttons reach the engine through the workspace, and the
+  // thread's report of arrived data runs the waiting command again.
+  void workspaceButtonsAndResume_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("copy") << "copy";
+    QTest::newRow("swap") << "swap";
+  }
+  void workspaceButtonsAndResume() {
+    QFETCH(QString, command);
+    EngineTestPage page;  // outlives the dialog's sheets
+    qx::test::WorkspaceFixture f(MODEL_QX2000);
+    resetCopySwapGlobals();
+    applyFileNewDatabase(MODEL_QX2000, REGION_US);
+    f.ws->setPageOverride("ExtensionPortSetupPPage", &page);
+    f.command(1002);  // Stations, on its first page
+    QCOMPARE(f.ws->activePage(), &page);
+    stamp(STATION_PROGRAM_1803, 3, 100);
+    stamp(STATION_PROGRAM_1803, 12, 200);
+    auto before = std::make_unique<SystemDatabase>(g_database);
+    setSession(ONLINE_WITHOUT_DATA);
+    g_station_received[STATION_RECEIVED_1803][11] = 0;  // station 12 has not arrived
+    ScriptedUi ui;
+    tickAndOk(ui, STATION_PROGRAM_1803);
+    if (command == "copy") {
+      numbersAndOk(ui, "Copy Extension Data", {{1058, 12}, {1059, 3}, {1060, 3}});
+    } else {
+      numbersAndOk(ui, "Swap Extension Data", {{5072, 3}, {5073, 12}});
+    }
+    ui.answer(IDYES);
+    f.command(command == "copy" ? 1009 : 1010);
+    QVERIFY(g_database == *before);
+    QVERIFY(command == "copy" ? copyPending() : swapPending());
+    // The thread fetches station 12 and reports.
+    g_station_received[STATION_RECEIVED_1803][11] = 1;
+    g_port_request = 0;
+    g_swap_request = 0;
+    g_swap_request_pending = 0;
+    ui.answer(IDYES);
+    if (command == "copy") {
+      f.ws->OnCommCopyDone();
+      QCOMPARE(values(g_database, STATION_PROGRAM_1803, 3),
+               values(*before, STATION_PROGRAM_1803, 12));
+    } else {
+      f.ws->OnCommSwapDone();
+      QCOMPARE(values(g_database, STATION_PROGRAM_1803, 3),
+               values(*before, STATION_PROGRAM_1803, 12));
+      QCOMPARE(values(g_database, STATION_PROGRAM_1803, 12),
+               values(*before, STATION_PROGRAM_1803, 3));
+    }
+    QVERIFY(!anyCopyOrSwapPending());
+    QCOMPARE(modifiedOf(STATION_PROGRAM_1803, 3), 1);
   }
 };
 

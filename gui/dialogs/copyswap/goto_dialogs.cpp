@@ -45,8 +45,8 @@ constexpr Label kCountLabels[] = {
     {5114, "of 299"}, {5115, "of 2999"}, {5093, ""}};
 
 struct ModeRow {
-  GotoMode mode;
   const char* caption;
+  GotoMode mode;
   int itemLabel;
   int countQx2000;  // 0: none
   int countQx1000;
@@ -54,15 +54,15 @@ struct ModeRow {
 
 // In the order in which the dialog tests its flags: the first set flag wins.
 constexpr ModeRow kModes[] = {
-    {GotoMode::Station, "Goto Station", 5085, 5091, 5097},
-    {GotoMode::Trunk, "Goto Trunk", 5098, 5094, 5099},
-    {GotoMode::Entry, "Goto Entry", 5084, 5083, 5083},
-    {GotoMode::Level, "Goto Level", 5087, 5100, 5100},
-    {GotoMode::AccessLevel, "Goto Access Level", 5090, 5102, 5102},
-    {GotoMode::CosNumber, "Goto COS Number", 5087, 5095, 5095},
-    {GotoMode::SpeedDialBin, "Goto Speed Dial Bin", 5096, 0, 0},
-    {GotoMode::AccountCode, "Goto Account Code Entry", 5084, 5112, 5112},
-    {GotoMode::SpeedDialBlock, "Goto Speed Dial Block", 5103, 5092, 5092},
+    {"Goto Station", GotoMode::Station, 5085, 5091, 5097},
+    {"Goto Trunk", GotoMode::Trunk, 5098, 5094, 5099},
+    {"Goto Entry", GotoMode::Entry, 5084, 5083, 5083},
+    {"Goto Level", GotoMode::Level, 5087, 5100, 5100},
+    {"Goto Access Level", GotoMode::AccessLevel, 5090, 5102, 5102},
+    {"Goto COS Number", GotoMode::CosNumber, 5087, 5095, 5095},
+    {"Goto Speed Dial Bin", GotoMode::SpeedDialBin, 5096, 0, 0},
+    {"Goto Account Code Entry", GotoMode::AccountCode, 5084, 5112, 5112},
+    {"Goto Speed Dial Block", GotoMode::SpeedDialBlock, 5103, 5092, 5092},
 };
 
 int flagIndex(GotoMode mode) {

@@ -10,7 +10,9 @@
 //   storeBeforeMove(...)      Copy and Swap, only when they go ahead and before any data moves:
 //                             write what the page shows into the tables for `station`, with the
 //                             page's own checks and messages (a Copy passes the ticked programs:
-//                             a page may store only what the Copy carries)
+//                             a page may store only what the Copy carries); like every store,
+//                             only the station the page loaded, and nothing online before that
+//                             station's data has arrived
 //   reloadAfterCommand(...)   the page shows its station again: after a Copy (also one cancelled
 //                             in its range dialog), after a Swap that went ahead, after a Default;
 //                             page-specific side effects of a Default go here too
