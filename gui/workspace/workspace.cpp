@@ -1,5 +1,7 @@
 #include "gui/workspace/workspace.h"
 
+#include "gui/dialogs/copyswap/copy_swap_globals.h"
+
 #include <QAbstractButton>
 #include <QTabBar>
 #include <QTimer>
@@ -199,6 +201,7 @@ void Workspace::destroyGroupSheets() {
 void Workspace::resetAfterClose() {
   destroyGroupSheets();
   resetWorkspaceState(g_workspace, true);
+  resetCopySwapDialogFlags();
   forgetDataRequests();
   g_no_group_shown = 0;
   m_dlg.m_nStation = 1;
