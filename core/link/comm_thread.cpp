@@ -154,7 +154,8 @@ CommThreadSetup CommThreadSetup::globals(qx::programs::ProgramLink& transport,
                          .log = nullptr,
                          .log_path = {},
                          .clock = nullptr,
-                         .timing = {}};
+                         .timing = {},
+                         .receivers = nullptr};
 }
 
 CommunicationThread::CommunicationThread(CommThreadSetup setup)
@@ -331,6 +332,10 @@ void CommunicationThread::refresh(int group) {
   post(WM_COMM_REFRESH_GROUP);
 }
 
+qx::programs::Receiver CommunicationThread::receiverOf(int program) const {
+  return m_setup.receivers ? m_setup.receivers(program) : qx::programs::findReceiver(program);
+}
+
 int CommunicationThread::currentStationPort() const {
   const int station = m_setup.session.g_current_station.load();
   return station >= 1 && station <= static_cast<int>(STATION_PORT_COUNT) ? station - 1 : 0;
@@ -359,7 +364,7 @@ void CommunicationThread::systemProgramStage() {
     if (p.bigOnly && !big) continue;
     const CatalogueProgram* info = findCatalogueProgram(p.program);
     if (info && info->received >= 0 && changes.g_program_received.get(info->received)) continue;
-    if (auto receive = qx::programs::findReceiver(p.program))
+    if (auto receive = receiverOf(p.program))
       if (!comm.g_comm_abort.load()) receive(m_session, -1);
     lowerProgress(1);
     post(WM_COMM_RECEIVE_PROGRESS);
@@ -457,7 +462,7 @@ void CommunicationThread::receiveAt(int program, int index, bool lower) {
   const int received =
       trunk ? changes.g_trunk_received.get(row, index) : changes.g_station_received.get(row, index);
   if (comm.g_comm_abort.load() || received) return;
-  if (auto receive = qx::programs::findReceiver(program)) {
+  if (auto receive = receiverOf(program)) {
     if (receive(m_session, index) == ReceiveOutcome::Received) {
       if (trunk) {
         changes.g_trunk_received.set(row, index, 1);

@@ -22,6 +22,7 @@
 #include "core/link/link.h"
 #include "core/link/link_clock.h"
 #include "core/link/send_pass.h"
+#include "core/programs/download.h"
 #include "core/programs/program_spec.h"
 
 namespace qx::link {
@@ -44,6 +45,8 @@ struct CommThreadSetup {
   std::filesystem::path log_path;    // empty: comm.log in the state folder
   const LinkClock* clock = nullptr;  // nullptr: the real clock
   CommThreadTiming timing;
+  // The receivers of the index loop and the system-program stage; nullptr: the program table.
+  qx::programs::ReceiverLookup receivers = nullptr;
 
   // The program's tables and flags.
   static CommThreadSetup globals(qx::programs::ProgramLink& transport, CommMessageSink& sink,
@@ -95,6 +98,7 @@ class CommunicationThread final : private PassEnvironment {
   void refresh(int waitingGroup);
   int currentStationPort() const;
   int currentTrunk() const;
+  qx::programs::Receiver receiverOf(int program) const;
   void writeLogIfDue();
 
   // PassEnvironment.

@@ -152,7 +152,8 @@ class CommSession : public SimSession {
       thread = std::make_unique<qx::link::CommunicationThread>(setup());
       thread->start();
     };
-    ASSERT_EQ(qx::link::OnConnectionOnline(link, ports, hooks), qx::link::ConnectOutcome::Connected);
+    ASSERT_EQ(qx::link::OnConnectionOnline(link, ports, hooks),
+              qx::link::ConnectOutcome::Connected);
     ASSERT_TRUE(thread);
   }
 
@@ -161,6 +162,7 @@ class CommSession : public SimSession {
     s.log = &log;
     s.log_path = logPath();
     s.clock = &pacing;
+    if (adjustSetup) adjustSetup(s);
     return s;
   }
 
@@ -182,8 +184,8 @@ class CommSession : public SimSession {
     std::vector<std::pair<int, int>> out;
     for (const auto& f : sim->receivedFrames()) {
       if (f.kind() != 'R' || f.data.size() < 6) continue;
-      const int program = ((f.data[2] >> 4) * 10 + (f.data[2] & 15)) * 100 +
-                          (f.data[3] >> 4) * 10 + (f.data[3] & 15);
+      const int program = ((f.data[2] >> 4) * 10 + (f.data[2] & 15)) * 100 + (f.data[3] >> 4) * 10 +
+                          (f.data[3] & 15);
       out.emplace_back(program, (f.data[4] << 8) | f.data[5]);
     }
     return out;
@@ -212,6 +214,7 @@ class CommSession : public SimSession {
   TapSink sink;
   qx::programs::LinkProgramTransport transport{link, g_access_level};
   std::unique_ptr<qx::link::CommunicationThread> thread;
+  std::function<void(qx::link::CommThreadSetup&)> adjustSetup;  // before the thread starts
   std::vector<qx::link::CommMessage> seen;
   std::vector<qx::link::CommNotice> notices;
 };
