@@ -257,7 +257,16 @@ bool programFlagged(const ChangeFlags& c, int program, int model) {
   }
   if (const Flag* summary = programSummary(c, program))
     if (summary->load() == 1) return true;
-  return false;
+  switch (program) {
+    case 9803:
+      return c.g_ring_tones_modified.load() == 1;
+    case 9805:
+      return c.g_ring_sets_modified.load() == 1;
+    case 9905:
+      return c.g_passwords_modified.load() == 1;
+    default:
+      return false;
+  }
 }
 
 void clearWholeFlags(ChangeFlags& c, const Entry& e, int model) {
@@ -545,7 +554,9 @@ void PrepareReReceive(ChangeFlags& c, CommState& comm, int model) {
     if (e.info.received < 0 || c.g_program_received.get(e.info.received) != 0) continue;
     clearWholeFlags(c, e, model);
     clearIndexFlags(c, e);
-    if (e.info.stage >= 0) comm.g_stage_done.set(e.info.stage, 0);
+    // The station and trunk stages count as done by their fetched ports.
+    if (e.info.stage >= 0 && e.kind != Kind::Station && e.kind != Kind::Trunk)
+      comm.g_stage_done.set(e.info.stage, 0);
     if (e.kind == Kind::Station) comm.g_station_fetched.fill(0);
     if (e.kind == Kind::Trunk) comm.g_trunk_fetched.fill(0);
     comm.g_all_ports_received = 0;

@@ -302,8 +302,11 @@ bool CommunicationThread::pass() {
   }
   // 12.
   if (comm.g_stop_receiving.load() || comm.g_utility_running.load()) comm.g_receive_busy = 0;
-  // 13.
-  if (comm.g_session_closing.load()) m_finished = true;
+  // 13. A closing session ends the thread after this pass, unless a command holds the line (it
+  // may have raised both flags after step 10 looked).
+  if (comm.g_session_closing.load() && !comm.g_stop_receiving.load() &&
+      !comm.g_utility_running.load())
+    m_finished = true;
   // 14.
   DispatchDeferredCommands(*this, m_setup.timing.dispatch_ms);
   // 15.

@@ -138,6 +138,22 @@ void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms) {
   }
 }
 
+int firstPendingOp(const CommState& comm) {
+  for (int op = 0; op < PENDING_OP_COUNT; ++op)
+    if (comm.g_pending_op.get(op)) return op;
+  return -1;
+}
+
+bool finishPendingDispatch(CommState& comm) {
+  const bool complete = comm.g_reception_incomplete.load() == 0;
+  if (complete) {
+    comm.g_pending_op.fill(0);
+    comm.g_undo_after_toll = 0;
+  }
+  comm.g_pending_dispatch_posted = 0;
+  return complete;
+}
+
 ProgressDisplay sendProgress(int count, int left) {
   if (left == 0) return {};
   const int done = std::clamp(count - left, 0, std::max(count, 0));

@@ -36,6 +36,13 @@ void RunSendPass(PassEnvironment& env);
 // Deferred commands and the copy or swap resumption, at the end of a pass.
 void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms = PASS_DISPATCH_PAUSE_MS);
 
+// The dialog's handler of WM_COMM_PENDING_OP re-runs the first pending command in this order
+// (nothing when none is pending: -1), then calls finishPendingDispatch: once the reception is
+// complete every pending entry is cleared and true is returned (status pane 3 gets the data-file
+// text back).
+int firstPendingOp(const qx::core::CommState& comm);
+bool finishPendingDispatch(qx::core::CommState& comm);
+
 // The progress texts of status pane 1 and the progress bar.
 struct ProgressDisplay {
   std::string text;  // empty: the pane is emptied
