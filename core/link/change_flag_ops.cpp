@@ -548,6 +548,71 @@ int CountChangedPrograms(const ChangeFlags& c, CommState& comm, int model) {
   return count;
 }
 
+void ClearSentProgramFlags(ChangeFlags& c, int program, int model) {
+  switch (program) {
+    case 9902:
+      c.g_slot_station_modified.fill(0);
+      break;
+    case 9903:
+      c.g_slot_trunk_modified.fill(0);
+      break;
+    case 9904:
+      c.g_slot_t1e1_modified.fill(0);
+      break;
+    case 9803:
+      c.g_ring_tones_modified = 0;
+      break;
+    case 9805:
+      c.g_ring_sets_modified = 0;
+      break;
+    case 9905:
+      c.g_passwords_modified = 0;
+      break;
+    case 1101:
+      // The personal speed dial travels in the blocks of 1101.
+      for (std::size_t row : {STATION_ROW_1702_BINS_1_10, STATION_ROW_1702_BINS_11_20}) {
+        c.g_station_modified[row].fill(0);
+        c.g_station_changed[row].fill(0);
+      }
+      c.g_station_program_modified[STATION_SUMMARY_1702_BINS_1_10] = 0;
+      c.g_station_program_modified[STATION_SUMMARY_1702_BINS_11_20] = 0;
+      break;
+    default:
+      break;
+  }
+  const Entry* e = findEntry(program);
+  if (!e) return;
+  clearWholeFlags(c, *e, model);
+  const auto row = static_cast<std::size_t>(e->row);
+  switch (e->kind) {
+    case Kind::Station:
+      c.g_station_modified[row].fill(0);
+      c.g_station_changed[row].fill(0);
+      c.g_station_program_modified[static_cast<std::size_t>(kStationSummary[row])] = 0;
+      break;
+    case Kind::Trunk:
+      c.g_trunk_modified[row].fill(0);
+      c.g_trunk_changed[row].fill(0);
+      c.g_trunk_program_modified[row] = 0;
+      break;
+    case Kind::Level:
+      c.g_toll_level_modified[row].fill(0);
+      c.g_toll_level_changed[row].fill(0);
+      c.g_toll_table_modified[row] = 0;
+      break;
+    case Kind::Mailbox:
+      c.g_mailbox_modified.mailbox[row].fill(0);
+      c.g_mailbox_changed.mailbox[row].fill(0);
+      break;
+    case Kind::DialAction:
+      c.g_mailbox_modified.dial_action.fill(0);
+      c.g_mailbox_changed.dial_action.fill(0);
+      break;
+    case Kind::Whole:
+      break;
+  }
+}
+
 void PrepareReReceive(ChangeFlags& c, CommState& comm, int model) {
   comm.g_receive_busy = comm.g_rereceive_busy_value.load();
   for (const Entry& e : kCatalogue) {

@@ -54,6 +54,11 @@ void SlotCardCodesToCombo(qx::core::SystemDatabase& db);
 // flags, and (for Send, not for Receive-all) the g_program_changed entries. Call after the fold.
 bool anyChangePending(const ChangeFlags& c, bool withProgramChanged);
 
+// A program went through without a failure: every flag that marks it as still to be sent is
+// cleared (page, summary and change flags, its per-index flags, for the slot programs the slot
+// flags), as its sender may leave the whole-load ones.
+void ClearSentProgramFlags(ChangeFlags& c, int program, int model);
+
 // The blocks still to receive (2000 or 525 when the download set is ALL): sets
 // g_receive_blocks_total and returns it.
 int CountReceiveBlocks(const ChangeFlags& c, CommState& comm, int model);

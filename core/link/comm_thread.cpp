@@ -232,6 +232,14 @@ void CommunicationThread::pause(int ms) {
   m_wake.wait_for(lock, std::chrono::milliseconds(real), [this] { return m_stopRequested.load(); });
 }
 
+std::uint64_t CommunicationThread::logAppended() {
+  return (m_setup.log ? *m_setup.log : g_comm_log).appended();
+}
+
+bool CommunicationThread::transferBroken() {
+  return m_stopRequested.load() || (m_setup.link && m_setup.link->aborted());
+}
+
 bool CommunicationThread::lineLost() {
   if (m_lineLostSeen) return true;
   if (!m_setup.link || !m_setup.link->port().lineDropped()) return false;

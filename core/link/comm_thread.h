@@ -106,6 +106,8 @@ class CommunicationThread final : private PassEnvironment {
   void post(CommMessage message) override;
   void pause(int ms) override;
   bool lineLost() override;
+  std::uint64_t logAppended() override;
+  bool transferBroken() override;
 
   CommThreadSetup m_setup;
   std::unique_ptr<NoticeLink> m_noticeLink;

@@ -65,9 +65,15 @@ constexpr const char* kValueOutOfRange = "The value is out of range.";
 // (the thread stops the transfer in hand and holds the line until the dispatch runs it again),
 // Cancel drops it. Run when the thread is neither receiving nor sending.
 UtilityRun deferIfBusy(UtilityHooks& hooks, const Deferral& d) {
+  auto& own = g_pending_op[static_cast<std::size_t>(d.pending)];
   const bool receiving = g_receive_busy.load() != 0;
   const bool sending = !receiving && g_send_pass_active.load() != 0;
-  if (!receiving && !sending) return UtilityRun::Done;
+  if (!receiving && !sending) {
+    own = 0;  // a pending run of this command is used up
+    return UtilityRun::Done;
+  }
+  // Run again by the dispatch while the thread is still busy: it stays pending, unasked.
+  if (own.load()) return UtilityRun::Deferred;
   if (!hooks.askOkCancel(receiving ? d.receiving : d.sending)) return UtilityRun::Dropped;
 
   const bool system = d.pending == PENDING_INIT_SYSTEM || d.pending == PENDING_RESET_SYSTEM;

@@ -136,6 +136,7 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
     deferReceiveAll(comm, hooks);
     return ReceiveAllRun::Deferred;
   }
+  comm.g_pending_op[PENDING_RECEIVE_ALL] = 0;  // a pending run is used up
   if (s.session.g_offline_session.load() || !s.session.g_session_active.load())
     return ReceiveAllRun::Dropped;
 

@@ -82,8 +82,10 @@ void RunSendPass(PassEnvironment& env) {
   auto& s = env.session();
   CommState& comm = s.comm;
   comm.g_sending = 1;
-  comm.g_programs_left_to_send = CountChangedPrograms(s.changes, comm, s.model());
   comm.g_send_pass_active = 1;
+  // Taken now, so that a Send pressed during the pass (for a program whose turn is over) asks
+  // for one more pass instead of being forgotten.
+  comm.g_send_requested = 0;
   comm.g_programs_left_to_send = CountChangedPrograms(s.changes, comm, s.model());
   env.post(WM_COMM_SEND_PROGRESS);
 
@@ -98,14 +100,21 @@ void RunSendPass(PassEnvironment& env) {
     comm.g_programs_left_to_send = 0;
     env.post(WM_COMM_SEND_PROGRESS);
   };
-  qx::programs::runSendPass(s, progress);
+  for (const qx::programs::SendRow& row : qx::programs::sendTable()) {
+    if (comm.g_session_closing.load()) break;
+    if (!row.due(s)) continue;
+    const std::uint64_t logged = env.logAppended();
+    row.run(s, progress);
+    // A row that logged nothing went through as a whole; one that failed, or was never run
+    // because the session closed, stays marked for the next Send.
+    if (env.logAppended() == logged && !env.transferBroken())
+      ClearSentProgramFlags(s.changes, row.program, s.model());
+  }
 
-  // Each sender cleared the flags of what went through; whatever failed, or was never sent
-  // because the session closed, stays marked for the next Send.
   if (!comm.g_session_closing.load()) comm.g_sending = 0;
 
+  if (comm.g_port_request.load() || comm.g_swap_request.load()) comm.g_send_requested = 1;
   comm.g_send_pass_active = 0;
-  comm.g_send_requested = comm.g_port_request.load() || comm.g_swap_request.load() ? 1 : 0;
   comm.g_swap_request_pending = comm.g_swap_request.load() ? 1 : 0;
   comm.g_programs_left_to_send = 0;
   env.post(WM_COMM_SEND_PROGRESS);

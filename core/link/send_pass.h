@@ -3,6 +3,8 @@
 // copy or swap needs, the preparation of a new download, the send pass over every changed
 // program in its fixed order, and the re-running of commands the installer started while the
 // thread was busy. The thread calls these at their places in its pass.
+#include <cstdint>
+
 #include "core/link/comm_messages.h"
 #include "core/programs/program_spec.h"
 
@@ -18,6 +20,11 @@ class PassEnvironment {
   virtual void pause(int ms) = 0;
   // True once the line has gone (cable pulled, modem hung up): the transfer in hand ends.
   virtual bool lineLost() = 0;
+  // Entries ever appended to the communication log (a row that added none went through).
+  virtual std::uint64_t logAppended() = 0;
+  // The thread is being stopped and the line's waits broken: an exchange may have ended
+  // without an answer and without a log entry.
+  virtual bool transferBroken() = 0;
 };
 
 // Pacing of the dialog's requests.

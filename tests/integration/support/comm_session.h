@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -116,6 +117,33 @@ inline bool waitUntil(const std::function<bool()>& condition,
   return true;
 }
 
+// Holds the communication thread at a chosen point until the test lets it go (bounded).
+class Gate {
+ public:
+  // On the thread: tells the test it is here, then waits.
+  void arriveAndWait() {
+    std::unique_lock lock(m_mutex);
+    m_reached = true;
+    m_cv.notify_all();
+    m_cv.wait_for(lock, std::chrono::seconds(60), [this] { return m_open; });
+  }
+  bool waitReached() {
+    std::unique_lock lock(m_mutex);
+    return m_cv.wait_for(lock, std::chrono::seconds(60), [this] { return m_reached; });
+  }
+  void release() {
+    std::lock_guard lock(m_mutex);
+    m_open = true;
+    m_cv.notify_all();
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_cv;
+  bool m_reached = false;
+  bool m_open = false;
+};
+
 // Forwards to a queue and lets a test act at a chosen message, on the thread's side.
 class TapSink final : public qx::link::CommMessageSink {
  public:
@@ -190,12 +218,14 @@ class CommSession : public SimSession {
     }
     return out;
   }
+  // The programs written, in order; the frames of one sender call count once.
   std::vector<int> writtenPrograms() const {
     std::vector<int> out;
     for (const auto& f : sim->receivedFrames()) {
       if (f.kind() != 'W' || f.continuation || f.data.size() < 4) continue;
-      out.push_back(((f.data[2] >> 4) * 10 + (f.data[2] & 15)) * 100 + (f.data[3] >> 4) * 10 +
-                    (f.data[3] & 15));
+      const int program = ((f.data[2] >> 4) * 10 + (f.data[2] & 15)) * 100 +
+                          (f.data[3] >> 4) * 10 + (f.data[3] & 15);
+      if (out.empty() || out.back() != program) out.push_back(program);
     }
     return out;
   }
