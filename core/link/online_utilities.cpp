@@ -127,10 +127,13 @@ int failureCode(const UtilityExchangeResult& r) {
 
 uint8_t level() { return static_cast<uint8_t>(g_access_level.load()); }
 
-// The thread may send again what a deferral interrupted; the line is released.
+// The thread may send again what a deferral interrupted; the line is released. The closing
+// raised to stop the transfer in hand has served: left set, it would end the thread at its next
+// pass if that pass never saw the hold.
 void releaseLine() {
   g_send_requested = g_sending.load() ? 1 : 0;
   g_all_ports_received = 0;
+  g_session_closing = 0;
   g_utility_running = 0;
 }
 
@@ -169,7 +172,6 @@ void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
   }
   // Not done (a missing answer included): the session goes on as before.
   report(link, hooks, UTILITY_OP_SYSTEM, failureCode(r));
-  g_session_closing = 0;
   releaseLine();
 }
 
@@ -362,6 +364,7 @@ UtilityRun InitializeTollRestrictionOnline(Link& link, UtilityHooks& hooks, bool
     EmptyTollRestrictionTables();
   }
   g_send_requested = g_utility_send_interrupted.load() ? 1 : 0;
+  g_session_closing = 0;
   g_utility_running = 0;
   if (emptyTables) showEmptiedTollTables(hooks);
   return UtilityRun::Done;

@@ -201,10 +201,10 @@ class CommSession : public SimSession {
     return g_receive_busy == 0 && g_all_ports_received == 1 && g_send_requested == 0 &&
            g_send_pass_active == 0 && g_reception_incomplete == 0;
   }
-  bool waitIdle() {
+  bool waitIdle(std::chrono::milliseconds bound = std::chrono::seconds(60)) {
     const long from = thread->passes();
     // Two passes after the idle state was seen: the pass that saw it has completed.
-    return waitUntil([&] { return idle() && thread->passes() > from + 1; });
+    return waitUntil([&] { return idle() && thread->passes() > from + 1; }, bound);
   }
 
   // The (program, index) of every read the system answered, in order.
