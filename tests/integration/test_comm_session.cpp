@@ -11,14 +11,7 @@ namespace {
 
 using test::CommSession;
 
-// The stage of each on-demand program (its place in the chain), or -1.
-int stageOf(int program) {
-  const auto dispatchers = qx::programs::missingDispatchers();
-  for (std::size_t st = 0; st < dispatchers.size(); ++st)
-    for (const auto& call : dispatchers[st].calls)
-      if (call.program == program) return static_cast<int>(st);
-  return -1;
-}
+using test::receiveStageOf;
 
 class CommSessionTest : public CommSession, public ::testing::WithParamInterface<int> {};
 
@@ -36,7 +29,7 @@ TEST_P(CommSessionTest, DownloadsStagesInChainOrderThenEveryPortThenSendsAndClos
   int lastStage = -1;
   std::size_t i = 0;
   for (; i < threadReads.size() && threadReads[i].second == 0xFFFF; ++i) {
-    const int stage = stageOf(threadReads[i].first);
+    const int stage = receiveStageOf(threadReads[i].first);
     ASSERT_GE(stage, lastStage) << threadReads[i].first;
     lastStage = stage;
   }
@@ -47,7 +40,7 @@ TEST_P(CommSessionTest, DownloadsStagesInChainOrderThenEveryPortThenSendsAndClos
   int lastIndex = -1;
   for (; i < threadReads.size(); ++i) {
     const auto [program, index] = threadReads[i];
-    if (index == 0 && stageOf(program) >= 0) continue;  // the station and trunk stages
+    if (index == 0 && receiveStageOf(program) >= 0) continue;  // the station and trunk stages
     EXPECT_GE(index, lastIndex) << program;
     lastIndex = index;
     const bool trunk = program >= 1001 && program <= 1006;

@@ -106,6 +106,15 @@ inline sim::SimConfig sessionConfig(int model) {
   return config;
 }
 
+// The on-demand stage whose dispatcher reads the program, or -1.
+inline int receiveStageOf(int program) {
+  const auto dispatchers = qx::programs::missingDispatchers();
+  for (std::size_t st = 0; st < dispatchers.size(); ++st)
+    for (const auto& call : dispatchers[st].calls)
+      if (call.program == program) return static_cast<int>(st);
+  return -1;
+}
+
 // Polls until the condition holds; false after the bound (the test then fails, never hangs).
 inline bool waitUntil(const std::function<bool()>& condition,
                       std::chrono::milliseconds bound = std::chrono::seconds(60)) {
@@ -167,12 +176,15 @@ class CommSession : public SimSession {
 
   // Starts the system with its factory store, connects, logs on, downloads the system
   // programs and starts the thread.
-  void connect(int model, const std::function<void(sim::SimConfig&)>& adjust = {}) {
+  // prepare runs once the system is up, before the program connects (faults are armed there).
+  void connect(int model, const std::function<void(sim::SimConfig&)>& adjust = {},
+               const std::function<void()>& prepare = {}) {
     sim::SimConfig config = sessionConfig(model);
     if (adjust) adjust(config);
     const auto& store = factoryStore(model);
     startSim(config);
     sim->store().restore(store);
+    if (prepare) prepare();
     hooks.passwords = {"518846"};
     hooks.on_start_session = [this] {
       auto s = qx::programs::globalProgramSession(transport);
@@ -223,8 +235,8 @@ class CommSession : public SimSession {
     std::vector<int> out;
     for (const auto& f : sim->receivedFrames()) {
       if (f.kind() != 'W' || f.continuation || f.data.size() < 4) continue;
-      const int program = ((f.data[2] >> 4) * 10 + (f.data[2] & 15)) * 100 +
-                          (f.data[3] >> 4) * 10 + (f.data[3] & 15);
+      const int program = ((f.data[2] >> 4) * 10 + (f.data[2] & 15)) * 100 + (f.data[3] >> 4) * 10 +
+                          (f.data[3] & 15);
       if (out.empty() || out.back() != program) out.push_back(program);
     }
     return out;
