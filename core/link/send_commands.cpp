@@ -94,7 +94,8 @@ SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
 
   SendRun run = SendRun::Committed;
   if (anyChangePending(s.changes, /*withProgramChanged=*/true) && online(s)) {
-    comm.g_send_requested = 1;
+    // The request is raised once the slot check is over (Cancel included), so that no send
+    // pass takes the slot programs before the installer has chosen whose cards count.
     s.changes.g_file_data_unsent = 0;
     run = SendRun::Requested;
     bool conflict = false;
@@ -107,9 +108,13 @@ SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
     }
     if (conflict) {
       const int choice = hooks.slotConflictChoice();
-      if (choice == SLOT_CONFLICT_CANCEL) return SendRun::Stopped;
+      if (choice == SLOT_CONFLICT_CANCEL) {
+        comm.g_send_requested = 1;
+        return SendRun::Stopped;
+      }
       if (choice == SLOT_CONFLICT_SYSTEM) takeSystemCards(s, hooks);
     }
+    comm.g_send_requested = 1;
   }
   if (!s.session.g_offline_session.load()) {
     hooks.setStatusPane(0, connectionText(s));
