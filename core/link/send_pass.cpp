@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app/session_state.h"
 #include "core/link/change_flag_ops.h"
 #include "core/programs/download.h"
 #include "core/programs/send_table.h"
@@ -161,6 +162,50 @@ bool finishPendingDispatch(CommState& comm) {
   }
   comm.g_pending_dispatch_posted = 0;
   return complete;
+}
+
+int refreshWaitingGroup(CommState& comm, const std::function<void(int command)>& run) {
+  struct Group {
+    int waiting;
+    int shown;  // -1: the sheet stays
+    int command;
+  };
+  static constexpr Group kOrder[] = {
+      {WAITING_SYSTEM, -1, 1001},
+      {WAITING_PORTS, -1, 1004},
+      {WAITING_STATIONS, SHOWN_STATIONS, 1002},
+      {WAITING_TRUNKS, SHOWN_TRUNKS, 1003},
+      {WAITING_DSS_CONSOLE, SHOWN_DSS_CONSOLE, 1007},
+      {WAITING_EXTENSION_NUMBERING, -1, 1005},
+      {WAITING_SYSTEM_SPEED_DIAL, SHOWN_SYSTEM_SPEED_DIAL, 1008},
+      {WAITING_TOLL_RESTRICTION, SHOWN_TOLL_RESTRICTION, 1006},
+      {WAITING_VOICE_MAIL, SHOWN_VOICE_MAIL, 1020},
+      {WAITING_COS, SHOWN_COS, 1145},
+      {WAITING_DID, SHOWN_DID, 1073},
+      {WAITING_CALLER_ID, SHOWN_CALLER_ID, 1066},
+      {WAITING_ACCOUNTS, SHOWN_ACCOUNTS, 1147},
+      {WAITING_GROUPS, SHOWN_GROUPS, 1148},
+      {WAITING_TIMERS, SHOWN_TIMERS, 1067},
+  };
+  int command = 0;
+  for (const Group& g : kOrder) {
+    if (!comm.g_group_waiting.get(g.waiting)) continue;
+    if (g.shown >= 0) comm.g_group_shown.set(g.shown, 0);
+    command = g.command;
+    break;
+  }
+  if (command && run) run(command);
+  // Stations and Trunks keep waiting for the port fetches of a copy or swap.
+  for (std::size_t g = 0; g < GROUP_WAITING_COUNT; ++g)
+    if (g != WAITING_STATIONS && g != WAITING_TRUNKS) comm.g_group_waiting[g] = 0;
+  return command;
+}
+
+std::string portStatusText(const CommState& comm, const SessionFlags& session) {
+  if (comm.g_port_request.load() || comm.g_rereceive_request.load()) return "Waiting for port data";
+  if (session.g_remote_online.load()) return "Remote Connection";
+  if (session.g_local_online.load()) return "Local Connection";
+  return {};
 }
 
 ProgressDisplay sendProgress(int count, int left) {

@@ -4,6 +4,8 @@
 // program in its fixed order, and the re-running of commands the installer started while the
 // thread was busy. The thread calls these at their places in its pass.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "core/link/comm_messages.h"
 #include "core/programs/program_spec.h"
@@ -49,6 +51,16 @@ void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms = PASS_DISPA
 // text back).
 int firstPendingOp(const qx::core::CommState& comm);
 bool finishPendingDispatch(qx::core::CommState& comm);
+
+// The handler of WM_COMM_REFRESH_GROUP: the first waiting group in the order System, Ports,
+// Stations, Trunks, DSS Console, Extension Numbering, System Speed Dial, Toll Restriction, Voice
+// Mail, COS, DID, Caller ID, Accounts, Groups, Timers loses its shown flag (but System, Ports
+// and Extension Numbering) and its command runs, rebuilding the sheet from the tables; then every
+// waiting flag but those of Stations and Trunks is cleared. Returns that command (0: none).
+int refreshWaitingGroup(qx::core::CommState& comm, const std::function<void(int command)>& run);
+
+// Status pane 0 around port fetches: "Waiting for port data", else the connection.
+std::string portStatusText(const qx::core::CommState& comm, const qx::core::SessionFlags& session);
 
 // The progress texts of status pane 1 and the progress bar.
 struct ProgressDisplay {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace qx::gui {
 
@@ -52,6 +53,18 @@ struct ShellServices {
   std::function<void()> releaseSerialObjects;  // the port layer's objects of the session
   // After the dialog has ended with a session still marked open: the log-off of a direct line.
   std::function<void()> logOffAtExit;
+
+  // Communication thread (the comm bridge): started once a logon has downloaded the system
+  // programs; stopped, its wait broken and joined before Close or Exit touches the port.
+  std::function<void()> startCommunicationThread;
+  std::function<void()> stopCommunicationThread;
+
+  // What Send, the thread's messages and the online utilities need of the workspace and of the
+  // pages' dialogs. Empty: the default given.
+  std::function<bool()> commitOpenGroup;     // the open group's store; false: a page refused
+  std::function<int()> slotConflictDialog;   // 1 System, 0 Program (default), 2 Cancel
+  std::function<std::optional<int>(int current)> selectTollRegion;  // OK: the region chosen
+  std::function<void(int region)> showTollRestrictionGroup;         // default: command 1006
 };
 
 using ShellExtension = void (*)(CProgrammingMainDlg& dlg, ShellServices& services);
