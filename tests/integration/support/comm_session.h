@@ -26,6 +26,7 @@
 #include "core/programs/link_transport.h"
 #include "core/programs/send_table.h"
 #include "tests/core/temp_dir.h"
+#include "tests/integration/support/factory_store.h"
 #include "tests/integration/support/sim_session.h"
 
 namespace qx::test {
@@ -56,46 +57,6 @@ inline void resetProgramState() {
   std::construct_at(&g_comm_state);
   qx::core::resetToLoadValues(g_database);
   g_comm_log.reset();
-}
-
-// The store of a system holding the factory database of the model: every program that has a
-// sender is written into it once, then the store is kept for the run.
-inline const qx::sim::ProgramStore::Snapshot& factoryStore(int model) {
-  static std::map<int, qx::sim::ProgramStore::Snapshot> cache;
-  static std::mutex mutex;
-  std::lock_guard lock(mutex);
-  auto it = cache.find(model);
-  if (it != cache.end()) return it->second;
-
-  qx::sim::SimConfig config;
-  config.model = model == MODEL_QX2000 ? "QX2000" : "QX1000";
-  config.requireLogon = false;
-  config.emulateBaud = false;
-  qx::sim::Simulator sim(config);
-  EXPECT_TRUE(sim.start().ok());
-  qx::link::CommLog log;
-  qx::link::Link link(kIntegrationClock, log);
-  EXPECT_TRUE(link.open(sim.devicePath()).ok());
-  std::atomic<int> level{0};
-  qx::programs::LinkProgramTransport transport(link, level);
-  auto db = std::make_unique<qx::core::SystemDatabase>();
-  auto changes = std::make_unique<qx::core::ChangeFlags>();
-  auto comm = std::make_unique<qx::core::CommState>();
-  auto session = std::make_unique<qx::core::SessionFlags>();
-  session->g_system_model = model;
-  session->g_local_online = 1;
-  qx::core::buildNewDatabase(*db, model, REGION_US, qx::core::factoryPasswords());
-  qx::link::SetAllChangeFlags(*changes);
-  qx::link::SetSlotChangeFlags9902(*changes);
-  qx::link::SetSlotChangeFlags9903(*changes);
-  qx::link::SetSlotChangeFlags9904(*changes);
-  qx::link::FoldStationChangeFlags(*changes);
-  qx::programs::ProgramSession s{*db, *changes, *comm, *session, transport};
-  qx::programs::runSendPass(s, {});
-  EXPECT_TRUE(log.entries().empty());
-  link.ReleaseSerialObjects();
-  sim.stop();
-  return cache.emplace(model, sim.store().snapshot()).first->second;
 }
 
 inline sim::SimConfig sessionConfig(int model) {
@@ -182,6 +143,7 @@ class CommSession : public SimSession {
     sim::SimConfig config = sessionConfig(model);
     if (adjust) adjust(config);
     const auto& store = factoryStore(model);
+    ASSERT_FALSE(store.empty());
     startSim(config);
     sim->store().restore(store);
     if (prepare) prepare();
