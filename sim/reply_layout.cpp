@@ -64,7 +64,9 @@ Bytes readReplyRecord(int program, std::uint16_t index, std::uint8_t level,
                low,
                static_cast<std::uint8_t>(index >> 8),
                static_cast<std::uint8_t>(index & 0xFF)};
-  record.resize(replyHeaderLength(program));
+  // A single slot of the hardware programs comes back with the full six-byte header.
+  const bool single_slot = index != 0xFFFF && program >= 9902 && program <= 9904;
+  record.resize(single_slot ? 6 : replyHeaderLength(program));
   record.insert(record.end(), items.begin(), items.end());
   return record;
 }

@@ -28,7 +28,7 @@ const std::string& readErrorMessage(const SessionState& s, int result) {
 void resetSessionFlags(SessionFlags& f) {
   const SessionFlags fresh;
   f.g_system_model = fresh.g_system_model.load();
-  f.g_selected_model = fresh.g_selected_model.load();
+  f.g_system_model_selected = fresh.g_system_model_selected.load();
   f.g_offline_session = fresh.g_offline_session.load();
   f.g_session_active = fresh.g_session_active.load();
   f.g_local_online = fresh.g_local_online.load();

@@ -14,7 +14,7 @@ namespace qx::core {
 
 struct SessionFlags {
   std::atomic<int> g_system_model{MODEL_QX1000};
-  std::atomic<int> g_selected_model{MODEL_QX1000};
+  std::atomic<int> g_system_model_selected{MODEL_QX1000};
   std::atomic<int> g_offline_session{0};
   std::atomic<int> g_session_active{0};
   std::atomic<int> g_local_online{0};
@@ -101,7 +101,7 @@ inline qx::core::SessionFlags g_session_flags;
 inline qx::core::SessionState g_session_state;
 
 inline auto& g_system_model = g_session_flags.g_system_model;
-inline auto& g_selected_model = g_session_flags.g_selected_model;
+inline auto& g_system_model_selected = g_session_flags.g_system_model_selected;
 inline auto& g_offline_session = g_session_flags.g_offline_session;
 inline auto& g_session_active = g_session_flags.g_session_active;
 inline auto& g_local_online = g_session_flags.g_local_online;

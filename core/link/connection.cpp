@@ -77,12 +77,16 @@ Verdict evaluateIdentity(const Identity& identity, bool set_region, SessionHooks
   return !version.empty() && version[0] == ' ' ? Verdict::Accepted : Verdict::Unsupported;
 }
 
-void showIdentityRefusal(const Identity& identity, Verdict verdict, SessionHooks& hooks) {
-  // A whole identity with a model this program does not know is a system it does not support;
-  // a cut or missing one is a line that failed.
+// Tells why the identity refuses the connection. A whole identity with a model this program
+// does not know is a system it does not support; a cut or missing one is a line that failed.
+ConnectOutcome refuseIdentity(const Identity& identity, Verdict verdict, SessionHooks& hooks) {
   const bool whole = identity.bytes.size() == INFORM_REPLY_LENGTH;
-  hooks.showMessage(std::string(
-      verdict == Verdict::Unsupported || whole ? TEXT_NOT_SUPPORTED : TEXT_COMMUNICATION_ERROR));
+  if (verdict == Verdict::Unsupported || whole) {
+    hooks.showMessage(std::string(TEXT_NOT_SUPPORTED));
+    return ConnectOutcome::Unsupported;
+  }
+  hooks.showMessage(std::string(TEXT_COMMUNICATION_ERROR));
+  return ConnectOutcome::LineFailed;
 }
 
 struct LogonReply {
@@ -214,10 +218,7 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   hooks.setStatusPane(0, "Connecting...");
   const Identity identity = readIdentity(link);
   const Verdict verdict = evaluateIdentity(identity, /*set_region=*/true, hooks);
-  if (verdict != Verdict::Accepted) {
-    showIdentityRefusal(identity, verdict, hooks);
-    return fail({}, ConnectOutcome::Unsupported);
-  }
+  if (verdict != Verdict::Accepted) return fail({}, refuseIdentity(identity, verdict, hooks));
 
   const LogonReply reply = logOn(link, password, g_override_phone_programming != 0);
   if (reply.loggedOn()) {
@@ -259,7 +260,7 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   }
   hooks.showMessage(std::string(TEXT_UNABLE_TO_CONNECT));
   refusalEnding();
-  return {ConnectOutcome::Refused};
+  return {reply.answered() ? ConnectOutcome::Refused : ConnectOutcome::LineFailed};
 }
 
 Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
@@ -323,11 +324,11 @@ Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   const Identity identity = readIdentity(link);
   const Verdict verdict = evaluateIdentity(identity, /*set_region=*/false, hooks);
   if (verdict != Verdict::Accepted) {
-    showIdentityRefusal(identity, verdict, hooks);
+    const ConnectOutcome outcome = refuseIdentity(identity, verdict, hooks);
     hangUpAndRelease();
     g_remote_online = 0;
     hooks.applyMenuState(false);
-    return {ConnectOutcome::Unsupported};
+    return {outcome};
   }
 
   const LogonReply reply = logOn(link, password, g_override_phone_programming != 0);
@@ -368,7 +369,8 @@ Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
     return {ConnectOutcome::Refused, true, true};
   }
   hooks.showMessage(std::string(TEXT_UNABLE_TO_CONNECT));
-  return declined();
+  const Attempt ended = declined();
+  return {reply.answered() ? ended.outcome : ConnectOutcome::LineFailed};
 }
 
 bool sessionOpen() { return g_local_online == 1 || g_remote_online == 1 || g_offline_session != 0; }

@@ -22,6 +22,7 @@ enum class ConnectOutcome {
   ModemFailed,   // no CONNECT from the modem
   Unsupported,   // a system this program does not support
   Refused,       // the logon was refused and not tried again
+  LineFailed,    // the system stopped answering (a cable pulled, a line dropped)
 };
 
 inline constexpr std::string_view CONSOLE_PROMPT = "\r\n>";

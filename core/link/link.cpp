@@ -137,10 +137,12 @@ int Link::fail(int log_code, int comm_result, int read_result) {
 }
 
 int Link::RequestProgram(uint8_t program_high, uint8_t program_low, uint8_t index_high,
-                         uint8_t index_low, std::span<uint8_t> destination, int log_code) {
+                         uint8_t index_low, std::span<uint8_t> destination, int log_code,
+                         int* reply_length) {
   auto line = lockLine();
   m_last_block_received = false;
   m_reply_length = 0;
+  if (reply_length) *reply_length = 0;
   const std::vector<uint8_t> request =
       buildReadRequest(static_cast<uint8_t>(g_access_level.load()), program_high, program_low,
                        index_high, index_low);
@@ -201,6 +203,7 @@ int Link::RequestProgram(uint8_t program_high, uint8_t program_low, uint8_t inde
     // The data are complete with the last block; a missing DLE EOT loses nothing.
     WaitDleEot(LINK_REQUEST_WAIT_MS);
     m_reply_length = static_cast<int>(length);
+    if (reply_length) *reply_length = static_cast<int>(length);
     return READ_OK;
   }
   return fail(log_code, COMM_RESULT_READ_ENQ_ERROR, READ_NO_ENQUIRY_FROM_SYSTEM);

@@ -96,9 +96,13 @@ class Link {
   // ---- Read exchange ----
   // Reads one program (or one index of it) into destination, whose size bounds the reply: a
   // reply that would not fit fails the read. Returns a ReadResult; on READ_OK the reply's length
-  // is replyLength(). Failures append (log_code, 21/22/24) to the communication list.
+  // goes to *reply_length (0 otherwise). Failures append (log_code, 21/22/24) to the
+  // communication list.
   int RequestProgram(uint8_t program_high, uint8_t program_low, uint8_t index_high,
-                     uint8_t index_low, std::span<uint8_t> destination, int log_code);
+                     uint8_t index_low, std::span<uint8_t> destination, int log_code,
+                     int* reply_length = nullptr);
+  // The length of the last reply read on this link. Another thread's read may replace it at
+  // once: a caller that shares the link takes the length from RequestProgram instead.
   int replyLength() const { return m_reply_length; }
   bool lastBlockReceived() const { return m_last_block_received; }
 
@@ -137,8 +141,8 @@ class Link {
   std::recursive_mutex m_line_mutex;
   std::atomic<bool> m_abort{false};
   const std::atomic<int>* m_abort_flag = nullptr;
-  int m_reply_length = 0;
-  bool m_last_block_received = false;
+  std::atomic<int> m_reply_length{0};
+  std::atomic<bool> m_last_block_received{false};
 };
 
 // The program's one link (the original's serial object).

@@ -24,7 +24,7 @@ int parsePortName(std::string_view name) {
   return n >= 1 && n <= COM_PORT_COUNT ? n - 1 : -1;
 }
 
-std::string trim(std::string s) {
+std::string trim(const std::string& s) {
   const char* blanks = " \t\r\n";
   const auto first = s.find_first_not_of(blanks);
   if (first == std::string::npos) return {};

@@ -295,13 +295,14 @@ void SerialPort::RXFlush(int) {
 }
 
 void SerialPort::TXFlush() {
+  // Waits (bounded) for what was written to leave, and never throws it away: discarding would
+  // drop the modem escape written just before.
   if (m_fd < 0) return;
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(m_clock.waitMs(1000));
   int pending = 0;
   while (::ioctl(m_fd, TIOCOUTQ, &pending) == 0 && pending > 0 && remainingMs(deadline) > 0 &&
          !m_aborted)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ::tcflush(m_fd, TCOFLUSH);
 }
 
 void SerialPort::abortWaits() {

@@ -62,7 +62,7 @@ class SerialPort {
   int ReadChar(int timeout_ms);
   // Received bytes not yet read are discarded.
   void RXFlush(int = 0);
-  // Bytes already written leave the line (a bounded wait); what cannot leave is discarded.
+  // Bytes already written leave the line before the next write (a bounded wait).
   void TXFlush();
   void Delay(int ms) const { m_clock.pause(ms); }
 
@@ -91,7 +91,7 @@ class SerialPort {
   bool m_hang_up_seen = false;
   std::mutex m_wake_mutex;  // guards m_wake_fd against Close racing abortWaits
   // Bytes read from the device and not yet handed out.
-  uint8_t m_buffer[4096];
+  uint8_t m_buffer[4096] = {};
   int m_head = 0;
   int m_tail = 0;
 };

@@ -1,7 +1,10 @@
 #include "core/link/session_close.h"
 
+#include "core/link/comm_log.h"
+
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
+#include "core/app/factory_defaults.h"
 #include "core/app/session_state.h"
 #include "core/link/connection.h"
 #include "core/link/link_state.h"
@@ -22,6 +25,8 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   link.abortWaits();
   hooks.stopCommunicationThread();
   link.clearAbort();
+  // What the thread logged after its last pass is not lost with the session.
+  (void)FlushCommLog();
 
   if (local) {
     localCloseExchange(link);
@@ -38,7 +43,7 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   g_file_status_text = "No Data File";
   g_status_no_data_file = "No Data File";
   hooks.setStatusPane(3, "No Data File");
-  hooks.resetDatabaseToDefaults();
+  core::ResetDatabaseToDefaults();
   hooks.setStatusPane(0, "No Mode Selected");
   hooks.setStatusPane(1, "");
   g_session_active = 0;
@@ -47,7 +52,7 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   g_offline_session = 0;
   hooks.setTitle(std::string(TITLE_OFFLINE));
   hooks.returnToStartState();
-  hooks.resetDatabaseToDefaults();
+  core::ResetDatabaseToDefaults();
   hooks.applyMenuState(false);
   g_vm_ports_in_navigation = 0;
   g_file_data_unsent = 0;

@@ -61,6 +61,7 @@ void logonRefusalExchange(Link& link) {
 void modemHangUp(Link& link) {
   auto line = link.lockLine();
   link.port().Delay(10);
+  link.port().RXFlush(0);  // the modem's OK must not be taken from what came before
   write(link, kModemEscape);
   readAndDrop(link, 6);
   link.port().TXFlush();

@@ -42,8 +42,6 @@ class SessionHooks {
   // Close: the communication thread stopped (its wait broken) and joined. The port is released
   // only after this has returned.
   virtual void stopCommunicationThread() {}
-  // Close: the database back to the factory values of the model in force.
-  virtual void resetDatabaseToDefaults() {}
   // Close: the window, the workspace and the change and receive bookkeeping back to their
   // program-start state.
   virtual void returnToStartState() {}

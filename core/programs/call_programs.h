@@ -41,12 +41,6 @@ SendOutcome SendProgram1004(ProgramSession& s, int trunk);
 SendOutcome SendProgram1005(ProgramSession& s, int trunk);
 SendOutcome SendProgram1006(ProgramSession& s, int trunk);
 
-// The trunk programs of one trunk (1001, 1003, 1004, 1005, 1006 in this order) for the
-// per-port receive, each unless already received and while no abort is raised. A program
-// whose read failed stays unreceived, and the trunk is marked done only when all five came,
-// so the next pass over the trunks asks again. Returns whether all five are received.
-bool ReceiveTrunkPrograms(ProgramSession& s, int trunk);
-
 // Reads 0301 first (its speed-dial numbering plan), then the 62 blocks.
 ReceiveOutcome ReceiveProgram1101(ProgramSession& s);
 // Sends every block marked in g_speed_dial_block_modified; logged as 1702.
@@ -73,6 +67,14 @@ SendOutcome SendProgram1401(ProgramSession& s);
 SendOutcome SendProgram1402(ProgramSession& s);
 SendOutcome SendProgram1403(ProgramSession& s);
 
+// The send pass's row of one of these programs (send_table.cpp): whether its change flags ask
+// for a send, and the sender calls (per toll level, per trunk, or once) with their progress.
+struct SendProgress;
+template <int Program>
+bool callProgramDue(const ProgramSession& s);
+template <int Program>
+void callProgramSend(ProgramSession& s, const SendProgress& progress);
+
 // Per-family declarations, used by callProgramSpec.
 const ProgramSpec* tollSpec(int program, int model);
 const ProgramSpec* trunkSpec(int program, int model);
@@ -81,9 +83,7 @@ const ProgramSpec* accountCodeSpec(int program, int model);
 const ProgramSpec* callerIdSpec(int program, int model);
 const ProgramSpec* didSpec(int program, int model);
 
-// Dial-code lists of the toll and caller-ID tables: up to 96 codes are received (the count
-// stored with them); a counted send sends the stored count of codes, at most the table's 100.
-inline constexpr int DIAL_CODES_RECEIVED_MAX = 96;
-inline constexpr int SIX_DIGIT_SINGLE_FRAME_LIMIT = 60;  // more codes go in two blocks or chunks
+// Six-digit code tables of more codes go in two blocks or in chunks.
+inline constexpr int SIX_DIGIT_SINGLE_FRAME_LIMIT = 60;
 
 }  // namespace qx::programs

@@ -109,14 +109,17 @@ void ReceivePortPrograms(ProgramSession& s, int index, ReceiverLookup lookup) {
   const bool small = s.model() == MODEL_QX1000;
   const int trunks = small ? 6 : 64;
   if (index >= 0 && index < trunks) {
+    bool retry = false;  // a read failed on the line: the next pass over the trunks asks again
     for (const PortProgram& p : kTrunkPrograms) {
       if (!s.comm.g_comm_abort.load() && s.changes.g_trunk_received.get(p.row, index) == 0) {
         Receiver receive = lookup(p.program);
-        if (receive && receive(s, index) == ReceiveOutcome::Received)
-          s.changes.g_trunk_received.set(p.row, index, 1);
+        ReceiveOutcome outcome = receive ? receive(s, index) : ReceiveOutcome::Skipped;
+        if (outcome == ReceiveOutcome::Received) s.changes.g_trunk_received.set(p.row, index, 1);
+        retry =
+            retry || outcome == ReceiveOutcome::LinkFailed || outcome == ReceiveOutcome::Malformed;
       }
-      s.comm.g_trunk_port_done.set(index, 1);
     }
+    if (!retry) s.comm.g_trunk_port_done.set(index, 1);
   }
   const bool station = (index >= 0 && index < (small ? 34 : 128)) ||
                        (index >= 200 && index < static_cast<int>(STATION_PORT_COUNT));

@@ -78,7 +78,8 @@ void ReceiveMissing8008(ProgramSession& s);
 
 // Receives every per-trunk and per-station program of one index (trunk index and port index
 // alike) that has not been received, for a command that needs that station or trunk. A program
-// counts as received only when its read succeeded; the index is marked done either way.
+// counts as received only when its read succeeded; the index is marked done either way, except
+// that a trunk whose read failed on the line stays undone for the next pass over the trunks.
 // lookup: the receivers to call (the program table unless a test gives its own).
 using ReceiverLookup = Receiver (*)(int program);
 void ReceivePortPrograms(ProgramSession& s, int index, ReceiverLookup lookup = nullptr);

@@ -18,6 +18,8 @@ void writeTollCode(std::span<std::uint8_t> bytes, const std::string& text);
 
 // A dial-code list item (toll and caller-ID tables): at most 96 codes are read, and how many
 // came is stored in `count`; `sent` slots go out, or with countedSend the stored count of them.
+inline constexpr std::uint16_t DIAL_CODES_RECEIVED_MAX = 96;
+
 struct DialCodeList {
   Field received;
   Field sent;
@@ -27,7 +29,7 @@ constexpr DialCodeList dialCodeList(std::uint16_t item, std::uint16_t width, Tex
                                     std::int16_t param = 0) {
   Field base = customTextField(item, 0, width, kTollCode, cell).withParam(param);
   Field out = base.repeat(sent, width).sendOnly();
-  return {base.repeat(96, width).counted(count).receiveOnly(),
+  return {base.repeat(DIAL_CODES_RECEIVED_MAX, width).counted(count).receiveOnly(),
           countedSend ? out.counted(count) : out};
 }
 

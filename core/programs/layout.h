@@ -19,9 +19,14 @@
 //      its last field unless an ItemShape says otherwise (a longer item with fill bytes, or
 //      a length written in the two-byte form).
 //   3. Put the fields into a ProgramSpec (program_spec.h) with the reply header, the stream
-//      shape, the received flag and the sender's frame facts; the entry points
-//      ReceiveProgramNNNN / SendProgramNNNN then call receiveProgram / sendProgram with it.
-//   4. A wire form of a program's own is an ElementCodec (Wire::Custom). A list whose length
+//      shape (flat, or grouped with one frame per group), the received flag and the sender's
+//      frame facts (head length, run-length coding, frame form, answer length, the change
+//      flags it clears); the entry points ReceiveProgramNNNN / SendProgramNNNN then call
+//      receiveProgram / sendProgram with it (a per-index program passes its index).
+//   4. Add the entry points to the program table (program_table.cpp), which the dispatchers
+//      and the per-port receive look up, and a row to the send table (send_table.cpp) with the
+//      trigger flags, at the program's place in the send order.
+//   5. A wire form of a program's own is an ElementCodec (Wire::Custom). A list whose length
 //      travels as the item length is `.counted(cell)`: the receiver stores how many elements
 //      arrived, the sender sends that many (never more than the field's count).
 //   Programs that are genuinely special add a hook (program_spec.h) or hand-written code.

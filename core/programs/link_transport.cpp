@@ -15,10 +15,11 @@ LinkProgramTransport::LinkProgramTransport(qx::link::Link& link,
 ReadReply LinkProgramTransport::requestProgram(ProgramCode program, std::uint16_t index) {
   ReadReply read;
   read.reply.assign(kReplyCapacity, 0);
-  read.result =
-      m_link.RequestProgram(program.high(), program.low(), static_cast<std::uint8_t>(index >> 8),
-                            static_cast<std::uint8_t>(index & 0xFF), read.reply, program.number);
-  read.reply.resize(read.result == READ_OK ? static_cast<std::size_t>(m_link.replyLength()) : 0);
+  int length = 0;  // from the call itself: the dialog's thread may read on the link next
+  read.result = m_link.RequestProgram(
+      program.high(), program.low(), static_cast<std::uint8_t>(index >> 8),
+      static_cast<std::uint8_t>(index & 0xFF), read.reply, program.number, &length);
+  read.reply.resize(read.result == READ_OK ? static_cast<std::size_t>(length) : 0);
   return read;
 }
 
@@ -62,6 +63,11 @@ WriteResult LinkProgramTransport::writeFrames(const WriteCall& call) {
   // Frames not sent count as failed, so the program keeps its change flags.
   result.verdicts.resize(call.frames.size(), FrameVerdict::Failed);
   return result;
+}
+
+LinkProgramTransport& globalLinkTransport() {
+  static LinkProgramTransport transport(qx::link::g_link, g_access_level);
+  return transport;
 }
 
 std::optional<int> LinkProgramTransport::lastLoggedProgram() const {

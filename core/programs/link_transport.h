@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "core/link/link.h"
+#include "core/link/link_state.h"
 #include "core/programs/program_link.h"
 
 namespace qx::programs {
@@ -24,6 +25,10 @@ class LinkProgramTransport final : public ProgramLink {
   qx::link::Link& m_link;
   const std::atomic<int>& m_accessLevel;
 };
+
+// The transport over the program's one link (g_link) at the level granted at logon; the
+// communication thread's session is globalProgramSession(globalLinkTransport()).
+LinkProgramTransport& globalLinkTransport();
 
 // The link request of one frame: head, coded tail, shape (a chunked program whose coded tail
 // is short goes as one frame), answer length and log code.

@@ -40,17 +40,26 @@ constexpr std::size_t sys(const Cell& c) {
 
 bool continuation(int status) { return status == SPEED_DIAL_EMPTY_BIN; }
 
-// The digits bin k of block b carries: its own number's first 16, or for a continuation bin
-// what the bins before it could not carry of the number they continue.
+// The digits bin k of block b carries, the inverse of the receiver's merge. Received, a
+// continuation bin's digits stand at the end of the bin before it, and a continuation bin
+// holds the digits of the continuation bin after it. So a bin that continues a bin of its own
+// carries that bin's number; one that continues a continuation bin carries the number that
+// bin holds; and digits a bin cannot carry go on to the continuation bins after it (a long
+// number from a data file), never past the block.
 std::string sentDigits(const SystemDatabase& db, std::size_t b, std::size_t k) {
   const SpeedDialBlock& block = db.g_speed_dial_block[b];
-  std::string carry;
+  const auto& status = db.g_speed_dial_block_status[b];
+  std::string pending;
   std::string sent;
   for (std::size_t i = 0; i <= k; ++i) {
-    bool cont = i > 0 && continuation(db.g_speed_dial_block_status[b][i]);
-    std::string text = cont ? carry + block.number[i] : block.number[i];
+    std::string text;
+    if (!continuation(status[i])) {
+      text = block.number[i];
+    } else if (i > 0) {
+      text = continuation(status[i - 1]) ? pending + block.number[i - 1] : pending;
+    }
     sent = text.substr(0, std::min(text.size(), kDigitsPerBin));
-    carry = text.size() > kDigitsPerBin ? text.substr(kDigitsPerBin) : std::string();
+    pending = text.size() > kDigitsPerBin ? text.substr(kDigitsPerBin) : std::string();
   }
   return sent;
 }

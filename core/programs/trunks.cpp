@@ -289,22 +289,4 @@ SendOutcome SendProgram1004(ProgramSession& s, int trunk) { return sendTrunk(s, 
 SendOutcome SendProgram1005(ProgramSession& s, int trunk) { return sendTrunk(s, kSpec1005, trunk); }
 SendOutcome SendProgram1006(ProgramSession& s, int trunk) { return sendTrunk(s, kSpec1006, trunk); }
 
-bool ReceiveTrunkPrograms(ProgramSession& s, int trunk) {
-  int trunks = s.model() == MODEL_QX1000 ? static_cast<int>(TRUNK_COUNT_QX1000) : kTrunks;
-  if (trunk < 0 || trunk >= trunks) return false;
-  using Receiver = ReceiveOutcome (*)(ProgramSession&, int);
-  static constexpr Receiver kReceivers[] = {ReceiveProgram1001, ReceiveProgram1003,
-                                            ReceiveProgram1004, ReceiveProgram1005,
-                                            ReceiveProgram1006};
-  for (Receiver receive : kReceivers) {
-    if (s.comm.g_comm_abort.load()) break;
-    receive(s, trunk);
-  }
-  bool all = true;
-  for (int row = 0; row < static_cast<int>(qx::core::TRUNK_PROGRAM_COUNT); ++row)
-    all = all && s.changes.g_trunk_received.get(row, trunk) == 1;
-  if (all) s.comm.g_trunk_port_done.set(trunk, 1);
-  return all;
-}
-
 }  // namespace qx::programs

@@ -97,10 +97,14 @@ QPixmap draw(const IconLook& look, int size) {
 }  // namespace
 
 QIcon buttonIcon(int resourceId) {
+  // Drawn once per image: the toolbar changes its look with every session.
+  static QHash<int, QIcon> cache;
+  auto it = cache.find(resourceId);
+  if (it != cache.end()) return *it;
   const IconLook look = looks().value(resourceId, IconLook{"", kGrey});
   QIcon icon;
-  for (int size : {16, 32, 48}) icon.addPixmap(draw(look, size));
-  return icon;
+  for (int size : {16, 32}) icon.addPixmap(draw(look, size));
+  return *cache.insert(resourceId, icon);
 }
 
 }  // namespace qx::gui

@@ -100,8 +100,27 @@ void CProgrammingMainDlg::OnCommand(int id) {
     default:
       break;
   }
+  // Save, Save As and Send: the pages' edits go into the tables first; a refused entry stops.
+  const bool dataLeaves = id == 1143 || id == 1159 || id == 1012;
+  if (dataLeaves && g_session_active == 1 && m_services.commitShownGroup &&
+      !m_services.commitShownGroup())
+    return;
   const auto it = m_services.commands.find(id);
   if (it != m_services.commands.end() && it->second) it->second();
+}
+
+void CProgrammingMainDlg::PostMessage(int message, long long wParam, long long lParam) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, message, wParam, lParam] {
+        if (message == WM_COMM_TOLL_MENU) {
+          OnCommTollMenu();
+          return;
+        }
+        const auto it = m_services.messages.find(message);
+        if (it != m_services.messages.end() && it->second) it->second(wParam, lParam);
+      },
+      Qt::QueuedConnection);
 }
 
 bool CProgrammingMainDlg::fileNewHasChanges() const {

@@ -7,6 +7,7 @@
 #include "core/app/settings_state.h"
 #include "gui/app/keychain_secret_store.h"
 #include "gui/app/programming_main_dlg.h"
+#include "core/link/comm_log.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -26,9 +27,15 @@ void ExitInstance(const ShellServices& services, qx::core::SecretStore& store) {
     g_remote_online = 0;
     if (services.releaseSerialObjects) services.releaseSerialObjects();
   }
-  // A settings file that cannot be written leaves the old one whole and says nothing; a
-  // password that cannot be kept is said.
+  // Entries logged after the thread's last pass still reach comm.log.
+  const auto log = qx::link::FlushCommLog();
+  if (!log.ok()) AfxMessageBox(QString::fromStdString(log.message), MB_ICONEXCLAMATION);
+  // A settings file that cannot be written leaves the old one whole; the user is told, as for
+  // a password that cannot be kept.
   const auto written = qx::core::WriteSettings(store);
+  if (!written.file.ok()) {
+    AfxMessageBox(QString::fromStdString(written.file.message), MB_ICONEXCLAMATION);
+  }
   if (!written.password.ok()) {
     AfxMessageBox(QString::fromStdString(written.password.message), MB_ICONEXCLAMATION);
   }

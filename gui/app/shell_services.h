@@ -24,6 +24,9 @@ struct ShellServices {
   // Save 1143, Import 32804, Online 32792, Remote 32793, Close 32794 and Break 32821, Send 1012,
   // receive all 1150, the Tools utilities, the group, sub-group and navigation buttons.
   std::map<int, std::function<void()>> commands;
+  // Handlers of the messages the communication thread posts (CProgrammingMainDlg::PostMessage),
+  // by message number; they run on the dialog's thread.
+  std::map<int, std::function<void(long long wParam, long long lParam)>> messages;
 
   // Data file. Save As returns true only when the file was written.
   std::function<bool()> fileSaveAs;
@@ -35,6 +38,9 @@ struct ShellServices {
   std::function<bool()> waitForSendPass;
 
   // Workspace.
+  // The shown group's pages write their edits before the database leaves (Save, Save As,
+  // Send); false when a page refused an entry: the command stops and the page stays shown.
+  std::function<bool()> commitShownGroup;
   std::function<void()> send;  // offline it only commits the open group's pages
   std::function<void()> clearPageModifiedFlags;
   std::function<void()> destroyGroupSheets;       // every group sheet, no page committed
@@ -52,6 +58,8 @@ struct ShellServices {
   std::function<void()> remoteHangUp;          // exit: the modem hang-up
   std::function<void()> releaseSerialObjects;  // the port layer's objects of the session
   // After the dialog has ended with a session still marked open: the log-off of a direct line.
+  // It, remoteHangUp and releaseSerialObjects also run once the dialog is gone: they must not
+  // use it.
   std::function<void()> logOffAtExit;
 
   // Communication thread (the comm bridge): started once a logon has downloaded the system

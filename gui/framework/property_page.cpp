@@ -10,8 +10,10 @@ PropertyPage::PropertyPage(int templateId, QString caption)
     : m_templateId(templateId), m_caption(std::move(caption)) {}
 
 PropertyPage::~PropertyPage() {
+  // The page's own part is gone already: its window goes without telling it.
+  m_destroying = true;
   if (m_sheet != nullptr) m_sheet->forgetPage(this);
-  destroyWindow();
+  delete m_window.data();
 }
 
 void PropertyPage::setCaption(const QString& caption) {
@@ -62,7 +64,7 @@ void PropertyPage::createWindow(QWidget* host) {
 
 void PropertyPage::destroyWindow() {
   if (m_window == nullptr) return;
-  OnDestroyWindow();
+  if (!m_destroying) OnDestroyWindow();
   delete m_window.data();
   m_window = nullptr;
 }

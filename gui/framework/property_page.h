@@ -2,6 +2,25 @@
 // A programming page. The object lives as long as its owner (the main dialog holds one of each
 // page class for the whole run); its window is made when a sheet first shows it and goes when
 // that sheet is destroyed, while the object and its members stay.
+//
+//   class StationTimersPPage : public PropertyPage {
+//    public:
+//     StationTimersPPage() : PropertyPage(731, "Station Timers") {}  // members, no widgets
+//    protected:
+//     void CreateControls(QWidget* w) override {  // the template, once per window
+//       auto* edit = makeControl<QLineEdit>(w, 1101);
+//       connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(); });  // user edits only
+//       installFocusCheck(edit, [this] { return OnKillfocusEdit1101(); });
+//     }
+//     void DoDataExchange(DataExchange& dx) override {
+//       DDX_Text(dx, 1101, m_nTimer);
+//       DDV_MinMaxInt(dx, m_nTimer, 1, 255);
+//     }
+//   };
+//   QX_REGISTER_PAGE(StationTimersPPage);  // page_registry.h
+//
+// Boxes go through AfxMessageBox / MessageBox and sub-dialogs through Dialog::DoModal
+// (ui_seam.h), never a QMessageBox or exec() of their own.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -72,6 +91,7 @@ class PropertyPage : public QObject {
   PropertySheet* m_sheet = nullptr;
   bool m_firstSetActive = true;
   bool m_modified = false;
+  bool m_destroying = false;
 };
 
 }  // namespace qx::gui

@@ -184,7 +184,7 @@ TEST(ProgramPortReceive, OnlySuccessfulReadsCountAsReceived) {
   EXPECT_EQ(g.changes->g_station_received.get(qx::core::STATION_RECEIVED_1801, 9), 0);
   EXPECT_EQ(g.changes->g_trunk_received.get(qx::core::TRUNK_RECEIVED_1001, 9), 0);
   EXPECT_EQ(g.comm->g_station_port_done.get(9), 1);
-  EXPECT_EQ(g.comm->g_trunk_port_done.get(9), 1);
+  EXPECT_EQ(g.comm->g_trunk_port_done.get(9), 0) << "a failed trunk read is asked again";
   EXPECT_EQ(portPrograms(g, 9).size(), 16u) << "asked again when a command needs it";
   g_portOutcome = ReceiveOutcome::Received;
 }

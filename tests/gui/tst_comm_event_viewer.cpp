@@ -69,7 +69,7 @@ class TestCommEventViewer : public QObject {
     QFETCH(QStringList, events);
     if (present) writeLog(file.toStdString());
     CommunicationEventViewer d;
-    d.show();
+    d.Create();
     QCOMPARE(d.windowTitle(), QString("Communication Events Log"));
     QCOMPARE(texts(d.programList()), programs);
     QCOMPARE(texts(d.eventList()), events);
@@ -79,7 +79,7 @@ class TestCommEventViewer : public QObject {
   void showsTheNewestThousand() {
     writeLog(entries(1, 1500, 24));
     CommunicationEventViewer d;
-    d.show();
+    d.Create();
     QCOMPARE(d.programList()->count(), 1000);
     QCOMPARE(d.eventList()->count(), 1000);
     QCOMPARE(d.programList()->item(0)->text(), QString("501"));
@@ -94,7 +94,7 @@ class TestCommEventViewer : public QObject {
     log.append(4, 5);
     QVERIFY(qx::link::FlushCommLog().ok());
     CommunicationEventViewer d;
-    d.show();
+    d.Create();
     QCOMPARE(texts(d.programList()), (QStringList{"1802", "4"}));
     QCOMPARE(texts(d.eventList()), (QStringList{"Send Command Error", "Incorrect Access Level"}));
     log.reset();
@@ -103,7 +103,7 @@ class TestCommEventViewer : public QObject {
   void t1e1ViewerStaysEmpty() {
     writeLog("1\r\n101\r\n24\r\n");
     T1E1EventViewer d;
-    d.show();
+    d.Create();
     QCOMPARE(d.windowTitle(), QString("T1/E1 Event Log"));
     QCOMPARE(d.programList()->count(), 0);
     QCOMPARE(d.eventList()->count(), 0);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cerrno>
 
+#include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "gui/dialogs/comm/com_port_probe.h"
 #include "gui/dialogs/comm/comm_controls.h"
@@ -16,12 +17,18 @@
 #include "gui/dialogs/comm/modem_dialogs.h"
 #include "gui/dialogs/comm/modem_exchange.h"
 #include "gui/dialogs/comm/recent_numbers.h"
-#include "support/comm_script.h"
-#include "support/fake_byte_line.h"
+#include "tests/gui/support/fake_byte_line.h"
+#include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
 using qx::test::FakeByteLine;
 using qx::test::FakeLineState;
+using qx::test::ScriptedUi;
+
+template <class T>
+T* control(const QWidget* owner, int id) {
+  return findControl<T>(owner, id);
+}
 
 namespace {
 
@@ -231,16 +238,16 @@ class TestCommModem : public QObject {
   void dialDialogShowsTheStoredSelection() {
     storeRecentNumbers(recent({"111", "222", "333"}, 1));
     DialRemoteSystemStoredNumbers d("Not Connected", "999", nullptr);
-    d.show();
+    d.Create();
     QCOMPARE(control<QLineEdit>(&d, 1975)->text(), QString("222"));
     QCOMPARE(items(d.recentList()), (QStringList{"111", "222", "333"}));
     QCOMPARE(d.recentList()->currentIndex(), 1);
-    QCOMPARE(d.statusText(), QString("Not Connected"));
+    QCOMPARE(control<QLineEdit>(&d, 1974)->text(), QString("Not Connected"));
     QVERIFY(!control<QLineEdit>(&d, 1974)->isEnabled());
 
     d.recentList()->setCurrentIndex(2);
     emit d.recentList()->activated(2);
-    QCOMPARE(d.numberToDial(), QString("333"));
+    QCOMPARE(control<QLineEdit>(&d, 1975)->text(), QString("333"));
     QCOMPARE(g_recent_number_selected, 2);
   }
 
@@ -248,6 +255,7 @@ class TestCommModem : public QObject {
     std::vector<std::string> ten = tenNumbers();
     storeRecentNumbers(recent(ten, 0));
     DialRemoteSystemStoredNumbers d("", "", nullptr);
+    d.Create();
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
 
@@ -269,9 +277,9 @@ class TestCommModem : public QObject {
     number->selectAll();
     QTest::keyClicks(number, "W9P#*");
     QTest::keyClick(number, Qt::Key_Return);
-    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.result(), IDOK);
     QCOMPARE(g_recent_numbers[9], std::string("W9P#*"));
-    QCOMPARE(d.numberToDial(), QString("W9P#*"));
+    QCOMPARE(d.m_number, QString("W9P#*"));
   }
 
   void initializeModemDialog_data() {
@@ -301,13 +309,14 @@ class TestCommModem : public QObject {
     qx::test::FakeModemLines lines;
     lines.state().open_failure = openFailure.toStdString();
     lines.state().answers = {answer.toStdString()};
-    qx::test::ScriptedMessages messages;
+    ScriptedUi ui;
+    ui.answerOkBoxes();
     g_modem_com_port = 2;
     g_modem_dial_method = 0;
     g_modem_timeout_ms = 60000;
 
     ModemSetupDialog d;
-    d.show();
+    d.Create();
     QCOMPARE(d.windowTitle(), QString("Initialize Modem"));
     QCOMPARE(control<QLineEdit>(&d, 1977)->text(), QString("RSA9T9F5K6"));
     QVERIFY(control<QRadioButton>(&d, 1084)->isChecked());
@@ -319,8 +328,8 @@ class TestCommModem : public QObject {
     QCOMPARE(g_modem_timeout_ms, 30000);
     control<QPushButton>(&d, 1)->click();
 
-    QCOMPARE(d.isVisible(), !closes);
-    QCOMPARE(messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(d.hasEnded(), closes);
+    QCOMPARE(ui.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
     QCOMPARE(g_modem_dial_method, closes ? 1 : 0);
     if (portError == EBUSY) {
       QCOMPARE(lines.state().opens, 0);
@@ -332,22 +341,22 @@ class TestCommModem : public QObject {
   void defaultModemDialogSendsTheFactoryProfile() {
     ProbeAll probe;
     qx::test::FakeModemLines lines;
-    qx::test::ScriptedMessages messages;
+    ScriptedUi ui;
     g_modem_com_port = 1;
     g_modem_timeout_ms = 80000;
     ModemDefaultDialog d;
-    d.show();
+    d.Create();
     QCOMPARE(d.windowTitle(), QString("Default Modem"));
     QCOMPARE(control<QLineEdit>(&d, 1977)->text(), QString("AT&F0"));
     QVERIFY(control<QLineEdit>(&d, 1977)->isReadOnly());
     QVERIFY(!control<QComboBox>(&d, 1096)->isVisibleTo(&d));
     control<QPushButton>(&d, 1)->click();
-    QVERIFY(!d.isVisible());
-    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(d.hasEnded());
+    QCOMPARE(d.result(), IDOK);
     QCOMPARE(lines.state().written, std::string("AT&F0\r"));
     QCOMPARE(lines.state().opened_ports, std::vector<int>{1});
     QCOMPARE(g_modem_timeout_ms, 80000);
-    QVERIFY(messages.texts().isEmpty());
+    QVERIFY(ui.boxes().isEmpty());
   }
 
   // A time-out that matches no list item (a damaged value) is not turned into 20 s.
@@ -356,26 +365,21 @@ class TestCommModem : public QObject {
     qx::test::FakeModemLines lines;
     g_modem_timeout_ms = 65000;
     ModemDefaultDialog d;
-    d.show();
+    d.Create();
     control<QPushButton>(&d, 1)->click();
     QCOMPARE(g_modem_timeout_ms, 65000);
   }
 
   void dialDialogOpensTheModemDialogs() {
     ProbeAll probe;
+    ScriptedUi ui;
     DialRemoteSystemStoredNumbers d("", "", nullptr);
-    d.show();
+    d.Create();
     for (int id : {1972, 1973}) {
-      QString seen;
-      QTimer::singleShot(0, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-          seen = modal->windowTitle();
-          static_cast<QDialog*>(modal)->reject();
-        }
-      });
+      ui.onDialog([](QDialog& modem) { qx::test::clickControl(&modem, IDCANCEL); });
       control<QPushButton>(&d, id)->click();
-      QCOMPARE(seen, QString(id == 1972 ? "Default Modem" : "Initialize Modem"));
     }
+    QCOMPARE(ui.dialogs(), (QStringList{"Default Modem", "Initialize Modem"}));
   }
 
   void communicationsSetupDialog() {
@@ -386,16 +390,18 @@ class TestCommModem : public QObject {
     g_parity_index = 2;
     {
       CommunicationSettingsDialogNew d;
+      d.Create();
       QCOMPARE(d.group(d.kPort)->checkedId(), 2);
       QCOMPARE(d.group(d.kBaud)->checkedButton()->text(), QString("9600"));
       QCOMPARE(d.group(d.kParity)->checkedButton()->text(), QString("Odd"));
       d.group(d.kBaud)->button(6)->click();
-      d.reject();
+      control<QPushButton>(&d, IDCANCEL)->click();
     }
     QCOMPARE(g_baud_index, 4);
     g_com_port = 9;  // COM10 has no button: it stays
     {
       CommunicationSettingsDialogNew d;
+      d.Create();
       QCOMPARE(d.group(d.kPort)->checkedId(), -1);
       d.group(d.kBaud)->button(6)->click();
       d.group(d.kDataBits)->button(1)->click();
@@ -407,6 +413,47 @@ class TestCommModem : public QObject {
     QCOMPARE(g_data_bits_index, 1);
     QCOMPARE(g_stop_bits_index, 1);
     QCOMPARE(g_parity_index, 0);
+  }
+
+  void olderSetupDialogStoresNothing() {
+    g_baud_index = 4;
+    CommunicationSettingsDialog d;
+    d.Create();
+    QCOMPARE(d.windowTitle(), QString("Communications Setup"));
+    QCOMPARE(d.group(d.kBaud)->checkedId(), -1);
+    d.group(d.kBaud)->button(1)->click();
+    control<QPushButton>(&d, IDOK)->click();
+    QVERIFY(d.hasEnded());
+    QCOMPARE(g_baud_index, 4);
+  }
+
+  void localConnectChecksTheSystemPasswords_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("online");
+    QTest::newRow("level 1") << "9358" << true;
+    QTest::newRow("level 3") << "518846" << true;
+    QTest::newRow("unknown") << "1111" << false;
+  }
+  void localConnectChecksTheSystemPasswords() {
+    QFETCH(QString, typed);
+    QFETCH(bool, online);
+    g_level1_password = "9358";
+    g_level2_password = "8647";
+    g_level3_password = "518846";
+    ScriptedUi ui;
+    ui.onDialog([&](QDialog& prompt) {
+      QTest::keyClicks(control<QLineEdit>(&prompt, 4137), typed);
+      qx::test::clickControl(&prompt, IDOK);
+    });
+    ui.onDialog([](QDialog& settings) { qx::test::clickControl(&settings, IDCANCEL); });
+    LocalConnectDialog d;
+    d.Create();
+    control<QPushButton>(&d, IDOK)->click();
+    QCOMPARE(g_local_online.load(), online ? 1 : 0);
+    QCOMPARE(d.hasEnded(), online);
+    control<QPushButton>(&d, 1001)->click();
+    QCOMPARE(ui.dialogs(), (QStringList{"Password", "Communications Setup"}));
+    g_local_online = 0;
   }
 };
 

@@ -1,13 +1,11 @@
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cerrno>
 #include <fstream>
 #include <map>
@@ -18,14 +16,14 @@
 #include "gui/dialogs/comm/comm_connect_page.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/comm_setup_pages.h"
-#include "gui/dialogs/comm/event_log_viewer.h"
-#include "gui/dialogs/comm/online_prompts.h"
-#include "gui/dialogs/comm/options_sheet.h"
 #include "gui/dialogs/comm/region_selection_page.h"
-#include "support/comm_script.h"
-#include "support/fake_byte_line.h"
+#include "gui/framework/page_registry.h"
+#include "gui/framework/property_sheet.h"
+#include "tests/gui/support/fake_byte_line.h"
+#include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::test::ScriptedUi;
 
 namespace {
 
@@ -39,26 +37,23 @@ class FakeDevices {
       : m_names(std::move(names)), m_errors(std::move(errors)) {
     m_previous = setPortProbe({[this](int i) -> std::string {
                                  auto it = m_names.find(i);
-                                 return it == m_names.end()
-                                            ? std::string()
-                                            : (m_dir.path().toStdString() + "/" + it->second);
+                                 return it == m_names.end() ? std::string() : path(it->second);
                                },
-                               [this](const std::string& path) {
-                                 const std::string name = path.substr(path.rfind('/') + 1);
+                               [this](const std::string& p) {
+                                 const std::string name = p.substr(p.rfind('/') + 1);
                                  if (auto it = m_errors.find(name); it != m_errors.end())
                                    return it->second;
-                                 return tryOpenDevice(path);
+                                 return tryOpenDevice(p);
                                }});
   }
   ~FakeDevices() { setPortProbe(m_previous); }
-  void create(const std::string& name) {
-    std::ofstream(m_dir.path().toStdString() + "/" + name) << "";
-  }
-  void remove(const std::string& name) {
-    std::remove((m_dir.path().toStdString() + "/" + name).c_str());
-  }
+  void create(const std::string& name) { std::ofstream(path(name)) << ""; }
+  void remove(const std::string& name) { std::remove(path(name).c_str()); }
 
  private:
+  std::string path(const std::string& name) const {
+    return m_dir.path().toStdString() + "/" + name;
+  }
   QTemporaryDir m_dir;
   std::map<int, std::string> m_names;
   std::map<std::string, int> m_errors;
@@ -71,6 +66,7 @@ QStringList items(const QComboBox* list) {
   return out;
 }
 
+// What a user does: picks an item, which emits the same signal as a click.
 void choose(QComboBox* list, int index) {
   list->setCurrentIndex(index);
   emit list->activated(index);
@@ -85,14 +81,22 @@ void resetGlobals() {
   g_offline_access_level = 0;
 }
 
-class ScriptedPrompts final : public OnlinePrompts {
- public:
-  std::optional<std::string> typed;
-  int selections = 0;
-  std::optional<std::string> password(QWidget*) override { return typed; }
-  std::optional<std::string> databaseName(QWidget*) override { return std::nullopt; }
-  void selectSystemType(QWidget*) override { ++selections; }
-};
+// The Application Options sheet as Tools > Options builds it; `act` works the shown sheet and
+// ends it (OK or Cancel).
+int runOptions(ScriptedUi& ui, const std::function<void(PropertySheet&)>& act) {
+  PageSet pages(PageList::ApplicationOptions);
+  PropertySheet sheet(QStringLiteral("Application Options"));
+  for (std::size_t i = 0; i < pages.size(); ++i) sheet.AddPage(pages.at(i));
+  ui.onDialog([&](QDialog&) { act(sheet); });
+  return sheet.DoModal();
+}
+
+template <class T>
+T* pageControl(PropertySheet& sheet, int tab, int id) {
+  return sheet.GetPage(tab)->control<T>(id);
+}
+
+void showTab(PropertySheet& sheet, int tab) { sheet.tabBar()->setCurrentIndex(tab); }
 
 }  // namespace
 
@@ -101,6 +105,15 @@ class TestCommOptions : public QObject {
  private slots:
   void init() { resetGlobals(); }
   void cleanup() { resetGlobals(); }
+
+  void pagesInTheirOrder() {
+    PageSet pages(PageList::ApplicationOptions);
+    QStringList captions;
+    for (std::size_t i = 0; i < pages.size(); ++i) captions << pages.at(i)->caption();
+    QCOMPARE(captions, (QStringList{"General", "Local Connect", "Remote Connect"}));
+    PageSet main_pages(PageList::MainDialog);
+    QVERIFY(main_pages.find<CCommConnectPPage>() != nullptr);
+  }
 
   void presenceOfAnOpen_data() {
     QTest::addColumn<int>("error");
@@ -119,6 +132,7 @@ class TestCommOptions : public QObject {
     QCOMPARE(int(presenceFromOpenError(error)), presence);
   }
 
+  // The probe opens the device the connection would open: the port map's.
   void realDevicesAreProbedByOpening() {
     QCOMPARE(tryOpenDevice("/nonexistent/ttyS0"), ENOENT);
     QCOMPARE(tryOpenDevice(""), ENOENT);
@@ -126,7 +140,8 @@ class TestCommOptions : public QObject {
     qputenv("QX_COM3", "/dev/null");
     QCOMPARE(comDevicePath(2), std::string("/dev/null"));
     QCOMPARE(comDevicePath(3), std::string("/dev/ttyS3"));
-    QCOMPARE(comDevicePath(20), std::string());
+    const std::vector<int> present = presentComPorts();
+    QVERIFY(std::find(present.begin(), present.end(), 2) != present.end());
     qunsetenv("QX_COM3");
     QCOMPARE(comDevicePath(2), std::string("/dev/ttyS2"));
   }
@@ -144,26 +159,26 @@ class TestCommOptions : public QObject {
                          {12, "eio"}},
                         {{"busy", EBUSY}, {"denied", EACCES}, {"eio", EIO}});
     for (const char* name : {"ttyS0", "ttyUSB0", "ttyACM0", "ttyUSB1", "eio"}) devices.create(name);
-
     g_com_port = 8;
-    ApplicationOptionsSheet sheet;
-    sheet.show();
-    sheet.tabs()->setCurrentIndex(kLocal);
-    auto* page = static_cast<CCommSetupPPage*>(sheet.page(kLocal));
-    const QStringList expected = {"COM1", "COM3", "COM4", "COM6", "COM9", "COM10"};
-    QCOMPARE(items(page->portList()), expected);
-    QCOMPARE(page->portTableEntry(4), 8);
-    QCOMPARE(page->portList()->currentText(), QString("COM9"));
+    ScriptedUi ui;
+    runOptions(ui, [&](PropertySheet& sheet) {
+      showTab(sheet, kLocal);
+      auto* page = static_cast<CCommSetupPPage*>(sheet.GetPage(kLocal));
+      QCOMPARE(items(page->portList()),
+               (QStringList{"COM1", "COM3", "COM4", "COM6", "COM9", "COM10"}));
+      QCOMPARE(page->portTableEntry(4), 8);
+      QCOMPARE(page->portList()->currentText(), QString("COM9"));
 
-    // Shown again: each port once; a port gone meanwhile is gone from the list, and a stored
-    // port that is not present leaves the list without a selection and the setting as it was.
-    sheet.tabs()->setCurrentIndex(kGeneral);
-    devices.remove("ttyACM0");
-    sheet.tabs()->setCurrentIndex(kLocal);
-    QCOMPARE(items(page->portList()), (QStringList{"COM1", "COM3", "COM4", "COM6", "COM10"}));
-    QCOMPARE(page->portList()->currentIndex(), -1);
-    QCOMPARE(page->portTableEntry(5), 0);
-    sheet.tabs()->setCurrentIndex(kGeneral);
+      // Shown again: each port once; a port gone meanwhile is gone from the list, and a stored
+      // port that is not present leaves the list without a selection and the setting alone.
+      showTab(sheet, kGeneral);
+      devices.remove("ttyACM0");
+      showTab(sheet, kLocal);
+      QCOMPARE(items(page->portList()), (QStringList{"COM1", "COM3", "COM4", "COM6", "COM10"}));
+      QCOMPARE(page->portList()->currentIndex(), -1);
+      QCOMPARE(page->portTableEntry(5), 0);
+      sheet.pressOk();
+    });
     QCOMPARE(g_com_port, 8);
   }
 
@@ -171,34 +186,30 @@ class TestCommOptions : public QObject {
     FakeDevices devices({{0, "a"}, {3, "b"}});
     devices.create("a");
     devices.create("b");
-    g_baud_index = 6;
-    {
-      ApplicationOptionsSheet sheet;
-      sheet.show();
-      sheet.tabs()->setCurrentIndex(kLocal);
-      auto* page = sheet.page(kLocal);
-      QCOMPARE(control<QComboBox>(page, 1098)->currentText(), QString("38400"));
-      QCOMPARE(control<QComboBox>(page, 1099)->currentText(), QString("8"));
-      QCOMPARE(control<QComboBox>(page, 1101)->currentText(), QString("None"));
-      choose(control<QComboBox>(page, 1097), 1);  // COM4
-      choose(control<QComboBox>(page, 1098), 2);  // 2400
-      choose(control<QComboBox>(page, 1101), 1);  // Even
-      sheet.reject();
-    }
+    ScriptedUi ui;
+    runOptions(ui, [&](PropertySheet& sheet) {
+      showTab(sheet, kLocal);
+      QCOMPARE(pageControl<QComboBox>(sheet, kLocal, 1098)->currentText(), QString("38400"));
+      QCOMPARE(pageControl<QComboBox>(sheet, kLocal, 1099)->currentText(), QString("8"));
+      QCOMPARE(pageControl<QComboBox>(sheet, kLocal, 1101)->currentText(), QString("None"));
+      choose(pageControl<QComboBox>(sheet, kLocal, 1097), 1);  // COM4
+      choose(pageControl<QComboBox>(sheet, kLocal, 1098), 2);  // 2400
+      choose(pageControl<QComboBox>(sheet, kLocal, 1101), 1);  // Even
+      sheet.pressCancel();
+    });
     QCOMPARE(g_com_port, 0);
     QCOMPARE(g_baud_index, 6);
     QCOMPARE(g_parity_index, 0);
-    {
-      ApplicationOptionsSheet sheet;
-      sheet.show();
-      sheet.tabs()->setCurrentIndex(kLocal);
-      auto* page = sheet.page(kLocal);
-      choose(control<QComboBox>(page, 1097), 1);
-      choose(control<QComboBox>(page, 1098), 2);
-      choose(control<QComboBox>(page, 1100), 1);
-      choose(control<QComboBox>(page, 1101), 1);
-      control<QPushButton>(&sheet, 1)->click();
-    }
+
+    runOptions(ui, [&](PropertySheet& sheet) {
+      showTab(sheet, kLocal);
+      choose(pageControl<QComboBox>(sheet, kLocal, 1097), 1);
+      choose(pageControl<QComboBox>(sheet, kLocal, 1098), 2);
+      choose(pageControl<QComboBox>(sheet, kLocal, 1100), 1);
+      choose(pageControl<QComboBox>(sheet, kLocal, 1101), 1);
+      showTab(sheet, kRemote);  // leaving the page stores it
+      sheet.pressCancel();
+    });
     QCOMPARE(g_com_port, 3);
     QCOMPARE(g_baud_index, 2);
     QCOMPARE(g_stop_bits_index, 1);
@@ -225,17 +236,18 @@ class TestCommOptions : public QObject {
     QFETCH(int, storedDisable);
     g_region = 1;
     g_toll_region = 0;
-    ApplicationOptionsSheet sheet;
-    sheet.show();
-    auto* page = sheet.page(kGeneral);
-    QVERIFY(!control<QCheckBox>(page, 1037)->isVisibleTo(page));
-    QVERIFY(!control<QPushButton>(page, 1142)->isVisibleTo(page));
-    if (region >= 0) choose(control<QComboBox>(page, 1096), region);
-    control<QCheckBox>(page, 1035)->setChecked(true);
-    control<QCheckBox>(page, 1036)->setChecked(saveOnNavigation);
-    control<QCheckBox>(page, 1038)->setChecked(disableSaveDialog);
-    control<QPushButton>(&sheet, 1)->click();
-
+    ScriptedUi ui;
+    runOptions(ui, [&](PropertySheet& sheet) {
+      QWidget* page = sheet.GetPage(kGeneral)->window();
+      QVERIFY(!findControl<QCheckBox>(page, 1037)->isVisibleTo(page));
+      QVERIFY(!findControl<QPushButton>(page, 1142)->isVisibleTo(page));
+      QCOMPARE(findControl<QComboBox>(page, 1096)->currentText(), QString("Latin America"));
+      if (region >= 0) choose(findControl<QComboBox>(page, 1096), region);
+      findControl<QCheckBox>(page, 1035)->setChecked(true);
+      findControl<QCheckBox>(page, 1036)->setChecked(saveOnNavigation);
+      findControl<QCheckBox>(page, 1038)->setChecked(disableSaveDialog);
+      sheet.pressOk();
+    });
     const int expected_region = region >= 0 ? region : 1;
     QCOMPARE(g_region.load(), expected_region);
     QCOMPARE(g_region_preference.load(), expected_region);
@@ -246,36 +258,33 @@ class TestCommOptions : public QObject {
     QCOMPARE(g_disable_save_dialog, storedDisable);
 
     // Shown again, the page shows what was stored.
-    ApplicationOptionsSheet again;
-    again.show();
-    QCOMPARE(control<QCheckBox>(again.page(kGeneral), 1038)->isChecked(), storedDisable == 1);
+    runOptions(ui, [&](PropertySheet& sheet) {
+      QCOMPARE(pageControl<QCheckBox>(sheet, kGeneral, 1038)->isChecked(), storedDisable == 1);
+      sheet.pressCancel();
+    });
   }
 
   void viewEventLogOpensTheViewer() {
-    ApplicationOptionsSheet sheet;
-    sheet.show();
-    QString seen;
-    QTimer::singleShot(0, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal != nullptr) {
-        seen = modal->windowTitle();
-        static_cast<QDialog*>(modal)->reject();
-      }
+    ScriptedUi ui;
+    runOptions(ui, [&](PropertySheet& sheet) {
+      ui.onDialog([](QDialog& viewer) { qx::test::clickControl(&viewer, IDOK); });
+      qx::test::clickControl(sheet.GetPage(kGeneral)->window(), 1141);
+      sheet.pressCancel();
     });
-    control<QPushButton>(sheet.page(kGeneral), 1141)->click();
-    QCOMPARE(seen, QString("Communication Events Log"));
+    QCOMPARE(ui.dialogs(), (QStringList{"Application Options", "Communication Events Log"}));
   }
 
   void remoteConnectTimeoutIsStoredAtOnce() {
-    ApplicationOptionsSheet sheet;
-    sheet.show();
-    sheet.tabs()->setCurrentIndex(kRemote);
-    auto* page = sheet.page(kRemote);
-    QCOMPARE(control<QComboBox>(page, 1096)->currentText(), QString("60"));
-    QCOMPARE(control<QLineEdit>(page, 1977)->text(), QString("RSA9T9F5K6"));
-    QCOMPARE(items(control<QComboBox>(page, 1098)).size(), 6);
-    choose(control<QComboBox>(page, 1096), 6);
-    sheet.reject();
+    ScriptedUi ui;
+    runOptions(ui, [&](PropertySheet& sheet) {
+      showTab(sheet, kRemote);
+      QCOMPARE(pageControl<QComboBox>(sheet, kRemote, 1096)->currentText(), QString("60"));
+      QCOMPARE(pageControl<QLineEdit>(sheet, kRemote, 1977)->text(), QString("RSA9T9F5K6"));
+      QCOMPARE(items(pageControl<QComboBox>(sheet, kRemote, 1098)).size(), 6);
+      QVERIFY(pageControl<QRadioButton>(sheet, kRemote, 1084)->isChecked());
+      choose(pageControl<QComboBox>(sheet, kRemote, 1096), 6);
+      sheet.pressCancel();
+    });
     QCOMPARE(g_modem_timeout_ms, 90000);
   }
 
@@ -293,11 +302,13 @@ class TestCommOptions : public QObject {
     g_local_online = session == 1;
     g_remote_online = session == 2;
     g_offline_session = session == 3;
-    ApplicationOptionsSheet sheet;
-    sheet.show();
-    sheet.tabs()->setCurrentIndex(kRemote);
-    QCOMPARE(control<QPushButton>(sheet.page(kRemote), 1411)->isEnabled(), enabled);
-    QCOMPARE(control<QPushButton>(sheet.page(kRemote), 1412)->isEnabled(), enabled);
+    ScriptedUi ui;
+    runOptions(ui, [&](PropertySheet& sheet) {
+      showTab(sheet, kRemote);
+      QCOMPARE(pageControl<QPushButton>(sheet, kRemote, 1411)->isEnabled(), enabled);
+      QCOMPARE(pageControl<QPushButton>(sheet, kRemote, 1412)->isEnabled(), enabled);
+      sheet.pressCancel();
+    });
   }
 
   // Initialize uses the stored port and rate; Default the port selected now. Both take the
@@ -306,36 +317,38 @@ class TestCommOptions : public QObject {
     FakeDevices devices({{0, "a"}, {1, "b"}, {2, "c"}});
     for (const char* n : {"a", "b", "c"}) devices.create(n);
     qx::test::FakeModemLines lines;
-    qx::test::ScriptedMessages messages;
     g_modem_com_port = 1;
     g_modem_baud_index = 3;
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    runOptions(ui, [&](PropertySheet& sheet) {
+      showTab(sheet, kRemote);
+      QWidget* page = sheet.GetPage(kRemote)->window();
+      choose(findControl<QComboBox>(page, 1097), 2);  // COM3, not yet stored
+      choose(findControl<QComboBox>(page, 1098), 5);  // 19200, not yet stored
+      findControl<QRadioButton>(page, 5572)->click();
 
-    ApplicationOptionsSheet sheet;
-    sheet.show();
-    sheet.tabs()->setCurrentIndex(kRemote);
-    auto* page = static_cast<ModemSetupPPage*>(sheet.page(kRemote));
-    choose(control<QComboBox>(page, 1097), 2);  // COM3, not yet stored
-    choose(control<QComboBox>(page, 1098), 5);  // 19200, not yet stored
-    control<QRadioButton>(page, 5572)->click();
+      lines.state().answers = {"ATE0\r\r\nOK\r\n", ""};
+      qx::test::clickControl(page, 1411);
+      QCOMPARE(lines.state().opened_ports, (std::vector<int>{1}));
+      QCOMPARE(lines.state().setups, (std::vector<std::string>{"4800 N 8 1"}));
+      QCOMPARE(lines.state().written,
+               std::string("ATE0\rRSA9T9F5K6") + std::string(10, '\0') + "\r");
+      QCOMPARE(g_modem_dial_method, 1);
+      QVERIFY(ui.boxes().isEmpty());
+      QCOMPARE(g_modem_busy.load(), 0);
 
-    lines.state().answers = {"ATE0\r\r\nOK\r\n", ""};
-    control<QPushButton>(page, 1411)->click();
-    QCOMPARE(lines.state().opened_ports, (std::vector<int>{1}));
-    QCOMPARE(lines.state().setups, (std::vector<std::string>{"4800 N 8 1"}));
-    QCOMPARE(lines.state().written, std::string("ATE0\rRSA9T9F5K6") + std::string(10, '\0') + "\r");
-    QCOMPARE(g_modem_dial_method, 1);
-    QVERIFY(messages.texts().isEmpty());
-    QCOMPARE(g_modem_busy.load(), 0);
-
-    lines.state() = {};
-    lines.state().answers = {"\r\nERROR\r\n"};
-    control<QRadioButton>(page, 1084)->click();
-    control<QPushButton>(page, 1412)->click();
-    QCOMPARE(lines.state().opened_ports, (std::vector<int>{2}));
-    QCOMPARE(lines.state().written, std::string("AT&F0\r"));
-    QCOMPARE(g_modem_dial_method, 0);
-    QCOMPARE(messages.texts(), QStringList{kModemErrorMessage});
-    QCOMPARE(lines.state().closes, 1);
+      lines.state() = {};
+      lines.state().answers = {"\r\nERROR\r\n"};
+      findControl<QRadioButton>(page, 1084)->click();
+      qx::test::clickControl(page, 1412);
+      QCOMPARE(lines.state().opened_ports, (std::vector<int>{2}));
+      QCOMPARE(lines.state().written, std::string("AT&F0\r"));
+      QCOMPARE(g_modem_dial_method, 0);
+      QCOMPARE(ui.texts(), QStringList{kModemErrorMessage});
+      QCOMPARE(lines.state().closes, 1);
+      sheet.pressCancel();
+    });
   }
 
   void offlineConnectChecksThePasswordSetting_data() {
@@ -355,18 +368,19 @@ class TestCommOptions : public QObject {
     QFETCH(QString, typed);
     QFETCH(int, level);
     g_offline_passwords.push_back({"Secret9", 2});
-    ScriptedPrompts prompts;
-    if (answered) prompts.typed = typed.toStdString();
-    OnlinePrompts* previous = setOnlinePrompts(&prompts);
-    qx::test::ScriptedMessages messages;
-
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    ui.onDialog([](QDialog& d) { qx::test::clickControl(&d, IDCANCEL); });  // System Selection
+    ui.onDialog([&](QDialog& d) {
+      if (answered) QTest::keyClicks(findControl<QLineEdit>(&d, 4137), typed);
+      qx::test::clickControl(&d, answered ? IDOK : IDCANCEL);
+    });
     CCommConnectPPage page;
     QString title;
     connect(&page, &CCommConnectPPage::titleRequested, [&](const QString& t) { title = t; });
     page.OnConnect();
-    setOnlinePrompts(previous);
 
-    QCOMPARE(prompts.selections, 1);
+    QCOMPARE(ui.dialogs(), (QStringList{"System Selection", "Password"}));
     QCOMPARE(g_offline_access_level.load(), level);
     QCOMPARE(g_remembered_password, typed.toStdString());
     QCOMPARE(g_offline_session.load(), level != 0 ? 1 : 0);
@@ -374,12 +388,12 @@ class TestCommOptions : public QObject {
     if (level != 0) {
       QCOMPARE(title, QString(kOfflineTitle));
       QCOMPARE(page.statusTexts().at(0), QString("OFFLINE"));
-      QVERIFY(messages.texts().isEmpty());
+      QVERIFY(ui.boxes().isEmpty());
     } else {
       QVERIFY(title.isEmpty());
       QCOMPARE(page.statusTexts(),
                (QStringList{"NO CONNECTION", "UNDEFINED", "UNDEFINED", "UNDEFINED"}));
-      QCOMPARE(messages.texts(), QStringList{"Incorrect Password."});
+      QCOMPARE(ui.texts(), QStringList{"Incorrect Password."});
     }
   }
 };

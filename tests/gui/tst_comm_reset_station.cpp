@@ -7,12 +7,17 @@
 
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
-#include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/data_break_dialogs.h"
 #include "gui/dialogs/comm/reset_station_port_dialog.h"
-#include "support/comm_script.h"
+#include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::test::ScriptedUi;
+
+template <class T>
+T* control(const QWidget* owner, int id) {
+  return findControl<T>(owner, id);
+}
 
 namespace {
 
@@ -74,6 +79,7 @@ class TestCommResetStation : public QObject {
     QFETCH(int, result);
     g_upload_break_choice = 7;
     UploadDataBreakDlg d;
+    d.Create();
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     QCOMPARE(d.windowTitle(), QString("Upload Termination Warning"));
@@ -91,7 +97,7 @@ class TestCommResetStation : public QObject {
       control<QPushButton>(&d, action.toInt())->click();
     }
     QCOMPARE(g_upload_break_choice.load(), choice);
-    QCOMPARE(d.result(), result);
+    QCOMPARE(d.result(), result == int(QDialog::Accepted) ? IDOK : IDCANCEL);
     QVERIFY(!d.isVisible());
   }
 
@@ -107,6 +113,7 @@ class TestCommResetStation : public QObject {
     QFETCH(QString, action);
     QFETCH(int, result);
     DownloadDataBreakDlg d;
+    d.Create();
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     QCOMPARE(d.windowTitle(), QString("Download Termination Warning"));
@@ -119,7 +126,7 @@ class TestCommResetStation : public QObject {
     } else {
       control<QPushButton>(&d, action.toInt())->click();
     }
-    QCOMPARE(d.result(), result);
+    QCOMPARE(d.result(), result == int(QDialog::Accepted) ? IDOK : IDCANCEL);
     QCOMPARE(g_upload_break_choice.load(), 0);
   }
 
@@ -150,14 +157,15 @@ class TestCommResetStation : public QObject {
     QFETCH(QString, station1);
     QFETCH(bool, closes);
     g_station_ext_number[0] = station1.toStdString();
-    qx::test::ScriptedMessages messages;
+    ScriptedUi messages;
+    messages.answerOkBoxes();
     UtilityResetStationPort d;
-    d.show();
+    d.Create();
     QCOMPARE(field(d, 1058), QString("1"));
     QCOMPARE(field(d, 1059), QString("300"));
     QCOMPARE(control<QLineEdit>(&d, 1058)->alignment(), Qt::AlignCenter);
     control<QPushButton>(&d, 1)->click();
-    QCOMPARE(d.result() == QDialog::Accepted, closes);
+    QCOMPARE(d.hasEnded(), closes);
     QCOMPARE(messages.texts(), closes ? QStringList{} : QStringList{kInvalidPort});
   }
 
@@ -184,7 +192,7 @@ class TestCommResetStation : public QObject {
                                << "300"
                                << "";
     QTest::newRow("station not a number") << 1058 << "abc"
-                                          << "1"
+                                          << "abc"
                                           << "300"
                                           << "Please enter an integer.";
     QTest::newRow("extension of station 12") << 1059 << "311"
@@ -209,8 +217,10 @@ class TestCommResetStation : public QObject {
     QFETCH(QString, station);
     QFETCH(QString, extension);
     QFETCH(QString, message);
-    qx::test::ScriptedMessages messages;
+    ScriptedUi messages;
+    messages.answerOkBoxes();
     UtilityResetStationPort d;
+    d.Create();
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     typeAndLeave(d, id, typed);
@@ -242,40 +252,43 @@ class TestCommResetStation : public QObject {
     QFETCH(QString, extension);
     QFETCH(bool, closes);
     QFETCH(QString, message);
-    qx::test::ScriptedMessages messages;
+    ScriptedUi messages;
+    messages.answerOkBoxes();
     UtilityResetStationPort d;
-    d.show();
+    d.Create();
     control<QLineEdit>(&d, 1058)->setText(station);
     control<QLineEdit>(&d, 1059)->setText(extension);
     control<QPushButton>(&d, 1)->click();
-    QCOMPARE(d.result() == QDialog::Accepted, closes);
-    QCOMPARE(d.isVisible(), !closes);
+    QCOMPARE(d.hasEnded(), closes);
     QCOMPARE(messages.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
-    if (closes) QCOMPARE(d.station(), station.toInt());
+    if (closes) QCOMPARE(d.m_station, station.toInt());
   }
 
   // Enter in a field runs that field's check first; a correction keeps the dialog open.
   void enterChecksTheFieldFirst() {
-    qx::test::ScriptedMessages messages;
+    ScriptedUi messages;
+    messages.answerOkBoxes();
     UtilityResetStationPort d;
+    d.Create();
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     auto* station = control<QLineEdit>(&d, 1058);
     station->setFocus();
     station->setText("12");
     QTest::keyClick(station, Qt::Key_Return);
-    QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(d.station(), 12);
+    QCOMPARE(d.result(), IDOK);
+    QCOMPARE(d.m_station, 12);
     QVERIFY(messages.texts().isEmpty());
 
     UtilityResetStationPort again;
+    again.Create();
     again.show();
     QVERIFY(QTest::qWaitForWindowActive(&again));
     auto* extension = control<QLineEdit>(&again, 1059);
     extension->setFocus();
     extension->setText("0300");
     QTest::keyClick(extension, Qt::Key_Return);
-    QVERIFY(again.isVisible());
+    QVERIFY(!again.hasEnded());
     QCOMPARE(messages.texts(), QStringList{kInvalidExtension});
     QCOMPARE(field(again, 1059), QString("300"));
   }
@@ -295,22 +308,22 @@ class TestCommResetStation : public QObject {
     QFETCH(bool, confirm);
     QFETCH(QList<int>, sent);
     QFETCH(QStringList, messages);
-    qx::test::ScriptedMessages boxes;
-    RecordingLink link;
-    QTimer::singleShot(0, [&] {
-      auto* d = qobject_cast<UtilityResetStationPort*>(QApplication::activeModalWidget());
-      QVERIFY(d != nullptr);
-      control<QLineEdit>(d, 1058)->setText(station);
-      control<QLineEdit>(d, 1059)->setText(QString::fromStdString(
+    ScriptedUi boxes;
+    boxes.answerOkBoxes();
+    boxes.onDialog([&](QDialog& d) {
+      control<QLineEdit>(&d, 1058)->setText(station);
+      control<QLineEdit>(&d, 1059)->setText(QString::fromStdString(
           g_station_ext_number[static_cast<std::size_t>(station.toInt() - 1)]));
-      control<QPushButton>(d, confirm ? 1 : 2)->click();
+      qx::test::clickControl(&d, confirm ? IDOK : IDCANCEL);
     });
+    RecordingLink link;
     const bool ran = RunResetStationPortDialog(nullptr, link);
     QCOMPARE(ran, !sent.isEmpty());
     QList<int> got;
     for (auto n : link.sent) got << n;
     QCOMPARE(got, sent);
     QCOMPARE(boxes.texts(), messages);
+    QCOMPARE(boxes.dialogs(), QStringList{"Reset Station Port"});
   }
 };
 

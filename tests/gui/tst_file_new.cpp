@@ -74,7 +74,7 @@ class TestFileNew : public QObject {
     QCOMPARE(g_offline_session.load(), 1);
     QCOMPARE(g_session_active.load(), 1);
     QCOMPARE(g_system_model.load(), model == "QX2000" ? MODEL_QX2000 : MODEL_QX1000);
-    QCOMPARE(g_selected_model.load(), g_system_model.load());
+    QCOMPARE(g_system_model_selected.load(), g_system_model.load());
     QCOMPARE(g_region.load(), region);
     QCOMPARE(g_region_preference_set.load(), 1);
     QCOMPARE(static_cast<int>(g_toll_region), region);

@@ -2,11 +2,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cstring>
 #include <memory>
 
 #include "gui/framework/dialog.h"
@@ -80,6 +82,7 @@ class RegisteredPageB : public LoggingPage {
  public:
   RegisteredPageB() : LoggingPage("RB", 602) {}
 };
+
 class OptionsFirst : public LoggingPage {
  public:
   OptionsFirst() : LoggingPage("General", 948) {}
@@ -415,16 +418,47 @@ class TestFramework : public QObject {
   }
 
   void registryBuildsOneObjectOfEachClass() {
+    // The program's own pages register in the same lists: the test's pages are found among
+    // them, each class once, in their order.
     PageSet main(PageList::MainDialog);
-    QCOMPARE(main.size(), std::size_t{2});
+    QCOMPARE(main.size(), registeredPages(PageList::MainDialog).size());
     QCOMPARE(main.find("RegisteredPageA")->templateId(), 601);
     QVERIFY(main.find<RegisteredPageB>() != nullptr);
     QCOMPARE(main.find<RegisteredPageB>(), main.find("RegisteredPageB"));
+    QCOMPARE(main.find<LoggingPage>(), nullptr);     // only registered classes
+    // Built in the order of their names, among the program's own pages.
+    int a = -1, b = -1;
+    for (std::size_t i = 0; i < main.size(); ++i) {
+      if (main.at(i) == main.find<RegisteredPageA>()) a = static_cast<int>(i);
+      if (main.at(i) == main.find<RegisteredPageB>()) b = static_cast<int>(i);
+    }
+    QVERIFY(a >= 0 && b > a);
+    QCOMPARE(main.find<RegisteredPageA>()->caption(), QString("RA"));
+    // Each owner has its own objects.
+    PageSet other(PageList::MainDialog);
+    QVERIFY(other.find<RegisteredPageA>() != main.find<RegisteredPageA>());
     QCOMPARE(main.find<OptionsFirst>(), nullptr);
     PageSet options(PageList::ApplicationOptions);
-    QCOMPARE(options.size(), std::size_t{2});
-    QCOMPARE(options.at(0)->caption(), QString("General"));
-    QCOMPARE(options.at(1)->caption(), QString("Local Connect"));
+    QCOMPARE(options.size(), registeredPages(PageList::ApplicationOptions).size());
+    int first = -1, second = -1;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      if (options.at(i) == options.find<OptionsFirst>()) first = static_cast<int>(i);
+      if (options.at(i) == options.find<OptionsSecond>()) second = static_cast<int>(i);
+    }
+    QVERIFY(first >= 0 && second > first);
+    QCOMPARE(options.at(static_cast<std::size_t>(first))->caption(), QString("General"));
+    QCOMPARE(options.at(static_cast<std::size_t>(second))->caption(), QString("Local Connect"));
+  }
+
+  void unscriptedBoxEndsTheRunInsteadOfBlocking() {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--unscripted-box"});
+    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    QVERIFY(child.readAllStandardError().contains("without a scripted answer"));
   }
 
   void integerParsing_data() {
@@ -449,5 +483,16 @@ class TestFramework : public QObject {
   }
 };
 
-QTEST_MAIN(TestFramework)
+// A child run that shows a box nobody scripted: it must end at once instead of waiting.
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--unscripted-box") == 0) {
+    QApplication app(argc, argv);
+    AfxMessageBox("nobody answers this");
+    return 0;
+  }
+  QApplication app(argc, argv);
+  TestFramework test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_framework.moc"

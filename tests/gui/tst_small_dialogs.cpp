@@ -102,7 +102,7 @@ class TestSmallDialogs : public QObject {
     QFETCH(int, model);
     qx::test::resetAppGlobals();
     g_system_model = before;
-    g_selected_model = before;
+    g_system_model_selected = before;
     SelectSystemType dlg;
     ScriptedUi ui;
     ui.onDialog([&](QDialog& d) {
@@ -118,7 +118,7 @@ class TestSmallDialogs : public QObject {
     });
     QCOMPARE(dlg.DoModal(), result);
     QCOMPARE(g_system_model.load(), model);
-    QCOMPARE(g_selected_model.load(), model);
+    QCOMPARE(g_system_model_selected.load(), model);
   }
 
   void regionOkStoresTheShownRegion() {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/app/database.h"
 #include "core/app/enums.h"
+#include "core/app/factory_defaults.h"
 #include "core/link/connection.h"
 #include "core/link/session_close.h"
 #include "tests/integration/support/sim_session.h"
@@ -27,6 +31,13 @@ TEST_F(ConnectTest, ConsoleAnsweringOnlyAt9600IsFoundSwitchedLoggedOnAndClosed) 
   startSim(consoleAt9600());
   hooks.passwords = {"4321"};
   EXPECT_EQ(OnConnectionOnline(link, ports, hooks), ConnectOutcome::Connected);
+  std::string factory_extension;
+  {
+    const auto factory = std::make_unique<core::SystemDatabase>();  // 2 MB: not on the stack
+    core::resetTablesToDefaults(*factory, MODEL_QX2000, core::factoryPasswords());
+    factory_extension = factory->g_station_ext_number[0];
+  }
+  g_station_ext_number[0] = "999";  // as a download would have set it
 
   EXPECT_TRUE(sim->loggedOn());
   EXPECT_EQ(sim->accessLevel(), 3);
@@ -62,7 +73,8 @@ TEST_F(ConnectTest, ConsoleAnsweringOnlyAt9600IsFoundSwitchedLoggedOnAndClosed) 
   EXPECT_EQ(hooks.titles.back(), TITLE_OFFLINE);
   EXPECT_EQ(hooks.lastPane(0), "No Mode Selected");
   EXPECT_EQ(hooks.threads_stopped, 1);
-  EXPECT_EQ(hooks.database_resets, 2);
+  // The database is the factory one of the model in force again.
+  EXPECT_EQ(g_station_ext_number[0], factory_extension);
   // The port is free again for the next session, or for another program.
   SerialPort again;
   EXPECT_TRUE(again.Open(sim->devicePath()).ok());

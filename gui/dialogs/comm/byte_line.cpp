@@ -1,5 +1,8 @@
 #include "gui/dialogs/comm/byte_line.h"
 
+#include "core/link/port_map.h"
+#include "core/link/serial_port.h"
+
 namespace qx::gui {
 namespace {
 
@@ -8,20 +11,28 @@ ByteLineFactory& factorySlot() {
   return factory;
 }
 
-// The line handed out while no serial layer is bound: every open fails and says why.
-class UnavailableLine final : public ByteLine {
+// A COM port opened for one modem command, on the device the port map gives it.
+class SerialByteLine final : public ByteLine {
  public:
-  core::Status Open(int) override {
-    return core::Status::failure(1,
-                                 "The serial port cannot be used: no serial port layer is "
-                                 "available in this build.");
+  explicit SerialByteLine(const link::LinkClock& clock) : m_port(clock) {}
+  core::Status Open(int port_index) override {
+    const std::string path = link::PortMap::fromSettings().devicePath(port_index);
+    if (path.empty()) return core::Status::failure(link::PORT_NOT_FOUND, "No such port.");
+    return m_port.Open(path);
   }
-  void Close() override {}
-  bool SetUp(long, char, int, int) override { return false; }
-  void WriteChar(int) override {}
-  int PutBuffer(const void*, int) override { return 0; }
-  int GetBuffer(void*, int, int) override { return 0; }
-  void RXFlush() override {}
+  void Close() override { m_port.Close(); }
+  bool SetUp(long rate, char parity, int data_bits, int stop_bits) override {
+    return m_port.SetUp(rate, parity, data_bits, stop_bits);
+  }
+  void WriteChar(int c) override { m_port.WriteChar(c); }
+  int PutBuffer(const void* data, int count) override { return m_port.PutBuffer(data, count); }
+  int GetBuffer(void* buffer, int count, int timeout_ms) override {
+    return m_port.GetBuffer(buffer, count, timeout_ms);
+  }
+  void RXFlush() override { m_port.RXFlush(); }
+
+ private:
+  link::SerialPort m_port;
 };
 
 }  // namespace
@@ -30,7 +41,11 @@ std::unique_ptr<ByteLine> openModemLine() {
   if (const ByteLineFactory& factory = factorySlot()) {
     if (auto line = factory()) return line;
   }
-  return std::make_unique<UnavailableLine>();
+  return makeSerialByteLine();
+}
+
+std::unique_ptr<ByteLine> makeSerialByteLine(const link::LinkClock& clock) {
+  return std::make_unique<SerialByteLine>(clock);
 }
 
 ByteLineFactory setModemLineFactory(ByteLineFactory factory) {

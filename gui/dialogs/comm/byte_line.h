@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/app/status.h"
+#include "core/link/link_clock.h"
 
 namespace qx::gui {
 
@@ -26,9 +27,12 @@ class ByteLine {
 
 using ByteLineFactory = std::function<std::unique_ptr<ByteLine>()>;
 
-// Where the modem commands get their line from. Until a factory is installed every open fails
-// with a message saying so.
+// Where the modem commands get their line from: a serial port of its own on the COM port's
+// device, unless another factory is installed.
 std::unique_ptr<ByteLine> openModemLine();
 ByteLineFactory setModemLineFactory(ByteLineFactory factory);  // returns the previous one
+
+// A line on the COM port's device through the link's serial port, its waits on `clock`.
+std::unique_ptr<ByteLine> makeSerialByteLine(const link::LinkClock& clock = link::systemClock());
 
 }  // namespace qx::gui

@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+
+#include "core/link/port_map.h"
 
 namespace qx::gui {
 
@@ -31,23 +32,29 @@ int tryOpenDevice(const std::string& path) {
 }
 
 std::string comDevicePath(int port_index) {
-  if (port_index < 0 || port_index >= COM_PORT_PROBE_COUNT) return {};
-  const std::string name = "QX_COM" + std::to_string(port_index + 1);
-  if (const char* value = std::getenv(name.c_str()); value != nullptr && *value != '\0')
-    return value;
-  return "/dev/ttyS" + std::to_string(port_index);
+  return link::PortMap::fromSettings().devicePath(port_index);
 }
 
-PortPresence probeComPort(int port_index, const DevicePathOf& path_of, const DeviceOpener& opener) {
-  const std::string path = path_of ? path_of(port_index) : comDevicePath(port_index);
+namespace {
+
+PortPresence probe(const std::string& path, const DeviceOpener& opener) {
   if (path.empty()) return PortPresence::Absent;
   return presenceFromOpenError(opener ? opener(path) : tryOpenDevice(path));
 }
 
+}  // namespace
+
+PortPresence probeComPort(int port_index, const DevicePathOf& path_of, const DeviceOpener& opener) {
+  return probe(path_of ? path_of(port_index) : comDevicePath(port_index), opener);
+}
+
 std::vector<int> presentComPorts(const DevicePathOf& path_of, const DeviceOpener& opener) {
+  const link::PortMap map = link::PortMap::fromSettings();
   std::vector<int> present;
-  for (int i = 0; i < COM_PORT_PROBE_COUNT; ++i)
-    if (probeComPort(i, path_of, opener) != PortPresence::Absent) present.push_back(i);
+  for (int i = 0; i < COM_PORT_PROBE_COUNT; ++i) {
+    const std::string path = path_of ? path_of(i) : map.devicePath(i);
+    if (probe(path, opener) != PortPresence::Absent) present.push_back(i);
+  }
   return present;
 }
 

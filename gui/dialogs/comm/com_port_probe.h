@@ -1,15 +1,18 @@
 #pragma once
-// Which COM ports exist on this machine. COM n stands for a device path (by default
-// /dev/ttyS<n-1>; QX_COMn points it at any other device, a USB or ACM adapter or the
-// simulator's pseudo-terminal). A port counts as present when its device opens, or when the open
-// is refused because another program holds it or this user may not use it: the device is there.
+// Which COM ports exist on this machine. COM n stands for the device path the link's port map
+// gives it (by default /dev/ttyS<n-1>; the ports file or QX_COMn points it at a USB or ACM
+// adapter or the simulator's pseudo-terminal). A port counts as present when its device opens,
+// or when the open is refused because another program holds it or this user may not use it:
+// the device is there.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/link/port_map.h"
+
 namespace qx::gui {
 
-inline constexpr int COM_PORT_PROBE_COUNT = 20;
+inline constexpr int COM_PORT_PROBE_COUNT = link::COM_PORT_COUNT;
 
 enum class PortPresence { Absent, Present, InUse, NoPermission };
 
@@ -22,14 +25,14 @@ int tryOpenDevice(const std::string& path);
 using DevicePathOf = std::function<std::string(int port_index)>;
 using DeviceOpener = std::function<int(const std::string& path)>;
 
-// The device of COM port_index + 1: QX_COM<n> when set, /dev/ttyS<n-1> otherwise.
+// The device of COM port_index + 1 as the connection would open it.
 std::string comDevicePath(int port_index);
 
-PortPresence probeComPort(int port_index, const DevicePathOf& path_of = comDevicePath,
-                          const DeviceOpener& opener = tryOpenDevice);
+// An empty path_of is the port map of the settings, an empty opener tryOpenDevice.
+PortPresence probeComPort(int port_index, const DevicePathOf& path_of = {},
+                          const DeviceOpener& opener = {});
 // The port indexes (0 for COM1) of the present ports, ascending.
-std::vector<int> presentComPorts(const DevicePathOf& path_of = comDevicePath,
-                                 const DeviceOpener& opener = tryOpenDevice);
+std::vector<int> presentComPorts(const DevicePathOf& path_of = {}, const DeviceOpener& opener = {});
 
 // What the connection pages and the modem dialogs probe with; tests point it at a fake device
 // folder. An empty function restores the default.

@@ -1,11 +1,11 @@
 #pragma once
-// The connect page the main dialog owns but never shows (it has no dialog of its own). Its
+// The connect page the main dialog owns but never shows (it has no template of its own). Its
 // Connect command starts an offline programming session after checking the typed password
 // against the offline passwords of the settings.
 #include <QStringList>
 #include <atomic>
 
-#include "gui/dialogs/comm/options_sheet.h"
+#include "gui/framework/property_page.h"
 
 namespace qx::gui {
 
@@ -14,11 +14,11 @@ inline std::atomic<int> g_offline_access_level{0};
 
 inline constexpr const char* kOfflineTitle = "QX-Zadizi System Administrator - Offline";
 
-class CCommConnectPPage : public OptionsPage {
+class CCommConnectPPage : public PropertyPage {
   Q_OBJECT
  public:
   static constexpr int IDD = 716;
-  explicit CCommConnectPPage(QWidget* parent = nullptr);
+  CCommConnectPPage();
 
   void OnConnect();  // command 5697
   const QStringList& statusTexts() const { return m_status; }
@@ -26,6 +26,9 @@ class CCommConnectPPage : public OptionsPage {
  signals:
   // The main window's title is to become this text.
   void titleRequested(const QString& title);
+
+ protected:
+  void CreateControls(QWidget*) override {}
 
  private:
   QStringList m_status;  // four texts, empty at construction

@@ -4,14 +4,14 @@ namespace qx::gui {
 
 QPushButton* makeButton(QWidget* owner, int id, const QString& text) {
   auto* b = new QPushButton(text, owner);
-  b->setObjectName(resourceName(id));
+  setControlId(b, id);
   b->setAutoDefault(false);
   return b;
 }
 
 QComboBox* makeDropList(QWidget* owner, int id, const QStringList& items) {
   auto* c = new QComboBox(owner);
-  c->setObjectName(resourceName(id));
+  setControlId(c, id);
   c->setEditable(false);
   c->addItems(items);
   c->setCurrentIndex(-1);
@@ -20,7 +20,7 @@ QComboBox* makeDropList(QWidget* owner, int id, const QStringList& items) {
 
 QLineEdit* makeEdit(QWidget* owner, int id, int max_length) {
   auto* e = new QLineEdit(owner);
-  e->setObjectName(resourceName(id));
+  setControlId(e, id);
   if (max_length > 0) e->setMaxLength(max_length);
   return e;
 }

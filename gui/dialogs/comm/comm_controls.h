@@ -1,6 +1,6 @@
 #pragma once
-// Small builders for the connection dialogs' controls. Every control carries its resource number
-// as its object name ("1097"), so code and tests address it as the original's dialogs do.
+// Small builders for the connection dialogs' controls, each with its resource number, and the
+// item lists of the connection settings.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,14 +8,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "gui/framework/control_id.h"
+
 namespace qx::gui {
-
-inline QString resourceName(int id) { return QString::number(id); }
-
-template <class T>
-T* control(const QWidget* owner, int id) {
-  return owner->findChild<T*>(resourceName(id));
-}
 
 QPushButton* makeButton(QWidget* owner, int id, const QString& text);
 // A drop-down list (not editable) with these items and no selection.

@@ -1,26 +1,35 @@
 #include "gui/dialogs/comm/comm_settings_dialog.h"
 
-#include <QButtonGroup>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <mutex>
 
+#include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
+#include "gui/dialogs/online/dialog_buttons.h"
+#include "gui/dialogs/online/password_dialog.h"
 
 namespace qx::gui {
 namespace {
 
-int* globalOf(CommunicationSettingsDialogNew::Group g) {
+// Numbers of our own: nothing addresses these controls but the tests.
+constexpr int IDC_COMM_STATUS = 1000;
+constexpr int IDC_SETTINGS = 1001;
+
+int* globalOf(CommunicationSetupGroups::Group g) {
   switch (g) {
-    case CommunicationSettingsDialogNew::kPort:
+    case CommunicationSetupGroups::kPort:
       return &g_com_port;
-    case CommunicationSettingsDialogNew::kBaud:
+    case CommunicationSetupGroups::kBaud:
       return &g_baud_index;
-    case CommunicationSettingsDialogNew::kDataBits:
+    case CommunicationSetupGroups::kDataBits:
       return &g_data_bits_index;
-    case CommunicationSettingsDialogNew::kStopBits:
+    case CommunicationSetupGroups::kStopBits:
       return &g_stop_bits_index;
     default:
       return &g_parity_index;
@@ -29,14 +38,18 @@ int* globalOf(CommunicationSettingsDialogNew::Group g) {
 
 }  // namespace
 
-CommunicationSettingsDialogNew::CommunicationSettingsDialogNew(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Communications Setup");
+CommunicationSetupGroups::CommunicationSetupGroups(int templateId, QWidget* parent)
+    : Dialog(templateId, parent) {
+  setWindowTitle(QStringLiteral("Communications Setup"));
+}
+
+void CommunicationSetupGroups::CreateControls() {
   const std::vector<std::pair<QString, QStringList>> groups = {
-      {"COM Port", {"COM 1", "COM 2", "COM 3", "COM 4", "COM 5", "COM 6"}},
-      {"Baud Rate", baudRateItems(true)},
-      {"Data Bits", dataBitsItems()},
-      {"Stop Bits", stopBitsItems()},
-      {"Parity", parityItems()},
+      {QStringLiteral("COM Port"), {"COM 1", "COM 2", "COM 3", "COM 4", "COM 5", "COM 6"}},
+      {QStringLiteral("Baud Rate"), baudRateItems(true)},
+      {QStringLiteral("Data Bits"), dataBitsItems()},
+      {QStringLiteral("Stop Bits"), stopBitsItems()},
+      {QStringLiteral("Parity"), parityItems()},
   };
   auto* rows = new QHBoxLayout;
   for (const auto& [title, items] : groups) {
@@ -52,32 +65,73 @@ CommunicationSettingsDialogNew::CommunicationSettingsDialogNew(QWidget* parent) 
     rows->addWidget(box);
     m_groups.push_back(buttons);
   }
-  for (int g = 0; g < kGroupCount; ++g) {
-    if (QAbstractButton* b = m_groups[static_cast<std::size_t>(g)]->button(*globalOf(Group(g))))
-      b->setChecked(true);
-  }
-
-  auto* ok = makeButton(this, 1, "OK");
-  ok->setDefault(true);
-  auto* cancel = makeButton(this, 2, "Cancel");
-  connect(ok, &QPushButton::clicked, this, &CommunicationSettingsDialogNew::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  const OkCancelRow buttons = makeOkCancelRow(*this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(rows);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
 }
 
-void CommunicationSettingsDialogNew::accept() {
+CommunicationSettingsDialogNew::CommunicationSettingsDialogNew(QWidget* parent)
+    : CommunicationSetupGroups(IDD, parent) {}
+
+bool CommunicationSettingsDialogNew::OnInitDialog() {
+  for (int g = 0; g < kGroupCount; ++g) {
+    if (QAbstractButton* b = group(Group(g))->button(*globalOf(Group(g)))) b->setChecked(true);
+  }
+  return true;
+}
+
+void CommunicationSettingsDialogNew::OnOK() {
   for (int g = 0; g < kGroupCount; ++g) {
     // A group without a checked button (a port above COM6) keeps its setting.
-    if (const int checked = m_groups[static_cast<std::size_t>(g)]->checkedId(); checked >= 0)
+    if (const int checked = group(Group(g))->checkedId(); checked >= 0)
       *globalOf(Group(g)) = checked;
   }
-  QDialog::accept();
+  EndDialog(IDOK);
+}
+
+CommunicationSettingsDialog::CommunicationSettingsDialog(QWidget* parent)
+    : CommunicationSetupGroups(IDD, parent) {}
+
+LocalConnectDialog::LocalConnectDialog(QWidget* parent) : Dialog(IDD, parent) {
+  setWindowTitle(QStringLiteral("Local Connect"));
+}
+
+void LocalConnectDialog::CreateControls() {
+  QLineEdit* status = makeEdit(this, IDC_COMM_STATUS);
+  status->setReadOnly(true);
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Communications Status"), status);
+  const OkCancelRow buttons = makeOkCancelRow(*this, QStringLiteral("&Connect"));
+  auto* settings = makeButton(this, IDC_SETTINGS, QStringLiteral("&Settings"));
+  connect(settings, &QPushButton::clicked, this, &LocalConnectDialog::OnSettings);
+  buttons.row->insertWidget(2, settings);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(buttons.row);
+}
+
+void LocalConnectDialog::DoDataExchange(DataExchange& dx) {
+  DDX_Text(dx, IDC_COMM_STATUS, m_status);
+}
+
+void LocalConnectDialog::OnOK() {
+  PasswordDialog prompt(this);
+  if (prompt.DoModal() != IDOK) return;
+  const std::string typed = prompt.password();
+  bool known = false;
+  {
+    std::lock_guard lock(core::databaseMutex());
+    known = typed == g_level1_password || typed == g_level2_password || typed == g_level3_password;
+  }
+  if (!known) return;
+  g_local_online = 1;
+  EndDialog(IDOK);
+}
+
+void LocalConnectDialog::OnSettings() {
+  CommunicationSettingsDialogNew settings(this);
+  settings.DoModal();
 }
 
 }  // namespace qx::gui

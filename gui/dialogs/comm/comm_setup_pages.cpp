@@ -10,84 +10,111 @@
 
 #include "core/app/session_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
-#include "gui/dialogs/comm/comm_message.h"
 #include "gui/dialogs/comm/responsive_run.h"
+#include "gui/framework/page_registry.h"
+#include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
+namespace {
 
-ComPortSettingsPage::ComPortSettingsPage(bool with_38400, QWidget* parent) : OptionsPage(parent) {
-  m_group = new QGroupBox("COM Port Settings", this);
-  m_port = makeDropList(m_group, 1097);
-  m_baud = makeDropList(m_group, 1098, baudRateItems(with_38400));
-  m_data_bits = makeDropList(m_group, 1099, dataBitsItems());
-  m_stop_bits = makeDropList(m_group, 1100, stopBitsItems());
-  m_parity = makeDropList(m_group, 1101, parityItems());
-  auto* form = new QFormLayout(m_group);
-  form->addRow("Port", m_port);
-  form->addRow("Baud Rate", m_baud);
-  form->addRow("Data Bits", m_data_bits);
-  form->addRow("Stop Bits", m_stop_bits);
-  form->addRow("Parity", m_parity);
+constexpr int IDC_PORT = 1097;
+constexpr int IDC_BAUD = 1098;
+constexpr int IDC_DATA_BITS = 1099;
+constexpr int IDC_STOP_BITS = 1100;
+constexpr int IDC_PARITY = 1101;
+constexpr int IDC_INIT_STRING = 1977;
+constexpr int IDC_TONE = 1084;
+constexpr int IDC_PULSE = 5572;
+constexpr int IDC_TIMEOUT = 1096;
+constexpr int IDC_INITIALIZE = 1411;
+constexpr int IDC_DEFAULT = 1412;
+
+// A list left without a selection keeps the stored value: a port that is unplugged for the
+// moment must not turn the setting into COM1.
+void storePosition(int position, int& global) {
+  if (position >= 0) global = position;
 }
+
+}  // namespace
+
+ComPortSettingsPage::ComPortSettingsPage(int templateId, const QString& caption, bool with_38400)
+    : PropertyPage(templateId, caption), m_with_38400(with_38400) {}
+
+QComboBox* ComPortSettingsPage::portList() const { return control<QComboBox>(IDC_PORT); }
 
 int ComPortSettingsPage::portTableEntry(int item) const {
   return item >= 0 && item < COM_PORT_PROBE_COUNT ? m_port_table[static_cast<std::size_t>(item)]
                                                   : 0;
 }
 
+QWidget* ComPortSettingsPage::createPortGroup(QWidget* parent) {
+  auto* group = new QGroupBox(QStringLiteral("COM Port Settings"), parent);
+  auto* form = new QFormLayout(group);
+  form->addRow(QStringLiteral("Port"), makeDropList(group, IDC_PORT));
+  form->addRow(QStringLiteral("Baud Rate"),
+               makeDropList(group, IDC_BAUD, baudRateItems(m_with_38400)));
+  form->addRow(QStringLiteral("Data Bits"), makeDropList(group, IDC_DATA_BITS, dataBitsItems()));
+  form->addRow(QStringLiteral("Stop Bits"), makeDropList(group, IDC_STOP_BITS, stopBitsItems()));
+  form->addRow(QStringLiteral("Parity"), makeDropList(group, IDC_PARITY, parityItems()));
+  return group;
+}
+
+void ComPortSettingsPage::DoDataExchange(DataExchange& dx) {
+  DDX_CBIndex(dx, IDC_PORT, m_port_item);
+  DDX_CBIndex(dx, IDC_BAUD, m_baud);
+  DDX_CBIndex(dx, IDC_DATA_BITS, m_data_bits);
+  DDX_CBIndex(dx, IDC_STOP_BITS, m_stop_bits);
+  DDX_CBIndex(dx, IDC_PARITY, m_parity);
+}
+
 void ComPortSettingsPage::fillPortList() {
-  m_port->clear();
+  QComboBox* list = portList();
+  list->clear();
   m_port_table.fill(0);
   const PortProbe& probe = portProbe();
   const std::vector<int> present = presentComPorts(probe.path_of, probe.opener);
   for (std::size_t i = 0; i < present.size() && i < m_port_table.size(); ++i) {
     m_port_table[i] = present[i];
-    m_port->addItem("COM" + QString::number(present[i] + 1));
+    list->addItem(QStringLiteral("COM%1").arg(present[i] + 1));
   }
-  m_port->setCurrentIndex(-1);
+  list->setCurrentIndex(-1);
 }
 
-void ComPortSettingsPage::selectPort(int port_index) {
-  for (int i = 0; i < m_port->count(); ++i) {
-    if (m_port_table[static_cast<std::size_t>(i)] == port_index) {
-      m_port->setCurrentIndex(i);
-      return;
-    }
-  }
-  m_port->setCurrentIndex(-1);
+int ComPortSettingsPage::itemOfPort(int port_index) const {
+  const int count = portList()->count();
+  for (int i = 0; i < count; ++i)
+    if (m_port_table[static_cast<std::size_t>(i)] == port_index) return i;
+  return -1;
 }
 
 int ComPortSettingsPage::selectedPort(int fallback) const {
-  const int item = m_port->currentIndex();
+  const int item = portList()->currentIndex();
   return item >= 0 ? portTableEntry(item) : fallback;
 }
 
-namespace {
+CCommSetupPPage::CCommSetupPPage()
+    : ComPortSettingsPage(IDD, QStringLiteral("Local Connect"), true) {}
 
-// A list left without a selection keeps the stored value: a port that is unplugged for the
-// moment must not turn the setting into COM1.
-void storePosition(const QComboBox* list, int& global) {
-  if (list->currentIndex() >= 0) global = list->currentIndex();
-}
-
-}  // namespace
-
-CCommSetupPPage::CCommSetupPPage(QWidget* parent) : ComPortSettingsPage(true, parent) {
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(portGroup());
+void CCommSetupPPage::CreateControls(QWidget* window) {
+  auto* layout = new QVBoxLayout(window);
+  layout->addWidget(createPortGroup(window));
   layout->addStretch();
 }
 
-void CCommSetupPPage::OnSetActive() {
+bool CCommSetupPPage::OnSetActive() {
   fillPortList();
-  selectPosition(m_baud, g_baud_index);
-  selectPosition(m_data_bits, g_data_bits_index);
-  selectPosition(m_parity, g_parity_index);
-  selectPosition(m_stop_bits, g_stop_bits_index);
-  selectPort(g_com_port);
+  m_baud = g_baud_index;
+  m_data_bits = g_data_bits_index;
+  m_parity = g_parity_index;
+  m_stop_bits = g_stop_bits_index;
+  m_port_item = itemOfPort(g_com_port);
+  UpdateData(false);
+  PropertyPage::OnSetActive();
+  return true;
 }
 
 bool CCommSetupPPage::OnKillActive() {
+  if (!UpdateData(true)) return false;
   storePosition(m_baud, g_baud_index);
   g_com_port = selectedPort(g_com_port);
   storePosition(m_data_bits, g_data_bits_index);
@@ -96,66 +123,76 @@ bool CCommSetupPPage::OnKillActive() {
   return true;
 }
 
-ModemSetupPPage::ModemSetupPPage(QWidget* parent) : ComPortSettingsPage(false, parent) {
-  auto* init_box = new QGroupBox("Initialize Modem", this);
-  m_init_string = makeEdit(init_box, 1977);
-  m_initialize = makeButton(init_box, 1411, "Initialize");
-  m_default = makeButton(init_box, 1412, "Default");
+ModemSetupPPage::ModemSetupPPage()
+    : ComPortSettingsPage(IDD, QStringLiteral("Remote Connect"), false) {}
+
+void ModemSetupPPage::CreateControls(QWidget* window) {
+  auto* init_box = new QGroupBox(QStringLiteral("Initialize Modem"), window);
   auto* init_form = new QFormLayout(init_box);
-  init_form->addRow("Init String", m_init_string);
+  init_form->addRow(QStringLiteral("Init String"), makeEdit(init_box, IDC_INIT_STRING));
+  auto* initialize = makeButton(init_box, IDC_INITIALIZE, QStringLiteral("Initialize"));
+  auto* reset = makeButton(init_box, IDC_DEFAULT, QStringLiteral("Default"));
   auto* init_buttons = new QHBoxLayout;
-  init_buttons->addWidget(m_initialize);
-  init_buttons->addWidget(m_default);
+  init_buttons->addWidget(initialize);
+  init_buttons->addWidget(reset);
   init_buttons->addStretch();
   init_form->addRow(init_buttons);
 
-  auto* dial_box = new QGroupBox("Dial Type", this);
-  m_tone = new QRadioButton("&Tone", dial_box);
-  m_tone->setObjectName(resourceName(1084));
-  m_pulse = new QRadioButton("&Pulse", dial_box);
-  m_pulse->setObjectName(resourceName(5572));
+  auto* dial_box = new QGroupBox(QStringLiteral("Dial Type"), window);
+  auto* tone = makeControl<QRadioButton>(dial_box, IDC_TONE, QStringLiteral("&Tone"));
+  auto* pulse = makeControl<QRadioButton>(dial_box, IDC_PULSE, QStringLiteral("&Pulse"));
   auto* dial_layout = new QHBoxLayout(dial_box);
-  dial_layout->addWidget(m_tone);
-  dial_layout->addWidget(m_pulse);
+  dial_layout->addWidget(tone);
+  dial_layout->addWidget(pulse);
 
-  m_timeout = makeDropList(this, 1096, timeoutItems());
+  auto* timeout = makeDropList(window, IDC_TIMEOUT, timeoutItems());
   auto* timeout_form = new QFormLayout;
-  timeout_form->addRow("Timeout", m_timeout);
+  timeout_form->addRow(QStringLiteral("Timeout"), timeout);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(window);
   layout->addWidget(init_box);
   layout->addWidget(dial_box);
   layout->addLayout(timeout_form);
-  layout->addWidget(portGroup());
+  layout->addWidget(createPortGroup(window));
   layout->addStretch();
 
-  connect(m_tone, &QRadioButton::clicked, this, [this] { m_dial_method = 0; });
-  connect(m_pulse, &QRadioButton::clicked, this, [this] { m_dial_method = 1; });
-  connect(m_timeout, &QComboBox::activated, this, &ModemSetupPPage::OnSelchangeTimeout);
-  connect(m_initialize, &QPushButton::clicked, this, &ModemSetupPPage::OnInitializeModem);
-  connect(m_default, &QPushButton::clicked, this, &ModemSetupPPage::OnDefaultModem);
+  QObject::connect(tone, &QRadioButton::clicked, this, [this] { m_dial_method = 0; });
+  QObject::connect(pulse, &QRadioButton::clicked, this, [this] { m_dial_method = 1; });
+  QObject::connect(timeout, &QComboBox::activated, this, &ModemSetupPPage::OnSelchangeTimeout);
+  QObject::connect(initialize, &QPushButton::clicked, this, &ModemSetupPPage::OnInitializeModem);
+  QObject::connect(reset, &QPushButton::clicked, this, &ModemSetupPPage::OnDefaultModem);
 }
 
-void ModemSetupPPage::OnSetActive() {
+void ModemSetupPPage::DoDataExchange(DataExchange& dx) {
+  ComPortSettingsPage::DoDataExchange(dx);
+  DDX_Text(dx, IDC_INIT_STRING, m_init_string);
+  DDX_Radio(dx, {IDC_TONE, IDC_PULSE}, m_dial_method);
+  DDX_CBIndex(dx, IDC_TIMEOUT, m_timeout);
+}
+
+bool ModemSetupPPage::OnSetActive() {
   fillPortList();
-  selectPosition(m_baud, g_modem_baud_index);
-  selectPosition(m_data_bits, g_modem_data_bits_index);
-  selectPosition(m_parity, g_modem_parity_index);
-  selectPosition(m_stop_bits, g_modem_stop_bits_index);
-  selectPort(g_modem_com_port);
+  m_baud = g_modem_baud_index;
+  m_data_bits = g_modem_data_bits_index;
+  m_parity = g_modem_parity_index;
+  m_stop_bits = g_modem_stop_bits_index;
+  m_port_item = itemOfPort(g_modem_com_port);
   m_dial_method = g_modem_dial_method;
-  m_tone->setChecked(m_dial_method == 0);
-  m_pulse->setChecked(m_dial_method == 1);
-  m_init_string->setText(kDefaultModemInitString);
-  selectPosition(m_timeout, timeoutPositionForMs(g_modem_timeout_ms));
+  m_init_string = QString::fromLatin1(kDefaultModemInitString);
+  m_timeout = timeoutPositionForMs(g_modem_timeout_ms);
+  UpdateData(false);
   // The modem is never reset under a running session.
   const bool no_session =
       g_local_online.load() == 0 && g_remote_online.load() == 0 && g_offline_session.load() == 0;
-  m_initialize->setEnabled(no_session);
-  m_default->setEnabled(no_session);
+  control<QPushButton>(IDC_INITIALIZE)->setEnabled(no_session);
+  control<QPushButton>(IDC_DEFAULT)->setEnabled(no_session);
+  PropertyPage::OnSetActive();
+  return true;
 }
 
 bool ModemSetupPPage::OnKillActive() {
+  if (!UpdateData(true)) return false;
+  // The init string, the dialling method and the time-out are not stored here.
   g_modem_com_port = selectedPort(g_modem_com_port);
   storePosition(m_baud, g_modem_baud_index);
   storePosition(m_data_bits, g_modem_data_bits_index);
@@ -164,24 +201,25 @@ bool ModemSetupPPage::OnKillActive() {
   return true;
 }
 
-void ModemSetupPPage::OnSelchangeTimeout(int position) {
+void ModemSetupPPage::OnSelchangeTimeout() {
+  const int position = control<QComboBox>(IDC_TIMEOUT)->currentIndex();
   if (position >= 0) g_modem_timeout_ms = timeoutMsForPosition(position);
 }
 
 void ModemSetupPPage::runModemButton(ModemCommandKind kind, int port_index) {
   if (g_modem_busy.exchange(1) != 0) return;
-  OnSelchangeTimeout(m_timeout->currentIndex());
+  OnSelchangeTimeout();
   ModemCommand command;
   command.kind = kind;
   command.port_index = port_index;
-  command.init_string = m_init_string->text().toStdString();
+  command.init_string = control<QLineEdit>(IDC_INIT_STRING)->text().toStdString();
   command.format = currentModemLineFormat();
   std::unique_ptr<ByteLine> line = openModemLine();
   core::Status status;
-  runWhileResponsive(this, [&] { status = RunModemCommand(*line, command); });
+  runWhileResponsive(window(), [&] { status = RunModemCommand(*line, command); });
   if (m_dial_method >= 0) g_modem_dial_method = m_dial_method;
   g_modem_busy = 0;
-  if (!status.ok()) commMessageBox(this, QString::fromStdString(status.message));
+  if (!status.ok()) AfxMessageBox(QString::fromStdString(status.message));
 }
 
 void ModemSetupPPage::OnInitializeModem() {
@@ -192,5 +230,8 @@ void ModemSetupPPage::OnInitializeModem() {
 void ModemSetupPPage::OnDefaultModem() {
   runModemButton(ModemCommandKind::PageDefault, selectedPort(g_modem_com_port));
 }
+
+QX_REGISTER_OPTIONS_PAGE(CCommSetupPPage, 2);
+QX_REGISTER_OPTIONS_PAGE(ModemSetupPPage, 3);
 
 }  // namespace qx::gui

@@ -9,22 +9,26 @@
 
 namespace qx::gui {
 
-DataBreakWarningDialog::DataBreakWarningDialog(const QString& caption, const QString& text,
-                                               bool with_wait, QWidget* parent)
-    : QDialog(parent) {
+DataBreakWarningDialog::DataBreakWarningDialog(int templateId, const QString& caption,
+                                               const QString& text, bool with_wait, QWidget* parent)
+    : Dialog(templateId, parent), m_text(text), m_with_wait(with_wait) {
   setWindowTitle(caption);
-  auto* label = new QLabel(text, this);
+}
+
+void DataBreakWarningDialog::CreateControls() {
+  auto* label = new QLabel(m_text, this);
   label->setWordWrap(true);
-  auto* terminate = makeButton(this, 1, "Terminate Now");
+  auto* terminate = makeButton(this, IDOK, QStringLiteral("Terminate Now"));
   terminate->setDefault(true);
-  auto* cancel = makeButton(this, 2, "Cancel");
+  auto* cancel = makeButton(this, IDCANCEL, QStringLiteral("Cancel"));
   connect(terminate, &QPushButton::clicked, this, [this] { OnTerminateNow(); });
   connect(cancel, &QPushButton::clicked, this, [this] { OnClickedCancel(); });
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(terminate);
   buttons->addWidget(cancel);
-  if (with_wait) {
-    auto* wait = makeButton(this, 4, "Wait Until Done");
+  if (m_with_wait) {
+    auto* wait = makeButton(this, UploadDataBreakDlg::IDC_WAIT_UNTIL_DONE,
+                            QStringLiteral("Wait Until Done"));
     connect(wait, &QPushButton::clicked, this, [this] { OnWaitUntilDone(); });
     buttons->addWidget(wait);
   }
@@ -34,40 +38,40 @@ DataBreakWarningDialog::DataBreakWarningDialog(const QString& caption, const QSt
   setTabOrder(terminate, cancel);
 }
 
-void DataBreakWarningDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  control<QPushButton>(this, 1)->setFocus();
+bool DataBreakWarningDialog::OnInitDialog() {
+  control<QPushButton>(IDOK)->setFocus();
+  return true;
 }
 
 DownloadDataBreakDlg::DownloadDataBreakDlg(QWidget* parent)
     : DataBreakWarningDialog(
-          "Download Termination Warning",
-          "You are about to terminate the connection with the system, while it is receiving "
-          "data.  Would you like to wait until the program is done receiving data, or terminate "
-          "immediately?",
+          IDD, QStringLiteral("Download Termination Warning"),
+          QStringLiteral("You are about to terminate the connection with the system, while it is "
+                         "receiving data.  Would you like to wait until the program is done "
+                         "receiving data, or terminate immediately?"),
           false, parent) {}
 
 UploadDataBreakDlg::UploadDataBreakDlg(QWidget* parent)
     : DataBreakWarningDialog(
-          "Upload Termination Warning",
-          "You are about to terminate the connection with the system, while it is sending data.  "
-          "Would you like to wait until the program is done sending data, or terminate "
-          "immediately?",
+          IDD, QStringLiteral("Upload Termination Warning"),
+          QStringLiteral("You are about to terminate the connection with the system, while it is "
+                         "sending data.  Would you like to wait until the program is done sending "
+                         "data, or terminate immediately?"),
           true, parent) {}
 
 void UploadDataBreakDlg::OnTerminateNow() {
   g_upload_break_choice = UPLOAD_BREAK_TERMINATE_NOW;
-  accept();
+  EndDialog(IDOK);
 }
 
 void UploadDataBreakDlg::OnClickedCancel() {
   g_upload_break_choice = UPLOAD_BREAK_CANCEL;
-  QDialog::reject();
+  EndDialog(IDCANCEL);
 }
 
 void UploadDataBreakDlg::OnWaitUntilDone() {
   g_upload_break_choice = UPLOAD_BREAK_WAIT_UNTIL_DONE;
-  accept();
+  EndDialog(IDOK);
 }
 
 }  // namespace qx::gui

@@ -1,7 +1,6 @@
 #include "gui/dialogs/comm/dial_dialogs.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -10,32 +9,50 @@
 #include "core/app/session_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/modem_dialogs.h"
+#include "gui/framework/focus_check.h"
 
 namespace qx::gui {
+namespace {
+constexpr int IDC_NUMBER = 1975;
+constexpr int IDC_STATUS = 1974;
+constexpr int IDC_RECENT = 1096;
+constexpr int IDC_DEFAULT_MODEM = 1972;
+constexpr int IDC_INIT_MODEM = 1973;
+}  // namespace
 
-DialRemoteDialog::DialRemoteDialog(bool with_recent_numbers, const QString& status,
+DialRemoteDialog::DialRemoteDialog(int templateId, bool with_recent_numbers, const QString& status,
                                    const QString& number, QWidget* parent)
-    : QDialog(parent) {
-  setWindowTitle("Dial into Remote System");
-  m_number = makeEdit(this, 1975, 40);
-  m_number->setText(number);
-  m_number->installEventFilter(this);
-  m_status = makeEdit(this, 1974, 20);
-  m_status->setText(status);
-  m_status->setEnabled(false);
+    : Dialog(templateId, parent),
+      m_number(number),
+      m_status(status),
+      m_with_recent_numbers(with_recent_numbers) {
+  setWindowTitle(QStringLiteral("Dial into Remote System"));
+}
+
+void DialRemoteDialog::CreateControls() {
+  QLineEdit* number = makeEdit(this, IDC_NUMBER, 40);
+  installFocusCheck(number, [this] {
+    OnKillfocusNumberToDial();
+    return true;
+  });
+  QLineEdit* status = makeEdit(this, IDC_STATUS, 20);
+  status->setEnabled(false);
 
   auto* form = new QFormLayout;
-  form->addRow("Number to Dial", m_number);
-  if (with_recent_numbers) form->addRow("Recent Numbers", makeDropList(this, 1096));
-  form->addRow("Call Status", m_status);
+  form->addRow(QStringLiteral("Number to Dial"), number);
+  if (m_with_recent_numbers)
+    form->addRow(QStringLiteral("Recent Numbers"), makeDropList(this, IDC_RECENT));
+  form->addRow(QStringLiteral("Call Status"), status);
 
-  auto* dial = makeButton(this, 1, "Dial");
+  auto* dial = makeButton(this, IDOK, QStringLiteral("Dial"));
   dial->setDefault(true);
-  auto* default_modem = makeButton(this, 1972, with_recent_numbers ? "Default Modem" : "Default");
-  auto* init_modem = makeButton(this, 1973, "Init Modem");
-  auto* cancel = makeButton(this, 2, "Cancel");
-  connect(dial, &QPushButton::clicked, this, &DialRemoteDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &DialRemoteDialog::reject);
+  auto* default_modem = makeButton(
+      this, IDC_DEFAULT_MODEM,
+      m_with_recent_numbers ? QStringLiteral("Default Modem") : QStringLiteral("Default"));
+  auto* init_modem = makeButton(this, IDC_INIT_MODEM, QStringLiteral("Init Modem"));
+  auto* cancel = makeButton(this, IDCANCEL, QStringLiteral("Cancel"));
+  connect(dial, &QPushButton::clicked, this, [this] { OnOK(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
   connect(default_modem, &QPushButton::clicked, this, &DialRemoteDialog::OnDefaultModem);
   connect(init_modem, &QPushButton::clicked, this, &DialRemoteDialog::OnInitModem);
   auto* buttons = new QHBoxLayout;
@@ -49,81 +66,76 @@ DialRemoteDialog::DialRemoteDialog(bool with_recent_numbers, const QString& stat
   layout->addLayout(buttons);
 }
 
-QString DialRemoteDialog::numberToDial() const { return m_number->text(); }
-QString DialRemoteDialog::statusText() const { return m_status->text(); }
-
-bool DialRemoteDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_number && event->type() == QEvent::FocusOut) OnKillfocusNumberToDial();
-  return QDialog::eventFilter(watched, event);
+void DialRemoteDialog::DoDataExchange(DataExchange& dx) {
+  DDX_Text(dx, IDC_NUMBER, m_number);
+  DDX_Text(dx, IDC_STATUS, m_status);
 }
 
 // Enter and Esc close the dialog without moving the focus, so the number field's leave check
 // runs here first.
-void DialRemoteDialog::accept() {
-  if (m_number->hasFocus()) OnKillfocusNumberToDial();
-  QDialog::accept();
+void DialRemoteDialog::OnOK() {
+  runFocusedFieldCheck(this);
+  Dialog::OnOK();
 }
 
-void DialRemoteDialog::reject() {
-  if (m_number->hasFocus()) OnKillfocusNumberToDial();
-  QDialog::reject();
+void DialRemoteDialog::OnCancel() {
+  runFocusedFieldCheck(this);
+  Dialog::OnCancel();
 }
 
 void DialRemoteDialog::OnDefaultModem() {
-  ModemDefaultDialog d(this);
-  d.exec();
+  ModemDefaultDialog dialog(this);
+  dialog.DoModal();
 }
 
 void DialRemoteDialog::OnInitModem() {
-  ModemSetupDialog d(this);
-  d.exec();
+  ModemSetupDialog dialog(this);
+  dialog.DoModal();
 }
 
 DialRemoteSystemStoredNumbers::DialRemoteSystemStoredNumbers(const QString& status,
                                                              const QString& number, QWidget* parent)
-    : DialRemoteDialog(true, status, number, parent) {
-  m_recent = control<QComboBox>(this, 1096);
-  connect(m_recent, &QComboBox::activated, this,
+    : DialRemoteDialog(IDD, true, status, number, parent) {}
+
+QComboBox* DialRemoteSystemStoredNumbers::recentList() const {
+  return control<QComboBox>(IDC_RECENT);
+}
+
+bool DialRemoteSystemStoredNumbers::OnInitDialog() {
+  connect(recentList(), &QComboBox::activated, this,
           &DialRemoteSystemStoredNumbers::OnSelchangeRecentNumbers);
-}
-
-void DialRemoteSystemStoredNumbers::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (m_initialised) return;
-  m_initialised = true;
-  OnInitDialog();
-}
-
-void DialRemoteSystemStoredNumbers::OnInitDialog() {
   m_numbers = recentNumbersFromGlobals();
   // The stored selection replaces the number the caller gave.
-  m_number->setText(
-      QString::fromStdString(m_numbers.numbers[static_cast<std::size_t>(m_numbers.selected)]));
+  m_number =
+      QString::fromStdString(m_numbers.numbers[static_cast<std::size_t>(m_numbers.selected)]);
+  Dialog::OnInitDialog();
   showRecentNumbers();
+  return true;
 }
 
 void DialRemoteSystemStoredNumbers::showRecentNumbers() {
-  m_recent->clear();
+  QComboBox* list = recentList();
+  list->clear();
   for (int i = 0; i < m_numbers.count; ++i)
-    m_recent->addItem(QString::fromStdString(m_numbers.numbers[static_cast<std::size_t>(i)]));
-  selectPosition(m_recent, m_numbers.count > 0 ? m_numbers.selected : -1);
+    list->addItem(QString::fromStdString(m_numbers.numbers[static_cast<std::size_t>(i)]));
+  selectPosition(list, m_numbers.count > 0 ? m_numbers.selected : -1);
 }
 
-void DialRemoteSystemStoredNumbers::OnSelchangeRecentNumbers(int position) {
+void DialRemoteSystemStoredNumbers::OnSelchangeRecentNumbers() {
+  const int position = recentList()->currentIndex();
   if (position < 0 || position >= m_numbers.count) return;
-  m_number->setText(m_recent->itemText(position));
+  control<QLineEdit>(IDC_NUMBER)->setText(recentList()->itemText(position));
   m_numbers.selected = position;
   g_recent_number_selected = position;
 }
 
 void DialRemoteSystemStoredNumbers::OnKillfocusNumberToDial() {
-  if (!m_initialised) return;
-  if (!addRecentNumber(m_numbers, m_number->text().toStdString())) return;
+  if (!addRecentNumber(m_numbers, control<QLineEdit>(IDC_NUMBER)->text().toStdString())) return;
   storeRecentNumbers(m_numbers);
   showRecentNumbers();
 }
 
 DialRemoteSystem::DialRemoteSystem(const QString& status, const QString& number, QWidget* parent)
-    : DialRemoteDialog(false, status, number, parent) {}
+    : DialRemoteDialog(IDD, false, status, number, parent) {}
 
 }  // namespace qx::gui

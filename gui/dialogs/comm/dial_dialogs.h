@@ -2,38 +2,37 @@
 // "Dial into Remote System": the number to dial, the ten most recent numbers, the call status
 // the caller gives, and buttons that prepare the modem first. Leaving the number field adds the
 // number to the recent numbers.
-#include <QDialog>
 #include <QString>
 
 #include "gui/dialogs/comm/recent_numbers.h"
+#include "gui/framework/dialog.h"
 
 class QComboBox;
-class QLineEdit;
 
 namespace qx::gui {
 
-class DialRemoteDialog : public QDialog {
+class DialRemoteDialog : public Dialog {
   Q_OBJECT
  public:
-  QString numberToDial() const;
-  QString statusText() const;
+  // Given by the caller before the run, read back after "Dial" (IDOK).
+  QString m_number;  // 1975, at most 40 characters
+  QString m_status;  // 1974, at most 20 characters
 
+  void OnOK() override;
+  void OnCancel() override;
   void OnDefaultModem();
   void OnInitModem();
 
- public slots:
-  void accept() override;
-  void reject() override;
-
  protected:
-  DialRemoteDialog(bool with_recent_numbers, const QString& status, const QString& number,
-                   QWidget* parent);
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  DialRemoteDialog(int templateId, bool with_recent_numbers, const QString& status,
+                   const QString& number, QWidget* parent);
+  void CreateControls() override;
+  void DoDataExchange(DataExchange& dx) override;
   // Leaving the number field.
   virtual void OnKillfocusNumberToDial() {}
 
-  QLineEdit* m_number = nullptr;  // 1975
-  QLineEdit* m_status = nullptr;  // 1974
+ private:
+  bool m_with_recent_numbers;
 };
 
 class DialRemoteSystemStoredNumbers : public DialRemoteDialog {
@@ -43,20 +42,17 @@ class DialRemoteSystemStoredNumbers : public DialRemoteDialog {
   DialRemoteSystemStoredNumbers(const QString& status, const QString& number,
                                 QWidget* parent = nullptr);
 
-  QComboBox* recentList() const { return m_recent; }
-  void OnSelchangeRecentNumbers(int position);
+  bool OnInitDialog() override;
+  QComboBox* recentList() const;
+  void OnSelchangeRecentNumbers();
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void OnKillfocusNumberToDial() override;
 
  private:
-  void OnInitDialog();
   void showRecentNumbers();
 
-  QComboBox* m_recent = nullptr;  // 1096
   RecentNumbers m_numbers;
-  bool m_initialised = false;
 };
 
 // The variant without the recent numbers, which no command opens.

@@ -1,7 +1,6 @@
 #include "gui/dialogs/comm/event_log_viewer.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,64 +9,54 @@
 
 #include "core/app/paths.h"
 #include "core/link/comm_log.h"
-#include "gui/dialogs/comm/comm_controls.h"
+#include "gui/dialogs/online/dialog_buttons.h"
 
 namespace qx::gui {
 
-EventLogViewer::EventLogViewer(const QString& caption, const QString& group,
+EventLogViewer::EventLogViewer(int templateId, const QString& caption, const QString& group,
                                const QString& left_heading, QWidget* parent)
-    : QDialog(parent) {
+    : Dialog(templateId, parent), m_group(group), m_left_heading(left_heading) {
   setWindowTitle(caption);
-  auto* box = new QGroupBox(group, this);
+}
+
+QListWidget* EventLogViewer::programList() const { return control<QListWidget>(1413); }
+QListWidget* EventLogViewer::eventList() const { return control<QListWidget>(1414); }
+
+void EventLogViewer::CreateControls() {
+  auto* box = new QGroupBox(m_group, this);
   auto* grid = new QGridLayout(box);
-  m_left = new QListWidget(box);
-  m_left->setObjectName(resourceName(1413));
-  m_right = new QListWidget(box);
-  m_right->setObjectName(resourceName(1414));
-  for (QListWidget* list : {m_left, m_right}) {
+  auto* left = makeControl<QListWidget>(box, 1413);
+  auto* right = makeControl<QListWidget>(box, 1414);
+  for (QListWidget* list : {left, right}) {
     list->setSortingEnabled(false);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   }
-  grid->addWidget(new QLabel(left_heading, box), 0, 0);
-  grid->addWidget(new QLabel("Event", box), 0, 1);
-  grid->addWidget(m_left, 1, 0);
-  grid->addWidget(m_right, 1, 1);
-  grid->setColumnStretch(1, 3);
+  grid->addWidget(new QLabel(m_left_heading, box), 0, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Event"), box), 0, 1);
+  grid->addWidget(left, 1, 0);
+  grid->addWidget(right, 1, 1);
   grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 3);
 
-  auto* ok = makeButton(this, 1, "OK");
-  ok->setDefault(true);
-  auto* cancel = makeButton(this, 2, "Cancel");
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-
+  const OkCancelRow buttons = makeOkCancelRow(*this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(box);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
   resize(460, 360);
 }
 
-void EventLogViewer::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (m_initialised) return;
-  m_initialised = true;
-  OnInitDialog();
-}
-
 CommunicationEventViewer::CommunicationEventViewer(QWidget* parent)
-    : EventLogViewer("Communication Events Log", "List of Events", "Program", parent) {}
+    : EventLogViewer(IDD, QStringLiteral("Communication Events Log"),
+                     QStringLiteral("List of Events"), QStringLiteral("Program"), parent) {}
 
-void CommunicationEventViewer::OnInitDialog() {
+bool CommunicationEventViewer::OnInitDialog() {
+  Dialog::OnInitDialog();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const link::CommLogView view =
       link::readCommLogViewFile(core::commLogFilePath(), COMM_EVENT_VIEW_LIMIT);
   if (view.lines.empty()) {
-    programList()->addItem("NONE");
-    eventList()->addItem("NONE");
+    programList()->addItem(QStringLiteral("NONE"));
+    eventList()->addItem(QStringLiteral("NONE"));
   } else {
     QStringList programs, events;
     programs.reserve(static_cast<qsizetype>(view.lines.size()));
@@ -84,9 +73,11 @@ void CommunicationEventViewer::OnInitDialog() {
     eventList()->scrollToBottom();
   }
   QApplication::restoreOverrideCursor();
+  return true;
 }
 
 T1E1EventViewer::T1E1EventViewer(QWidget* parent)
-    : EventLogViewer("T1/E1 Event Log", "T1 Events List", "Occurrence", parent) {}
+    : EventLogViewer(IDD, QStringLiteral("T1/E1 Event Log"), QStringLiteral("T1 Events List"),
+                     QStringLiteral("Occurrence"), parent) {}
 
 }  // namespace qx::gui

@@ -1,7 +1,7 @@
 #pragma once
 // The two event log dialogs of the General options page. Both show two side-by-side lists in a
 // group box; only the communication events log fills them, from comm.log.
-#include <QDialog>
+#include "gui/framework/dialog.h"
 
 class QListWidget;
 
@@ -9,22 +9,20 @@ namespace qx::gui {
 
 inline constexpr int COMM_EVENT_VIEW_LIMIT = 1000;
 
-class EventLogViewer : public QDialog {
+class EventLogViewer : public Dialog {
   Q_OBJECT
  public:
-  QListWidget* programList() const { return m_left; }  // 1413
-  QListWidget* eventList() const { return m_right; }   // 1414
+  QListWidget* programList() const;  // 1413
+  QListWidget* eventList() const;    // 1414
 
  protected:
-  EventLogViewer(const QString& caption, const QString& group, const QString& left_heading,
-                 QWidget* parent);
-  void showEvent(QShowEvent* event) override;
-  virtual void OnInitDialog() {}
+  EventLogViewer(int templateId, const QString& caption, const QString& group,
+                 const QString& left_heading, QWidget* parent);
+  void CreateControls() override;
 
  private:
-  QListWidget* m_left = nullptr;
-  QListWidget* m_right = nullptr;
-  bool m_initialised = false;
+  QString m_group;
+  QString m_left_heading;
 };
 
 // "Communication Events Log": the newest entries of comm.log, program code beside result text.
@@ -33,9 +31,7 @@ class CommunicationEventViewer : public EventLogViewer {
  public:
   static constexpr int IDD = 965;
   explicit CommunicationEventViewer(QWidget* parent = nullptr);
-
- protected:
-  void OnInitDialog() override;
+  bool OnInitDialog() override;
 };
 
 // "T1/E1 Event Log": nothing fills it.

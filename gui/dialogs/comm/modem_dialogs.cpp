@@ -11,104 +11,107 @@
 #include "core/app/session_state.h"
 #include "gui/dialogs/comm/com_port_probe.h"
 #include "gui/dialogs/comm/comm_controls.h"
-#include "gui/dialogs/comm/comm_message.h"
 #include "gui/dialogs/comm/responsive_run.h"
+#include "gui/dialogs/online/dialog_buttons.h"
 
 namespace qx::gui {
+namespace {
+constexpr int IDC_STRING = 1977;
+constexpr int IDC_TONE = 1084;
+constexpr int IDC_PULSE = 5572;
+constexpr int IDC_TIMEOUT = 1096;
+}  // namespace
 
-ModemCommandDialog::ModemCommandDialog(const QString& caption, const QString& edit_label,
-                                       bool edit_read_only, bool options_visible, QWidget* parent)
-    : QDialog(parent) {
+ModemCommandDialog::ModemCommandDialog(int templateId, const QString& caption,
+                                       const QString& edit_label, bool edit_read_only,
+                                       bool options_visible, QWidget* parent)
+    : Dialog(templateId, parent),
+      m_edit_label(edit_label),
+      m_edit_read_only(edit_read_only),
+      m_options_visible(options_visible) {
   setWindowTitle(caption);
-  m_string = makeEdit(this, 1977);
-  m_string->setReadOnly(edit_read_only);
+}
+
+void ModemCommandDialog::CreateControls() {
+  QLineEdit* edit = makeEdit(this, IDC_STRING);
+  edit->setReadOnly(m_edit_read_only);
   auto* form = new QFormLayout;
-  form->addRow(edit_label, m_string);
+  form->addRow(m_edit_label, edit);
 
-  auto* dial_box = new QGroupBox("Dial Type", this);
-  m_tone = new QRadioButton("&Tone", dial_box);
-  m_tone->setObjectName(resourceName(1084));
-  m_pulse = new QRadioButton("&Pulse", dial_box);
-  m_pulse->setObjectName(resourceName(5572));
+  auto* dial_box = new QGroupBox(QStringLiteral("Dial Type"), this);
+  auto* tone = makeControl<QRadioButton>(dial_box, IDC_TONE, QStringLiteral("&Tone"));
+  auto* pulse = makeControl<QRadioButton>(dial_box, IDC_PULSE, QStringLiteral("&Pulse"));
   auto* dial_layout = new QHBoxLayout(dial_box);
-  dial_layout->addWidget(m_tone);
-  dial_layout->addWidget(m_pulse);
-  connect(m_tone, &QRadioButton::clicked, this, [this] { m_dial_method = 0; });
-  connect(m_pulse, &QRadioButton::clicked, this, [this] { m_dial_method = 1; });
+  dial_layout->addWidget(tone);
+  dial_layout->addWidget(pulse);
+  connect(tone, &QRadioButton::clicked, this, [this] { m_dial_method = 0; });
+  connect(pulse, &QRadioButton::clicked, this, [this] { m_dial_method = 1; });
 
-  m_timeout = makeDropList(this, 1096, timeoutItems());
-  connect(m_timeout, &QComboBox::activated, this, &ModemCommandDialog::OnSelchangeTimeout);
-  auto* timeout_form = new QFormLayout;
-  timeout_form->addRow("Timeout", m_timeout);
   auto* timeout_row = new QWidget(this);
-  timeout_row->setLayout(timeout_form);
-  dial_box->setVisible(options_visible);
-  timeout_row->setVisible(options_visible);
+  auto* timeout_form = new QFormLayout(timeout_row);
+  auto* timeout = makeDropList(timeout_row, IDC_TIMEOUT, timeoutItems());
+  timeout_form->addRow(QStringLiteral("Timeout"), timeout);
+  connect(timeout, &QComboBox::activated, this, &ModemCommandDialog::OnSelchangeTimeout);
+  // The default dialog keeps them, hidden: its time-out list is still loaded and read.
+  dial_box->setVisible(m_options_visible);
+  timeout_row->setVisible(m_options_visible);
 
-  auto* ok = makeButton(this, 1, "OK");
-  ok->setDefault(true);
-  auto* cancel = makeButton(this, 2, "Cancel");
-  connect(ok, &QPushButton::clicked, this, &ModemCommandDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-
+  const OkCancelRow buttons = makeOkCancelRow(*this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(dial_box);
   layout->addWidget(timeout_row);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
 }
 
-void ModemCommandDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (m_initialised) return;
-  m_initialised = true;
-  OnInitDialog();
+void ModemCommandDialog::DoDataExchange(DataExchange& dx) {
+  DDX_Text(dx, IDC_STRING, m_string);
+  DDX_Radio(dx, {IDC_TONE, IDC_PULSE}, m_dial_method);
+  DDX_CBIndex(dx, IDC_TIMEOUT, m_timeout);
 }
 
-void ModemCommandDialog::OnInitDialog() {
-  selectPosition(m_timeout, timeoutPositionForMs(g_modem_timeout_ms));
+bool ModemCommandDialog::OnInitDialog() {
+  m_timeout = timeoutPositionForMs(g_modem_timeout_ms);
+  return Dialog::OnInitDialog();
 }
 
-void ModemCommandDialog::OnSelchangeTimeout(int position) {
+void ModemCommandDialog::OnSelchangeTimeout() {
+  const int position = control<QComboBox>(IDC_TIMEOUT)->currentIndex();
   if (position >= 0) g_modem_timeout_ms = timeoutMsForPosition(position);
 }
 
-void ModemCommandDialog::accept() {
-  OnSelchangeTimeout(m_timeout->currentIndex());
+void ModemCommandDialog::OnOK() {
+  if (!UpdateData(true)) return;
+  OnSelchangeTimeout();
   const ModemCommand cmd = command();
   const PortProbe& probe = portProbe();
   if (probeComPort(cmd.port_index, probe.path_of, probe.opener) == PortPresence::InUse) {
-    commMessageBox(this, kModemPortInUseMessage);
+    AfxMessageBox(QString::fromLatin1(kModemPortInUseMessage));
     return;
   }
   std::unique_ptr<ByteLine> line = openModemLine();
   core::Status status;
   runWhileResponsive(this, [&] { status = RunModemCommand(*line, cmd); });
   if (!status.ok()) {
-    commMessageBox(this, QString::fromStdString(status.message));
+    AfxMessageBox(QString::fromStdString(status.message));
     return;
   }
   OnSent();
-  QDialog::accept();
+  EndDialog(IDOK);
 }
 
 ModemSetupDialog::ModemSetupDialog(QWidget* parent)
-    : ModemCommandDialog("Initialize Modem", "Init String", false, true, parent) {}
+    : ModemCommandDialog(IDD, QStringLiteral("Initialize Modem"), QStringLiteral("Init String"),
+                         false, true, parent) {}
 
-void ModemSetupDialog::OnInitDialog() {
-  ModemCommandDialog::OnInitDialog();
+bool ModemSetupDialog::OnInitDialog() {
   m_dial_method = g_modem_dial_method;
-  m_tone->setChecked(m_dial_method == 0);
-  m_pulse->setChecked(m_dial_method == 1);
-  m_string->setText(kDefaultModemInitString);
+  m_string = QString::fromLatin1(kDefaultModemInitString);
+  return ModemCommandDialog::OnInitDialog();
 }
 
 ModemCommand ModemSetupDialog::command() const {
-  return {ModemCommandKind::InitializeDialog, g_modem_com_port, m_string->text().toStdString(),
+  return {ModemCommandKind::InitializeDialog, g_modem_com_port, m_string.toStdString(),
           currentModemLineFormat()};
 }
 
@@ -117,11 +120,12 @@ void ModemSetupDialog::OnSent() {
 }
 
 ModemDefaultDialog::ModemDefaultDialog(QWidget* parent)
-    : ModemCommandDialog("Default Modem", "Default String", true, false, parent) {}
+    : ModemCommandDialog(IDD, QStringLiteral("Default Modem"), QStringLiteral("Default String"),
+                         true, false, parent) {}
 
-void ModemDefaultDialog::OnInitDialog() {
-  ModemCommandDialog::OnInitDialog();
-  m_string->setText(kModemFactoryProfileCommand);
+bool ModemDefaultDialog::OnInitDialog() {
+  m_string = QString::fromLatin1(kModemFactoryProfileCommand);
+  return ModemCommandDialog::OnInitDialog();
 }
 
 ModemCommand ModemDefaultDialog::command() const {

@@ -2,46 +2,37 @@
 // "Initialize Modem" and "Default Modem": each sends one command to the modem when OK is
 // pressed and closes once it went out. A port held by another program, a port that does not
 // open, or a modem answering ERROR keeps the dialog open with a message.
-#include <QDialog>
-#include <string>
-
 #include "gui/dialogs/comm/modem_exchange.h"
-
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QRadioButton;
+#include "gui/framework/dialog.h"
 
 namespace qx::gui {
 
-class ModemCommandDialog : public QDialog {
+class ModemCommandDialog : public Dialog {
   Q_OBJECT
  public:
-  int dialMethod() const { return m_dial_method; }
+  int m_dial_method = -1;  // 1084 Tone, 5572 Pulse
+  int m_timeout = -1;      // 1096
 
- public slots:
-  void accept() override;  // OnOK
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void OnSelchangeTimeout();
 
  protected:
-  ModemCommandDialog(const QString& caption, const QString& edit_label, bool edit_read_only,
-                     bool options_visible, QWidget* parent);
-  void showEvent(QShowEvent* event) override;
-  virtual void OnInitDialog();
+  ModemCommandDialog(int templateId, const QString& caption, const QString& edit_label,
+                     bool edit_read_only, bool options_visible, QWidget* parent);
+  void CreateControls() override;
+  void DoDataExchange(DataExchange& dx) override;
   // The command OK sends.
   virtual ModemCommand command() const = 0;
   // After the command went out.
   virtual void OnSent() {}
 
-  void OnSelchangeTimeout(int position);
-
-  QLineEdit* m_string = nullptr;    // 1977
-  QRadioButton* m_tone = nullptr;   // 1084
-  QRadioButton* m_pulse = nullptr;  // 5572
-  QComboBox* m_timeout = nullptr;   // 1096
-  int m_dial_method = -1;
+  QString m_string;  // 1977
 
  private:
-  bool m_initialised = false;
+  QString m_edit_label;
+  bool m_edit_read_only;
+  bool m_options_visible;
 };
 
 class ModemSetupDialog : public ModemCommandDialog {
@@ -49,9 +40,9 @@ class ModemSetupDialog : public ModemCommandDialog {
  public:
   static constexpr int IDD = 195;
   explicit ModemSetupDialog(QWidget* parent = nullptr);
+  bool OnInitDialog() override;
 
  protected:
-  void OnInitDialog() override;
   ModemCommand command() const override;
   void OnSent() override;
 };
@@ -61,9 +52,9 @@ class ModemDefaultDialog : public ModemCommandDialog {
  public:
   static constexpr int IDD = 957;
   explicit ModemDefaultDialog(QWidget* parent = nullptr);
+  bool OnInitDialog() override;
 
  protected:
-  void OnInitDialog() override;
   ModemCommand command() const override;
 };
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <mutex>
@@ -14,72 +13,79 @@
 #include "core/app/settings_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/event_log_viewer.h"
+#include "gui/framework/page_registry.h"
 
 namespace qx::gui {
-namespace {
 
-QCheckBox* makeCheck(QWidget* owner, int id, const QString& text) {
-  auto* c = new QCheckBox(text, owner);
-  c->setObjectName(resourceName(id));
-  return c;
-}
+RegionSelectionPPage::RegionSelectionPPage() : PropertyPage(IDD, QStringLiteral("General")) {}
 
-}  // namespace
-
-RegionSelectionPPage::RegionSelectionPPage(QWidget* parent) : OptionsPage(parent) {
-  auto* box = new QGroupBox("Preferences", this);
-  m_region = makeDropList(box, 1096, {"United States", "Latin America"});
-  m_download_all = makeCheck(box, 1035, "Download All Station/Trunk Data on Connect");
-  m_save_on_nav = makeCheck(box, 1036, "Save Data Changes on Navigation");
-  m_no_download_dlg = makeCheck(box, 1037, "Disable Download Dialog");
-  m_no_download_dlg->setVisible(false);
-  m_no_save_dlg = makeCheck(box, 1038, "Disable Save Data Dialog");
-  auto* view_log = makeButton(box, 1141, "View Event Log");
-  auto* view_t1e1 = makeButton(box, 1142, "View T1/E1 Log");
+void RegionSelectionPPage::CreateControls(QWidget* window) {
+  auto* box = new QGroupBox(QStringLiteral("Preferences"), window);
+  auto* region = makeDropList(box, 1096, {"United States", "Latin America"});
+  auto* download_all = makeControl<QCheckBox>(
+      box, 1035, QStringLiteral("Download All Station/Trunk Data on Connect"));
+  auto* save_on_nav =
+      makeControl<QCheckBox>(box, 1036, QStringLiteral("Save Data Changes on Navigation"));
+  auto* no_download = makeControl<QCheckBox>(box, 1037, QStringLiteral("Disable Download Dialog"));
+  no_download->setVisible(false);
+  auto* no_save = makeControl<QCheckBox>(box, 1038, QStringLiteral("Disable Save Data Dialog"));
+  auto* view_log = makeButton(box, 1141, QStringLiteral("View Event Log"));
+  auto* view_t1e1 = makeButton(box, 1142, QStringLiteral("View T1/E1 Log"));
   view_t1e1->setVisible(false);
-  connect(view_log, &QPushButton::clicked, this, &RegionSelectionPPage::OnViewEventLog);
-  connect(view_t1e1, &QPushButton::clicked, this, &RegionSelectionPPage::OnViewT1E1Log);
+  QObject::connect(view_log, &QPushButton::clicked, this, &RegionSelectionPPage::OnViewEventLog);
+  QObject::connect(view_t1e1, &QPushButton::clicked, this, &RegionSelectionPPage::OnViewT1E1Log);
 
   auto* form = new QFormLayout;
-  form->addRow("Region", m_region);
+  form->addRow(QStringLiteral("Region"), region);
   auto* inner = new QVBoxLayout(box);
   inner->addLayout(form);
   for (QWidget* w :
-       {static_cast<QWidget*>(m_download_all), static_cast<QWidget*>(m_save_on_nav),
-        static_cast<QWidget*>(m_no_download_dlg), static_cast<QWidget*>(m_no_save_dlg)})
+       std::initializer_list<QWidget*>{download_all, save_on_nav, no_download, no_save})
     inner->addWidget(w);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(view_log);
   buttons->addWidget(view_t1e1);
   buttons->addStretch();
   inner->addLayout(buttons);
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(window);
   layout->addWidget(box);
   layout->addStretch();
 }
 
-void RegionSelectionPPage::OnSetActive() {
-  selectPosition(m_region, g_region.load());
-  m_download_all->setChecked(g_download_all_on_connect != 0);
-  m_save_on_nav->setChecked(g_save_on_navigation != 0);
-  m_no_download_dlg->setChecked(g_disable_download_dialog != 0);
-  m_no_save_dlg->setChecked(g_disable_save_dialog != 0);
+void RegionSelectionPPage::DoDataExchange(DataExchange& dx) {
+  DDX_CBIndex(dx, 1096, m_region);
+  DDX_Check(dx, 1035, m_download_all);
+  DDX_Check(dx, 1036, m_save_on_navigation);
+  DDX_Check(dx, 1037, m_disable_download_dialog);
+  DDX_Check(dx, 1038, m_disable_save_dialog);
+}
+
+bool RegionSelectionPPage::OnSetActive() {
+  m_region = g_region.load();
+  m_download_all = g_download_all_on_connect;
+  m_save_on_navigation = g_save_on_navigation;
+  m_disable_download_dialog = g_disable_download_dialog;
+  m_disable_save_dialog = g_disable_save_dialog;
+  UpdateData(false);
+  return PropertyPage::OnSetActive();
 }
 
 bool RegionSelectionPPage::OnKillActive() {
+  if (!UpdateData(true)) return false;
   g_region_preference_set = 1;
-  if (const int region = m_region->currentIndex(); region >= 0) {
-    g_region_preference = region;
-    g_region = region;
+  // A list left without a selection (a damaged region setting) keeps the region as it is.
+  if (m_region >= 0) {
+    g_region_preference = m_region;
+    g_region = m_region;
     std::lock_guard lock(core::databaseMutex());
-    g_toll_region = region;
+    g_toll_region = m_region;
   }
-  g_download_all_on_connect = m_download_all->isChecked() ? 1 : 0;
-  g_save_on_navigation = m_save_on_nav->isChecked() ? 1 : 0;
-  g_disable_download_dialog = m_no_download_dlg->isChecked() ? 1 : 0;
-  g_disable_save_dialog = m_no_save_dlg->isChecked() ? 1 : 0;
+  g_download_all_on_connect = m_download_all;
+  g_save_on_navigation = m_save_on_navigation;
+  g_disable_download_dialog = m_disable_download_dialog != 0 ? 1 : 0;
+  g_disable_save_dialog = m_disable_save_dialog != 0 ? 1 : 0;
   // The keep-changes prompt can be switched off only while changes are kept on navigation.
-  if (!m_save_on_nav->isChecked()) {
+  if (m_save_on_navigation == 0) {
     g_save_on_navigation = 0;
     g_disable_save_dialog = 0;
   }
@@ -87,13 +93,15 @@ bool RegionSelectionPPage::OnKillActive() {
 }
 
 void RegionSelectionPPage::OnViewEventLog() {
-  CommunicationEventViewer viewer(this);
-  viewer.exec();
+  CommunicationEventViewer viewer(window());
+  viewer.DoModal();
 }
 
 void RegionSelectionPPage::OnViewT1E1Log() {
-  T1E1EventViewer viewer(this);
-  viewer.exec();
+  T1E1EventViewer viewer(window());
+  viewer.DoModal();
 }
+
+QX_REGISTER_OPTIONS_PAGE(RegionSelectionPPage, 1);
 
 }  // namespace qx::gui

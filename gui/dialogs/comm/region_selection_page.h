@@ -1,32 +1,31 @@
 #pragma once
 // "General" page of the Application Options: the region and the navigation preferences, and the
 // button that opens the communication events log.
-#include "gui/dialogs/comm/options_sheet.h"
-
-class QCheckBox;
-class QComboBox;
-class QPushButton;
+#include "gui/framework/property_page.h"
 
 namespace qx::gui {
 
-class RegionSelectionPPage : public OptionsPage {
+class RegionSelectionPPage : public PropertyPage {
   Q_OBJECT
  public:
   static constexpr int IDD = 948;
-  explicit RegionSelectionPPage(QWidget* parent = nullptr);
+  RegionSelectionPPage();
 
-  void OnSetActive() override;
+  bool OnSetActive() override;
   bool OnKillActive() override;
 
   void OnViewEventLog();
   void OnViewT1E1Log();
 
- private:
-  QComboBox* m_region = nullptr;           // 1096
-  QCheckBox* m_download_all = nullptr;     // 1035
-  QCheckBox* m_save_on_nav = nullptr;      // 1036
-  QCheckBox* m_no_download_dlg = nullptr;  // 1037, hidden
-  QCheckBox* m_no_save_dlg = nullptr;      // 1038
+  int m_region = -1;                  // 1096
+  int m_download_all = 0;             // 1035
+  int m_save_on_navigation = 0;       // 1036
+  int m_disable_download_dialog = 0;  // 1037, hidden
+  int m_disable_save_dialog = 0;      // 1038
+
+ protected:
+  void CreateControls(QWidget* window) override;
+  void DoDataExchange(DataExchange& dx) override;
 };
 
 }  // namespace qx::gui

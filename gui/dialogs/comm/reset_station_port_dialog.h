@@ -1,12 +1,11 @@
 #pragma once
 // "Reset Station Port": which station port the telephone system is to reset, given by its
 // station number (1 to 128) or by its extension number; each field fills in the other.
-#include <QDialog>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-class QLineEdit;
+#include "gui/framework/dialog.h"
 
 namespace qx::gui {
 
@@ -21,37 +20,25 @@ std::optional<int> stationOfExtension(const std::string& extension);
 // 16 bits or the station is outside 1..128.
 std::optional<std::uint16_t> resetStationPortNumber(int station);
 
-class UtilityResetStationPort : public QDialog {
+class UtilityResetStationPort : public Dialog {
   Q_OBJECT
  public:
   static constexpr int IDD = 963;
   explicit UtilityResetStationPort(QWidget* parent = nullptr);
 
-  int station() const { return m_station; }
-  const std::string& extension() const { return m_extension; }
+  int m_station = 1;            // 1058
+  QString m_extension = "300";  // 1059
 
-  void OnKillfocusStation();
-  void OnKillfocusExtension();
-  void OnClickedOk();
-
- public slots:
-  void accept() override { OnClickedOk(); }
+  bool OnKillfocusStation();
+  bool OnKillfocusExtension();
+  void OnOK() override;  // OnClickedOk
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void CreateControls() override;
+  void DoDataExchange(DataExchange& dx) override;
 
  private:
-  // The controls into the members; false (after the message) when the station is no integer.
-  bool takeValues();
-  void showValues();
-  void message(const char* text);
-
-  int m_station = 1;
-  std::string m_extension = "300";
-  QLineEdit* m_station_edit = nullptr;    // 1058
-  QLineEdit* m_extension_edit = nullptr;  // 1059
-  bool m_checking = false;                // a check's message box is up: no second check
-  int m_messages = 0;
+  int m_corrections = 0;  // messages the leave checks have shown
 };
 
 // What the Reset Station Port command sends after the dialog; the online utilities fill it.

@@ -50,8 +50,7 @@ QColor CEditEx::SetTextColor(const QColor& color) {
 
 void CEditEx::SetFont(int height, int /*pitchAndFamily*/, const QString& faceName) {
   QFont f = font();
-  const QStringList families = QFontDatabase::families();
-  if (families.contains(faceName, Qt::CaseInsensitive)) {
+  if (QFontDatabase::hasFamily(faceName)) {
     f.setFamilies({faceName});
   } else {
     f.setFamilies({QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});

@@ -62,7 +62,7 @@ bool SelectSystemType::OnInitDialog() {
 void SelectSystemType::choose(int model) {
   UpdateData(true);
   m_system_type = model;
-  g_selected_model = model;
+  g_system_model_selected = model;
   g_system_model = m_system_type;
   UpdateData(false);
   Dialog::OnOK();
@@ -74,13 +74,13 @@ void SelectSystemType::OnSelectQX2000() { choose(MODEL_QX2000); }
 
 void SelectSystemType::OnRadioQX1000() {
   m_system_type = MODEL_QX1000;
-  g_selected_model = MODEL_QX1000;
+  g_system_model_selected = MODEL_QX1000;
   UpdateData(false);
 }
 
 void SelectSystemType::OnRadioQX2000() {
   m_system_type = MODEL_QX2000;
-  g_selected_model = MODEL_QX2000;
+  g_system_model_selected = MODEL_QX2000;
   UpdateData(false);
 }
 

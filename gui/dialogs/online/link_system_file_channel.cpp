@@ -57,7 +57,7 @@ UtilityAnswer LinkSystemFileChannel::exchange(const Bytes& body, UtilityReply re
   m_link.SendDleAck();
   // A refused start is the answer: no card work follows that would be worth minutes of waiting
   // (a late completion is flushed by the next exchange, which the system begins afresh).
-  if (answer.result != UTILITY_RESULT_OK && answer.result != CARD_RESULT_STARTED_ALT) {
+  if (answer.result != UTILITY_RESULT_OK && answer.result != UTILITY_CARD_STARTED_ALT) {
     answer.answered = true;
     return answer;
   }

@@ -52,8 +52,8 @@ enum class UtilityReply {
 };
 
 inline constexpr int UTILITY_RESULT_OK = 0xFF;
-inline constexpr int CARD_RESULT_STARTED_ALT = 0xF0;  // also means the card work has started
-inline constexpr int CARD_RESULT_FAILED = 0x0F;       // the completion of a failed card work
+inline constexpr int UTILITY_CARD_STARTED_ALT = 0xF0;  // also means the card work has started
+inline constexpr int UTILITY_CARD_FAILED = 0x0F;       // the completion of a failed card work
 
 struct UtilityAnswer {
   LineState line = LineState::Idle;

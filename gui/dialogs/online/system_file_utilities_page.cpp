@@ -202,13 +202,13 @@ bool SystemFileUtilitiesPPage::answered(const UtilityAnswer& answer) {
 
 bool SystemFileUtilitiesPPage::succeeded(const UtilityAnswer& answer, const QString& failedText) {
   if (!answered(answer)) return false;
-  const int started = answer.result == CARD_RESULT_STARTED_ALT ? UTILITY_RESULT_OK : answer.result;
+  const int started = answer.result == UTILITY_CARD_STARTED_ALT ? UTILITY_RESULT_OK : answer.result;
   const QString refused = resultText(started);
   if (!refused.isEmpty()) {
     AfxMessageBox(refused, MB_OK);
     return false;
   }
-  if (answer.completion == CARD_RESULT_FAILED) {
+  if (answer.completion == UTILITY_CARD_FAILED) {
     AfxMessageBox(failedText, MB_OK);
     return false;
   }

@@ -25,7 +25,7 @@ class ScriptedHooks : public qx::link::SessionHooks {
   std::vector<bool> menu_states;
   std::string model, version;
   int online_notes = 0, remote_notes = 0, sessions_started = 0, threads_stopped = 0,
-      database_resets = 0, start_states = 0, password_prompts = 0;
+      start_states = 0, password_prompts = 0;
   std::vector<qx::link::PasswordPrompt> prompts_shown;
 
   bool askPassword(qx::link::PasswordPrompt& prompt) override {
@@ -61,7 +61,6 @@ class ScriptedHooks : public qx::link::SessionHooks {
     if (on_start_session) on_start_session();
   }
   void stopCommunicationThread() override { ++threads_stopped; }
-  void resetDatabaseToDefaults() override { ++database_resets; }
   void returnToStartState() override { ++start_states; }
 
   std::string lastPane(int pane) const {

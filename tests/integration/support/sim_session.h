@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "core/app/comm_state.h"
 #include "core/app/session_state.h"
@@ -20,6 +21,18 @@ namespace qx::test {
 using namespace std::chrono_literals;
 
 inline const qx::link::ScaledClock kIntegrationClock(20, 100);
+
+// True once condition holds, polling for at most five seconds (the simulator works in its own
+// thread; this only waits for what it has already been sent).
+template <typename Condition>
+bool eventually(Condition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(2ms);
+  }
+  return true;
+}
 
 inline void resetGlobals() {
   qx::core::resetSessionFlags(g_session_flags);
@@ -37,6 +50,8 @@ inline void resetGlobals() {
 
 class SimSession : public ::testing::Test {
  protected:
+  explicit SimSession(const qx::link::LinkClock& clock = kIntegrationClock) : link(clock, log) {}
+
   void startSim(const qx::sim::SimConfig& config) {
     resetGlobals();
     sim = std::make_unique<qx::sim::Simulator>(config);
@@ -58,7 +73,7 @@ class SimSession : public ::testing::Test {
   std::unique_ptr<qx::sim::Simulator> sim;
   qx::link::PortMap ports;
   qx::link::CommLogList log;
-  qx::link::Link link{kIntegrationClock, log};
+  qx::link::Link link;
   ScriptedHooks hooks;
 };
 

@@ -1,0 +1,79 @@
+#pragma once
+// File Open, Save, Save As, the save on exit and Import: the dialogs and questions around the
+// data file functions of the core. Installed into the main dialog as a shell extension.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "core/app/program_selection.h"
+#include "core/datafile/data_file.h"
+
+namespace qx::gui {
+
+class CProgrammingMainDlg;
+
+// The answer of the slot conflict dialog.
+enum class SlotChoice { System, Program, Cancel };
+
+// What the file commands use of parts of the program that provide it; an empty hook is skipped
+// (without a conflict dialog the slot check is not made).
+struct FileCommandHooks {
+  std::function<SlotChoice()> slotConflict;   // "Slot Conflict!"
+  std::function<void()> receiveSlotPrograms;  // 9902, 9903 and 9904 whole, from the system
+  std::function<bool()> storeShownGroup;      // the pages of the group shown, into the database;
+                                              // false when a page refused its entries
+  std::function<void()> clearAllChangeFlags;  // every modified flag, after a save before Open
+};
+FileCommandHooks& fileCommandHooks();
+
+// The import selection entry of a check box of the Programs dialog, or -1 (the hidden 0504 box).
+int importEntryOfControl(int control);
+
+class DataFileCommands : public QObject {
+ public:
+  explicit DataFileCommands(CProgrammingMainDlg& dlg);
+
+  void OnFileSave();
+  // True only when a file was written.
+  bool OnFileSaveAs();
+  void SaveOnExit();
+  void OnFileOpen();
+  void OnFileImport();
+
+  // The save dialog, then the writer; true when a file was written.
+  bool PromptSaveDataFile();
+  // Writes the database to `name` (".qxx" appended by the old rule); reports a failure.
+  bool WriteDataFile(const QString& name);
+
+  // The last Open was refused while connected (dialog or slot conflict cancelled, bad file).
+  bool openRefused() const { return m_openRefused; }
+
+ private:
+  bool connected() const;
+  bool deferSave(int pendingOp, const QString& pendingText);
+  bool deferWhileBusy(int pendingOp, const QString& pendingText, const QString& whileReceiving,
+                      const QString& whileSending);
+  bool changesToSave() const;
+  bool shownGroupStored() const;
+  void showConnectionText();
+  QString chooseFileToOpen();
+
+  void openWithoutSession();
+  void openOverOfflineSession();
+  void openWhileConnected();
+  void layOutWithoutSession();
+  void refusedWhileConnected();
+  bool readFile(const QString& path, bool whileConnected);
+  datafile::ReadResult readLocked(
+      const std::function<datafile::ReadResult(datafile::FileSession&)>& read);
+  void takeCurrentFile(const QString& path);
+
+  // The slot check while connected to a QX2000: Cancel when the installer cancelled.
+  SlotChoice checkSlots(const QString& path, bool& refused);
+  void takeSystemSlots();
+
+  CProgrammingMainDlg& m_dlg;
+  bool m_openRefused = false;
+};
+
+}  // namespace qx::gui

@@ -1,0 +1,58 @@
+#pragma once
+// "Flash Save Load": the PC card's directory, and Save, Load and Reformat Flash, each behind the
+// card utility password. The serial conversations run off the window's thread, so the window
+// stays responsive through a save's minutes of waiting.
+#include <functional>
+
+#include "gui/dialogs/comm/card_link.h"
+#include "gui/dialogs/comm/flash_card.h"
+#include "gui/framework/dialog.h"
+
+namespace qx::gui {
+
+inline constexpr const char* kCardWrongPassword =
+    "This password is not correct.  Please try to save the database again.";
+inline constexpr const char* kCardReformatConfirm =
+    "Reformatting the PC card erases every database saved on it.\nDo you want to reformat the "
+    "card?";
+inline constexpr const char* kCardNameRefused =
+    "The database name may hold only letters, digits, blanks and punctuation.";
+
+class FlashSaveLoadDialog : public Dialog {
+  Q_OBJECT
+ public:
+  static constexpr int IDD = 743;
+  explicit FlashSaveLoadDialog(CardLink& link, QWidget* parent = nullptr);
+
+  const CardDirectory& directory() const { return m_directory; }
+  int m_location = 0;  // 1069, 0 to 15
+
+  bool OnInitDialog() override;
+  void OnChangeLocation();
+  void OnSave();
+  void OnLoad();
+  void OnReformat();
+
+  // The resource numbers of row r's three texts.
+  static int nameId(int row);
+  static int typeId(int row);
+  static int timeId(int row);
+
+ protected:
+  void CreateControls() override;
+  void DoDataExchange(DataExchange& dx) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // The card utility password; false (after its message) when cancelled or wrong.
+  bool checkPassword(std::string& password);
+  // Runs a conversation off the window's thread, its messages shown on it.
+  void converse(const std::function<void(CardUi&)>& work);
+  void showDirectory();
+
+  CardLink& m_link;
+  CardDirectory m_directory;
+  bool m_busy = false;
+};
+
+}  // namespace qx::gui

@@ -1,0 +1,33 @@
+#include "gui/workspace/copy_swap_state.h"
+
+#include "core/app/comm_state.h"
+#include "gui/workspace/workspace_state.h"
+
+namespace qx::gui {
+
+bool stationCopyOrSwapPending() { return g_copy_resume_station == 1 || g_swap_resume_station == 1; }
+bool trunkCopyOrSwapPending() { return g_copy_resume_trunk == 1 || g_swap_resume_trunk == 1; }
+bool copyPending() { return g_copy_resume_station == 1 || g_copy_resume_trunk == 1; }
+bool swapPending() { return g_swap_resume_station == 1 || g_swap_resume_trunk == 1; }
+bool anyCopyOrSwapPending() { return copyPending() || swapPending(); }
+
+void CancelPendingCopySwap() {
+  // Withdrawing the port requests is enough to stop the fetch; the general work request may
+  // also carry a send or receive another command asked for, so it stays (with nothing of the
+  // copy left, it runs at most an ordinary pass).
+  g_port_request = 0;
+  g_swap_request = 0;
+  g_swap_request_pending = 0;
+  g_group_waiting[kWaitingTrunks] = 0;
+  g_group_waiting[kWaitingStations] = 0;
+  g_swap_data_requested = 0;
+  g_copy_data_requested = 0;
+  g_swap_resume_station = 0;
+  g_swap_resume_trunk = 0;
+  g_copy_resume_station = 0;
+  g_copy_resume_trunk = 0;
+  g_swap_resume_posted = 0;
+  g_copy_resume_posted = 0;
+}
+
+}  // namespace qx::gui

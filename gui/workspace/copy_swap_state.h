@@ -1,0 +1,28 @@
+#pragma once
+// The request state of a copy or swap that waits online for port data. The pending flags and the
+// port requests are the communication thread's (core/app/comm_state.h):
+//   a station / trunk copy is pending     g_copy_resume_station / g_copy_resume_trunk
+//   a station / trunk swap is pending     g_swap_resume_station / g_swap_resume_trunk
+//   fetch the port g_port_request_index   g_port_request
+//   fetch the second port of a swap       g_swap_request, g_swap_request_pending
+// The two data-requested flags below are the pages' own and live on the dialog thread.
+namespace qx::gui {
+
+// A page's Copy (Swap) found data missing and asked the thread for them.
+inline int g_copy_data_requested = 0;
+inline int g_swap_data_requested = 0;
+
+// The station a station page's Goto chose (the unchanged station when its dialog was cancelled).
+inline int g_goto_station = 1;
+
+bool stationCopyOrSwapPending();
+bool trunkCopyOrSwapPending();
+bool copyPending();
+bool swapPending();
+bool anyCopyOrSwapPending();
+
+// Clears the whole request. The general work request (g_send_requested) is left alone: a send
+// or receive that another command asked for and the thread has not started yet is kept.
+void CancelPendingCopySwap();
+
+}  // namespace qx::gui
