@@ -61,6 +61,9 @@ constexpr Deferral kResetStationPort = {
 
 constexpr const char* kValueOutOfRange = "The value is out of range.";
 
+// Codes 0 to 95 of each code table are emptied: as many as the system keeps.
+constexpr std::size_t kEmptiedCodes = 96;
+
 // While the thread receives or sends, asks whether to interrupt it: OK defers the command
 // (the thread stops the transfer in hand and holds the line until the dispatch runs it again),
 // Cancel drops it. Run when the thread is neither receiving nor sending.
@@ -246,20 +249,20 @@ void EmptyTollRestrictionTables() {
       db.g_toll_level_option.row(r)->fill(1);
     for (auto& family : db.g_toll_code_table)
       for (TollCodeTable& table : family) {
-        std::fill_n(table.code.begin(), qx::programs::DIAL_CODES_RECEIVED_MAX, std::string());
+        std::fill_n(table.code.begin(), kEmptiedCodes, std::string());
         table.table_type = 0;
       }
     for (auto& level_codes : db.g_toll_code_working_copy)
       for (std::size_t f = 0; f < TOLL_FAMILY_COUNT; ++f)
         std::fill_n(level_codes.begin() + static_cast<long>(f * TOLL_CODE_SLOT_COUNT),
-                    qx::programs::DIAL_CODES_RECEIVED_MAX, std::string());
+                    kEmptiedCodes, std::string());
     for (auto& pair : db.g_toll_zero_plus_n_dialing)
       for (auto& row : pair) row.fill(0);
     db.g_toll_emergency_number.fill(std::string());
     db.g_dial_code_count.fill(0);
     for (auto* codes :
          {&db.g_cid_hnpa_code.code, &db.g_cid_hnpa_exception.code, &db.g_cid_fnpa_exception.code})
-      std::fill_n(codes->begin(), qx::programs::DIAL_CODES_RECEIVED_MAX, std::string());
+      std::fill_n(codes->begin(), kEmptiedCodes, std::string());
     db.g_cid_hnpa_exception.table_type = 1;
     db.g_dial_code_units = DIAL_CODE_CAPACITY_UNITS;
   }

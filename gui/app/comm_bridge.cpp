@@ -61,8 +61,8 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
   void undo() override { m_b.runCommand(1013); }
   std::optional<int> chooseStationPort() override {
     UtilityResetStationPort dialog(&m_b.m_dlg);
-    if (runModalDialog(dialog) != QDialog::Accepted) return std::nullopt;
-    return dialog.station();
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    return dialog.m_station;
   }
   bool commitOpenGroup() override {
     return m_b.m_services.commitOpenGroup ? m_b.m_services.commitOpenGroup() : true;

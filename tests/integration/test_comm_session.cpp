@@ -26,11 +26,24 @@ TEST_P(CommSessionTest, DownloadsStagesInChainOrderThenEveryPortThenSendsAndClos
   const auto all = reads();
   std::vector<std::pair<int, int>> threadReads(all.begin() + static_cast<long>(logonReads),
                                                all.end());
+  // A per-port program at an index past 0 starts the index loop; the reads a receiver makes for
+  // itself (0301 before the speed-dial blocks) belong to no stage.
+  auto perPort = [](int p) {
+    return (p >= 1001 && p <= 1006 && p != 1002) || p == 1701 || p == 1703 || p == 1705 ||
+           (p >= 1801 && p <= 1808);
+  };
+  // Trunks travel in the port space, after the station ports.
+  for (auto& [program, index] : threadReads)
+    if (program >= 1001 && program <= 1006 && program != 1002 && index != 0xFFFF)
+      index -= PORT_INDEX_TRUNK_BASE;
   int lastStage = -1;
   std::size_t i = 0;
-  for (; i < threadReads.size() && threadReads[i].second == 0xFFFF; ++i) {
-    const int stage = receiveStageOf(threadReads[i].first);
-    ASSERT_GE(stage, lastStage) << threadReads[i].first;
+  for (; i < threadReads.size(); ++i) {
+    const auto [program, index] = threadReads[i];
+    if (perPort(program) && index > 0) break;
+    const int stage = receiveStageOf(program);
+    if (stage < 0) continue;
+    ASSERT_GE(stage, lastStage) << program;
     lastStage = stage;
   }
   if (qx::programs::findReceiver(101)) {
@@ -38,9 +51,11 @@ TEST_P(CommSessionTest, DownloadsStagesInChainOrderThenEveryPortThenSendsAndClos
     EXPECT_EQ(threadReads.front(), (std::pair<int, int>{101, 0xFFFF}));
   }
   int lastIndex = -1;
+  std::size_t indexReads = 0;
   for (; i < threadReads.size(); ++i) {
     const auto [program, index] = threadReads[i];
-    if (index == 0 && receiveStageOf(program) >= 0) continue;  // the station and trunk stages
+    ASSERT_TRUE(perPort(program)) << program << " " << index;
+    ++indexReads;
     EXPECT_GE(index, lastIndex) << program;
     lastIndex = index;
     const bool trunk = program >= 1001 && program <= 1006;
@@ -52,6 +67,9 @@ TEST_P(CommSessionTest, DownloadsStagesInChainOrderThenEveryPortThenSendsAndClos
         EXPECT_GE(program, 1801) << index;
       }
     }
+  }
+  if (qx::programs::findReceiver(1801)) {
+    EXPECT_GT(indexReads, 0u);
   }
   EXPECT_EQ(g_all_ports_received, 1);
   for (int stage = 0; stage < qx::core::RECEIVE_STAGE_COUNT; ++stage) {
