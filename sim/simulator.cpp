@@ -179,6 +179,7 @@ void Simulator::flushOutput() {
     const ssize_t written = write(m_master, front.bytes.data() + front.sent, allowed);
     if (written <= 0) return;  // the PC's input is full; try again later
     front.sent += static_cast<std::size_t>(written);
+    m_bytesSent.fetch_add(static_cast<std::size_t>(written));
     if (byteTime.count() > 0) m_paceNext += byteTime * written;
     if (front.sent == front.bytes.size()) {
       m_outBytes -= front.bytes.size();

@@ -66,6 +66,8 @@ class Simulator final : private Line {
   // Bytes read from the line so far, published once the answers due at once are written: a
   // test that sees its bytes counted and nothing to read knows the system stayed silent.
   std::size_t bytesReceived() const { return m_bytesReceived.load(); }
+  // Bytes written to the line so far (benchmarks set them against the line rate).
+  std::size_t bytesSent() const { return m_bytesSent.load(); }
 
  private:
   struct Pending {
@@ -105,6 +107,7 @@ class Simulator final : private Line {
   std::atomic<int> m_consoleBaud{0};
   std::atomic<bool> m_modemOnline{false};
   std::atomic<std::size_t> m_bytesReceived{0};
+  std::atomic<std::size_t> m_bytesSent{0};
 
   // Sim thread only.
   std::deque<Pending> m_out;

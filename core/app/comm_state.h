@@ -52,8 +52,49 @@ enum ReceiveStage : int {
   RECEIVE_STAGE_COUNT,
 };
 
-inline constexpr std::size_t GROUP_WAITING_COUNT = 15;
-inline constexpr std::size_t GROUP_SHOWN_COUNT = 16;
+// Entries of g_group_waiting: the group whose sheet waits for data from the system.
+enum WaitingGroup : int {
+  WAITING_SYSTEM = 0,
+  WAITING_COS,
+  WAITING_DID,
+  WAITING_CALLER_ID,
+  WAITING_ACCOUNTS,
+  WAITING_GROUPS,
+  WAITING_TIMERS,
+  WAITING_PORTS,
+  WAITING_STATIONS,
+  WAITING_TRUNKS,
+  WAITING_DSS_CONSOLE,
+  WAITING_EXTENSION_NUMBERING,
+  WAITING_SYSTEM_SPEED_DIAL,
+  WAITING_TOLL_RESTRICTION,
+  WAITING_VOICE_MAIL,
+  GROUP_WAITING_COUNT_,
+};
+
+// Entries of g_group_shown: the group or System subgroup whose sheet is shown.
+enum ShownGroup : int {
+  SHOWN_NONE = 0,
+  SHOWN_STATIONS,
+  SHOWN_TRUNKS,
+  SHOWN_SYSTEM,
+  SHOWN_PORTS,
+  SHOWN_EXTENSION_NUMBERING,
+  SHOWN_TOLL_RESTRICTION,
+  SHOWN_SYSTEM_SPEED_DIAL,
+  SHOWN_DSS_CONSOLE,
+  SHOWN_VOICE_MAIL,
+  SHOWN_COS,
+  SHOWN_ACCOUNTS,
+  SHOWN_GROUPS,
+  SHOWN_TIMERS,
+  SHOWN_CALLER_ID,
+  SHOWN_DID,
+  GROUP_SHOWN_COUNT_,
+};
+
+inline constexpr std::size_t GROUP_WAITING_COUNT = GROUP_WAITING_COUNT_;
+inline constexpr std::size_t GROUP_SHOWN_COUNT = GROUP_SHOWN_COUNT_;
 inline constexpr int PROGRAMS_LEFT_TO_SEND_AT_LOAD = 2000;
 
 struct CommState {
@@ -109,6 +150,10 @@ struct CommState {
   Flag g_programs_left_to_send{PROGRAMS_LEFT_TO_SEND_AT_LOAD};
   Flag g_upload_break_choice{0};
 
+  // Online utilities.
+  Flag g_utility_send_interrupted{0};  // a utility deferred itself while a send pass ran
+  Flag g_toll_init_declined{0};        // No to the toll restriction initialisation
+
   CommState() { g_stage_request[RECEIVE_STAGE_0101] = 1; }
 };
 
@@ -162,3 +207,5 @@ inline auto& g_send_pass_active = g_comm_state.g_send_pass_active;
 inline auto& g_changed_program_count = g_comm_state.g_changed_program_count;
 inline auto& g_programs_left_to_send = g_comm_state.g_programs_left_to_send;
 inline auto& g_upload_break_choice = g_comm_state.g_upload_break_choice;
+inline auto& g_utility_send_interrupted = g_comm_state.g_utility_send_interrupted;
+inline auto& g_toll_init_declined = g_comm_state.g_toll_init_declined;

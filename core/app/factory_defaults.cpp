@@ -221,6 +221,7 @@ void ResetDatabaseToDefaults() {
   g_swap_resume_station = 0;
   g_swap_resume_trunk = 0;
   g_upload_break_choice = 0;
+  g_utility_send_interrupted = 0;
   g_status_no_data_file.clear();
   {
     std::lock_guard lock(databaseMutex());

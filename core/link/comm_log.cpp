@@ -178,6 +178,11 @@ std::vector<CommLogEntry> CommLog::entries() const {
   return out;
 }
 
+std::uint64_t CommLog::appended() const {
+  std::lock_guard lock(m_mutex);
+  return m_appended;
+}
+
 bool CommLog::hasUnwritten() const {
   std::lock_guard lock(m_mutex);
   return m_appended != m_written;

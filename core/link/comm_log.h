@@ -74,6 +74,8 @@ class CommLog {
   void appendReadFailure(int program, int result);
 
   int count() const;
+  // Entries ever appended (also past the capacity): a change tells that an exchange failed.
+  std::uint64_t appended() const;
   std::optional<int> lastProgram() const;
   std::optional<CommLogEntry> last() const;
   std::vector<CommLogEntry> entries() const;  // oldest first

@@ -277,6 +277,8 @@ void CProgrammingMainDlg::OnFileExit() {
     }
   }
 
+  // The thread ends (its wait broken) before the end of the session goes on the line.
+  if (g_local_online == 1 || g_remote_online == 1) callIf(m_services.stopCommunicationThread);
   if (g_local_online == 1) {
     g_session_closing = 1;
     callIf(m_services.localEndOfSession);

@@ -112,6 +112,7 @@ class CProgrammingMainDlg : public Dialog {
   void setReceivePollInterval(int ms) { m_receivePollMs = ms; }
   // Bound of the wait for a send pass at exit, until the thread's own wait is plugged in.
   void setSendWaitLimit(int ms) { m_sendWaitLimitMs = ms; }
+  int sendWaitLimit() const { return m_sendWaitLimitMs; }
   // Shows or hides a control of the dialog by its resource number.
   void ShowControl(int id, bool show);
 

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace qx::gui {
 
@@ -60,6 +61,18 @@ struct ShellServices {
   // It, remoteHangUp and releaseSerialObjects also run once the dialog is gone: they must not
   // use it.
   std::function<void()> logOffAtExit;
+
+  // Communication thread (the comm bridge): started once a logon has downloaded the system
+  // programs; stopped, its wait broken and joined before Close or Exit touches the port.
+  std::function<void()> startCommunicationThread;
+  std::function<void()> stopCommunicationThread;
+
+  // What Send, the thread's messages and the online utilities need of the workspace and of the
+  // pages' dialogs. Empty: the default given.
+  std::function<bool()> commitOpenGroup;     // the open group's store; false: a page refused
+  std::function<int()> slotConflictDialog;   // 1 System, 0 Program (default), 2 Cancel
+  std::function<std::optional<int>(int current)> selectTollRegion;  // OK: the region chosen
+  std::function<void(int region)> showTollRestrictionGroup;         // default: command 1006
 };
 
 using ShellExtension = void (*)(CProgrammingMainDlg& dlg, ShellServices& services);

@@ -1,0 +1,81 @@
+#pragma once
+// What the session does with the change and receive flags as a whole: folding the per-index
+// modified flags into the per-program summaries, setting and clearing whole sets, counting what
+// is still to receive and what is to send, and preparing a new download of the programs whose
+// received flag was cleared. The flags themselves live in core/app/change_flags.h.
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/database.h"
+
+namespace qx::link {
+
+using qx::core::ChangeFlags;
+using qx::core::CommState;
+
+// Raises the summary flag of every per-index program of which some index is modified: the 13
+// station programs over ports 0-207 (either speed-dial row raises both 1101 summaries), the 16
+// mailboxes of 8005-8007, the 6 tables of 8008, the 7 toll levels and the 64 trunks. Only sets.
+void FoldStationChangeFlags(ChangeFlags& c);
+// The summaries again from stations 0-127, the toll levels and the trunks: 1 when any index is
+// modified, 0 when none is.
+void RecomputeStationSummaryFlags(ChangeFlags& c);
+
+// Every change flag except the per-slot entries of g_program_changed (a whole database loaded).
+void SetAllChangeFlags(ChangeFlags& c);
+void ClearProgramChangeFlags(ChangeFlags& c);
+// The per-station, per-mailbox, per-level and per-trunk change flags.
+void ClearStationChangeFlags(ChangeFlags& c);
+void SetSendFlags9902(ChangeFlags& c);
+void SetSendFlags9903(ChangeFlags& c);
+void SetSendFlags9904(ChangeFlags& c);
+void ClearSendFlags9902(ChangeFlags& c);
+void ClearSendFlags9903(ChangeFlags& c);
+void ClearSendFlags9904(ChangeFlags& c);
+void SetSlotChangeFlags9902(ChangeFlags& c);
+void SetSlotChangeFlags9903(ChangeFlags& c);
+void SetSlotChangeFlags9904(ChangeFlags& c);
+
+// Program received flags; those of 1004 and 1006 are never touched (and 1403 is not set).
+void ClearReceivedFlags(ChangeFlags& c);
+void SetSectionReceivedFlags(ChangeFlags& c);
+// Every per-station, per-trunk and per-level received flag.
+void SetStationReceivedFlags(ChangeFlags& c);
+void ClearPortReceivedFlags(ChangeFlags& c);
+void SelectAllProgramsForImport(ChangeFlags& c);
+void ClearImportSelection(ChangeFlags& c);
+
+// The slot pages' card choices as card codes and back; a value outside the table stays.
+int stationCardCode(int choice);
+int trunkCardCode(int choice);
+void SlotComboToCardCodes(qx::core::SystemDatabase& db);
+void SlotCardCodesToCombo(qx::core::SystemDatabase& db);
+
+// Some flag of a program says it must be sent: page and summary flags, ring, password and slot
+// flags, and (for Send, not for Receive-all) the g_program_changed entries. Call after the fold.
+bool anyChangePending(const ChangeFlags& c, bool withProgramChanged);
+
+// A program went through without a failure: every flag that marks it as still to be sent is
+// cleared (page, summary and change flags, its per-index flags, for the slot programs the slot
+// flags), as its sender may leave the whole-load ones.
+void ClearSentProgramFlags(ChangeFlags& c, int program, int model);
+
+// The blocks still to receive (2000 or 525 when the download set is ALL): sets
+// g_receive_blocks_total and returns it.
+int CountReceiveBlocks(const ChangeFlags& c, CommState& comm, int model);
+// The send steps of the changed programs (1885 or 560 for a whole database): sets
+// g_changed_program_count and returns it.
+int CountChangedPrograms(const ChangeFlags& c, CommState& comm, int model);
+
+// Before the download again of every program whose received flag is clear: forgets their edits
+// and the thread's bookkeeping of them, so the next passes receive them anew.
+void PrepareReReceive(ChangeFlags& c, CommState& comm, int model);
+
+// The programs in catalogue order and what the flag functions know of each.
+struct CatalogueProgram {
+  int program;
+  int received;  // entry of g_program_received, -1 none
+  int stage;     // ReceiveStage, -1 the system-program stage, -2 none
+};
+const CatalogueProgram* findCatalogueProgram(int program);
+
+}  // namespace qx::link

@@ -1,0 +1,82 @@
+#pragma once
+// The Send button and the Receive-all button of the main dialog. Neither exchanges frames with
+// the system itself (but for the QX2000 slot check of Send): they commit the open group, fold
+// the change flags and leave their requests to the communication thread, joining its work or
+// deferring themselves when it is busy. Both run on the dialog's thread; the window's part comes
+// through SendCommandHooks.
+#include <optional>
+#include <string>
+
+#include "core/app/program_selection.h"
+#include "core/programs/program_spec.h"
+
+namespace qx::link {
+
+enum class Answer { Yes, No, Cancel };
+
+// SlotConflictDialog's answers.
+inline constexpr int SLOT_CONFLICT_PROGRAM = 0;
+inline constexpr int SLOT_CONFLICT_SYSTEM = 1;
+inline constexpr int SLOT_CONFLICT_CANCEL = 2;
+
+class SendCommandHooks {
+ public:
+  virtual ~SendCommandHooks() = default;
+  virtual bool askOkCancel(const std::string& text) = 0;
+  virtual Answer askYesNoCancel(const std::string& text) = 0;
+  virtual void setStatusPane(int /*pane*/, const std::string& /*text*/) {}
+  virtual void controlsToMembers() {}
+  virtual void membersToControls() {}
+  virtual void repaint() {}
+  virtual void wait(int /*ms*/) {}
+  // The store of the open group (the first shown of Stations, Trunks, System, Ports, Extension
+  // Numbering, Toll Restriction, DSS Console, Voice Mail); false when a page refused its data.
+  virtual bool commitOpenGroup() { return true; }
+  // SlotConflictDialog over the eight slots.
+  virtual int slotConflictChoice() = 0;
+  virtual void reopenPortsGroup() {}
+  // "Programs (Upload/Download)" starting from the choice given; the choice made with OK.
+  virtual std::optional<qx::core::ProgramSelectFlags> selectPrograms(
+      const qx::core::ProgramSelectFlags& current) = 0;
+  virtual void undo() {}
+  // Until the send pass asked for has ended (bounded, the window painting); false when it did
+  // not end within the bound.
+  virtual bool waitForSendPass() { return true; }
+};
+
+enum class SendRun {
+  Stopped,    // cancelled, or a page refused its data
+  Committed,  // pages committed; nothing to send or not online
+  Requested,  // the thread is asked for a send pass
+};
+
+// Send: s is the session the slot check receives with (on this thread, between the thread's
+// exchanges).
+SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks);
+
+enum class ReceiveAllRun {
+  Dropped,    // cancelled, or not online
+  Deferred,   // the thread is busy: Receive-all waits as a pending command
+  Requested,  // the thread is asked to download the chosen programs again
+};
+ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& hooks);
+
+// The slots whose reported card matches neither programmed card (slot 1 has no trunk card),
+// after the choices are turned into card codes.
+bool slotConflict(const qx::core::SystemDatabase& db);
+
+inline constexpr const char* TEXT_SEND_INTERRUPTS_RECEPTION =
+    "Data reception must be interrupted in order to send changes to the system.\nClick OK to "
+    "proceed, or CANCEL to abort.";
+inline constexpr const char* TEXT_RECEIVE_ALL_WHILE_RECEIVING =
+    "Data reception is already in progress and must be completed in order to perform this "
+    "function.\nClick OK to continue download when the current operation completes, or CANCEL "
+    "to abort.";
+inline constexpr const char* TEXT_RECEIVE_ALL_WHILE_SENDING =
+    "Sending of data to the system must be complete in order to perform this function.\nClick OK "
+    "to continue download when sending is complete, or Cancel to abort.";
+inline constexpr const char* TEXT_SEND_BEFORE_RECEIVING =
+    "Changes have been made to the data.  Do you wish to send these to the system before "
+    "receiving the system database";
+
+}  // namespace qx::link

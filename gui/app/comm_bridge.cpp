@@ -1,0 +1,340 @@
+#include "gui/app/comm_bridge.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProgressBar>
+#include <QTimer>
+
+#include "core/app/comm_state.h"
+#include "core/app/session_state.h"
+#include "core/link/link_state.h"
+#include "core/link/online_utilities.h"
+#include "core/link/send_commands.h"
+#include "core/link/send_pass.h"
+#include "gui/app/programming_main_dlg.h"
+#include "gui/dialogs/comm/reset_station_port_dialog.h"
+#include "gui/dialogs/online/program_selection_dialog.h"
+#include "gui/framework/ui_seam.h"
+
+namespace qx::gui {
+
+using namespace qx::link;
+
+// The window's side of the utilities and of Send and Receive-all.
+class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
+ public:
+  explicit Hooks(CommBridge& bridge) : m_b(bridge) {}
+
+  bool askOkCancel(const std::string& text) override {
+    return AfxMessageBox(QString::fromStdString(text), MB_OKCANCEL) == IDOK;
+  }
+  bool askYesNo(const std::string& text) override {
+    return AfxMessageBox(QString::fromStdString(text), MB_YESNO) == IDYES;
+  }
+  Answer askYesNoCancel(const std::string& text) override {
+    const int a = AfxMessageBox(QString::fromStdString(text), MB_YESNOCANCEL);
+    return a == IDYES ? Answer::Yes : a == IDNO ? Answer::No : Answer::Cancel;
+  }
+  void showMessage(const std::string& text) override {
+    AfxMessageBox(QString::fromStdString(text));
+  }
+  void setStatusPane(int pane, const std::string& text) override {
+    m_b.m_dlg.setPaneText(pane, QString::fromStdString(text));
+  }
+  void controlsToMembers() override { m_b.m_dlg.UpdateData(true); }
+  void membersToControls() override { m_b.m_dlg.UpdateData(false); }
+  void repaint() override { m_b.m_dlg.repaint(); }
+  void wait(int ms) override { m_b.pump(ms); }
+  void closeSession() override {
+    if (m_b.m_services.fileClose) m_b.m_services.fileClose();
+  }
+  std::optional<int> selectTollRegion(int current) override {
+    return m_b.m_services.selectTollRegion ? m_b.m_services.selectTollRegion(current)
+                                           : std::nullopt;
+  }
+  void showTollRestrictionGroup(int region) override {
+    if (m_b.m_services.showTollRestrictionGroup)
+      m_b.m_services.showTollRestrictionGroup(region);
+    else
+      m_b.runCommand(1006);
+  }
+  void undo() override { m_b.runCommand(1013); }
+  std::optional<int> chooseStationPort() override {
+    UtilityResetStationPort dialog(&m_b.m_dlg);
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    return dialog.m_station;
+  }
+  bool commitOpenGroup() override {
+    return m_b.m_services.commitOpenGroup ? m_b.m_services.commitOpenGroup() : true;
+  }
+  int slotConflictChoice() override {
+    return m_b.m_services.slotConflictDialog ? m_b.m_services.slotConflictDialog()
+                                             : SLOT_CONFLICT_PROGRAM;
+  }
+  void reopenPortsGroup() override { m_b.runCommand(1004); }
+  std::optional<qx::core::ProgramSelectFlags> selectPrograms(
+      const qx::core::ProgramSelectFlags&) override {
+    OnOpenFileOnlineDialog dialog(&m_b.m_dlg);
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    return dialog.selectedFlags();
+  }
+  bool waitForSendPass() override { return m_b.waitForSendPass(m_b.m_dlg.sendWaitLimit()); }
+
+ private:
+  CommBridge& m_b;
+};
+
+CommBridge::CommBridge(CProgrammingMainDlg& dlg, ShellServices& services)
+    : QObject(&dlg),
+      m_dlg(dlg),
+      m_services(services),
+      m_hooks(std::make_unique<Hooks>(*this)),
+      m_transport(g_link, g_access_level) {
+  setObjectName(QStringLiteral("CommBridge"));
+}
+
+CommBridge::~CommBridge() { stopThread(); }
+
+CommBridge* CommBridge::of(CProgrammingMainDlg& dlg) {
+  return dlg.findChild<CommBridge*>(QStringLiteral("CommBridge"), Qt::FindDirectChildrenOnly);
+}
+
+void CommBridge::startThread() {
+  stopThread();
+  CommThreadSetup setup = CommThreadSetup::globals(m_transport, *this, &g_link);
+  setup.timing = m_timing;
+  m_thread = std::make_unique<CommunicationThread>(setup);
+  m_thread->start();
+}
+
+void CommBridge::stopThread() {
+  if (!m_thread) return;
+  m_thread->stopAndJoin();
+  m_thread.reset();
+}
+
+bool CommBridge::threadRunning() const { return m_thread && m_thread->running(); }
+
+bool CommBridge::waitForSendPass(int limit_ms) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (g_send_requested != 0 || g_send_pass_active != 0) {
+    // A thread that has ended serves no request any more.
+    if (m_thread && !m_thread->running()) return g_send_pass_active == 0;
+    if (elapsed.elapsed() >= limit_ms) return false;
+    pump(20);
+  }
+  return true;
+}
+
+void CommBridge::pump(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CommBridge::runCommand(int id) {
+  const auto it = m_services.commands.find(id);
+  if (it != m_services.commands.end() && it->second) it->second();
+}
+
+// ---- From the thread: queued to the dialog's thread, in order ----
+
+void CommBridge::post(CommMessage message) {
+  QMetaObject::invokeMethod(
+      this, [this, message] { handle(message); }, Qt::QueuedConnection);
+}
+
+void CommBridge::notice(const CommNotice& n) {
+  QMetaObject::invokeMethod(
+      this, [this, n] { showNotice(n); }, Qt::QueuedConnection);
+}
+
+void CommBridge::handle(CommMessage message) {
+  switch (message) {
+    case WM_COMM_PENDING_OP:
+      OnCommPendingOp();
+      break;
+    case WM_COMM_REFRESH_GROUP:
+      OnCommRefreshGroup();
+      break;
+    case WM_COMM_PORT_STATUS:
+      OnCommPortStatus();
+      break;
+    case WM_COMM_SEND_PROGRESS:
+      OnCommSendProgress();
+      break;
+    case WM_COMM_RECEIVE_PROGRESS:
+      OnCommReceiveProgress();
+      break;
+    case WM_COMM_UNDO:
+      OnCommUndo();
+      break;
+    case WM_COMM_COPY_DONE:
+      OnCommCopyDone();
+      break;
+    case WM_COMM_SWAP_DONE:
+      OnCommSwapDone();
+      break;
+    case WM_COMM_TOLL_MENU:
+      m_dlg.OnCommTollMenu();
+      break;
+  }
+}
+
+void CommBridge::showNotice(const CommNotice& n) {
+  AfxMessageBox(QString::fromStdString(n.text));
+  if (n.endsSession && m_services.fileClose) m_services.fileClose();
+}
+
+void CommBridge::OnCommPendingOp() {
+  using namespace qx::core;
+  const int op = firstPendingOp(g_comm_state);
+  switch (op) {
+    case PENDING_SAVE_AS:
+      if (m_services.fileSaveAs) m_services.fileSaveAs();
+      break;
+    case PENDING_SAVE:
+      runCommand(1143);
+      break;
+    case PENDING_SAVE_ON_EXIT:
+      if (m_services.saveOnExit) m_services.saveOnExit();
+      break;
+    case PENDING_EXIT:
+      m_dlg.OnFileExit();
+      break;
+    case PENDING_RECEIVE_ALL:
+      OnReceiveAll();
+      break;
+    case PENDING_CLOSE:
+      if (m_services.fileClose) m_services.fileClose();
+      break;
+    case PENDING_OPEN:
+      runCommand(1142);
+      break;
+    case PENDING_IMPORT:
+      runCommand(32804);
+      break;
+    case PENDING_PC_CARD:
+      runCommand(32796);
+      break;
+    case PENDING_RESET_STATION_PORT:
+      OnResetStationPort();
+      break;
+    case PENDING_INIT_CID_LOG:
+      OnInitializeCidLog();
+      break;
+    case PENDING_INIT_TOLL:
+      InitializeTollRestrictionOnline(g_link, *m_hooks, /*emptyTables=*/true);
+      break;
+    case PENDING_INIT_SYSTEM:
+      OnInitializeSystem();
+      break;
+    case PENDING_RESET_SYSTEM:
+      OnResetSystem();
+      break;
+    case PENDING_SLOTS_AUTO_ID:
+      runCommand(1029);
+      break;
+    case PENDING_SLOTS_INIT:
+      runCommand(1021);
+      break;
+    default:
+      break;
+  }
+  if (finishPendingDispatch(g_comm_state)) {
+    m_dlg.setPaneText(3, QString::fromStdString(g_file_status_text));
+    m_dlg.update();
+  }
+}
+
+void CommBridge::OnCommRefreshGroup() {
+  refreshWaitingGroup(g_comm_state, [this](int command) { runCommand(command); });
+}
+
+void CommBridge::OnCommPortStatus() {
+  const std::string text = portStatusText(g_comm_state, g_session_flags);
+  if (!text.empty()) m_dlg.setPaneText(0, QString::fromStdString(text));
+}
+
+namespace {
+void showProgress(CProgrammingMainDlg& dlg, const ProgressDisplay& d) {
+  if (!d.text.empty()) {
+    dlg.setPaneText(1, QString::fromStdString(d.text));
+  } else if (g_local_online == 1 || g_remote_online == 1) {
+    dlg.setPaneText(1, QString());
+  }
+  if (g_progress_bar_2) g_progress_bar_2->setValue(d.percent);
+}
+}  // namespace
+
+void CommBridge::OnCommSendProgress() {
+  showProgress(m_dlg, sendProgress(g_changed_program_count, g_programs_left_to_send));
+}
+
+void CommBridge::OnCommReceiveProgress() {
+  const ProgressDisplay d = receiveProgress(g_receive_blocks_total, g_receive_blocks_left);
+  showProgress(m_dlg, d);
+  if (!d.text.empty()) m_dlg.UpdateData(false);
+}
+
+void CommBridge::OnCommUndo() { runCommand(1013); }
+
+void CommBridge::OnCommCopyDone() {
+  using namespace qx::core;
+  if (g_copy_resume_station == 1 && g_group_shown[SHOWN_STATIONS] == 1) runCommand(1009);
+  if (g_copy_resume_trunk == 1 && g_group_shown[SHOWN_TRUNKS] == 1) runCommand(1009);
+}
+
+void CommBridge::OnCommSwapDone() {
+  using namespace qx::core;
+  if (g_swap_resume_station == 1 && g_group_shown[SHOWN_STATIONS] == 1) runCommand(1010);
+  if (g_swap_resume_trunk == 1 && g_group_shown[SHOWN_TRUNKS] == 1) runCommand(1010);
+  g_swap_resume_station = 0;
+  g_swap_resume_trunk = 0;
+}
+
+// ---- Commands ----
+
+void CommBridge::OnSend() {
+  auto s = qx::programs::globalProgramSession(m_transport);
+  qx::link::OnSend(s, *m_hooks);
+}
+
+void CommBridge::OnReceiveAll() {
+  auto s = qx::programs::globalProgramSession(m_transport);
+  qx::link::OnReceiveAll(s, *m_hooks);
+}
+
+void CommBridge::OnInitializeTollRestriction() {
+  qx::link::OnInitializeTollRestriction(g_link, *m_hooks);
+}
+void CommBridge::OnResetStationPort() { qx::link::OnResetStationPort(g_link, *m_hooks); }
+void CommBridge::OnInitializeCidLog() { qx::link::OnInitializeCidLog(g_link, *m_hooks); }
+void CommBridge::OnResetSystem() { qx::link::OnResetSystem(g_link, *m_hooks); }
+void CommBridge::OnInitializeSystem() { qx::link::OnInitializeSystem(g_link, *m_hooks); }
+
+namespace {
+
+void installCommBridge(CProgrammingMainDlg& dlg, ShellServices& services) {
+  auto* bridge = new CommBridge(dlg, services);
+  services.startCommunicationThread = [bridge] { bridge->startThread(); };
+  services.stopCommunicationThread = [bridge] { bridge->stopThread(); };
+  services.waitForSendPass = [bridge, &dlg] {
+    return bridge->waitForSendPass(dlg.sendWaitLimit());
+  };
+  if (!services.send) services.send = [bridge] { bridge->OnSend(); };
+  services.commands[1012] = [bridge] { bridge->OnSend(); };
+  services.commands[1150] = [bridge] { bridge->OnReceiveAll(); };
+  services.commands[32819] = [bridge] { bridge->OnInitializeTollRestriction(); };
+  services.commands[32801] = [bridge] { bridge->OnResetStationPort(); };
+  services.commands[32813] = [bridge] { bridge->OnInitializeCidLog(); };
+  services.commands[32812] = [bridge] { bridge->OnResetSystem(); };
+  services.commands[32814] = [bridge] { bridge->OnInitializeSystem(); };
+}
+
+}  // namespace
+
+QX_REGISTER_SHELL_EXTENSION(installCommBridge);
+
+}  // namespace qx::gui

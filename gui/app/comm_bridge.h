@@ -1,0 +1,82 @@
+#pragma once
+// The communication thread of an online session, bridged to the main dialog. The thread posts
+// its messages to the bridge; each arrives on the dialog's thread as a queued call, in order,
+// and runs the dialog's handler (progress in pane 1 and the bar, the refresh of the waiting
+// group, Undo, copy and swap resumption, the deferred commands). Send, Receive-all and the
+// online utilities are the dialog's commands and run here too.
+//
+// The bridge is installed with the shell's extensions and fills the hooks
+// startCommunicationThread, stopCommunicationThread and waitForSendPass, and the commands Send
+// (1012), Receive all (1150) and the Tools utilities (32819, 32801, 32813, 32812, 32814).
+#include <QObject>
+#include <memory>
+
+#include "core/link/comm_messages.h"
+#include "core/link/comm_thread.h"
+#include "core/programs/link_transport.h"
+
+namespace qx::gui {
+
+class CProgrammingMainDlg;
+struct ShellServices;
+
+class CommBridge final : public QObject, private qx::link::CommMessageSink {
+  Q_OBJECT
+ public:
+  CommBridge(CProgrammingMainDlg& dlg, ShellServices& services);
+  ~CommBridge() override;
+
+  // The dialog's bridge, once the extensions ran.
+  static CommBridge* of(CProgrammingMainDlg& dlg);
+
+  // After the logon's download: the thread starts on the program's tables and link.
+  void startThread();
+  // Close and Exit: the thread is stopped, its wait broken, and joined.
+  void stopThread();
+  bool threadRunning() const;
+  // Until the send pass asked for has ended, at most limit_ms, the window painting.
+  bool waitForSendPass(int limit_ms);
+
+  // The dialog's commands.
+  void OnSend();
+  void OnReceiveAll();
+  void OnInitializeTollRestriction();
+  void OnResetStationPort();
+  void OnInitializeCidLog();
+  void OnResetSystem();
+  void OnInitializeSystem();
+
+  // The handlers of the thread's messages (dialog thread).
+  void handle(qx::link::CommMessage message);
+  void OnCommPendingOp();
+  void OnCommRefreshGroup();
+  void OnCommPortStatus();
+  void OnCommSendProgress();
+  void OnCommReceiveProgress();
+  void OnCommUndo();
+  void OnCommCopyDone();
+  void OnCommSwapDone();
+  void showNotice(const qx::link::CommNotice& notice);
+
+  // The thread's pass timing (tests and benchmarks).
+  void setTiming(const qx::link::CommThreadTiming& timing) { m_timing = timing; }
+
+ private:
+  class Hooks;
+
+  // From the communication thread.
+  void post(qx::link::CommMessage message) override;
+  void notice(const qx::link::CommNotice& notice) override;
+
+  void runCommand(int id);
+  void pump(int ms);
+
+  CProgrammingMainDlg& m_dlg;
+  ShellServices& m_services;
+  std::unique_ptr<Hooks> m_hooks;
+  qx::programs::LinkProgramTransport m_transport;
+  std::unique_ptr<qx::link::CommunicationThread> m_thread;
+  qx::link::CommThreadTiming m_timing;
+};
+
+}  // namespace qx::gui

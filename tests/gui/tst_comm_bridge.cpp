@@ -1,0 +1,168 @@
+// The communication thread bridged to the main dialog: progress in pane 1 and the bar, the
+// refresh of the waiting group, notices, the thread's messages handled on the dialog's thread
+// in order, and Exit stopping the thread before it touches the line.
+#include <QProgressBar>
+#include <QTest>
+#include <QThread>
+
+#include "core/link/link.h"
+#include "gui/app/comm_bridge.h"
+#include "gui/app/programming_main_dlg.h"
+#include "sim/simulator.h"
+#include "tests/gui/support/main_dialog_fixture.h"
+#include "tests/gui/support/scripted_ui.h"
+
+using namespace qx::gui;
+using namespace qx::link;
+using qx::test::MainDialogFixture;
+using qx::test::ScriptedUi;
+
+namespace {
+
+// A system that answers without a logon, on the program's own link.
+struct System {
+  qx::sim::Simulator sim{config()};
+  bool up = false;
+  System() {
+    up = sim.start().ok() && g_link.open(sim.devicePath()).ok();
+    g_local_online = 1;
+    g_session_active = 1;
+    g_system_model = MODEL_QX1000;
+  }
+  ~System() {
+    g_link.ReleaseSerialObjects();
+    sim.stop();
+  }
+  static qx::sim::SimConfig config() {
+    qx::sim::SimConfig c;
+    c.model = "QX1000";
+    c.requireLogon = false;
+    c.emulateBaud = false;
+    return c;
+  }
+};
+
+void resetThreadState() {
+  std::destroy_at(&g_comm_state);
+  std::construct_at(&g_comm_state);
+}
+
+}  // namespace
+
+class TestCommBridge : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { resetThreadState(); }
+
+  void progressGoesToPaneOneAndTheBar_data() {
+    QTest::addColumn<bool>("send");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<int>("bar");
+    QTest::newRow("sending 7 of 10") << true << 10 << 3 << "Sending 7 of 10" << 70;
+    QTest::newRow("all sent") << true << 10 << 0 << "" << 0;
+    QTest::newRow("receiving") << false << 200 << 150 << "Receiving 50 of 200" << 25;
+    QTest::newRow("received") << false << 200 << 200 << "" << 0;
+  }
+  void progressGoesToPaneOneAndTheBar() {
+    QFETCH(bool, send);
+    QFETCH(int, total);
+    QFETCH(int, left);
+    QFETCH(QString, pane);
+    QFETCH(int, bar);
+    MainDialogFixture f;
+    g_local_online = 1;
+    CommBridge* bridge = CommBridge::of(*f.dlg);
+    QVERIFY(bridge);
+    f.dlg->setPaneText(1, "before");
+    if (send) {
+      g_changed_program_count = total;
+      g_programs_left_to_send = left;
+      bridge->handle(WM_COMM_SEND_PROGRESS);
+    } else {
+      g_receive_blocks_total = total;
+      g_receive_blocks_left = left;
+      bridge->handle(WM_COMM_RECEIVE_PROGRESS);
+    }
+    QCOMPARE(f.dlg->paneText(1), pane);
+    QVERIFY(g_progress_bar_2);
+    QCOMPARE(g_progress_bar_2->value(), bar);
+  }
+
+  void refreshRunsTheFirstWaitingGroupsCommand() {
+    MainDialogFixture f;
+    QStringList ran;
+    f.dlg->services().commands[1145] = [&] { ran << "COS"; };
+    f.dlg->services().commands[1002] = [&] { ran << "Stations"; };
+    g_group_waiting[qx::core::WAITING_COS] = 1;
+    g_group_waiting[qx::core::WAITING_TIMERS] = 1;
+    g_group_shown[qx::core::SHOWN_COS] = 1;
+    CommBridge::of(*f.dlg)->handle(WM_COMM_REFRESH_GROUP);
+    QCOMPARE(ran, QStringList{"COS"});
+    QCOMPARE(g_group_shown[qx::core::SHOWN_COS].load(), 0);
+    QVERIFY(!g_group_waiting.any());
+    // Stations keeps waiting for the port fetches.
+    g_group_waiting[qx::core::WAITING_STATIONS] = 1;
+    g_group_shown[qx::core::SHOWN_STATIONS] = 1;
+    CommBridge::of(*f.dlg)->handle(WM_COMM_REFRESH_GROUP);
+    QCOMPARE(ran, (QStringList{"COS", "Stations"}));
+    QCOMPARE(g_group_waiting[qx::core::WAITING_STATIONS].load(), 1);
+    QCOMPARE(g_group_shown[qx::core::SHOWN_STATIONS].load(), 0);
+  }
+
+  void noticeIsShownAndALostLineEndsTheSession() {
+    MainDialogFixture f;
+    int closes = 0;
+    f.dlg->services().fileClose = [&] { ++closes; };
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    CommBridge::of(*f.dlg)->showNotice({"Refused.", false});
+    CommBridge::of(*f.dlg)->showNotice({TEXT_LINE_LOST_SENDING, true});
+    QCOMPARE(ui.texts(), (QStringList{"Refused.", TEXT_LINE_LOST_SENDING}));
+    QCOMPARE(closes, 1);
+  }
+
+  void threadsMessagesAreHandledOnTheDialogsThreadInOrder() {
+    MainDialogFixture f;
+    System system;
+    QVERIFY(system.up);
+    CommBridge* bridge = CommBridge::of(*f.dlg);
+    bridge->setTiming({5, 0, 5});
+    QStringList ran;
+    bool onDialogThread = true;
+    f.dlg->services().commands[1145] = [&] {
+      onDialogThread = onDialogThread && QThread::currentThread() == f.dlg->thread();
+      ran << "COS";
+    };
+    g_group_waiting[qx::core::WAITING_COS] = 1;
+    f.dlg->services().startCommunicationThread();
+    QVERIFY(bridge->threadRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(g_all_ports_received.load() == 1 && g_receive_busy.load() == 0, true,
+                              30000);
+    QTRY_COMPARE(ran, QStringList{"COS"});
+    QVERIFY(onDialogThread);
+    QTRY_COMPARE(f.dlg->paneText(1), QString());
+    QCOMPARE(g_progress_bar_2->value(), 0);
+    f.dlg->services().stopCommunicationThread();
+    QVERIFY(!bridge->threadRunning());
+  }
+
+  void exitStopsTheThreadBeforeTheEndOfSession() {
+    MainDialogFixture f;
+    System system;
+    QVERIFY(system.up);
+    CommBridge* bridge = CommBridge::of(*f.dlg);
+    bridge->setTiming({5, 0, 5});
+    f.dlg->services().startCommunicationThread();
+    QTRY_COMPARE_WITH_TIMEOUT(g_receive_busy.load(), 0, 30000);
+    bool runningAtEnd = true;
+    f.dlg->services().localEndOfSession = [&] { runningAtEnd = bridge->threadRunning(); };
+    f.dlg->OnFileExit();
+    QVERIFY(f.dlg->hasEnded());
+    QVERIFY(!runningAtEnd);
+  }
+};
+
+QTEST_MAIN(TestCommBridge)
+#include "tst_comm_bridge.moc"

@@ -1,0 +1,137 @@
+// A cable pulled while the communication thread works: in each stage that reads from the
+// system, and in the middle of a send pass. The thread tells the dialog once (the dialog ends
+// the session), stops at the end of its pass, leaves no program half-received as if received and
+// keeps the flags of whatever was not sent; Close afterwards still ends the session.
+#include <map>
+
+#include "tests/integration/support/comm_session.h"
+
+namespace qx::link {
+namespace {
+
+using namespace qx::core;
+using test::CommSession;
+
+class PulledCableTest : public CommSession {
+ protected:
+  void expectLineLostOnce(const char* text) {
+    ASSERT_TRUE(test::waitUntil([&] { return !thread->running(); }));
+    messages();
+    // A codec may tell of its failed read as well; the session ends on the thread's notice.
+    std::vector<CommNotice> ending;
+    for (const auto& n : notices)
+      if (n.endsSession) ending.push_back(n);
+    ASSERT_EQ(ending.size(), 1u);
+    EXPECT_EQ(ending[0], (CommNotice{text, true}));
+    EXPECT_EQ(notices.back(), ending[0]);
+    EXPECT_EQ(g_receive_busy, 0);
+    EXPECT_EQ(g_comm_abort, 1);
+  }
+  void closeSession() {
+    struct Stop : test::ScriptedHooks {
+      CommunicationThread* t = nullptr;
+      void stopCommunicationThread() override { t->stopAndJoin(); }
+    } hooks;
+    hooks.t = thread.get();
+    CloseSession(link, hooks);
+    EXPECT_EQ(g_session_active, 0);
+    EXPECT_FALSE(link.isOpen());
+  }
+};
+
+// Which read each stage starts with, and the first read of the index loop, in a clean session.
+struct FirstReads {
+  std::map<int, std::pair<int, int>> stage;  // stage -> (read number, program)
+  int indexRead = 0;                         // read number of the index loop's first read
+  std::pair<int, int> indexProgram;          // its program and station port
+};
+
+class PulledCableReference : public PulledCableTest {
+ protected:
+  const FirstReads& firstReads() {
+    static FirstReads reads;
+    static bool done = false;
+    if (done) return reads;
+    done = true;
+    connect(MODEL_QX2000);
+    EXPECT_TRUE(waitIdle());
+    const auto all = this->reads();
+    bool inIndexLoop = false;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const auto [program, index] = all[i];
+      const int number = static_cast<int>(i) + 1;
+      const bool trunk = program >= 1001 && program <= 1006 && program != 1002;
+      const int port = trunk && index != 0xFFFF ? index - PORT_INDEX_TRUNK_BASE : index;
+      const bool perPort = trunk || program == 1701 || program == 1703 || program == 1705 ||
+                           (program >= 1801 && program <= 1808);
+      // The logon's own reads come first and are whole programs of no stage.
+      inIndexLoop = inIndexLoop || (perPort && port > 0 && port != 0xFFFF);
+      const int stage = test::receiveStageOf(program);
+      if (!inIndexLoop && stage >= 0 && !reads.stage.count(stage))
+        reads.stage[stage] = {number, program};
+      if (!reads.indexRead && program >= 1801 && program <= 1808 && index > 0 && index < 128) {
+        reads.indexRead = number;
+        reads.indexProgram = {program, index};
+      }
+    }
+    thread->stopAndJoin();
+    thread.reset();
+    link.ReleaseSerialObjects();
+    sim->stop();
+    test::resetProgramState();
+    return reads;
+  }
+};
+
+class PulledCableInStage : public PulledCableReference,
+                           public ::testing::WithParamInterface<int> {};
+
+TEST_P(PulledCableInStage, StopsTheThreadAndLeavesTheProgramUnreceived) {
+  const int stage = GetParam();
+  const FirstReads& first = firstReads();
+  const auto it = first.stage.find(stage);
+  if (it == first.stage.end()) GTEST_SKIP() << "no program of this stage reads from the system";
+  const auto [read, program] = it->second;
+  // The system hangs up instead of answering that read.
+  connect(MODEL_QX2000, {}, [&] { sim->faults().dropLine(sim::Step::SystemEnq, read, 'R'); });
+  expectLineLostOnce(TEXT_LINE_LOST_RECEIVING);
+  const CatalogueProgram* p = findCatalogueProgram(program);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(g_program_received[static_cast<std::size_t>(p->received)], 0) << program;
+  closeSession();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, PulledCableInStage,
+                         ::testing::Range(0, static_cast<int>(RECEIVE_STAGE_COUNT)));
+
+TEST_F(PulledCableReference, DuringTheIndexLoopTheStationPortStaysUnreceived) {
+  const FirstReads& first = firstReads();
+  ASSERT_GT(first.indexRead, 0);
+  connect(MODEL_QX2000, {},
+          [&] { sim->faults().dropLine(sim::Step::SystemEnq, first.indexRead, 'R'); });
+  expectLineLostOnce(TEXT_LINE_LOST_RECEIVING);
+  const auto [program, port] = first.indexProgram;
+  ASSERT_EQ(program, 1801);  // the first station program of a port
+  EXPECT_EQ(g_station_received[STATION_RECEIVED_1801][static_cast<std::size_t>(port)], 0);
+  EXPECT_EQ(g_all_ports_received, 0);
+  closeSession();
+}
+
+TEST_F(PulledCableTest, DuringASendPassTheUnsentProgramsKeepTheirFlags) {
+  connect(MODEL_QX1000);
+  ASSERT_TRUE(waitIdle());
+  g_page_modified[0] = 1;    // 0101
+  g_page_modified[10] = 1;   // 0201
+  g_passwords_modified = 1;  // 9905
+  // 0101 goes; the line is gone before the system answers 0201.
+  sim->faults().dropLine(sim::Step::FrameAck, 2, 'W');
+  g_send_requested = 1;
+  expectLineLostOnce(TEXT_LINE_LOST_SENDING);
+  EXPECT_EQ(g_page_modified[0], 0);
+  EXPECT_EQ(g_page_modified[10], 1);
+  EXPECT_EQ(g_passwords_modified, 1);
+  closeSession();
+}
+
+}  // namespace
+}  // namespace qx::link

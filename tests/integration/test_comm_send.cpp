@@ -1,0 +1,197 @@
+// Send through the communication thread against the simulated system: a Close in the middle
+// keeps the flags of what was not sent, a refused program keeps its flags and its log entry
+// (and comm.log holds it), a Send during a pass asks for one more, and the QX2000 slot check.
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "tests/integration/support/comm_session.h"
+#include "tests/integration/support/scripted_dialog.h"
+
+namespace qx::link {
+namespace {
+
+using namespace qx::core;
+using test::CommSession;
+using test::ScriptedDialog;
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SendTest : public CommSession {
+ protected:
+  void SetUp() override {
+    CommSession::SetUp();
+    // Armed by the test once the thread runs; the hook itself is set before it starts.
+    sink.onPost = [this](CommMessage m) {
+      if (m == WM_COMM_SEND_PROGRESS && onSendProgress.load()) {
+        const int n = ++sendProgressPosts;
+        if (n == closeAtPost.load()) g_session_closing = 1;
+        if (n == holdAtPost.load()) gate.arriveAndWait();
+      }
+    };
+  }
+  std::set<int> written() const {
+    const auto w = writtenPrograms();
+    return {w.begin(), w.end()};
+  }
+
+  std::atomic<bool> onSendProgress{false};
+  std::atomic<int> sendProgressPosts{0};
+  std::atomic<int> closeAtPost{-1};
+  std::atomic<int> holdAtPost{-1};
+  test::Gate gate;
+};
+
+TEST_F(SendTest, CloseDuringASendKeepsTheFlagsOfEveryProgramNotSent) {
+  connect(MODEL_QX2000);
+  ASSERT_TRUE(waitIdle());
+  SetAllChangeFlags(g_change_flags);
+  SetSendFlags9902(g_change_flags);
+  SetSendFlags9903(g_change_flags);
+  SetSendFlags9904(g_change_flags);
+  SetSlotChangeFlags9902(g_change_flags);
+  SetSlotChangeFlags9903(g_change_flags);
+  SetSlotChangeFlags9904(g_change_flags);
+  // The installer closes ("Terminate Now") once 9902 and 9903 have gone.
+  closeAtPost = 3;
+  onSendProgress = true;
+  g_send_requested = 1;
+  ASSERT_TRUE(test::waitUntil([&] { return !thread->running(); }));
+
+  EXPECT_EQ(written(), (std::set<int>{9902, 9903}));
+  EXPECT_FALSE(g_slot_station_modified.any());
+  EXPECT_FALSE(g_slot_trunk_modified.any());
+  for (int i = CHANGED_9902; i < CHANGED_9904; ++i) EXPECT_EQ(g_program_changed[i], 0) << i;
+  // Everything after them is still to be sent.
+  EXPECT_TRUE(g_slot_t1e1_modified.any());
+  for (int i = CHANGED_9904; i <= CHANGED_9905; ++i) EXPECT_EQ(g_program_changed[i], 1) << i;
+  EXPECT_EQ(g_program_changed[CHANGED_0101], 1);
+  EXPECT_EQ(g_station_changed[STATION_ROW_1802][5], 1);
+  EXPECT_EQ(g_sending, 1);
+  EXPECT_EQ(g_send_pass_active, 0);
+  EXPECT_GT(CountChangedPrograms(g_change_flags, g_comm_state, MODEL_QX2000), 100);
+
+  struct Stop : test::ScriptedHooks {
+    CommunicationThread* t = nullptr;
+    void stopCommunicationThread() override { t->stopAndJoin(); }
+  } closeHooks;
+  closeHooks.t = thread.get();
+  CloseSession(link, closeHooks);
+  EXPECT_EQ(sim->receivedFrames().back().kind(), 'T');
+}
+
+TEST_F(SendTest, RefusedProgramKeepsItsFlagsAndItsEntryInTheLogFile) {
+  connect(MODEL_QX1000);
+  ASSERT_TRUE(waitIdle());
+  {
+    std::lock_guard lock(databaseMutex());
+    g_database.g_cos_option[COS_PRIVACY][2] ^= 1;
+  }
+  g_page_modified[0] = 1;
+  g_ring_tones_modified = 1;
+  sim->faults().writeAnswer({false, 0xFF, 0xFF}, 1);
+  ScriptedDialog dialog;
+  auto s = qx::programs::globalProgramSession(transport);
+  EXPECT_EQ(OnSend(s, dialog), SendRun::Requested);
+  ASSERT_TRUE(thread->waitForSendPass(60000));
+  ASSERT_TRUE(waitIdle());
+
+  EXPECT_EQ(writtenPrograms(), (std::vector<int>{101, 9803}));
+  EXPECT_EQ(g_page_modified[0], 1);
+  EXPECT_EQ(g_ring_tones_modified, 0);
+  const auto entries = log.entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].program, 101);
+  EXPECT_EQ(entries[0].result, COMM_RESULT_OTHER_SEND_ERROR);
+  EXPECT_EQ(fileText(logPath()), "1\r\n101\r\n4\r\n");
+
+  // The next Send sends it again; the list keeps its entry.
+  EXPECT_EQ(OnSend(s, dialog), SendRun::Requested);
+  ASSERT_TRUE(thread->waitForSendPass(60000));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(writtenPrograms(), (std::vector<int>{101, 9803, 101}));
+  EXPECT_EQ(g_page_modified[0], 0);
+  EXPECT_EQ(fileText(logPath()), "1\r\n101\r\n4\r\n");
+  EXPECT_TRUE(dialog.questions.empty());
+  EXPECT_EQ(dialog.lastPane(0), "Local Connection");
+}
+
+TEST_F(SendTest, SendDuringAPassAsksForOneMorePass) {
+  connect(MODEL_QX1000);
+  ASSERT_TRUE(waitIdle());
+  g_page_modified[10] = 1;  // 0201
+  holdAtPost = 2;           // after 0201 went
+  onSendProgress = true;
+  g_send_requested = 1;
+  ASSERT_TRUE(gate.waitReached());
+  // Meanwhile the installer changes 0101, whose turn in this pass is over, and sends.
+  g_page_modified[0] = 1;
+  ScriptedDialog dialog;
+  auto s = qx::programs::globalProgramSession(transport);
+  EXPECT_EQ(OnSend(s, dialog), SendRun::Requested);
+  EXPECT_EQ(g_programs_left_to_send, 1);
+  EXPECT_TRUE(dialog.questions.empty());
+  gate.release();
+  ASSERT_TRUE(thread->waitForSendPass(60000));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(writtenPrograms(), (std::vector<int>{201, 101}));
+  EXPECT_EQ(g_page_modified[0], 0);
+  EXPECT_EQ(g_page_modified[10], 0);
+}
+
+TEST_F(SendTest, SlotConflictAnsweredSystemTakesTheSystemsCardsAndSendsNoSlot) {
+  connect(MODEL_QX2000);
+  ASSERT_TRUE(waitIdle());
+  const std::size_t readsBefore = reads().size();
+  {
+    std::lock_guard lock(databaseMutex());
+    g_database.g_slot_reported_card_code[0] = 36;
+    g_database.g_slot_station_card_type[0] = 2;  // code 34
+  }
+  g_slot_station_modified[0] = 1;
+  g_page_modified[0] = 1;
+  ScriptedDialog dialog;
+  dialog.slotChoice = SLOT_CONFLICT_SYSTEM;
+  auto s = qx::programs::globalProgramSession(transport);
+  EXPECT_EQ(OnSend(s, dialog), SendRun::Requested);
+  EXPECT_EQ(dialog.slotDialogs, 1);
+  EXPECT_EQ(dialog.portsReopened, 1);
+  const auto after = reads();
+  const std::vector<std::pair<int, int>> slotReads(after.begin() + static_cast<long>(readsBefore),
+                                                   after.end());
+  EXPECT_EQ(slotReads,
+            (std::vector<std::pair<int, int>>{{9902, 0xFFFF}, {9903, 0xFFFF}, {9904, 0xFFFF}}));
+  std::vector<std::string> pane0;
+  for (const auto& [pane, text] : dialog.panes)
+    if (pane == 0) pane0.push_back(text);
+  EXPECT_EQ(pane0, (std::vector<std::string>{"Receiving 9902", "Receiving 9903", "Receiving 9904",
+                                             "Local Connection", "Local Connection"}));
+  ASSERT_TRUE(thread->waitForSendPass(60000));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(written(), (std::set<int>{101}));
+  EXPECT_FALSE(g_slot_station_modified.any());
+
+  // Cancel stops the Send; the request stays.
+  g_page_modified[0] = 1;
+  g_slot_station_modified[0] = 1;
+  {
+    std::lock_guard lock(databaseMutex());
+    g_database.g_slot_reported_card_code[0] = 36;
+    g_database.g_slot_station_card_type[0] = 2;
+  }
+  ScriptedDialog cancel;
+  cancel.slotChoice = SLOT_CONFLICT_CANCEL;
+  thread->stopAndJoin();  // no pass takes the request from under the test
+  EXPECT_EQ(OnSend(s, cancel), SendRun::Stopped);
+  EXPECT_EQ(g_send_requested, 1);
+  EXPECT_TRUE(cancel.panes.empty());
+}
+
+}  // namespace
+}  // namespace qx::link

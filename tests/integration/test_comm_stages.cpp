@@ -1,0 +1,121 @@
+// The on-demand stages: their chaining in one pass, the group the installer opened meanwhile
+// served first, the stages it skipped picked up one per pass in the fallback order, and the
+// messages of a stage in their order.
+#include <algorithm>
+#include <mutex>
+
+#include "tests/integration/support/comm_session.h"
+
+namespace qx::link {
+namespace {
+
+using namespace qx::core;
+using test::CommSession;
+
+// Records, at every message the thread posts, the stages that have newly become done. A stage
+// posts its progress just before it counts as done, so it ran in the pass of the message before
+// the one that first sees it done.
+class StageOrderTest : public CommSession {
+ protected:
+  struct Done {
+    int stage;
+    long pass;
+  };
+
+  void SetUp() override {
+    CommSession::SetUp();
+    sink.onPost = [this](CommMessage) {
+      std::lock_guard lock(m_mutex);
+      const long pass = thread ? thread->passes() : -1;
+      for (int st = 0; st < RECEIVE_STAGE_COUNT; ++st) {
+        const bool done = st == RECEIVE_STAGE_STATIONS ? g_station_fetched[0] != 0
+                          : st == RECEIVE_STAGE_TRUNKS ? g_trunk_fetched[0] != 0
+                                                       : g_stage_done[static_cast<size_t>(st)] != 0;
+        if (done && !m_seen[static_cast<size_t>(st)]) {
+          m_seen[static_cast<size_t>(st)] = true;
+          m_done.push_back({st, m_lastPass});
+        }
+      }
+      m_lastPass = pass;
+    };
+  }
+  std::vector<Done> done() {
+    std::lock_guard lock(m_mutex);
+    return m_done;
+  }
+  static std::vector<int> stagesOf(const std::vector<Done>& d) {
+    std::vector<int> out;
+    for (const Done& x : d) out.push_back(x.stage);
+    return out;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::array<bool, RECEIVE_STAGE_COUNT> m_seen{};
+  std::vector<Done> m_done;
+  long m_lastPass = -1;
+};
+
+TEST_F(StageOrderTest, EveryStageRunsInChainOrderWithinTheFirstPass) {
+  connect(MODEL_QX2000);
+  ASSERT_TRUE(waitIdle());
+  const auto d = done();
+  std::vector<int> chain(RECEIVE_STAGE_COUNT);
+  for (int i = 0; i < RECEIVE_STAGE_COUNT; ++i) chain[static_cast<size_t>(i)] = i;
+  EXPECT_EQ(stagesOf(d), chain);
+  for (const Done& x : d) EXPECT_EQ(x.pass, 0) << x.stage;
+}
+
+TEST_F(StageOrderTest, VoiceMailOpenedDuringTheDownloadIsServedFirstThenTheRestOnePerPass) {
+  // The installer opened the Voice Mail group before the thread's first pass.
+  g_stage_request[RECEIVE_STAGE_VOICE_MAIL] = 1;
+  connect(MODEL_QX2000);
+  ASSERT_TRUE(waitIdle());
+  const auto d = done();
+  const std::vector<int> expected = {
+      RECEIVE_STAGE_0101, RECEIVE_STAGE_VOICE_MAIL, RECEIVE_STAGE_8004, RECEIVE_STAGE_8005,
+      RECEIVE_STAGE_8006, RECEIVE_STAGE_8007, RECEIVE_STAGE_8008,
+      // the fallback order of what was skipped
+      RECEIVE_STAGE_1201, RECEIVE_STAGE_1002, RECEIVE_STAGE_TIMERS, RECEIVE_STAGE_CALLER_ID,
+      RECEIVE_STAGE_DID, RECEIVE_STAGE_STATIONS, RECEIVE_STAGE_TRUNKS, RECEIVE_STAGE_TOLL,
+      RECEIVE_STAGE_1704, RECEIVE_STAGE_1101};
+  EXPECT_EQ(stagesOf(d), expected);
+  ASSERT_EQ(d.size(), expected.size());
+  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(d[i].pass, 0) << d[i].stage;
+  for (std::size_t i = 7; i < d.size(); ++i) EXPECT_EQ(d[i].pass, d[i - 1].pass + 1) << d[i].stage;
+}
+
+TEST_F(StageOrderTest, TollStageTellsTheMenuAroundItsDownloadThenRefreshesAndUndoes) {
+  // The Toll Restriction sheet waits for its data; Initialize Toll Restriction asked for Undo.
+  g_group_waiting[WAITING_TOLL_RESTRICTION] = 1;
+  g_undo_after_toll = 1;
+  {
+    std::lock_guard lock(databaseMutex());
+    g_database.g_toll_region_locked = 1;
+  }
+  connect(MODEL_QX2000);
+  ASSERT_TRUE(waitIdle());
+  const auto posted = messages();
+  const std::vector<CommMessage> tollStage = {WM_COMM_TOLL_MENU,        WM_COMM_TOLL_MENU,
+                                              WM_COMM_RECEIVE_PROGRESS, WM_COMM_REFRESH_GROUP,
+                                              WM_COMM_TOLL_MENU,        WM_COMM_UNDO};
+  EXPECT_NE(std::search(posted.begin(), posted.end(), tollStage.begin(), tollStage.end()),
+            posted.end());
+  EXPECT_EQ(std::count(posted.begin(), posted.end(), WM_COMM_REFRESH_GROUP), 1);
+  EXPECT_EQ(std::count(posted.begin(), posted.end(), WM_COMM_UNDO), 1);
+  EXPECT_EQ(g_undo_after_toll, 0);
+  std::lock_guard lock(databaseMutex());
+  EXPECT_EQ(g_database.g_toll_region_locked, 0);
+}
+
+TEST_F(StageOrderTest, NoStageIsRefreshedWhileTwoGroupsWait) {
+  g_group_waiting[WAITING_COS] = 1;
+  g_group_waiting[WAITING_TIMERS] = 1;
+  connect(MODEL_QX1000);
+  ASSERT_TRUE(waitIdle());
+  const auto posted = messages();
+  EXPECT_EQ(std::count(posted.begin(), posted.end(), WM_COMM_REFRESH_GROUP), 0);
+}
+
+}  // namespace
+}  // namespace qx::link

@@ -1,0 +1,251 @@
+// The online utilities against the simulated system while the communication thread runs:
+// every answer of the system is reported and logged, a missing enquiry is a failure, and the
+// thread is let go again after each command.
+#include <algorithm>
+
+#include "tests/integration/support/comm_session.h"
+#include "tests/integration/support/scripted_dialog.h"
+
+namespace qx::link {
+namespace {
+
+using test::CommSession;
+using test::ScriptedDialog;
+using Entry = std::pair<int, int>;
+
+class UtilityTest : public CommSession {
+ protected:
+  std::vector<Entry> newEntries() {
+    std::vector<Entry> out;
+    const auto all = log.entries();
+    for (std::size_t i = m_seen; i < all.size(); ++i)
+      out.emplace_back(all[i].program, all[i].result);
+    m_seen = all.size();
+    return out;
+  }
+  std::vector<std::vector<uint8_t>> utilityFrames() const {
+    std::vector<std::vector<uint8_t>> out;
+    for (const auto& f : sim->receivedFrames())
+      if (f.kind() == 'O') out.push_back(f.data);
+    return out;
+  }
+
+ private:
+  std::size_t m_seen = 0;
+};
+
+TEST_F(UtilityTest, EveryAnswerOfTheSystemIsReportedAndLogged) {
+  connect(MODEL_QX2000);
+  ASSERT_TRUE(waitIdle());
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    g_database.g_station_ext_number[4] = "272";
+  }
+
+  using Run = std::function<void(Link&, ScriptedDialog&)>;
+  const Run cid = [](Link& l, ScriptedDialog& d) {
+    d.yesNo = {true};
+    OnInitializeCidLog(l, d);
+  };
+  const Run resetPort = [](Link& l, ScriptedDialog& d) {
+    d.station = 5;
+    OnResetStationPort(l, d);
+  };
+  const Run toll = [](Link& l, ScriptedDialog& d) {
+    d.yesNo = {true};
+    OnInitializeTollRestriction(l, d);
+  };
+  const Run initSystem = [](Link& l, ScriptedDialog& d) {
+    d.yesNo = {true};
+    OnInitializeSystem(l, d);
+  };
+  const Run resetSystem = [](Link& l, ScriptedDialog& d) {
+    d.yesNo = {true};
+    OnResetSystem(l, d);
+  };
+  using sim::Step;
+  struct Case {
+    const char* name;
+    Run run;
+    std::function<void(sim::Faults&)> fault;
+    std::vector<Entry> logged;
+    std::vector<std::string> shown;
+    std::vector<uint8_t> operands;  // after 'O' level 00 op
+  };
+  const auto result = [](uint8_t r) { return [r](sim::Faults& f) { f.utilityResult(r); }; };
+  const auto noAck = [](sim::Faults& f) { f.silence(Step::FrameAck, 1, 'O'); };
+  const auto noEnq = [](sim::Faults& f) { f.silence(Step::SystemEnq, 1, 'O'); };
+  const std::vector<uint8_t> password = {'5', '1', '8', '8', '4', '6', 0, 0};
+  auto with = [](std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const Case cases[] = {
+      {"caller-ID log", cid, nullptr, {}, {TEXT_CID_INITIALIZED}, {7}},
+      {"caller-ID log, access level", cid, result(0x20), {{7, 5}}, {"Incorrect Access Level"}, {7}},
+      {"caller-ID log, other", cid, result(0x42), {{7, 8}}, {"Option Initialization Failed"}, {7}},
+      {"caller-ID log, no ACK", cid, noAck, {{7, 1}}, {"Send Acknowledge Never Received"}, {7}},
+      {"caller-ID log, no ENQ", cid, noEnq, {{7, 2}}, {"Send Enquire Never Received"}, {7}},
+      {"station port 5 (272)", resetPort, nullptr, {}, {TEXT_PORT_RESET}, {5, 0x01, 0x10}},
+      {"station port, access level",
+       resetPort,
+       result(0x20),
+       {{5, 4}},
+       {"Other Send Error"},
+       {5, 0x01, 0x10}},
+      {"station port, no such port",
+       resetPort,
+       result(0x0F),
+       {{5, 6}},
+       {"Option Invalid Port Number"},
+       {5, 0x01, 0x10}},
+      {"station port, password",
+       resetPort,
+       result(0x0E),
+       {{5, 7}},
+       {"Option Invalid Password"},
+       {5, 0x01, 0x10}},
+      {"toll restriction", toll, nullptr, {}, {TEXT_TOLL_INITIALIZED}, {4}},
+      {"toll restriction, access level",
+       toll,
+       result(0x20),
+       {{4, 5}},
+       {"Incorrect Access Level"},
+       {4}},
+      {"toll restriction, other",
+       toll,
+       result(0x0F),
+       {{4, 8}},
+       {"Option Initialization Failed"},
+       {4}},
+      {"initialise system, password",
+       initSystem,
+       result(0x0E),
+       {{0, 7}},
+       {"Option Invalid Password"},
+       with({0, 0xFF}, password)},
+      {"initialise system, no ENQ",
+       initSystem,
+       noEnq,
+       {{0, 2}},
+       {"Send Enquire Never Received"},
+       with({0, 0xFF}, password)},
+      {"reset system, access level",
+       resetSystem,
+       result(0x20),
+       {{0, 5}},
+       {"Incorrect Access Level"},
+       with({0, 0x00}, password)},
+      {"reset system, no ACK",
+       resetSystem,
+       noAck,
+       {{0, 1}},
+       {"Send Acknowledge Never Received"},
+       with({0, 0x00}, password)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each command has the thread walk the ports again (quickly: all are received).
+    ASSERT_TRUE(waitIdle());
+    ScriptedDialog dialog;
+    if (c.fault) c.fault(sim->faults());
+    const std::size_t framesBefore = utilityFrames().size();
+    c.run(link, dialog);
+    EXPECT_EQ(newEntries(), c.logged);
+    EXPECT_EQ(dialog.messages, c.shown);
+    EXPECT_EQ(dialog.closes, 0);
+    const auto frames = utilityFrames();
+    ASSERT_EQ(frames.size(), framesBefore + 1);
+    EXPECT_EQ(std::vector<uint8_t>(frames.back().begin() + 3, frames.back().end()), c.operands);
+    // The thread is let go and goes on with the session.
+    EXPECT_EQ(g_utility_running, 0);
+    EXPECT_EQ(g_thread_exit_request, 0);
+    EXPECT_TRUE(thread->running());
+    sim->faults().clear();
+  }
+  ASSERT_TRUE(waitIdle());
+}
+
+TEST_F(UtilityTest, InitializedSystemEndsTheThreadAndTheSession) {
+  for (const bool initialize : {true, false}) {
+    SCOPED_TRACE(initialize ? "initialise" : "reset");
+    test::resetProgramState();
+    connect(MODEL_QX1000);
+    ASSERT_TRUE(waitIdle());
+    ScriptedDialog dialog;
+    dialog.yesNo = {true};
+    initialize ? OnInitializeSystem(link, dialog) : OnResetSystem(link, dialog);
+    EXPECT_EQ(dialog.messages,
+              std::vector<std::string>{initialize ? TEXT_SYSTEM_INITIALIZED : TEXT_SYSTEM_RESET});
+    EXPECT_EQ(dialog.closes, 1);
+    EXPECT_TRUE(log.entries().empty());
+    EXPECT_TRUE(test::waitUntil([&] { return !thread->running(); }));
+    EXPECT_EQ(g_receive_busy, 0);
+    // A second run in the same session only clears the request.
+    ScriptedDialog again;
+    OnInitializeSystem(link, again);
+    EXPECT_EQ(g_thread_exit_request, 0);
+    EXPECT_TRUE(again.questions.empty());
+    thread->stopAndJoin();
+    link.ReleaseSerialObjects();
+    sim->stop();
+  }
+}
+
+TEST_F(UtilityTest, AnsweredNoSendsNothingAndLetsTheThreadGo) {
+  connect(MODEL_QX2000);
+  ASSERT_TRUE(waitIdle());
+  for (auto run : {OnInitializeSystem, OnResetSystem}) {
+    ScriptedDialog dialog;
+    dialog.yesNo = {false};
+    run(link, dialog);
+    EXPECT_EQ(dialog.questions, std::vector<std::string>{TEXT_ARE_YOU_SURE});
+    EXPECT_EQ(dialog.lastPane(3), "");
+    EXPECT_EQ(g_utility_running, 0);
+  }
+  ScriptedDialog dialog;
+  dialog.yesNo = {false};
+  EXPECT_EQ(OnInitializeCidLog(link, dialog), UtilityRun::Dropped);
+  // A region chosen and then declined changes nothing, not even the region.
+  ScriptedDialog toll;
+  toll.region = REGION_LATIN_AMERICA;
+  toll.yesNo = {false};
+  EXPECT_EQ(OnInitializeTollRestriction(link, toll), UtilityRun::Dropped);
+  EXPECT_EQ(g_toll_init_declined, 1);
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    EXPECT_EQ(g_database.g_toll_region, REGION_US);
+  }
+  EXPECT_TRUE(utilityFrames().empty());
+  ASSERT_TRUE(waitIdle());
+}
+
+TEST(UtilityEnquiryWait, CallerIdLogWaitsTwiceAsLongForTheSystemsEnquiry) {
+  // Waits a tenth as long as given: the caller-ID log waits 200 ms, the others 100 ms.
+  const ScaledClock clock(10, 0);
+  for (auto [op, expected] :
+       {std::pair{UTILITY_OP_INIT_CALLER_ID_LOG, UtilityExchangeResult::Outcome::Reply},
+        std::pair{UTILITY_OP_INIT_TOLL_RESTRICTION, UtilityExchangeResult::Outcome::NoEnq}}) {
+    sim::SimConfig config;
+    config.requireLogon = false;
+    config.emulateBaud = false;
+    sim::Simulator sim(config);
+    ASSERT_TRUE(sim.start().ok());
+    CommLog log;
+    Link link(clock, log);
+    ASSERT_TRUE(link.open(sim.devicePath()).ok());
+    sim.faults().delay(sim::Step::SystemEnq, std::chrono::milliseconds(150), 1, 'O');
+    const int wait =
+        op == UTILITY_OP_INIT_CALLER_ID_LOG ? UTILITY_CID_ENQ_READ_MS : UTILITY_REPLY_READ_MS;
+    const auto r = RunUtilityExchange(link, 0, op, {}, wait);
+    EXPECT_EQ(r.outcome, expected) << static_cast<int>(op);
+    if (expected == UtilityExchangeResult::Outcome::Reply) {
+      EXPECT_EQ(r.result, UTILITY_RESULT_OK);
+    }
+    link.ReleaseSerialObjects();
+    sim.stop();
+  }
+}
+
+}  // namespace
+}  // namespace qx::link
