@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
 #include "core/app/database.h"
 #include "core/app/factory_defaults.h"
 #include "core/app/session_state.h"
@@ -13,6 +15,7 @@
 #include "core/link/link_state.h"
 #include "gui/app/connection_commands.h"
 #include "gui/app/programming_main_dlg.h"
+#include "gui/dialogs/comm/flash_card.h"
 #include "tests/gui/support/connection_fixture.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
@@ -259,6 +262,58 @@ class TestConnectionOnline : public QObject {
     QVERIFY(!enabledDuringWork);
     QVERIFY(dlg.isEnabled());
     dlg.OnCommand(kClose);
+  }
+
+  // The PC card dialog over the session's line: changes are offered for sending first, the
+  // thread is held while the dialog is open, and a card load ends the session.
+  void pcCardOverTheSession_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("loadSent");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("no changes") << false << false << QStringList{"dialog"};
+    QTest::newRow("changes sent first")
+        << true << false << QStringList{"send", "clearPageModifiedFlags", "dialog"};
+    QTest::newRow("card loaded") << false << true << QStringList{"dialog"};
+  }
+  void pcCardOverTheSession() {
+    QFETCH(bool, changed);
+    QFETCH(bool, loadSent);
+    QFETCH(QStringList, calls);
+    MainDialogFixture f;
+    CProgrammingMainDlg& dlg = *f.dlg;
+    g_hide_online_note = 1;
+    SimulatedSystem system(directSystem(), consoleLink());
+    QVERIFY(system.started);
+    QStringList seen;
+    dlg.services().send = [&] { seen << "send"; };
+    dlg.services().clearPageModifiedFlags = [&] {
+      seen << "clearPageModifiedFlags";
+      g_page_modified[3] = 0;
+    };
+    ScriptedUi ui;
+    ui.onDialog(typePassword(kSystemPassword));
+    dlg.OnCommand(kOnline);
+    QVERIFY(system.sim->loggedOn());
+
+    if (changed) {
+      g_page_modified[3] = 1;
+      ui.answer(IDYES);
+    }
+    ui.onDialog([&](QDialog& d) {
+      seen << "dialog";
+      QCOMPARE(g_utility_running.load(), 1);
+      // The directory came over the session's line.
+      QCOMPARE(findControl<QLineEdit>(&d, 1084)->text(), QString("OK"));
+      if (loadSent) g_card_load_sent = 1;
+      QVERIFY(qx::test::clickControl(&d, IDCANCEL));
+    });
+    dlg.OnCommand(32796);
+    QCOMPARE(seen, calls);
+    QCOMPARE(g_utility_running.load(), 0);
+    QCOMPARE(g_local_online.load(), loadSent ? 0 : 1);
+    QCOMPARE(system.link.isOpen(), !loadSent);
+    if (!loadSent) dlg.OnCommand(kClose);
+    QVERIFY(SimulatedSystem::eventually([&] { return system.sawFrame('T'); }));
   }
 
   // Cancel in the dial dialog opens nothing and leaves the menu as it was.
