@@ -41,7 +41,7 @@ bool decodeReply(const ProgramSpec& spec, SystemDatabase& db, ByteView reply, in
     decodeItem(spec.layout, db, item.group, item.number, item.data);
   };
   if (spec.groups > 0 && group < 0) {
-    walkGroupedItems(stream, 0, spec.groups - 1, decode);
+    walkGroupedItems(stream, spec.firstGroup, spec.firstGroup + spec.groups - 1, decode);
   } else {
     walkFlatItems(stream, group, decode);
   }

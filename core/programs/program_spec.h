@@ -75,7 +75,8 @@ struct ProgramSpec {
   Layout layout;
   // Receive side.
   std::uint8_t replyHeader = 6;
-  std::int16_t groups = 0;             // 0: flat stream; n: grouped stream of groups 0..n-1
+  std::int16_t groups = 0;             // 0: flat stream; n: grouped stream of n groups
+  std::int16_t firstGroup = 0;         // number of the first group of a grouped stream
   std::uint8_t singleReplyHeader = 6;  // header of a reply to a single-index request
   int receivedFlag = -1;               // entry of g_program_received, -1 none
   ReceiveHooks receiveHooks = {};

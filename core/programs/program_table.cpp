@@ -1,7 +1,9 @@
 #include "core/programs/program_table.h"
 
 #include "core/programs/call_programs.h"
+#include "core/programs/station_programs.h"
 #include "core/programs/system_programs.h"
+#include "core/programs/voice_mail_programs.h"
 
 namespace qx::programs {
 namespace {
@@ -70,6 +72,26 @@ constexpr ProgramEntry kPrograms[] = {
     ProgramEntry{9902, ReceiveProgram9902, SendProgram9902},
     ProgramEntry{9903, ReceiveProgram9903, SendProgram9903},
     ProgramEntry{9904, ReceiveProgram9904, SendProgram9904},
+    ProgramEntry{1701, ReceiveProgram1701, SendProgram1701},
+    ProgramEntry{1703, ReceiveProgram1703, SendProgram1703},
+    QX_WHOLE(1704),
+    ProgramEntry{1705, ReceiveProgram1705, SendProgram1705},
+    ProgramEntry{1801, ReceiveProgram1801, SendProgram1801},
+    ProgramEntry{1802, ReceiveProgram1802, SendProgram1802},
+    ProgramEntry{1803, ReceiveProgram1803, SendProgram1803},
+    ProgramEntry{1804, ReceiveProgram1804, SendProgram1804},
+    ProgramEntry{1805, ReceiveProgram1805, SendProgram1805},
+    ProgramEntry{1806, ReceiveProgram1806, SendProgram1806},
+    ProgramEntry{1807, ReceiveProgram1807, SendProgram1807},
+    ProgramEntry{1808, ReceiveProgram1808, SendProgram1808},
+    QX_WHOLE(8001),
+    QX_WHOLE(8002),
+    QX_WHOLE(8003),
+    QX_WHOLE(8004),
+    QX_WHOLE(8005),
+    QX_WHOLE(8006),
+    QX_WHOLE(8007),
+    QX_WHOLE(8008),
 };
 
 #undef QX_WHOLE

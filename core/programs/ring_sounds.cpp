@@ -2,19 +2,10 @@
 // (three ring sets: tone and cadence of each of the six ring types), one group or frame per
 // tone or ring set.
 #include "core/programs/system_programs.h"
+#include "core/programs/value_maps.h"
 
 namespace qx::programs {
 namespace {
-
-// Cadence list index 0-8 travels as the codes 1-9 and index 9 as 0. Values outside the
-// list pass unchanged both ways, so they survive a round trip.
-int cadenceFromWire(int code, int) {
-  if (code >= 1 && code <= 9) return code - 1;
-  if (code == 0) return 9;
-  return code;
-}
-int cadenceToWire(int index) { return (index >= 0 && index <= 9) ? (index + 1) % 10 : index; }
-const ValueMap kCadenceCode = {cadenceFromWire, cadenceToWire};
 
 constexpr Field kFields9803[] = {
     byteField(0, 0, QX_INT_CELL(db.g_ring_tone_frequency[0][c.group])),

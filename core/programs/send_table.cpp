@@ -1,7 +1,10 @@
 #include "core/programs/send_table.h"
 
 #include "core/programs/call_programs.h"
+#include "core/programs/station_codecs.h"
+#include "core/programs/station_programs.h"
 #include "core/programs/system_programs.h"
+#include "core/programs/voice_mail_programs.h"
 
 namespace qx::programs {
 namespace {
@@ -134,6 +137,26 @@ constexpr SendRow kRows[] = {
     QX_CALL_ROW(1303),
     QX_CALL_ROW(1304),
     QX_CALL_ROW(1305),
+    {1701, stationsDue<1701>, sendMarkedStations<1701>},
+    {1705, stationsDue<1705>, sendMarkedStations<1705>},
+    {1703, stationsDue<1703>, sendMarkedStations<1703>},
+    {1704, due1704, run1704},
+    {1801, stationsDue<1801>, sendMarkedStations<1801>},
+    {1802, stationsDue<1802>, sendMarkedStations<1802>},
+    {1803, stationsDue<1803>, sendMarkedStations<1803>},
+    {1804, stationsDue<1804>, sendMarkedStations<1804>},
+    {1805, stationsDue<1805>, sendMarkedStations<1805>},
+    {1807, stationsDue<1807>, sendMarkedStations<1807>},
+    {1808, stationsDue<1808>, sendMarkedStations<1808>},
+    {1806, stationsDue<1806>, sendMarkedStations<1806>},
+    {8001, voiceMailDue<8001>, sendVoiceMail<8001>},
+    {8002, voiceMailDue<8002>, sendVoiceMail<8002>},
+    {8003, voiceMailDue<8003>, sendVoiceMail<8003>},
+    {8004, voiceMailDue<8004>, sendVoiceMail<8004>},
+    {8005, voiceMailDue<8005>, sendVoiceMail<8005>},
+    {8006, voiceMailDue<8006>, sendVoiceMail<8006>},
+    {8007, voiceMailDue<8007>, sendVoiceMail<8007>},
+    {8008, voiceMailDue<8008>, sendVoiceMail<8008>},
     {9803, due9803, sendOnce<SendProgram9803>},
     {9805, due9805, sendOnce<SendProgram9805>},
     {9905, due9905, run9905},

@@ -22,6 +22,16 @@ int groupRingTypeToWire(int value) {
   return (value >= 0 && value < 4) ? kCodes[value] : 0;
 }
 
+int cadenceFromWire(int code, int) {
+  if (code >= 1 && code <= 9) return code - 1;
+  if (code == 0) return 9;
+  return code;
+}
+
+int cadenceToWire(int index) { return (index >= 0 && index <= 9) ? (index + 1) % 10 : index; }
+
+const ValueMap kCadenceCode = {cadenceFromWire, cadenceToWire};
+
 const ValueMap kPlusOneOnWire = {[](int wire, int) { return wire - 1; },
                                  [](int value) { return value + 1; }};
 

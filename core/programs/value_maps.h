@@ -4,7 +4,7 @@
 
 namespace qx::programs {
 
-// The wire carries the stored value plus one (0501 digit functions, hidden fields of 1801).
+// The wire carries the stored value plus one (0501 digit functions, 1401 digit count...).
 extern const ValueMap kPlusOneOnWire;
 // GroupRingType 0..3 travels as 1, 3, 4, 5; another code is stored as received, another
 // value is sent as 0.
@@ -12,8 +12,13 @@ extern const ValueMap kGroupRingCode;
 // A slot circuit's port or trunk number is stored 1-based and travels 0-based; 0xFFFF is
 // none both ways (a stored 0 also goes as none).
 extern const ValueMap kSlotPortNumber;
+// Cadence list index 0-8 travels as the codes 1-9 and index 9 as 0 (ring sets of 9805 and
+// 1806). Values outside the list pass unchanged both ways, so they survive a round trip.
+extern const ValueMap kCadenceCode;
 
 int groupRingTypeFromWire(int code, int current);
 int groupRingTypeToWire(int value);
+int cadenceFromWire(int code, int current);
+int cadenceToWire(int index);
 
 }  // namespace qx::programs

@@ -126,6 +126,12 @@ bool DataFileCommands::deferWhileBusy(int pendingOp, const QString& pendingText,
   return true;
 }
 
+// A page that refused its entries stays shown with its message; nothing stale is saved.
+bool DataFileCommands::shownGroupStored() const {
+  const auto& store = fileCommandHooks().storeShownGroup;
+  return !store || store();
+}
+
 bool DataFileCommands::changesToSave() const {
   callIf(m_dlg.services().foldStationChangeFlags);
   return g_page_modified.any() || g_slot_station_modified.any() || g_slot_trunk_modified.any() ||
@@ -138,7 +144,7 @@ bool DataFileCommands::changesToSave() const {
 void DataFileCommands::OnFileSave() {
   if (deferSave(PENDING_SAVE, QStringLiteral("File Save Pending"))) return;
   if (g_session_active != 1) return;
-  callIf(fileCommandHooks().storeShownGroup);
+  if (!shownGroupStored()) return;
   const bool noFile = g_status_no_data_file.empty() || g_status_no_data_file == "No Data File";
   if (connected()) {
     if (changesToSave()) {
@@ -167,7 +173,7 @@ void DataFileCommands::OnFileSave() {
 bool DataFileCommands::OnFileSaveAs() {
   if (deferSave(PENDING_SAVE_AS, QStringLiteral("File Save Pending"))) return false;
   if (g_session_active != 1) return false;
-  callIf(fileCommandHooks().storeShownGroup);
+  if (!shownGroupStored()) return false;
   if (connected()) {
     if (changesToSave()) {
       const int answer = AfxMessageBox(
@@ -283,6 +289,9 @@ bool DataFileCommands::readFile(const QString& path, bool whileConnected) {
                                   datafile::OpenOptions{whileConnected});
   });
   if (result.capacityExceeded) AfxMessageBox(textCapacity());
+  // The sheets shown over the old data go without committing: leaving them later would write
+  // their pages' old members into the file just read.
+  if (result.status.ok()) callIf(m_dlg.services().destroyGroupSheets);
   return result.status.ok();
 }
 

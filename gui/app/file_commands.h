@@ -20,7 +20,8 @@ enum class SlotChoice { System, Program, Cancel };
 struct FileCommandHooks {
   std::function<SlotChoice()> slotConflict;   // "Slot Conflict!"
   std::function<void()> receiveSlotPrograms;  // 9902, 9903 and 9904 whole, from the system
-  std::function<void()> storeShownGroup;      // the pages of the group shown, into the database
+  std::function<bool()> storeShownGroup;      // the pages of the group shown, into the database;
+                                              // false when a page refused its entries
   std::function<void()> clearAllChangeFlags;  // every modified flag, after a save before Open
 };
 FileCommandHooks& fileCommandHooks();
@@ -53,6 +54,7 @@ class DataFileCommands : public QObject {
   bool deferWhileBusy(int pendingOp, const QString& pendingText, const QString& whileReceiving,
                       const QString& whileSending);
   bool changesToSave() const;
+  bool shownGroupStored() const;
   void showConnectionText();
   QString chooseFileToOpen();
 

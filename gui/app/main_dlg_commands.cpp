@@ -100,6 +100,11 @@ void CProgrammingMainDlg::OnCommand(int id) {
     default:
       break;
   }
+  // Save, Save As and Send: the pages' edits go into the tables first; a refused entry stops.
+  const bool dataLeaves = id == 1143 || id == 1159 || id == 1012;
+  if (dataLeaves && g_session_active == 1 && m_services.commitShownGroup &&
+      !m_services.commitShownGroup())
+    return;
   const auto it = m_services.commands.find(id);
   if (it != m_services.commands.end() && it->second) it->second();
 }

@@ -37,6 +37,9 @@ struct ShellServices {
   std::function<bool()> waitForSendPass;
 
   // Workspace.
+  // The shown group's pages write their edits before the database leaves (Save, Save As,
+  // Send); false when a page refused an entry: the command stops and the page stays shown.
+  std::function<bool()> commitShownGroup;
   std::function<void()> send;  // offline it only commits the open group's pages
   std::function<void()> clearPageModifiedFlags;
   std::function<void()> destroyGroupSheets;       // every group sheet, no page committed

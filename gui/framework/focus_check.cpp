@@ -21,7 +21,7 @@ class FocusCheckFilter : public QObject {
   }
 
   bool run() {
-    if (g_check_running || modalBoxUp()) return true;
+    if (g_check_running || modalBoxUpOver(m_control)) return true;
     g_check_running = true;
     const bool ok = m_check();
     g_check_running = false;

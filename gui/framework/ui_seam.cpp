@@ -3,18 +3,32 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <vector>
 
 namespace qx::gui {
 namespace {
 
 UiAnswerer* g_answerer = nullptr;
 int g_modal_depth = 0;
+int g_box_depth = 0;
+std::vector<QPointer<QDialog>> g_dialogs;  // the sub-dialogs running, innermost last
 
 struct ModalScope {
   ModalScope() { ++g_modal_depth; }
   ~ModalScope() { --g_modal_depth; }
   ModalScope(const ModalScope&) = delete;
   ModalScope& operator=(const ModalScope&) = delete;
+};
+
+struct BoxScope : ModalScope {
+  BoxScope() { ++g_box_depth; }
+  ~BoxScope() { --g_box_depth; }
+};
+
+struct DialogScope : ModalScope {
+  explicit DialogScope(QDialog& dialog) { g_dialogs.emplace_back(&dialog); }
+  ~DialogScope() { g_dialogs.pop_back(); }
 };
 
 // Without a display nobody could answer a real box: say so instead of hanging.
@@ -97,7 +111,7 @@ QString applicationCaption() { return QStringLiteral("QX-Zadizi System Administr
 
 int MessageBox(const QString& text, const QString& caption, unsigned type) {
   const MessageRequest request{text, caption.isEmpty() ? applicationCaption() : caption, type};
-  ModalScope scope;
+  BoxScope scope;
   if (g_answerer != nullptr) return g_answerer->message(request);
   return showRealMessage(request);
 }
@@ -105,12 +119,20 @@ int MessageBox(const QString& text, const QString& caption, unsigned type) {
 int AfxMessageBox(const QString& text, unsigned type) { return MessageBox(text, QString(), type); }
 
 int runModalDialog(QDialog& dialog) {
-  ModalScope scope;
+  DialogScope scope(dialog);
   if (g_answerer != nullptr) return g_answerer->dialog(dialog);
   refuseHeadless(QStringLiteral("dialog \"%1\"").arg(dialog.windowTitle()));
   return dialog.exec();
 }
 
 bool modalBoxUp() { return g_modal_depth > 0; }
+
+bool modalBoxUpOver(const QWidget* control) {
+  if (g_box_depth > 0) return true;
+  if (g_dialogs.empty()) return false;
+  // The innermost sub-dialog is the one being used: its own fields are checked as usual.
+  const QDialog* top = g_dialogs.back();
+  return control == nullptr || top == nullptr || control->window() != top;
+}
 
 }  // namespace qx::gui

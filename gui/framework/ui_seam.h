@@ -4,6 +4,7 @@
 #include <QString>
 
 class QDialog;
+class QWidget;
 
 namespace qx::gui {
 
@@ -64,5 +65,8 @@ int runModalDialog(QDialog& dialog);
 
 // True while a box or sub-dialog of the seam is up; kill-focus checks stay quiet meanwhile.
 bool modalBoxUp();
+// True while a box is up, or a sub-dialog other than the one `control` belongs to: the control is
+// not the one being used.
+bool modalBoxUpOver(const QWidget* control);
 
 }  // namespace qx::gui

@@ -28,6 +28,10 @@
 //   OnCopy/OnSwap/OnDefault(item) station and trunk pages (slot pages: OnSwap, item 0).
 //   UndoChanges()                drop the edits not yet stored and show the tables again; the
 //                                default clears the modified state and reloads by OnSetActive.
+//   InitializeSlots() / SyncSystemCardTypes()
+//                                QX2000 slot pages: the Init and Auto-ID commands of the Ports
+//                                group (the workspace asks, reads the slot status first online
+//                                and marks the slot programs changed afterwards).
 //
 // What a page does not do: it keeps no page-active, page-shown or sheet-building flag of its own.
 // The workspace knows which page of a sheet is active, restores it, commits only pages shown
@@ -61,6 +65,9 @@ class ProgrammingPage : public PropertyPage {
   virtual void OnDefault(int item);
 
   virtual void UndoChanges();
+
+  virtual void InitializeSlots() {}
+  virtual void SyncSystemCardTypes() {}
 
   // Edits shown in the controls and not yet in the tables.
   bool hasUnstoredEdits() const { return isModified(); }

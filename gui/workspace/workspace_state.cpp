@@ -14,12 +14,18 @@ int WorkspaceState::openGroup() const {
   return GROUP_COUNT;
 }
 
-void resetWorkspaceState(WorkspaceState& s) {
-  s.noGroupOpen = 1;
+void resetWorkspaceState(WorkspaceState& s, bool keepVoiceMailSystemPage) {
+  std::map<std::string, int> kept;
+  if (keepVoiceMailSystemPage) {
+    if (const SheetSpec* vm = findSheet(GROUP_VOICE_MAIL, VM_SYSTEM, 0)) {
+      for (const PageSpec& p : vm->pages) kept[p.key()] = s.pageActive[p.key()];
+    }
+  }
   s.groupOpen.fill(0);
   s.subgroup.fill(0);
   s.pageActive.clear();
   for (const std::string& key : initialActivePageKeys()) s.pageActive[key] = 1;
+  for (const auto& [key, value] : kept) s.pageActive[key] = value;
 }
 
 bool tollRegionIsLatinAmerica(int region) { return region != 0; }

@@ -84,8 +84,6 @@ enum ShownEntry : int {
 };
 
 struct WorkspaceState {
-  // No group has been opened since the dialog started (or since File Close).
-  int noGroupOpen = 1;
   std::array<int, GROUP_COUNT> groupOpen{};
   // The shown (and next reopened) sub-group of each group; groups without sub-groups keep 0.
   std::array<int, GROUP_COUNT> subgroup{};
@@ -99,8 +97,9 @@ struct WorkspaceState {
 
 inline WorkspaceState g_workspace;
 
-// Start-up and File Close: no group open, every group on its first sub-group and first page.
-void resetWorkspaceState(WorkspaceState& s);
+// Start-up: no group open, every group on its first sub-group and first page. File Close keeps
+// the page remembered on the voice-mail System sheet.
+void resetWorkspaceState(WorkspaceState& s, bool keepVoiceMailSystemPage = false);
 
 // Toll pages: 0 is the United States set; every other value (a file or the system may carry
 // any) is the Latin America set, everywhere the workspace chooses by region.

@@ -1,0 +1,317 @@
+// The catalogue as data: per program the tables it holds and how one station's share of each is
+// found, and the operations that move, exchange or default shares.
+#include "core/app/station_copy_catalogue.h"
+
+#include <span>
+#include <utility>
+
+#include "core/app/factory_defaults.h"
+
+namespace qx::core {
+namespace {
+
+using Collect = void (*)(StationTables&, std::size_t port, StationShare&);
+
+struct ShareField {
+  const char* table;
+  Collect collect;
+  bool moved;  // false: only Default writes it
+};
+
+template <StationInts StationTables::*M>
+void intColumn(StationTables& db, std::size_t port, StationShare& out) {
+  out.ints.push_back(&(db.*M)[port]);
+}
+
+template <StationTexts StationTables::*M>
+void textColumn(StationTables& db, std::size_t port, StationShare& out) {
+  out.texts.push_back(&(db.*M)[port]);
+}
+
+// A table of rows (trunks, trunk groups, ring-set items): the port's cell in every row.
+template <auto M>
+void rowCells(StationTables& db, std::size_t port, StationShare& out) {
+  for (auto& row : db.*M) out.ints.push_back(&row[port]);
+}
+
+// Keys 1 to 24 of a key record; keys 25 to 32 belong to no command.
+template <auto M>
+void keyValues(StationTables& db, std::size_t port, StationShare& out) {
+  for (std::size_t k = 0; k < STATION_KEYS_USED; ++k)
+    out.ints.push_back(&(db.*M)[port].function[k]);
+}
+template <auto M>
+void keyData(StationTables& db, std::size_t port, StationShare& out) {
+  for (std::size_t k = 0; k < STATION_KEYS_USED; ++k) out.ints.push_back(&(db.*M)[port].data[k]);
+}
+template <auto M>
+void keyLabels(StationTables& db, std::size_t port, StationShare& out) {
+  for (std::size_t k = 0; k < STATION_KEYS_USED; ++k) out.texts.push_back(&(db.*M)[port].label[k]);
+}
+
+// Soft keys 1 to 12; entries 13 to 32 belong to no command.
+void softKeys(StationTables& db, std::size_t port, StationShare& out) {
+  for (std::size_t k = 0; k < SOFT_KEY_COUNT; ++k)
+    out.ints.push_back(&db.g_station_soft_key[port][k]);
+}
+
+#define QX_INT(m) \
+  ShareField { #m, &intColumn < &StationTables::m>, true }
+#define QX_TEXT(m) \
+  ShareField { #m, &textColumn < &StationTables::m>, true }
+#define QX_ROWS(m) \
+  ShareField { #m, &rowCells < &StationTables::m>, true }
+
+constexpr ShareField k1701[] = {
+    {"g_station_function_key.function", &keyValues<&StationTables::g_station_function_key>, true},
+    {"g_station_function_key.data", &keyData<&StationTables::g_station_function_key>, true},
+    {"g_station_function_key.label", &keyLabels<&StationTables::g_station_function_key>, true},
+};
+
+constexpr ShareField k1705[] = {{"g_station_soft_key", &softKeys, true}};
+
+// A DSS key holds the port it calls; the port keeps its own extension number, so a moved key
+// keeps calling the same port.
+constexpr ShareField k1703[] = {
+    {"g_station_dss_key.function", &keyValues<&StationTables::g_station_dss_key>, true},
+    {"g_station_dss_key.label", &keyLabels<&StationTables::g_station_dss_key>, true},
+    {"g_station_dss_key.data", &keyData<&StationTables::g_station_dss_key>, false},
+};
+
+// The station name travels with 1801; the extension number (0502) travels with no program.
+constexpr ShareField k1801[] = {
+    QX_INT(g_station_toll_level_day),
+    QX_INT(g_station_toll_level_night),
+    QX_INT(g_station_setup_item11),
+    QX_INT(g_station_setup_item12),
+    QX_INT(g_station_setup_item13),
+    QX_INT(g_station_access_level),
+    QX_INT(g_station_cos),
+    QX_INT(g_station_did_intercept),
+    QX_INT(g_station_setup_item17),
+    QX_INT(g_station_setup_item16),
+    QX_TEXT(g_station_overflow_destination),
+    QX_INT(g_station_setup_item19),
+    QX_INT(g_station_second_channel),
+    QX_INT(g_station_dci_type),
+    QX_INT(g_station_dss_type),
+    QX_INT(g_station_setup_item3),
+    QX_INT(g_station_dss_block_number),
+    QX_INT(g_station_door_box_chime),
+    QX_INT(g_station_setup_hidden_value),
+    QX_INT(g_station_relay_owner),
+    QX_INT(g_station_type),
+    QX_TEXT(g_station_name),
+    {"g_station_port_ext_radio", &intColumn<&StationTables::g_station_port_ext_radio>, false},
+};
+
+constexpr ShareField k1802[] = {
+    QX_INT(g_station_auto_handsfree),
+    QX_INT(g_station_background_music),
+    QX_INT(g_station_busy_lamp_field),
+    QX_INT(g_station_dnd),
+    QX_INT(g_station_handsfree_reply_icm),
+    QX_INT(g_station_line_dial_up),
+    QX_INT(g_station_key_access_outbound),
+    QX_INT(g_station_page_zone),
+    QX_INT(g_station_retain_trunk_volume),
+    QX_INT(g_station_answering_machine),
+    QX_INT(g_station_pickup_group),
+    QX_INT(g_station_offhook_signal_co),
+    QX_INT(g_station_dial9_group),
+    QX_INT(g_station_offhook_signal_hotline),
+    QX_INT(g_station_offhook_signal_icm),
+    QX_TEXT(g_station_operator),
+    QX_INT(g_station_privacy_release_group),
+    QX_TEXT(g_station_ring_down_destination),
+    QX_INT(g_station_ring_group),
+    QX_INT(g_station_speed_dial_block),
+    QX_INT(g_station_ring_down_type),
+    QX_TEXT(g_station_ani_id),
+};
+
+constexpr ShareField k1803[] = {QX_ROWS(g_station_trunk_line_access)};
+constexpr ShareField k1804[] = {QX_ROWS(g_station_trunk_group_access)};
+constexpr ShareField k1805[] = {QX_ROWS(g_station_trunk_ring_assign)};
+
+// The display language is an option of 1807 like the others: it moves, is exchanged and is
+// defaulted with the program on every page.
+constexpr ShareField k1807[] = {
+    QX_INT(g_station_voice_announce_icm),
+    QX_INT(g_station_page_via_speaker),
+    QX_INT(g_station_headset),
+    QX_INT(g_station_ringing_line_preference),
+    QX_INT(g_station_headset_voice_announce_icm),
+    QX_TEXT(g_station_hunt_destin_master),
+    QX_TEXT(g_station_hunt_destination),
+    QX_TEXT(g_station_intercom_text),
+    QX_INT(g_station_hunt_type),
+    QX_INT(g_station_prime_line_key),
+    QX_INT(g_station_options_hidden_value),
+    QX_INT(g_station_prime_line_type),
+    QX_TEXT(g_station_pin_code),
+    QX_INT(g_station_cid_log_type),
+    QX_INT(g_station_cid_log_records),
+    QX_INT(g_station_language),
+};
+
+constexpr ShareField k1806[] = {QX_ROWS(g_station_ring_set)};
+
+constexpr ShareField k1808[] = {
+    QX_INT(g_mailbox_next_call_rte_dial_option),
+    QX_INT(g_mailbox_aa_dnd),
+    QX_INT(g_mailbox_auto_save_erase),
+    QX_INT(g_mailbox_directory),
+    QX_INT(g_mailbox_auto_time_stamp),
+    QX_INT(g_mailbox_type),
+    QX_TEXT(g_mailbox_extension_text),
+    QX_INT(g_mailbox_force_unscreened_transfer),
+    QX_TEXT(g_mailbox_next_call_rte_mbox_bulk),
+    QX_INT(g_mailbox_subscriber_type),
+    QX_INT(g_mailbox_retention_days),
+    QX_TEXT(g_mailbox_next_call_rte_mbox),
+    QX_INT(g_mailbox_max_messages),
+    QX_INT(g_mailbox_record_beep),
+    QX_INT(g_mailbox_playback_order),
+    QX_INT(g_mailbox_sys_admin),
+    QX_INT(g_mailbox_update_mw_lamp),
+};
+
+#undef QX_INT
+#undef QX_TEXT
+#undef QX_ROWS
+
+struct CatalogueEntry {
+  StationProgramInfo info;
+  std::span<const ShareField> fields;
+};
+
+// 1806 has two received rows; the commands test and set the first.
+const CatalogueEntry kCatalogue[STATION_PROGRAM_COUNT] = {
+    {{1701, STATION_RECEIVED_1701, STATION_ROW_1701}, k1701},
+    {{1705, STATION_RECEIVED_1705, STATION_ROW_1705}, k1705},
+    {{1703, STATION_RECEIVED_1703, STATION_ROW_1703}, k1703},
+    {{1801, STATION_RECEIVED_1801, STATION_ROW_1801}, k1801},
+    {{1802, STATION_RECEIVED_1802, STATION_ROW_1802}, k1802},
+    {{1803, STATION_RECEIVED_1803, STATION_ROW_1803}, k1803},
+    {{1804, STATION_RECEIVED_1804, STATION_ROW_1804}, k1804},
+    {{1805, STATION_RECEIVED_1805, STATION_ROW_1805}, k1805},
+    {{1807, STATION_RECEIVED_1807, STATION_ROW_1807}, k1807},
+    {{1806, STATION_RECEIVED_1806, STATION_ROW_1806}, k1806},
+    {{1808, STATION_RECEIVED_1808, STATION_ROW_1808}, k1808},
+};
+
+const CatalogueEntry* entry(int program) {
+  return program >= 0 && program < STATION_PROGRAM_COUNT ? &kCatalogue[program] : nullptr;
+}
+
+bool includes(const ShareField& f, ShareScope scope) {
+  return f.moved || scope == ShareScope::Defaulted;
+}
+
+// The port of a station number that passed the model check.
+std::size_t portOf(int station) { return static_cast<std::size_t>(station - 1); }
+
+}  // namespace
+
+const StationProgramInfo* stationProgramInfo(int program) {
+  const CatalogueEntry* e = entry(program);
+  return e != nullptr ? &e->info : nullptr;
+}
+
+StationShare stationShare(StationTables& db, int program, std::size_t port, ShareScope scope) {
+  StationShare share;
+  const CatalogueEntry* e = entry(program);
+  if (e == nullptr || port >= STATION_PORT_COUNT) return share;
+  for (const ShareField& f : e->fields)
+    if (includes(f, scope)) f.collect(db, port, share);
+  return share;
+}
+
+ConstStationShare stationShare(const StationTables& db, int program, std::size_t port,
+                               ShareScope scope) {
+  // The collectors only take addresses; nothing is written through them here.
+  StationShare share = stationShare(const_cast<StationTables&>(db), program, port, scope);
+  return {{share.ints.begin(), share.ints.end()}, {share.texts.begin(), share.texts.end()}};
+}
+
+std::vector<std::string> stationShareTables(int program, ShareScope scope) {
+  std::vector<std::string> names;
+  if (const CatalogueEntry* e = entry(program))
+    for (const ShareField& f : e->fields)
+      if (includes(f, scope)) names.emplace_back(f.table);
+  return names;
+}
+
+int ordinaryStationLimit(int model) {
+  return static_cast<int>(model == MODEL_QX2000 ? STATION_COUNT_QX2000 : STATION_COUNT_QX1000);
+}
+
+bool isOrdinaryStation(int station, int model) {
+  return station >= 1 && station <= ordinaryStationLimit(model);
+}
+
+bool isStationOfModel(int station, int model) {
+  const int firstVoiceMail = static_cast<int>(VOICE_MAIL_PORT_FIRST) + 1;
+  return isOrdinaryStation(station, model) ||
+         (station >= firstVoiceMail &&
+          station < firstVoiceMail + static_cast<int>(VOICE_MAIL_PORT_COUNT));
+}
+
+bool copyStationProgram(StationTables& db, int program, int from, int to, int model) {
+  if (entry(program) == nullptr || !isOrdinaryStation(from, model) || !isOrdinaryStation(to, model))
+    return false;
+  if (from == to) return true;
+  const StationShare src = stationShare(db, program, portOf(from), ShareScope::Moved);
+  const StationShare dst = stationShare(db, program, portOf(to), ShareScope::Moved);
+  for (std::size_t i = 0; i < src.ints.size(); ++i) *dst.ints[i] = *src.ints[i];
+  for (std::size_t i = 0; i < src.texts.size(); ++i) *dst.texts[i] = *src.texts[i];
+  return true;
+}
+
+bool swapStationProgram(StationTables& db, int program, int first, int second, int model) {
+  if (entry(program) == nullptr || !isOrdinaryStation(first, model) ||
+      !isOrdinaryStation(second, model))
+    return false;
+  if (first == second) return true;
+  const StationShare a = stationShare(db, program, portOf(first), ShareScope::Moved);
+  const StationShare b = stationShare(db, program, portOf(second), ShareScope::Moved);
+  for (std::size_t i = 0; i < a.ints.size(); ++i) std::swap(*a.ints[i], *b.ints[i]);
+  for (std::size_t i = 0; i < a.texts.size(); ++i) std::swap(*a.texts[i], *b.texts[i]);
+  return true;
+}
+
+bool defaultStationProgram(StationTables& db, const StationTables& factory, int program,
+                           int station, int model) {
+  if (entry(program) == nullptr || !isStationOfModel(station, model)) return false;
+  const ConstStationShare src =
+      stationShare(factory, program, portOf(station), ShareScope::Defaulted);
+  const StationShare dst = stationShare(db, program, portOf(station), ShareScope::Defaulted);
+  for (std::size_t i = 0; i < src.ints.size(); ++i) *dst.ints[i] = *src.ints[i];
+  for (std::size_t i = 0; i < src.texts.size(); ++i) *dst.texts[i] = *src.texts[i];
+  return true;
+}
+
+std::unique_ptr<SystemDatabase> stationFactoryImage(int model) {
+  auto image = std::make_unique<SystemDatabase>();
+  buildNewDatabase(*image, model, REGION_US, factoryPasswords());
+  return image;
+}
+
+bool stationProgramReceived(const ChangeFlags& flags, int program, int station) {
+  const StationProgramInfo* info = stationProgramInfo(program);
+  if (info == nullptr) return false;
+  return flags.g_station_received.get(info->receivedRow, static_cast<long long>(station) - 1) == 1;
+}
+
+void markStationProgramModified(ChangeFlags& flags, int program, int station) {
+  if (const StationProgramInfo* info = stationProgramInfo(program))
+    flags.g_station_modified.set(info->modifiedRow, static_cast<long long>(station) - 1, 1);
+}
+
+void markStationProgramReceived(ChangeFlags& flags, int program, int station) {
+  if (const StationProgramInfo* info = stationProgramInfo(program))
+    flags.g_station_received.set(info->receivedRow, static_cast<long long>(station) - 1, 1);
+}
+
+}  // namespace qx::core

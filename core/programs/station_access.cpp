@@ -1,0 +1,153 @@
+// Programs 1803 (trunk line access), 1804 (trunk group access), 1805 (trunk ring
+// assignments), 1806 (ring sets) and 1808 (mailbox options), one station port per read and
+// per frame.
+#include "core/programs/station_codecs.h"
+#include "core/programs/station_programs.h"
+#include "core/programs/value_maps.h"
+
+namespace qx::programs {
+namespace {
+
+using namespace qx::core;
+
+// Ring types A, B, C and Line travel as 3 to 6; another code is stored as received, another
+// stored value goes as 0.
+const ValueMap kRingTypeCode = {
+    [](int wire, int) { return wire >= 3 && wire <= 6 ? wire - 3 : wire; },
+    [](int type) { return type >= 0 && type <= 3 ? type + 3 : 0; }};
+
+// "Include in Directory" All (9) travels as 11.
+const ValueMap kDirectoryCode = {[](int wire, int) { return wire == 11 ? 9 : wire; },
+                                 [](int value) { return value == 9 ? 11 : value; }};
+
+constexpr auto kFields1803 =
+    fourPerByte(0, QX_INT_CELL(db.g_station_trunk_line_access[4 * c.element + c.param][portOf(c)]));
+constexpr auto kFields1805 =
+    fourPerByte(0, QX_INT_CELL(db.g_station_trunk_ring_assign[4 * c.element + c.param][portOf(c)]));
+constexpr Field kFields1804[] = {
+    byteField(0, 0, QX_INT_CELL(db.g_station_trunk_group_access[c.element][portOf(c)]))
+        .repeat(static_cast<std::uint16_t>(TRUNK_GROUP_COUNT), 1),
+};
+
+// Items 3 to 8: tone and cadence of the intercom, group, recall and A, B, C rings, rows
+// 2(i - 3) and 2(i - 3) + 1.
+constexpr auto kFields1806 = [] {
+  std::array<Field, 15> f{};
+  for (std::uint16_t i = 0; i < 3; ++i)
+    f[i] = byteField(i, 0, QX_INT_CELL(db.g_station_ring_set[12 + c.param][portOf(c)]))
+               .withParam(static_cast<std::int16_t>(i))
+               .mapped(kRingTypeCode);
+  for (std::uint16_t i = 3; i < 9; ++i) {
+    const auto row = static_cast<std::int16_t>(2 * (i - 3));
+    f[2 * i - 3] =
+        byteField(i, 0, QX_INT_CELL(db.g_station_ring_set[c.param][portOf(c)])).withParam(row);
+    f[2 * i - 2] = byteField(i, 1, QX_INT_CELL(db.g_station_ring_set[c.param][portOf(c)]))
+                       .withParam(static_cast<std::int16_t>(row + 1))
+                       .mapped(kCadenceCode);
+  }
+  return f;
+}();
+
+#define QX_PORT_BYTE(item, table) byteField(item, 0, QX_INT_CELL(db.table[portOf(c)]))
+
+constexpr Field kFields1808[] = {
+    QX_PORT_BYTE(0, g_mailbox_type),
+    QX_PORT_BYTE(1, g_mailbox_max_messages),
+    QX_PORT_BYTE(2, g_mailbox_playback_order),
+    QX_PORT_BYTE(3, g_mailbox_auto_save_erase),
+    QX_PORT_BYTE(4, g_mailbox_retention_days),
+    QX_PORT_BYTE(5, g_mailbox_record_beep),
+    QX_PORT_BYTE(6, g_mailbox_update_mw_lamp),
+    QX_PORT_BYTE(7, g_mailbox_aa_dnd),
+    QX_PORT_BYTE(8, g_mailbox_force_unscreened_transfer),
+    QX_PORT_BYTE(9, g_mailbox_auto_time_stamp),
+    QX_PORT_BYTE(10, g_mailbox_sys_admin),
+    QX_PORT_BYTE(11, g_mailbox_next_call_rte_dial_option),
+    customTextField(12, 0, 2, kDestinationText,
+                    QX_TEXT_CELL(db.g_mailbox_next_call_rte_mbox[portOf(c)])),
+    QX_PORT_BYTE(13, g_mailbox_directory).mapped(kDirectoryCode),
+};
+
+#undef QX_PORT_BYTE
+
+constexpr ProgramSpec accessSpec(int number, std::span<const Field> fields, int received,
+                                 std::uint16_t answer, void (*clear)(ProgramSession&, int)) {
+  return ProgramSpec{.program = {number},
+                     .layout = {fields},
+                     .receivedFlag = received,
+                     .headLength = 4,
+                     .runLength = true,
+                     .answerLength = answer,
+                     .sendHooks = {.clearFlags = clear}};
+}
+
+constexpr ProgramSpec kSpec1803 =
+    accessSpec(1803, kFields1803, RECEIVED_1803, 11, clearStationFlags<STATION_ROW_1803>);
+constexpr ProgramSpec kSpec1804 =
+    accessSpec(1804, kFields1804, RECEIVED_1804, 14, clearStationFlags<STATION_ROW_1804>);
+constexpr ProgramSpec kSpec1805 =
+    accessSpec(1805, kFields1805, RECEIVED_1805, 15, clearStationFlags<STATION_ROW_1805>);
+constexpr ProgramSpec kSpec1806 =
+    accessSpec(1806, kFields1806, RECEIVED_1806, 27, clearStationFlags<STATION_ROW_1806>);
+constexpr ProgramSpec kSpec1808 =
+    accessSpec(1808, kFields1808, RECEIVED_1808, 32, clearStationFlags<STATION_ROW_1808>);
+
+constexpr StationProgram k1803{kSpec1803, STATION_RECEIVED_1803};
+constexpr StationProgram k1804{kSpec1804, STATION_RECEIVED_1804};
+constexpr StationProgram k1805{kSpec1805, STATION_RECEIVED_1805};
+// Both rows of 1806 are set together; the frame tests the first.
+constexpr StationProgram k1806{kSpec1806, STATION_RECEIVED_1806, STATION_RECEIVED_1806_COPY};
+constexpr StationProgram k1808{kSpec1808, STATION_RECEIVED_1808};
+
+}  // namespace
+
+const ProgramSpec* stationAccessSpec(int program, int) {
+  switch (program) {
+    case 1803:
+      return &kSpec1803;
+    case 1804:
+      return &kSpec1804;
+    case 1805:
+      return &kSpec1805;
+    case 1806:
+      return &kSpec1806;
+    case 1808:
+      return &kSpec1808;
+    default:
+      return nullptr;
+  }
+}
+
+ReceiveOutcome ReceiveProgram1803(ProgramSession& s, int port) {
+  return receiveStationProgram(s, k1803, port);
+}
+ReceiveOutcome ReceiveProgram1804(ProgramSession& s, int port) {
+  return receiveStationProgram(s, k1804, port);
+}
+ReceiveOutcome ReceiveProgram1805(ProgramSession& s, int port) {
+  return receiveStationProgram(s, k1805, port);
+}
+ReceiveOutcome ReceiveProgram1806(ProgramSession& s, int port) {
+  return receiveStationProgram(s, k1806, port);
+}
+ReceiveOutcome ReceiveProgram1808(ProgramSession& s, int port) {
+  return receiveStationProgram(s, k1808, port);
+}
+
+SendOutcome SendProgram1803(ProgramSession& s, int port) {
+  return sendStationProgram(s, kSpec1803, port);
+}
+SendOutcome SendProgram1804(ProgramSession& s, int port) {
+  return sendStationProgram(s, kSpec1804, port);
+}
+SendOutcome SendProgram1805(ProgramSession& s, int port) {
+  return sendStationProgram(s, kSpec1805, port);
+}
+SendOutcome SendProgram1806(ProgramSession& s, int port) {
+  return sendStationProgram(s, kSpec1806, port);
+}
+SendOutcome SendProgram1808(ProgramSession& s, int port) {
+  return sendStationProgram(s, kSpec1808, port);
+}
+
+}  // namespace qx::programs

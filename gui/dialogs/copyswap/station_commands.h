@@ -1,0 +1,44 @@
+#pragma once
+// The station Copy, Swap and Default commands. One engine for every station page: it asks for
+// the programs and stations, checks online that the data is there (and has the communication
+// thread fetch what is not), marks what it changes for the upload, and moves, exchanges or
+// defaults what the catalogue (core/app/station_copy_catalogue.h) lists for the ticked programs.
+//
+// A page takes part through four hooks, each with a default that does nothing:
+//
+//   readPageControls()        the page's controls into its fields, before its store
+//   storeBeforeMove(...)      Copy and Swap, only when they go ahead and before any data moves:
+//                             write what the page shows into the tables for `station`, with the
+//                             page's own checks and messages (a Copy passes the ticked programs:
+//                             a page may store only what the Copy carries)
+//   reloadAfterCommand(...)   the page shows its station again: after a Copy (also one cancelled
+//                             in its range dialog), after a Swap that went ahead, after a Default;
+//                             page-specific side effects of a Default go here too
+//   refreshPageControls()     a Swap that did not go ahead: the fields shown in the controls again
+//
+// StationCommandPage (station_command_page.h) gives a programming page the three commands with
+// sensible defaults for the hooks.
+#include "core/app/station_copy_catalogue.h"
+
+namespace qx::gui {
+
+enum class StationCommand { Copy, Swap, Default };
+
+class StationCommandHooks {
+ public:
+  virtual ~StationCommandHooks() = default;
+  virtual void readPageControls() {}
+  virtual void storeBeforeMove(StationCommand /*command*/,
+                               const qx::core::StationProgramSet& /*ticked*/, int /*station*/) {}
+  virtual void reloadAfterCommand(StationCommand /*command*/,
+                                  const qx::core::StationProgramSet& /*ticked*/, int /*station*/) {}
+  virtual void refreshPageControls() {}
+};
+
+// `station` is the main dialog's current station (1-based): the page's store writes it and the
+// closing reload shows it.
+void StationCopy(StationCommandHooks& page, int station);
+void StationSwap(StationCommandHooks& page, int station);
+void StationDefault(StationCommandHooks& page, int station);
+
+}  // namespace qx::gui

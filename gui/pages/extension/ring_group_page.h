@@ -1,0 +1,38 @@
+#pragma once
+// Ring group master numbers, names and ring types (program 0511), the third tab of the System
+// sheet of the Extension Numbering group; the same on both models.
+#include <array>
+
+#include "gui/pages/extension/extension_number_page.h"
+
+namespace qx::gui {
+
+class ExtensionRingGroupsPPage : public ExtensionNumberPage {
+  Q_OBJECT
+ public:
+  ExtensionRingGroupsPPage();
+
+  static int groupNumberEditId(std::size_t group) { return 1059 + 2 * static_cast<int>(group); }
+  static int groupNameEditId(std::size_t group) {
+    return group == 7 ? 5670 : 1060 + 2 * static_cast<int>(group);
+  }
+  static int groupRingTypeComboId(std::size_t group) { return 1096 + static_cast<int>(group); }
+
+  std::array<QString, GROUP_COUNT> m_name;
+  std::array<int, GROUP_COUNT> m_ring_type{};  // GroupRingType
+
+ protected:
+  void CreateControls(QWidget* window) override;
+  void DoDataExchange(DataExchange& dx) override;
+  void loadOtherMembers() override;
+  void storeOtherMembers() override;
+  int numberEditId(int row) const override {
+    return groupNumberEditId(static_cast<std::size_t>(row));
+  }
+
+ private:
+  std::array<QString, GROUP_COUNT> m_loaded_name;
+  std::array<int, GROUP_COUNT> m_loaded_ring_type{};
+};
+
+}  // namespace qx::gui

@@ -1,0 +1,183 @@
+#pragma once
+// A main dialog whose workspace shows small test pages under the group table's class names, so
+// that the groups, sheets and dispatch can be driven before (and independently of) the real
+// pages. Each page records what the workspace asked of it.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/app/comm_state.h"
+#include "core/app/session_state.h"
+#include "core/link/link_state.h"
+#include "gui/framework/property_sheet.h"
+#include "gui/workspace/copy_swap_state.h"
+#include "gui/workspace/group_table.h"
+#include "gui/workspace/programming_page.h"
+#include "gui/workspace/workspace.h"
+#include "tests/gui/support/main_dialog_fixture.h"
+
+namespace qx::test {
+
+// One edit (control 1000) whose user edits mark the page modified and may raise change flags,
+// as a real page's edit handlers do. The store writes "stored" entries into the shared log.
+class TestPage : public qx::gui::ProgrammingPage {
+ public:
+  TestPage(std::string name, QStringList* log)
+      : ProgrammingPage(100, QString()), m_name(std::move(name)), m_log(log) {}
+
+  const std::string& name() const { return m_name; }
+  bool refuseStore = false;
+  std::function<void()> onEdit;    // flags the edit raises
+  std::function<int(int)> moveTo;  // navigation: the item the page moves to (none: stays)
+  int loads = 0;
+
+  // The user types into the page.
+  void edit(const QString& text) {
+    auto* e = control<QLineEdit>(1000);
+    e->setText(text);
+    emit e->textEdited(text);
+  }
+  QString text() const {
+    auto* e = control<QLineEdit>(1000);
+    return e != nullptr ? e->text() : QString();
+  }
+
+  bool OnSetActive() override {
+    ++loads;
+    record("load");
+    if (hasWindow()) control<QLineEdit>(1000)->setText(QString());
+    markClean();
+    return true;
+  }
+  bool StoreToDatabase() override {
+    if (!hasUnstoredEdits()) return true;
+    if (refuseStore) {
+      record("refused");
+      return false;
+    }
+    record("stored");
+    markClean();
+    return true;
+  }
+  bool OnKillActive() override {
+    record("kill");
+    return StoreToDatabase();
+  }
+  bool OnFirst(int item) override { return move("first", item); }
+  bool OnNext(int item) override { return move("next", item); }
+  bool OnPrev(int item) override { return move("prev", item); }
+  bool OnGoto(int item) override { return move("goto", item); }
+  void OnCopy(int item) override { record("copy " + std::to_string(item)); }
+  void OnSwap(int item) override { record("swap " + std::to_string(item)); }
+  void OnDefault(int item) override { record("default " + std::to_string(item)); }
+  void UndoChanges() override {
+    record("undo");
+    ProgrammingPage::UndoChanges();
+  }
+  void InitializeSlots() override { record("init slots"); }
+  void SyncSystemCardTypes() override { record("sync cards"); }
+
+ protected:
+  void CreateControls(QWidget* window) override {
+    auto* layout = new QVBoxLayout(window);
+    auto* e = qx::gui::makeControl<QLineEdit>(window, 1000);
+    layout->addWidget(e);
+    connect(e, &QLineEdit::textEdited, this, [this] {
+      SetModified(true);
+      if (onEdit) onEdit();
+    });
+  }
+
+ private:
+  bool move(const std::string& what, int item) {
+    record(what + " " + std::to_string(item));
+    if (!StoreToDatabase()) return false;
+    if (moveTo) {
+      const int to = moveTo(item);
+      if (what == "goto") qx::gui::g_goto_station = to;
+    }
+    return true;
+  }
+  void record(const std::string& what) {
+    if (m_log != nullptr) m_log->append(QString::fromStdString(m_name + ": " + what));
+  }
+
+  std::string m_name;
+  QStringList* m_log;
+};
+
+struct WorkspaceFixture {
+  QStringList log;
+  std::map<std::string, std::unique_ptr<TestPage>> pages;  // outlive the dialog's sheets
+  MainDialogFixture main;
+  qx::gui::Workspace* ws = nullptr;
+
+  // Every class the group table names gets a test page.
+  explicit WorkspaceFixture(int model = MODEL_QX2000, bool offline = true) {
+    ws = qx::gui::Workspace::of(*main.dlg);
+    ws->setWaitingDelayScale(0);
+    for (const qx::gui::SheetSpec& sheet : qx::gui::sheetTable()) {
+      for (const qx::gui::PageSpec& p : sheet.pages) {
+        if (pages.count(p.className) != 0) continue;
+        auto page = std::make_unique<TestPage>(p.className, &log);
+        ws->setPageOverride(p.className, page.get());
+        pages[p.className] = std::move(page);
+      }
+    }
+    // What the thread and the link share with the workspace, as a fresh start has it.
+    g_vm_ports_in_navigation = 0;
+    for (auto* flag : {&g_copy_resume_station, &g_copy_resume_trunk, &g_swap_resume_station,
+                       &g_swap_resume_trunk, &g_port_request, &g_swap_request,
+                       &g_swap_request_pending, &g_copy_resume_posted, &g_swap_resume_posted,
+                       &g_receive_system_programs})
+      flag->store(0);
+    g_group_waiting.fill(0);
+    g_stage_request.fill(0);
+    g_stage_done.fill(0);
+    g_station_fetched.fill(0);
+    g_trunk_fetched.fill(0);
+    g_system_model = model;
+    g_session_active = 1;
+    g_offline_session = offline ? 1 : 0;
+    g_local_online = offline ? 0 : 1;
+  }
+  ~WorkspaceFixture() {
+    main.dlg.reset();
+    qx::gui::g_workspace = qx::gui::WorkspaceState{};
+  }
+
+  qx::gui::CProgrammingMainDlg& dlg() { return *main.dlg; }
+  TestPage& page(const std::string& name) { return *pages.at(name); }
+  // Removes a page, as if its class had not been built yet.
+  void withoutPage(const std::string& name) { ws->setPageOverride(name, nullptr); }
+
+  // The class of the page the shown sheet has active, or "" without one.
+  std::string activeName() const {
+    auto* p = dynamic_cast<TestPage*>(ws->activePage());
+    return p != nullptr ? p->name() : std::string();
+  }
+  QStringList tabs() const {
+    QStringList out;
+    for (qx::gui::PropertyPage* p : ws->shownPages()) out << p->caption();
+    return out;
+  }
+  // Shows a page of the shown sheet as a tab click does.
+  void showTab(const std::string& name) {
+    qx::gui::PropertySheet* sheet = ws->shownSheet();
+    const int index = sheet->GetPageIndex(pages.at(name).get());
+    sheet->tabBar()->setCurrentIndex(index);
+  }
+  void command(int id) { main.dlg->OnCommand(id); }
+  bool shown(int id) { return !main.dlg->GetDlgItem(id)->isHidden(); }
+  bool enabled(int id) { return main.dlg->GetDlgItem(id)->isEnabled(); }
+  void clearLog() { log.clear(); }
+};
+
+}  // namespace qx::test

@@ -1,0 +1,558 @@
+// The station Copy, Swap and Default engine on a test page: every program of the option dialog
+// with every command, offline, online with the data there and online without it.
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "core/app/comm_state.h"
+#include "core/app/database.h"
+#include "core/app/factory_defaults.h"
+#include "core/app/station_copy_catalogue.h"
+#include "gui/dialogs/copyswap/copy_swap_globals.h"
+#include "gui/dialogs/copyswap/extension_copy_dialog.h"
+#include "gui/dialogs/copyswap/station_command_page.h"
+#include "gui/framework/property_sheet.h"
+#include "gui/workspace/copy_swap_state.h"
+#include "gui/workspace/workspace_state.h"
+#include "tests/gui/support/app_globals.h"
+#include "tests/gui/support/scripted_ui.h"
+
+using namespace qx::gui;
+using namespace qx::core;
+using qx::test::clickControl;
+using qx::test::ScriptedUi;
+
+namespace {
+
+// A station page that shows its station's name (edit 1001), stores it before data moves and
+// logs what the engine asks of it.
+class EngineTestPage : public StationCommandPage {
+ public:
+  EngineTestPage() : StationCommandPage(9901, QStringLiteral("Engine")) {}
+  QStringList log;
+  QString m_name;
+  int m_station = 1;
+
+  bool OnSetActive() override {
+    m_station = g_current_station;
+    m_name = QString::fromStdString(g_station_name[static_cast<std::size_t>(m_station - 1)]);
+    UpdateData(false);
+    return true;
+  }
+  void readPageControls() override {
+    log << "read";
+    StationCommandPage::readPageControls();
+  }
+  void storeBeforeMove(StationCommand, const StationProgramSet&, int station) override {
+    log << QStringLiteral("store %1").arg(station);
+    g_station_name[static_cast<std::size_t>(station - 1)] = m_name.toStdString();
+  }
+  void reloadAfterCommand(StationCommand c, const StationProgramSet& t, int station) override {
+    log << QStringLiteral("reload %1").arg(station);
+    StationCommandPage::reloadAfterCommand(c, t, station);
+  }
+  void refreshPageControls() override {
+    log << "refresh";
+    StationCommandPage::refreshPageControls();
+  }
+  QLineEdit* nameEdit() const { return control<QLineEdit>(1001); }
+
+ protected:
+  void CreateControls(QWidget* w) override {
+    auto* layout = new QVBoxLayout(w);
+    layout->addWidget(makeControl<QLineEdit>(w, 1001));
+  }
+  void DoDataExchange(DataExchange& dx) override { DDX_Text(dx, 1001, m_name); }
+};
+
+// The page in a sheet, on a fresh QX2000 database, offline, showing station 5.
+struct EngineFixture {
+  QWidget host;
+  PropertySheet sheet;
+  EngineTestPage page;
+
+  explicit EngineFixture(int model = MODEL_QX2000) {
+    qx::test::resetAppGlobals();
+    resetCopySwapGlobals();
+    CancelPendingCopySwap();
+    g_send_requested = 0;
+    g_system_model = model;
+    applyFileNewDatabase(model, REGION_US);
+    g_offline_session = 1;
+    g_current_station = 5;
+    sheet.AddPage(&page);
+    sheet.Create(&host);
+    page.log.clear();
+  }
+};
+
+enum Session { OFFLINE, ONLINE_WITH_DATA, ONLINE_WITHOUT_DATA };
+
+void setSession(Session s) {
+  g_offline_session = s == OFFLINE ? 1 : 0;
+  g_local_online = s == OFFLINE ? 0 : 1;
+  for (std::size_t r = 0; r < g_station_received.rowCount(); ++r)
+    g_station_received[r].fill(s == OFFLINE ? 0 : 1);
+}
+
+void stamp(int program, int station, int base) {
+  const StationShare s = stationShare(g_database, program, static_cast<std::size_t>(station - 1),
+                                      ShareScope::Defaulted);
+  for (std::size_t i = 0; i < s.ints.size(); ++i) *s.ints[i] = base + static_cast<int>(i);
+  for (std::size_t i = 0; i < s.texts.size(); ++i)
+    *s.texts[i] = "t" + std::to_string(base) + "." + std::to_string(i);
+}
+
+struct Values {
+  std::vector<Int> ints;
+  std::vector<Text> texts;
+  bool operator==(const Values&) const = default;
+};
+Values values(const SystemDatabase& db, int program, int station,
+              ShareScope scope = ShareScope::Moved) {
+  Values v;
+  const ConstStationShare s =
+      stationShare(db, program, static_cast<std::size_t>(station - 1), scope);
+  for (const Int* i : s.ints) v.ints.push_back(*i);
+  for (const Text* t : s.texts) v.texts.push_back(*t);
+  return v;
+}
+
+// Ticks one program (or none) and presses OK.
+void tickAndOk(ScriptedUi& ui, int program) {
+  ui.onDialog([program](QDialog& d) {
+    QCOMPARE(d.windowTitle(), QString("Station Copy/Swap/Default Option"));
+    if (program >= 0)
+      QVERIFY(
+          clickControl(&d, ExtensionCopyDialog::kProgramIds[static_cast<std::size_t>(program)]));
+    QVERIFY(clickControl(&d, IDOK));
+  });
+}
+
+void numbersAndOk(ScriptedUi& ui, const QString& title, QList<QPair<int, int>> fields) {
+  ui.onDialog([title, fields](QDialog& d) {
+    QCOMPARE(d.windowTitle(), title);
+    for (auto [id, value] : fields) findControl<QLineEdit>(&d, id)->setText(QString::number(value));
+    QVERIFY(clickControl(&d, IDOK));
+  });
+}
+
+std::vector<int> flagValues() { return g_change_flags.values(); }
+
+int modifiedOf(int program, int station) {
+  return g_station_modified[static_cast<std::size_t>(stationProgramInfo(program)->modifiedRow)]
+                           [static_cast<std::size_t>(station - 1)];
+}
+int receivedOf(int program, int station) {
+  return g_station_received[static_cast<std::size_t>(stationProgramInfo(program)->receivedRow)]
+                           [static_cast<std::size_t>(station - 1)];
+}
+
+}  // namespace
+
+class TestCopySwapEngine : public QObject {
+  Q_OBJECT
+ private slots:
+  void engine_data() {
+    QTest::addColumn<int>("program");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("session");
+    for (int p = 0; p < STATION_PROGRAM_COUNT; ++p) {
+      for (const char* command : {"copy", "swap", "default"}) {
+        for (auto [session, name] :
+             {std::pair{OFFLINE, "offline"}, std::pair{ONLINE_WITH_DATA, "online with data"},
+              std::pair{ONLINE_WITHOUT_DATA, "online without data"}}) {
+          const QByteArray row =
+              QByteArray::number(stationProgramInfo(p)->number) + " " + command + " " + name;
+          QTest::newRow(row.constData()) << p << QString(command) << int(session);
+        }
+      }
+    }
+  }
+  void engine() {
+    QFETCH(int, program);
+    QFETCH(QString, command);
+    QFETCH(int, session);
+    EngineFixture f;
+    setSession(static_cast<Session>(session));
+    stamp(program, 5, 1000);
+    stamp(program, 9, 2000);
+    stamp(program, 10, 3000);
+    f.page.OnSetActive();  // the page shows station 5 as it now is
+    const bool missing = session == ONLINE_WITHOUT_DATA && command != "default";
+    // Copy misses the source's data, Swap the second station's.
+    if (missing) {
+      const int station = command == "copy" ? 5 : 9;
+      g_station_received[static_cast<std::size_t>(stationProgramInfo(program)->receivedRow)]
+                        [static_cast<std::size_t>(station - 1)] = 0;
+    }
+    auto before = std::make_unique<SystemDatabase>(g_database);
+    const std::vector<int> flagsBefore = flagValues();
+
+    ScriptedUi ui;
+    tickAndOk(ui, program);
+    if (command == "copy") {
+      numbersAndOk(ui, "Copy Extension Data", {{1058, 5}, {1059, 9}, {1060, 10}});
+      if (missing) ui.answer(IDYES);
+      f.page.OnCopy(5);
+    } else if (command == "swap") {
+      numbersAndOk(ui, "Swap Extension Data", {{5072, 5}, {5073, 9}});
+      if (missing) ui.answer(IDYES);
+      f.page.OnSwap(5);
+    } else {
+      f.page.OnDefault(5);
+    }
+
+    if (missing) {
+      // Nothing moved or marked; the thread is asked for the port and the command waits.
+      QVERIFY(g_database == *before);
+      QCOMPARE(f.page.log, QStringList{"read"});
+      if (command == "copy") {
+        QCOMPARE(ui.texts().last(),
+                 QString("The system needs to get data for the requested port before the copy "
+                         "can continue.  Do you want this process to restart once all of the "
+                         "data requested has been received?"));
+        QCOMPARE(g_port_request.load(), 1);
+        QCOMPARE(g_port_request_index.load(), 4);
+        QCOMPARE(g_swap_request.load(), 0);
+        QCOMPARE(g_copy_resume_station.load(), 1);
+        QCOMPARE(g_copy_data_requested, 1);
+      } else {
+        QCOMPARE(g_port_request.load(), 0);
+        QCOMPARE(g_swap_request.load(), 1);
+        QCOMPARE(g_swap_request_pending.load(), 1);
+        QCOMPARE(g_swap_request_index.load(), 8);
+        QCOMPARE(g_group_waiting[kWaitingStations].load(), 1);
+        QCOMPARE(g_swap_resume_station.load(), 1);
+      }
+      QCOMPARE(g_send_requested.load(), 1);
+      QCOMPARE(flagValues(), flagsBefore);
+      // The thread fetches the port and reports; the command runs again, without dialogs.
+      g_station_received[static_cast<std::size_t>(stationProgramInfo(program)->receivedRow)]
+                        [static_cast<std::size_t>((command == "copy" ? 5 : 9) - 1)] = 1;
+      g_port_request = 0;
+      g_swap_request = 0;
+      g_swap_request_pending = 0;
+      g_send_requested = 0;
+      f.page.log.clear();
+      ui.answer(IDYES);
+      if (command == "copy") {
+        f.page.OnCopy(5);
+        QCOMPARE(ui.texts().last(), QString("The data requested for station 5 has been received.  "
+                                            "Would you like to proceed with the copy function?"));
+      } else {
+        f.page.OnSwap(5);
+        QCOMPARE(ui.texts().last(), QString("The data requested for port(s) 5 and 9 has been "
+                                            "received.  Would you like to proceed with the swap "
+                                            "function?"));
+      }
+      QCOMPARE(g_copy_resume_station.load() + g_swap_resume_station.load(), 0);
+      QCOMPARE(g_port_request.load() + g_swap_request.load(), 0);
+    }
+
+    const bool online = session != OFFLINE;
+    if (command == "copy") {
+      QCOMPARE(values(g_database, program, 9), values(*before, program, 5));
+      QCOMPARE(values(g_database, program, 10), values(*before, program, 5));
+      QCOMPARE(values(g_database, program, 5), values(*before, program, 5));
+      QCOMPARE(f.page.log, QStringList({"read", "store 5", "reload 5"}));
+      for (int s : {9, 10}) {
+        QCOMPARE(modifiedOf(program, s), online ? 1 : 0);
+        QCOMPARE(receivedOf(program, s), online ? 1 : 0);
+      }
+      QCOMPARE(modifiedOf(program, 8), 0);
+      if (!online) QCOMPARE(flagValues(), flagsBefore);  // offline a copy marks nothing
+      QCOMPARE(g_copy_selection[static_cast<std::size_t>(program) + 1], 1);
+      QCOMPARE(g_copy_source_station, 5);
+      QCOMPARE(g_copy_first_station, 9);
+      QCOMPARE(g_copy_last_station, 10);
+    } else if (command == "swap") {
+      QCOMPARE(values(g_database, program, 9), values(*before, program, 5));
+      QCOMPARE(values(g_database, program, 5), values(*before, program, 9));
+      QCOMPARE(values(g_database, program, 10), values(*before, program, 10));
+      QCOMPARE(f.page.log, QStringList({"read", "store 5", "reload 5"}));
+      // Swap marks offline as well.
+      for (int s : {5, 9}) {
+        QCOMPARE(modifiedOf(program, s), 1);
+        QCOMPARE(receivedOf(program, s), 1);
+      }
+      QCOMPARE(modifiedOf(program, 10), 0);
+      QCOMPARE(g_swap_first_station, 5);
+      QCOMPARE(g_swap_second_station, 9);
+    } else {
+      const auto factory = stationFactoryImage(MODEL_QX2000);
+      QCOMPARE(values(g_database, program, 5, ShareScope::Defaulted),
+               values(*factory, program, 5, ShareScope::Defaulted));
+      QCOMPARE(values(g_database, program, 9), values(*before, program, 9));
+      QCOMPARE(f.page.log, QStringList({"reload 5"}));
+      QCOMPARE(modifiedOf(program, 5), 1);
+      QCOMPARE(receivedOf(program, 5), online ? 1 : 0);  // Default marks no data as received
+      QCOMPARE(g_port_request.load(), 0);
+    }
+    // No other program's flags moved.
+    for (int p = 0; p < STATION_PROGRAM_COUNT; ++p) {
+      if (p == program) continue;
+      for (int s : {5, 9, 10}) QCOMPARE(modifiedOf(p, s), 0);
+    }
+  }
+
+  // What the page is asked to do when a command ends early, and what stays of its edits.
+  void commandsThatEndEarly_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("pageShows");
+    QTest::newRow("copy: options cancelled") << "copy"
+                                             << "options cancel" << QStringList() << "Edited";
+    QTest::newRow("copy: None") << "copy"
+                                << "options none" << QStringList() << "Edited";
+    QTest::newRow("copy: range cancelled") << "copy"
+                                           << "second cancel" << QStringList{"reload 5"} << "Five";
+    QTest::newRow("copy: resume answered No") << "copy"
+                                              << "resume no" << QStringList{"reload 5"} << "Five";
+    QTest::newRow("swap: options cancelled") << "swap"
+                                             << "options cancel" << QStringList() << "Edited";
+    QTest::newRow("swap: None") << "swap"
+                                << "options none" << QStringList() << "Edited";
+    QTest::newRow("swap: stations cancelled")
+        << "swap"
+        << "second cancel" << QStringList{"refresh"} << "Edited";
+    QTest::newRow("swap: resume answered No") << "swap"
+                                              << "resume no" << QStringList{"refresh"} << "Edited";
+    QTest::newRow("default: options cancelled") << "default"
+                                                << "options cancel" << QStringList() << "Edited";
+    QTest::newRow("default: None") << "default"
+                                   << "options none" << QStringList{"reload 5"} << "Five";
+  }
+  void commandsThatEndEarly() {
+    QFETCH(QString, command);
+    QFETCH(QString, how);
+    QFETCH(QStringList, log);
+    QFETCH(QString, pageShows);
+    EngineFixture f;
+    g_station_name[4] = "Five";
+    f.page.OnSetActive();
+    f.page.nameEdit()->setText("Edited");
+    ScriptedUi ui;
+    if (how == "resume no") {
+      g_copy_select_none = 0;
+      g_copy_selection[1] = 1;
+      (command == "copy" ? g_copy_resume_station : g_swap_resume_station) = 1;
+      ui.answer(IDNO);
+    } else if (how == "options cancel") {
+      ui.onDialog([](QDialog& d) { QVERIFY(clickControl(&d, IDCANCEL)); });
+    } else {
+      tickAndOk(ui, how == "options none" ? -1 : STATION_PROGRAM_1801);
+      if (how == "second cancel")
+        ui.onDialog([](QDialog& d) { QVERIFY(clickControl(&d, IDCANCEL)); });
+    }
+    auto before = std::make_unique<SystemDatabase>(g_database);
+    const std::vector<int> flagsBefore = flagValues();
+    if (command == "copy") f.page.OnCopy(5);
+    if (command == "swap") f.page.OnSwap(5);
+    if (command == "default") f.page.OnDefault(5);
+    QCOMPARE(f.page.log, log);
+    QVERIFY(g_database == *before);
+    QCOMPARE(flagValues(), flagsBefore);
+    QCOMPARE(f.page.nameEdit()->text(), pageShows);
+    QCOMPARE(g_copy_resume_station.load() + g_swap_resume_station.load(), 0);
+    QCOMPARE(g_port_request.load() + g_swap_request.load(), 0);
+  }
+
+  // The page's store runs before the data moves, so what it shows travels with its station.
+  void pageEditsTravelWithTheirStation() {
+    for (const QString command : {"copy", "swap"}) {
+      EngineFixture f;
+      g_station_name[4] = "Five";
+      g_station_name[8] = "Nine";
+      f.page.OnSetActive();
+      f.page.nameEdit()->setText("Edited");
+      ScriptedUi ui;
+      tickAndOk(ui, STATION_PROGRAM_1801);
+      if (command == "copy") {
+        numbersAndOk(ui, "Copy Extension Data", {{1058, 5}, {1059, 9}, {1060, 10}});
+        f.page.OnCopy(5);
+        QCOMPARE(g_station_name[8], "Edited");
+        QCOMPARE(g_station_name[9], "Edited");
+        QCOMPARE(f.page.nameEdit()->text(), QString("Edited"));
+      } else {
+        numbersAndOk(ui, "Swap Extension Data", {{5072, 5}, {5073, 9}});
+        f.page.OnSwap(5);
+        QCOMPARE(g_station_name[8], "Edited");
+        QCOMPARE(g_station_name[4], "Nine");
+        QCOMPARE(f.page.nameEdit()->text(), QString("Nine"));
+      }
+      QVERIFY(!f.page.hasUnstoredEdits());
+    }
+  }
+
+  void swapTwiceRestoresAndASwapWithItselfKeeps() {
+    EngineFixture f;
+    for (int p = 0; p < STATION_PROGRAM_COUNT; ++p) {
+      stamp(p, 5, 100 * p);
+      stamp(p, 9, 100 * p + 50);
+    }
+    f.page.OnSetActive();
+    auto before = std::make_unique<SystemDatabase>(g_database);
+    ScriptedUi ui;
+    for (auto [first, second] : {std::pair{5, 9}, std::pair{9, 5}, std::pair{7, 7}}) {
+      ui.onDialog([](QDialog& d) {
+        QVERIFY(clickControl(&d, ExtensionCopyDialog::IDC_ALL));
+        QVERIFY(clickControl(&d, IDOK));
+      });
+      numbersAndOk(ui, "Swap Extension Data", {{5072, first}, {5073, second}});
+      f.page.OnSwap(5);
+    }
+    QVERIFY(g_database == *before);
+    for (int p = 0; p < STATION_PROGRAM_COUNT; ++p)
+      for (int s : {5, 7, 9}) QCOMPARE(modifiedOf(p, s), 1);
+  }
+
+  void defaultOnBothModels_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("station");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("hunt");
+    QTest::newRow("QX2000 voice-mail port 203")
+        << MODEL_QX2000 << 203 << "Voice Mail 3" << 1 << "312";
+    QTest::newRow("QX1000 voice-mail port 203")
+        << MODEL_QX1000 << 203 << "Voice Mail 3" << 0 << "312";
+    QTest::newRow("QX2000 station 1") << MODEL_QX2000 << 1 << "" << 2 << "UND";
+    QTest::newRow("QX2000 station 20") << MODEL_QX2000 << 20 << "" << 1 << "UND";
+    QTest::newRow("QX1000 station 20 (analog)") << MODEL_QX1000 << 20 << "" << 6 << "UND";
+    QTest::newRow("QX1000 station 25 (door box)") << MODEL_QX1000 << 25 << "" << 5 << "UND";
+  }
+  void defaultOnBothModels() {
+    QFETCH(int, model);
+    QFETCH(int, station);
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QString, hunt);
+    EngineFixture f(model);
+    const auto p = static_cast<std::size_t>(station - 1);
+    g_station_name[p] = "Old";
+    g_station_type[p] = 4;
+    g_station_hunt_destination[p] = "7";
+    g_station_language[p] = 1;
+    g_current_station = station;
+    ScriptedUi ui;
+    ui.onDialog([](QDialog& d) {
+      QVERIFY(clickControl(&d, ExtensionCopyDialog::kProgramIds[STATION_PROGRAM_1801]));
+      QVERIFY(clickControl(&d, ExtensionCopyDialog::kProgramIds[STATION_PROGRAM_1807]));
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    f.page.OnDefault(station);
+    QCOMPARE(QString::fromStdString(g_station_name[p]), name);
+    if (station < 200) QCOMPARE(g_station_type[p], type);
+    QCOMPARE(QString::fromStdString(g_station_hunt_destination[p]), hunt);
+    QCOMPARE(g_station_language[p], 0);  // the language belongs to 1807 on every page
+    QCOMPARE(modifiedOf(STATION_PROGRAM_1801, station), 1);
+    QCOMPARE(modifiedOf(STATION_PROGRAM_1807, station), 1);
+    QCOMPARE(modifiedOf(STATION_PROGRAM_1802, station), 0);
+    QCOMPARE(f.page.log, QStringList{QStringLiteral("reload %1").arg(station)});
+  }
+
+  // A swap that waits is reported once its data is in, whatever an earlier wait left behind;
+  // a No leaves nothing that holds back a later one.
+  void waitingSwapNeverSticks_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("swap waits") << "swap" << IDYES;
+    QTest::newRow("swap does not wait") << "swap" << IDNO;
+    QTest::newRow("copy waits") << "copy" << IDYES;
+  }
+  void waitingSwapNeverSticks() {
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    EngineFixture f;
+    setSession(ONLINE_WITHOUT_DATA);
+    for (std::size_t r = 0; r < g_station_received.rowCount(); ++r) g_station_received[r].fill(0);
+    g_swap_resume_posted = 1;  // reported earlier while the Stations group was not shown
+    g_copy_resume_posted = 1;
+    ScriptedUi ui;
+    tickAndOk(ui, STATION_PROGRAM_1805);
+    if (command == "swap") {
+      numbersAndOk(ui, "Swap Extension Data", {{5072, 3}, {5073, 12}});
+    } else {
+      numbersAndOk(ui, "Copy Extension Data", {{1058, 3}, {1059, 4}, {1060, 6}});
+    }
+    ui.answer(answer);
+    if (command == "swap") {
+      f.page.OnSwap(5);
+      QCOMPARE(g_swap_resume_posted.load(), 0);
+      QCOMPARE(g_swap_resume_station.load(), answer == IDYES ? 1 : 0);
+      QCOMPARE(g_swap_data_requested, answer == IDYES ? 1 : 0);
+      // The requests stay: the thread fetches the data either way.
+      QCOMPARE(g_port_request_index.load(), 2);
+      QCOMPARE(g_swap_request_index.load(), 11);
+      QCOMPARE(g_port_request.load() + g_swap_request.load() + g_swap_request_pending.load(), 3);
+      QVERIFY(answer == IDNO || swapPending());
+    } else {
+      f.page.OnCopy(5);
+      QCOMPARE(g_copy_resume_posted.load(), 0);
+      QCOMPARE(g_copy_resume_station.load(), 1);
+      QCOMPARE(g_port_request_index.load(), 2);
+    }
+  }
+
+  void copyRangeOpensOnTheModelsLastStation_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("waiting");
+    QTest::addColumn<int>("through");
+    QTest::newRow("QX1000") << MODEL_QX1000 << false << 34;
+    QTest::newRow("QX2000") << MODEL_QX2000 << false << 128;
+    QTest::newRow("a copy waited, None chosen since") << MODEL_QX2000 << true << 20;
+  }
+  void copyRangeOpensOnTheModelsLastStation() {
+    QFETCH(int, model);
+    QFETCH(bool, waiting);
+    QFETCH(int, through);
+    EngineFixture f(model);
+    g_copy_last_station = 20;
+    g_copy_source_station = 3;
+    g_copy_first_station = 4;
+    if (waiting) {
+      g_copy_resume_station = 1;
+      g_copy_resume_posted = 1;
+      g_copy_select_none = 1;
+    }
+    ScriptedUi ui;
+    tickAndOk(ui, STATION_PROGRAM_1803);
+    ui.onDialog([through](QDialog& d) {
+      QCOMPARE(findControl<QLineEdit>(&d, 1058)->text(), QString("3"));
+      QCOMPARE(findControl<QLineEdit>(&d, 1059)->text(), QString("4"));
+      QCOMPARE(findControl<QLineEdit>(&d, 1060)->text(), QString::number(through));
+      QCOMPARE(findControl<QLineEdit>(&d, 1061)->text(), QString("302"));  // station 3's extension
+      QVERIFY(clickControl(&d, IDCANCEL));
+    });
+    f.page.OnCopy(5);
+    QCOMPARE(g_copy_resume_station.load(), 0);
+    QCOMPARE(g_copy_resume_posted.load(), 0);  // nothing waits any more
+  }
+
+  // Numbers left from a database of the other model never index a table.
+  void resumeWithAStationOutsideTheModelMovesNothing() {
+    for (const QString command : {"copy", "swap"}) {
+      EngineFixture f(MODEL_QX1000);
+      g_copy_select_none = 0;
+      g_copy_selection[STATION_PROGRAM_1801 + 1] = 1;
+      g_copy_source_station = 100;
+      g_swap_first_station = 1;
+      g_swap_second_station = 100;
+      (command == "copy" ? g_copy_resume_station : g_swap_resume_station) = 1;
+      auto before = std::make_unique<SystemDatabase>(g_database);
+      const std::vector<int> flagsBefore = flagValues();
+      ScriptedUi ui;
+      ui.answer(IDYES);
+      command == "copy" ? f.page.OnCopy(5) : f.page.OnSwap(5);
+      QVERIFY(g_database == *before);
+      QCOMPARE(flagValues(), flagsBefore);
+      QCOMPARE(f.page.log, QStringList{command == "copy" ? "reload 5" : "refresh"});
+    }
+  }
+};
+
+QTEST_MAIN(TestCopySwapEngine)
+#include "tst_copyswap_engine.moc"

@@ -1,0 +1,256 @@
+// The file commands and the pages shown over the data: a page that refuses its entries stops
+// every Save As, however it is reached; a file just opened is never overwritten by the pages
+// that showed the old data.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTest>
+#include <memory>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/database.h"
+#include "core/app/paths.h"
+#include "core/app/session_state.h"
+#include "core/datafile/data_file.h"
+#include "core/datafile/file_session.h"
+#include "gui/framework/ui_seam.h"
+#include "tests/gui/support/scripted_ui.h"
+#include "tests/gui/support/workspace_fixture.h"
+
+using namespace qx::core;
+using qx::gui::IDCANCEL;
+using qx::gui::IDNO;
+using qx::gui::IDOK;
+using qx::gui::IDYES;
+using qx::test::ScriptedUi;
+using qx::test::TestPage;
+using qx::test::WorkspaceFixture;
+
+namespace {
+
+const QString kRefusal = "Invalid system name.";
+const QString kFileNewQuestion =
+    "Changes have been made to this offline session.  Would you like to proceed with a File Save "
+    "function?";
+const QString kOpenQuestion = "Would you like to save the changes you have made to the program?";
+
+// The system name, as a real page holds it: loaded into its edit, written back from it when the
+// user changed it. A refusing page says why in a box and keeps the entry.
+class SystemNamePage : public TestPage {
+ public:
+  explicit SystemNamePage(QStringList* log) : TestPage("SystemOptionsPPage", log) {
+    onEdit = [] { g_page_modified[0] = 1; };
+  }
+  bool refuse = false;
+
+  bool OnSetActive() override {
+    TestPage::OnSetActive();
+    if (!hasWindow()) return true;
+    std::lock_guard lock(databaseMutex());
+    control<QLineEdit>(1000)->setText(QString::fromStdString(g_system_identification.name));
+    return true;
+  }
+  bool StoreToDatabase() override {
+    if (!hasUnstoredEdits()) return true;
+    if (refuse) {
+      qx::gui::AfxMessageBox(kRefusal, qx::gui::MB_ICONEXCLAMATION);
+      return false;
+    }
+    {
+      std::lock_guard lock(databaseMutex());
+      g_system_identification.name = text().toStdString();
+    }
+    markClean();
+    return true;
+  }
+};
+
+QString dataFolder() {
+  ensureDir(dataDir());
+  return QString::fromStdString(dataDir().string());
+}
+
+QString inData(const QString& name) { return dataFolder() + "/" + name; }
+
+QStringList dataFiles() { return QDir(dataFolder()).entryList({"*.qxx"}, QDir::Files); }
+
+// Answers a file dialog with `path`, or cancels it when empty.
+std::function<void(QDialog&)> chooseFile(const QString& path) {
+  return [path](QDialog& d) {
+    auto& files = static_cast<QFileDialog&>(d);
+    if (path.isEmpty()) {
+      files.reject();
+      return;
+    }
+    files.selectFile(path);
+    static_cast<QDialog&>(files).accept();
+  };
+}
+
+// Writes a data file of the current database under another system name.
+QString writeFile(const QString& file, const std::string& name) {
+  auto db = std::make_unique<SystemDatabase>(g_database);
+  db->g_system_identification.name = name;
+  qx::datafile::FileSession s = qx::datafile::currentFileSession();
+  s.g_system_model = MODEL_QX2000;
+  const QString path = inData(file);
+  if (!qx::datafile::writeDataFile(path.toStdString(), *db, s, "FILE").ok()) qFatal("no file");
+  return path;
+}
+
+std::string systemNameIn(const QString& path) {
+  auto db = std::make_unique<SystemDatabase>();
+  qx::datafile::FileSession s;
+  const auto r = qx::datafile::openDataFile(path.toStdString(), *db, s, {});
+  if (!r.status.ok()) return r.status.message;
+  return db->g_system_identification.name;
+}
+
+std::string systemName() {
+  std::lock_guard lock(databaseMutex());
+  return g_system_identification.name;
+}
+
+// A workspace on an offline session as File New or Open leaves it.
+void startOfflineSession(WorkspaceFixture& f) {
+  f.dlg().m_strSoftwareVersion = "FILE";
+  f.dlg().m_strSystemModel = "QX2000";
+}
+
+enum class SaveAsFrom { Menu, FileNew, Exit, Open };
+
+// Runs Save As the way `from` reaches it; `then` scripts what follows the question.
+void runSaveAs(WorkspaceFixture& f, ScriptedUi& ui, SaveAsFrom from,
+               const std::function<void()>& then) {
+  if (from != SaveAsFrom::Menu) ui.answer(IDYES);
+  then();
+  switch (from) {
+    case SaveAsFrom::Menu:
+      f.command(1159);
+      break;
+    case SaveAsFrom::FileNew:
+      f.dlg().OnFileNew();
+      break;
+    case SaveAsFrom::Exit:
+      f.dlg().OnFileExit();
+      break;
+    case SaveAsFrom::Open:
+      f.command(1142);
+      break;
+  }
+}
+
+}  // namespace
+
+class TestFileCommandsMends : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { QDir(dataFolder()).removeRecursively(); }
+
+  void refusedPageStopsSaveAs_data() {
+    QTest::addColumn<int>("from");
+    QTest::newRow("menu Save As") << int(SaveAsFrom::Menu);
+    QTest::newRow("File New, Yes") << int(SaveAsFrom::FileNew);
+    QTest::newRow("Exit, Yes") << int(SaveAsFrom::Exit);
+    QTest::newRow("Open, Yes") << int(SaveAsFrom::Open);
+  }
+  // A refused entry writes no file and leaves the page shown with its entry; accepted, the file
+  // holds the page's entry.
+  void refusedPageStopsSaveAs() {
+    QFETCH(int, from);
+    const auto way = static_cast<SaveAsFrom>(from);
+    SystemNamePage page(nullptr);
+    WorkspaceFixture f;
+    f.ws->setPageOverride("SystemOptionsPPage", &page);
+    startOfflineSession(f);
+    g_region_preference_set = 1;
+    g_system_identification.name = "Before";
+    f.command(1001);
+    QCOMPARE(f.activeName(), std::string("SystemOptionsPPage"));
+    page.edit("Edited");
+    page.refuse = true;
+
+    {
+      ScriptedUi ui;
+      runSaveAs(f, ui, way, [&] { ui.answer(IDOK); });  // the page's own box
+      QVERIFY(ui.texts().contains(kRefusal));
+      if (way == SaveAsFrom::FileNew) QCOMPARE(ui.texts().first(), kFileNewQuestion);
+      if (way == SaveAsFrom::Open) QCOMPARE(ui.texts().first(), kOpenQuestion);
+      QVERIFY(ui.dialogs().isEmpty());  // no file dialog
+      QVERIFY(dataFiles().isEmpty());
+      QCOMPARE(g_session_active.load(), 1);
+      QCOMPARE(g_offline_session.load(), 1);
+      QCOMPARE(f.activeName(), std::string("SystemOptionsPPage"));
+      QCOMPARE(page.text(), QString("Edited"));
+      QVERIFY(page.hasUnstoredEdits());
+      QCOMPARE(systemName(), std::string("Before"));
+    }
+
+    // Corrected, the same way writes the file with the page's entry.
+    page.refuse = false;
+    ScriptedUi ui;
+    const QString path = inData("saved.qxx");
+    runSaveAs(f, ui, way, [&] {
+      ui.onDialog(chooseFile(path));
+      if (way == SaveAsFrom::FileNew) {
+        ui.onDialog([](QDialog& d) { QVERIFY(qx::test::clickControl(&d, IDCANCEL)); });
+      }
+      if (way == SaveAsFrom::Open) ui.onDialog(chooseFile(QString()));  // no file to open
+    });
+    QVERIFY(!ui.texts().contains(kRefusal));
+    QCOMPARE(dataFiles(), QStringList{"saved.qxx"});
+    QCOMPARE(systemNameIn(path), std::string("Edited"));
+  }
+
+  void openedFileIsNotOverwrittenByShownPage_data() {
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<bool>("flagged");  // the edit raised a change flag: saved before the open
+    QTest::newRow("offline, nothing flagged") << true << false;
+    QTest::newRow("offline, saved first") << true << true;
+    QTest::newRow("connected") << false << false;
+  }
+  // The page that showed the old data shows the file's after the open, and leaving it stores
+  // nothing of the old data.
+  void openedFileIsNotOverwrittenByShownPage() {
+    QFETCH(bool, offline);
+    QFETCH(bool, flagged);
+    SystemNamePage page(nullptr);
+    WorkspaceFixture f(MODEL_QX2000, offline);
+    f.ws->setPageOverride("SystemOptionsPPage", &page);
+    if (offline) startOfflineSession(f);
+    if (!flagged) page.onEdit = nullptr;
+    g_system_identification.name = "Before";
+    const QString path = writeFile("site.qxx", "From file");
+    f.command(1001);
+    QCOMPARE(f.activeName(), std::string("SystemOptionsPPage"));
+    page.edit("Stale");
+
+    {
+      ScriptedUi ui;
+      if (flagged) ui.answer(IDYES).onDialog(chooseFile(inData("before.qxx")));
+      ui.onDialog(chooseFile(path));
+      if (!offline) ui.answer(IDNO);  // send the file's data now?
+      f.command(1142);
+      if (flagged) QCOMPARE(ui.texts().first(), kOpenQuestion);
+    }
+    if (flagged) QCOMPARE(systemNameIn(inData("before.qxx")), std::string("Stale"));
+    QCOMPARE(QString::fromStdString(g_status_no_data_file), path);
+    QCOMPARE(systemName(), std::string("From file"));
+    QCOMPARE(f.activeName(), std::string("SystemOptionsPPage"));
+    QCOMPARE(page.text(), QString("From file"));
+
+    // Leaving the group, and saving, keep the file's value.
+    f.command(1005);
+    QVERIFY(!f.ws->isGroupOpen(qx::gui::GROUP_SYSTEM));
+    QCOMPARE(systemName(), std::string("From file"));
+    if (offline) {
+      ScriptedUi ui;
+      f.command(1143);
+      QCOMPARE(systemNameIn(path), std::string("From file"));
+    }
+  }
+};
+
+QTEST_MAIN(TestFileCommandsMends)
+#include "tst_file_commands_mends.moc"

@@ -1,0 +1,418 @@
+// Group sheets: which page a group reopens on, what the top row shows, leaving and re-clicking
+// a group, the copy/swap guard, and waiting online for a group's data.
+#include <QApplication>
+#include <QSet>
+#include <QTest>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/database.h"
+#include "gui/workspace/top_row_layout.h"
+#include "tests/gui/support/scripted_ui.h"
+#include "tests/gui/support/workspace_fixture.h"
+
+using namespace qx::gui;
+using qx::test::ScriptedUi;
+using qx::test::WorkspaceFixture;
+
+namespace {
+
+struct RestoreCase {
+  const char* name;
+  int model;
+  int groupButton;
+  int subgroupButton;  // 0: the group's own sheet
+  const char* show;
+  const char* expected;
+  std::function<void()> before = {};  // state set after the page was shown
+};
+
+QSet<int> shownSet(WorkspaceFixture& f) {
+  QSet<int> out;
+  for (int id : topRowControls()) {
+    if (f.shown(id)) out.insert(id);
+  }
+  return out;
+}
+
+}  // namespace
+
+class TestWorkspaceGroups : public QObject {
+  Q_OBJECT
+ private slots:
+  void eachGroupReopensOnItsRule() {
+    const RestoreCase cases[] = {
+        {"stations", MODEL_QX2000, 1002, 0, "ExtensionMailboxOptionsPPage",
+         "ExtensionMailboxOptionsPPage"},
+        {"trunks", MODEL_QX2000, 1003, 0, "TrunkLineAccess", "TrunkLineAccess"},
+        {"system options", MODEL_QX2000, 1001, 1064, "SystemPBXCodes", "SystemPBXCodes"},
+        {"cos", MODEL_QX1000, 1001, 1145, "ClassOfServicePart4cPPageTry1",
+         "ClassOfServicePart4cPPageTry1"},
+        {"groups", MODEL_QX2000, 1001, 1148, "TrunkGroupAssignPPage6", "TrunkGroupAssignPPage6"},
+        {"timers", MODEL_QX2000, 1001, 1067, "TrunkT1SeparateTimersDialog",
+         "TrunkT1SeparateTimersDialog"},
+        {"timers with unsent trunk timers", MODEL_QX2000, 1001, 1067, "TrunkTimersPPage",
+         "SystemTimersPPage", [] { g_page_modified[16] = 1; }},
+        {"caller id", MODEL_QX2000, 1001, 1066, "TollRestrictCallerIDFNPAPPage",
+         "TollRestrictCallerIDFNPAPPage"},
+        {"did always first", MODEL_QX2000, 1001, 1073, "TrunkDIDSetupPPage3",
+         "TrunkDIDSetupPPage1"},
+        {"ports qx1000 trunk ports", MODEL_QX1000, 1004, 0, "SystemHardwareConfigQX1000Slot3PPage",
+         "SystemHardwareConfigQX1000Slot3PPage"},
+        {"ports qx2000", MODEL_QX2000, 1004, 0, "SystemHardwareConfigSlot5PPage",
+         "SystemHardwareConfigSlot5PPage"},
+        {"numbering acd", MODEL_QX2000, 1005, 1068, "ACDUCDMasterDataPPage",
+         "ACDUCDMasterDataPPage"},
+        {"numbering stations qx2000", MODEL_QX2000, 1005, 1152, "ExtensionPortAssignmentsPPage3",
+         "ExtensionPortAssignmentsPPage3"},
+        {"numbering stations qx1000", MODEL_QX1000, 1005, 1152, "ExtensionPortAssignmentsPPage4",
+         "ExtensionPortAssignmentsPPage4"},
+        {"numbering trunks qx2000", MODEL_QX2000, 1005, 1069, "TrunkAssignmentsPPage2",
+         "TrunkAssignmentsPPage2"},
+        {"toll", MODEL_QX2000, 1006, 0, "TollRestrictionNxxTablePPage",
+         "TollRestrictionNxxTablePPage"},
+        {"toll after the region changed", MODEL_QX2000, 1006, 0, "TollRestrictionNxxTablePPage",
+         "TollRestrictLASCThreeDigitB", [] { g_database.g_toll_region = 1; }},
+        {"toll with an unknown region", MODEL_QX2000, 1006, 0, "TollRestrictionNPATablePPage",
+         "TollRestrictLASCThreeDigitA", [] { g_database.g_toll_region = 7; }},
+        {"dss console 3", MODEL_QX2000, 1007, 1071, "DSSFKeyProgrammingPPage6a",
+         "DSSFKeyProgrammingPPage6a"},
+        {"voice mail master", MODEL_QX1000, 1020, 1157, "VoiceMailMaster11PPage",
+         "VoiceMailMaster11PPage"},
+        {"voice mail action", MODEL_QX2000, 1020, 1076, "VoiceMailDialActionTablesPPage8",
+         "VoiceMailDialActionTablesPPage8"},
+        {"voice mail system", MODEL_QX2000, 1020, 1077, "VMailSystemTrunkLineAccessPPage",
+         "VMailSystemTrunkLineAccessPPage"},
+    };
+    for (const RestoreCase& c : cases) {
+      WorkspaceFixture f(c.model);
+      g_database.g_toll_region = 0;
+      f.command(c.groupButton);
+      if (c.subgroupButton != 0) f.command(c.subgroupButton);
+      f.showTab(c.show);
+      QCOMPARE(f.activeName(), std::string(c.show));
+      if (c.before) c.before();
+      f.command(c.groupButton == 1004 ? 1001 : 1004);
+      f.command(c.groupButton);
+      QVERIFY2(f.activeName() == c.expected, c.name);
+      // The page shown is the one a later commit or navigation reaches.
+      QVERIFY2(f.ws->activePage() == f.ws->shownSheet()->GetActivePage(), c.name);
+      g_database.g_toll_region = 0;
+    }
+  }
+
+  void tabOrderAndCaptionsFollowModelAndRegion() {
+    struct Case {
+      int model;
+      int region;
+      int groupButton;
+      int subgroupButton;
+      QStringList tabs;
+    };
+    const Case cases[] = {
+        {MODEL_QX1000, 0, 1004, 0, {"Digital Ports", "Analog Ports", "Door Boxes", "Trunk Ports"}},
+        {MODEL_QX1000, 0, 1001, 1067, {"System Timers", "Trunk Timers", "Station Timers"}},
+        {MODEL_QX2000,
+         0,
+         1001,
+         1067,
+         {"System Timers", "Trunk Timers", "Station Timers", "T1/E1 Timers", "T1 Timers",
+          "E1 Timers"}},
+        {MODEL_QX1000, 0, 1005, 1152, {"Stations", "Voice Mail"}},
+        {MODEL_QX1000, 0, 1005, 1069, {"Trunks"}},
+        {MODEL_QX2000,
+         1,
+         1006,
+         0,
+         {"Options", "Local", "Three Digit A", "Six Digit A", "Three Digit B", "Six Digit B"}},
+        {MODEL_QX2000, 0, 1007, 1155, {"Keys 1-60", "Keys 61-110"}},
+    };
+    for (const Case& c : cases) {
+      WorkspaceFixture f(c.model);
+      g_database.g_toll_region = c.region;
+      f.command(c.groupButton);
+      if (c.subgroupButton != 0) f.command(c.subgroupButton);
+      QCOMPARE(f.tabs(), c.tabs);
+      g_database.g_toll_region = 0;
+    }
+    // A page class not built yet is absent from its sheet; the others keep their order.
+    WorkspaceFixture f(MODEL_QX2000);
+    f.withoutPage("ExtensionOptionsPPage");
+    f.command(1002);
+    QCOMPARE(f.tabs().size(), 9);
+    QCOMPARE(f.tabs().at(1), QString("Trunk Access"));
+  }
+
+  void dssPagesClearEachOtherAcrossConsoles() {
+    WorkspaceFixture f;
+    f.command(1007);
+    f.showTab("DSSFKeyProgrammingPPage2");
+    f.command(1154);
+    QCOMPARE(f.activeName(), std::string("DSSFKeyProgrammingPPage3"));
+    f.command(1070);
+    QCOMPARE(f.activeName(), std::string("DSSFKeyProgrammingPPage1"));
+  }
+
+  void fileCloseReopensEveryGroupOnItsFirstPage() {
+    WorkspaceFixture f;
+    f.command(1002);
+    f.showTab("ExtensionDSSKeyMappingPPage");
+    f.command(1001);
+    f.command(1145);
+    f.showTab("ClassOfServicePart3aPPageTry1");
+    f.ws->resetAfterClose();
+    g_session_active = 1;
+    f.command(1002);
+    QCOMPARE(f.activeName(), std::string("ExtensionPortSetupPPage"));
+    f.command(1001);
+    QCOMPARE(f.activeName(), std::string("SystemOptionsPPage"));
+  }
+
+  void topRowByGroupModelAndSession() {
+    struct Case {
+      const char* name;
+      int groupButton;
+      int model;
+      bool offline;
+      bool slotsUnavailable;
+      QSet<int> shown;
+    };
+    const QSet<int> version = {1072, 1023, 1024, 1013};
+    const QSet<int> nav = {1432, 1428, 1427, 1429};
+    const Case cases[] = {
+        {"stations offline", 1002, MODEL_QX2000, true, false,
+         version + nav + QSet<int>{1025, 1058, 1969, 5086, 1970, 1009, 1010, 1011}},
+        {"stations online", 1002, MODEL_QX1000, false, false,
+         version + nav + QSet<int>{1025, 1058, 1969, 5086, 1970, 1009, 1010, 1011, 1012}},
+        {"trunks offline", 1003, MODEL_QX2000, true, false,
+         version + nav + QSet<int>{1025, 1059, 1971, 5086, 5436, 1009, 1010, 1011}},
+        {"system qx1000 offline", 1001, MODEL_QX1000, true, false,
+         version + QSet<int>{1025, 1064, 1145, 1147, 1148, 1067, 1066}},
+        {"system qx2000 online", 1001, MODEL_QX2000, false, false,
+         version + QSet<int>{1025, 1064, 1145, 1147, 1148, 1067, 1066, 1073, 1012}},
+        {"ports qx1000 online", 1004, MODEL_QX1000, false, false, version + QSet<int>{1026, 1012}},
+        {"ports qx2000 offline", 1004, MODEL_QX2000, true, false,
+         version + QSet<int>{1026, 1010, 1021}},
+        {"ports qx2000 online", 1004, MODEL_QX2000, false, false,
+         version + QSet<int>{1026, 1010, 1021, 1029, 1012}},
+        {"ports qx2000 online without slot status", 1004, MODEL_QX2000, false, true,
+         version + QSet<int>{1026, 1010, 1012}},
+        {"numbering", 1005, MODEL_QX2000, true, false, version + QSet<int>{1026, 1068, 1152, 1069}},
+        {"toll", 1006, MODEL_QX2000, true, false, version + nav + QSet<int>{1027, 5090, 1972}},
+        {"dss online", 1007, MODEL_QX2000, false, false,
+         version + QSet<int>{1026, 1070, 1154, 1071, 1155, 1012}},
+        {"speed dial", 1008, MODEL_QX1000, true, false,
+         version + nav + QSet<int>{1026, 5084, 1973}},
+        {"voice mail", 1020, MODEL_QX2000, true, false,
+         version + QSet<int>{1025, 1077, 1074, 1157, 1075, 1158, 1076}},
+    };
+    for (const Case& c : cases) {
+      WorkspaceFixture f(c.model, c.offline);
+      g_database.g_slot_status_unavailable = c.slotsUnavailable ? 1 : 0;
+      f.command(c.groupButton);
+      QVERIFY2(shownSet(f) == c.shown, c.name);
+      g_database.g_slot_status_unavailable = 0;
+    }
+  }
+
+  void firstGroupLeavesNothing() {
+    WorkspaceFixture f;
+    QCOMPARE(g_no_group_shown, 1);
+    f.command(1002);
+    QCOMPARE(g_no_group_shown, 0);
+    QVERIFY(!f.log.join('\n').contains("kill"));
+    QVERIFY(f.ws->isGroupOpen(GROUP_STATIONS));
+  }
+
+  void reclickingTheShownGroupKeepsEdits() {
+    for (int button : {1002, 1001, 1005, 1020}) {
+      WorkspaceFixture f;
+      f.command(button);
+      PropertySheet* sheet = f.ws->shownSheet();
+      auto& page = f.page(f.activeName());
+      page.edit("typed");
+      f.clearLog();
+      f.command(button);
+      QCOMPARE(f.ws->shownSheet(), sheet);
+      QCOMPARE(page.text(), QString("typed"));
+      QVERIFY(page.hasUnstoredEdits());
+      QVERIFY(f.log.isEmpty());
+      QVERIFY(f.dlg().button(button)->isChecked());
+    }
+  }
+
+  void leavingCommitsOnlyTheActivePage() {
+    WorkspaceFixture f;
+    f.command(1002);
+    f.showTab("ExtensionOptionsPPage");
+    f.page("ExtensionOptionsPPage").edit("a");
+    f.showTab("ExtensionTrunkRingAssignPPage");
+    QVERIFY(f.log.contains("ExtensionOptionsPPage: stored"));
+    f.page("ExtensionTrunkRingAssignPPage").edit("b");
+    f.clearLog();
+    f.command(1003);
+    QCOMPARE(f.log,
+             QStringList({"ExtensionTrunkRingAssignPPage: kill",
+                          "ExtensionTrunkRingAssignPPage: stored", "TrunkOptionsPPage: load"}));
+    QVERIFY(f.ws->isGroupOpen(GROUP_TRUNKS));
+    QVERIFY(!f.ws->isGroupOpen(GROUP_STATIONS));
+    QVERIFY(f.dlg().button(1003)->isChecked());
+    QVERIFY(!f.dlg().button(1002)->isChecked());
+  }
+
+  void aRefusedStoreKeepsTheGroupAndSubgroup() {
+    struct Case {
+      int groupButton;
+      int subgroupButton;
+      int next;  // another group or sub-group button
+    };
+    for (const Case& c : {Case{1002, 0, 1001}, Case{1001, 1145, 1147}, Case{1020, 1157, 1077},
+                          Case{1005, 1068, 1069}}) {
+      WorkspaceFixture f;
+      f.command(c.groupButton);
+      if (c.subgroupButton != 0) f.command(c.subgroupButton);
+      PropertySheet* sheet = f.ws->shownSheet();
+      auto& page = f.page(f.activeName());
+      page.refuseStore = true;
+      page.edit("bad");
+      f.command(c.next);
+      QCOMPARE(f.ws->shownSheet(), sheet);
+      QCOMPARE(page.text(), QString("bad"));
+      QVERIFY(f.log.last().endsWith("refused"));
+      QVERIFY(f.ws->isGroupOpen(groupOfButton(c.groupButton)));
+    }
+  }
+
+  void aPendingCopyAsksBeforeAnotherGroup() {
+    WorkspaceFixture f;
+    f.command(1002);
+    g_copy_resume_station = 1;
+    g_port_request = 1;
+    g_port_request_index = 17;
+    g_send_requested = 1;
+    {
+      ScriptedUi ui;
+      ui.answer(IDNO);
+      f.command(1003);
+      QCOMPARE(ui.boxes().size(), 1);
+    }
+    QVERIFY(f.ws->isGroupOpen(GROUP_STATIONS));
+    QCOMPARE(g_copy_resume_station.load(), 1);
+    {
+      ScriptedUi ui;
+      ui.answer(IDYES);
+      f.command(1003);
+      QCOMPARE(ui.boxes().first().text,
+               QString("You are performing a copy or swap function.  If you exit the current "
+                       "programming group, the copy/swap request will be cancelled.  Do you "
+                       "wish to proceed?"));
+    }
+    QVERIFY(f.ws->isGroupOpen(GROUP_TRUNKS));
+    QCOMPARE(g_copy_resume_station.load(), 0);
+    QCOMPARE(g_port_request.load(), 0);
+    // What belongs to the request's port and to other commands stays.
+    QCOMPARE(g_port_request_index.load(), 17);
+    QCOMPARE(g_send_requested.load(), 1);
+    // A pending station copy does not hold the Stations group back.
+    g_copy_resume_station = 1;
+    f.command(1002);
+    QVERIFY(f.ws->isGroupOpen(GROUP_STATIONS));
+    QCOMPARE(g_copy_resume_station.load(), 1);
+    g_copy_resume_station = 0;
+  }
+
+  void onlineStationsWaitForTheirDataAndRebuildKeepingEdits() {
+    WorkspaceFixture f(MODEL_QX2000, false);
+    f.command(1002);
+    QCOMPARE(f.dlg().paneText(0), QString("Waiting for station data"));
+    QCOMPARE(g_stage_request[qx::core::RECEIVE_STAGE_STATIONS].load(), 1);
+    for (int id : {1432, 1428, 1427, 1429, 1009, 1010, 1011}) QVERIFY(!f.enabled(id));
+    QCOMPARE(g_group_waiting[kWaitingStations].load(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(g_group_waiting[kWaitingStations].load(), 1);
+
+    auto& page = f.page("ExtensionPortSetupPPage");
+    page.edit("kept");
+    const int loads = page.loads;
+    g_station_fetched[0] = 1;
+    f.clearLog();
+    f.ws->OnCommRefreshGroup();
+    QCOMPARE(f.log.first(), QString("ExtensionPortSetupPPage: stored"));
+    QVERIFY(page.loads > loads);
+    QCOMPARE(f.dlg().paneText(0), QString("Local Connection"));
+    QCOMPARE(g_group_waiting[kWaitingStations].load(), 0);
+    QVERIFY(!f.enabled(1432));
+    QVERIFY(f.enabled(1427));
+    for (int id : {1009, 1010, 1011}) QVERIFY(f.enabled(id));
+    // Served once: a second message finds nothing to do.
+    f.clearLog();
+    f.ws->OnCommRefreshGroup();
+    QVERIFY(f.log.isEmpty());
+  }
+
+  void anotherGroupClearsTheWaitingEntry() {
+    WorkspaceFixture f(MODEL_QX2000, false);
+    f.command(1008);
+    QCOMPARE(f.dlg().paneText(0), QString("Waiting for speed dial data"));
+    // The user moves on before the pause is over: the entry is never set.
+    f.command(1001);
+    QCoreApplication::processEvents();
+    QCOMPARE(g_group_waiting.any(), false);
+    g_program_received[qx::core::RECEIVED_1101] = 1;
+    f.ws->OnCommRefreshGroup();
+    QVERIFY(f.ws->isGroupOpen(GROUP_SYSTEM));
+  }
+
+  void aGroupWhoseDataWasReplacedIsBuiltAgainWithoutCommitting() {
+    WorkspaceFixture f(MODEL_QX2000);
+    f.command(1004);
+    f.showTab("SystemHardwareConfigSlot4PPage");
+    f.page("SystemHardwareConfigSlot4PPage").edit("old card");
+    f.clearLog();
+    f.ws->reopenGroup(GROUP_PORTS);
+    QCOMPARE(f.log, QStringList{"SystemHardwareConfigSlot4PPage: load"});
+    QCOMPARE(f.page("SystemHardwareConfigSlot4PPage").text(), QString());
+    // From another group it is an ordinary opening: the shown group is left as usual.
+    f.command(1002);
+    f.page("ExtensionPortSetupPPage").edit("x");
+    f.clearLog();
+    f.ws->reopenGroup(GROUP_PORTS);
+    QVERIFY(f.log.contains("ExtensionPortSetupPPage: stored"));
+    QVERIFY(f.ws->isGroupOpen(GROUP_PORTS));
+  }
+
+  void optionsProgramsComeThroughTheThread() {
+    struct Case {
+      const char* name;
+      bool localChange;
+      int expectedRequest;
+    };
+    for (const Case& c : {Case{"missing programs are asked for", false, 1},
+                          Case{"a local change is never received over", true, 0}}) {
+      WorkspaceFixture f(MODEL_QX2000, false);
+      if (c.localChange) g_page_modified[13] = 1;  // 0301 edited here
+      f.command(1001);
+      f.command(1145);
+      f.command(1064);
+      QVERIFY2(g_receive_system_programs == c.expectedRequest, c.name);
+      QVERIFY2(g_group_waiting[kWaitingSystem] == c.expectedRequest, c.name);
+      g_change_flags.clearAll();
+    }
+    // The thread's refresh shows what came on the page shown, unless it holds edits.
+    WorkspaceFixture f(MODEL_QX2000, false);
+    f.command(1001);
+    g_group_waiting[kWaitingSystem] = 1;
+    f.clearLog();
+    f.ws->OnCommRefreshGroup();
+    QCOMPARE(f.log, QStringList{"SystemOptionsPPage: load"});
+    f.page("SystemOptionsPPage").edit("mine");
+    g_group_waiting[kWaitingSystem] = 1;
+    f.clearLog();
+    f.ws->OnCommRefreshGroup();
+    QVERIFY(f.log.isEmpty());
+    QCOMPARE(f.page("SystemOptionsPPage").text(), QString("mine"));
+  }
+};
+
+QTEST_MAIN(TestWorkspaceGroups)
+#include "tst_workspace_groups.moc"
