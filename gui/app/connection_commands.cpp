@@ -19,6 +19,7 @@
 #include "core/link/session_end.h"
 #include "core/programs/download.h"
 #include "core/programs/link_transport.h"
+#include "gui/app/file_commands.h"
 #include "gui/app/main_dialog_session_hooks.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/comm/comm_settings_dialog.h"
@@ -273,6 +274,10 @@ void installConnectionCommands(CProgrammingMainDlg& dlg, ShellServices& services
   services.commands[32787] = [commands] { commands->OnInitializeModem(); };
   services.commands[32782] = [commands] { commands->OnCommunicationsSetup(); };
   services.fileClose = [commands] { commands->OnFileClose(); };
+  // A file saved before Open leaves nothing for the Close that Open may run to ask about.
+  fileCommandHooks().clearAllChangeFlags = [] {
+    qx::programs::ClearAllChangeFlags(g_change_flags);
+  };
 
   // These run at exit, the last two also after the dialog is gone: nothing here may use it
   // but through the guard.
