@@ -16,6 +16,8 @@
 #include "gui/app/connection_commands.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/comm/flash_card.h"
+#include "gui/framework/property_sheet.h"
+#include "gui/workspace/workspace_state.h"
 #include "tests/gui/support/connection_fixture.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
@@ -77,7 +79,6 @@ class TestConnectionOnline : public QObject {
       QVERIFY(system.link.isOpen());
       calls << "stop";
     };
-    dlg.services().commands[1001] = [&] { calls << "System group"; };
 
     ScriptedUi ui;
     ui.onDialog(typePassword(kSystemPassword));
@@ -85,7 +86,10 @@ class TestConnectionOnline : public QObject {
     dlg.OnCommand(kOnline);
     QCOMPARE(ui.dialogs(), (QStringList{"Password", kNote}));
     QVERIFY(system.sim->loggedOn());
-    QCOMPARE(calls, (QStringList{"start", "System group"}));
+    QCOMPARE(calls, QStringList{"start"});
+    // The session opens on the System group.
+    QCOMPARE(g_workspace.groupOpen[GROUP_SYSTEM], 1);
+    QCOMPARE(dlg.findChildren<PropertySheet*>().size(), 1);
     QCOMPARE(dlg.windowTitle(), QString("QX-Zadizi System Administrator - Online"));
     QCOMPARE(dlg.paneText(0), QString("Local Connection"));
     QCOMPARE(dlg.m_strSystemModel, QString("QX2000"));
@@ -105,7 +109,10 @@ class TestConnectionOnline : public QObject {
     g_database.g_station_ext_number[0] = "777";
     g_database.g_station_ext_number[127] = "778";
     dlg.OnCommand(kClose);
-    QCOMPARE(calls, (QStringList{"start", "System group", "stop"}));
+    QCOMPARE(calls, (QStringList{"start", "stop"}));
+    QVERIFY(!g_workspace.anyGroupOpen());
+    QVERIFY(dlg.findChildren<PropertySheet*>().isEmpty());
+    QCOMPARE(g_group_shown[kShownSystem].load(), 0);
     QVERIFY(ui.texts().isEmpty());
     QVERIFY(!system.link.isOpen());
     QVERIFY(SimulatedSystem::eventually([&] { return system.sawFrame('T'); }));
