@@ -10,6 +10,7 @@
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
 #include "core/app/factory_defaults.h"
+#include "core/app/remembered_password.h"
 #include "core/app/session_state.h"
 #include "core/app/settings_state.h"
 #include "core/link/link_state.h"
@@ -170,6 +171,39 @@ class TestConnectionOnline : public QObject {
       dlg.OnCommand(kClose);
       QVERIFY(!system.link.isOpen());
     }
+  }
+
+  // "Remember password" goes to the secret store the application gave the dialog; without one
+  // the installer is told that it cannot be kept.
+  void rememberedPasswordUsesTheApplicationsStore_data() {
+    QTest::addColumn<bool>("withStore");
+    QTest::newRow("secret store") << true;
+    QTest::newRow("no secret store") << false;
+  }
+  void rememberedPasswordUsesTheApplicationsStore() {
+    QFETCH(bool, withStore);
+    MainDialogFixture f;
+    CProgrammingMainDlg& dlg = *f.dlg;
+    if (!withStore) dlg.setSecretStore(nullptr);
+    g_hide_online_note = 1;
+    SimulatedSystem system(directSystem(), consoleLink());
+    QVERIFY(system.started);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    ui.onDialog([](QDialog& d) {
+      findControl<QCheckBox>(&d, kRememberBox)->click();
+      typePassword(kSystemPassword)(d);
+    });
+    dlg.OnCommand(kOnline);
+    QVERIFY(system.sim->loggedOn());
+    QCOMPARE(g_remember_password, withStore ? 1 : 0);
+    QCOMPARE(ui.texts(),
+             withStore
+                 ? QStringList{}
+                 : QStringList{QString::fromLatin1(qx::core::cannotRememberPasswordMessage())});
+    QVERIFY(qx::core::WriteSettings(dlg.secretStore()).ok());
+    QCOMPARE(f.store.contains(qx::core::kRememberedPasswordKey), withStore);
+    dlg.OnCommand(kClose);
   }
 
   // Exit with a direct session open ends it on the line (no changes, so nothing is asked).
