@@ -241,6 +241,25 @@ class TestConnectionClose : public QObject {
     if (pending == 1) QCOMPARE(dlg.paneText(3), kBreakPending);
   }
 
+  // The application object's connection dialogs: their commands open them, and no menu item
+  // issues those commands.
+  void applicationDialogs_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Initialize Modem") << 32787 << "Initialize Modem";
+    QTest::newRow("Communications Setup") << 32782 << "Communications Setup";
+  }
+  void applicationDialogs() {
+    QFETCH(int, command);
+    QFETCH(QString, caption);
+    MainDialogFixture f;
+    QCOMPARE(f.dlg->menuItem(command), nullptr);
+    ScriptedUi ui;
+    ui.onDialog(click(IDCANCEL));
+    f.dlg->OnCommand(command);
+    QCOMPARE(ui.dialogs(), QStringList{caption});
+  }
+
   // The PC card command: only the QX2000 has the card; a busy thread defers it or drops it,
   // the sending question first.
   void pcCardChecks_data() {
