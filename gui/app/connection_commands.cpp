@@ -50,8 +50,8 @@ QString connectionPaneText() {
 // An end of session on the line at exit: the thread goes first, then the exchange. While the
 // window is still up it keeps painting; once it is gone the exchange runs where it is called.
 void endOnLineAtExit(const QPointer<CProgrammingMainDlg>& dlg, void (*exchange)(Link&)) {
+  stopCommunicationThread();
   auto work = [exchange] {
-    stopCommunicationThread();
     Link& link = connectionLink();
     if (link.isOpen()) exchange(link);
   };

@@ -97,7 +97,11 @@ void MainDialogSessionHooks::startSession() {
   callIf(m_session.start);
 }
 
-void MainDialogSessionHooks::stopCommunicationThread() { callIf(m_session.stopThread); }
+// The thread belongs to the window's thread: it is stopped and joined there (its wait has
+// already been broken, so the join is short).
+void MainDialogSessionHooks::stopCommunicationThread() {
+  runOnUiThread([this] { callIf(m_session.stopThread); });
+}
 
 void MainDialogSessionHooks::returnToStartState() {
   runOnUiThread([this] { callIf(m_session.returnToStartState); });

@@ -19,7 +19,7 @@ class MainDialogSessionHooks final : public qx::link::SessionHooks {
   struct Session {
     std::function<void()> start;               // after the logon, on the serial worker
     std::function<void()> clearReceivedFlags;  // before each connection attempt
-    std::function<void()> stopThread;          // Close: stop, break its wait, join
+    std::function<void()> stopThread;          // Close: stop and join, on the window's thread
     std::function<void()> returnToStartState;  // Close, on the window's thread
   };
 
