@@ -39,8 +39,6 @@ struct ConnectionHooks {
   std::function<void()> recomputeSummaryFlags;
   // Close: the change and receive bookkeeping back to program start. Empty: every flag cleared.
   std::function<void()> clearSessionFlags;
-  // Close: the workspace as at program start (no group open, every sheet on its first page).
-  std::function<void()> resetWorkspace;
 };
 ConnectionHooks& connectionHooks();
 

@@ -109,11 +109,18 @@ class TestConnectionOnline : public QObject {
     // What a session leaves in the tables goes with it.
     g_database.g_station_ext_number[0] = "777";
     g_database.g_station_ext_number[127] = "778";
+    g_current_station = 12;
+    dlg.m_nStation = 12;
+    g_current_toll_level = 3;
     dlg.OnCommand(kClose);
     QCOMPARE(calls, (QStringList{"start", "stop"}));
     QVERIFY(!g_workspace.anyGroupOpen());
     QVERIFY(dlg.findChildren<PropertySheet*>().isEmpty());
     QCOMPARE(g_group_shown[kShownSystem].load(), 0);
+    // Navigation as at program start.
+    QCOMPARE(g_current_station.load(), 1);
+    QCOMPARE(dlg.m_nStation, 1);
+    QCOMPARE(g_current_toll_level.load(), 1);
     QVERIFY(ui.texts().isEmpty());
     QVERIFY(!system.link.isOpen());
     QVERIFY(SimulatedSystem::eventually([&] { return system.sawFrame('T'); }));
