@@ -1,0 +1,173 @@
+// File > Close and Connection > Break: the waits behind a running transfer, the question about
+// unsaved changes, then the end of the session on the line and the return to the start state.
+#include <QElapsedTimer>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/session_state.h"
+#include "core/link/session_close.h"
+#include "gui/app/connection_commands.h"
+#include "gui/app/main_dialog_session_hooks.h"
+#include "gui/app/programming_main_dlg.h"
+#include "gui/dialogs/comm/data_break_dialogs.h"
+#include "gui/dialogs/comm/responsive_run.h"
+
+namespace qx::gui {
+namespace {
+
+const QString kBreakPending = QStringLiteral("Connection Break Pending");
+
+template <std::size_t N>
+bool anyIsOne(const qx::core::FlagArray<N>& flags) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (flags[i] == 1) return true;
+  }
+  return false;
+}
+
+void callIf(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+}  // namespace
+
+void ConnectionCommands::OnFileClose() {
+  // A Close already under way (waiting behind a reception) is not started a second time.
+  if (m_busy || m_closing) return;
+  m_closing = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{m_closing};
+
+  if (!waitWhileReceiving()) return;
+  if (deferBehindSendPass()) return;
+  if (!askAboutChanges()) return;
+  endSession();
+}
+
+// While the thread receives: the download warning, then a wait in steps until the reception
+// has stopped. False when the installer kept the reception going.
+bool ConnectionCommands::waitWhileReceiving() {
+  QElapsedTimer waited;
+  waited.start();
+  while (g_receive_busy != 0) {
+    if (g_break_requested == 0) {
+      DownloadDataBreakDlg warning(&m_dlg);
+      if (warning.DoModal() != IDOK) return false;
+      g_send_requested = 1;
+      g_rereceive_request = 0;
+      g_session_closing = 1;
+      g_break_requested = 1;
+      m_dlg.setPaneText(3, kBreakPending);
+      m_dlg.UpdateData(true);
+      m_dlg.repaint();
+      pause(connectionTiming().pauseMs);
+    }
+    // A thread that does not stop in time is stopped, its wait broken, by the close itself.
+    if (waited.elapsed() >= connectionTiming().receiveWaitLimitMs) break;
+    pause(connectionTiming().receivePollMs);
+  }
+  return true;
+}
+
+// While the thread sends: the upload warning; the Close then waits as a deferred command until
+// the send pass has ended. True when the Close ends here.
+bool ConnectionCommands::deferBehindSendPass() {
+  if (g_send_pass_active == 0) return false;
+  if (g_break_requested != 0) {
+    pause(connectionTiming().pauseMs);
+    return true;
+  }
+  UploadDataBreakDlg warning(&m_dlg);
+  warning.DoModal();
+  switch (g_upload_break_choice.load()) {
+    case UPLOAD_BREAK_TERMINATE_NOW:
+      g_session_closing = 1;
+      m_dlg.UpdateData(true);
+      g_break_requested = 1;
+      g_rereceive_request = 0;
+      deferClose();
+      return true;
+    case UPLOAD_BREAK_WAIT_UNTIL_DONE:
+      deferClose();
+      return true;
+    default:
+      return true;
+  }
+}
+
+void ConnectionCommands::deferClose() {
+  g_pending_op.fill(0);
+  g_undo_after_toll = 0;
+  g_pending_op[qx::core::PENDING_CLOSE] = 1;
+  m_dlg.setPaneText(3, kBreakPending);
+  m_dlg.repaint();
+  pause(connectionTiming().pauseMs);
+}
+
+void ConnectionCommands::foldSummaryFlags() {
+  if (connectionHooks().recomputeSummaryFlags)
+    connectionHooks().recomputeSummaryFlags();
+  else
+    callIf(m_dlg.services().foldStationChangeFlags);
+}
+
+bool ConnectionCommands::unsentChanges() const {
+  return anyIsOne(g_page_modified) || anyIsOne(g_station_program_modified) ||
+         anyIsOne(g_trunk_program_modified) || anyIsOne(g_toll_table_modified) ||
+         g_vm_setup_modified == 1 || g_vm_port_options_modified == 1 ||
+         g_vm_trunk_line_access_modified == 1 || g_vm_options_modified == 1 ||
+         g_vm_master_mailbox_modified == 1 || g_vm_routing_mailbox_modified == 1 ||
+         g_vm_answer_schedule_modified == 1 || g_vm_dial_action_modified == 1 ||
+         anyIsOne(g_slot_station_modified) || anyIsOne(g_slot_trunk_modified) ||
+         anyIsOne(g_slot_t1e1_modified) || g_ring_tones_modified == 1 ||
+         g_ring_sets_modified == 1 || g_passwords_modified == 1 || g_file_data_unsent != 0;
+}
+
+// Unsaved changes: saved to a file offline, sent online. The thread keeps running through the
+// question, so that Yes is sent before the session ends. False when the session stays.
+bool ConnectionCommands::askAboutChanges() {
+  foldSummaryFlags();
+  if (!unsentChanges()) return true;
+  g_close_save_pending = 1;
+  const ShellServices& services = m_dlg.services();
+  if (g_offline_session != 0) {
+    const int answer = AfxMessageBox(
+        QStringLiteral("Would you like to save the changes you have made to the program?"),
+        MB_YESNOCANCEL);
+    if (answer == IDCANCEL) return false;
+    if (answer == IDYES) {
+      callIf(services.send);
+      if (services.fileSaveAs) services.fileSaveAs();
+    }
+    return true;
+  }
+  if (g_local_online == 1 || g_remote_online == 1) {
+    const int answer = AfxMessageBox(
+        QStringLiteral("Changes have been made to the program data.\nWould you like to send "
+                       "those changes to the system??"),
+        MB_YESNOCANCEL);
+    if (answer == IDCANCEL) return false;
+    if (answer == IDYES) {
+      callIf(services.saveOnExit);
+      // A pass that outlasts the bound: the Close runs again once the thread reports it done.
+      if (services.waitForSendPass && !services.waitForSendPass()) {
+        deferClose();
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void ConnectionCommands::endSession() {
+  const auto hooks = makeHooks();
+  qx::link::Link& link = connectionLink();
+  m_dlg.UpdateData(true);
+  m_busy = true;
+  runWhileResponsive(&m_dlg, [&] { qx::link::CloseSession(link, *hooks); });
+  m_busy = false;
+}
+
+}  // namespace qx::gui

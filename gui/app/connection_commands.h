@@ -1,0 +1,106 @@
+#pragma once
+// Connection > Online and Remote, File > Close and Connection > Break, the PC card utility and
+// the connection dialogs the application object opens; and the end of a session at program
+// exit. Installed into the main dialog as a shell extension. The serial work runs off the
+// window's thread, so the window keeps painting through the seconds a connection takes.
+#include <QObject>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace qx::link {
+class Link;
+}
+namespace qx::programs {
+class ProgramLink;
+}
+
+namespace qx::gui {
+
+class CProgrammingMainDlg;
+class MainDialogSessionHooks;
+
+// Set by Close when the installer broke off a running transfer; a second Close meanwhile only
+// waits. Cleared when the session has ended.
+inline std::atomic<int> g_break_requested{0};
+
+// What the commands use of parts of the program that provide it; an empty hook is skipped.
+struct ConnectionHooks {
+  // The communication thread, started once the logon download is done, over the session's link
+  // and the codecs' transport on it; and stopped, its wait broken and joined, before Close or
+  // Exit touches the port.
+  std::function<void(qx::link::Link& link, qx::programs::ProgramLink& transport)>
+      startCommunicationThread;
+  std::function<void()> stopCommunicationThread;
+  // Before each connection attempt: the program received flags.
+  std::function<void()> clearReceivedFlags;
+  // Close, before its unsaved-changes test: the per-program summaries from the per-index
+  // flags. Empty: the shell's fold.
+  std::function<void()> recomputeSummaryFlags;
+  // Close: the change and receive bookkeeping back to program start. Empty: every flag cleared.
+  std::function<void()> clearSessionFlags;
+};
+ConnectionHooks& connectionHooks();
+
+// The waits of Close behind a running transfer; tests shorten them.
+struct ConnectionTiming {
+  int receivePollMs = 1000;  // while the thread stops its reception
+  int receiveWaitLimitMs = 120 * 1000;
+  int pauseMs = 500;  // after a break was asked for or a command deferred
+};
+ConnectionTiming& connectionTiming();
+
+// The link the commands use: the program's one link unless another was given (tests give one
+// with a shorter clock before the dialog is built; null puts the program's back).
+qx::link::Link& connectionLink();
+void setConnectionLink(qx::link::Link* link);
+
+// The codecs' transport over a link, alive for the rest of the run (the communication thread
+// holds it).
+qx::programs::ProgramLink& transportOver(qx::link::Link& link);
+
+class ConnectionCommands : public QObject {
+ public:
+  explicit ConnectionCommands(CProgrammingMainDlg& dlg);
+  ~ConnectionCommands() override;
+
+  void OnConnectionOnline();
+  void OnConnectionRemote();
+  // Close and Break.
+  void OnFileClose();
+  void OnPcCardLoadSave();
+  // The application object's connection dialogs that no menu item opens.
+  void OnInitializeModem();
+  void OnCommunicationsSetup();
+
+  // A connection or a close is running its serial work.
+  bool busy() const { return m_busy; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void connect(bool remote);
+  void finishSessionStart();
+  void receiveSystemPrograms();
+  void returnToStartState();
+  std::unique_ptr<MainDialogSessionHooks> makeHooks();
+
+  // Close, in its steps.
+  bool waitWhileReceiving();
+  bool deferBehindSendPass();
+  bool askAboutChanges();
+  void endSession();
+  void deferClose();
+
+  bool deferPcCard();
+  void foldSummaryFlags();
+  bool unsentChanges() const;
+  void pause(int ms);
+
+  CProgrammingMainDlg& m_dlg;
+  bool m_busy = false;
+  bool m_closing = false;
+};
+
+}  // namespace qx::gui

@@ -1,0 +1,385 @@
+// Connection > Online and Remote, Close and Exit in the main dialog, against the simulated
+// telephone system over a pseudo-terminal.
+#include <QApplication>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/database.h"
+#include "core/app/factory_defaults.h"
+#include "core/app/remembered_password.h"
+#include "core/app/session_state.h"
+#include "core/app/settings_state.h"
+#include "core/link/link_state.h"
+#include "gui/app/connection_commands.h"
+#include "gui/app/programming_main_dlg.h"
+#include "gui/dialogs/comm/flash_card.h"
+#include "gui/framework/property_sheet.h"
+#include "gui/workspace/workspace_state.h"
+#include "tests/gui/support/connection_fixture.h"
+#include "tests/gui/support/main_dialog_fixture.h"
+#include "tests/gui/support/scripted_ui.h"
+
+using namespace qx::gui;
+using namespace qx::test::connection;
+using qx::test::MainDialogFixture;
+using qx::test::ScriptedUi;
+
+namespace {
+
+constexpr int kOnline = 32792, kRemote = 32793, kClose = 32794, kExit = 32773;
+const QString kIncorrectPassword = "Incorrect password. \nWould you like to try again?";
+const QString kNote = "QX-Zadizi PC Programming Note";
+
+// The menu as a connected session has it, and as no session has it.
+void verifyMenu(const CProgrammingMainDlg& dlg, bool online) {
+  for (int id : {1022, kOnline, kRemote}) QCOMPARE(dlg.isMenuItemEnabled(id), !online);
+  for (int id : {kClose, 32821, 1143, 32814, 32796, 32801})
+    QCOMPARE(dlg.isMenuItemEnabled(id), online);
+}
+
+// The factory values of the model, as the reset after a session writes them.
+std::unique_ptr<qx::core::SystemDatabase> factoryDatabase(int model) {
+  auto db = std::make_unique<qx::core::SystemDatabase>();
+  qx::core::resetTablesToDefaults(*db, model, qx::core::factoryPasswords());
+  return db;
+}
+
+}  // namespace
+
+class TestConnectionOnline : public QObject {
+  Q_OBJECT
+  QTemporaryDir m_home;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(m_home.isValid());
+    qputenv("QX_HOME", m_home.path().toUtf8());
+  }
+  void cleanup() { connectionHooks() = {}; }
+
+  // The prompt and the note, the logon download, then the window of a local session; Close
+  // ends it on the line once the thread has stopped, and the program is back at its start.
+  void onlineThenClose() {
+    MainDialogFixture f;
+    CProgrammingMainDlg& dlg = *f.dlg;
+    SimulatedSystem system(directSystem(), consoleLink());
+    QVERIFY(system.started);
+    QStringList calls;
+    connectionHooks().startCommunicationThread = [&](qx::link::Link& link,
+                                                     qx::programs::ProgramLink&) {
+      QCOMPARE(&link, &consoleLink());
+      calls << "start";
+    };
+    connectionHooks().stopCommunicationThread = [&] {
+      // Nothing of the end of session has gone out yet, and the port is still held.
+      QVERIFY(!system.sawFrame('T'));
+      QVERIFY(system.link.isOpen());
+      calls << "stop";
+    };
+
+    ScriptedUi ui;
+    ui.onDialog(typePassword(kSystemPassword));
+    ui.onDialog(click(IDOK));
+    dlg.OnCommand(kOnline);
+    QCOMPARE(ui.dialogs(), (QStringList{"Password", kNote}));
+    QVERIFY(system.sim->loggedOn());
+    QCOMPARE(calls, QStringList{"start"});
+    // The session opens on the System group.
+    QCOMPARE(g_workspace.groupOpen[GROUP_SYSTEM], 1);
+    QCOMPARE(dlg.findChildren<PropertySheet*>().size(), 1);
+    QCOMPARE(dlg.windowTitle(), QString("QX-Zadizi System Administrator - Online"));
+    QCOMPARE(dlg.paneText(0), QString("Local Connection"));
+    QCOMPARE(dlg.m_strSystemModel, QString("QX2000"));
+    QVERIFY(dlg.m_strSoftwareVersion.startsWith(" 3.00.00"));
+    QCOMPARE(g_system_model.load(), MODEL_QX2000);
+    QCOMPARE(g_local_online.load(), 1);
+    QCOMPARE(g_session_active.load(), 1);
+    QCOMPARE(g_progress_bar_2->value(), 0);
+    QVERIFY(dlg.isEnabled());
+    verifyMenu(dlg, true);
+    // The system-wide programs came first, before any thread existed.
+    const std::string kinds = system.frameKinds();
+    QCOMPARE(kinds.substr(0, 1), std::string("P"));
+    QVERIFY(kinds.find('R') != std::string::npos);
+
+    // What a session leaves in the tables goes with it.
+    g_database.g_station_ext_number[0] = "777";
+    g_database.g_station_ext_number[127] = "778";
+    g_current_station = 12;
+    dlg.m_nStation = 12;
+    g_current_toll_level = 3;
+    dlg.OnCommand(kClose);
+    QCOMPARE(calls, (QStringList{"start", "stop"}));
+    QVERIFY(!g_workspace.anyGroupOpen());
+    QVERIFY(dlg.findChildren<PropertySheet*>().isEmpty());
+    QCOMPARE(g_group_shown[kShownSystem].load(), 0);
+    // Navigation as at program start.
+    QCOMPARE(g_current_station.load(), 1);
+    QCOMPARE(dlg.m_nStation, 1);
+    QCOMPARE(g_current_toll_level.load(), 1);
+    QVERIFY(ui.texts().isEmpty());
+    QVERIFY(!system.link.isOpen());
+    QVERIFY(SimulatedSystem::eventually([&] { return system.sawFrame('T'); }));
+    QVERIFY(SimulatedSystem::eventually([&] { return !system.sim->loggedOn(); }));
+    QCOMPARE(dlg.windowTitle(), QString("QX-Zadizi System Administrator"));
+    QCOMPARE(dlg.paneText(0), QString("No Mode Selected"));
+    QCOMPARE(dlg.paneText(1), QString());
+    QCOMPARE(dlg.paneText(3), QString("No Data File"));
+    QCOMPARE(dlg.m_strSoftwareVersion, QString("UNKNOWN"));
+    QCOMPARE(g_local_online.load(), 0);
+    QCOMPARE(g_session_active.load(), 0);
+    verifyMenu(dlg, false);
+    QCOMPARE(dlg.buttonIcon(1001), 32520);
+    QVERIFY(!dlg.GetDlgItem(1012)->isVisibleTo(&dlg));
+    QVERIFY(dlg.GetDlgItem(5718)->isVisibleTo(&dlg));
+    const auto factory = factoryDatabase(MODEL_QX2000);
+    QCOMPARE(g_database.g_station_ext_number, factory->g_station_ext_number);
+    QCOMPARE(g_database.g_cos_option, factory->g_cos_option);
+  }
+
+  // A refused password asks whether to try again: Yes ends the attempt on the line and asks
+  // for the password again; No leaves the program without a session.
+  void refusedPassword_data() {
+    QTest::addColumn<bool>("again");
+    QTest::newRow("try again") << true;
+    QTest::newRow("give up") << false;
+  }
+  void refusedPassword() {
+    QFETCH(bool, again);
+    MainDialogFixture f;
+    CProgrammingMainDlg& dlg = *f.dlg;
+    g_hide_online_note = 1;
+    SimulatedSystem system(directSystem(), consoleLink());
+    QVERIFY(system.started);
+    ScriptedUi ui;
+    ui.onDialog(typePassword("wrong"));
+    ui.answer(again ? IDYES : IDNO);
+    if (again) ui.onDialog(typePassword(kSystemPassword));
+    dlg.OnCommand(kOnline);
+
+    QCOMPARE(ui.texts(), QStringList{kIncorrectPassword});
+    QCOMPARE(ui.dialogs().size(), again ? 2 : 1);
+    QCOMPARE(system.sim->loggedOn(), again);
+    QCOMPARE(g_local_online.load(), again ? 1 : 0);
+    QCOMPARE(system.link.isOpen(), again);
+    QCOMPARE(dlg.windowTitle(), again ? QString("QX-Zadizi System Administrator - Online")
+                                      : QString("QX-Zadizi System Administrator"));
+    verifyMenu(dlg, again);
+    QVERIFY(dlg.isEnabled());
+    if (again) {
+      // The refused attempt was ended on the line before the second logon.
+      const std::string kinds = system.frameKinds();
+      QCOMPARE(kinds.substr(0, 3), std::string("PTP"));
+      ui.clear();
+      dlg.OnCommand(kClose);
+      QVERIFY(!system.link.isOpen());
+    }
+  }
+
+  // "Remember password" goes to the secret store the application gave the dialog; without one
+  // the installer is told that it cannot be kept.
+  void rememberedPasswordUsesTheApplicationsStore_data() {
+    QTest::addColumn<bool>("withStore");
+    QTest::newRow("secret store") << true;
+    QTest::newRow("no secret store") << false;
+  }
+  void rememberedPasswordUsesTheApplicationsStore() {
+    QFETCH(bool, withStore);
+    MainDialogFixture f;
+    CProgrammingMainDlg& dlg = *f.dlg;
+    if (!withStore) dlg.setSecretStore(nullptr);
+    g_hide_online_note = 1;
+    SimulatedSystem system(directSystem(), consoleLink());
+    QVERIFY(system.started);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    ui.onDialog([](QDialog& d) {
+      findControl<QCheckBox>(&d, kRememberBox)->click();
+      typePassword(kSystemPassword)(d);
+    });
+    dlg.OnCommand(kOnline);
+    QVERIFY(system.sim->loggedOn());
+    QCOMPARE(g_remember_password, withStore ? 1 : 0);
+    QCOMPARE(ui.texts(),
+             withStore
+                 ? QStringList{}
+                 : QStringList{QString::fromLatin1(qx::core::cannotRememberPasswordMessage())});
+    QVERIFY(qx::core::WriteSettings(dlg.secretStore()).ok());
+    QCOMPARE(f.store.contains(qx::core::kRememberedPasswordKey), withStore);
+    dlg.OnCommand(kClose);
+  }
+
+  // Exit with a direct session open ends it on the line (no changes, so nothing is asked).
+  void exitWhileOnlineEndsTheSession() {
+    MainDialogFixture f;
+    CProgrammingMainDlg& dlg = *f.dlg;
+    g_hide_online_note = 1;
+    SimulatedSystem system(directSystem(), consoleLink());
+    QVERIFY(system.started);
+    // The thread is stopped before the end of session goes out (and again, harmlessly, before
+    // the port is released).
+    std::vector<bool> endSentAtStop;
+    connectionHooks().stopCommunicationThread = [&] {
+      endSentAtStop.push_back(system.sawFrame('T'));
+    };
+    ScriptedUi ui;
+    ui.onDialog(typePassword(kSystemPassword));
+    dlg.OnCommand(kOnline);
+    QVERIFY(system.sim->loggedOn());
+
+    dlg.OnCommand(kExit);
+    QVERIFY(!endSentAtStop.empty());
+    QVERIFY(!endSentAtStop.front());
+    QVERIFY(dlg.hasEnded());
+    QVERIFY(!system.link.isOpen());
+    QCOMPARE(g_local_online.load(), 0);
+    QVERIFY(SimulatedSystem::eventually([&] { return system.sawFrame('T'); }));
+    QVERIFY(ui.texts().isEmpty());
+  }
+
+  // Remote: the note, the dial dialog, the modem's CONNECT, then the logon; Close hangs up and
+  // sends no end-of-session frame.
+  void remoteThroughTheModem() {
+    MainDialogFixture f;
+    CProgrammingMainDlg& dlg = *f.dlg;
+    SimulatedSystem system(modemSystem(), modemLink());
+    QVERIFY(system.started);
+    ScriptedUi ui;
+    ui.onDialog(click(IDOK));
+    ui.onDialog(dial("5551234"));
+    ui.onDialog(typePassword(kSystemPassword));
+    dlg.OnCommand(kRemote);
+    QCOMPARE(ui.dialogs(), (QStringList{kNote, "Dial into Remote System", "Password"}));
+    QVERIFY(system.sim->modemOnline());
+    QVERIFY(system.sim->loggedOn());
+    QCOMPARE(g_remote_online.load(), 1);
+    QCOMPARE(dlg.windowTitle(), QString("QX-Zadizi System Administrator - Remote Connection"));
+    QCOMPARE(dlg.paneText(0), QString("Remote Connection"));
+    QCOMPARE(g_file_properties[7], std::string("5551234"));
+    QCOMPARE(g_dial_number, std::string("5551234"));
+    const auto commands = system.sim->log().modemCommands();
+    QVERIFY(commands.size() >= 2);
+    QCOMPARE(commands[1], std::string("ATDT5551234"));
+    verifyMenu(dlg, true);
+
+    dlg.OnCommand(kClose);
+    QVERIFY(!system.link.isOpen());
+    QVERIFY(SimulatedSystem::eventually([&] { return !system.sim->modemOnline(); }));
+    QVERIFY(!system.sawFrame('T'));
+    QCOMPARE(g_remote_online.load(), 0);
+    QCOMPARE(dlg.paneText(0), QString("No Mode Selected"));
+    verifyMenu(dlg, false);
+  }
+
+  // While the modem takes its time to answer, the window's thread keeps handling its events
+  // (it paints) and keeps the installer's input out of the dialog.
+  void windowStaysResponsiveWhileDialling() {
+    MainDialogFixture f;
+    CProgrammingMainDlg& dlg = *f.dlg;
+    g_hide_remote_note = 1;
+    qx::sim::SimConfig config = modemSystem();
+    config.modemConnectDelay = std::chrono::milliseconds(300);
+    SimulatedSystem system(config, modemLink());
+    QVERIFY(system.started);
+    int ticks = 0;
+    bool enabledDuringWork = false;
+    bool running = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+      if (!running || QApplication::activeModalWidget() != nullptr) return;
+      ++ticks;
+      enabledDuringWork = enabledDuringWork || dlg.isEnabled();
+    });
+    probe.start(10);
+    ScriptedUi ui;
+    ui.onDialog([&](QDialog& d) {
+      dial("5551234")(d);
+      running = true;
+    });
+    ui.onDialog([&](QDialog& d) {
+      running = false;
+      typePassword(kSystemPassword)(d);
+    });
+    dlg.OnCommand(kRemote);
+    QVERIFY(system.sim->loggedOn());
+    QVERIFY(ticks > 0);
+    QVERIFY(!enabledDuringWork);
+    QVERIFY(dlg.isEnabled());
+    dlg.OnCommand(kClose);
+  }
+
+  // The PC card dialog over the session's line: changes are offered for sending first, the
+  // thread is held while the dialog is open, and a card load ends the session.
+  void pcCardOverTheSession_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("loadSent");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("no changes") << false << false << QStringList{"dialog"};
+    QTest::newRow("changes sent first")
+        << true << false << QStringList{"send", "clearPageModifiedFlags", "dialog"};
+    QTest::newRow("card loaded") << false << true << QStringList{"dialog"};
+  }
+  void pcCardOverTheSession() {
+    QFETCH(bool, changed);
+    QFETCH(bool, loadSent);
+    QFETCH(QStringList, calls);
+    MainDialogFixture f;
+    CProgrammingMainDlg& dlg = *f.dlg;
+    g_hide_online_note = 1;
+    SimulatedSystem system(directSystem(), consoleLink());
+    QVERIFY(system.started);
+    QStringList seen;
+    dlg.services().send = [&] { seen << "send"; };
+    dlg.services().clearPageModifiedFlags = [&] {
+      seen << "clearPageModifiedFlags";
+      g_page_modified[3] = 0;
+    };
+    ScriptedUi ui;
+    ui.onDialog(typePassword(kSystemPassword));
+    dlg.OnCommand(kOnline);
+    QVERIFY(system.sim->loggedOn());
+
+    if (changed) {
+      g_page_modified[3] = 1;
+      ui.answer(IDYES);
+    }
+    ui.onDialog([&](QDialog& d) {
+      seen << "dialog";
+      QCOMPARE(g_utility_running.load(), 1);
+      // The directory came over the session's line.
+      QCOMPARE(findControl<QLineEdit>(&d, 1084)->text(), QString("OK"));
+      if (loadSent) g_card_load_sent = 1;
+      QVERIFY(qx::test::clickControl(&d, IDCANCEL));
+    });
+    dlg.OnCommand(32796);
+    QCOMPARE(seen, calls);
+    QCOMPARE(g_utility_running.load(), 0);
+    QCOMPARE(g_local_online.load(), loadSent ? 0 : 1);
+    QCOMPARE(system.link.isOpen(), !loadSent);
+    if (!loadSent) dlg.OnCommand(kClose);
+    QVERIFY(SimulatedSystem::eventually([&] { return system.sawFrame('T'); }));
+  }
+
+  // Cancel in the dial dialog opens nothing and leaves the menu as it was.
+  void remoteDialCancelled() {
+    MainDialogFixture f;
+    CProgrammingMainDlg& dlg = *f.dlg;
+    g_hide_remote_note = 1;
+    SimulatedSystem system(modemSystem(), modemLink());
+    QVERIFY(system.started);
+    ScriptedUi ui;
+    ui.onDialog(click(IDCANCEL));
+    dlg.OnCommand(kRemote);
+    QVERIFY(!system.link.isOpen());
+    QVERIFY(!system.sim->modemOnline());
+    QCOMPARE(g_remote_online.load(), 0);
+    verifyMenu(dlg, false);
+  }
+};
+
+QTEST_MAIN(TestConnectionOnline)
+#include "tst_connection_online.moc"
