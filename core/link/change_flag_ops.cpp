@@ -248,8 +248,8 @@ int trunks(int model) {
 
 // A program's page flags and change entries (not its per-index flags).
 bool programFlagged(const ChangeFlags& c, int program, int model) {
-  const qx::programs::ProgramSpec* spec = qx::programs::systemProgramSpec(program, model);
-  if (spec && qx::programs::changeFlagsSet(*spec, c)) return true;
+  const qx::programs::ProgramDef* def = qx::programs::systemProgramDef(program, model);
+  if (def && qx::programs::changeFlagsSet(*def, c)) return true;
   const Entry* e = findEntry(program);
   if (e && e->changedFirst >= 0) {
     for (int i = e->changedFirst; i < e->changedFirst + e->changedCount; ++i)
@@ -270,10 +270,10 @@ bool programFlagged(const ChangeFlags& c, int program, int model) {
 }
 
 void clearWholeFlags(ChangeFlags& c, const Entry& e, int model) {
-  if (const auto* spec = qx::programs::systemProgramSpec(e.info.program, model)) {
-    for (int i = spec->pageModified.first; i >= 0 && i <= spec->pageModified.last; ++i)
+  if (const auto* def = qx::programs::systemProgramDef(e.info.program, model)) {
+    for (int i = def->pageModified.first; i >= 0 && i <= def->pageModified.last; ++i)
       c.g_page_modified.set(i, 0);
-    for (int i = spec->programChanged.first; i >= 0 && i <= spec->programChanged.last; ++i)
+    for (int i = def->programChanged.first; i >= 0 && i <= def->programChanged.last; ++i)
       c.g_program_changed.set(i, 0);
   }
   for (int i = e.changedFirst; e.changedFirst >= 0 && i < e.changedFirst + e.changedCount; ++i)

@@ -23,7 +23,7 @@
 #include "core/link/link_clock.h"
 #include "core/link/send_pass.h"
 #include "core/programs/download.h"
-#include "core/programs/program_spec.h"
+#include "core/programs/program_def.h"
 
 namespace qx::link {
 

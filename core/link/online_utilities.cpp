@@ -270,8 +270,8 @@ void EmptyTollRestrictionTables() {
   g_toll_level_modified.fill(1);
   g_toll_table_modified.fill(1);
   for (int program : {1303, 1304, 1305})
-    if (const auto* spec = qx::programs::systemProgramSpec(program, g_system_model.load()))
-      for (int i = spec->pageModified.first; i >= 0 && i <= spec->pageModified.last; ++i)
+    if (const auto* def = qx::programs::systemProgramDef(program, g_system_model.load()))
+      for (int i = def->pageModified.first; i >= 0 && i <= def->pageModified.last; ++i)
         g_page_modified.set(i, 1);
 }
 
@@ -352,8 +352,8 @@ UtilityRun InitializeTollRestrictionOnline(Link& link, UtilityHooks& hooks, bool
     g_toll_level_modified.fill(0);
     g_toll_level_received.fill(0);
     for (int program : {1303, 1304, 1305})
-      if (const auto* spec = qx::programs::systemProgramSpec(program, g_system_model.load()))
-        for (int i = spec->pageModified.first; i >= 0 && i <= spec->pageModified.last; ++i)
+      if (const auto* def = qx::programs::systemProgramDef(program, g_system_model.load()))
+        for (int i = def->pageModified.first; i >= 0 && i <= def->pageModified.last; ++i)
           g_page_modified.set(i, 0);
     for (int k = 0; k < 6; ++k) g_program_received.set(RECEIVED_0601 + k, 0);
     for (int k = 2; k < 5; ++k) g_program_received.set(RECEIVED_1301 + k, 0);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/app/program_selection.h"
-#include "core/programs/program_spec.h"
+#include "core/programs/program_def.h"
 
 namespace qx::link {
 

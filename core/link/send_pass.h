@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/link/comm_messages.h"
-#include "core/programs/program_spec.h"
+#include "core/programs/program_def.h"
 
 namespace qx::link {
 
