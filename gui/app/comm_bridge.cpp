@@ -100,7 +100,10 @@ CommBridge* CommBridge::of(CProgrammingMainDlg& dlg) {
 }
 
 void CommBridge::startThread() {
+  // A thread of the previous session that ended by itself is joined; the abort its stop raises
+  // is not this session's (the connect has just cleared it).
   stopThread();
+  g_comm_abort = 0;
   CommThreadSetup setup = CommThreadSetup::globals(m_transport, *this, &g_link);
   setup.timing = m_timing;
   m_thread = std::make_unique<CommunicationThread>(setup);
