@@ -31,8 +31,9 @@ struct ConnectionTiming {
 };
 ConnectionTiming& connectionTiming();
 
-// The link the commands use: the program's one link unless another was given (tests give one
-// with a shorter clock before the dialog is built; null puts the program's back).
+// The link of the session, for the commands and the communication thread alike: the program's
+// one link unless another was given (tests give one with a shorter clock; null puts the
+// program's back).
 qx::link::Link& connectionLink();
 void setConnectionLink(qx::link::Link* link);
 
