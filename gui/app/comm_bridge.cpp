@@ -11,6 +11,7 @@
 #include "core/link/online_utilities.h"
 #include "core/link/send_commands.h"
 #include "core/link/send_pass.h"
+#include "gui/app/connection_commands.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/comm/reset_station_port_dialog.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
@@ -88,8 +89,7 @@ CommBridge::CommBridge(CProgrammingMainDlg& dlg, ShellServices& services)
     : QObject(&dlg),
       m_dlg(dlg),
       m_services(services),
-      m_hooks(std::make_unique<Hooks>(*this)),
-      m_transport(g_link, g_access_level) {
+      m_hooks(std::make_unique<Hooks>(*this)) {
   setObjectName(QStringLiteral("CommBridge"));
 }
 
@@ -104,7 +104,9 @@ void CommBridge::startThread() {
   // is not this session's (the connect has just cleared it).
   stopThread();
   g_comm_abort = 0;
-  CommThreadSetup setup = CommThreadSetup::globals(m_transport, *this, &g_link);
+  // The session's link, on which the connection logged on.
+  Link& link = connectionLink();
+  CommThreadSetup setup = CommThreadSetup::globals(transportOver(link), *this, &link);
   setup.timing = m_timing;
   m_thread = std::make_unique<CommunicationThread>(setup);
   m_thread->start();
@@ -228,7 +230,7 @@ void CommBridge::OnCommPendingOp() {
       OnInitializeCidLog();
       break;
     case PENDING_INIT_TOLL:
-      InitializeTollRestrictionOnline(g_link, *m_hooks, /*emptyTables=*/true);
+      InitializeTollRestrictionOnline(connectionLink(), *m_hooks, /*emptyTables=*/true);
       break;
     case PENDING_INIT_SYSTEM:
       OnInitializeSystem();
@@ -300,22 +302,22 @@ void CommBridge::OnCommSwapDone() {
 // ---- Commands ----
 
 void CommBridge::OnSend() {
-  auto s = qx::programs::globalProgramSession(m_transport);
+  auto s = qx::programs::globalProgramSession(transportOver(connectionLink()));
   qx::link::OnSend(s, *m_hooks);
 }
 
 void CommBridge::OnReceiveAll() {
-  auto s = qx::programs::globalProgramSession(m_transport);
+  auto s = qx::programs::globalProgramSession(transportOver(connectionLink()));
   qx::link::OnReceiveAll(s, *m_hooks);
 }
 
 void CommBridge::OnInitializeTollRestriction() {
-  qx::link::OnInitializeTollRestriction(g_link, *m_hooks);
+  qx::link::OnInitializeTollRestriction(connectionLink(), *m_hooks);
 }
-void CommBridge::OnResetStationPort() { qx::link::OnResetStationPort(g_link, *m_hooks); }
-void CommBridge::OnInitializeCidLog() { qx::link::OnInitializeCidLog(g_link, *m_hooks); }
-void CommBridge::OnResetSystem() { qx::link::OnResetSystem(g_link, *m_hooks); }
-void CommBridge::OnInitializeSystem() { qx::link::OnInitializeSystem(g_link, *m_hooks); }
+void CommBridge::OnResetStationPort() { qx::link::OnResetStationPort(connectionLink(), *m_hooks); }
+void CommBridge::OnInitializeCidLog() { qx::link::OnInitializeCidLog(connectionLink(), *m_hooks); }
+void CommBridge::OnResetSystem() { qx::link::OnResetSystem(connectionLink(), *m_hooks); }
+void CommBridge::OnInitializeSystem() { qx::link::OnInitializeSystem(connectionLink(), *m_hooks); }
 
 namespace {
 

@@ -74,7 +74,6 @@ class CommBridge final : public QObject, private qx::link::CommMessageSink {
   CProgrammingMainDlg& m_dlg;
   ShellServices& m_services;
   std::unique_ptr<Hooks> m_hooks;
-  qx::programs::LinkProgramTransport m_transport;
   std::unique_ptr<qx::link::CommunicationThread> m_thread;
   qx::link::CommThreadTiming m_timing;
 };

@@ -5,6 +5,7 @@
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
 #include "core/app/session_state.h"
+#include "core/link/change_flag_ops.h"
 #include "core/link/session_close.h"
 #include "gui/app/connection_commands.h"
 #include "gui/app/main_dialog_session_hooks.h"
@@ -16,14 +17,6 @@ namespace qx::gui {
 namespace {
 
 const QString kBreakPending = QStringLiteral("Connection Break Pending");
-
-template <std::size_t N>
-bool anyIsOne(const qx::core::FlagArray<N>& flags) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (flags[i] == 1) return true;
-  }
-  return false;
-}
 
 void callIf(const std::function<void()>& hook) {
   if (hook) hook();
@@ -106,29 +99,15 @@ void ConnectionCommands::deferClose() {
   pause(connectionTiming().pauseMs);
 }
 
-void ConnectionCommands::foldSummaryFlags() {
-  if (connectionHooks().recomputeSummaryFlags)
-    connectionHooks().recomputeSummaryFlags();
-  else
-    callIf(m_dlg.services().foldStationChangeFlags);
-}
-
 bool ConnectionCommands::unsentChanges() const {
-  return anyIsOne(g_page_modified) || anyIsOne(g_station_program_modified) ||
-         anyIsOne(g_trunk_program_modified) || anyIsOne(g_toll_table_modified) ||
-         g_vm_setup_modified == 1 || g_vm_port_options_modified == 1 ||
-         g_vm_trunk_line_access_modified == 1 || g_vm_options_modified == 1 ||
-         g_vm_master_mailbox_modified == 1 || g_vm_routing_mailbox_modified == 1 ||
-         g_vm_answer_schedule_modified == 1 || g_vm_dial_action_modified == 1 ||
-         anyIsOne(g_slot_station_modified) || anyIsOne(g_slot_trunk_modified) ||
-         anyIsOne(g_slot_t1e1_modified) || g_ring_tones_modified == 1 ||
-         g_ring_sets_modified == 1 || g_passwords_modified == 1 || g_file_data_unsent != 0;
+  return qx::link::anyChangePending(g_change_flags, /*withProgramChanged=*/false) ||
+         g_file_data_unsent != 0;
 }
 
 // Unsaved changes: saved to a file offline, sent online. The thread keeps running through the
 // question, so that Yes is sent before the session ends. False when the session stays.
 bool ConnectionCommands::askAboutChanges() {
-  foldSummaryFlags();
+  qx::link::RecomputeStationSummaryFlags(g_change_flags);
   if (!unsentChanges()) return true;
   g_close_save_pending = 1;
   const ShellServices& services = m_dlg.services();

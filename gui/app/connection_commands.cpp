@@ -12,6 +12,7 @@
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
 #include "core/app/session_state.h"
+#include "core/link/change_flag_ops.h"
 #include "core/link/connection.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
@@ -39,7 +40,10 @@ void callIf(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-void stopCommunicationThread() { callIf(connectionHooks().stopCommunicationThread); }
+// The thread is the dialog's: once the dialog is gone, so is its thread.
+void stopCommunicationThread(const QPointer<CProgrammingMainDlg>& dlg) {
+  if (dlg) callIf(dlg->services().stopCommunicationThread);
+}
 
 // The connection's own texts in the status bar.
 QString connectionPaneText() {
@@ -51,7 +55,7 @@ QString connectionPaneText() {
 // An end of session on the line at exit: the thread goes first, then the exchange. While the
 // window is still up it keeps painting; once it is gone the exchange runs where it is called.
 void endOnLineAtExit(const QPointer<CProgrammingMainDlg>& dlg, void (*exchange)(Link&)) {
-  stopCommunicationThread();
+  stopCommunicationThread(dlg);
   auto work = [exchange] {
     Link& link = connectionLink();
     if (link.isOpen()) exchange(link);
@@ -63,11 +67,6 @@ void endOnLineAtExit(const QPointer<CProgrammingMainDlg>& dlg, void (*exchange)(
 }
 
 }  // namespace
-
-ConnectionHooks& connectionHooks() {
-  static ConnectionHooks hooks;
-  return hooks;
-}
 
 ConnectionTiming& connectionTiming() {
   static ConnectionTiming timing;
@@ -107,8 +106,8 @@ bool ConnectionCommands::eventFilter(QObject* watched, QEvent* event) {
 std::unique_ptr<MainDialogSessionHooks> ConnectionCommands::makeHooks() {
   MainDialogSessionHooks::Session session;
   session.start = [this] { receiveSystemPrograms(); };
-  session.clearReceivedFlags = [] { callIf(connectionHooks().clearReceivedFlags); };
-  session.stopThread = [] { stopCommunicationThread(); };
+  session.clearReceivedFlags = [] { qx::link::ClearReceivedFlags(g_change_flags); };
+  session.stopThread = [this] { callIf(m_dlg.services().stopCommunicationThread); };
   session.returnToStartState = [this] { returnToStartState(); };
   return std::make_unique<MainDialogSessionHooks>(m_dlg, std::move(session));
 }
@@ -176,9 +175,7 @@ void ConnectionCommands::receiveSystemPrograms() {
 // System group opens.
 void ConnectionCommands::finishSessionStart() {
   if (g_progress_bar_2 != nullptr) g_progress_bar_2->setValue(0);
-  Link& link = connectionLink();
-  if (connectionHooks().startCommunicationThread)
-    connectionHooks().startCommunicationThread(link, transportOver(link));
+  callIf(m_dlg.services().startCommunicationThread);
   m_dlg.UpdateData(true);
   m_dlg.setPaneText(0, connectionPaneText());
   m_dlg.UpdateToolbarState();
@@ -234,10 +231,8 @@ void ConnectionCommands::returnToStartState() {
   m_dlg.m_nTrunk = 1;
 
   g_file_data_unsent = 0;
-  if (connectionHooks().clearSessionFlags)
-    connectionHooks().clearSessionFlags();
-  else
-    g_change_flags.clearAll();
+  // Every change, received and send flag as at program start.
+  g_change_flags.clearAll();
   g_break_requested = 0;
   g_close_save_pending = 0;
   m_dlg.UpdateData(false);
@@ -286,8 +281,8 @@ void installConnectionCommands(CProgrammingMainDlg& dlg, ShellServices& services
   services.localEndOfSession = [guard] { endOnLineAtExit(guard, &link::localCloseExchange); };
   services.remoteHangUp = [guard] { endOnLineAtExit(guard, &link::remoteCloseExchange); };
   services.logOffAtExit = [] { endOnLineAtExit(nullptr, &link::localCloseExchange); };
-  services.releaseSerialObjects = [] {
-    stopCommunicationThread();
+  services.releaseSerialObjects = [guard] {
+    stopCommunicationThread(guard);
     connectionLink().ReleaseSerialObjects();
   };
 }

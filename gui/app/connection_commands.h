@@ -5,7 +5,6 @@
 // window's thread, so the window keeps painting through the seconds a connection takes.
 #include <QObject>
 #include <atomic>
-#include <functional>
 #include <memory>
 
 namespace qx::link {
@@ -24,24 +23,6 @@ class MainDialogSessionHooks;
 // waits. Cleared when the session has ended.
 inline std::atomic<int> g_break_requested{0};
 
-// What the commands use of parts of the program that provide it; an empty hook is skipped.
-struct ConnectionHooks {
-  // The communication thread, started once the logon download is done, over the session's link
-  // and the codecs' transport on it; and stopped, its wait broken and joined, before Close or
-  // Exit touches the port.
-  std::function<void(qx::link::Link& link, qx::programs::ProgramLink& transport)>
-      startCommunicationThread;
-  std::function<void()> stopCommunicationThread;
-  // Before each connection attempt: the program received flags.
-  std::function<void()> clearReceivedFlags;
-  // Close, before its unsaved-changes test: the per-program summaries from the per-index
-  // flags. Empty: the shell's fold.
-  std::function<void()> recomputeSummaryFlags;
-  // Close: the change and receive bookkeeping back to program start. Empty: every flag cleared.
-  std::function<void()> clearSessionFlags;
-};
-ConnectionHooks& connectionHooks();
-
 // The waits of Close behind a running transfer; tests shorten them.
 struct ConnectionTiming {
   int receivePollMs = 1000;  // while the thread stops its reception
@@ -50,8 +31,9 @@ struct ConnectionTiming {
 };
 ConnectionTiming& connectionTiming();
 
-// The link the commands use: the program's one link unless another was given (tests give one
-// with a shorter clock before the dialog is built; null puts the program's back).
+// The link of the session, for the commands and the communication thread alike: the program's
+// one link unless another was given (tests give one with a shorter clock; null puts the
+// program's back).
 qx::link::Link& connectionLink();
 void setConnectionLink(qx::link::Link* link);
 
@@ -94,7 +76,6 @@ class ConnectionCommands : public QObject {
   void deferClose();
 
   bool deferPcCard();
-  void foldSummaryFlags();
   bool unsentChanges() const;
   void pause(int ms);
 

@@ -3,6 +3,7 @@
 #include "core/app/comm_state.h"
 #include "core/app/enums.h"
 #include "core/app/session_state.h"
+#include "core/link/change_flag_ops.h"
 #include "gui/app/connection_commands.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/comm/card_link.h"
@@ -56,7 +57,7 @@ void ConnectionCommands::OnPcCardLoadSave() {
   if (deferPcCard()) return;
 
   const ShellServices& services = m_dlg.services();
-  foldSummaryFlags();
+  qx::link::FoldStationChangeFlags(g_change_flags);
   if (unsentChanges()) {
     const int answer = AfxMessageBox(
         QStringLiteral("Changes have been made to the program data.\nWould you like to send "

@@ -58,7 +58,8 @@ struct Recorder {
       if (passEnds) g_send_requested = 0;
       return passEnds;
     };
-    connectionHooks().stopCommunicationThread = [this] { calls << "stop"; };
+    s.startCommunicationThread = [] {};
+    s.stopCommunicationThread = [this] { calls << "stop"; };
   }
 };
 
@@ -84,10 +85,7 @@ class TestConnectionClose : public QObject {
     g_rereceive_request = 0;
     g_upload_break_choice = 0;
   }
-  void cleanup() {
-    connectionHooks() = {};
-    g_break_requested = 0;
-  }
+  void cleanup() { g_break_requested = 0; }
 
   // Unsaved changes: saved offline, sent online, before the session ends; Cancel keeps the
   // session (and its thread) as it was.

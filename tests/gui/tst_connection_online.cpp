@@ -14,6 +14,7 @@
 #include "core/app/session_state.h"
 #include "core/app/settings_state.h"
 #include "core/link/link_state.h"
+#include "gui/app/comm_bridge.h"
 #include "gui/app/connection_commands.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/comm/flash_card.h"
@@ -33,6 +34,9 @@ namespace {
 constexpr int kOnline = 32792, kRemote = 32793, kClose = 32794, kExit = 32773;
 const QString kIncorrectPassword = "Incorrect password. \nWould you like to try again?";
 const QString kNote = "QX-Zadizi PC Programming Note";
+const QString kSendQuestion =
+    "Changes have been made to the program data.\nWould you like to send those changes to the "
+    "system??";
 
 // The menu as a connected session has it, and as no session has it.
 void verifyMenu(const CProgrammingMainDlg& dlg, bool online) {
@@ -59,22 +63,22 @@ class TestConnectionOnline : public QObject {
     QVERIFY(m_home.isValid());
     qputenv("QX_HOME", m_home.path().toUtf8());
   }
-  void cleanup() { connectionHooks() = {}; }
 
   // The prompt and the note, the logon download, then the window of a local session; Close
   // ends it on the line once the thread has stopped, and the program is back at its start.
   void onlineThenClose() {
     MainDialogFixture f;
     CProgrammingMainDlg& dlg = *f.dlg;
+    withoutCommunicationThread(dlg);
     SimulatedSystem system(directSystem(), consoleLink());
     QVERIFY(system.started);
     QStringList calls;
-    connectionHooks().startCommunicationThread = [&](qx::link::Link& link,
-                                                     qx::programs::ProgramLink&) {
-      QCOMPARE(&link, &consoleLink());
+    dlg.services().startCommunicationThread = [&] {
+      // The logon download is over, on the session's line.
+      QVERIFY(system.link.isOpen());
       calls << "start";
     };
-    connectionHooks().stopCommunicationThread = [&] {
+    dlg.services().stopCommunicationThread = [&] {
       // Nothing of the end of session has gone out yet, and the port is still held.
       QVERIFY(!system.sawFrame('T'));
       QVERIFY(system.link.isOpen());
@@ -141,6 +145,44 @@ class TestConnectionOnline : public QObject {
     QCOMPARE(g_database.g_cos_option, factory->g_cos_option);
   }
 
+  // A whole session with its communication thread: the thread starts on the session's line
+  // after the logon download and receives the rest; a change answered Yes at Close is sent by
+  // the thread before the session ends on the line.
+  void wholeSessionSendsItsChangesBeforeItEnds() {
+    MainDialogFixture f;
+    CProgrammingMainDlg& dlg = *f.dlg;
+    g_hide_online_note = 1;
+    SimulatedSystem system(directSystem(), consoleLink());
+    QVERIFY(system.started);
+    CommBridge* bridge = CommBridge::of(dlg);
+    QVERIFY(bridge);
+    bridge->setTiming({5, 0, 5});
+    ScriptedUi ui;
+    ui.onDialog(typePassword(kSystemPassword));
+    dlg.OnCommand(kOnline);
+    QVERIFY(bridge->threadRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(g_all_ports_received.load() == 1 && g_receive_busy.load() == 0, 30000);
+    QVERIFY(system.frameKinds().find('W') == std::string::npos);
+
+    g_ring_tones_modified = 1;
+    ui.answer(IDYES);
+    ui.onDialog([](QDialog& saveAs) { saveAs.reject(); });  // no file besides
+    dlg.OnCommand(kClose);
+    QCOMPARE(ui.texts(), QStringList{kSendQuestion});
+    QVERIFY(!bridge->threadRunning());
+    QVERIFY(!system.link.isOpen());
+    QVERIFY(SimulatedSystem::eventually([&] { return system.sawFrame('T'); }));
+    const std::string kinds = system.frameKinds();
+    QVERIFY(kinds.find('W') < kinds.find('T'));
+    bool wrote9803 = false;
+    for (const auto& frame : system.sim->receivedFrames()) {
+      wrote9803 = wrote9803 || (frame.kind() == 'W' && frame.data.size() > 3 &&
+                                frame.data[2] == 0x98 && frame.data[3] == 0x03);
+    }
+    QVERIFY(wrote9803);
+    QCOMPARE(dlg.paneText(0), QString("No Mode Selected"));
+  }
+
   // A refused password asks whether to try again: Yes ends the attempt on the line and asks
   // for the password again; No leaves the program without a session.
   void refusedPassword_data() {
@@ -152,6 +194,7 @@ class TestConnectionOnline : public QObject {
     QFETCH(bool, again);
     MainDialogFixture f;
     CProgrammingMainDlg& dlg = *f.dlg;
+    withoutCommunicationThread(dlg);
     g_hide_online_note = 1;
     SimulatedSystem system(directSystem(), consoleLink());
     QVERIFY(system.started);
@@ -191,6 +234,7 @@ class TestConnectionOnline : public QObject {
     QFETCH(bool, withStore);
     MainDialogFixture f;
     CProgrammingMainDlg& dlg = *f.dlg;
+    withoutCommunicationThread(dlg);
     if (!withStore) dlg.setSecretStore(nullptr);
     g_hide_online_note = 1;
     SimulatedSystem system(directSystem(), consoleLink());
@@ -217,15 +261,14 @@ class TestConnectionOnline : public QObject {
   void exitWhileOnlineEndsTheSession() {
     MainDialogFixture f;
     CProgrammingMainDlg& dlg = *f.dlg;
+    withoutCommunicationThread(dlg);
     g_hide_online_note = 1;
     SimulatedSystem system(directSystem(), consoleLink());
     QVERIFY(system.started);
     // The thread is stopped before the end of session goes out (and again, harmlessly, before
     // the port is released).
     std::vector<bool> endSentAtStop;
-    connectionHooks().stopCommunicationThread = [&] {
-      endSentAtStop.push_back(system.sawFrame('T'));
-    };
+    dlg.services().stopCommunicationThread = [&] { endSentAtStop.push_back(system.sawFrame('T')); };
     ScriptedUi ui;
     ui.onDialog(typePassword(kSystemPassword));
     dlg.OnCommand(kOnline);
@@ -246,6 +289,7 @@ class TestConnectionOnline : public QObject {
   void remoteThroughTheModem() {
     MainDialogFixture f;
     CProgrammingMainDlg& dlg = *f.dlg;
+    withoutCommunicationThread(dlg);
     SimulatedSystem system(modemSystem(), modemLink());
     QVERIFY(system.started);
     ScriptedUi ui;
@@ -280,6 +324,7 @@ class TestConnectionOnline : public QObject {
   void windowStaysResponsiveWhileDialling() {
     MainDialogFixture f;
     CProgrammingMainDlg& dlg = *f.dlg;
+    withoutCommunicationThread(dlg);
     g_hide_remote_note = 1;
     qx::sim::SimConfig config = modemSystem();
     config.modemConnectDelay = std::chrono::milliseconds(300);
@@ -329,6 +374,7 @@ class TestConnectionOnline : public QObject {
     QFETCH(QStringList, calls);
     MainDialogFixture f;
     CProgrammingMainDlg& dlg = *f.dlg;
+    withoutCommunicationThread(dlg);
     g_hide_online_note = 1;
     SimulatedSystem system(directSystem(), consoleLink());
     QVERIFY(system.started);
@@ -368,6 +414,7 @@ class TestConnectionOnline : public QObject {
   void remoteDialCancelled() {
     MainDialogFixture f;
     CProgrammingMainDlg& dlg = *f.dlg;
+    withoutCommunicationThread(dlg);
     g_hide_remote_note = 1;
     SimulatedSystem system(modemSystem(), modemLink());
     QVERIFY(system.started);

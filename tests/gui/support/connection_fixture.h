@@ -13,6 +13,7 @@
 #include "core/link/link.h"
 #include "core/link/link_clock.h"
 #include "gui/app/connection_commands.h"
+#include "gui/app/programming_main_dlg.h"
 #include "gui/framework/control_id.h"
 #include "gui/framework/ui_seam.h"
 #include "sim/simulator.h"
@@ -91,6 +92,13 @@ struct SimulatedSystem {
     return true;
   }
 };
+
+// The commands alone: the session starts and ends without its communication thread, so that
+// nothing but the command under test uses the line.
+inline void withoutCommunicationThread(qx::gui::CProgrammingMainDlg& dlg) {
+  dlg.services().startCommunicationThread = [] {};
+  dlg.services().stopCommunicationThread = [] {};
+}
 
 // Types into the password prompt (replacing what it offers) and presses Enter.
 inline std::function<void(QDialog&)> typePassword(const QString& text) {
