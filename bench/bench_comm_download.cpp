@@ -56,18 +56,6 @@ class DiscardSink final : public qx::link::CommMessageSink {
   std::atomic<long> posted{0}, notices{0};
 };
 
-void freshProgramState() {
-  qx::core::resetToLoadValues(g_database);
-  g_change_flags.clearAll();
-  std::destroy_at(&g_comm_state);
-  std::construct_at(&g_comm_state);
-  qx::core::resetSessionFlags(g_session_flags);
-  g_system_model = MODEL_QX2000;
-  g_local_online = 1;
-  g_session_active = 1;
-  g_access_level = 0;
-}
-
 void BM_FullDownloadQx2000At38400(benchmark::State& state) {
   const auto& store = qx::test::factoryStore(MODEL_QX2000);
   if (store.empty()) {
@@ -77,7 +65,7 @@ void BM_FullDownloadQx2000At38400(benchmark::State& state) {
   double wall = 0, bytes = 0, pauses = 0, messages = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    freshProgramState();
+    qx::test::freshOnlineSessionGlobals(MODEL_QX2000);
     qx::sim::SimConfig config;
     config.model = "QX2000";
     config.requireLogon = false;

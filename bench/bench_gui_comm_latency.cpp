@@ -30,18 +30,6 @@ namespace {
 
 constexpr int kProbeMs = 5;
 
-void freshProgramState() {
-  qx::core::resetToLoadValues(g_database);
-  g_change_flags.clearAll();
-  std::destroy_at(&g_comm_state);
-  std::construct_at(&g_comm_state);
-  qx::core::resetSessionFlags(g_session_flags);
-  g_system_model = MODEL_QX2000;
-  g_local_online = 1;
-  g_session_active = 1;
-  g_access_level = 0;
-}
-
 void BM_DialogLatencyDuringFullDownload(benchmark::State& state) {
   const auto& store = qx::test::factoryStore(MODEL_QX2000);
   if (store.empty()) {
@@ -51,7 +39,7 @@ void BM_DialogLatencyDuringFullDownload(benchmark::State& state) {
   double worst = 0, ticks = 0, wall = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    freshProgramState();
+    qx::test::freshOnlineSessionGlobals(MODEL_QX2000);
     qx::core::MemorySecretStore secrets;
     qx::gui::CProgrammingMainDlg dlg;
     dlg.setSecretStore(&secrets);

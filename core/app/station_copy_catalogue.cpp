@@ -219,6 +219,53 @@ void assignShare(const StationShare& dst, const Source& src) {
   for (std::size_t i = 0; i < src.texts.size(); ++i) *dst.texts[i] = *src.texts[i];
 }
 
+// Where a station's Default differs from what File New leaves in the database: File New also
+// sets up the system around the station (overflow to nowhere, the QX1000's first eight
+// mailboxes, station 16 ringing, voice-mail ports without keys or mailbox), while a Default puts
+// back one station's own factory values. Cells not written here keep the File New values.
+void writeStationDefaultValues(StationTables& db, std::size_t p, int model) {
+  const bool voiceMail = p >= VOICE_MAIL_PORT_FIRST;
+  const bool qx2000 = model == MODEL_QX2000;
+
+  // 1801
+  db.g_station_overflow_destination[p] = "0";
+  if (!qx2000 && voiceMail) db.g_station_type[p] = STATION_TYPE_NONE;
+
+  // 1805: stations 1 to 15 ring on trunks 1 to 12.
+  for (std::size_t t = 0; t < TRUNK_COUNT; ++t)
+    db.g_station_trunk_ring_assign[t][p] = p < 15 && t < 12 ? 1 : 0;
+
+  // 1808
+  db.g_mailbox_type[p] = p < 16 ? 1 : 0;
+  if (!voiceMail) return;
+
+  // A voice-mail port's mailbox, keys and soft keys: those of any station but station 1.
+  db.g_mailbox_next_call_rte_mbox_bulk[p] = base4Text(static_cast<int>(p));
+  db.g_mailbox_next_call_rte_mbox[p] = std::to_string(DEST_ROUTING_MAILBOX_FIRST);
+  db.g_mailbox_max_messages[p] = 20;
+  db.g_mailbox_record_beep[p] = 1;
+  db.g_mailbox_playback_order[p] = 1;
+  db.g_mailbox_update_mw_lamp[p] = 1;
+  const int lineKeys = qx2000 ? 12 : 6;
+  StationKeyRecord& keys = db.g_station_function_key[p];
+  StationKeyRecord& dss = db.g_station_dss_key[p];
+  for (int k = 0; k < static_cast<int>(STATION_KEYS_USED); ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const bool line = k < lineKeys;
+    keys.function[i] = line ? KEY_LINE : KEY_UNDEFINED;
+    keys.data[i] = line ? PORT_INDEX_TRUNK_BASE + k : KEY_DATA_NONE;
+    keys.label[i] = line ? "Line " + std::to_string(PORT_INDEX_TRUNK_BASE + k) : "Undefined  ";
+    dss.function[i] = KEY_DATA_NONE;
+    dss.data[i] = 0;
+    dss.label[i] = "Undefined";
+  }
+  static constexpr Int kSoftKeys[SOFT_KEY_COUNT] = {
+      SOFT_KEY_DIRECTORY, SOFT_KEY_PROGRAM,      SOFT_KEY_V_MAIL,        SOFT_KEY_CALLS,
+      SOFT_KEY_PAGE,      SOFT_KEY_UNDEFINED,    SOFT_KEY_UNDEFINED,     SOFT_KEY_UNDEFINED,
+      SOFT_KEY_UNDEFINED, SOFT_KEY_SP_DIAL_1_10, SOFT_KEY_SP_DIAL_11_20, SOFT_KEY_UNDEFINED};
+  for (std::size_t k = 0; k < SOFT_KEY_COUNT; ++k) db.g_station_soft_key[p][k] = kSoftKeys[k];
+}
+
 }  // namespace
 
 const StationProgramInfo* stationProgramInfo(int program) {
@@ -298,6 +345,10 @@ bool defaultStationProgram(StationTables& db, const StationTables& factory, int 
 std::unique_ptr<SystemDatabase> stationFactoryImage(int model) {
   auto image = std::make_unique<SystemDatabase>();
   buildNewDatabase(*image, model, REGION_US, factoryPasswords());
+  for (int station = 1; station <= ordinaryStationLimit(model); ++station)
+    writeStationDefaultValues(*image, portOf(station), model);
+  for (std::size_t v = 0; v < VOICE_MAIL_PORT_COUNT; ++v)
+    writeStationDefaultValues(*image, VOICE_MAIL_PORT_FIRST + v, model);
   return image;
 }
 

@@ -81,7 +81,8 @@ bool defaultStationProgram(StationTables& db, const StationTables& factory, int 
                            int station, int model);
 
 // The database a Default takes a station's factory values from: the one File New builds for
-// the model (heap: the database is large). The display language is the factory English.
+// the model, with each station's own factory values put back where File New sets up the system
+// differently (heap: the database is large). The display language is the factory English.
 std::unique_ptr<SystemDatabase> stationFactoryImage(int model);
 
 // The per-station flags of a program. Out-of-range stations read 0 and are never written.

@@ -281,27 +281,31 @@ void clearWholeFlags(ChangeFlags& c, const Entry& e, int model) {
   if (Flag* summary = programSummary(c, e.info.program)) *summary = 0;
 }
 
-void clearIndexFlags(ChangeFlags& c, const Entry& e) {
+// The per-index modified and change flags of a program with its summary, and (for a new
+// download) its per-index received flags.
+void clearIndexFlags(ChangeFlags& c, const Entry& e, bool received) {
   const auto row = static_cast<std::size_t>(e.row);
+  const auto receivedRow = static_cast<std::size_t>(e.receivedRow);
   switch (e.kind) {
     case Kind::Station:
       c.g_station_modified[row].fill(0);
       c.g_station_changed[row].fill(0);
-      c.g_station_received[static_cast<std::size_t>(e.receivedRow)].fill(0);
-      if (e.info.program == 1806) c.g_station_received[STATION_RECEIVED_1806_COPY].fill(0);
       c.g_station_program_modified[static_cast<std::size_t>(kStationSummary[row])] = 0;
+      if (received) c.g_station_received[receivedRow].fill(0);
+      if (received && e.info.program == 1806)
+        c.g_station_received[STATION_RECEIVED_1806_COPY].fill(0);
       break;
     case Kind::Trunk:
       c.g_trunk_modified[row].fill(0);
       c.g_trunk_changed[row].fill(0);
-      c.g_trunk_received[static_cast<std::size_t>(e.receivedRow)].fill(0);
       c.g_trunk_program_modified[row] = 0;
+      if (received) c.g_trunk_received[receivedRow].fill(0);
       break;
     case Kind::Level:
       c.g_toll_level_modified[row].fill(0);
       c.g_toll_level_changed[row].fill(0);
-      c.g_toll_level_received[row].fill(0);
       c.g_toll_table_modified[row] = 0;
+      if (received) c.g_toll_level_received[row].fill(0);
       break;
     case Kind::Mailbox:
       c.g_mailbox_modified.mailbox[row].fill(0);
@@ -583,34 +587,7 @@ void ClearSentProgramFlags(ChangeFlags& c, int program, int model) {
   const Entry* e = findEntry(program);
   if (!e) return;
   clearWholeFlags(c, *e, model);
-  const auto row = static_cast<std::size_t>(e->row);
-  switch (e->kind) {
-    case Kind::Station:
-      c.g_station_modified[row].fill(0);
-      c.g_station_changed[row].fill(0);
-      c.g_station_program_modified[static_cast<std::size_t>(kStationSummary[row])] = 0;
-      break;
-    case Kind::Trunk:
-      c.g_trunk_modified[row].fill(0);
-      c.g_trunk_changed[row].fill(0);
-      c.g_trunk_program_modified[row] = 0;
-      break;
-    case Kind::Level:
-      c.g_toll_level_modified[row].fill(0);
-      c.g_toll_level_changed[row].fill(0);
-      c.g_toll_table_modified[row] = 0;
-      break;
-    case Kind::Mailbox:
-      c.g_mailbox_modified.mailbox[row].fill(0);
-      c.g_mailbox_changed.mailbox[row].fill(0);
-      break;
-    case Kind::DialAction:
-      c.g_mailbox_modified.dial_action.fill(0);
-      c.g_mailbox_changed.dial_action.fill(0);
-      break;
-    case Kind::Whole:
-      break;
-  }
+  clearIndexFlags(c, *e, /*received=*/false);
 }
 
 void PrepareReReceive(ChangeFlags& c, CommState& comm, int model) {
@@ -618,7 +595,7 @@ void PrepareReReceive(ChangeFlags& c, CommState& comm, int model) {
   for (const Entry& e : kCatalogue) {
     if (e.info.received < 0 || c.g_program_received.get(e.info.received) != 0) continue;
     clearWholeFlags(c, e, model);
-    clearIndexFlags(c, e);
+    clearIndexFlags(c, e, /*received=*/true);
     // The station and trunk stages count as done by their fetched ports.
     if (e.info.stage >= 0 && e.kind != Kind::Station && e.kind != Kind::Trunk)
       comm.g_stage_done.set(e.info.stage, 0);

@@ -181,6 +181,8 @@ void CommunicationThread::stop() {
     std::lock_guard lock(m_wakeMutex);
     m_stopRequested = true;
   }
+  // A thread that has ended already (after Initialize System) leaves the flags to the session.
+  if (!m_running.load()) return;
   m_setup.comm.g_comm_abort = 1;
   m_wake.notify_all();
   if (m_setup.link) m_setup.link->abortWaits();

@@ -100,7 +100,10 @@ CommBridge* CommBridge::of(CProgrammingMainDlg& dlg) {
 }
 
 void CommBridge::startThread() {
+  // A thread of the previous session that ended by itself is joined; the abort its stop raises
+  // is not this session's (the connect has just cleared it).
   stopThread();
+  g_comm_abort = 0;
   // The session's link, on which the connection logged on.
   Link& link = connectionLink();
   CommThreadSetup setup = CommThreadSetup::globals(transportOver(link), *this, &link);

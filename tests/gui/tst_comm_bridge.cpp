@@ -148,6 +148,26 @@ class TestCommBridge : public QObject {
     QVERIFY(!bridge->threadRunning());
   }
 
+  void aThreadThatEndedByItselfGivesWayToTheNextSessions() {
+    MainDialogFixture f;
+    System system;
+    QVERIFY(system.up);
+    CommBridge* bridge = CommBridge::of(*f.dlg);
+    bridge->setTiming({5, 0, 5});
+    f.dlg->services().startCommunicationThread();
+    QTRY_COMPARE_WITH_TIMEOUT(g_all_ports_received.load(), 1, 30000);
+    // The system restarted (Initialize System): the thread ends at its next pass.
+    g_thread_exit_request = 1;
+    QTRY_VERIFY(!bridge->threadRunning());
+    // The next connect clears the session's flags and starts a thread again.
+    g_change_flags.clearAll();
+    resetThreadState();
+    f.dlg->services().startCommunicationThread();
+    QCOMPARE(g_comm_abort.load(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(g_program_received[qx::core::RECEIVED_0101].load(), 1, 30000);
+    f.dlg->services().stopCommunicationThread();
+  }
+
   void exitStopsTheThreadBeforeTheEndOfSession() {
     MainDialogFixture f;
     System system;

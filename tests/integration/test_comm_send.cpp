@@ -193,5 +193,59 @@ TEST_F(SendTest, SlotConflictAnsweredSystemTakesTheSystemsCardsAndSendsNoSlot) {
   EXPECT_TRUE(cancel.panes.empty());
 }
 
+TEST_F(SendTest, CloseAnsweredYesSendsTheChangesBeforeTheSessionEnds) {
+  struct Case {
+    const char* name;
+    Answer answer;
+    bool closes;
+    bool sent;
+  } cases[] = {{"Yes", Answer::Yes, true, true},
+               {"No", Answer::No, true, false},
+               {"Cancel", Answer::Cancel, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::resetProgramState();
+    connect(MODEL_QX1000);
+    ASSERT_TRUE(waitIdle());
+    g_page_modified[0] = 1;
+    g_station_modified[STATION_ROW_1802][3] = 1;
+    ScriptedDialog dialog;
+    dialog.yesNoCancel = {c.answer};
+    // The dialog waits as the shell does: bounded, while the thread works.
+    dialog.sendPassWait = [&] { return thread->waitForSendPass(60000); };
+    auto s = qx::programs::globalProgramSession(transport);
+    EXPECT_EQ(SendChangesBeforeClose(s, dialog), c.closes);
+    EXPECT_EQ(dialog.questions, std::vector<std::string>{TEXT_SEND_BEFORE_CLOSE});
+    EXPECT_EQ(g_close_save_pending, 1);
+    if (c.closes) {
+      struct Stop : test::ScriptedHooks {
+        CommunicationThread* t = nullptr;
+        void stopCommunicationThread() override { t->stopAndJoin(); }
+      } closeHooks;
+      closeHooks.t = thread.get();
+      CloseSession(link, closeHooks);
+    }
+    const auto frames = sim->receivedFrames();
+    const auto end =
+        std::find_if(frames.begin(), frames.end(), [](const auto& f) { return f.kind() == 'T'; });
+    EXPECT_EQ(end != frames.end(), c.closes);
+    std::vector<int> before;
+    for (auto f = frames.begin(); f != end; ++f)
+      if (f->kind() == 'W') before.push_back(f->data[3] == 0x01 ? 101 : 1802);
+    EXPECT_EQ(before.empty(), !c.sent);
+    if (c.sent) {
+      EXPECT_NE(std::find(before.begin(), before.end(), 101), before.end());
+      EXPECT_NE(std::find(before.begin(), before.end(), 1802), before.end());
+    }
+    if (!c.closes) {
+      EXPECT_EQ(g_page_modified[0], 1);
+    }
+    thread->stopAndJoin();
+    thread.reset();
+    link.ReleaseSerialObjects();
+    sim->stop();
+  }
+}
+
 }  // namespace
 }  // namespace qx::link

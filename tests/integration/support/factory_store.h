@@ -14,6 +14,7 @@
 #include "core/app/session_state.h"
 #include "core/link/change_flag_ops.h"
 #include "core/link/link.h"
+#include "core/link/link_state.h"
 #include "core/programs/link_transport.h"
 #include "core/programs/send_table.h"
 #include "sim/simulator.h"
@@ -59,6 +60,20 @@ inline const qx::sim::ProgramStore::Snapshot& factoryStore(int model) {
     if (log.entries().empty()) store = sim.store().snapshot();
   }
   return cache.emplace(model, std::move(store)).first->second;
+}
+
+// The program's globals as a fresh direct session on a system of the model finds them, before
+// its thread starts (benchmarks run one session after another in one process).
+inline void freshOnlineSessionGlobals(int model) {
+  qx::core::resetToLoadValues(g_database);
+  g_change_flags.clearAll();
+  std::destroy_at(&g_comm_state);
+  std::construct_at(&g_comm_state);
+  qx::core::resetSessionFlags(g_session_flags);
+  g_system_model = model;
+  g_local_online = 1;
+  g_session_active = 1;
+  g_access_level = 0;
 }
 
 }  // namespace qx::test
