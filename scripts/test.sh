@@ -20,7 +20,9 @@ ctest --test-dir "$ROOT/build-asan" --output-on-failure --repeat until-pass:3 -j
 echo "== thread sanitizer (threaded tests)"
 "$ROOT/scripts/build.sh" "$ROOT/build-tsan" -DQX_BUILD_GUI=OFF -DQX_BUILD_BENCH=OFF \
   -DQX_SANITIZE=thread
-if ctest --test-dir "$ROOT/build-tsan" -N -L 'link|integration' | grep -q 'Test *#'; then
+# Counted, not grep -q: under pipefail an early grep exit would fail ctest and skip the run.
+THREADED=$(ctest --test-dir "$ROOT/build-tsan" -N -L 'link|integration' | grep -c 'Test *#' || true)
+if [[ "$THREADED" -gt 0 ]]; then
   TSAN_OPTIONS="halt_on_error=1" \
     ctest --test-dir "$ROOT/build-tsan" --output-on-failure --repeat until-pass:3 -j "$JOBS" --timeout 600 -L 'link|integration'
 fi
