@@ -180,6 +180,7 @@ class Workspace : public QObject {
   void systemOptionsRequest();
 
   // Navigation of each group.
+  bool navigateOpenGroup(int command);
   void stationNavigate(int command);
   void trunkNavigate(int command);
   void tollNavigate(int command);

@@ -102,53 +102,27 @@ void Workspace::ShowTrunkExtension() {
 
 void Workspace::OnFirst() {
   EnableNavigationAtFirst();
+  if (!navigateOpenGroup(NAV_FIRST)) connectionText();
+}
+
+void Workspace::OnPrev() { navigateOpenGroup(NAV_PREV); }
+void Workspace::OnNext() { navigateOpenGroup(NAV_NEXT); }
+void Workspace::OnGoto() { navigateOpenGroup(NAV_GOTO); }
+
+// The one navigable group that is open takes the command; false when none is.
+bool Workspace::navigateOpenGroup(int command) {
   if (isGroupOpen(GROUP_STATIONS)) {
-    stationNavigate(NAV_FIRST);
+    stationNavigate(command);
   } else if (isGroupOpen(GROUP_TRUNKS)) {
-    trunkNavigate(NAV_FIRST);
+    trunkNavigate(command);
   } else if (isGroupOpen(GROUP_TOLL_RESTRICTION)) {
-    tollNavigate(NAV_FIRST);
+    tollNavigate(command);
   } else if (isGroupOpen(GROUP_SPEED_DIAL)) {
-    speedDialNavigate(NAV_FIRST);
+    speedDialNavigate(command);
   } else {
-    connectionText();
+    return false;
   }
-}
-
-void Workspace::OnPrev() {
-  if (isGroupOpen(GROUP_STATIONS)) {
-    stationNavigate(NAV_PREV);
-  } else if (isGroupOpen(GROUP_TRUNKS)) {
-    trunkNavigate(NAV_PREV);
-  } else if (isGroupOpen(GROUP_TOLL_RESTRICTION)) {
-    tollNavigate(NAV_PREV);
-  } else if (isGroupOpen(GROUP_SPEED_DIAL)) {
-    speedDialNavigate(NAV_PREV);
-  }
-}
-
-void Workspace::OnNext() {
-  if (isGroupOpen(GROUP_STATIONS)) {
-    stationNavigate(NAV_NEXT);
-  } else if (isGroupOpen(GROUP_TRUNKS)) {
-    trunkNavigate(NAV_NEXT);
-  } else if (isGroupOpen(GROUP_TOLL_RESTRICTION)) {
-    tollNavigate(NAV_NEXT);
-  } else if (isGroupOpen(GROUP_SPEED_DIAL)) {
-    speedDialNavigate(NAV_NEXT);
-  }
-}
-
-void Workspace::OnGoto() {
-  if (isGroupOpen(GROUP_STATIONS)) {
-    stationNavigate(NAV_GOTO);
-  } else if (isGroupOpen(GROUP_TRUNKS)) {
-    trunkNavigate(NAV_GOTO);
-  } else if (isGroupOpen(GROUP_TOLL_RESTRICTION)) {
-    tollNavigate(NAV_GOTO);
-  } else if (isGroupOpen(GROUP_SPEED_DIAL)) {
-    speedDialNavigate(NAV_GOTO);
-  }
+  return true;
 }
 
 // Nothing is marked received here: the thread marks a station or trunk when its data has come.
