@@ -24,16 +24,18 @@ Text joinedNumber(const SpeedDialBinRun& run, int k, int status) {
 // A continuation bin: no entry of its own.
 SpeedDialBin continuationBin() { return {"", "", SPEED_DIAL_LINE, 0, SPEED_DIAL_EMPTY_BIN}; }
 
-// One row's step of the store; `run` null only checks. False: a long number in the last bin.
-bool storeRow(SpeedDialRows& rows, const SpeedDialRows& loaded, SpeedDialBinRun& run, int first,
-              int r, bool write, SpeedDialStoreResult& result) {
+// One row's step of the store; without `out` it only checks. False: a long number in the last
+// bin.
+bool storeRow(SpeedDialRowArray& rows, const SpeedDialRowArray& loaded, const SpeedDialBinRun& run,
+              SpeedDialBinRun* out, int first, int r, SpeedDialStoreResult& result) {
+  const bool write = out != nullptr;
   SpeedDialRow& row = rows[static_cast<std::size_t>(r)];
   const SpeedDialRow& shown = loaded[static_cast<std::size_t>(r)];
   const int k = first + r;
   const bool lastRow = r + 1 == kSpeedDialRows;
   if (k < 0 || k >= run.size()) return true;
   if (row.blank()) {
-    if (write) run.putStatus(k, SPEED_DIAL_EMPTY_BIN);
+    if (write) out->putStatus(k, SPEED_DIAL_EMPTY_BIN);
     return true;
   }
   // A number the field could not show whole is kept whole while the user leaves it alone.
@@ -46,8 +48,8 @@ bool storeRow(SpeedDialRows& rows, const SpeedDialRows& loaded, SpeedDialBinRun&
   if (len > kSpeedDialBinChars) {
     if (!hasNext) return false;
     if (write) {
-      run.put(k, {row.number, row.name, row.type, row.line, len});
-      run.put(k + 1, continuationBin());
+      out->put(k, {row.number, row.name, row.type, row.line, len});
+      out->put(k + 1, continuationBin());
       if (lastRow) result.nextBinWritten = true;
     }
     row.status = len;
@@ -60,11 +62,11 @@ bool storeRow(SpeedDialRows& rows, const SpeedDialRows& loaded, SpeedDialBinRun&
   if (!lastRow) rows[static_cast<std::size_t>(r + 1)].status = 0;
   row.status = len;
   if (write) {
-    run.put(k, {row.number, row.name, row.type, row.line, len});
+    out->put(k, {row.number, row.name, row.type, row.line, len});
     // The bin after the rows continued this one: it becomes an empty bin of its own.
     if (lastRow && isLongStatus(shown.status) && hasNext &&
         run.get(k + 1).status == SPEED_DIAL_EMPTY_BIN) {
-      run.put(k + 1, {"", "", SPEED_DIAL_ICM, 0, 0});
+      out->put(k + 1, {"", "", SPEED_DIAL_ICM, 0, 0});
       result.nextBinWritten = true;
     }
   }
@@ -170,9 +172,9 @@ std::string filterSpeedDialNumber(std::string_view number) {
   return kept;
 }
 
-SpeedDialRows showSpeedDialRows(const SpeedDialBinRun& run, int first,
-                                const SpeedDialShowOptions& options) {
-  SpeedDialRows rows{};
+SpeedDialRowArray showSpeedDialRows(const SpeedDialBinRun& run, int first,
+                                    const SpeedDialShowOptions& options) {
+  SpeedDialRowArray rows{};
   for (int r = 0; r < kSpeedDialRows; ++r) {
     const int k = first + r;
     auto& row = rows[static_cast<std::size_t>(r)];
@@ -197,24 +199,28 @@ SpeedDialRows showSpeedDialRows(const SpeedDialBinRun& run, int first,
     row.type = bin.type;
     row.line = bin.line;
     if (row.type == SPEED_DIAL_ICM) row.line = 0;
-    if (options.groupCodes && row.line >= kGroupCodeFirst &&
-        row.line <= kGroupCodeFirst + kGroupLast - TRUNK_GROUP_FIRST)
+    if (row.line >= kGroupCodeFirst && row.line <= kGroupCodeFirst + kGroupLast - TRUNK_GROUP_FIRST)
       row.line -= kGroupCodeFirst - TRUNK_GROUP_FIRST;
   }
   return rows;
 }
 
-SpeedDialStoreResult storeSpeedDialRows(SpeedDialRows& rows, const SpeedDialRows& loaded,
+std::optional<int> speedDialStoreRefusal(const SpeedDialRowArray& rows,
+                                         const SpeedDialRowArray& loaded,
+                                         const SpeedDialBinRun& run, int first) {
+  SpeedDialStoreResult unused;
+  SpeedDialRowArray trial = rows;
+  for (int r = 0; r < kSpeedDialRows; ++r)
+    if (!storeRow(trial, loaded, run, nullptr, first, r, unused)) return r;
+  return std::nullopt;
+}
+
+SpeedDialStoreResult storeSpeedDialRows(SpeedDialRowArray& rows, const SpeedDialRowArray& loaded,
                                         SpeedDialBinRun& run, int first) {
   SpeedDialStoreResult result;
-  SpeedDialRows trial = rows;
-  for (int r = 0; r < kSpeedDialRows; ++r) {
-    if (!storeRow(trial, loaded, run, first, r, false, result)) {
-      result.refusedRow = r;
-      return result;
-    }
-  }
-  for (int r = 0; r < kSpeedDialRows; ++r) storeRow(rows, loaded, run, first, r, true, result);
+  result.refusedRow = speedDialStoreRefusal(rows, loaded, run, first);
+  if (result.refusedRow) return result;
+  for (int r = 0; r < kSpeedDialRows; ++r) storeRow(rows, loaded, run, &run, first, r, result);
   return result;
 }
 

@@ -111,7 +111,7 @@ struct SpeedDialRow {
   bool operator==(const SpeedDialRow&) const = default;
 };
 
-using SpeedDialRows = std::array<SpeedDialRow, kSpeedDialRows>;
+using SpeedDialRowArray = std::array<SpeedDialRow, kSpeedDialRows>;
 
 // A run of consecutive bins that rows stand for; bin k of the run, 0 to size() - 1.
 class SpeedDialBinRun {
@@ -131,15 +131,14 @@ class SpeedDialBinRun {
 struct SpeedDialShowOptions {
   // A row whose status says long makes the row below blank, whatever that row's own status.
   bool markContinuations = true;
-  // Line values 240-248 (the trunk groups' wire codes) are shown as 90-98.
-  bool groupCodes = true;
 };
 
 // Rows for bins first to first + 9 of the run (rows past its end stay blank). A long row shows
 // its bin's number joined with the next bin's, if the run has one; a number longer than the
-// field shows its first 32 characters. An ICM row shows line 0.
-SpeedDialRows showSpeedDialRows(const SpeedDialBinRun& run, int first,
-                                const SpeedDialShowOptions& options = {});
+// field shows its first 32 characters. An ICM row shows line 0, and a line held as a trunk
+// group's wire code (240-248) shows as the group (90-98).
+SpeedDialRowArray showSpeedDialRows(const SpeedDialBinRun& run, int first,
+                                    const SpeedDialShowOptions& options = {});
 
 struct SpeedDialStoreResult {
   std::optional<int> refusedRow;  // a long number in the run's last bin: nothing was written
@@ -156,8 +155,14 @@ struct SpeedDialStoreResult {
 //   blank: only its bin's status is written.
 // `loaded` are the rows as shown, so that a number longer than the field that the user did not
 // change is stored whole. A long number in the run's last bin refuses the whole store.
-SpeedDialStoreResult storeSpeedDialRows(SpeedDialRows& rows, const SpeedDialRows& loaded,
+SpeedDialStoreResult storeSpeedDialRows(SpeedDialRowArray& rows, const SpeedDialRowArray& loaded,
                                         SpeedDialBinRun& run, int first);
+
+// The row whose long number sits in the run's last bin, which refuses the store; none when the
+// rows can be stored.
+std::optional<int> speedDialStoreRefusal(const SpeedDialRowArray& rows,
+                                         const SpeedDialRowArray& loaded,
+                                         const SpeedDialBinRun& run, int first);
 
 // ---- The system bins ------------------------------------------------------------------------
 
