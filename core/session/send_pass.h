@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "core/link/comm_messages.h"
 #include "core/programs/program_def.h"
+#include "core/session/comm_messages.h"
 
 namespace qx::link {
 

@@ -1,4 +1,4 @@
-#include "gui/dialogs/online/system_file_requests.h"
+#include "core/session/system_file_requests.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "gui/dialogs/comm/byte_line.h"
+#include "core/session/byte_line.h"
 
 #include "core/link/port_map.h"
 #include "core/link/serial_port.h"

@@ -5,7 +5,7 @@
 // line, the modem hang-up on a remote one), the port is released, and the program returns to
 // its start state with the factory database of the model in force.
 #include "core/link/link.h"
-#include "core/link/session_hooks.h"
+#include "core/session/session_hooks.h"
 
 namespace qx::link {
 

@@ -18,12 +18,12 @@
 #include <thread>
 
 #include "core/link/comm_log.h"
-#include "core/link/comm_messages.h"
 #include "core/link/link.h"
 #include "core/link/link_clock.h"
-#include "core/link/send_pass.h"
 #include "core/programs/download.h"
 #include "core/programs/program_def.h"
+#include "core/session/comm_messages.h"
+#include "core/session/send_pass.h"
 
 namespace qx::link {
 

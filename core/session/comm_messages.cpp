@@ -1,4 +1,4 @@
-#include "core/link/comm_messages.h"
+#include "core/session/comm_messages.h"
 
 #include <chrono>
 

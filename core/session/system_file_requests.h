@@ -13,6 +13,9 @@ namespace qx::gui {
 inline constexpr int SYSTEM_FILE_LOCATIONS = 8;  // data locations 00 to 07
 inline constexpr int SYSTEM_FILE_NAME_CHARS = 10;
 inline constexpr std::size_t CARD_SAVE_NAME_BYTES = 15;
+inline constexpr int UTILITY_REPLY_READ_MS = 1000;
+inline constexpr int CARD_SAVE_COMPLETION_TIMEOUT_MS = 300000;
+inline constexpr int CARD_REFORMAT_COMPLETION_TIMEOUT_MS = 200000;
 
 using Bytes = std::vector<std::uint8_t>;
 

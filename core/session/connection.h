@@ -9,7 +9,7 @@
 
 #include "core/link/link.h"
 #include "core/link/port_map.h"
-#include "core/link/session_hooks.h"
+#include "core/session/session_hooks.h"
 
 namespace qx::link {
 

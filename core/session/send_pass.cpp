@@ -1,11 +1,11 @@
-#include "core/link/send_pass.h"
+#include "core/session/send_pass.h"
 
 #include <algorithm>
 
 #include "core/app/session_state.h"
-#include "core/link/change_flag_ops.h"
 #include "core/programs/download.h"
 #include "core/programs/send_table.h"
+#include "core/session/change_flag_ops.h"
 
 namespace qx::link {
 

@@ -1,14 +1,13 @@
-#include "core/link/session_close.h"
-
-#include "core/link/comm_log.h"
+#include "core/session/session_close.h"
 
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
 #include "core/app/factory_defaults.h"
 #include "core/app/session_state.h"
-#include "core/link/connection.h"
+#include "core/link/comm_log.h"
 #include "core/link/link_state.h"
-#include "core/link/session_end.h"
+#include "core/session/connection.h"
+#include "core/session/session_end.h"
 
 namespace qx::link {
 

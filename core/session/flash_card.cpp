@@ -1,4 +1,4 @@
-#include "gui/dialogs/comm/flash_card.h"
+#include "core/session/flash_card.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,7 +6,7 @@
 #include "core/app/session_state.h"
 #include "core/link/conversions.h"
 #include "core/link/link_codes.h"
-#include "gui/dialogs/online/link_system_file_channel.h"
+#include "core/session/system_file_requests.h"
 
 namespace qx::gui {
 namespace {

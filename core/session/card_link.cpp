@@ -1,9 +1,9 @@
-#include "gui/dialogs/comm/card_link.h"
+#include "core/session/card_link.h"
 
 #include "core/link/frame_coder.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
-#include "gui/dialogs/online/link_system_file_channel.h"
+#include "core/session/system_file_requests.h"
 
 namespace qx::gui {
 

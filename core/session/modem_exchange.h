@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/app/status.h"
-#include "gui/dialogs/comm/byte_line.h"
+#include "core/session/byte_line.h"
 
 namespace qx::gui {
 

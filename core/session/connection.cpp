@@ -1,4 +1,4 @@
-#include "core/link/connection.h"
+#include "core/session/connection.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include "core/app/session_state.h"
 #include "core/app/settings_state.h"
 #include "core/link/link_state.h"
-#include "core/link/session_end.h"
+#include "core/session/session_end.h"
 
 namespace qx::link {
 

@@ -1,4 +1,4 @@
-#include "core/link/send_commands.h"
+#include "core/session/send_commands.h"
 
 #include <cstdlib>
 
@@ -6,9 +6,9 @@
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
 #include "core/app/session_state.h"
-#include "core/link/change_flag_ops.h"
 #include "core/programs/download.h"
 #include "core/programs/program_table.h"
+#include "core/session/change_flag_ops.h"
 
 namespace qx::link {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/dialogs/comm/card_link.h"
-#include "gui/dialogs/online/system_file_requests.h"
+#include "core/session/card_link.h"
+#include "core/session/system_file_requests.h"
 
 namespace qx::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/dialogs/comm/modem_exchange.h"
+#include "core/session/modem_exchange.h"
 
 #include <array>
 #include <string_view>

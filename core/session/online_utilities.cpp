@@ -1,4 +1,4 @@
-#include "core/link/online_utilities.h"
+#include "core/session/online_utilities.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "core/link/change_flag_ops.h"
+#include "core/session/change_flag_ops.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "core/link/session_end.h"
+#include "core/session/session_end.h"
 
 #include <string_view>
 

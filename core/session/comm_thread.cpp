@@ -1,4 +1,4 @@
-#include "core/link/comm_thread.h"
+#include "core/session/comm_thread.h"
 
 #include <array>
 #include <chrono>
@@ -9,9 +9,9 @@
 #include "core/app/database.h"
 #include "core/app/paths.h"
 #include "core/app/session_state.h"
-#include "core/link/change_flag_ops.h"
 #include "core/programs/download.h"
 #include "core/programs/program_table.h"
+#include "core/session/change_flag_ops.h"
 
 namespace qx::link {
 
