@@ -53,10 +53,7 @@ bool storeRow(SpeedDialRowArray& rows, const SpeedDialRowArray& loaded, const Sp
       if (lastRow) result.nextBinWritten = true;
     }
     row.status = len;
-    if (!lastRow) {
-      const SpeedDialBin c = continuationBin();
-      rows[static_cast<std::size_t>(r + 1)] = {c.number, c.name, c.type, c.line, c.status};
-    }
+    if (!lastRow) rows[static_cast<std::size_t>(r + 1)] = continuationBin();
     return true;
   }
   if (!lastRow) rows[static_cast<std::size_t>(r + 1)].status = 0;

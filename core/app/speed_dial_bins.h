@@ -90,26 +90,19 @@ inline bool isLongSpeedDialNumber(std::string_view number) {
 
 // ---- Rows and bins --------------------------------------------------------------------------
 
+// A bin's fields, and a shown row's: the row holds what the controls show and the status it
+// was shown with (SPEED_DIAL_EMPTY_BIN: a blank row, the continuation of the row above or no
+// entry of its own).
 struct SpeedDialBin {
   Text number;
   Text name;
   Int type = SPEED_DIAL_ICM;
   Int line = 0;
   Int status = 0;
+  bool blank() const { return status == SPEED_DIAL_EMPTY_BIN; }
   bool operator==(const SpeedDialBin&) const = default;
 };
-
-// One shown row: the bin's fields as the controls hold them, and the status the row was shown
-// with (SPEED_DIAL_EMPTY_BIN: a blank row, the continuation of the row above or no entry).
-struct SpeedDialRow {
-  Text number;
-  Text name;
-  Int type = SPEED_DIAL_ICM;
-  Int line = 0;
-  Int status = 0;
-  bool blank() const { return status == SPEED_DIAL_EMPTY_BIN; }
-  bool operator==(const SpeedDialRow&) const = default;
-};
+using SpeedDialRow = SpeedDialBin;
 
 using SpeedDialRowArray = std::array<SpeedDialRow, kSpeedDialRows>;
 

@@ -72,31 +72,19 @@ int SpeedDialRows::allocateBuffer() {
 std::vector<PageField> SpeedDialRows::fields(const SpeedDialRowIdTable& ids, int buffer,
                                              const SpeedDialRowFlags& flags) {
   std::vector<PageField> out;
-  for (int r = 0; r < kSpeedDialRows; ++r) {
-    const auto& id = ids[static_cast<std::size_t>(r)];
-    out.push_back(raising(editField(id.name, nameCell), flags)
-                      .repeat(1, 1, r)
-                      .withParam(buffer)
-                      .maxLength(kSpeedDialNameChars));
-  }
-  for (int r = 0; r < kSpeedDialRows; ++r) {
-    const auto& id = ids[static_cast<std::size_t>(r)];
-    out.push_back(raising(editField(id.number, numberCell), flags)
-                      .repeat(1, 1, r)
-                      .withParam(buffer)
-                      .maxLength(kSpeedDialNumberChars));
-  }
-  for (int r = 0; r < kSpeedDialRows; ++r) {
-    const auto& id = ids[static_cast<std::size_t>(r)];
-    out.push_back(raising(comboField(id.type, typeCell), flags)
-                      .repeat(1, 1, r)
-                      .withParam(buffer)
-                      .items(kRouteTypes));
-  }
-  for (int r = 0; r < kSpeedDialRows; ++r) {
-    const auto& id = ids[static_cast<std::size_t>(r)];
-    out.push_back(raising(numberField(id.line, lineCell), flags).repeat(1, 1, r).withParam(buffer));
-  }
+  auto column = [&](int SpeedDialRowIds::*control, auto make) {
+    for (int r = 0; r < kSpeedDialRows; ++r)
+      out.push_back(raising(make(ids[static_cast<std::size_t>(r)].*control), flags)
+                        .repeat(1, 1, r)
+                        .withParam(buffer));
+  };
+  column(&SpeedDialRowIds::name,
+         [](int id) { return editField(id, nameCell).maxLength(kSpeedDialNameChars); });
+  column(&SpeedDialRowIds::number,
+         [](int id) { return editField(id, numberCell).maxLength(kSpeedDialNumberChars); });
+  column(&SpeedDialRowIds::type,
+         [](int id) { return comboField(id, typeCell).items(kRouteTypes); });
+  column(&SpeedDialRowIds::line, [](int id) { return numberField(id, lineCell); });
   return out;
 }
 
