@@ -177,6 +177,11 @@ SpeedDialRowArray showSpeedDialRows(const SpeedDialBinRun& run, int first,
     auto& row = rows[static_cast<std::size_t>(r)];
     row.status = k >= 0 && k < run.size() ? run.get(k).status : SPEED_DIAL_EMPTY_BIN;
   }
+  if (options.firstRowByBinBefore && rows[0].blank()) {
+    const bool continued =
+        first > 0 && first - 1 < run.size() && isLongStatus(run.get(first - 1).status);
+    if (!continued) rows[0].status = 0;
+  }
   if (options.markContinuations) {
     for (int r = 0; r + 1 < kSpeedDialRows; ++r) {
       if (isLongStatus(rows[static_cast<std::size_t>(r)].status))
@@ -196,6 +201,8 @@ SpeedDialRowArray showSpeedDialRows(const SpeedDialBinRun& run, int first,
     row.type = bin.type;
     row.line = bin.line;
     if (row.type == SPEED_DIAL_ICM) row.line = 0;
+    if (row.type == SPEED_DIAL_GROUP && row.line >= 0 && row.line < TRUNK_GROUP_FIRST)
+      row.line += TRUNK_GROUP_FIRST;
     if (row.line >= kGroupCodeFirst && row.line <= kGroupCodeFirst + kGroupLast - TRUNK_GROUP_FIRST)
       row.line -= kGroupCodeFirst - TRUNK_GROUP_FIRST;
   }
@@ -292,6 +299,63 @@ void copySystemSpeedDialEditsToBlocks(SystemDatabase& db, const SystemSpeedDialE
       block.line[i] = db.g_system_speed_dial_line[k];
       block.type[i] = db.g_system_speed_dial_type[k];
     }
+  }
+}
+
+// ---- The personal bins ----------------------------------------------------------------------
+
+int personalSpeedDialColumn(int stationBlock) {
+  if (stationBlock < 1 || stationBlock > static_cast<int>(SPEED_DIAL_BLOCKS))
+    return SPEED_DIAL_BLOCK_NONE;
+  return stationBlock - 1;
+}
+
+SpeedDialBin PersonalSpeedDialRun::get(int k) const {
+  const auto i = static_cast<std::size_t>(k);
+  const auto c = static_cast<std::size_t>(m_column);
+  return {m_db.g_personal_speed_dial_number[i][c], m_db.g_personal_speed_dial_name[i][c],
+          m_db.g_personal_speed_dial_type[i][c], m_db.g_personal_speed_dial_line[i][c],
+          m_db.g_personal_speed_dial_status[i][c]};
+}
+
+void PersonalSpeedDialRun::put(int k, const SpeedDialBin& bin) {
+  const auto i = static_cast<std::size_t>(k);
+  const auto c = static_cast<std::size_t>(m_column);
+  m_db.g_personal_speed_dial_number[i][c] = bin.number;
+  m_db.g_personal_speed_dial_name[i][c] = bin.name;
+  m_db.g_personal_speed_dial_type[i][c] = bin.type;
+  m_db.g_personal_speed_dial_line[i][c] = bin.line;
+  m_db.g_personal_speed_dial_status[i][c] = bin.status;
+}
+
+void PersonalSpeedDialRun::putStatus(int k, int status) {
+  m_db.g_personal_speed_dial_status[static_cast<std::size_t>(k)]
+                                   [static_cast<std::size_t>(m_column)] = status;
+}
+
+void refreshPersonalSpeedDialView(SystemDatabase& db, int column, int first, int last) {
+  const auto c = static_cast<std::size_t>(column);
+  const SpeedDialBlock& block = db.g_speed_dial_block[c];
+  PersonalSpeedDialRun run(db, column);
+  for (int k = first; k <= last; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    run.put(k, {block.number[i], block.name[i], block.type[i], block.line[i],
+                db.g_speed_dial_block_status[c][i]});
+  }
+}
+
+void copyPersonalSpeedDialViewToBlock(SystemDatabase& db, int column, int first, int last) {
+  const auto c = static_cast<std::size_t>(column);
+  SpeedDialBlock& block = db.g_speed_dial_block[c];
+  const PersonalSpeedDialRun run(db, column);
+  for (int k = first; k <= last; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const SpeedDialBin bin = run.get(k);
+    block.number[i] = bin.number;
+    block.name[i] = bin.name;
+    block.type[i] = bin.type;
+    block.line[i] = bin.line;
+    db.g_speed_dial_block_status[c][i] = bin.status;
   }
 }
 

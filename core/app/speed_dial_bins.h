@@ -124,12 +124,15 @@ class SpeedDialBinRun {
 struct SpeedDialShowOptions {
   // A row whose status says long makes the row below blank, whatever that row's own status.
   bool markContinuations = true;
+  // Row 1 is blank only when the bin before the rows continues into it: a first bin marked
+  // SPEED_DIAL_EMPTY_BIN after a bin that is not long (or with no bin before it) is free.
+  bool firstRowByBinBefore = false;
 };
 
 // Rows for bins first to first + 9 of the run (rows past its end stay blank). A long row shows
 // its bin's number joined with the next bin's, if the run has one; a number longer than the
-// field shows its first 32 characters. An ICM row shows line 0, and a line held as a trunk
-// group's wire code (240-248) shows as the group (90-98).
+// field shows its first 32 characters. An ICM row shows line 0; a Group row's line held as 0-8
+// shows as 90-98, and a line held as a trunk group's wire code (240-248) as the group.
 SpeedDialRowArray showSpeedDialRows(const SpeedDialBinRun& run, int first,
                                     const SpeedDialShowOptions& options = {});
 
@@ -190,5 +193,33 @@ void fillSystemSpeedDialEdits(SystemDatabase& db, SystemSpeedDialEdits& edits);
 // Working copies -> system bin tables -> blocks, for the bins of the blocks in use.
 void copySystemSpeedDialEditsToBlocks(SystemDatabase& db, const SystemSpeedDialEdits& edits,
                                       int digits);
+
+// ---- The personal bins (program 1702, one column of the view per block) --------------------
+
+inline constexpr std::string_view kPersonalSpeedDialBin20TooLong =
+    "The number in bin 20 can be no greater than 16 characters.  Please re-enter new data for "
+    "this bin.";
+
+// The view's column of a station's block entry (g_station_speed_dial_block): block number - 1,
+// or SPEED_DIAL_BLOCK_NONE for none and for an entry outside the blocks.
+int personalSpeedDialColumn(int stationBlock);
+
+// The 20 bins of one column of the program-1702 view.
+class PersonalSpeedDialRun final : public SpeedDialBinRun {
+ public:
+  PersonalSpeedDialRun(SystemDatabase& db, int column) : m_db(db), m_column(column) {}
+  int size() const override { return static_cast<int>(SPEED_DIAL_BINS); }
+  SpeedDialBin get(int k) const override;
+  void put(int k, const SpeedDialBin& bin) override;
+  void putStatus(int k, int status) override;
+
+ private:
+  SystemDatabase& m_db;
+  int m_column;
+};
+
+// Bins first to last (0-based) of a block record into the view's column, and back.
+void refreshPersonalSpeedDialView(SystemDatabase& db, int column, int first, int last);
+void copyPersonalSpeedDialViewToBlock(SystemDatabase& db, int column, int first, int last);
 
 }  // namespace qx::core

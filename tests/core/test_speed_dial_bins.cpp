@@ -352,3 +352,78 @@ TEST(SpeedDialStore, TheCopiesRewriteTheBlocksOfThePlan) {
 }
 
 }  // namespace
+
+namespace {
+
+// A block's column of the personal view, filled from the block record as a page shows it.
+struct Personal {
+  std::unique_ptr<SystemDatabase> db = std::make_unique<SystemDatabase>();
+  int column;
+  explicit Personal(int stationBlock) : column(personalSpeedDialColumn(stationBlock)) {
+    writeFactoryDefaults(*db, MODEL_QX2000, FactoryPasswords{});
+  }
+  void setBin(int k, const SpeedDialBin& bin) {
+    auto& block = db->g_speed_dial_block[static_cast<std::size_t>(column)];
+    const auto i = static_cast<std::size_t>(k);
+    block.number[i] = bin.number;
+    block.name[i] = bin.name;
+    block.type[i] = bin.type;
+    block.line[i] = bin.line;
+    db->g_speed_dial_block_status[static_cast<std::size_t>(column)][i] = bin.status;
+  }
+  SpeedDialRowArray show(int first) {
+    refreshPersonalSpeedDialView(*db, column, 0, 19);
+    PersonalSpeedDialRun run(*db, column);
+    return showSpeedDialRows(run, first, {.markContinuations = false, .firstRowByBinBefore = true});
+  }
+};
+
+TEST(PersonalSpeedDial, BlockColumnsOfStations) {
+  struct Case {
+    int entry, column;
+  };
+  for (const Case& c : {Case{0, 63}, Case{1, 0}, Case{5, 4}, Case{62, 61}, Case{63, 63},
+                        Case{200, 63}, Case{-1, 63}})
+    EXPECT_EQ(personalSpeedDialColumn(c.entry), c.column) << c.entry;
+}
+
+TEST(PersonalSpeedDial, BinElevenByBinTenAndGroupsBelowNinety) {
+  Personal p(5);
+  p.setBin(9, {"1234567890123456", "", SPEED_DIAL_LINE, 1, 16});
+  p.setBin(10, {"", "", SPEED_DIAL_LINE, 0, kEmpty});
+  p.setBin(12, {"777", "Group", SPEED_DIAL_GROUP, 3, 3});
+  auto rows = p.show(10);
+  EXPECT_FALSE(rows[0].blank()) << "bin 10 is not long: bin 11 is free";
+  EXPECT_EQ(rows[0].status, 0);
+  EXPECT_EQ(rows[2].line, 93);
+  p.setBin(9, {digits(20), "", SPEED_DIAL_LINE, 1, 20});
+  rows = p.show(10);
+  EXPECT_TRUE(rows[0].blank());
+  EXPECT_EQ(p.show(0)[9].number, digits(20));
+  EXPECT_EQ(p.db->g_personal_speed_dial_status[10][4], kEmpty) << "the view follows the block";
+}
+
+TEST(PersonalSpeedDial, BinTenGoesOnInBinElevenAndBinTwentyRefuses) {
+  Personal p(5);
+  PersonalSpeedDialRun run(*p.db, p.column);
+  SpeedDialRowArray loaded = p.show(0);
+  SpeedDialRowArray rows = loaded;
+  rows[9] = {digits(20), "Ten", SPEED_DIAL_LINE, 2, 0};
+  const auto result = storeSpeedDialRows(rows, loaded, run, 0);
+  EXPECT_TRUE(result.nextBinWritten);
+  EXPECT_EQ(run.get(9), (SpeedDialBin{digits(20), "Ten", SPEED_DIAL_LINE, 2, 20}));
+  EXPECT_EQ(run.get(10), (SpeedDialBin{"", "", SPEED_DIAL_LINE, 0, kEmpty}));
+  copyPersonalSpeedDialViewToBlock(*p.db, p.column, 0, 10);
+  EXPECT_EQ(p.db->g_speed_dial_block[4].number[9], digits(20));
+  EXPECT_EQ(p.db->g_speed_dial_block_status[4][10], kEmpty);
+
+  loaded = p.show(10);
+  rows = loaded;
+  rows[9].number = digits(17);
+  EXPECT_EQ(speedDialStoreRefusal(rows, loaded, run, 10), 9);
+  const auto before = *p.db;
+  EXPECT_EQ(storeSpeedDialRows(rows, loaded, run, 10).refusedRow, 9);
+  EXPECT_TRUE(*p.db == before);
+}
+
+}  // namespace
