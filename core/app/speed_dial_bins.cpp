@@ -177,12 +177,19 @@ SpeedDialRowArray showSpeedDialRows(const SpeedDialBinRun& run, int first,
     auto& row = rows[static_cast<std::size_t>(r)];
     row.status = k >= 0 && k < run.size() ? run.get(k).status : SPEED_DIAL_EMPTY_BIN;
   }
-  if (options.firstRowByBinBefore && rows[0].blank()) {
-    const bool continued =
+  if (options.blankByBinBefore) {
+    // Blank exactly where the bin before is long, the bin before the rows included.
+    bool previousLong =
         first > 0 && first - 1 < run.size() && isLongStatus(run.get(first - 1).status);
-    if (!continued) rows[0].status = 0;
-  }
-  if (options.markContinuations) {
+    for (auto& row : rows) {
+      const bool ownLong = !previousLong && isLongStatus(row.status);
+      if (previousLong)
+        row.status = SPEED_DIAL_EMPTY_BIN;
+      else if (row.blank())
+        row.status = 0;
+      previousLong = ownLong;
+    }
+  } else {
     for (int r = 0; r + 1 < kSpeedDialRows; ++r) {
       if (isLongStatus(rows[static_cast<std::size_t>(r)].status))
         rows[static_cast<std::size_t>(r + 1)].status = SPEED_DIAL_EMPTY_BIN;

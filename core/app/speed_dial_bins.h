@@ -122,11 +122,10 @@ class SpeedDialBinRun {
 };
 
 struct SpeedDialShowOptions {
-  // A row whose status says long makes the row below blank, whatever that row's own status.
-  bool markContinuations = true;
-  // Row 1 is blank only when the bin before the rows continues into it: a first bin marked
-  // SPEED_DIAL_EMPTY_BIN after a bin that is not long (or with no bin before it) is free.
-  bool firstRowByBinBefore = false;
+  // false: a row is blank when its bin says SPEED_DIAL_EMPTY_BIN or the row above is long.
+  // true: a row is blank exactly when the bin before it (for row 1 the bin before the rows) is
+  // long; a bin marked SPEED_DIAL_EMPTY_BIN after one that is not long is free.
+  bool blankByBinBefore = false;
 };
 
 // Rows for bins first to first + 9 of the run (rows past its end stay blank). A long row shows

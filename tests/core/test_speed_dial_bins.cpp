@@ -191,8 +191,14 @@ TEST(SpeedDialShow, StatusesMarkContinuationsAndJoinNumbers) {
   b.load();
   EXPECT_EQ(b.show(990)[9].number, digits(16));
 
-  // Without marking, the personal pages' rule, a row shows its own status.
-  EXPECT_EQ(b.show(40, {.markContinuations = false})[1].number, "7890");
+  // By the bin before, the personal pages' rule: a stale mark after a short bin is free.
+  b.setBlockBin(47, {"", "", SPEED_DIAL_LINE, 0, kEmpty});
+  b.load();
+  EXPECT_TRUE(b.show(40)[7].blank());
+  const SpeedDialRowArray byBin = b.show(40, {.blankByBinBefore = true});
+  EXPECT_TRUE(byBin[1].blank());
+  EXPECT_TRUE(byBin[4].blank());
+  EXPECT_EQ(byBin[7], (SpeedDialRow{"", "", SPEED_DIAL_LINE, 0, 0}));
 }
 
 TEST(SpeedDialShow, LinesOfGroupsAndWireCodes) {
@@ -374,7 +380,7 @@ struct Personal {
   SpeedDialRowArray show(int first) {
     refreshPersonalSpeedDialView(*db, column, 0, 19);
     PersonalSpeedDialRun run(*db, column);
-    return showSpeedDialRows(run, first, {.markContinuations = false, .firstRowByBinBefore = true});
+    return showSpeedDialRows(run, first, {.blankByBinBefore = true});
   }
 };
 
