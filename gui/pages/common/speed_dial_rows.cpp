@@ -155,12 +155,12 @@ SpeedDialRowArray SpeedDialRows::current() const {
 
 bool SpeedDialRows::modified(bool typeNeedsNumberAndName) const {
   for (const auto& id : m_ids) {
-    if (m_page.fieldEdited(id.name) || m_page.fieldEdited(id.number) || m_page.fieldEdited(id.line))
-      return true;
-    if (!m_page.fieldEdited(id.type)) continue;
-    if (!typeNeedsNumberAndName ||
-        (!m_page.fieldText(id.number).isEmpty() && !m_page.fieldText(id.name).isEmpty()))
-      return true;
+    if (m_page.fieldEdited(id.name) || m_page.fieldEdited(id.number)) return true;
+    // The route of a row with nothing to dial (the Line/Group a Type choice sets goes with it).
+    if (typeNeedsNumberAndName &&
+        (m_page.fieldText(id.number).isEmpty() || m_page.fieldText(id.name).isEmpty()))
+      continue;
+    if (m_page.fieldEdited(id.type) || m_page.fieldEdited(id.line)) return true;
   }
   return false;
 }

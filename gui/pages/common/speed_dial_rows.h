@@ -69,8 +69,8 @@ class SpeedDialRows {
   // The rows as the fields hold them (the controls after UpdateData), with the shown statuses.
   qx::core::SpeedDialRowArray current() const;
 
-  // Any row's field differs from what was shown. `typeNeedsNumberAndName`: a Type changed on a
-  // row without a number or a name is no change.
+  // Any row's field differs from what was shown. `typeNeedsNumberAndName`: the Type and
+  // Line/Group of a row without a number or a name are no change.
   bool modified(bool typeNeedsNumberAndName) const;
 
   // Enables the rows as their statuses and types say, or disables every row.

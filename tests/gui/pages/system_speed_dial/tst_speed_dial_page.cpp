@@ -137,10 +137,11 @@ class TstSpeedDialPage : public QObject {
     QVERIFY(t.page != nullptr);
     t.s.dlg().show();
     QVERIFY(QTest::qWaitForWindowExposed(&t.s.dlg()));
-    const auto controls = t.page->window()->findChildren<QWidget*>();
-    QVERIFY(controls.size() > 50);
-    for (QWidget* w : controls) {
+    QVERIFY(QTest::qWaitFor([&t] { return t.page->window()->isVisible(); }));
+    int checked = 0;
+    for (QWidget* w : t.page->window()->findChildren<QWidget*>()) {
       if (!w->isVisible() || controlId(w) < 0) continue;
+      ++checked;
       const QSize hint = w->minimumSizeHint();
       QVERIFY2(w->width() >= hint.width() && w->height() >= hint.height(),
                qPrintable(QStringLiteral("control %1: %2x%3 below %4x%5")
@@ -150,6 +151,7 @@ class TstSpeedDialPage : public QObject {
                               .arg(hint.width())
                               .arg(hint.height())));
     }
+    QCOMPARE(checked, 50);
   }
 
   void connectedBeforeTheBinsCameShowsNothing() {
