@@ -293,6 +293,9 @@ void CProgrammingMainDlg::CreateControls() {
   g_progress_bar_2->setTextVisible(false);
   g_progress_bar_2->setRange(0, 100);
   g_progress_bar_2->setValue(0);
+  // The bar lies over pane 2 with two pixels above and below.
+  m_wndStatusBar->setMinimumHeight(
+      std::max(m_wndStatusBar->minimumHeight(), g_progress_bar_2->sizeHint().height() + 4));
 }
 
 void CProgrammingMainDlg::DoDataExchange(DataExchange& dx) {
