@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
 #include <QVariant>
@@ -100,6 +102,17 @@ void fitWindowToContents(QWidget* window, WindowFit fit) {
   if (window->property(kFitted).isValid()) return;
   window->setProperty(kFitted, static_cast<int>(fit));
   (new WindowFitter(window, fit))->fit();
+}
+
+void makeRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  // The box takes its width from its layout: an empty row as wide as the title needs widens it.
+  const QMargins margins = grid->contentsMargins();
+  const int width =
+      titleBarWidth(&box) - frameExtra(&box).width() - margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 }  // namespace qx::gui

@@ -6,6 +6,7 @@
 // (ContentScrollArea).
 #include <QSize>
 
+class QMessageBox;
 class QWidget;
 
 namespace qx::gui {
@@ -20,5 +21,9 @@ int titleBarWidth(const QWidget* window);
 
 // Sizes `window` now, and again whenever its layout, title, font or style changes.
 void fitWindowToContents(QWidget* window, WindowFit fit = WindowFit::Exact);
+
+// A message box sizes itself to its text; this makes it wide enough for its title as well. Call
+// it once the title, text, icon and buttons are set.
+void makeRoomForTitle(QMessageBox& box);
 
 }  // namespace qx::gui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -35,6 +36,7 @@
 #include "gui/dialogs/online/program_selection_dialog.h"
 #include "gui/dialogs/online/system_file_data_name_dialog.h"
 #include "gui/framework/property_sheet.h"
+#include "gui/framework/window_fit.h"
 #include "gui/pages/extension/station_number_pages.h"
 #include "gui/workspace/group_table.h"
 #include "gui/workspace/workspace.h"
@@ -302,6 +304,21 @@ class TestPageLayout : public QObject {
     });
     dlg.OnCommand(32815);
     failOn(faults);
+  }
+
+  // A short message under the program's long caption: the box widens for its title.
+  void messageBoxesKeepTheirTitle() {
+    QMessageBox box;
+    box.setWindowTitle(applicationCaption());
+    box.setText(QStringLiteral("Invalid entry."));
+    box.setIcon(QMessageBox::Warning);
+    box.addButton(QMessageBox::Ok);
+    makeRoomForTitle(box);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    settleLayouts();
+    const QString fault = titleFault(&box, QStringLiteral("message box"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }
 };
 
