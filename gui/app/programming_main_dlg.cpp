@@ -278,9 +278,9 @@ void CProgrammingMainDlg::CreateControls() {
   // grows to the sheet's largest page shown; a page larger than the screen scrolls.
   auto* work = makeControl<QFrame>(body, 5718);
   work->setFrameShape(QFrame::StyledPanel);
-  work->setMinimumSize(480, 300);
   auto* scroll = new ContentScrollArea(body);
   scroll->setObjectName(QStringLiteral("work area scroll"));
+  scroll->setLeastSize(QSize(480, 300));
   scroll->setContents(work);
   grid->addWidget(scroll, 3, 1);
   grid->setColumnStretch(1, 1);

@@ -1,7 +1,6 @@
 #include "gui/framework/content_scroll_area.h"
 
 #include <QEvent>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace qx::gui {
@@ -9,6 +8,8 @@ namespace qx::gui {
 ContentScrollArea::ContentScrollArea(QWidget* parent) : QScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
+  horizontalScrollBar()->installEventFilter(this);
+  verticalScrollBar()->installEventFilter(this);
 }
 
 void ContentScrollArea::setContents(QWidget* contents) {
@@ -17,23 +18,28 @@ void ContentScrollArea::setContents(QWidget* contents) {
   updateGeometry();
 }
 
+void ContentScrollArea::setLeastSize(QSize size) {
+  m_least = size;
+  updateGeometry();
+}
+
 QSize ContentScrollArea::sizeHint() const {
   const QWidget* contents = widget();
   if (contents == nullptr) return QScrollArea::sizeHint();
-  QSize size = contents->sizeHint()
-                   .expandedTo(contents->minimumSizeHint())
-                   .expandedTo(contents->minimumSize());
-  // Where the screen cannot hold one direction, that direction's scroll bar takes room from the
-  // other.
-  const QSize screen = this->screen()->availableGeometry().size();
-  const QSize full = size;
-  if (full.height() > screen.height()) size.rwidth() += verticalScrollBar()->sizeHint().width();
-  if (full.width() > screen.width()) size.rheight() += horizontalScrollBar()->sizeHint().height();
+  QSize size = contents->sizeHint().expandedTo(contents->minimumSizeHint()).expandedTo(m_least);
+  // Where the window could not grow enough in one direction, that direction's scroll bar takes
+  // room from the other: it is asked for as well.
+  if (horizontalScrollBar()->isVisibleTo(this))
+    size.rheight() += horizontalScrollBar()->sizeHint().height();
+  if (verticalScrollBar()->isVisibleTo(this))
+    size.rwidth() += verticalScrollBar()->sizeHint().width();
   const int frame = 2 * frameWidth();
   return size + QSize(frame, frame);
 }
 
 bool ContentScrollArea::eventFilter(QObject* watched, QEvent* event) {
+  const bool bar = watched == horizontalScrollBar() || watched == verticalScrollBar();
+  if (bar && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) updateGeometry();
   if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
   return QScrollArea::eventFilter(watched, event);
 }

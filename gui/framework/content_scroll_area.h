@@ -11,12 +11,18 @@ class ContentScrollArea : public QScrollArea {
  public:
   explicit ContentScrollArea(QWidget* parent = nullptr);
 
-  // Holds `contents`, resized with the area but never below its minimum size.
+  // Holds `contents`, resized with the area but never below its minimum size hint.
   void setContents(QWidget* contents);
+  // The least the area asks for, whatever it holds. (An explicit minimum size on the contents
+  // would take the place of their minimum size hint, and they would no longer scroll.)
+  void setLeastSize(QSize size);
   QSize sizeHint() const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QSize m_least;
 };
 
 }  // namespace qx::gui

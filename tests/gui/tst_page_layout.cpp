@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -198,14 +199,23 @@ class TestPageLayout : public QObject {
   void everyPageFits_data() {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("region");
-    QTest::newRow("QX1000 U.S.") << MODEL_QX1000 << REGION_US;
-    QTest::newRow("QX2000 U.S.") << MODEL_QX2000 << REGION_US;
-    QTest::newRow("QX1000 Latin America") << MODEL_QX1000 << REGION_LATIN_AMERICA;
-    QTest::newRow("QX2000 Latin America") << MODEL_QX2000 << REGION_LATIN_AMERICA;
+    QTest::addColumn<double>("fontScale");
+    QTest::newRow("QX1000 U.S.") << MODEL_QX1000 << REGION_US << 1.0;
+    QTest::newRow("QX2000 U.S.") << MODEL_QX2000 << REGION_US << 1.0;
+    QTest::newRow("QX1000 Latin America") << MODEL_QX1000 << REGION_LATIN_AMERICA << 1.0;
+    QTest::newRow("QX2000 Latin America") << MODEL_QX2000 << REGION_LATIN_AMERICA << 1.0;
+    // A desktop with a larger font: the windows grow with it (and scroll where the screen ends).
+    QTest::newRow("QX2000 U.S., larger font") << MODEL_QX2000 << REGION_US << 1.5;
   }
   void everyPageFits() {
     QFETCH(int, model);
     QFETCH(int, region);
+    QFETCH(double, fontScale);
+    const QFont desktopFont = QApplication::font();
+    QFont font = desktopFont;
+    font.setPointSizeF(desktopFont.pointSizeF() * fontScale);
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
     MainDialogFixture f(0);
     CProgrammingMainDlg& dlg = *f.dlg;
     dlg.show();

@@ -69,8 +69,10 @@ QSize requiredSize(const QWidget* w) {
   const QSize hint = w->sizeHint();
   const QSize min = w->minimumSizeHint();
   const QSizePolicy policy = w->sizePolicy();
-  QSize need(policy.horizontalPolicy() & QSizePolicy::ShrinkFlag ? min.width() : hint.width(),
-             policy.verticalPolicy() & QSizePolicy::ShrinkFlag ? min.height() : hint.height());
+  const bool shrinksAcross = (policy.horizontalPolicy() & QSizePolicy::ShrinkFlag) != 0;
+  const bool shrinksDown = (policy.verticalPolicy() & QSizePolicy::ShrinkFlag) != 0;
+  QSize need(shrinksAcross ? min.width() : hint.width(),
+             shrinksDown ? min.height() : hint.height());
   if (policy.horizontalPolicy() == QSizePolicy::Ignored) need.setWidth(0);
   if (policy.verticalPolicy() == QSizePolicy::Ignored) need.setHeight(0);
   if (w->hasHeightForWidth()) need.setHeight(w->heightForWidth(w->width()));
