@@ -12,8 +12,14 @@ using K = TimerControl;
 
 #define QX_TIMER_EDIT(id, entry, record, name, lo, hi, onError, label, unit) \
   TimerField { id, K::Edit, entry, QX_INT_CELL(db.record.name), {lo, hi, onError}, label, unit }
-#define QX_TIMER_HIDDEN(id, kind, entry, record, name, label, unit) \
-  TimerField { id, kind, entry, QX_INT_CELL(db.record.name), {}, label, unit }
+#define QX_TIMER_HIDDEN(id, kind, entry, record, name, label, ...)                         \
+  TimerField {                                                                             \
+    id, kind, entry, QX_INT_CELL(db.record.name), {}, label, "" __VA_OPT__(, ) __VA_ARGS__ \
+  }
+
+constexpr const char* kCountries[] = {"US", "Norway", "Sweden"};
+constexpr const char* kLoopCurrents[] = {"25 mA", "35 mA"};
+constexpr const char* kRingingFrequencies[] = {"25 Hz", "20 Hz", "16 Hz"};
 
 // ---- 0401 System Timers --------------------------------------------------------------------
 #define SYS(id, name, lo, hi, onError, label, unit) \
@@ -42,7 +48,7 @@ const TimerField kSystemFields[] = {
 #undef SYS
 const TimerField kSystemHidden[] = {
     QX_TIMER_HIDDEN(1229, K::HiddenEdit, TIMER_ENTRY_0401, g_system_timers, password_attempts,
-                    "Number of Password Attempts (1-9999)", ""),
+                    "Number of Password Attempts (1-9999)"),
 };
 const TimerBox kSystemBoxes[] = {{"System Timers (0401)", kSystemFields, 9}};
 
@@ -81,9 +87,9 @@ const TimerField kTrunkFields[] = {
 #undef TRK
 const TimerField kTrunkHidden[] = {
     QX_TIMER_HIDDEN(1500, K::HiddenCheck, TIMER_ENTRY_0402, g_trunk_timers, codec_method,
-                    "                    CODEC Digitizing Method (0=Mu law, 1=A law)", ""),
+                    "                    CODEC Digitizing Method (0=Mu law, 1=A law)"),
     QX_TIMER_HIDDEN(1501, K::HiddenList, TIMER_ENTRY_0402, g_trunk_timers, country,
-                    "Int'l Rotary Disk Setting  (0=US, 1=Norsk, 2= Svensk)", "US|Norway|Sweden"),
+                    "Int'l Rotary Disk Setting  (0=US, 1=Norsk, 2= Svensk)", kCountries),
 };
 const TimerBox kTrunkBoxes[] = {{"Trunk Timers (0402)", kTrunkFields, 13}};
 
@@ -123,15 +129,16 @@ const TimerField kAnalogFields[] = {
     ANA(1513, ring_message_wait_period, 50, 12750, 750, "Ring Message Wait Period", kMs12750),
 };
 #undef ANA
-#define ANA_HIDDEN(id, kind, name, label, unit) \
-  QX_TIMER_HIDDEN(id, kind, TIMER_ENTRY_0404, g_analog_station_timers, name, label, unit)
+#define ANA_HIDDEN(id, kind, name, label, ...)                               \
+  QX_TIMER_HIDDEN(id, kind, TIMER_ENTRY_0404, g_analog_station_timers, name, \
+                  label __VA_OPT__(, ) __VA_ARGS__)
 const TimerField kStationHidden[] = {
-    ANA_HIDDEN(1498, K::HiddenEdit, rotary_dial_type, "02 - Rotary Dial Type", ""),
-    ANA_HIDDEN(1096, K::HiddenList, country, "01 - Country Data", "US|Norway|Sweden"),
-    ANA_HIDDEN(1097, K::HiddenList, loop_current, "Loop Current", "25 mA|35 mA"),
+    ANA_HIDDEN(1498, K::HiddenEdit, rotary_dial_type, "02 - Rotary Dial Type"),
+    ANA_HIDDEN(1096, K::HiddenList, country, "01 - Country Data", kCountries),
+    ANA_HIDDEN(1097, K::HiddenList, loop_current, "Loop Current", kLoopCurrents),
     ANA_HIDDEN(1098, K::HiddenList, ringing_frequency, "04 - Ringing Frequency",
-               "25 Hz|20 Hz|16 Hz"),
-    ANA_HIDDEN(1510, K::HiddenEdit, min_ground_flash, "Minimum Ground Flash", ""),
+               kRingingFrequencies),
+    ANA_HIDDEN(1510, K::HiddenEdit, min_ground_flash, "Minimum Ground Flash"),
 };
 #undef ANA_HIDDEN
 const TimerBox kStationBoxes[] = {{"Station Timers (0403)", kStationFields, 6},

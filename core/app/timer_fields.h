@@ -46,7 +46,8 @@ struct TimerField {
   qx::programs::IntCell cell;  // null for Inert
   TimerRange range;            // Edit only
   const char* label;
-  const char* unit;  // unit text; for HiddenList its items, separated by '|'
+  const char* unit;
+  std::span<const char* const> items = {};  // HiddenList: its items, index = stored value
 };
 
 // One group box: its fields in tab order, the first `leftRows` in the left column.
