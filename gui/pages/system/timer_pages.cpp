@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 #include "core/app/enums.h"
@@ -69,10 +70,15 @@ TimerPage::TimerPage(const TimerPageDef& def)
 
 void TimerPage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(4, 4, 4, 4);
+  outer->setSpacing(4);
   for (const qx::core::TimerBox& box : m_def.boxes) {
     auto* group = new QGroupBox(latin1(box.title), window);
     auto* grid = new QGridLayout(group);
-    grid->setColumnMinimumWidth(3, 24);
+    // Thirteen rows a column (Trunk Timers) still fit the work area.
+    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(8, 4, 8, 4);
+    grid->setColumnMinimumWidth(3, 12);
     int i = 0;
     for (const TimerField& f : box.fields) {
       const int column = i < box.leftRows ? 0 : 4;
@@ -80,6 +86,10 @@ void TimerPage::CreateControls(QWidget* window) {
       ++i;
       auto* edit = makeControl<QLineEdit>(group, f.control);
       edit->setAlignment(Qt::AlignRight);
+      // Room for the longest value and a little more; the columns line up.
+      edit->setFixedWidth(
+          std::max(edit->minimumSizeHint().width(),
+                   edit->fontMetrics().horizontalAdvance(QStringLiteral("000000"))));
       grid->addWidget(new QLabel(latin1(f.label), group), row, column);
       grid->addWidget(edit, row, column + 1);
       grid->addWidget(new QLabel(latin1(f.unit), group), row, column + 2);
