@@ -12,6 +12,7 @@ namespace qx::gui {
 namespace {
 
 bool g_check_running = false;
+int g_checks_suspended = 0;
 
 class FocusCheckFilter : public QObject {
  public:
@@ -21,7 +22,7 @@ class FocusCheckFilter : public QObject {
   }
 
   bool run() {
-    if (g_check_running || modalBoxUpOver(m_control)) return true;
+    if (g_check_running || g_checks_suspended > 0 || modalBoxUpOver(m_control)) return true;
     g_check_running = true;
     const bool ok = m_check();
     g_check_running = false;
@@ -56,6 +57,9 @@ FocusCheckFilter* filterOf(QWidget* widget) {
 }
 
 }  // namespace
+
+FocusChecksSuspended::FocusChecksSuspended() { ++g_checks_suspended; }
+FocusChecksSuspended::~FocusChecksSuspended() { --g_checks_suspended; }
 
 void installFocusCheck(QWidget* control, FocusCheck check) {
   delete filterOf(control);
