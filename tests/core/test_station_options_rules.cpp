@@ -4,19 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "core/app/factory_defaults.h"
 #include "core/app/station_fetch.h"
 #include "core/app/station_options.h"
+#include "tests/core/factory_database.h"
 
 using namespace qx::core;
+using qx::test::factoryDatabase;
 
 namespace {
-
-std::unique_ptr<SystemDatabase> factory(int model) {
-  auto db = std::make_unique<SystemDatabase>();
-  writeFactoryDefaults(*db, model, FactoryPasswords{});
-  return db;
-}
 
 TEST(StationFetch, VoiceMailPortsOfTheBigModelHaveNoKeyPrograms) {
   EXPECT_TRUE(portFetchBrings(1701, 128, MODEL_QX2000));
@@ -54,7 +49,7 @@ TEST(StationFetch, CompleteOnceEverythingTheFetchBringsIsIn) {
 }
 
 TEST(StationOptionsRules, DestinationEntries) {
-  auto db = factory(MODEL_QX2000);
+  auto db = factoryDatabase(MODEL_QX2000);
   db->g_acd_master_ext[2] = "733";
   const DestinationLookup lookup(*db, MODEL_QX2000);
   using K = DestinationEntry::Kind;
@@ -112,7 +107,7 @@ TEST(StationOptionsRules, SpeedDialRingDownBins) {
     EXPECT_EQ(storedRingDownBin(c.type, c.text, c.digits), c.stored) << c.type << ' ' << c.text;
 
   // The check says so with the default; a valid bin passes.
-  const auto db = factory(MODEL_QX2000);
+  const auto db = factoryDatabase(MODEL_QX2000);
   const DestinationLookup lookup(*db, MODEL_QX2000);
   const auto personal =
       checkRingDownDestination(lookup, RING_DOWN_PERSONAL_SPEED_DIAL, "705x", 0, "UND");
@@ -143,7 +138,7 @@ TEST(StationOptionsRules, SpeedDialRingDownBins) {
 }
 
 TEST(StationOptionsRules, HuntDestinationCheckSearchesPilotsForUcdAndAcd) {
-  const auto db = factory(MODEL_QX2000);
+  const auto db = factoryDatabase(MODEL_QX2000);
   const DestinationLookup lookup(*db, MODEL_QX2000);
   const auto station = checkHuntDestination(lookup, HUNT_TYPE_ACD, "305", "700");
   ASSERT_TRUE(station);

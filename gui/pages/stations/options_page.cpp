@@ -150,6 +150,8 @@ ExtensionOptionsPPage::ExtensionOptionsPPage()
 
 void ExtensionOptionsPPage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(4, 4, 4, 4);
+  outer->setSpacing(4);
   const auto edit = [](QWidget* parent, int id, int maxChars = 0) {
     auto* e = makeControl<QLineEdit>(parent, id);
     e->setAlignment(Qt::AlignHCenter);
@@ -158,62 +160,65 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
     return e;
   };
   const auto row = [](QGridLayout* grid, int r, int column, const char* label, QWidget* control) {
-    auto* text = new QLabel(QString::fromLatin1(label), control->parentWidget());
-    grid->addWidget(text, r, column);
+    grid->addWidget(new QLabel(QString::fromLatin1(label), control->parentWidget()), r, column);
     grid->addWidget(control, r, column + 1);
   };
-  const auto check = [](QWidget* parent, int id, const char* text) {
-    return makeControl<QCheckBox>(parent, id, QString::fromLatin1(text));
+  const auto box = [](QWidget* parent, const char* title) {
+    auto* b = new QGroupBox(QString::fromLatin1(title), parent);
+    auto* grid = new QGridLayout(b);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setVerticalSpacing(2);
+    return std::pair{b, grid};
+  };
+  const auto checks = [](QWidget* parent, std::initializer_list<std::pair<int, const char*>> list) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    for (const auto& [id, text] : list)
+      column->addWidget(makeControl<QCheckBox>(parent, id, QString::fromLatin1(text)));
+    column->addStretch();
+    return column;
   };
 
-  // Program 1802.
-  auto* part1 = new QGroupBox(QStringLiteral("Station Options Part 1 (1802)"), window);
+  // Program 1802: the fields in two columns, the off-hook signals under the second, the
+  // switches beside them.
+  auto [part1, p1] = box(window, "Station Options Part 1 (1802)");
   outer->addWidget(part1);
-  auto* p1 = new QHBoxLayout(part1);
-  auto* fields1 = new QGridLayout;
-  p1->addLayout(fields1);
-  row(fields1, 0, 0, "Operator", edit(part1, IDC_OPERATOR, 3));
-  row(fields1, 1, 0, "Speed Dial Block", edit(part1, IDC_SPEED_DIAL_BLOCK));
-  row(fields1, 2, 0, "Page Zone", makeControl<QComboBox>(part1, 5606));
-  row(fields1, 3, 0, "ANI ID", edit(part1, IDC_ANI_ID, 4));
-  row(fields1, 4, 0, "Ring Down Type", makeControl<QComboBox>(part1, IDC_RING_DOWN_TYPE));
-  row(fields1, 5, 0, "Destination", edit(part1, IDC_RING_DOWN_DESTINATION));
-  row(fields1, 0, 2, "Dial 9 Group", makeControl<QComboBox>(part1, 5596));
-  row(fields1, 1, 2, "Ring Group", makeControl<QComboBox>(part1, 5595));
-  row(fields1, 2, 2, "Pickup Group", makeControl<QComboBox>(part1, 5600));
-  row(fields1, 3, 2, "Privacy Release Group", makeControl<QComboBox>(part1, 1058));
-  auto* offHook = new QGroupBox(QStringLiteral("Off Hook Signaling"), part1);
-  auto* signals_ = new QGridLayout(offHook);
-  row(signals_, 0, 0, "Intercom", makeControl<QComboBox>(offHook, 1096));
-  row(signals_, 1, 0, "Hotline", makeControl<QComboBox>(offHook, 1098));
-  row(signals_, 2, 0, "Central Office", makeControl<QComboBox>(offHook, 1097));
-  fields1->addWidget(offHook, 4, 2, 3, 2);
-  auto* checks1 = new QVBoxLayout;
-  p1->addLayout(checks1);
-  checks1->addWidget(check(part1, 5594, "Do Not Disturb"));
-  checks1->addWidget(check(part1, 5423, "Background Music"));
-  checks1->addWidget(check(part1, 5418, "Busy Lamp Field"));
-  checks1->addWidget(check(part1, 1517, "Auto Handsfree"));
-  checks1->addWidget(check(part1, 5416, "Handsfree Reply on ICM Calls"));
-  checks1->addWidget(check(part1, 5421, "Key Access to Outbound Lines"));
-  checks1->addWidget(check(part1, 5419, "Line Dial Up"));
-  checks1->addWidget(check(part1, 5420, "Retain Trunk Volume"));
-  checks1->addWidget(check(part1, 5424, "Answering Machine"));
-  checks1->addStretch();
+  row(p1, 0, 0, "Operator", edit(part1, IDC_OPERATOR, 3));
+  row(p1, 1, 0, "Speed Dial Block", edit(part1, IDC_SPEED_DIAL_BLOCK));
+  row(p1, 2, 0, "Page Zone", makeControl<QComboBox>(part1, 5606));
+  row(p1, 3, 0, "ANI ID", edit(part1, IDC_ANI_ID, 4));
+  row(p1, 4, 0, "Ring Down Type", makeControl<QComboBox>(part1, IDC_RING_DOWN_TYPE));
+  row(p1, 5, 0, "Destination", edit(part1, IDC_RING_DOWN_DESTINATION));
+  row(p1, 0, 2, "Dial 9 Group", makeControl<QComboBox>(part1, 5596));
+  row(p1, 1, 2, "Ring Group", makeControl<QComboBox>(part1, 5595));
+  row(p1, 2, 2, "Pickup Group", makeControl<QComboBox>(part1, 5600));
+  row(p1, 3, 2, "Privacy Release Group", makeControl<QComboBox>(part1, 1058));
+  auto [offHook, signalGrid] = box(part1, "Off Hook Signaling");
+  row(signalGrid, 0, 0, "Intercom", makeControl<QComboBox>(offHook, 1096));
+  row(signalGrid, 1, 0, "Hotline", makeControl<QComboBox>(offHook, 1098));
+  row(signalGrid, 2, 0, "Central Office", makeControl<QComboBox>(offHook, 1097));
+  p1->addWidget(offHook, 4, 2, 3, 2);
+  p1->addLayout(checks(part1, {{5594, "Do Not Disturb"},
+                               {5423, "Background Music"},
+                               {5418, "Busy Lamp Field"},
+                               {1517, "Auto Handsfree"},
+                               {5416, "Handsfree Reply on ICM Calls"},
+                               {5421, "Key Access to Outbound Lines"},
+                               {5419, "Line Dial Up"},
+                               {5420, "Retain Trunk Volume"},
+                               {5424, "Answering Machine"}}),
+                0, 4, 7, 1);
 
-  // Program 1807.
-  auto* part2 = new QGroupBox(QStringLiteral("Station Options Part 2 (1807)"), window);
+  // Program 1807: its sub-groups side by side, the switches last.
+  auto [part2, p2] = box(window, "Station Options Part 2 (1807)");
   outer->addWidget(part2);
   outer->addStretch();
-  auto* p2 = new QGridLayout(part2);
-  auto* prime = new QGroupBox(QStringLiteral("Prime Line"), part2);
-  auto* primeGrid = new QGridLayout(prime);
+  auto [prime, primeGrid] = box(part2, "Prime Line");
   row(primeGrid, 0, 0, "Type", makeControl<QComboBox>(prime, IDC_PRIME_LINE_TYPE));
   row(primeGrid, 1, 0, "Key", makeControl<QComboBox>(prime, IDC_PRIME_LINE_KEY));
   row(primeGrid, 2, 0, "Line/Group", edit(prime, IDC_PRIME_LINE_NUMBER));
   p2->addWidget(prime, 0, 0, 2, 1);
-  auto* cid = new QGroupBox(QStringLiteral("Caller ID Log"), part2);
-  auto* cidGrid = new QGridLayout(cid);
+  auto [cid, cidGrid] = box(part2, "Caller ID Log");
   row(cidGrid, 0, 0, "Type", makeControl<QComboBox>(cid, IDC_CID_LOG_TYPE));
   auto* records = makeControl<QLabel>(cid, IDC_LABEL_RECORDS, QStringLiteral("Records"));
   auto* group = makeControl<QLabel>(cid, IDC_LABEL_GROUP, QStringLiteral("Group"));
@@ -225,27 +230,22 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
   cidGrid->addLayout(labels, 1, 0);
   cidGrid->addWidget(edit(cid, IDC_CID_RECORDS), 1, 1);
   p2->addWidget(cid, 0, 1);
-  auto* hunting = new QGroupBox(QStringLiteral("Hunting"), part2);
-  auto* huntGrid = new QGridLayout(hunting);
+  auto [hunting, huntGrid] = box(part2, "Hunting");
   row(huntGrid, 0, 0, "Type", makeControl<QComboBox>(hunting, IDC_HUNT_TYPE));
   row(huntGrid, 1, 0, "Destination", edit(hunting, IDC_HUNT_DESTINATION, 3));
-  p2->addWidget(hunting, 1, 1);
-  auto* display = new QGroupBox(QStringLiteral("Display"), part2);
-  auto* displayGrid = new QGridLayout(display);
+  p2->addWidget(hunting, 0, 2);
+  auto [display, displayGrid] = box(part2, "Display");
   row(displayGrid, 0, 0, "Language", makeControl<QComboBox>(display, 1104));
-  p2->addWidget(display, 0, 2);
-  auto* pin = new QGroupBox(QStringLiteral("PIN Code"), part2);
-  auto* pinLayout = new QHBoxLayout(pin);
-  pinLayout->addWidget(edit(pin, IDC_PIN_CODE, 4));
+  p2->addWidget(display, 1, 1);
+  auto [pin, pinGrid] = box(part2, "PIN Code");
+  pinGrid->addWidget(edit(pin, IDC_PIN_CODE, 4), 0, 0);
   p2->addWidget(pin, 1, 2);
-  auto* checks2 = new QVBoxLayout;
-  checks2->addWidget(check(part2, 5428, "Ringing Line Preference"));
-  checks2->addWidget(check(part2, 5427, "Page via Speaker"));
-  checks2->addWidget(check(part2, 5429, "Headset"));
-  checks2->addWidget(check(part2, 5426, "Headset Voice Announce ICM Call"));
-  checks2->addWidget(check(part2, 5425, "Station Voice Announce ICM Call"));
-  checks2->addStretch();
-  p2->addLayout(checks2, 0, 3, 2, 1);
+  p2->addLayout(checks(part2, {{5428, "Ringing Line Preference"},
+                               {5427, "Page via Speaker"},
+                               {5429, "Headset"},
+                               {5426, "Headset Voice Announce ICM Call"},
+                               {5425, "Station Voice Announce ICM Call"}}),
+                0, 3, 2, 1);
 
   auto* primeType = control<QComboBox>(IDC_PRIME_LINE_TYPE);
   for (const char* text : kPrimeLineTypes) primeType->addItem(QString::fromLatin1(text));
@@ -324,7 +324,7 @@ void ExtensionOptionsPPage::captureExtra() {
 
 void ExtensionOptionsPPage::readPageControls() {
   FieldPage::readPageControls();
-  if (!hasWindow()) return;
+  if (!hasWindow() || !isModified()) return;
   DataExchange dx(window(), true);
   exchangeOwn(dx);
 }
@@ -460,27 +460,32 @@ void correct(QLineEdit* edit, QString& member, const Correction& c) {
 
 }  // namespace
 
+void ExtensionOptionsPPage::correctField(int id, const std::optional<Correction>& c, bool refocus) {
+  if (!c) return;
+  auto* e = control<QLineEdit>(id);
+  QString member;
+  correct(e, member, *c);
+  setFieldText(id, member);
+  if (refocus) e->setFocus(Qt::OtherFocusReason);
+}
+
 bool ExtensionOptionsPPage::checkCidRecords() {
-  auto* e = control<QLineEdit>(IDC_CID_RECORDS);
   int records = 0;
-  if (!parseInteger(e->text(), records)) return true;  // the store's own check says so
-  const int type = control<QComboBox>(IDC_CID_LOG_TYPE)->currentIndex();
-  if (const auto c = qx::core::checkCidRecords(type, records)) {
-    QString member;
-    correct(e, member, *c);
-    setFieldText(IDC_CID_RECORDS, member);
-  }
+  // A text that is no number: the store's own check says so.
+  if (!parseInteger(control<QLineEdit>(IDC_CID_RECORDS)->text(), records)) return true;
+  correctField(IDC_CID_RECORDS, qx::core::checkCidRecords(
+                                    control<QComboBox>(IDC_CID_LOG_TYPE)->currentIndex(), records));
   return true;
 }
 
 bool ExtensionOptionsPPage::checkSpeedDialBlock() {
-  auto* e = control<QLineEdit>(IDC_SPEED_DIAL_BLOCK);
   int block = 0;
-  if (!parseInteger(e->text(), block) || speedDialBlockValid(block)) return true;
-  QString member;
-  correct(e, member,
-          {std::to_string(speedDialBlockFactory(loadedItem() + 1)), kSpeedDialBlockInvalid});
-  setFieldText(IDC_SPEED_DIAL_BLOCK, member);
+  if (!parseInteger(control<QLineEdit>(IDC_SPEED_DIAL_BLOCK)->text(), block) ||
+      speedDialBlockValid(block))
+    return true;
+  correctField(
+      IDC_SPEED_DIAL_BLOCK,
+      Correction{std::to_string(speedDialBlockFactory(loadedItem() + 1)), kSpeedDialBlockInvalid});
   return true;
 }
 
@@ -526,24 +531,14 @@ bool ExtensionOptionsPPage::checkRingDownDestination() {
 }
 
 bool ExtensionOptionsPPage::checkAniId() {
-  auto* e = control<QLineEdit>(IDC_ANI_ID);
-  if (const auto c = qx::core::checkAniId(toTable(e->text()))) {
-    QString member;
-    correct(e, member, *c);
-    setFieldText(IDC_ANI_ID, member);
-    e->setFocus(Qt::OtherFocusReason);
-  }
+  correctField(IDC_ANI_ID, qx::core::checkAniId(toTable(control<QLineEdit>(IDC_ANI_ID)->text())),
+               true);
   return true;
 }
 
 bool ExtensionOptionsPPage::checkPinCode() {
-  auto* e = control<QLineEdit>(IDC_PIN_CODE);
-  if (const auto c = qx::core::checkPinCode(toTable(e->text()))) {
-    QString member;
-    correct(e, member, *c);
-    setFieldText(IDC_PIN_CODE, member);
-    e->setFocus(Qt::OtherFocusReason);
-  }
+  correctField(IDC_PIN_CODE,
+               qx::core::checkPinCode(toTable(control<QLineEdit>(IDC_PIN_CODE)->text())), true);
   return true;
 }
 

@@ -9,7 +9,9 @@
 // page cannot show ("UND" for a code that names nothing). The field checks run when a field
 // loses the focus; the store runs the same rules (core/app/station_options.h).
 #include <QString>
+#include <optional>
 
+#include "core/app/station_options.h"
 #include "gui/pages/stations/station_page.h"
 
 namespace qx::gui {
@@ -74,6 +76,8 @@ class ExtensionOptionsPPage : public StationPage {
   void markOwn(int row);
   void applyEnabling();
   void showOwn(int id, const QString& text);
+  // A row's edit takes the correction, and says why (refocus: the edit gets the focus back).
+  void correctField(int id, const std::optional<qx::core::Correction>& c, bool refocus = false);
   // The field checks (kill focus); each corrects, says why and passes.
   bool checkCidRecords();
   bool checkSpeedDialBlock();
