@@ -9,17 +9,18 @@
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
 #include "core/app/settings_state.h"
-#include "core/programs/element_codecs.h"
-#include "gui/framework/focus_check.h"
 #include "gui/pages/system_speed_dial/speed_dial_host.h"
 #include "gui/pages/system_speed_dial/speed_dial_page.h"
 #include "tests/gui/support/page_session_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
+#include "tests/gui/support/speed_dial_pages.h"
 
 using namespace qx::gui;
 using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
+using qx::test::speeddial::digits;
+using qx::test::speeddial::packed;
 
 namespace {
 
@@ -27,12 +28,6 @@ const PagePlace kPlace{GROUP_SPEED_DIAL, 0, "SpeedDialOptionsPPage"};
 constexpr int kEmpty = SPEED_DIAL_EMPTY_BIN;
 
 const SpeedDialRowIds& row(int r) { return SpeedDialOptionsPPage::rowIds()[r - 1]; }
-
-QString digits(int n) {
-  QString out;
-  for (int i = 0; i < n; ++i) out.append(QChar('1' + i % 9));
-  return out;
-}
 
 void setPlan(int plan) {
   std::lock_guard lock(qx::core::databaseMutex());
@@ -60,7 +55,7 @@ struct Session {
     page = s.show<SpeedDialOptionsPPage>(kPlace);
   }
   // Leaves the field that has the focus, as moving to another field does.
-  bool leave() { return runFocusedFieldCheck(page->window()); }
+  bool leave() { return qx::test::speeddial::leaveField(*page); }
   bool enabled(int id) const { return s.control<QWidget>(id)->isEnabled(); }
   bool rowEnabled(int r) const {
     const auto& ids = row(r);
@@ -81,12 +76,7 @@ struct Session {
   }
   // Types a long number into row r and confirms the question.
   void typeLong(int r, const QString& number) {
-    s.type(row(r).number, number);
-    ScriptedUi ui;
-    ui.answer(IDOK);
-    QVERIFY(leave());
-    QCOMPARE(ui.texts(),
-             QStringList{QString::fromLatin1(qx::core::kSpeedDialLongNumberQuestion.data())});
+    qx::test::speeddial::typeLong(s, *page, row(r).number, number);
   }
 };
 
@@ -135,23 +125,7 @@ class TstSpeedDialPage : public QObject {
   void everyControlGetsItsMinimumSize() {
     Session t(2);
     QVERIFY(t.page != nullptr);
-    t.s.dlg().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&t.s.dlg()));
-    QVERIFY(QTest::qWaitFor([&t] { return t.page->window()->isVisible(); }));
-    int checked = 0;
-    for (QWidget* w : t.page->window()->findChildren<QWidget*>()) {
-      if (!w->isVisible() || controlId(w) < 0) continue;
-      ++checked;
-      const QSize hint = w->minimumSizeHint();
-      QVERIFY2(w->width() >= hint.width() && w->height() >= hint.height(),
-               qPrintable(QStringLiteral("control %1: %2x%3 below %4x%5")
-                              .arg(controlId(w))
-                              .arg(w->width())
-                              .arg(w->height())
-                              .arg(hint.width())
-                              .arg(hint.height())));
-    }
-    QCOMPARE(checked, 50);
+    qx::test::speeddial::checkMinimumSizes(t.s, *t.page, 50);
   }
 
   void connectedBeforeTheBinsCameShowsNothing() {
@@ -457,12 +431,7 @@ class TstSpeedDialPage : public QObject {
     setPlan(1);
     auto* page = s.show<SpeedDialOptionsPPage>(kPlace);
     QVERIFY(page != nullptr);
-    s.type(row(6).number, digits(20));
-    {
-      ScriptedUi ui;
-      ui.answer(IDOK);
-      QVERIFY(runFocusedFieldCheck(page->window()));
-    }
+    qx::test::speeddial::typeLong(s, *page, row(6).number, digits(20));
     QVERIFY(s.send());
     const auto frames = s.writeFrames(1101);
     QCOMPARE(frames.size(), std::size_t{1});
@@ -471,11 +440,6 @@ class TstSpeedDialPage : public QObject {
     QVERIFY(items.size() >= 28 * 7);
     auto record = [&items](int bin) {
       return std::vector<std::uint8_t>(items.begin() + 28 * bin, items.begin() + 28 * bin + 12);
-    };
-    auto packed = [](const QString& text) {
-      std::vector<std::uint8_t> out(8, 0);
-      qx::programs::writePackedDigits(out, text.toStdString());
-      return out;
     };
     std::vector<std::uint8_t> bin5 = {5, 26, 20, 0};
     const auto head = packed(digits(20).left(16));
