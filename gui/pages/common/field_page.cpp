@@ -179,6 +179,8 @@ void FieldPage::markEdited(int id, int index) {
 // ---- Load and show -----------------------------------------------------------------------
 
 void FieldPage::load() {
+  // What the user typed and no store has read yet is an edit too: a reload keeps it.
+  if (m_filled) readPageControls();
   const int item = currentItem();
   if (!itemDataArrived(item)) return;
   if (isModified() && (item != m_item || flagsCleared())) SetModified(false);
@@ -209,6 +211,7 @@ void FieldPage::load() {
 
 void FieldPage::show() {
   UpdateData(false);
+  m_filled = hasWindow();
   applyEnabling();
   afterLoad();
 }
@@ -235,6 +238,7 @@ void FieldPage::applyEnabling() {
 }
 
 bool FieldPage::OnInitDialog() {
+  m_filled = false;  // a new window: its controls hold nothing yet
   bindControls();
   load();
   show();
@@ -379,7 +383,8 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
     case FieldKind::Edit:
     case FieldKind::Number:
       DDX_Text(dx, s.id, s.text);
-      if (f.maxChars > 0) DDV_MaxChars(dx, s.text, f.maxChars);
+      // Loading limits the typing; the store checks the limit itself (a capture never does).
+      if (f.maxChars > 0 && !save) DDV_MaxChars(dx, s.text, f.maxChars);
       return;
     case FieldKind::Combo:
     case FieldKind::Check: {
@@ -427,6 +432,7 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
 }
 
 void FieldPage::OnDestroyWindow() {
+  m_filled = false;
   if (!isModified()) return;
   DataExchange dx(window(), true);
   exchange(dx);
@@ -557,7 +563,7 @@ void FieldPage::OnDefault(int item) {
 }
 
 void FieldPage::readPageControls() {
-  if (!hasWindow()) return;
+  if (!hasWindow() || !isModified()) return;
   DataExchange dx(window(), true);
   exchange(dx);
 }

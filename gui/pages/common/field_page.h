@@ -153,6 +153,7 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks {
   FlagCell m_received;
   int m_item = 0;
   bool m_loaded = false;
+  bool m_filled = false;  // the window's controls show the members
 };
 
 }  // namespace qx::gui
