@@ -1,11 +1,13 @@
 // The ten class-of-service grid pages in a sheet of their own: descriptors, marks on loading,
 // the click rules, what a store writes, the model rule of the SLTs page, focus and tab order.
 #include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 #include <memory>
 #include <set>
 
 #include "core/app/database.h"
+#include "core/programs/system_programs.h"
 #include "gui/framework/page_registry.h"
 #include "gui/pages/system/cos_grid_pages.h"
 #include "gui/workspace/group_table.h"
@@ -63,6 +65,23 @@ void fillPattern(const CosGridPageDef& def) {
   for (std::size_t r = 0; r < def.rows.size(); ++r)
     for (std::size_t k = 0; k < COS_COUNT; ++k) cell(def.rows[r].option, k) = patternValue(r, k);
 }
+
+// A line that accepts every frame and, while the frames are on it, runs what the user does then.
+class ClickingLink : public qx::programs::ProgramLink {
+ public:
+  std::function<void()> whileSending;
+  qx::programs::ReadReply requestProgram(qx::programs::ProgramCode, std::uint16_t) override {
+    return {};
+  }
+  qx::programs::WriteResult writeFrames(const qx::programs::WriteCall& call) override {
+    if (whileSending) whileSending();
+    qx::programs::WriteResult result;
+    result.verdicts.assign(call.frames.size(), qx::programs::FrameVerdict::Accepted);
+    return result;
+  }
+  std::optional<int> lastLoggedProgram() const override { return std::nullopt; }
+  void appendLog(int, int) override {}
+};
 
 std::vector<int> cosPageEntries() {
   std::vector<int> on;
@@ -284,6 +303,25 @@ class TestCosGridPages : public QObject {
     QVERIFY(!page->holdsEdits());
   }
 
+  // The sender clears the flags of 0101 after the write; a click made meanwhile is still held
+  // by the page, and its store raises the flag again for the next send.
+  void aClickWhileTheFrameIsOnTheWireIsSentNextTime() {
+    freshDatabase(MODEL_QX2000);
+    fillRow(COS_DND_OVERRIDE, 0);
+    auto page = makePage(cosGridPage("ClassOfServicePart2aPPageTry1"));
+    SheetHost host({page.get()});
+    box(*page, 1336)->click();  // "DND Override", class 1
+    QVERIFY(page->StoreToDatabase());
+    ClickingLink link;
+    link.whileSending = [&] { box(*page, 1340)->click(); };  // class 5
+    auto session = qx::programs::globalProgramSession(link);
+    QCOMPARE(qx::programs::SendProgram0101(session), qx::programs::SendOutcome::Sent);
+    QVERIFY(page->OnKillActive());
+    QCOMPARE(cosPageEntries(), std::vector<int>{2});
+    QCOMPARE(cell(COS_DND_OVERRIDE, 0), 1);
+    QCOMPARE(cell(COS_DND_OVERRIDE, 4), 1);
+  }
+
   void theHiVoltRowIsEditableOnTheQx2000Only() {
     const CosGridPageDef& def = cosGridPage("ClassOfServicePart2bPPageTry1");
     const CosGridRowDef& hiVolt = def.rows[3];
@@ -306,6 +344,28 @@ class TestCosGridPages : public QObject {
       QVERIFY(page->StoreToDatabase());
       QVERIFY(g_cos_option[COS_HI_VOLT_MSG_WAITING_LAMP] == before[COS_HI_VOLT_MSG_WAITING_LAMP]);
       for (std::size_t k = 0; k < COS_COUNT; ++k) QCOMPARE(cell(COS_FSK_MSG_WAITING_LAMP, k), 0);
+    }
+  }
+
+  void everyControlGetsItsSizeAndNoTextIsCut() {
+    for (const CosGridPageDef& def : cosGridPages()) {
+      freshDatabase(MODEL_QX2000);
+      auto page = makePage(def);
+      SheetHost host({page.get()});
+      host.sheet->resize(host.sheet->sizeHint());
+      host.window.resize(host.sheet->size());
+      host.window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+      for (QWidget* w : page->window()->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        const QSize min = w->minimumSizeHint();
+        QVERIFY2(w->width() >= min.width() && w->height() >= min.height(),
+                 qPrintable(QString("%1 %2").arg(def.className, w->objectName())));
+        if (auto* label = qobject_cast<QLabel*>(w))
+          QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                       label->contentsRect().width(),
+                   qPrintable(label->text()));
+      }
     }
   }
 
