@@ -62,6 +62,11 @@ void installFocusCheck(QWidget* control, FocusCheck check) {
   new FocusCheckFilter(control, std::move(check));
 }
 
+void dropFocusChecks(QWidget* scope) {
+  if (scope == nullptr) return;
+  for (QWidget* control : scope->findChildren<QWidget*>()) delete filterOf(control);
+}
+
 bool runFocusedFieldCheck(QWidget* scope) {
   if (scope == nullptr) return true;
   // A combo box's inner edit holds the focus for its combo: look up to the checked control.

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "gui/framework/focus_check.h"
 #include "gui/framework/property_sheet.h"
 
 namespace qx::gui {
@@ -65,6 +66,7 @@ void PropertyPage::createWindow(QWidget* host) {
 void PropertyPage::destroyWindow() {
   if (m_window == nullptr) return;
   if (!m_destroying) OnDestroyWindow();
+  dropFocusChecks(m_window);
   delete m_window.data();
   m_window = nullptr;
 }
