@@ -8,6 +8,10 @@
 
 namespace qx::core {
 
+// Entries of g_page_modified of programs 1301 and 1302.
+inline constexpr int CID_PM_GROUP_SIZE = 41;
+inline constexpr int CID_PM_CALLBACK = 42;
+
 inline constexpr int kCidGroupSizeMax = 99;
 inline constexpr int kCidTrunkGroupFirst = 90;
 inline constexpr int kCidTrunkGroupLast = 98;
