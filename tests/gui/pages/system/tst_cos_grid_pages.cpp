@@ -1,7 +1,6 @@
 // The ten class-of-service grid pages in a sheet of their own: descriptors, marks on loading,
 // the click rules, what a store writes, the model rule of the SLTs page, focus and tab order.
 #include <QCheckBox>
-#include <QLabel>
 #include <QTest>
 #include <memory>
 #include <set>
@@ -12,6 +11,7 @@
 #include "gui/pages/system/cos_grid_pages.h"
 #include "gui/workspace/group_table.h"
 #include "tests/gui/support/extension_pages_fixture.h"
+#include "tests/gui/support/page_layout_check.h"
 
 using namespace qx::gui;
 using qx::test::extpages::freshDatabase;
@@ -351,21 +351,7 @@ class TestCosGridPages : public QObject {
     for (const CosGridPageDef& def : cosGridPages()) {
       freshDatabase(MODEL_QX2000);
       auto page = makePage(def);
-      SheetHost host({page.get()});
-      host.sheet->resize(host.sheet->sizeHint());
-      host.window.resize(host.sheet->size());
-      host.window.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&host.window));
-      for (QWidget* w : page->window()->findChildren<QWidget*>()) {
-        if (!w->isVisible()) continue;
-        const QSize min = w->minimumSizeHint();
-        QVERIFY2(w->width() >= min.width() && w->height() >= min.height(),
-                 qPrintable(QString("%1 %2").arg(def.className, w->objectName())));
-        if (auto* label = qobject_cast<QLabel*>(w))
-          QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
-                       label->contentsRect().width(),
-                   qPrintable(label->text()));
-      }
+      qx::test::verifyPageLayout(*page);
     }
   }
 

@@ -9,11 +9,13 @@
 #include "core/app/database.h"
 #include "core/app/settings_state.h"
 #include "gui/framework/property_sheet.h"
+#include "gui/pages/system/caller_id_options_page.h"
 #include "gui/pages/system/ring_tone_pages.h"
 #include "gui/pages/system/system_messages_page.h"
 #include "gui/pages/system/system_passwords_page.h"
 #include "gui/pages/system/tone_reference_sheet.h"
 #include "tests/gui/support/extension_pages_fixture.h"
+#include "tests/gui/support/page_layout_check.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
@@ -294,6 +296,21 @@ class TestSystemOptionsPages : public QObject {
     QCOMPARE(g_ring_set_tone[0][1], 9);
     QCOMPARE(g_ring_set_cadence[2][5], 9);
     QCOMPARE(g_ring_set_tone[1][3], 12);
+  }
+
+  void everyControlGetsItsSizeAndNoTextIsCut() {
+    SystemMessagesPPage messages;
+    SystemPasswordsPPage passwords;
+    DistinctiveRingToneAssignmentsPPage tones;
+    DistinctiveRingTypeSetupAssignmentsPPage sets;
+    SystemIDOptionsPPage callerId;
+    RingToneFrequencyPPage frequencies;
+    RingToneModulationPPage2 modulations;
+    RingToneCadencePPage cadences;
+    for (PropertyPage* page :
+         std::initializer_list<PropertyPage*>{&messages, &passwords, &tones, &sets, &callerId,
+                                              &frequencies, &modulations, &cadences})
+      qx::test::verifyPageLayout(*page);
   }
 
   // ---- Tone information sheet -----------------------------------------------------------

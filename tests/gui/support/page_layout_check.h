@@ -1,0 +1,30 @@
+#pragma once
+// A page shown in a sheet at the sheet's own size: every visible control gets at least its
+// minimum size hint, and no label's text is wider than the label.
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include "gui/framework/property_page.h"
+#include "tests/gui/support/extension_pages_fixture.h"
+
+namespace qx::test {
+
+inline void verifyPageLayout(qx::gui::PropertyPage& page) {
+  extpages::SheetHost host({&page});
+  host.sheet->resize(host.sheet->sizeHint());
+  host.window.resize(host.sheet->size());
+  host.window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+  for (QWidget* w : page.window()->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    const QSize min = w->minimumSizeHint();
+    QVERIFY2(w->width() >= min.width() && w->height() >= min.height(),
+             qPrintable(QString("%1 %2").arg(page.caption(), w->objectName())));
+    if (auto* label = qobject_cast<QLabel*>(w))
+      QVERIFY2(label->fontMetrics().size(0, label->text()).width() <= label->contentsRect().width(),
+               qPrintable(label->text()));
+  }
+}
+
+}  // namespace qx::test
