@@ -62,11 +62,6 @@ void installFocusCheck(QWidget* control, FocusCheck check) {
   new FocusCheckFilter(control, std::move(check));
 }
 
-void dropFocusChecks(QWidget* scope) {
-  if (scope == nullptr) return;
-  for (QWidget* control : scope->findChildren<QWidget*>()) delete filterOf(control);
-}
-
 bool runFocusedFieldCheck(QWidget* scope) {
   if (scope == nullptr) return true;
   // A combo box's inner edit holds the focus for its combo: look up to the checked control.
@@ -77,5 +72,11 @@ bool runFocusedFieldCheck(QWidget* scope) {
   }
   return true;
 }
+
+FocusChecksSuspended::FocusChecksSuspended() : m_wasRunning(g_check_running) {
+  g_check_running = true;
+}
+
+FocusChecksSuspended::~FocusChecksSuspended() { g_check_running = m_wasRunning; }
 
 }  // namespace qx::gui

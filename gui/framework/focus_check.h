@@ -15,12 +15,21 @@ using FocusCheck = std::function<bool()>;
 // Replaces any check the control had; the check lives as long as the control.
 void installFocusCheck(QWidget* control, FocusCheck check);
 
-// Removes the checks of every control below `scope`: a window that is going is not left by the
-// user, and its checks must not run on controls half destroyed.
-void dropFocusChecks(QWidget* scope);
-
 // Runs the check of the field that has the focus inside `scope` (its window's focus field).
 // True when there is none, it passed, or a check is already running.
 bool runFocusedFieldCheck(QWidget* scope);
+
+// No check runs while one of these lives: a window being torn down loses its focus field
+// without the user leaving it, and its controls are half gone.
+class FocusChecksSuspended {
+ public:
+  FocusChecksSuspended();
+  ~FocusChecksSuspended();
+  FocusChecksSuspended(const FocusChecksSuspended&) = delete;
+  FocusChecksSuspended& operator=(const FocusChecksSuspended&) = delete;
+
+ private:
+  bool m_wasRunning;
+};
 
 }  // namespace qx::gui

@@ -386,17 +386,19 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
       // Loading limits the typing; the store checks the limit itself (a capture never does).
       if (f.maxChars > 0 && !save) DDV_MaxChars(dx, s.text, f.maxChars);
       return;
-    case FieldKind::Combo:
-    case FieldKind::Check: {
+    case FieldKind::Combo: {
       int position = positionOf(f, s.value);
-      if (f.kind == FieldKind::Combo) {
-        DDX_CBIndex(dx, s.id, position);
-      } else {
-        if (position < 0 || position > 1) position = 0;
-        DDX_Check(dx, s.id, position);
-      }
+      DDX_CBIndex(dx, s.id, position);
       // No selection (a stored value outside the list) leaves the member as it is.
       if (save && hasValueAt(f, position)) s.value = valueAt(f, position);
+      return;
+    }
+    case FieldKind::Check: {
+      // A stored value that is neither state shows as the third state and stays until clicked.
+      const int stored = positionOf(f, s.value);
+      int state = stored == 0 || stored == 1 ? stored : 2;
+      DDX_Check(dx, s.id, state);
+      if (save && state != 2 && hasValueAt(f, state)) s.value = valueAt(f, state);
       return;
     }
     case FieldKind::Radio: {

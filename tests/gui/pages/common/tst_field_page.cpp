@@ -364,6 +364,25 @@ class TestFieldPage : public QObject {
     QCOMPARE(g_station_name[2], std::string("Lobby"));
   }
 
+  void storedValuesNoChoiceShowsStayUntilTheUserChooses() {
+    g_station_type[2] = 9;
+    g_station_door_box_chime[2] = 7;
+    g_station_access_level[2] = 5;
+    KindsPage page;
+    SheetHost host({&page});
+    QCOMPARE(ctl<QComboBox>(page, kType)->currentIndex(), -1);
+    QCOMPARE(ctl<QCheckBox>(page, kChime)->checkState(), Qt::PartiallyChecked);
+    typeInto(ctl<QLineEdit>(page, kName), "Lobby");
+    ScriptedUi ui;
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(g_station_type[2], 9);
+    QCOMPARE(g_station_door_box_chime[2], 7);
+    QCOMPARE(g_station_access_level[2], 5);
+    QTest::keyClick(ctl<QCheckBox>(page, kChime), Qt::Key_Space);
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(g_station_door_box_chime[2], 1);
+  }
+
   void editsClearedElsewhereAreDropped() {
     KindsPage page;
     SheetHost host({&page});
