@@ -2,6 +2,8 @@
 // answers it reports, and what it does without a session or with a bad extension.
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
+#include <optional>
 
 #include "gui/app/connection_commands.h"
 #include "gui/dialogs/online/system_operations_dialog.h"
@@ -35,6 +37,47 @@ void typeExtension(SystemOperationsDialog& d, const QString& text) {
     QTest::keyClick(edit, Qt::Key_Delete);
   else
     QTest::keyClicks(edit, text);
+}
+
+enum Operation { kOk, kToll, kCold, kWarm, kCallerId };
+
+struct Run {
+  QStringList shown;
+  Bytes frame;  // the last utility frame the system read
+  bool ended;
+  int level;  // the access level of the session
+};
+
+// Online against the simulated system with `fault` set on it: the operation run, "Are You
+// Sure?" answered Yes.
+std::optional<Run> runOnline(const std::function<void(qx::sim::Faults&)>& fault, int operation) {
+  PageSessionFixture s;
+  if (!s.goOnline(MODEL_QX2000)) return std::nullopt;
+  fault(s.simulator()->faults());
+  SystemOperationsDialog d(connectionLink());
+  d.Create();
+  ScriptedUi ui;
+  ui.answer(IDYES);
+  ui.answerOkBoxes();
+  switch (operation) {
+    case kOk:
+      d.OnOK();
+      break;
+    case kToll:
+      if (!qx::test::clickControl(&d, SystemOperationsDialog::kResetTollRestrictData))
+        return std::nullopt;
+      break;
+    case kCold:
+      d.OnColdReset();
+      break;
+    case kWarm:
+      d.OnWarmReset();
+      break;
+    default:
+      d.OnInitCallerIdLogs();
+      break;
+  }
+  return Run{ui.texts(), utilityFrames(s), d.hasEnded(), g_access_level.load() & 0xFF};
 }
 
 }  // namespace
@@ -98,92 +141,59 @@ class TestSystemOperationsDialog : public QObject {
     QVERIFY(!d.hasEnded());
   }
 
-  void theStationPortResetFrameAndItsAnswers_data() {
+  void everyOperationAgainstTheSystem_data() {
+    QTest::addColumn<int>("operation");
     QTest::addColumn<int>("result");  // -1: the system's own answer
     QTest::addColumn<QString>("shown");
-    QTest::newRow("done") << -1 << "Initialization Completed Successfully";
-    QTest::newRow("access level") << 0x20 << "Incorrect Access Level";
-    QTest::newRow("no such port") << 0x0F << "Invalid Station Port";
-  }
-  void theStationPortResetFrameAndItsAnswers() {
-    QFETCH(int, result);
-    QFETCH(QString, shown);
-    PageSessionFixture s;
-    QVERIFY(s.goOnline(MODEL_QX2000));
-    if (result >= 0) s.simulator()->faults().utilityResult(static_cast<std::uint8_t>(result));
-    SystemOperationsDialog d(connectionLink());
-    d.Create();
-    ScriptedUi ui;
-    ui.answer(IDYES);
-    ui.answerOkBoxes();
-    d.OnOK();
-    QCOMPARE(ui.texts(), (QStringList{"Are You Sure?", shown}));
-    QVERIFY(d.hasEnded());
-    const auto level = static_cast<std::uint8_t>(g_access_level.load());
-    QCOMPARE(utilityFrames(s), (Bytes{0x4F, level, 0x00, 0x05, 0x01, 0x2C}));
-  }
-
-  void theOtherOperations_data() {
-    QTest::addColumn<int>("operation");
-    QTest::addColumn<int>("result");
-    QTest::addColumn<QStringList>("shown");
-    QTest::addColumn<int>("op");
-    QTest::newRow("toll") << 0 << -1 << QStringList{"Table Initialized"} << 4;
-    QTest::newRow("cold reset, port") << 1 << 0x0F << QStringList{"Invalid Port Number"} << 0;
-    QTest::newRow("warm reset, password") << 2 << 0x0E << QStringList{"Invalid Password"} << 0;
+    QTest::addColumn<QByteArray>("body");  // after 0x4F, the level and 0x00 (passwords left out)
+    QTest::addColumn<bool>("ended");
+    const QByteArray port300("\x05\x01\x2C", 3);
+    QTest::newRow("port, done") << int{kOk} << -1 << "Initialization Completed Successfully"
+                                << port300 << true;
+    QTest::newRow("port, access level")
+        << int{kOk} << 0x20 << "Incorrect Access Level" << port300 << true;
+    QTest::newRow("port, no such port")
+        << int{kOk} << 0x0F << "Invalid Station Port" << port300 << true;
+    QTest::newRow("toll") << int{kToll} << -1 << "Table Initialized" << QByteArray("\x04", 1)
+                          << false;
+    QTest::newRow("cold reset, port")
+        << int{kCold} << 0x0F << "Invalid Port Number" << QByteArray("\x00\xFF", 2) << false;
+    QTest::newRow("warm reset, password")
+        << int{kWarm} << 0x0E << "Invalid Password" << QByteArray("\x00\x00", 2) << false;
     QTest::newRow("caller-ID logs")
-        << 3 << -1 << QStringList{"Initialization Completed Successfully"} << 7;
+        << int{kCallerId} << -1 << "Initialization Completed Successfully" << QByteArray("\x07", 1)
+        << false;
   }
-  void theOtherOperations() {
+  void everyOperationAgainstTheSystem() {
     QFETCH(int, operation);
     QFETCH(int, result);
-    QFETCH(QStringList, shown);
-    QFETCH(int, op);
-    PageSessionFixture s;
-    QVERIFY(s.goOnline(MODEL_QX2000));
-    if (result >= 0) s.simulator()->faults().utilityResult(static_cast<std::uint8_t>(result));
-    SystemOperationsDialog d(connectionLink());
-    d.Create();
-    ScriptedUi ui;
-    ui.answer(IDYES);
-    ui.answerOkBoxes();
-    switch (operation) {
-      case 0:
-        QVERIFY(qx::test::clickControl(&d, SystemOperationsDialog::kResetTollRestrictData));
-        break;
-      case 1:
-        d.OnColdReset();
-        break;
-      case 2:
-        d.OnWarmReset();
-        break;
-      default:
-        d.OnInitCallerIdLogs();
-        break;
-    }
-    QCOMPARE(ui.texts(), QStringList{"Are You Sure?"} + shown);
-    const Bytes frame = utilityFrames(s);
-    QVERIFY(frame.size() >= 4);
-    QCOMPARE(int{frame[3]}, op);
-    if (op == 0) {
-      QCOMPARE(frame.size(), std::size_t{4 + 1 + 8});
-      QCOMPARE(int{frame[4]}, operation == 1 ? 0xFF : 0x00);
-    }
-    QVERIFY(!d.hasEnded());  // only OK ends the dialog
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, ended);
+    const auto run = runOnline(
+        [result](qx::sim::Faults& f) {
+          if (result >= 0) f.utilityResult(static_cast<std::uint8_t>(result));
+        },
+        operation);
+    QVERIFY(run.has_value());
+    QCOMPARE(run->shown, (QStringList{"Are You Sure?", shown}));
+    QCOMPARE(run->ended, ended);  // only OK ends the dialog
+    QVERIFY(run->frame.size() >= 3 + static_cast<std::size_t>(body.size()));
+    QCOMPARE(int{run->frame[0]}, 0x4F);
+    QCOMPARE(int{run->frame[1]}, run->level);
+    QCOMPARE(int{run->frame[2]}, 0x00);
+    for (qsizetype i = 0; i < body.size(); ++i)
+      QCOMPARE(int{run->frame[3 + static_cast<std::size_t>(i)]},
+               int{static_cast<std::uint8_t>(body[i])});
+    if (operation == kCold || operation == kWarm)
+      QCOMPARE(run->frame.size(), std::size_t{4 + 1 + 8});
   }
 
   void aRefusedFrameIsNeverAcknowledged() {
-    PageSessionFixture s;
-    QVERIFY(s.goOnline(MODEL_QX2000));
-    s.simulator()->faults().nak(2);
-    SystemOperationsDialog d(connectionLink());
-    d.Create();
-    ScriptedUi ui;
-    ui.answer(IDYES);
-    ui.answerOkBoxes();
-    d.OnOK();
-    QCOMPARE(ui.texts(), (QStringList{"Are You Sure?", "Acknowledge Never Received."}));
-    QVERIFY(!d.hasEnded());
+    const auto run = runOnline([](qx::sim::Faults& f) { f.nak(2); }, kOk);
+    QVERIFY(run.has_value());
+    QCOMPARE(run->shown, (QStringList{"Are You Sure?", "Acknowledge Never Received."}));
+    QVERIFY(!run->ended);
   }
 };
 

@@ -148,15 +148,19 @@ void SystemIDOptionsPPage::onUserEdit(int id) {
   }
 }
 
+// The controls read; a field that holds no integer is said so and keeps the focus.
+bool SystemIDOptionsPPage::readNumber(int id, int& value) {
+  UpdateData(true);
+  if (parseInteger(fieldText(id), value)) return true;
+  AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
+  focusField(id);
+  return false;
+}
+
 bool SystemIDOptionsPPage::checkGroupSize(int group) {
   const int id = groupSizeEditId(group);
-  UpdateData(true);
   int size = 0;
-  if (!parseInteger(fieldText(id), size)) {
-    AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
-    focusField(id);
-    return false;
-  }
+  if (!readNumber(id, size)) return false;
   if (cidGroupSizeValid(size)) return true;
   AfxMessageBox(QString::fromLatin1(kCidGroupSizeInvalid));
   setFieldText(id, QString::number(cidGroupSizeDefault(group)));
@@ -165,13 +169,8 @@ bool SystemIDOptionsPPage::checkGroupSize(int group) {
 }
 
 bool SystemIDOptionsPPage::checkLineGroup() {
-  UpdateData(true);
   int number = 0;
-  if (!parseInteger(fieldText(kLineGroupEdit), number)) {
-    AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
-    focusField(kLineGroupEdit);
-    return false;
-  }
+  if (!readNumber(kLineGroupEdit, number)) return false;
   const auto correction = cidLineGroupOnLeave(number, m_route, g_system_model.load());
   if (!correction) return true;
   if (!correction->message.empty()) AfxMessageBox(QString::fromStdString(correction->message));

@@ -11,10 +11,14 @@
 #include "core/app/session_state.h"
 #include "gui/pages/system/caller_id_options_page.h"
 #include "tests/gui/support/extension_pages_fixture.h"
+#include "tests/gui/support/page_host.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::test::pick;
 using qx::test::ScriptedUi;
+using qx::test::showActive;
+using qx::test::typeAndLeave;
 using qx::test::extpages::freshDatabase;
 using qx::test::extpages::SheetHost;
 using qx::test::extpages::type;
@@ -25,22 +29,6 @@ using Page = SystemIDOptionsPPage;
 
 QLineEdit* edit(const Page& page, int id) { return page.control<QLineEdit>(id); }
 QComboBox* route(const Page& page) { return page.control<QComboBox>(Page::kRouteCombo); }
-
-void showActive(SheetHost& host) {
-  host.window.show();
-  QVERIFY(QTest::qWaitForWindowActive(&host.window));
-}
-
-void typeAndLeave(QLineEdit* e, const QString& text, QWidget* next) {
-  e->setFocus();
-  type(e, text);
-  next->setFocus();
-}
-
-void choose(QComboBox* c, int index) {
-  c->setCurrentIndex(index);
-  emit c->activated(index);
-}
 
 }  // namespace
 
@@ -144,10 +132,10 @@ class TestCallerIdOptions : public QObject {
     g_cid_callback_number = 5;
     Page page;
     SheetHost host({&page});
-    choose(route(page), CID_CALLBACK_GROUP);
+    pick(route(page), CID_CALLBACK_GROUP);
     QCOMPARE(edit(page, Page::kLineGroupEdit)->text(), QString("90"));
     QVERIFY(edit(page, Page::kLineGroupEdit)->isEnabled());
-    choose(route(page), CID_CALLBACK_NONE);
+    pick(route(page), CID_CALLBACK_NONE);
     QCOMPARE(edit(page, Page::kLineGroupEdit)->text(), QString("0"));
     QVERIFY(!edit(page, Page::kLineGroupEdit)->isEnabled());
     QVERIFY(page.StoreToDatabase());

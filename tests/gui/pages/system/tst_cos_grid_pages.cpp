@@ -11,7 +11,7 @@
 #include "gui/pages/system/cos_grid_pages.h"
 #include "gui/workspace/group_table.h"
 #include "tests/gui/support/extension_pages_fixture.h"
-#include "tests/gui/support/page_layout_check.h"
+#include "tests/gui/support/page_host.h"
 
 using namespace qx::gui;
 using qx::test::extpages::freshDatabase;

@@ -15,11 +15,14 @@
 #include "gui/pages/system/system_passwords_page.h"
 #include "gui/pages/system/tone_reference_sheet.h"
 #include "tests/gui/support/extension_pages_fixture.h"
-#include "tests/gui/support/page_layout_check.h"
+#include "tests/gui/support/page_host.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::test::pick;
 using qx::test::ScriptedUi;
+using qx::test::showActive;
+using qx::test::typeAndLeave;
 using qx::test::extpages::freshDatabase;
 using qx::test::extpages::SheetHost;
 using qx::test::extpages::type;
@@ -28,24 +31,6 @@ namespace {
 
 QLineEdit* edit(const PropertyPage& page, int id) { return page.control<QLineEdit>(id); }
 QComboBox* combo(const PropertyPage& page, int id) { return page.control<QComboBox>(id); }
-
-// A shown, active window, so that focus moves and kill-focus checks run as for a user.
-void showActive(SheetHost& host) {
-  host.window.show();
-  QVERIFY(QTest::qWaitForWindowActive(&host.window));
-}
-
-// Types into the edit, then leaves it for `next`.
-void typeAndLeave(QLineEdit* e, const QString& text, QWidget* next) {
-  e->setFocus();
-  type(e, text);
-  next->setFocus();
-}
-
-void pick(QComboBox* c, int index) {
-  c->setCurrentIndex(index);
-  emit c->activated(index);
-}
 
 QLabel* labelWithText(QWidget* root, const QString& text) {
   for (QLabel* label : root->findChildren<QLabel*>())

@@ -1,7 +1,11 @@
 #pragma once
-// A page shown in a sheet at the sheet's own size: every visible control gets at least its
-// minimum size hint, and no label's text is wider than the label.
+// A page in a sheet of its own, driven as a user does: its window shown and active (so that
+// focus moves and kill-focus checks run), a field typed into and left, a combo item picked; and
+// the check that at the sheet's own size every visible control gets at least its minimum size
+// hint and no label's text is wider than the label.
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -9,6 +13,24 @@
 #include "tests/gui/support/extension_pages_fixture.h"
 
 namespace qx::test {
+
+inline void showActive(extpages::SheetHost& host) {
+  host.window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&host.window));
+}
+
+// Types into the edit, then leaves it for `next`.
+inline void typeAndLeave(QLineEdit* edit, const QString& text, QWidget* next) {
+  edit->setFocus();
+  extpages::type(edit, text);
+  next->setFocus();
+}
+
+// Chooses the combo's item as a click on it does.
+inline void pick(QComboBox* combo, int index) {
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+}
 
 inline void verifyPageLayout(qx::gui::PropertyPage& page) {
   extpages::SheetHost host({&page});
