@@ -1,16 +1,15 @@
 #pragma once
 // A page in a sheet of its own, driven as a user does: its window shown and active (so that
 // focus moves and kill-focus checks run), a field typed into and left, a combo item picked; and
-// the check that at the sheet's own size every visible control gets at least its minimum size
-// hint and no label's text is wider than the label.
+// the check that at the sheet's own size nothing is cut or squeezed (layout_check.h).
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
 #include "gui/framework/property_page.h"
 #include "tests/gui/support/extension_pages_fixture.h"
+#include "tests/gui/support/layout_check.h"
 
 namespace qx::test {
 
@@ -38,15 +37,9 @@ inline void verifyPageLayout(qx::gui::PropertyPage& page) {
   host.window.resize(host.sheet->size());
   host.window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&host.window));
-  for (QWidget* w : page.window()->findChildren<QWidget*>()) {
-    if (!w->isVisible()) continue;
-    const QSize min = w->minimumSizeHint();
-    QVERIFY2(w->width() >= min.width() && w->height() >= min.height(),
-             qPrintable(QString("%1 %2").arg(page.caption(), w->objectName())));
-    if (auto* label = qobject_cast<QLabel*>(w))
-      QVERIFY2(label->fontMetrics().size(0, label->text()).width() <= label->contentsRect().width(),
-               qPrintable(label->text()));
-  }
+  settleLayouts();
+  const QStringList faults = layoutFaults(page.window(), page.caption());
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 }  // namespace qx::test
