@@ -71,8 +71,9 @@ void SystemVerifiableAccountCodes::CreateControls(QWidget* window) {
   inside->addWidget(goTo, 0, Qt::AlignLeft);
   auto* grid = new QGridLayout;
   inside->addLayout(grid);
-  const int numberWidth = window->fontMetrics().horizontalAdvance(QStringLiteral("00000"));
-  const int codeWidth = window->fontMetrics().horizontalAdvance(QStringLiteral("00000000000"));
+  grid->setColumnStretch(2 * 5, 1);
+  const int numberWidth = window->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+  const int codeWidth = window->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 8;
   for (int position = 1; position <= kAccountCodesShown; ++position) {
     const int column = (position - 1) / 10;
     const int row = (position - 1) % 10;
@@ -84,7 +85,7 @@ void SystemVerifiableAccountCodes::CreateControls(QWidget* window) {
     number->setFixedWidth(std::max(numberWidth, number->minimumSizeHint().width()));
     grid->addWidget(number, row, 2 * column);
     auto* code = makeControl<QLineEdit>(box, codeEditId(position));
-    code->setMinimumWidth(std::max(codeWidth, code->minimumSizeHint().width()));
+    code->setFixedWidth(std::max(codeWidth, code->minimumSizeHint().width()));
     grid->addWidget(code, row, 2 * column + 1);
     installFocusCheck(code, [this, position] { return checkCharacters(position); });
   }

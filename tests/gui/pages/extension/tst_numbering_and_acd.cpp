@@ -10,6 +10,7 @@
 #include "core/app/extension_numbers.h"
 #include "gui/pages/extension/acd_master_data_page.h"
 #include "gui/pages/extension/numbering_plan_page.h"
+#include "tests/gui/support/layout_check.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
@@ -101,6 +102,27 @@ class TestNumberingAndAcd : public QObject {
     QCOMPARE(g_numbering_plan.expected_digits[0], 0);
     QCOMPARE(g_numbering_plan.digit_function[9], DIGIT_FUNCTION_OPERATOR);
     QCOMPARE(g_numbering_plan.expected_digits[9], 0);
+  }
+
+  // Both pages, and the account codes page, fit the work area. (System first: going back to
+  // the System group from another widens the main window, whatever its sheet.)
+  void everyControlHasRoom() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    s.dlg().show();
+    QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
+    const QSize given = s.dlg().size();
+    for (const PagePlace& place :
+         {PagePlace{GROUP_SYSTEM, SYSTEM_ACCOUNTS, "SystemVerifiableAccountCodes"}, kNumbering,
+          kAcd}) {
+      QVERIFY(s.show(place) != nullptr);
+      QTRY_VERIFY(s.page()->window()->isVisible());
+      const QString squeezed = qx::test::squeezedControl(s.page()->window());
+      QVERIFY2(squeezed.isEmpty(),
+               qPrintable(QString::fromStdString(place.className) + ": " + squeezed));
+      QVERIFY2(s.dlg().size() == given,  // the page needs no larger window
+               qPrintable(QString::fromStdString(place.className) + " widens the window"));
+    }
   }
 
   void acdShowsTheFactoryGroups() {
@@ -214,6 +236,22 @@ class TestNumberingAndAcd : public QObject {
     QVERIFY(s.show(kAcd) != nullptr);
     QCOMPARE(s.text(P::overflowEditId(0)), QString("399"));
     QCOMPARE(s.text(P::overflowEditId(1)), QString("790"));
+  }
+
+  // Undo of the group drops the typing, the overflow's too, and its send requests.
+  void undoShowsTheTablesAgain() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    QVERIFY(s.show<P>(kAcd) != nullptr);
+    s.type(P::overflowEditId(2), "311");
+    s.type(P::nameEditId(2), "Night");
+    QCOMPARE(g_page_modified.get(qx::core::EXT_PM_ACD), 1);
+    s.dlg().OnCommand(1013);
+    QCOMPARE(s.text(P::overflowEditId(2)), QString("UND"));
+    QCOMPARE(s.text(P::nameEditId(2)), QString());
+    QCOMPARE(g_page_modified.get(qx::core::EXT_PM_ACD), 0);
+    QVERIFY(s.workspace().commitShownGroup());
+    QCOMPARE(g_acd_overflow[2], std::string("UND"));
   }
 
   // An overflow that names nothing gets its stored destination back; one that is no number

@@ -11,6 +11,7 @@
 #include "core/app/database.h"
 #include "core/app/timer_fields.h"
 #include "gui/pages/system/timer_pages.h"
+#include "tests/gui/support/layout_check.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
@@ -78,23 +79,17 @@ class TestTimerPages : public QObject {
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));
     activate(s);
+    const QSize given = s.dlg().size();
     for (const char* page : {"SystemTimersPPage", "TrunkTimersPPage", "ExtensionTimersPPage",
                              "TrunkT1E1CombinedTimersDialog", "TrunkT1SeparateTimersDialog",
                              "TrunkT1E1SeparateTimersDialog"}) {
       QVERIFY(s.show(timers(page)) != nullptr);
       QWidget* window = s.page()->window();
       QTRY_VERIFY(window->isVisible());
-      for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisible()) continue;
-        const QSize least = w->minimumSizeHint();
-        QVERIFY2(w->width() >= least.width() && w->height() >= least.height(),
-                 qPrintable(QStringLiteral("%1: %2 %3 is %4x%5, needs %6x%7")
-                                .arg(page, w->metaObject()->className(), w->objectName())
-                                .arg(w->width())
-                                .arg(w->height())
-                                .arg(least.width())
-                                .arg(least.height())));
-      }
+      const QString squeezed = qx::test::squeezedControl(window);
+      QVERIFY2(squeezed.isEmpty(), qPrintable(QString(page) + ": " + squeezed));
+      QVERIFY2(s.dlg().size() == given,  // the page needs no larger window
+               qPrintable(QString(page) + " widens the window"));
     }
   }
 
