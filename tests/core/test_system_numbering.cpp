@@ -11,18 +11,9 @@
 #include "core/app/extension_numbers.h"
 #include "core/app/factory_defaults.h"
 #include "core/app/numbering_plan.h"
+#include "tests/core/factory_database.h"
 
 using namespace qx::core;
-
-namespace {
-
-std::unique_ptr<SystemDatabase> defaultsFor(int model) {
-  auto db = std::make_unique<SystemDatabase>();
-  writeFactoryDefaults(*db, model, FactoryPasswords{});
-  return db;
-}
-
-}  // namespace
 
 TEST(NumberingPlan, ListsFollowTheFunction) {
   // Factory: 0 Operator "2", 1-8 Extension "3", 9 Trunk Group "1".
@@ -69,7 +60,7 @@ TEST(AccountCodes, BlocksStayWithinTheModelsCodes) {
 }
 
 TEST(AcdOverflow, TypedNumbersNameTheirDestination) {
-  auto db = defaultsFor(MODEL_QX2000);
+  auto db = qx::test::factoryDatabase(MODEL_QX2000);
   const DestinationLookup lookup(*db, MODEL_QX2000);
   std::array<Text, 8> masters{};
   for (std::size_t g = 0; g < masters.size(); ++g) masters[g] = db->g_acd_master_ext[g];
@@ -118,7 +109,7 @@ TEST(AcdMasters, MessagesAndTheirPage) {
 // The hunt masters search the later groups, then the trunks, stations and ring groups; "UND"
 // matches nothing, and "0" is a number like any other.
 TEST(AcdMasters, DuplicateSearchOrder) {
-  auto db = defaultsFor(MODEL_QX2000);
+  auto db = qx::test::factoryDatabase(MODEL_QX2000);
   NumberSpace space = storedNumberSpace(*db, MODEL_QX2000);
   const NumberRange groups{NumberKind::Acd, 1, 8};
   EXPECT_FALSE(findDuplicate(space, NumberKind::Acd, kAcdSearchOthers, groups));
