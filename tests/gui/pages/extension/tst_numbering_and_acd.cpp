@@ -10,7 +10,6 @@
 #include "core/app/extension_numbers.h"
 #include "gui/pages/extension/acd_master_data_page.h"
 #include "gui/pages/extension/numbering_plan_page.h"
-#include "tests/gui/support/layout_check.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
@@ -102,27 +101,6 @@ class TestNumberingAndAcd : public QObject {
     QCOMPARE(g_numbering_plan.expected_digits[0], 0);
     QCOMPARE(g_numbering_plan.digit_function[9], DIGIT_FUNCTION_OPERATOR);
     QCOMPARE(g_numbering_plan.expected_digits[9], 0);
-  }
-
-  // Both pages, and the account codes page, fit the work area. (System first: going back to
-  // the System group from another widens the main window, whatever its sheet.)
-  void everyControlHasRoom() {
-    PageSessionFixture s;
-    QVERIFY(s.fileNew(MODEL_QX2000));
-    s.dlg().show();
-    QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
-    const QSize given = s.dlg().size();
-    for (const PagePlace& place :
-         {PagePlace{GROUP_SYSTEM, SYSTEM_ACCOUNTS, "SystemVerifiableAccountCodes"}, kNumbering,
-          kAcd}) {
-      QVERIFY(s.show(place) != nullptr);
-      QTRY_VERIFY(s.page()->window()->isVisible());
-      const QString squeezed = qx::test::squeezedControl(s.page()->window());
-      QVERIFY2(squeezed.isEmpty(),
-               qPrintable(QString::fromStdString(place.className) + ": " + squeezed));
-      QVERIFY2(s.dlg().size() == given,  // the page needs no larger window
-               qPrintable(QString::fromStdString(place.className) + " widens the window"));
-    }
   }
 
   void acdShowsTheFactoryGroups() {

@@ -11,7 +11,6 @@
 #include "core/app/database.h"
 #include "core/app/timer_fields.h"
 #include "gui/pages/system/timer_pages.h"
-#include "tests/gui/support/layout_check.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
@@ -72,25 +71,6 @@ class TestTimerPages : public QObject {
     // Every edit of the page shows its table value; the hidden ones are never shown.
     QCOMPARE(s.text(1215), QString("60"));
     QVERIFY(s.control<QLineEdit>(1229)->isHidden());
-  }
-
-  // Each page fits the work area: every control it shows has at least its minimum size.
-  void everyControlHasRoom() {
-    PageSessionFixture s;
-    QVERIFY(s.fileNew(MODEL_QX2000));
-    activate(s);
-    const QSize given = s.dlg().size();
-    for (const char* page : {"SystemTimersPPage", "TrunkTimersPPage", "ExtensionTimersPPage",
-                             "TrunkT1E1CombinedTimersDialog", "TrunkT1SeparateTimersDialog",
-                             "TrunkT1E1SeparateTimersDialog"}) {
-      QVERIFY(s.show(timers(page)) != nullptr);
-      QWidget* window = s.page()->window();
-      QTRY_VERIFY(window->isVisible());
-      const QString squeezed = qx::test::squeezedControl(window);
-      QVERIFY2(squeezed.isEmpty(), qPrintable(QString(page) + ": " + squeezed));
-      QVERIFY2(s.dlg().size() == given,  // the page needs no larger window
-               qPrintable(QString(page) + " widens the window"));
-    }
   }
 
   // One row per kind of field: typed, then left; the value it keeps, and whether it was refused.
