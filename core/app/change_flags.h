@@ -241,6 +241,10 @@ struct ChangeFlags {
 
   // Every flag back to 0.
   void clearAll();
+  // The page-modified flags and the per-index and summary flags the pages raise, back to 0 once
+  // what they marked has been saved or sent. Change, received and import flags stay. The
+  // voice-mail ports keep their station flags: their pages fold them themselves.
+  void ClearPageModifiedFlags();
   // Every flag's value in declaration order (to compare two moments in one step).
   std::vector<int> values() const;
 };

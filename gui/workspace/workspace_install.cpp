@@ -12,31 +12,6 @@ namespace {
 
 using Handler = void (Workspace::*)();
 
-void ClearPageModifiedFlags() {
-  using namespace qx::core;
-  g_page_modified.fill(0);
-  g_station_program_modified.fill(0);
-  g_trunk_program_modified.fill(0);
-  g_toll_table_modified.fill(0);
-  for (Flag* f :
-       {&g_vm_setup_modified, &g_vm_port_options_modified, &g_vm_trunk_line_access_modified,
-        &g_vm_options_modified, &g_vm_master_mailbox_modified, &g_vm_routing_mailbox_modified,
-        &g_vm_answer_schedule_modified, &g_vm_dial_action_modified, &g_ring_tones_modified,
-        &g_ring_sets_modified, &g_passwords_modified})
-    f->store(0);
-  g_slot_station_modified.fill(0);
-  g_slot_trunk_modified.fill(0);
-  g_slot_t1e1_modified.fill(0);
-  // The voice-mail ports (200 to 207) keep their station flags.
-  for (std::size_t row = 0; row < STATION_ROW_COUNT; ++row) {
-    for (std::size_t port = 0; port < 128; ++port) g_station_modified[row][port] = 0;
-  }
-  g_trunk_modified.fill(0);
-  g_toll_level_modified.fill(0);
-  g_mailbox_modified.mailbox.fill(0);
-  g_mailbox_modified.dial_action.fill(0);
-}
-
 void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
   auto* ws = new Workspace(dlg);
   const std::pair<int, Handler> commands[] = {
@@ -98,7 +73,7 @@ void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
   };
   services.destroyGroupSheets = [ws] { ws->destroyGroupSheets(); };
   services.selectSystemOptionsPage = [ws] { ws->selectSystemOptionsPage(); };
-  services.clearPageModifiedFlags = [] { ClearPageModifiedFlags(); };
+  services.clearPageModifiedFlags = [] { g_change_flags.ClearPageModifiedFlags(); };
 }
 
 }  // namespace
