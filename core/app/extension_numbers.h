@@ -134,13 +134,13 @@ enum ExtDuplicatesEntry : int {
 // QX1000 station page, the QX2000 voice-mail page and the voice-mail station port page, which
 // never share a sheet, share one of them).
 enum ExtPageModifiedEntry : int {
-  EXT_PM_STATIONS_1_48 = 24,
-  EXT_PM_STATIONS_49_96 = 25,
-  EXT_PM_STATIONS_97_128 = 26,
-  EXT_PM_ANALOG_QX1000 = 27,
-  EXT_PM_VOICE_MAIL_QX1000 = 28,
-  EXT_PM_SHARED_STATIONS_QX1000 = 29,
-  EXT_PM_RING_GROUPS = 35,
+  EXT_PM_STATIONS_1_48 = PAGE_MODIFIED_0502,
+  EXT_PM_STATIONS_49_96 = PAGE_MODIFIED_0502 + 1,
+  EXT_PM_STATIONS_97_128 = PAGE_MODIFIED_0502 + 2,
+  EXT_PM_ANALOG_QX1000 = PAGE_MODIFIED_0502 + 3,
+  EXT_PM_VOICE_MAIL_QX1000 = PAGE_MODIFIED_0502 + 4,
+  EXT_PM_SHARED_STATIONS_QX1000 = PAGE_MODIFIED_0502 + 5,
+  EXT_PM_RING_GROUPS = PAGE_MODIFIED_0511,
 };
 
 int pageModifiedEntryOf(ExtDuplicatesEntry entry);

@@ -44,14 +44,6 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// The check boxes of the Programs dialog by import selection entry (17 has none).
-constexpr std::array<int, IMPORT_PROGRAM_COUNT> kImportControls = {
-    5407, 5408, 5454, 5455, 5409, 5410, 5411, 5412, 5413, 5414, 5462, 5463, 5464, 5465, 5415,
-    5416, 5417, 0,    5419, 5420, 5421, 5422, 5423, 5424, 5425, 5426, 5456, 5427, 5428, 5429,
-    5430, 5431, 5458, 5459, 5432, 5433, 5449, 5450, 5451, 5452, 5453, 5460, 5461, 5466, 5434,
-    5467, 5435, 5436, 5437, 5438, 5439, 5440, 5441, 5442, 5443, 1036, 5447, 1042, 1043, 1044,
-    1037, 1038, 1039, 1040, 1041, 1035, 5448, 5444, 5445, 5457, 5446};
-
 constexpr int kEntry9902 = 67, kEntry9903 = 68;
 
 void clearSlotSendFlags() {
@@ -70,13 +62,6 @@ QString titleOf(const QString& path) { return QFileInfo(path).completeBaseName()
 FileCommandHooks& fileCommandHooks() {
   static FileCommandHooks hooks;
   return hooks;
-}
-
-int importEntryOfControl(int control) {
-  for (std::size_t e = 0; e < kImportControls.size(); ++e) {
-    if (kImportControls[e] == control && control != 0) return static_cast<int>(e);
-  }
-  return -1;
 }
 
 DataFileCommands::DataFileCommands(CProgrammingMainDlg& dlg) : QObject(&dlg), m_dlg(dlg) {}
@@ -524,7 +509,7 @@ void DataFileCommands::OnFileImport() {
         g_program_select_import[static_cast<std::size_t>(pos)] != 1) {
       continue;
     }
-    const int entry = importEntryOfControl(table[static_cast<std::size_t>(pos)].control);
+    const int entry = datafile::importEntryOfControl(table[static_cast<std::size_t>(pos)].control);
     if (entry >= 0) selected[static_cast<std::size_t>(entry)] = 1;
   }
   if (g_program_select_import_all == 1) selected.fill(1);

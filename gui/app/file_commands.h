@@ -26,9 +26,6 @@ struct FileCommandHooks {
 };
 FileCommandHooks& fileCommandHooks();
 
-// The import selection entry of a check box of the Programs dialog, or -1 (the hidden 0504 box).
-int importEntryOfControl(int control);
-
 class DataFileCommands : public QObject {
  public:
   explicit DataFileCommands(CProgrammingMainDlg& dlg);
