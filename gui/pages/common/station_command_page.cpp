@@ -1,4 +1,4 @@
-#include "gui/dialogs/copyswap/station_command_page.h"
+#include "gui/pages/common/station_command_page.h"
 
 namespace qx::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/workspace/navigation_bounds.h"
+#include "gui/pages/common/navigation_bounds.h"
 
 #include "core/app/enums.h"
 #include "core/app/session_state.h"

@@ -5,7 +5,7 @@
 // shows the fields again. A page overrides storeBeforeMove with its own store, and whatever else
 // it does differently.
 #include "gui/dialogs/copyswap/station_commands.h"
-#include "gui/workspace/programming_page.h"
+#include "gui/pages/common/programming_page.h"
 
 namespace qx::gui {
 

@@ -19,12 +19,12 @@
 //   OnFirst/OnNext/OnPrev/OnGoto(item)
 //                                station, trunk, toll and system speed-dial pages: `item` is the
 //                                item shown before the move. Ask about or store the edits, load
-//                                the new item (navigation_bounds.h gives the same bounds the
-//                                workspace uses) and set the current-item global; Goto leaves its
-//                                choice in g_goto_station, g_current_trunk, g_current_toll_level
-//                                or g_current_speed_dial_station. Return false when the page
-//                                refused to leave the item: the workspace then moves nothing.
-//                                The default only stores.
+//                                the new item (gui/pages/common/navigation_bounds.h gives the same
+//                                bounds the workspace uses) and set the current-item global; Goto
+//                                leaves its choice in g_goto_station, g_current_trunk,
+//                                g_current_toll_level or g_current_speed_dial_station. Return false
+//                                when the page refused to leave the item: the workspace then moves
+//                                nothing. The default only stores.
 //   OnCopy/OnSwap/OnDefault(item) station and trunk pages (slot pages: OnSwap, item 0).
 //   UndoChanges()                drop the edits not yet stored and show the tables again; the
 //                                default clears the modified state and reloads by OnSetActive.

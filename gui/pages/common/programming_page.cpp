@@ -1,4 +1,4 @@
-#include "gui/workspace/programming_page.h"
+#include "gui/pages/common/programming_page.h"
 
 namespace qx::gui {
 
