@@ -15,6 +15,7 @@
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_marks.h"
 #include "core/datafile/file_session.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
 
@@ -339,7 +340,7 @@ void DataFileCommands::openWithoutSession() {
   takeCurrentFile(path);
   m_dlg.UpdateToolbarState();
   callIf(m_dlg.services().selectSystemOptionsPage);
-  const auto system = m_dlg.services().commands.find(1001);
+  const auto system = m_dlg.services().commands.find(ID_GROUP_SYSTEM);
   if (system != m_dlg.services().commands.end() && system->second) system->second();
   m_dlg.UpdateData(false);
   m_dlg.update();
@@ -381,7 +382,7 @@ void DataFileCommands::openOverOfflineSession() {
   takeCurrentFile(path);
   m_dlg.UpdateToolbarState();
   m_dlg.setPaneText(0, QStringLiteral("Offline"));
-  const auto system = m_dlg.services().commands.find(1001);
+  const auto system = m_dlg.services().commands.find(ID_GROUP_SYSTEM);
   if (system != m_dlg.services().commands.end() && system->second) system->second();
   m_dlg.UpdateData(false);
   m_dlg.update();
@@ -454,7 +455,7 @@ void DataFileCommands::openWhileConnected() {
     return;
   }
   takeCurrentFile(path);
-  const auto system = m_dlg.services().commands.find(1001);
+  const auto system = m_dlg.services().commands.find(ID_GROUP_SYSTEM);
   if (system != m_dlg.services().commands.end() && system->second) system->second();
   m_dlg.UpdateData(false);
 
@@ -559,7 +560,7 @@ void DataFileCommands::OnFileImport() {
   g_file_data_unsent = 1;
 
   m_dlg.setPaneText(3, QString::fromStdString(g_status_no_data_file));
-  const auto undo = m_dlg.services().commands.find(1013);
+  const auto undo = m_dlg.services().commands.find(ID_UNDO);
   if (undo != m_dlg.services().commands.end() && undo->second) undo->second();
   resetRequests();
   m_dlg.UpdateData(false);
@@ -572,10 +573,10 @@ namespace {
 
 void installFileCommands(CProgrammingMainDlg& dlg, ShellServices& services) {
   auto* commands = new DataFileCommands(dlg);
-  services.commands[1142] = [commands] { commands->OnFileOpen(); };
-  services.commands[1143] = [commands] { commands->OnFileSave(); };
-  services.commands[1159] = [commands] { commands->OnFileSaveAs(); };
-  services.commands[32804] = [commands] { commands->OnFileImport(); };
+  services.commands[ID_FILE_OPEN] = [commands] { commands->OnFileOpen(); };
+  services.commands[ID_FILE_SAVE] = [commands] { commands->OnFileSave(); };
+  services.commands[ID_FILE_SAVE_AS] = [commands] { commands->OnFileSaveAs(); };
+  services.commands[ID_FILE_IMPORT] = [commands] { commands->OnFileImport(); };
   services.fileSaveAs = [commands] { return commands->OnFileSaveAs(); };
   services.saveOnExit = [commands] { commands->SaveOnExit(); };
 }

@@ -8,6 +8,7 @@
 #include "core/app/factory_defaults.h"
 #include "core/app/session_state.h"
 #include "core/app/settings_state.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/common/international_market_selection_dialog.h"
 #include "gui/dialogs/common/select_system_type.h"
@@ -64,31 +65,32 @@ void CProgrammingMainDlg::OnCommand(int id) {
   if (m_exitWaiting) return;
   // A menu command or a button moves no focus: the field being edited is checked first, and a
   // refused entry stops the command (it stays shown with its message).
-  const bool onlyShows = id == 32789 || id == 32788 || id == 1156;
+  const bool onlyShows =
+      id == ID_HELP_ABOUT || id == ID_HELP_SEARCH_PROGRAM || id == ID_OPEN_MANUAL;
   if (!onlyShows && !runFocusedFieldCheck(workArea())) return;
   switch (id) {
-    case 1022:
+    case ID_FILE_NEW:
       OnFileNew();
       return;
-    case 32773:
+    case ID_APP_EXIT:
       OnFileExit();
       return;
-    case 32784:
+    case ID_FILE_PROPERTIES:
       OnFileProperties();
       return;
-    case 32815:
+    case ID_TOOLS_OPTIONS:
       OnToolsOptions();
       return;
-    case 32789:
+    case ID_HELP_ABOUT:
       OnAppAbout();
       return;
-    case 32788:
+    case ID_HELP_SEARCH_PROGRAM:
       OnHelpSearchProgramNumber();
       return;
-    case 1156:
+    case ID_OPEN_MANUAL:
       OnOpenManual();
       return;
-    case 1151:
+    case ID_STOP:
       OnStopButton();
       return;
     case IDOK:
@@ -101,7 +103,7 @@ void CProgrammingMainDlg::OnCommand(int id) {
       break;
   }
   // Save, Save As and Send: the pages' edits go into the tables first; a refused entry stops.
-  const bool dataLeaves = id == 1143 || id == 1159 || id == 1012;
+  const bool dataLeaves = id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS || id == ID_SEND;
   if (dataLeaves && g_session_active == 1 && m_services.commitShownGroup &&
       !m_services.commitShownGroup())
     return;
@@ -187,14 +189,59 @@ void CProgrammingMainDlg::OnFileNew() {
     UpdateToolbarState();
     RefreshControls();
     callIf(m_services.destroyGroupSheets);
-    for (int id : {1021, 1029, 1017, 1077, 1074, 1157, 1075, 1158, 1076, 1028}) {
+    for (int id : std::initializer_list<int>{ID_PORTS_INIT, ID_PORTS_AUTO_ID, ID_TOLL_INITIALIZE,
+                                             ID_VOICE_MAIL_SYSTEM, ID_VOICE_MAIL_OPTIONS,
+                                             ID_VOICE_MAIL_MASTER, ID_VOICE_MAIL_ROUTING,
+                                             ID_VOICE_MAIL_ANSWER, ID_VOICE_MAIL_ACTION, 1028}) {
       ShowControl(id, false);
     }
     for (int id : {1072, 1023, 1024}) ShowControl(id, true);
-    for (int id : {1025, 1026, 1027, 1070, 1154, 1071, 1155, 1068, 1152, 1069, 1153, 1066,
-                   1073, 1065, 1067, 1064, 1145, 1146, 1147, 1148, 1059, 1058, 5086, 1917,
-                   1972, 1973, 5084, 5090, 1012, 1010, 1013, 1011, 1009, 1429, 1428, 1427,
-                   1432, 1916, 1915, 1970, 1912, 5215, 1969, 5437, 1971, 5436}) {
+    for (int id : std::initializer_list<int>{1025,
+                                             1026,
+                                             1027,
+                                             ID_DSS_CONSOLE_1,
+                                             ID_DSS_CONSOLE_2,
+                                             ID_DSS_CONSOLE_3,
+                                             ID_DSS_CONSOLE_4,
+                                             ID_EXT_NUMBERING_SYSTEM,
+                                             ID_EXT_NUMBERING_STATIONS,
+                                             ID_EXT_NUMBERING_TRUNKS,
+                                             ID_EXT_NUMBERING_SBCS,
+                                             ID_SYSTEM_CALLER_ID,
+                                             ID_SYSTEM_DID,
+                                             ID_SYSTEM_SLOTS,
+                                             ID_SYSTEM_TIMERS,
+                                             ID_SYSTEM_OPTIONS,
+                                             ID_SYSTEM_COS,
+                                             ID_SYSTEM_SPEED_DIAL,
+                                             ID_SYSTEM_ACCOUNTS,
+                                             ID_SYSTEM_GROUPS,
+                                             1059,
+                                             1058,
+                                             5086,
+                                             ID_EXT_DUPLICATE_CHECK,
+                                             1972,
+                                             1973,
+                                             5084,
+                                             5090,
+                                             ID_SEND,
+                                             ID_SWAP,
+                                             ID_UNDO,
+                                             ID_DEFAULT,
+                                             ID_COPY,
+                                             ID_NAV_GOTO,
+                                             ID_NAV_PREV,
+                                             ID_NAV_NEXT,
+                                             ID_NAV_FIRST,
+                                             ID_SORT,
+                                             1915,
+                                             1970,
+                                             1912,
+                                             5215,
+                                             1969,
+                                             5437,
+                                             1971,
+                                             5436}) {
       ShowControl(id, false);
     }
     update();
@@ -223,7 +270,7 @@ void CProgrammingMainDlg::OnFileNew() {
 
   qx::core::applyFileNewDatabase(g_system_model, g_region);
 
-  const auto system = m_services.commands.find(1001);
+  const auto system = m_services.commands.find(ID_GROUP_SYSTEM);
   if (system != m_services.commands.end() && system->second) system->second();
   RefreshControls();
 }

@@ -4,8 +4,8 @@
 // extension function registered where it is defined:
 //
 //   void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
-//     services.commands[1001] = [&dlg] { ... };           // a command the shell dispatches
-//     services.destroyGroupSheets = [&dlg] { ... };       // a step inside the shell's own work
+//     services.commands[ID_GROUP_SYSTEM] = [&dlg] { ... };  // a command the shell dispatches
+//     services.destroyGroupSheets = [&dlg] { ... };         // a step inside the shell's work
 //   }
 //   QX_REGISTER_SHELL_EXTENSION(installWorkspace);
 //
@@ -15,14 +15,16 @@
 #include <map>
 #include <optional>
 
+#include "gui/app/command_ids.h"
+
 namespace qx::gui {
 
 class CProgrammingMainDlg;
 
 struct ShellServices {
-  // Menu, toolbar and button commands by id that the shell does not handle itself: Open 1142,
-  // Save 1143, Import 32804, Online 32792, Remote 32793, Close 32794 and Break 32821, Send 1012,
-  // receive all 1150, the Tools utilities, the group, sub-group and navigation buttons.
+  // Menu, toolbar and button commands by id (CommandId) that the shell does not handle itself:
+  // Open, Save, Import, Online, Remote, Close and Break, Send, receive all, the Tools utilities,
+  // the group, sub-group and navigation buttons.
   std::map<int, std::function<void()>> commands;
   // Handlers of the messages the communication thread posts (CProgrammingMainDlg::PostMessage),
   // by message number; they run on the dialog's thread.
@@ -69,10 +71,10 @@ struct ShellServices {
 
   // What Send, the thread's messages and the online utilities need of the workspace and of the
   // pages' dialogs. Empty: the default given.
-  std::function<bool()> commitOpenGroup;     // the open group's store; false: a page refused
-  std::function<int()> slotConflictDialog;   // 1 System, 0 Program (default), 2 Cancel
+  std::function<bool()> commitOpenGroup;    // the open group's store; false: a page refused
+  std::function<int()> slotConflictDialog;  // 1 System, 0 Program (default), 2 Cancel
   std::function<std::optional<int>(int current)> selectTollRegion;  // OK: the region chosen
-  std::function<void(int region)> showTollRestrictionGroup;         // default: command 1006
+  std::function<void(int region)> showTollRestrictionGroup;  // default: the group command
 };
 
 using ShellExtension = void (*)(CProgrammingMainDlg& dlg, ShellServices& services);
