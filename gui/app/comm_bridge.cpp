@@ -51,8 +51,9 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
     if (m_b.m_services.fileClose) m_b.m_services.fileClose();
   }
   std::optional<int> selectTollRegion(int current) override {
-    return m_b.m_services.selectTollRegion ? m_b.m_services.selectTollRegion(current)
-                                           : std::nullopt;
+    if (m_b.m_services.selectTollRegion) return m_b.m_services.selectTollRegion(current);
+    reportEmptyHook("selectTollRegion", "TollRestrictionRegionSelection");
+    return std::nullopt;
   }
   void showTollRestrictionGroup(int region) override {
     if (m_b.m_services.showTollRestrictionGroup)
@@ -66,12 +67,13 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
     if (dialog.DoModal() != IDOK) return std::nullopt;
     return dialog.m_station;
   }
-  bool commitOpenGroup() override {
-    return m_b.m_services.commitOpenGroup ? m_b.m_services.commitOpenGroup() : true;
+  bool commitShownGroup() override {
+    return m_b.m_services.commitShownGroup ? m_b.m_services.commitShownGroup() : true;
   }
   int slotConflictChoice() override {
-    return m_b.m_services.slotConflictDialog ? m_b.m_services.slotConflictDialog()
-                                             : SLOT_CONFLICT_PROGRAM;
+    if (m_b.m_services.slotConflictDialog) return m_b.m_services.slotConflictDialog();
+    reportEmptyHook("slotConflictDialog", "SlotConflictDialog");
+    return SLOT_CONFLICT_PROGRAM;
   }
   void reopenPortsGroup() override { m_b.runCommand(ID_GROUP_PORTS); }
   std::optional<qx::core::ProgramSelectFlags> selectPrograms(

@@ -114,16 +114,11 @@ bool DataFileCommands::deferWhileBusy(int pendingOp, const QString& pendingText,
 
 // A page that refused its entries stays shown with its message; nothing stale is saved.
 bool DataFileCommands::shownGroupStored() const {
-  const auto& store = fileCommandHooks().storeShownGroup;
-  return !store || store();
+  const auto& commit = m_dlg.services().commitShownGroup;
+  return !commit || commit();
 }
 
-bool DataFileCommands::changesToSave() const {
-  callIf(m_dlg.services().foldStationChangeFlags);
-  return g_page_modified.any() || g_slot_station_modified.any() || g_slot_trunk_modified.any() ||
-         g_slot_t1e1_modified.any() || g_ring_tones_modified == 1 || g_ring_sets_modified == 1 ||
-         g_passwords_modified == 1 || g_file_data_unsent != 0;
-}
+bool DataFileCommands::changesToSave() const { return m_dlg.anyUnsavedChange(); }
 
 // ---- Saving ------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "core/app/factory_defaults.h"
 #include "core/app/session_state.h"
 #include "core/app/settings_state.h"
+#include "core/session/change_flag_ops.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/common/international_market_selection_dialog.h"
@@ -34,14 +35,6 @@ QString textExitSend() {
 
 void callIf(const std::function<void()>& hook) {
   if (hook) hook();
-}
-
-template <std::size_t N>
-bool anyIsOne(const qx::core::FlagArray<N>& flags) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (flags[i] == 1) return true;
-  }
-  return false;
 }
 
 // Until the communication thread's own wait is plugged in: the send pass asked for has ended
@@ -125,22 +118,11 @@ void CProgrammingMainDlg::PostMessage(int message, long long wParam, long long l
       Qt::QueuedConnection);
 }
 
-bool CProgrammingMainDlg::fileNewHasChanges() const {
-  return g_page_modified.any() || g_slot_station_modified.any() || g_slot_trunk_modified.any() ||
-         g_slot_t1e1_modified.any() || g_passwords_modified != 0 || g_file_data_unsent != 0;
-}
-
-bool CProgrammingMainDlg::anyUnsavedChange() const {
-  if (m_services.hasUnsavedChanges) return m_services.hasUnsavedChanges();
-  return anyIsOne(g_page_modified) || anyIsOne(g_station_program_modified) ||
-         anyIsOne(g_trunk_program_modified) || anyIsOne(g_toll_table_modified) ||
-         g_vm_setup_modified == 1 || g_vm_port_options_modified == 1 ||
-         g_vm_trunk_line_access_modified == 1 || g_vm_options_modified == 1 ||
-         g_vm_master_mailbox_modified == 1 || g_vm_routing_mailbox_modified == 1 ||
-         g_vm_answer_schedule_modified == 1 || g_vm_dial_action_modified == 1 ||
-         anyIsOne(g_slot_station_modified) || anyIsOne(g_slot_trunk_modified) ||
-         anyIsOne(g_slot_t1e1_modified) || g_ring_tones_modified == 1 ||
-         g_ring_sets_modified == 1 || g_passwords_modified == 1 || g_file_data_unsent != 0;
+// The per-index modified flags are folded into their programs' flags first, so that an edit of
+// a station, trunk, toll level or mailbox counts like any page's.
+bool CProgrammingMainDlg::anyUnsavedChange() {
+  qx::link::FoldStationChangeFlags(g_change_flags);
+  return qx::link::anyChangePending(g_change_flags, false) || g_file_data_unsent != 0;
 }
 
 void CProgrammingMainDlg::OnFileNew() {
@@ -158,8 +140,7 @@ void CProgrammingMainDlg::OnFileNew() {
   }
 
   if (g_offline_session != 0 && g_session_active == 1) {
-    callIf(m_services.foldStationFlagsIntoPages);
-    if (fileNewHasChanges()) {
+    if (anyUnsavedChange()) {
       g_close_save_pending = 1;
       const int answer = AfxMessageBox(textFileNewSave(), MB_YESNOCANCEL);
       if (answer == IDCANCEL) {
@@ -297,7 +278,6 @@ void CProgrammingMainDlg::OnFileExit() {
     return;
   }
 
-  callIf(m_services.foldStationChangeFlags);
   if (anyUnsavedChange()) {
     if (g_offline_session == 1) {
       const int answer = AfxMessageBox(textExitSave(), MB_YESNOCANCEL);

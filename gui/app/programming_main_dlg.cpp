@@ -135,6 +135,15 @@ ShellExtensionRegistration::ShellExtensionRegistration(ShellExtension extension)
   extensions().push_back(extension);
 }
 
+void reportEmptyHook(const char* hook, const char* page) {
+#ifndef NDEBUG
+  qCritical("ShellServices::%s is empty: %s is not built yet; its default is taken", hook, page);
+#else
+  (void)hook;
+  (void)page;
+#endif
+}
+
 void runShellExtensions(CProgrammingMainDlg& dlg, ShellServices& services) {
   for (ShellExtension e : extensions()) e(dlg, services);
 }

@@ -116,6 +116,10 @@ class CProgrammingMainDlg : public Dialog {
   // Shows or hides a control of the dialog by its resource number.
   void ShowControl(int id, bool show);
 
+  // The unsaved-changes test of File New, Save, Save As and Exit: any flag that marks an edit
+  // not yet saved or sent, after the per-index flags were folded into their programs.
+  bool anyUnsavedChange();
+
  protected:
   void CreateControls() override;
   void DoDataExchange(DataExchange& dx) override;
@@ -130,8 +134,6 @@ class CProgrammingMainDlg : public Dialog {
   void setButtonIcon(int id, int iconId);
   void layoutProgressBar();
   void HideStartupControls();
-  bool anyUnsavedChange() const;
-  bool fileNewHasChanges() const;
   void RefreshControls();
 
   PageSet m_pages;

@@ -47,12 +47,6 @@ struct ShellServices {
   std::function<void()> clearPageModifiedFlags;
   std::function<void()> destroyGroupSheets;       // every group sheet, no page committed
   std::function<void()> selectSystemOptionsPage;  // File New opens System on its Options
-  // File New: the per-station modified flags into the page-modified flags.
-  std::function<void()> foldStationFlagsIntoPages;
-  // Exit: the per-station and per-trunk change flags into the per-program flags.
-  std::function<void()> foldStationChangeFlags;
-  // Exit: the unsaved-changes test of the save-on-exit operation. Empty: the shell's own test.
-  std::function<bool()> hasUnsavedChanges;
 
   // Connection.
   std::function<void()> fileClose;             // ends the open session and resets the database
@@ -69,13 +63,21 @@ struct ShellServices {
   std::function<void()> startCommunicationThread;
   std::function<void()> stopCommunicationThread;
 
-  // What Send, the thread's messages and the online utilities need of the workspace and of the
-  // pages' dialogs. Empty: the default given.
-  std::function<bool()> commitOpenGroup;    // the open group's store; false: a page refused
-  std::function<int()> slotConflictDialog;  // 1 System, 0 Program (default), 2 Cancel
-  std::function<std::optional<int>(int current)> selectTollRegion;  // OK: the region chosen
-  std::function<void(int region)> showTollRestrictionGroup;  // default: the group command
+  // Dialogs of pages still to come. Until their page fills them the default given is taken,
+  // and a debug build says so on stderr each time (reportEmptyHook).
+  // SlotConflictDialog ("Slot Conflict!", of the slot pages): 1 System, 0 Program (the
+  // default), 2 Cancel.
+  std::function<int()> slotConflictDialog;
+  // TollRestrictionRegionSelection ("Select a region", dialog 940, of the toll restriction
+  // pages): the region chosen with OK; the default is Cancel.
+  std::function<std::optional<int>(int current)> selectTollRegion;
+  // The Toll Restriction group shown on a region's pages; empty: the group command.
+  std::function<void(int region)> showTollRestrictionGroup;
 };
+
+// A debug build reports on stderr that a hook left for a coming page was called empty; a release
+// build takes the hook's default in silence.
+void reportEmptyHook(const char* hook, const char* page);
 
 using ShellExtension = void (*)(CProgrammingMainDlg& dlg, ShellServices& services);
 

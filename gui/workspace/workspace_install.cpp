@@ -66,10 +66,9 @@ void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
       ws->afterCommand();
     };
   }
-  services.commitShownGroup = [ws] { return ws->commitShownGroup(); };
-  // The file commands commit as well when they save from File New or Exit; the menu and button
-  // commands have already stopped on a refused entry (commitShownGroup) before they ran.
-  fileCommandHooks().storeShownGroup = [guard = QPointer<Workspace>(ws)] {
+  // One commit of the shown group for the menu and button commands, the file commands (also
+  // when they save from File New or Exit) and Send.
+  services.commitShownGroup = [guard = QPointer<Workspace>(ws)] {
     return !guard || guard->commitShownGroup();
   };
   services.destroyGroupSheets = [ws] { ws->destroyGroupSheets(); };
