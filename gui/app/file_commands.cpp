@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <mutex>
@@ -118,7 +119,16 @@ bool DataFileCommands::shownGroupStored() const {
   return !commit || commit();
 }
 
-bool DataFileCommands::changesToSave() const { return m_dlg.anyUnsavedChange(); }
+// The T1/E1, T1, E1 and MFC timers (0405 to 0408): Save does not ask to send them; Open, Close,
+// Exit and the save on exit count them.
+constexpr int kSaveLeavesOut[] = {PAGE_MODIFIED_0401 + 4, PAGE_MODIFIED_0401 + 5,
+                                  PAGE_MODIFIED_0401 + 6, PAGE_MODIFIED_0401 + 7};
+
+bool DataFileCommands::changesToSave() const { return unsavedChanges(kSaveLeavesOut); }
+
+bool DataFileCommands::unsavedChanges(std::span<const int> leftOut) const {
+  return m_dlg.anyUnsavedChange(leftOut);
+}
 
 // ---- Saving ------------------------------------------------------------------------------
 
@@ -176,7 +186,8 @@ bool DataFileCommands::OnFileSaveAs() {
 
 void DataFileCommands::SaveOnExit() {
   if (deferSave(PENDING_SAVE_ON_EXIT, QStringLiteral("File Save on Exit Pending"))) return;
-  if (changesToSave()) callIf(m_dlg.services().send);
+  // Close and Exit asked to send every change: the timers Save leaves out go too.
+  if (unsavedChanges()) callIf(m_dlg.services().send);
   PromptSaveDataFile();
 }
 
@@ -342,7 +353,7 @@ void DataFileCommands::openWithoutSession() {
 }
 
 void DataFileCommands::openOverOfflineSession() {
-  if (changesToSave()) {
+  if (unsavedChanges()) {
     const int answer = AfxMessageBox(
         QStringLiteral("Would you like to save the changes you have made to the program?"),
         MB_YESNOCANCEL);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <span>
 
 #include "core/app/secret_store.h"
 #include "gui/app/shell_services.h"
@@ -116,9 +117,10 @@ class CProgrammingMainDlg : public Dialog {
   // Shows or hides a control of the dialog by its resource number.
   void ShowControl(int id, bool show);
 
-  // The unsaved-changes test of File New, Save, Save As and Exit: any flag that marks an edit
-  // not yet saved or sent, after the per-index flags were folded into their programs.
-  bool anyUnsavedChange();
+  // The unsaved-changes test of File New, Open, Close, Save, Save As and Exit: any flag that
+  // marks an edit not yet saved or sent, after the per-index flags were folded into their
+  // programs; the page entries in leftOutPages do not count.
+  bool anyUnsavedChange(std::span<const int> leftOutPages = {});
 
  protected:
   void CreateControls() override;
