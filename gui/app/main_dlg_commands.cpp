@@ -170,61 +170,10 @@ void CProgrammingMainDlg::OnFileNew() {
     UpdateToolbarState();
     RefreshControls();
     callIf(m_services.destroyGroupSheets);
-    for (int id : std::initializer_list<int>{ID_PORTS_INIT, ID_PORTS_AUTO_ID, ID_TOLL_INITIALIZE,
-                                             ID_VOICE_MAIL_SYSTEM, ID_VOICE_MAIL_OPTIONS,
-                                             ID_VOICE_MAIL_MASTER, ID_VOICE_MAIL_ROUTING,
-                                             ID_VOICE_MAIL_ANSWER, ID_VOICE_MAIL_ACTION, 1028}) {
-      ShowControl(id, false);
-    }
+    // The group controls go, the start's software version and model fields come back.
+    HideStartupControls();
+    ShowControl(1028, false);
     for (int id : {1072, 1023, 1024}) ShowControl(id, true);
-    for (int id : std::initializer_list<int>{1025,
-                                             1026,
-                                             1027,
-                                             ID_DSS_CONSOLE_1,
-                                             ID_DSS_CONSOLE_2,
-                                             ID_DSS_CONSOLE_3,
-                                             ID_DSS_CONSOLE_4,
-                                             ID_EXT_NUMBERING_SYSTEM,
-                                             ID_EXT_NUMBERING_STATIONS,
-                                             ID_EXT_NUMBERING_TRUNKS,
-                                             ID_EXT_NUMBERING_SBCS,
-                                             ID_SYSTEM_CALLER_ID,
-                                             ID_SYSTEM_DID,
-                                             ID_SYSTEM_SLOTS,
-                                             ID_SYSTEM_TIMERS,
-                                             ID_SYSTEM_OPTIONS,
-                                             ID_SYSTEM_COS,
-                                             ID_SYSTEM_SPEED_DIAL,
-                                             ID_SYSTEM_ACCOUNTS,
-                                             ID_SYSTEM_GROUPS,
-                                             1059,
-                                             1058,
-                                             5086,
-                                             ID_EXT_DUPLICATE_CHECK,
-                                             1972,
-                                             1973,
-                                             5084,
-                                             5090,
-                                             ID_SEND,
-                                             ID_SWAP,
-                                             ID_UNDO,
-                                             ID_DEFAULT,
-                                             ID_COPY,
-                                             ID_NAV_GOTO,
-                                             ID_NAV_PREV,
-                                             ID_NAV_NEXT,
-                                             ID_NAV_FIRST,
-                                             ID_SORT,
-                                             1915,
-                                             1970,
-                                             1912,
-                                             5215,
-                                             1969,
-                                             5437,
-                                             1971,
-                                             5436}) {
-      ShowControl(id, false);
-    }
     update();
   }
 

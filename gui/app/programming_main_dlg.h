@@ -116,6 +116,9 @@ class CProgrammingMainDlg : public Dialog {
   int sendWaitLimit() const { return m_sendWaitLimitMs; }
   // Shows or hides a control of the dialog by its resource number.
   void ShowControl(int id, bool show);
+  // The group-specific controls hidden, as at program start and after Close (the caption edit
+  // 1028 shown).
+  void HideStartupControls();
 
   // The unsaved-changes test of File New, Open, Close, Save, Save As and Exit: any flag that
   // marks an edit not yet saved or sent, after the per-index flags were folded into their
@@ -135,7 +138,6 @@ class CProgrammingMainDlg : public Dialog {
   void setMenuItems(std::initializer_list<int> ids, bool enabled);
   void setButtonIcon(int id, int iconId);
   void layoutProgressBar();
-  void HideStartupControls();
   void RefreshControls();
 
   PageSet m_pages;
