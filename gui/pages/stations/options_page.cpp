@@ -699,15 +699,16 @@ void ExtensionOptionsPPage::revertProgram(int program) {
   }
 }
 
-void ExtensionOptionsPPage::storeBeforeMove(StationCommand command, const StationProgramSet& ticked,
-                                            int station) {
+bool ExtensionOptionsPPage::checkBeforeMove(StationCommand command, const StationProgramSet& ticked,
+                                            int) {
   // A Copy carries only the ticked programs: edits of the others are not stored by it.
   if (command == StationCommand::Copy) {
     for (int program : {STATION_PROGRAM_1802, STATION_PROGRAM_1807})
       if (!ticked[static_cast<std::size_t>(program)]) revertProgram(program);
     UpdateData(false);
   }
-  StationPage::storeBeforeMove(command, ticked, station);
+  // Stored before any station is marked: a refused entry ends the command with nothing moved.
+  return StoreToDatabase();
 }
 
 QX_REGISTER_PAGE(ExtensionOptionsPPage);

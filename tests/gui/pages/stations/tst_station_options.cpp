@@ -581,6 +581,34 @@ class TestStationOptions : public QObject {
     QVERIFY(!o.s.isChecked(kDnd));  // reloaded: the unstored 1802 edit is gone
   }
 
+  void aRefusedEntryEndsTheCopyWithNothingMoved() {
+    Options o;
+    o.gotoStation(5);
+    o.s.click(kDnd);
+    o.enter(kOperator, "1x");
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    ui.onDialog([](QDialog& d) {
+      QVERIFY(clickControl(&d, ExtensionCopyDialog::kProgramIds[STATION_PROGRAM_1802]));
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    ui.onDialog([](QDialog& d) {
+      findControl<QLineEdit>(&d, 1058)->setText("5");
+      findControl<QLineEdit>(&d, 1059)->setText("9");
+      findControl<QLineEdit>(&d, 1060)->setText("9");
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    o.ws().OnCopy();
+    QCOMPARE(ui.texts(),
+             QStringList{
+                 "The Data entered for the operator extension is invalid and will be set to UND"});
+    QCOMPARE(g_station_dnd[4], 0);
+    QCOMPARE(g_station_dnd[8], 0);
+    QCOMPARE(g_station_modified.get(STATION_ROW_1802, 8), 0);
+    QCOMPARE(o.s.text(kOperator), QString("UND"));
+    QVERIFY(o.s.isChecked(kDnd));  // the edits stay on the page
+  }
+
   void swapStoresBothWithMessagesInOrder() {
     Options o;
     o.gotoStation(5);
