@@ -75,6 +75,10 @@ void storeDatabase(const core::SystemDatabase& db, int model, ProgramStore& stor
   StoreLink link(store);
   Run run(*copy, model, link);
   qx::link::SetAllChangeFlags(*run.changes);
+  qx::link::SetSlotChangeFlags9902(*run.changes);
+  qx::link::SetSlotChangeFlags9903(*run.changes);
+  qx::link::SetSlotChangeFlags9904(*run.changes);
+  qx::link::FoldStationChangeFlags(*run.changes);
   runSendPass(run.s, {});
 }
 

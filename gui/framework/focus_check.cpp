@@ -12,7 +12,6 @@ namespace qx::gui {
 namespace {
 
 bool g_check_running = false;
-int g_checks_suspended = 0;
 
 class FocusCheckFilter : public QObject {
  public:
@@ -22,7 +21,7 @@ class FocusCheckFilter : public QObject {
   }
 
   bool run() {
-    if (g_check_running || g_checks_suspended > 0 || modalBoxUpOver(m_control)) return true;
+    if (g_check_running || modalBoxUpOver(m_control)) return true;
     g_check_running = true;
     const bool ok = m_check();
     g_check_running = false;
@@ -58,9 +57,6 @@ FocusCheckFilter* filterOf(QWidget* widget) {
 
 }  // namespace
 
-FocusChecksSuspended::FocusChecksSuspended() { ++g_checks_suspended; }
-FocusChecksSuspended::~FocusChecksSuspended() { --g_checks_suspended; }
-
 void installFocusCheck(QWidget* control, FocusCheck check) {
   delete filterOf(control);
   new FocusCheckFilter(control, std::move(check));
@@ -76,5 +72,11 @@ bool runFocusedFieldCheck(QWidget* scope) {
   }
   return true;
 }
+
+FocusChecksSuspended::FocusChecksSuspended() : m_wasRunning(g_check_running) {
+  g_check_running = true;
+}
+
+FocusChecksSuspended::~FocusChecksSuspended() { g_check_running = m_wasRunning; }
 
 }  // namespace qx::gui

@@ -15,18 +15,21 @@ using FocusCheck = std::function<bool()>;
 // Replaces any check the control had; the check lives as long as the control.
 void installFocusCheck(QWidget* control, FocusCheck check);
 
-// While one lives, no check runs: a window being destroyed moves its focus, but nobody leaves
-// a field (and the controls a check reads may be gone already).
+// Runs the check of the field that has the focus inside `scope` (its window's focus field).
+// True when there is none, it passed, or a check is already running.
+bool runFocusedFieldCheck(QWidget* scope);
+
+// No check runs while one of these lives: a window being torn down loses its focus field
+// without the user leaving it, and its controls are half gone.
 class FocusChecksSuspended {
  public:
   FocusChecksSuspended();
   ~FocusChecksSuspended();
   FocusChecksSuspended(const FocusChecksSuspended&) = delete;
   FocusChecksSuspended& operator=(const FocusChecksSuspended&) = delete;
-};
 
-// Runs the check of the field that has the focus inside `scope` (its window's focus field).
-// True when there is none, it passed, or a check is already running.
-bool runFocusedFieldCheck(QWidget* scope);
+ private:
+  bool m_wasRunning;
+};
 
 }  // namespace qx::gui

@@ -14,7 +14,7 @@ PropertyPage::~PropertyPage() {
   // The page's own part is gone already: its window goes without telling it.
   m_destroying = true;
   if (m_sheet != nullptr) m_sheet->forgetPage(this);
-  FocusChecksSuspended quiet;
+  const FocusChecksSuspended teardown;
   delete m_window.data();
 }
 
@@ -67,7 +67,7 @@ void PropertyPage::createWindow(QWidget* host) {
 void PropertyPage::destroyWindow() {
   if (m_window == nullptr) return;
   if (!m_destroying) OnDestroyWindow();
-  FocusChecksSuspended quiet;
+  const FocusChecksSuspended teardown;
   delete m_window.data();
   m_window = nullptr;
 }
