@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/app/enums.h"
@@ -52,13 +51,8 @@ void buildAccessGrid(QWidget* window, const AccessGridLayout& layout) {
     outer = new QVBoxLayout(window);
     outer->setContentsMargins(4, 4, 4, 4);
   }
-  // Sixteen rows need more height than some work areas have: the grid scrolls there.
-  auto* scroll = new QScrollArea(window);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  outer->addWidget(scroll);
-  auto* box = new QGroupBox(QString::fromLatin1(layout.title));
-  scroll->setWidget(box);
+  auto* box = new QGroupBox(QString::fromLatin1(layout.title), window);
+  outer->addWidget(box);
   auto* grid = new QGridLayout(box);
   grid->setVerticalSpacing(2);
   for (int column = 0; column < kColumns; ++column) {

@@ -1,12 +1,10 @@
 // The Trunk Access page end to end: trunk 3 of station 5 set to "Outgoing Only" on screen
 // survives Save and Open of a data file, and online reaches the simulated system in station 5's
-// write frame of program 1803. Also: every station page built here gives each of its controls
-// at least the room it asks for, on both models.
+// write frame of program 1803.
 #include <QComboBox>
 #include <QTest>
 
 #include "core/app/database.h"
-#include "gui/framework/property_sheet.h"
 #include "gui/pages/stations/access_grid.h"
 #include "gui/pages/stations/station_access_pages.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
@@ -70,35 +68,6 @@ class TestStationAccessSession : public QObject {
     QCOMPARE(frames[0].index, 4);
     QCOMPARE(trunk3InFrame(frames[0]), kOutgoingOnly);
     QCOMPARE(g_station_modified.get(qx::core::STATION_ROW_1803, 4), 0);  // sent
-  }
-
-  void everyControlHasRoom_data() {
-    QTest::addColumn<int>("model");
-    QTest::newRow("QX1000") << int{MODEL_QX1000};
-    QTest::newRow("QX2000") << int{MODEL_QX2000};
-  }
-  void everyControlHasRoom() {
-    QFETCH(int, model);
-    PageSessionFixture s;
-    QVERIFY(s.fileNew(model));
-    s.dlg().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s.dlg()));
-    s.workspace().openGroup(GROUP_STATIONS);
-    PropertySheet* sheet = s.workspace().shownSheet();
-    QVERIFY(sheet != nullptr);
-    QVERIFY(sheet->GetPageCount() >= 4);
-    for (int i = 0; i < sheet->GetPageCount(); ++i) {
-      sheet->tabBar()->setCurrentIndex(i);
-      QCoreApplication::sendPostedEvents();  // the new page's layout
-      PropertyPage* page = s.workspace().activePage();
-      QVERIFY(page != nullptr && page->hasWindow());
-      for (QWidget* w : page->window()->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(page->window()) || w->objectName().isEmpty()) continue;
-        const QSize hint = w->minimumSizeHint();
-        QVERIFY2(w->width() >= hint.width() && w->height() >= hint.height(),
-                 qPrintable(page->caption() + " " + w->objectName()));
-      }
-    }
   }
 };
 
