@@ -144,6 +144,16 @@ void DidSetupPage::CreateControls(QWidget* window) {
     }
   }
   grid->setColumnMinimumWidth(5, 12);
+  // Tab runs through each entry's three numbers, entry by entry, then the digits and the
+  // categories.
+  std::vector<QWidget*> order;
+  for (int row = 0; row < kDidEntriesPerPage; ++row)
+    for (const ControlIdOf idOf : {ids.input, ids.day, ids.night})
+      order.push_back(control<QWidget>(idOf(row)));
+  if (m_page == 1) order.push_back(control<QWidget>(kDigitsCombo));
+  for (int row = 0; row < kDidEntriesPerPage; ++row)
+    order.push_back(control<QWidget>(ids.firstCategory + row));
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   outer->addWidget(box);
   outer->addStretch();
 }

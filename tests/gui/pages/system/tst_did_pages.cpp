@@ -160,14 +160,18 @@ class TestDidPages : public QObject {
       if (removes)
         QTRY_VERIFY(s.control<QLineEdit>(1501)->hasFocus());
       else
-        QVERIFY(!s.control<QLineEdit>(1501)->hasFocus());
+        QVERIFY(s.control<QLineEdit>(1514)->hasFocus());  // the entry's next number
+    }
+    if (!removes) {  // and then the next entry's Input
+      QTest::keyClick(s.control<QLineEdit>(1514), Qt::Key_Tab);
+      QVERIFY(s.control<QLineEdit>(1489)->hasFocus());
     }
     if (removes) {
       ScriptedUi ui;
       ui.answerOkBoxes();
       leave(s, 1501);
       QVERIFY(ui.texts().isEmpty());
-      QVERIFY(!s.control<QLineEdit>(1501)->hasFocus());
+      QVERIFY(s.control<QLineEdit>(1514)->hasFocus());
     }
     QVERIFY(s.workspace().commitShownGroup());
     QCOMPARE(QString::fromStdString(g_did_output_day[20]), kept);
