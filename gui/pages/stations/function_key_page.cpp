@@ -285,6 +285,13 @@ void ExtensionFunctionKeyMappingPPage::loadExtra(bool keepEdits) {
       setFieldText(functionId(key), QString::number(KEY_SWITCHED_LOOP));
       continue;
     }
+    // The reserved function shows and becomes an undefined key, whatever its data.
+    if (f == KEY_DATA) {
+      const KeyLabel label = buildKeyLabel(f, 0, model, plan);
+      setFieldText(labelId(key), say(*label.text));
+      setFieldText(functionId(key), QString::number(label.function));
+      continue;
+    }
     // Each label from its own key's data; a key naming nothing keeps its stored label.
     if (!loaded.labelData) continue;
     const KeyLabel label = buildKeyLabel(f, *loaded.labelData, model, plan);
