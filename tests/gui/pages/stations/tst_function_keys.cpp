@@ -244,6 +244,41 @@ class TestFunctionKeys : public QObject {
     QCOMPARE(KeyFieldPicture::keyNumberText(10), QString("10"));
   }
 
+  void nextStoresTheStationLeft() {
+    Keys k;
+    rec(2).function[0] = KEY_PARK_ORBIT;
+    rec(2).data[0] = 4;
+    rec(2).label[0] = "Park 4";
+    k.entry(KEY_LINE, 2);
+    k.key(1);
+    k.s.workspace().OnNext();
+    QCOMPARE(k.page->m_station, 2);
+    QCOMPARE(rec(1).data[0], 217);
+    QCOMPARE(rec(1).label[0], std::string("Line 2"));
+    QCOMPARE(rec(2).data[0], 4);  // the new station's keys are its own
+    QCOMPARE(k.page->keyLabel(1), QString("Park 4"));
+    QCOMPARE(k.page->keyData(1), 4);
+  }
+
+  void defaultCountsAsAChange() {
+    Keys k;
+    k.entry(KEY_LINE, 9);
+    k.key(3);  // not stored: Default replaces it
+    ScriptedUi ui;
+    ui.onDialog([](QDialog& d) {
+      QVERIFY(clickControl(&d, ExtensionCopyDialog::kProgramIds[STATION_PROGRAM_1701]));
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    k.s.workspace().OnDefault();
+    QVERIFY(ui.allUsed());
+    QCOMPARE(g_station_modified.get(STATION_ROW_1701, 0), 1);
+    QVERIFY(k.page->holdsEdits());
+    // The factory's key 3 (trunk 3), as the load labels it.
+    QCOMPARE(rec(1).data[2], 218);
+    QCOMPARE(k.page->keyLabel(3), QString("Line 3"));
+    QCOMPARE(k.page->keyData(3), 3);
+  }
+
   void copyCarriesTheShownStationsUnsavedKeys() {
     Keys k;
     qx::test::gotoStation(k.s, 5);
