@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/app/enums.h"
+#include "core/app/station_options.h"
 
 namespace qx::core {
 namespace {
@@ -89,22 +90,9 @@ const FunctionRow& row(int function) { return kRows[static_cast<std::size_t>(fun
 
 int lineMax(int model) { return model == MODEL_QX2000 ? 64 : 6; }
 
-// The system speed-dial bins as dialled: first bin, last bin (plans 0, 1, 2).
-struct BinRange {
-  int first;
-  int last;
-};
+// The system speed-dial bins as dialled, by plan (the ring-down destinations' bins).
 std::optional<BinRange> speedDialBins(int plan) {
-  switch (plan) {
-    case 0:
-      return BinRange{20, 29};
-    case 1:
-      return BinRange{200, 299};
-    case 2:
-      return BinRange{2000, 2999};
-    default:
-      return std::nullopt;
-  }
+  return ringDownBins(RING_DOWN_SYSTEM_SPEED_DIAL, plan);
 }
 
 std::string binPrompt(const BinRange& r) {
