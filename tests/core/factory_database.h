@@ -1,5 +1,5 @@
 #pragma once
-// A database with the factory defaults of a model, on the heap (it is large).
+// A database of its own with a model's factory defaults, for tests that leave g_database alone.
 #include <memory>
 
 #include "core/app/database.h"
