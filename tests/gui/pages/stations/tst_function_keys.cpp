@@ -6,9 +6,12 @@
 #include <QTest>
 
 #include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
 #include "core/app/database.h"
+#include "core/app/session_state.h"
 #include "core/app/settings_state.h"
 #include "core/app/station_copy_catalogue.h"
+#include "core/link/link_state.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/function_key_page.h"
 #include "gui/pages/stations/key_field_picture.h"
@@ -258,6 +261,35 @@ class TestFunctionKeys : public QObject {
     QCOMPARE(rec(2).data[0], 4);  // the new station's keys are its own
     QCOMPARE(k.page->keyLabel(1), QString("Park 4"));
     QCOMPARE(k.page->keyData(1), 4);
+  }
+
+  void onlineWaitsForTheStationsKeys() {
+    Keys k;
+    g_offline_session = 0;
+    g_local_online = 1;
+    g_station_received.fill(1);
+    g_station_received.set(STATION_RECEIVED_1701, 1, 0);
+    rec(2).function[0] = KEY_PARK_ORBIT;
+    rec(2).data[0] = 4;
+    k.reload();
+    k.entry(KEY_LINE, 2);
+    k.key(1);
+    k.s.workspace().OnNext();  // station 1's key is stored first
+    QCOMPARE(rec(1).data[0], 217);
+    QVERIFY(k.page->awaitingData());
+    QCOMPARE(k.page->m_station, 1);
+    QCOMPARE(g_port_request_index.load(), 1);
+    for (int id : {int{Page::IDC_FUNCTION}, int{Page::IDC_DATA}, Page::keyButtonId(1),
+                   Page::keyButtonId(24)})
+      QVERIFY(!k.page->control<QWidget>(id)->isEnabled());
+    // A click while the data is awaited assigns nothing; nothing is written into station 2.
+    k.key(2);
+    QVERIFY(k.s.workspace().commitShownGroup());
+    QCOMPARE(rec(2).function[0], int{KEY_PARK_ORBIT});
+    QCOMPARE(rec(2).data[0], 4);
+    QCOMPARE(g_station_modified.get(STATION_ROW_1701, 1), 0);
+    g_local_online = 0;
+    g_offline_session = 1;
   }
 
   void defaultCountsAsAChange() {
