@@ -154,16 +154,17 @@ void clearSpeedDialFlags(ProgramSession& s, int blocksSent) {
 
 constexpr int kLogCode1702 = 1702;
 
-constexpr ProgramDef kDef1101{.program = {1101},
-                              .layout = {kBlockFields},
-                              .receivedFlag = qx::core::RECEIVED_1101,
-                              .headLength = 4,
-                              .runLength = true,
-                              .form = FrameForm::ChunkedIfLong,
-                              .answerLength = 51,
-                              .pageModified = {39, 39},
-                              .programChanged = {qx::core::CHANGED_1101, qx::core::CHANGED_1101},
-                              .sendHooks = {.clearFlags = clearSpeedDialFlags}};
+constexpr ProgramDef kDef1101{
+    .program = {1101},
+    .layout = {kBlockFields},
+    .receivedFlag = qx::core::RECEIVED_1101,
+    .headLength = 4,
+    .runLength = true,
+    .form = FrameForm::ChunkedIfLong,
+    .answerLength = 51,
+    .pageModified = {qx::core::PAGE_MODIFIED_1101, qx::core::PAGE_MODIFIED_1101},
+    .programChanged = {qx::core::CHANGED_1101, qx::core::CHANGED_1101},
+    .sendHooks = {.clearFlags = clearSpeedDialFlags}};
 
 // ---- Receive -------------------------------------------------------------------------------
 

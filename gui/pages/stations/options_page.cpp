@@ -20,6 +20,7 @@
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
+#include "gui/pages/stations/station_lists.h"
 
 namespace qx::gui {
 
@@ -48,14 +49,11 @@ constexpr int IDC_LABEL_GROUP = 5088;
 
 constexpr const char* kPageZones[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
 constexpr const char* kRingDownTypes[] = {"None", "Extension", "(P)Spd Dial", "(S)Spd Dial"};
-constexpr const char* kDial9Groups[] = {"90", "91", "92", "93", "94", "95", "96", "97", "98"};
 constexpr const char* kGroups[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
 constexpr const char* kPrivacyGroups[] = {"0", "1",  "2",  "3",  "4",  "5",  "6",  "7", "8",
                                           "9", "10", "11", "12", "13", "14", "15", "16"};
 constexpr const char* kIcmSignals[] = {"None", "Camp On", "Voice Over"};
 constexpr const char* kCoSignals[] = {"None", "Camp On", "Off Hook Ring"};
-constexpr const char* kHuntTypes[] = {"None",       "Trunk RNA", "T Busy RNA", "A Busy RNA",
-                                      "Trunk Busy", "UCD",       "ACD"};
 constexpr const char* kLanguages[] = {"English", "Spanish"};
 constexpr const char* kCidLogTypes[] = {"None", "Personal", "Group"};
 constexpr const char* kPrimeLineTypes[] = {"Key ", "Line", "None", "Group"};
@@ -123,9 +121,6 @@ std::vector<PageField> optionFields() {
 }
 
 QString und() { return QStringLiteral("UND"); }
-QString say(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 QString fromTable(const std::string& text) { return tableTextToScreen(text); }
 std::string toTable(const QString& text) { return text.toLatin1().toStdString(); }
 
@@ -455,7 +450,7 @@ namespace {
 void correct(QLineEdit* edit, QString& member, const Correction& c) {
   member = tableTextToScreen(c.value);
   edit->setText(member);
-  AfxMessageBox(say(c.message));
+  AfxMessageBox(latin1Text(c.message));
 }
 
 }  // namespace
@@ -583,17 +578,17 @@ bool ExtensionOptionsPPage::checkPage() {
   if (op.kind == DestinationEntry::BadForm) {
     m_operator = und();
     showOwn(IDC_OPERATOR, m_operator);
-    return refuse(IDC_OPERATOR, say(kOperatorBadForm));
+    return refuse(IDC_OPERATOR, latin1Text(kOperatorBadForm));
   }
   if (ringDownExtension && ringDown.kind == DestinationEntry::BadForm) {
     m_ring_down_destination = und();
     showOwn(IDC_RING_DOWN_DESTINATION, m_ring_down_destination);
-    return refuse(IDC_RING_DOWN_DESTINATION, say(kRingDownBadForm));
+    return refuse(IDC_RING_DOWN_DESTINATION, latin1Text(kRingDownBadForm));
   }
   if (hunt.kind == DestinationEntry::BadForm) {
     m_hunt_destination = und();
     showOwn(IDC_HUNT_DESTINATION, m_hunt_destination);
-    return refuse(IDC_HUNT_DESTINATION, say(kHuntBadForm));
+    return refuse(IDC_HUNT_DESTINATION, latin1Text(kHuntBadForm));
   }
   if (fieldEdited(IDC_SPEED_DIAL_BLOCK)) {
     const QString text = fieldText(IDC_SPEED_DIAL_BLOCK);
@@ -602,7 +597,7 @@ bool ExtensionOptionsPPage::checkPage() {
       const QString factory = QString::number(speedDialBlockFactory(loadedItem() + 1));
       setFieldText(IDC_SPEED_DIAL_BLOCK, factory);
       showOwn(IDC_SPEED_DIAL_BLOCK, factory);
-      return refuse(IDC_SPEED_DIAL_BLOCK, say(kSpeedDialBlockInvalid));
+      return refuse(IDC_SPEED_DIAL_BLOCK, latin1Text(kSpeedDialBlockInvalid));
     }
   }
   if (primeLineEdited() && !parseInteger(m_prime_line_number, m_pending.primeLineNumber))
@@ -612,7 +607,7 @@ bool ExtensionOptionsPPage::checkPage() {
   const auto restore = [this](const DestinationEntry& e, int id, QString& member,
                               const QString& stored, std::string_view text) {
     if (e.kind != DestinationEntry::NoMatch) return;
-    AfxMessageBox(say(text));
+    AfxMessageBox(latin1Text(text));
     member = stored;
     showOwn(id, member);
   };
@@ -699,15 +694,16 @@ void ExtensionOptionsPPage::revertProgram(int program) {
   }
 }
 
-void ExtensionOptionsPPage::storeBeforeMove(StationCommand command, const StationProgramSet& ticked,
-                                            int station) {
+bool ExtensionOptionsPPage::checkBeforeMove(StationCommand command, const StationProgramSet& ticked,
+                                            int) {
   // A Copy carries only the ticked programs: edits of the others are not stored by it.
   if (command == StationCommand::Copy) {
     for (int program : {STATION_PROGRAM_1802, STATION_PROGRAM_1807})
       if (!ticked[static_cast<std::size_t>(program)]) revertProgram(program);
     UpdateData(false);
   }
-  StationPage::storeBeforeMove(command, ticked, station);
+  // Stored before any station is marked: a refused entry ends the command with nothing moved.
+  return StoreToDatabase();
 }
 
 QX_REGISTER_PAGE(ExtensionOptionsPPage);

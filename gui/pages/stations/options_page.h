@@ -33,7 +33,7 @@ class ExtensionOptionsPPage : public StationPage {
   QString m_prime_line_number;
 
   void readPageControls() override;
-  void storeBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
+  bool checkBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
                        int station) override;
 
  protected:

@@ -16,54 +16,27 @@
 #include "core/link/link_state.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/options_page.h"
-#include "tests/gui/pages/stations/station_goto.h"
+#include "tests/gui/pages/stations/station_pages_fixture.h"
 
 using namespace qx::gui;
 using namespace qx::core;
 using qx::test::clickControl;
-using qx::test::PagePlace;
-using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
 
 namespace {
-
-const PagePlace kOptions{GROUP_STATIONS, 0, "ExtensionOptionsPPage"};
 
 constexpr int kOperator = 5597, kSpeedDialBlock = 5599, kRingDownType = 1209,
               kRingDownDestination = 5598, kAniId = 5607, kDnd = 5594, kHuntType = 1101,
               kHuntDestination = 5601, kPrimeType = 1099, kPrimeKey = 1335, kPrimeNumber = 5604,
               kCidType = 1042, kCidRecords = 1041, kPin = 1040, kLanguage = 1104, kHeadset = 5429;
 
-// A File New of `model` with the Options page shown in a window that has the focus, so that
-// leaving a field runs its check.
-struct Options {
-  PageSessionFixture s;
-  ExtensionOptionsPPage* page = nullptr;
-
-  explicit Options(int model = MODEL_QX2000, bool vmPorts = false) {
-    QVERIFY(s.fileNew(model));
-    g_vm_ports_in_navigation = vmPorts ? 1 : 0;
-    g_disable_save_dialog = 1;  // moves store without the question unless a test asks it
-    g_save_on_navigation = 1;
-    g_station_dnd.fill(0);  // the factory ticks it: the tests tick it themselves
-    s.dlg().show();
-    QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
-    page = s.show<ExtensionOptionsPPage>(kOptions);
-    QVERIFY(page != nullptr);
+// The Options page on a File New of `model`; the factory ticks Do Not Disturb, the tests tick it
+// themselves.
+struct Options : qx::test::StationPageSession<ExtensionOptionsPPage> {
+  explicit Options(int model = MODEL_QX2000, bool vmPorts = false)
+      : StationPageSession("ExtensionOptionsPPage", model, vmPorts, [] { g_station_dnd.fill(0); }) {
   }
-  Workspace& ws() { return s.workspace(); }
-  int station() { return s.dlg().m_nStation; }
-  // The page loads its station again from the tables.
-  void reload() { page->UndoChanges(); }
-  // Types into an edit without taking the focus (no field check runs on the way).
-  void enter(int id, const QString& text) {
-    auto* edit = page->control<QLineEdit>(id);
-    edit->setText(text);
-    emit edit->textEdited(text);
-  }
-  // Moves the focus away from the field being edited (its check runs).
-  void leaveField() { page->control<QWidget>(kDnd)->setFocus(Qt::TabFocusReason); }
-  void gotoStation(int target) { qx::test::gotoStation(s, target); }
+  void leaveField() { focus(kDnd); }
 };
 
 std::size_t port(int station) { return static_cast<std::size_t>(station - 1); }
@@ -581,6 +554,34 @@ class TestStationOptions : public QObject {
     QVERIFY(!o.s.isChecked(kDnd));  // reloaded: the unstored 1802 edit is gone
   }
 
+  void aRefusedEntryEndsTheCopyWithNothingMoved() {
+    Options o;
+    o.gotoStation(5);
+    o.s.click(kDnd);
+    o.enter(kOperator, "1x");
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    ui.onDialog([](QDialog& d) {
+      QVERIFY(clickControl(&d, ExtensionCopyDialog::kProgramIds[STATION_PROGRAM_1802]));
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    ui.onDialog([](QDialog& d) {
+      findControl<QLineEdit>(&d, 1058)->setText("5");
+      findControl<QLineEdit>(&d, 1059)->setText("9");
+      findControl<QLineEdit>(&d, 1060)->setText("9");
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    o.ws().OnCopy();
+    QCOMPARE(ui.texts(),
+             QStringList{
+                 "The Data entered for the operator extension is invalid and will be set to UND"});
+    QCOMPARE(g_station_dnd[4], 0);
+    QCOMPARE(g_station_dnd[8], 0);
+    QCOMPARE(g_station_modified.get(STATION_ROW_1802, 8), 0);
+    QCOMPARE(o.s.text(kOperator), QString("UND"));
+    QVERIFY(o.s.isChecked(kDnd));  // the edits stay on the page
+  }
+
   void swapStoresBothWithMessagesInOrder() {
     Options o;
     o.gotoStation(5);
@@ -614,24 +615,6 @@ class TestStationOptions : public QObject {
                           "original value will be restored."}));
     QCOMPARE(g_station_headset[4], 1);  // 1807 stored although only 1701 was swapped
     QCOMPARE(g_station_ring_down_type[4], 1);
-  }
-
-  // ---- Layout -------------------------------------------------------------------------
-
-  void everyControlHasRoom_data() {
-    QTest::addColumn<int>("model");
-    QTest::newRow("QX1000") << int{MODEL_QX1000};
-    QTest::newRow("QX2000") << int{MODEL_QX2000};
-  }
-  void everyControlHasRoom() {
-    QFETCH(int, model);
-    Options o(model);
-    for (QWidget* w : o.page->window()->findChildren<QWidget*>()) {
-      if (!w->isVisibleTo(o.page->window()) || w->objectName().isEmpty()) continue;
-      const QSize hint = w->minimumSizeHint();
-      QVERIFY2(w->width() >= hint.width() && w->height() >= hint.height(),
-               qPrintable(w->objectName()));
-    }
   }
 };
 

@@ -7,7 +7,7 @@
 
 #include "core/app/database.h"
 #include "gui/pages/stations/options_page.h"
-#include "tests/gui/pages/stations/station_goto.h"
+#include "tests/gui/pages/stations/station_pages_fixture.h"
 
 using namespace qx::gui;
 using qx::test::gotoStation;
