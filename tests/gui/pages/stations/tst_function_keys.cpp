@@ -15,7 +15,7 @@
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/function_key_page.h"
 #include "gui/pages/stations/key_field_picture.h"
-#include "tests/gui/pages/stations/station_goto.h"
+#include "tests/gui/pages/stations/station_pages_fixture.h"
 
 using namespace qx::gui;
 using namespace qx::core;

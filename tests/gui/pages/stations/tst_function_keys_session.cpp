@@ -7,7 +7,7 @@
 #include "core/app/database.h"
 #include "gui/pages/stations/function_key_page.h"
 #include "gui/pages/stations/key_field_picture.h"
-#include "tests/gui/pages/stations/station_goto.h"
+#include "tests/gui/pages/stations/station_pages_fixture.h"
 
 using namespace qx::gui;
 using qx::test::gotoStation;
