@@ -4,7 +4,6 @@
 // 42's Input through Save and Open and, online, in program 1402's write frame.
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 
@@ -300,11 +299,7 @@ class TestDidPages : public QObject {
     QVERIFY(showOnline(s, 5));
     s.type(1567, "100");
     ScriptedUi ui;
-    ui.onDialog([&](QDialog& d) {
-      auto& files = static_cast<QFileDialog&>(d);
-      files.selectFile(s.savedFile());
-      static_cast<QDialog&>(files).accept();
-    });
+    ui.onDialog(PageSessionFixture::chooseFile(s.savedFile()));
     s.dlg().OnCommand(PageSessionFixture::kFileSave);
     QVERIFY2(ui.boxes().isEmpty(), qPrintable(ui.texts().join('|')));
     QVERIFY(QFile::exists(s.savedFile()));
