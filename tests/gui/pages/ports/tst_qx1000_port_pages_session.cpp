@@ -154,6 +154,20 @@ class TestQx1000PortPages : public QObject {
     QCOMPARE(g_slot_station_port[5][QX1000_SLOT_DIGITAL], 0);
   }
 
+  // A text counts by its leading number: the store writes 30 and the page then shows 30.
+  void aTrailingLetterIsStoredAsTheNumber() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX1000));
+    QVERIFY(s.show(kDoors) != nullptr);
+    QVERIFY(typeAndLeave(s, 1058, "30a", 1066).isEmpty());
+    QCOMPARE(s.text(1058), QString("30a"));
+    QVERIFY(s.show(kAnalog) != nullptr);  // leaving the page stores it
+    QCOMPARE(g_slot_station_port[0][QX1000_SLOT_DOOR_BOX], 30);
+    QCOMPARE(g_slot_station_modified.get(QX1000_SLOT_DOOR_BOX), 1);
+    QVERIFY(s.show(kDoors) != nullptr);
+    QCOMPARE(s.text(1058), QString("30"));
+  }
+
   void trunkEditRaisesItsColumnsFlag() {
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX1000));
