@@ -168,6 +168,20 @@ class TestQx1000PortPages : public QObject {
     QCOMPARE(s.text(1058), QString("30"));
   }
 
+  // Save with a bad text still in the focused field: its check runs first, with its message.
+  void aBadTextAtSaveGetsTheFieldsMessage() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX1000));
+    QVERIFY(s.show(kAnalog) != nullptr);
+    s.type(1059, "99");
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(s.workspace().commitShownGroup());
+    QCOMPARE(ui.texts(), QStringList{QString::fromLatin1(kPortOutOfRange)});
+    QCOMPARE(s.text(1059), QString("18"));
+    QCOMPARE(g_slot_station_port[1][QX1000_SLOT_ANALOG], 18);
+  }
+
   void trunkEditRaisesItsColumnsFlag() {
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX1000));
