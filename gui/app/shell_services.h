@@ -69,8 +69,8 @@ struct ShellServices {
 
   // What Send, the thread's messages and the online utilities need of the workspace and of the
   // pages' dialogs. Empty: the default given.
-  std::function<bool()> commitOpenGroup;     // the open group's store; false: a page refused
-  std::function<int()> slotConflictDialog;   // 1 System, 0 Program (default), 2 Cancel
+  std::function<bool()> commitOpenGroup;    // the open group's store; false: a page refused
+  std::function<int()> slotConflictDialog;  // 1 System, 0 Program (default), 2 Cancel
   std::function<std::optional<int>(int current)> selectTollRegion;  // OK: the region chosen
   std::function<void(int region)> showTollRestrictionGroup;         // default: command 1006
 };

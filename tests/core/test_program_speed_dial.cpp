@@ -212,7 +212,8 @@ TEST(Program1101, ARefusedBlockStopsTheReceiver) {
   EXPECT_EQ(f.db->g_speed_dial_block[31].number[0], "old");
   EXPECT_EQ(f.changes->g_program_received.get(qx::core::RECEIVED_1101), 0);
   EXPECT_EQ(f.changes->g_station_received.get(qx::core::STATION_RECEIVED_SPEED_DIAL, 0), 0);
-  EXPECT_EQ(f.link.log.back(), std::make_pair(1101, static_cast<int>(COMM_RESULT_READ_PROGRAM_FAILED)));
+  EXPECT_EQ(f.link.log.back(),
+            std::make_pair(1101, static_cast<int>(COMM_RESULT_READ_PROGRAM_FAILED)));
   EXPECT_EQ(f.link.requests.size(), 32u);
 }
 

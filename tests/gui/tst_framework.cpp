@@ -425,7 +425,7 @@ class TestFramework : public QObject {
     QCOMPARE(main.find("RegisteredPageA")->templateId(), 601);
     QVERIFY(main.find<RegisteredPageB>() != nullptr);
     QCOMPARE(main.find<RegisteredPageB>(), main.find("RegisteredPageB"));
-    QCOMPARE(main.find<LoggingPage>(), nullptr);     // only registered classes
+    QCOMPARE(main.find<LoggingPage>(), nullptr);  // only registered classes
     // Built in the order of their names, among the program's own pages.
     int a = -1, b = -1;
     for (std::size_t i = 0; i < main.size(); ++i) {
