@@ -14,15 +14,11 @@ export QT_QPA_PLATFORM=offscreen
 RERUN_LOG="$(mktemp)"
 trap 'rm -f "$RERUN_LOG"' EXIT
 
-echo "== formatting"
-if command -v clang-format >/dev/null; then
-  mapfile -t SOURCES < <(cd "$ROOT" && git ls-files '*.cpp' '*.h' 2>/dev/null || true)
-  if ((${#SOURCES[@]})); then
-    (cd "$ROOT" && clang-format --dry-run --Werror "${SOURCES[@]}") || {
-      echo "These files are not formatted with .clang-format (run clang-format -i on them)."
-      exit 1
-    }
-  fi
+echo "== formatting (clang-format)"
+mapfile -d '' SOURCES < <(cd "$ROOT" && find core gui sim tests bench \( -name '*.cpp' -o -name '*.h' \) -print0)
+if ! (cd "$ROOT" && clang-format --dry-run --Werror "${SOURCES[@]}"); then
+  echo "These files differ from .clang-format: run clang-format -i on them." >&2
+  exit 1
 fi
 
 # run_tests DIR LABEL TIMEOUT [ctest selection...]: runs ctest once; tests with the labels link
