@@ -183,7 +183,7 @@ void VoiceMailConfigPPage::showFax() {
   if (auto* e = control<QLineEdit>(IDC_FAX)) e->setText(m_fax);
 }
 
-VoiceMailConfigPPage::FaxEntry VoiceMailConfigPPage::enterFax() {
+VoiceMailConfigPPage::FaxEntry VoiceMailConfigPPage::enterFax(const char* badForm) {
   m_storeFax = false;
   if (m_fax == m_loadedFax) return FaxEntry::Keep;
   const std::string text = m_fax.toStdString();
@@ -197,6 +197,7 @@ VoiceMailConfigPPage::FaxEntry VoiceMailConfigPPage::enterFax() {
     m_faxCode = "UND";
     m_storeFax = true;
     showFax();
+    AfxMessageBox(latin1(badForm));
     return FaxEntry::BadForm;
   }
   std::optional<int> code;
@@ -211,23 +212,14 @@ VoiceMailConfigPPage::FaxEntry VoiceMailConfigPPage::enterFax() {
   }
   m_fax = m_loadedFax;
   showFax();
+  AfxMessageBox(latin1(qx::core::kFaxNoMatch));
   return FaxEntry::NoMatch;
 }
 
 // The fax field as it loses the focus: the entry is corrected at once and stored with the page.
 bool VoiceMailConfigPPage::checkFax() {
   captureExtra();
-  switch (enterFax()) {
-    case FaxEntry::BadForm:
-      AfxMessageBox(latin1(qx::core::kFaxBadFormAtField));
-      break;
-    case FaxEntry::NoMatch:
-      AfxMessageBox(latin1(qx::core::kFaxNoMatch));
-      break;
-    case FaxEntry::Keep:
-    case FaxEntry::Store:
-      break;
-  }
+  enterFax(qx::core::kFaxBadFormAtField);
   return true;
 }
 
@@ -276,22 +268,11 @@ bool VoiceMailConfigPPage::checkPage() {
     setFieldText(r.control, QString::number(r.replacement));
     if (auto* edit = control<QLineEdit>(r.control)) edit->setText(QString::number(r.replacement));
   }
-  switch (enterFax()) {
-    case FaxEntry::BadForm:
-      AfxMessageBox(latin1(qx::core::kFaxBadFormAtStore));
-      if (m_leaving) {
-        m_storeFax = false;
-        m_loadedFax = QString();  // the field's UND is still an edit
-        if (auto* fax = control<QLineEdit>(IDC_FAX)) fax->setFocus();
-        return false;
-      }
-      break;
-    case FaxEntry::NoMatch:
-      AfxMessageBox(latin1(qx::core::kFaxNoMatch));
-      break;
-    case FaxEntry::Keep:
-    case FaxEntry::Store:
-      break;
+  if (enterFax(qx::core::kFaxBadFormAtStore) == FaxEntry::BadForm && m_leaving) {
+    m_storeFax = false;
+    m_loadedFax = QString();  // the field's UND is still an edit
+    if (auto* fax = control<QLineEdit>(IDC_FAX)) fax->setFocus();
+    return false;
   }
   return true;
 }

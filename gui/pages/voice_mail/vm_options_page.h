@@ -9,6 +9,7 @@
 // serves the field, the leave and the commit. The store writes only what the user changed, and
 // online nothing until program 8004 has come.
 #include <QString>
+#include <string>
 
 #include "gui/pages/common/field_page.h"
 
@@ -38,9 +39,10 @@ class VoiceMailConfigPPage : public FieldPage {
   bool checkNumber(int id);
   bool checkPager();
   bool checkFax();
-  // The fax field against the tables: false when its text is no decimal number (it becomes UND).
+  // The fax field against the tables; a malformed entry becomes UND with `badForm`, one that
+  // names nothing shows the stored value again with its message.
   enum class FaxEntry { Keep, Store, BadForm, NoMatch };
-  FaxEntry enterFax();
+  FaxEntry enterFax(const char* badForm);
   void showFax();
 
   QString m_fax;
