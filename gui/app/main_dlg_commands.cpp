@@ -66,6 +66,7 @@ void CProgrammingMainDlg::OnCommand(int id) {
   // refused entry stops the command (it stays shown with its message).
   const bool onlyShows = id == 32789 || id == 32788 || id == 1156;
   if (!onlyShows && !runFocusedFieldCheck(workArea())) return;
+  if (dataMayLeave(id) && !commitShownPages()) return;
   switch (id) {
     case 1022:
       OnFileNew();
@@ -100,13 +101,30 @@ void CProgrammingMainDlg::OnCommand(int id) {
     default:
       break;
   }
-  // Save, Save As and Send: the pages' edits go into the tables first; a refused entry stops.
-  const bool dataLeaves = id == 1143 || id == 1159 || id == 1012;
-  if (dataLeaves && g_session_active == 1 && m_services.commitShownGroup &&
-      !m_services.commitShownGroup())
-    return;
   const auto it = m_services.commands.find(id);
   if (it != m_services.commands.end() && it->second) it->second();
+}
+
+// Save, Save As, Send, Close, Break, Exit and Receive All may send or write the tables: what the
+// pages show goes into them first, through this one path, before the command asks anything.
+bool CProgrammingMainDlg::dataMayLeave(int id) {
+  switch (id) {
+    case 1143:
+    case 1159:
+    case 1012:
+    case 1150:
+    case 32773:
+    case 32794:
+    case 32821:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CProgrammingMainDlg::commitShownPages() {
+  if (g_session_active != 1 || !m_services.commitShownGroup) return true;
+  return m_services.commitShownGroup();
 }
 
 void CProgrammingMainDlg::PostMessage(int message, long long wParam, long long lParam) {

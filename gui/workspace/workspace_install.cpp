@@ -91,6 +91,10 @@ void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
     };
   }
   services.commitShownGroup = [ws] { return ws->commitShownGroup(); };
+  // Send commits the open group itself, whoever calls it (Close, Exit, Save, the PC card).
+  services.commitOpenGroup = [guard = QPointer<Workspace>(ws)] {
+    return !guard || guard->commitShownGroup();
+  };
   // The file commands commit as well when they save from File New or Exit; the menu and button
   // commands have already stopped on a refused entry (commitShownGroup) before they ran.
   fileCommandHooks().storeShownGroup = [guard = QPointer<Workspace>(ws)] {
