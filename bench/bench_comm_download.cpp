@@ -13,9 +13,9 @@
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
-#include "core/link/comm_thread.h"
 #include "core/link/link_state.h"
 #include "core/programs/download.h"
+#include "core/session/comm_thread.h"
 #include "tests/integration/support/factory_store.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <random>
 
 #include "core/app/session_state.h"
-#include "core/link/connection.h"
 #include "core/link/frame_coder.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
-#include "core/link/session_close.h"
+#include "core/session/connection.h"
+#include "core/session/session_close.h"
 #include "sim/reply_layout.h"
 #include "sim/simulator.h"
 #include "sim/wire.h"

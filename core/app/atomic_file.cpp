@@ -31,14 +31,32 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The rename replaces a file whatever its own mode says, so the file's write permission is
+// tested here. Root may write anything: for it a file without any write bit counts as
+// read-only, as the user meant it to be.
+bool mayReplace(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return true;  // a new file
+  if (::access(path.c_str(), W_OK) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
 }  // namespace
 
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                           std::filesystem::perms mode) {
+                           std::filesystem::perms mode, MissingFolder folder) {
   const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
-  if (!ensureDir(dir))
+  if (folder == MissingFolder::Refuse) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec))
+      return Status::failure(kFileWriteFailed, "The file \"" + path.string() +
+                                                   "\" could not be written (the folder \"" +
+                                                   dir.string() + "\" does not exist).");
+  } else if (!ensureDir(dir)) {
     return Status::failure(kFileWriteFailed,
                            "The folder \"" + dir.string() + "\" could not be created.");
+  }
+  if (!mayReplace(path)) return failed(path, EACCES);
 
   std::string tmpl = (dir / (path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);

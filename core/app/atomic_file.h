@@ -11,10 +11,15 @@ namespace qx::core {
 
 inline constexpr int kFileWriteFailed = 1;
 
+enum class MissingFolder { Create, Refuse };
+
 // Writes `bytes` as the whole new content of `path` with the given permission bits (the
-// settings files are private to the user: 0600). The folder is created (0700) when missing.
+// settings files are private to the user: 0600). A missing folder is created (0700) for the
+// program's own files and refused for a file the user named. A file that exists but that the
+// user may not write (no write permission bit for them, even for root) is not replaced.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            std::filesystem::perms mode = std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::owner_write);
+                                                         std::filesystem::perms::owner_write,
+                           MissingFolder folder = MissingFolder::Create);
 
 }  // namespace qx::core

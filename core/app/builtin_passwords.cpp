@@ -1,12 +1,16 @@
 #include "core/app/builtin_passwords.h"
 
-#include <fstream>
 #include <optional>
+#include <sstream>
 
+#include "core/app/file_read.h"
 #include "core/app/paths.h"
 
 namespace qx::core {
 namespace {
+
+// A handful of short lines; anything far larger is not the passwords file.
+constexpr std::size_t kMaxPasswordsFileBytes = 1u << 20;
 
 constexpr std::size_t kLineMaxChars = 200;
 
@@ -59,8 +63,12 @@ std::filesystem::path builtinPasswordsFilePath() { return configDir() / "passwor
 
 BuiltinPasswords readBuiltinPasswords(const std::filesystem::path& path) {
   BuiltinPasswords out;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return out;
+  std::string text;
+  const FileReadResult read = readRegularFile(path, text, kMaxPasswordsFileBytes);
+  if (const std::string refusal = refusalText(path, read); !refusal.empty())
+    noteRefusedFile(refusal + " The built-in passwords keep their default values.");
+  if (!read.ok()) return out;
+  std::istringstream in(text);
 
   std::vector<OfflinePassword> offline;
   std::string line;

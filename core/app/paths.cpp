@@ -14,10 +14,9 @@ std::filesystem::path envPath(const char* name) {
   return std::filesystem::path(v);
 }
 
-std::filesystem::path homeDir() {
-  auto h = envPath("HOME");
-  return h.empty() ? std::filesystem::path("/tmp") : h;
-}
+// Without HOME there is no folder of the user's own; userFoldersProblem() stops the program
+// before anything is written.
+std::filesystem::path homeDir() { return envPath("HOME"); }
 
 std::filesystem::path qxHome() { return envPath("QX_HOME"); }
 
@@ -46,6 +45,16 @@ std::filesystem::path dataDir() { return documentsDir() / "ZAN Data"; }
 std::filesystem::path settingsFilePath() { return configDir() / "QXAdmin.cfg"; }
 
 std::filesystem::path commLogFilePath() { return stateDir() / "comm.log"; }
+
+std::string userFoldersProblem() {
+  if (!qxHome().empty()) return {};
+  const auto home = envPath("HOME");
+  if (home.empty() || !home.is_absolute())
+    return "QX Administrator cannot start: the HOME environment variable is not set to your "
+           "home folder, so there is no private place for its settings, log and data files. "
+           "Set HOME (or QX_HOME to a folder of your own) and start it again.";
+  return {};
+}
 
 bool ensureDir(const std::filesystem::path& dir) {
   std::error_code ec;

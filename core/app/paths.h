@@ -14,6 +14,10 @@ std::filesystem::path dataDir();       // default folder of data files ("ZAN Dat
 std::filesystem::path settingsFilePath();  // QXAdmin.cfg
 std::filesystem::path commLogFilePath();   // comm.log
 
+// Why the program cannot know where the user's own folders are (HOME unset or not absolute,
+// and no QX_HOME); empty when it can.
+std::string userFoldersProblem();
+
 // Creates the folder (and its parents) with mode 0700 where it is new; false when that fails.
 bool ensureDir(const std::filesystem::path& dir);
 

@@ -1,11 +1,15 @@
 #include "core/app/settings_file.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "core/app/atomic_file.h"
+#include "core/app/file_read.h"
 
 namespace qx::core {
 namespace {
+
+// The settings file is 33 short lines; a file far larger is not one.
+constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;
 
 // Reads one line whole but keeps at most `limit` characters of it, so that an over-long line
 // neither overflows anything nor shifts the lines after it. A CR before the LF is dropped.
@@ -93,8 +97,12 @@ AppSettings checkedSettings(AppSettings s) {
 AppSettings readSettingsFile(const std::filesystem::path& path) {
   AppSettings s;
   s.baud_index = 0;  // a missing line reads as 0, which becomes the default rate below
-  std::ifstream in(path, std::ios::binary);
-  if (in) {
+  std::string text;
+  const FileReadResult read = readRegularFile(path, text, kMaxSettingsFileBytes);
+  if (const std::string refusal = refusalText(path, read); !refusal.empty())
+    noteRefusedFile(refusal + " The settings take their default values.");
+  if (read.ok()) {
+    std::istringstream in(text);
     SettingsReader r(in);
     r.number(s.com_port);
     r.number(s.cfg_spare_1);

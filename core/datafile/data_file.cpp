@@ -6,7 +6,7 @@
 
 #include "core/app/atomic_file.h"
 #include "core/app/factory_defaults.h"
-#include "core/datafile/file_io.h"
+#include "core/app/file_read.h"
 #include "core/datafile/layout_engine.h"
 
 namespace qx::datafile {
@@ -30,14 +30,16 @@ ReadResult refused(const std::filesystem::path& path, const Fault& fault) {
   return ReadResult{core::Status::failure(fault.code, std::move(message)), fault.line, false};
 }
 
-ReadResult unreadable(const std::filesystem::path& path, const IoResult& io) {
-  if (io.tooLarge) {
+ReadResult unreadable(const std::filesystem::path& path, const core::FileReadResult& io) {
+  if (io.state == core::FileReadState::TooLarge) {
     return ReadResult{core::Status::failure(kTooLarge, "The file " + quotedPath(path) +
                                                            " is too large to be a data file."),
                       0, false};
   }
+  const std::string reason =
+      io.state == core::FileReadState::NotRegular ? "it is not a regular file" : io.error;
   return ReadResult{core::Status::failure(kCannotOpen, "The data file " + quotedPath(path) +
-                                                           " cannot be opened: " + io.error + "."),
+                                                           " cannot be opened: " + reason + "."),
                     0, false};
 }
 
@@ -79,8 +81,8 @@ struct Reading {
 // Reads path into a staging copy of db and s; the caller commits it.
 ReadResult readInto(const std::filesystem::path& path, const core::SystemDatabase& db,
                     const FileSession& s, Reading& r) {
-  IoResult io = readWholeFile(path, r.data, kMaxDataFileBytes);
-  if (!io.ok) return unreadable(path, io);
+  const core::FileReadResult io = core::readRegularFile(path, r.data, kMaxDataFileBytes);
+  if (!io.ok()) return unreadable(path, io);
   r.staging = stage(db, s);
   r.ctx.before = &db;
   auto defaults = r.defaults;
@@ -106,7 +108,8 @@ std::filesystem::perms saveMode(const std::filesystem::path& target) {
   std::error_code ec;
   auto st = std::filesystem::status(target, ec);
   if (!ec && std::filesystem::exists(st)) return st.permissions() & perms::mask;
-  return perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+  // A data file holds the system's access-level passwords: a new one is the user's alone.
+  return perms::owner_read | perms::owner_write;
 }
 
 }  // namespace
@@ -161,7 +164,8 @@ core::Status writeDataFile(const std::filesystem::path& name, core::SystemDataba
                         std::to_string(fault.line) + " would hold " + fault.reason + ".");
   }
   const std::filesystem::path target = saveTarget(path);
-  core::Status io = core::writeFileAtomically(target, out, saveMode(target));
+  core::Status io =
+      core::writeFileAtomically(target, out, saveMode(target), core::MissingFolder::Refuse);
   if (!io.ok()) {
     return core::Status::failure(kCannotSave, "The data file " + quotedPath(path) +
                                                   " was not saved.\n" + io.message +
@@ -176,6 +180,7 @@ ReadResult openDataFile(const std::filesystem::path& path, core::SystemDatabase&
   Reading r;
   r.ctx.mode = ReadMode::Open;
   r.ctx.connected = options.connected;
+  r.ctx.newSession = options.newSession && !options.connected;
   // The model the names are checked against is the one the header leaves.
   ReadResult result = readInto(path, db, s, r);
   if (!result.status.ok()) return result;

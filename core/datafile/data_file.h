@@ -37,6 +37,9 @@ core::Status writeDataFile(const std::filesystem::path& name, core::SystemDataba
 
 struct OpenOptions {
   bool connected = false;  // a file of the other model is refused; offline the file decides
+  // The file opens a new session: its line 1 gives the model (1000 a QX1000, anything else a
+  // QX2000) before the lines that depend on the model are read.
+  bool newSession = false;
 };
 
 // Replaces db and s by the file's contents.

@@ -22,6 +22,7 @@ struct Fault {
 struct ReadContext {
   ReadMode mode = ReadMode::Open;
   bool connected = false;          // Open: a file of the other model is refused
+  bool newSession = false;         // Open: line 1 gives the model of the new session
   std::span<const int> selection;  // Import: one entry per importable program
   bool qx1000 = false;             // the names of ports and trunks a QX1000 lacks are emptied
   bool capacityExceeded = false;   // the dial-code tables would not fit the system

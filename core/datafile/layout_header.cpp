@@ -21,9 +21,15 @@ bool checkModelNumber(Db& d, ReadContext& ctx) {
   if (ctx.mode != ReadMode::Open) return true;
   const int number = d.s.g_file_model_number;
   if (!ctx.connected) {
-    // Offline the file decides the model; another number leaves it as it was.
-    if (number == 1000) d.s.g_system_model = MODEL_QX1000;
-    if (number == 2000) d.s.g_system_model = MODEL_QX2000;
+    // Offline the file decides the model. A new session takes anything but 1000 as a QX2000;
+    // over an open session another number leaves the model as it was.
+    if (ctx.newSession) {
+      d.s.g_system_model = number == 1000 ? MODEL_QX1000 : MODEL_QX2000;
+    } else if (number == 1000) {
+      d.s.g_system_model = MODEL_QX1000;
+    } else if (number == 2000) {
+      d.s.g_system_model = MODEL_QX2000;
+    }
     ctx.qx1000 = d.s.g_system_model == MODEL_QX1000;
     return true;
   }

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 
 #include "core/app/atomic_file.h"
 #include "core/app/comm_state.h"
+#include "core/app/file_read.h"
 #include "core/app/paths.h"
 
 namespace qx::link {
 namespace {
+
+// 10,000 entries of two short lines each, with room to spare.
+constexpr std::size_t kMaxCommLogFileBytes = 1u << 20;
 
 constexpr std::size_t kCountLineChars = 49;  // the viewer's line buffers
 constexpr std::size_t kEntryLineChars = 9;
@@ -114,13 +117,11 @@ CommLogView readCommLogView(std::string_view file_text, int limit) {
 }
 
 CommLogView readCommLogViewFile(const std::filesystem::path& path, int limit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
   // Only the count line and the entries the view lists are needed, but the newest are at the
   // end; the file is at most 10,000 entries of two short lines, so reading it whole is cheap.
-  std::ostringstream text;
-  text << in.rdbuf();
-  return readCommLogView(text.str(), limit);
+  std::string text;
+  if (!core::readRegularFile(path, text, kMaxCommLogFileBytes).ok()) return {};
+  return readCommLogView(text, limit);
 }
 
 void CommLog::appendLocked(int program, int result) {

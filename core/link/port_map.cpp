@@ -1,14 +1,18 @@
 #include "core/link/port_map.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
+#include "core/app/file_read.h"
 #include "core/app/paths.h"
 
 namespace qx::link {
 
 namespace {
+
+// Twenty short lines at most; anything far larger is not the port map.
+constexpr std::size_t kMaxPortsFileBytes = 1u << 20;
 
 // "COM7" -> index 6; anything else -> -1.
 int parsePortName(std::string_view name) {
@@ -58,7 +62,11 @@ void PortMap::setDevicePath(int port_index, std::string path) {
 }
 
 void PortMap::loadFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::string text;
+  const core::FileReadResult read = core::readRegularFile(file, text, kMaxPortsFileBytes);
+  if (const std::string refusal = core::refusalText(file, read); !refusal.empty())
+    core::noteRefusedFile(refusal + " The COM ports keep their default devices.");
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
     line = trim(line);

@@ -5,6 +5,7 @@
 #include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -104,6 +105,15 @@ SerialPort::~SerialPort() {
 
 core::Status SerialPort::Open(const std::string& device_path) {
   Close();
+  // The path comes from the port map or the environment: only a character device (a serial
+  // port, an adapter or a pseudo-terminal) is opened, never a file, FIFO or folder.
+  struct stat st {};
+  if (::stat(device_path.c_str(), &st) != 0) {
+    const PortError error = portErrorFromErrno(errno);
+    return core::Status::failure(error, messageFor(error, device_path));
+  }
+  if (!S_ISCHR(st.st_mode))
+    return core::Status::failure(PORT_NOT_A_TERMINAL, messageFor(PORT_NOT_A_TERMINAL, device_path));
   const int fd = ::open(device_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     const PortError error = portErrorFromErrno(errno);

@@ -11,9 +11,9 @@
 #include <QObject>
 #include <memory>
 
-#include "core/link/comm_messages.h"
-#include "core/link/comm_thread.h"
 #include "core/programs/link_transport.h"
+#include "core/session/comm_messages.h"
+#include "core/session/comm_thread.h"
 
 namespace qx::gui {
 

@@ -283,10 +283,10 @@ void DataFileCommands::OnFileOpen() {
 }
 
 // Reads the file into the database; a refused file is reported and changes nothing.
-bool DataFileCommands::readFile(const QString& path, bool whileConnected) {
+bool DataFileCommands::readFile(const QString& path, bool whileConnected, bool newSession) {
   const datafile::ReadResult result = readLocked([&](datafile::FileSession& session) {
     return datafile::openDataFile(path.toStdString(), g_database, session,
-                                  datafile::OpenOptions{whileConnected});
+                                  datafile::OpenOptions{whileConnected, newSession});
   });
   if (result.capacityExceeded) AfxMessageBox(textCapacity());
   // The sheets shown over the old data go without committing: leaving them later would write
@@ -338,7 +338,7 @@ void DataFileCommands::layOutWithoutSession() {
 void DataFileCommands::openWithoutSession() {
   const QString path = chooseFileToOpen();
   // A refused file opens no session and never becomes the current file.
-  if (path.isEmpty() || !readFile(path, false)) {
+  if (path.isEmpty() || !readFile(path, false, true)) {
     layOutWithoutSession();
     return;
   }

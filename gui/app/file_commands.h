@@ -63,7 +63,7 @@ class DataFileCommands : public QObject {
   void openWhileConnected();
   void layOutWithoutSession();
   void refusedWhileConnected();
-  bool readFile(const QString& path, bool whileConnected);
+  bool readFile(const QString& path, bool whileConnected, bool newSession = false);
   datafile::ReadResult readLocked(
       const std::function<datafile::ReadResult(datafile::FileSession&)>& read);
   void takeCurrentFile(const QString& path);

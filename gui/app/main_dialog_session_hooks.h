@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/link/session_hooks.h"
+#include "core/session/session_hooks.h"
 
 namespace qx::gui {
 

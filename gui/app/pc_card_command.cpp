@@ -3,11 +3,11 @@
 #include "core/app/comm_state.h"
 #include "core/app/enums.h"
 #include "core/app/session_state.h"
-#include "core/link/change_flag_ops.h"
+#include "core/session/card_link.h"
+#include "core/session/change_flag_ops.h"
+#include "core/session/flash_card.h"
 #include "gui/app/connection_commands.h"
 #include "gui/app/programming_main_dlg.h"
-#include "gui/dialogs/comm/card_link.h"
-#include "gui/dialogs/comm/flash_card.h"
 #include "gui/dialogs/comm/flash_save_load_dialog.h"
 
 namespace qx::gui {

@@ -3,11 +3,13 @@
 #include <QApplication>
 
 #include "core/app/factory_defaults.h"
+#include "core/app/file_read.h"
+#include "core/app/paths.h"
 #include "core/app/session_state.h"
 #include "core/app/settings_state.h"
+#include "core/link/comm_log.h"
 #include "gui/app/keychain_secret_store.h"
 #include "gui/app/programming_main_dlg.h"
-#include "core/link/comm_log.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -43,6 +45,10 @@ void ExitInstance(const ShellServices& services, qx::core::SecretStore& store) {
 
 int runApplication(QApplication& app, qx::core::SecretStore* store) {
   QApplication::setApplicationName(QStringLiteral("QX Administrator"));
+  if (const std::string problem = qx::core::userFoldersProblem(); !problem.empty()) {
+    AfxMessageBox(QString::fromStdString(problem), MB_ICONSTOP);
+    return 1;
+  }
   std::unique_ptr<qx::core::SecretStore> desktop;
   if (store == nullptr) {
     desktop = makeDesktopSecretStore();
@@ -60,6 +66,8 @@ int runApplication(QApplication& app, qx::core::SecretStore* store) {
     dlg.Create();
     QObject::connect(&dlg, &QDialog::finished, &app, [] { QCoreApplication::exit(0); });
     dlg.show();
+    for (const std::string& note : qx::core::takeRefusedFileNotes())
+      AfxMessageBox(QString::fromStdString(note), MB_ICONEXCLAMATION);
     app.exec();
     services = dlg.services();
   }

@@ -1,7 +1,5 @@
 #include "gui/workspace/workspace.h"
 
-#include "gui/dialogs/copyswap/copy_swap_globals.h"
-
 #include <QAbstractButton>
 #include <QTabBar>
 #include <QTimer>
@@ -14,10 +12,11 @@
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "gui/app/programming_main_dlg.h"
+#include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/property_sheet.h"
+#include "gui/pages/common/programming_page.h"
 #include "gui/workspace/copy_swap_state.h"
-#include "gui/workspace/programming_page.h"
 #include "gui/workspace/top_row_layout.h"
 
 namespace qx::gui {

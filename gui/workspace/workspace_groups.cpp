@@ -7,8 +7,8 @@
 #include "core/app/session_state.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/framework/property_sheet.h"
-#include "gui/workspace/navigation_bounds.h"
-#include "gui/workspace/programming_page.h"
+#include "gui/pages/common/navigation_bounds.h"
+#include "gui/pages/common/programming_page.h"
 #include "gui/workspace/workspace.h"
 
 namespace qx::gui {

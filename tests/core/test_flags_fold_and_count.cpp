@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "core/app/program_selection.h"
-#include "core/link/change_flag_ops.h"
-#include "core/link/send_commands.h"
-#include "core/link/send_pass.h"
+#include "core/session/change_flag_ops.h"
+#include "core/session/send_commands.h"
+#include "core/session/send_pass.h"
 
 namespace qx::link {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "core/link/change_flag_ops.h"
-#include "core/link/send_pass.h"
+#include "core/session/change_flag_ops.h"
+#include "core/session/send_pass.h"
 
 namespace qx::link {
 namespace {

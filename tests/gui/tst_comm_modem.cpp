@@ -10,12 +10,12 @@
 
 #include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "core/session/modem_exchange.h"
 #include "gui/dialogs/comm/com_port_probe.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/comm_settings_dialog.h"
 #include "gui/dialogs/comm/dial_dialogs.h"
 #include "gui/dialogs/comm/modem_dialogs.h"
-#include "gui/dialogs/comm/modem_exchange.h"
 #include "gui/dialogs/comm/recent_numbers.h"
 #include "tests/gui/support/fake_byte_line.h"
 #include "tests/gui/support/scripted_ui.h"

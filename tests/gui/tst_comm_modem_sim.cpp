@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "core/app/session_state.h"
-#include "gui/dialogs/comm/byte_line.h"
+#include "core/session/byte_line.h"
+#include "core/session/modem_exchange.h"
 #include "gui/dialogs/comm/com_port_probe.h"
 #include "gui/dialogs/comm/modem_dialogs.h"
-#include "gui/dialogs/comm/modem_exchange.h"
 #include "sim/simulator.h"
 #include "tests/gui/support/scripted_ui.h"
 

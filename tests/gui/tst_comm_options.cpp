@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,8 +31,9 @@ namespace {
 
 enum Tab { kGeneral = 0, kLocal = 1, kRemote = 2 };
 
-// A device folder with COM n -> <folder>/<name>; the opener answers from the real files, or
-// with the errno given for a name.
+// A device folder with COM n -> <folder>/<name>; the opener takes a file there for a device
+// that opens (the real opener opens only character devices), or answers with the errno given
+// for a name.
 class FakeDevices {
  public:
   FakeDevices(std::map<int, std::string> names, std::map<std::string, int> errors = {})
@@ -43,7 +46,7 @@ class FakeDevices {
                                  const std::string name = p.substr(p.rfind('/') + 1);
                                  if (auto it = m_errors.find(name); it != m_errors.end())
                                    return it->second;
-                                 return tryOpenDevice(p);
+                                 return ::access(p.c_str(), F_OK) == 0 ? 0 : ENOENT;
                                }});
   }
   ~FakeDevices() { setPortProbe(m_previous); }
@@ -137,6 +140,14 @@ class TestCommOptions : public QObject {
     QCOMPARE(tryOpenDevice("/nonexistent/ttyS0"), ENOENT);
     QCOMPARE(tryOpenDevice(""), ENOENT);
     QCOMPARE(tryOpenDevice("/dev/null"), 0);
+    // A mapped path that is no character device is never opened, nor listed.
+    QTemporaryDir dir;
+    const std::string plain = dir.path().toStdString() + "/plain";
+    std::ofstream(plain) << "x";
+    QCOMPARE(tryOpenDevice(plain), ENODEV);
+    QCOMPARE(statDevice(plain), ENODEV);
+    QCOMPARE(statDevice("/dev/null"), 0);
+    QCOMPARE(statDevice("/nonexistent/ttyS0"), ENOENT);
     qputenv("QX_COM3", "/dev/null");
     QCOMPARE(comDevicePath(2), std::string("/dev/null"));
     QCOMPARE(comDevicePath(3), std::string("/dev/ttyS3"));

@@ -5,7 +5,7 @@
 
 #include "core/app/session_state.h"
 #include "core/app/settings_state.h"
-#include "gui/dialogs/comm/flash_card.h"
+#include "core/session/flash_card.h"
 #include "gui/dialogs/comm/flash_save_load_dialog.h"
 #include "gui/dialogs/online/link_system_file_channel.h"
 #include "tests/gui/support/fake_card_link.h"

@@ -9,7 +9,7 @@
 #include "core/app/settings_state.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
-#include "gui/dialogs/comm/card_link.h"
+#include "core/session/card_link.h"
 #include "gui/dialogs/comm/flash_save_load_dialog.h"
 #include "sim/simulator.h"
 #include "tests/gui/support/scripted_ui.h"

@@ -6,7 +6,7 @@
 #include "core/app/secret_store.h"
 #include "core/app/session_state.h"
 #include "core/app/settings_state.h"
-#include "core/link/session_hooks.h"
+#include "core/session/session_hooks.h"
 #include "gui/dialogs/online/password_dialog.h"
 #include "gui/framework/data_exchange.h"
 #include "tests/gui/support/scripted_ui.h"

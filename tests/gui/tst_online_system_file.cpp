@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/app/session_state.h"
+#include "core/session/system_file_requests.h"
 #include "gui/dialogs/online/system_file_data_name_dialog.h"
-#include "gui/dialogs/online/system_file_requests.h"
 #include "gui/dialogs/online/system_file_utilities_page.h"
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/property_sheet.h"

@@ -5,8 +5,8 @@
 #include <numeric>
 #include <random>
 
-#include "core/link/connection.h"
-#include "core/link/session_close.h"
+#include "core/session/connection.h"
+#include "core/session/session_close.h"
 #include "tests/integration/support/sim_session.h"
 
 namespace qx::link {

@@ -2,8 +2,8 @@
 // released, the session flags are back to offline, and nothing crashes.
 #include <gtest/gtest.h>
 
-#include "core/link/connection.h"
-#include "core/link/session_close.h"
+#include "core/session/connection.h"
+#include "core/session/session_close.h"
 #include "tests/integration/support/sim_session.h"
 
 namespace qx::link {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/app/enums.h"
-#include "core/link/connection.h"
-#include "core/link/session_close.h"
+#include "core/session/connection.h"
+#include "core/session/session_close.h"
 #include "tests/integration/support/sim_session.h"
 
 namespace qx::link {

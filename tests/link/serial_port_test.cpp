@@ -135,6 +135,8 @@ TEST(SerialPortOpen, FailuresAreToldApart) {
   std::filesystem::create_directories(dir);
   const auto plain = dir / "plain-file";
   std::ofstream(plain) << "x";
+  const auto fifo = dir / "fifo";
+  ::mkfifo(fifo.c_str(), 0600);
 
   struct Case {
     std::string path;
@@ -142,11 +144,12 @@ TEST(SerialPortOpen, FailuresAreToldApart) {
   };
   for (const Case& c :
        {Case{(dir / "missing").string(), PORT_NOT_FOUND}, Case{plain.string(), PORT_NOT_A_TERMINAL},
-        Case{"/dev/null", PORT_NOT_A_TERMINAL}}) {
+        Case{fifo.string(), PORT_NOT_A_TERMINAL}, Case{"/dev/null", PORT_NOT_A_TERMINAL}}) {
     SerialPort port;
     const core::Status status = port.Open(c.path);
     EXPECT_EQ(status.code, c.expected) << c.path;
-    EXPECT_FALSE(status.message.empty());
+    // The refusal names the mapped path, so a wrong line in the port map is found.
+    EXPECT_NE(status.message.find(c.path), std::string::npos) << status.message;
     EXPECT_FALSE(port.isOpen());
   }
   std::filesystem::remove_all(dir);

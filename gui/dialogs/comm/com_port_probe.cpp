@@ -1,6 +1,7 @@
 #include "gui/dialogs/comm/com_port_probe.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,10 +26,22 @@ PortPresence presenceFromOpenError(int error_number) {
 
 int tryOpenDevice(const std::string& path) {
   if (path.empty()) return ENOENT;
+  // Only a character device is opened: a mapped path may name any file.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno;
+  if (!S_ISCHR(st.st_mode)) return ENODEV;
   const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno;
   ::close(fd);
   return 0;
+}
+
+int statDevice(const std::string& path) {
+  if (path.empty()) return ENOENT;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno;
+  if (!S_ISCHR(st.st_mode)) return ENODEV;
+  return ::access(path.c_str(), R_OK | W_OK) == 0 ? 0 : EACCES;
 }
 
 std::string comDevicePath(int port_index) {
@@ -42,6 +55,14 @@ PortPresence probe(const std::string& path, const DeviceOpener& opener) {
   return presenceFromOpenError(opener ? opener(path) : tryOpenDevice(path));
 }
 
+// Listing looks at the device nodes only: opening a port can disturb whatever holds it (a modem
+// hangs up on the close), and the list only needs to know which exist.
+PortPresence listed(const std::string& path, const DeviceOpener& opener) {
+  if (path.empty()) return PortPresence::Absent;
+  if (opener) return presenceFromOpenError(opener(path));
+  return presenceFromOpenError(statDevice(path));
+}
+
 }  // namespace
 
 PortPresence probeComPort(int port_index, const DevicePathOf& path_of, const DeviceOpener& opener) {
@@ -53,7 +74,7 @@ std::vector<int> presentComPorts(const DevicePathOf& path_of, const DeviceOpener
   std::vector<int> present;
   for (int i = 0; i < COM_PORT_PROBE_COUNT; ++i) {
     const std::string path = path_of ? path_of(i) : map.devicePath(i);
-    if (probe(path, opener) != PortPresence::Absent) present.push_back(i);
+    if (listed(path, opener) != PortPresence::Absent) present.push_back(i);
   }
   return present;
 }

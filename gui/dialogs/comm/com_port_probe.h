@@ -1,9 +1,9 @@
 #pragma once
 // Which COM ports exist on this machine. COM n stands for the device path the link's port map
 // gives it (by default /dev/ttyS<n-1>; the ports file or QX_COMn points it at a USB or ACM
-// adapter or the simulator's pseudo-terminal). A port counts as present when its device opens,
-// or when the open is refused because another program holds it or this user may not use it:
-// the device is there.
+// adapter or the simulator's pseudo-terminal). A port counts as present when its path is a
+// character device, whether or not this user may use it. The list is made from the device
+// nodes alone; only a port about to be used is opened to see whether another program holds it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +21,9 @@ PortPresence presenceFromOpenError(int error_number);
 // Opens the device as the probe does (read and write, non-blocking, no controlling terminal)
 // and closes it again; returns 0 or the errno of the failed open.
 int tryOpenDevice(const std::string& path);
+// The same answer from the device node alone, without opening it: 0 for a character device this
+// user may read and write, EACCES for one they may not, ENODEV for anything else.
+int statDevice(const std::string& path);
 
 using DevicePathOf = std::function<std::string(int port_index)>;
 using DeviceOpener = std::function<int(const std::string& path)>;

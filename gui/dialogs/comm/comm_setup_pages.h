@@ -5,8 +5,8 @@
 // port.
 #include <array>
 
+#include "core/session/modem_exchange.h"
 #include "gui/dialogs/comm/com_port_probe.h"
-#include "gui/dialogs/comm/modem_exchange.h"
 #include "gui/framework/property_page.h"
 
 class QComboBox;

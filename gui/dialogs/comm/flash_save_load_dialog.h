@@ -4,8 +4,8 @@
 // stays responsive through a save's minutes of waiting.
 #include <functional>
 
-#include "gui/dialogs/comm/card_link.h"
-#include "gui/dialogs/comm/flash_card.h"
+#include "core/session/card_link.h"
+#include "core/session/flash_card.h"
 #include "gui/framework/dialog.h"
 
 namespace qx::gui {

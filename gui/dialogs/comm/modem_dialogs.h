@@ -2,7 +2,7 @@
 // "Initialize Modem" and "Default Modem": each sends one command to the modem when OK is
 // pressed and closes once it went out. A port held by another program, a port that does not
 // open, or a modem answering ERROR keeps the dialog open with a message.
-#include "gui/dialogs/comm/modem_exchange.h"
+#include "core/session/modem_exchange.h"
 #include "gui/framework/dialog.h"
 
 namespace qx::gui {

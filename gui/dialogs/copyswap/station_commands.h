@@ -18,8 +18,8 @@
 //                             page-specific side effects of a Default go here too
 //   refreshPageControls()     a Swap that did not go ahead: the fields shown in the controls again
 //
-// StationCommandPage (station_command_page.h) gives a programming page the three commands with
-// sensible defaults for the hooks.
+// StationCommandPage (gui/pages/common/station_command_page.h) gives a programming page the three
+// commands with sensible defaults for the hooks.
 #include "core/app/station_copy_catalogue.h"
 
 namespace qx::gui {

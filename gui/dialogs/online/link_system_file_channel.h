@@ -2,13 +2,9 @@
 // The Utilities page's requests over the session's link: the utility exchange the system speaks,
 // run off the user-interface thread so that the window keeps answering during the card's waits.
 #include "core/link/link.h"
-#include "gui/dialogs/online/system_file_requests.h"
+#include "core/session/system_file_requests.h"
 
 namespace qx::gui {
-
-inline constexpr int UTILITY_REPLY_READ_MS = 1000;
-inline constexpr int CARD_SAVE_COMPLETION_TIMEOUT_MS = 300000;
-inline constexpr int CARD_REFORMAT_COMPLETION_TIMEOUT_MS = 200000;
 
 class LinkSystemFileChannel final : public SystemFileChannel {
  public:

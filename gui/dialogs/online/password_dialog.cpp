@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "core/app/remembered_password.h"
-#include "core/link/session_hooks.h"
+#include "core/session/session_hooks.h"
 #include "gui/dialogs/online/dialog_buttons.h"
 
 namespace qx::gui {

@@ -1,6 +1,6 @@
 #include "gui/dialogs/online/system_file_data_name_dialog.h"
 
-#include "gui/dialogs/online/system_file_requests.h"
+#include "core/session/system_file_requests.h"
 
 namespace qx::gui {
 

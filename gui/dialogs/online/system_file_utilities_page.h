@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "gui/dialogs/online/system_file_requests.h"
+#include "core/session/system_file_requests.h"
 #include "gui/framework/property_page.h"
 
 namespace qx::gui {

@@ -1,114 +1,59 @@
 #include "gui/pages/extension/extension_number_page.h"
 
-#include <QComboBox>
 #include <QLineEdit>
-#include <mutex>
 
 #include "core/app/session_state.h"
 #include "gui/framework/ui_seam.h"
+#include "gui/pages/common/table_text.h"
 
 namespace qx::gui {
 
 using qx::core::NumberKind;
 
 ExtensionNumberPage::ExtensionNumberPage(int templateId, QString caption,
-                                         const ExtensionNumberRows& rows)
-    : ProgrammingPage(templateId, std::move(caption)),
-      m_ext_number(static_cast<std::size_t>(rows.rows)),
-      m_rows(rows),
-      m_loaded_number(static_cast<std::size_t>(rows.rows)) {
+                                         const ExtensionNumberRows& rows,
+                                         std::span<const PageField> fields)
+    : FieldPage(templateId, std::move(caption), fields), m_rows(rows) {
   qx::core::registerEnteredNumbers(this);
 }
 
 ExtensionNumberPage::~ExtensionNumberPage() { qx::core::unregisterEnteredNumbers(this); }
 
-qx::core::Text* ExtensionNumberPage::tableEntry(int row) const {
-  const auto i = static_cast<std::size_t>(m_rows.firstNumber - 1 + row);
-  return m_rows.kind == NumberKind::RingGroup ? &g_ring_group_master_ext[i]
-                                              : &g_station_ext_number[i];
-}
-
-void ExtensionNumberPage::load() {
-  // Edits that someone else has dropped (their page-modified entry cleared) are not shown again.
-  if (g_page_modified.get(m_rows.pageModifiedEntry) == 0) SetModified(false);
-  const bool keepEdits = holdsEdits();
-  {
-    std::lock_guard lock(qx::core::databaseMutex());
-    for (int r = 0; r < m_rows.rows; ++r) {
-      const auto i = static_cast<std::size_t>(r);
-      refreshMember(m_ext_number[i], m_loaded_number[i], QString::fromStdString(*tableEntry(r)),
-                    keepEdits);
-    }
-    loadOtherMembers(keepEdits);
-  }
-  if (!keepEdits) markClean();
-}
-
-bool ExtensionNumberPage::OnInitDialog() {
-  load();
-  UpdateData(false);
-  return true;
+PageField ExtensionNumberPage::numbersField(const ExtensionNumberRows& rows,
+                                            ControlIdOf numberIds) {
+  const bool ringGroups = rows.kind == NumberKind::RingGroup;
+  const PageField f = ringGroups ? editField(0, QX_TEXT_CELL(db.g_ring_group_master_ext[c.element]))
+                                       .message(+[](const Cell& c) {
+                                         return qx::core::invalidRingGroupMessage(c.element + 1);
+                                       })
+                                 : editField(0, QX_TEXT_CELL(db.g_station_ext_number[c.element]))
+                                       .message(+[](const Cell& c) {
+                                         return qx::core::invalidPortMessage(c.element + 1);
+                                       });
+  return f.repeat(rows.rows, 1, rows.firstNumber - 1)
+      .ids(numberIds)
+      .valid(+[](const std::string& text) { return qx::core::isValidExtensionNumber(text); })
+      .onError(qx::core::kExtensionUnd.data())
+      .raisesPageModified(rows.pageModifiedEntry);
 }
 
 bool ExtensionNumberPage::OnSetActive() {
-  load();
-  applyEnabling();
-  UpdateData(false);
-  focusNumber(0);
+  FieldPage::OnSetActive();
+  focusField(numberEditId(0));
   return true;
-}
-
-bool ExtensionNumberPage::OnKillActive() {
-  if (!holdsEdits()) return PropertyPage::OnKillActive();
-  return checkAndStore();
-}
-
-bool ExtensionNumberPage::StoreToDatabase() {
-  if (!holdsEdits()) return true;
-  return checkAndStore();
-}
-
-void ExtensionNumberPage::UndoChanges() {
-  SetModified(false);
-  load();
-  UpdateData(false);
-}
-
-void ExtensionNumberPage::OnDestroyWindow() {
-  if (!holdsEdits()) return;
-  for (int r = 0; r < m_rows.rows; ++r)
-    if (auto* edit = control<QLineEdit>(numberEditId(r)))
-      m_ext_number[static_cast<std::size_t>(r)] = edit->text();
-  captureOtherControls();
 }
 
 void ExtensionNumberPage::overlayEntered(qx::core::NumberSpace& space) const {
   if (!holdsEdits()) return;
   for (int r = 0; r < m_rows.rows; ++r) {
-    const auto i = static_cast<std::size_t>(r);
-    if (m_ext_number[i] == m_loaded_number[i]) continue;
+    const int id = numberEditId(r);
+    if (!fieldEdited(id)) continue;
     if (auto* entry = space.entry(m_rows.kind, m_rows.firstNumber + r))
-      *entry = m_ext_number[i].toStdString();
+      *entry = screenToTableText(fieldText(id)).value_or(std::string());
   }
 }
 
-bool ExtensionNumberPage::checkAndStore() {
-  if (!UpdateData(true)) return false;
-
-  for (int r = 0; r < m_rows.rows; ++r) {
-    auto& number = m_ext_number[static_cast<std::size_t>(r)];
-    if (qx::core::isValidExtensionNumber(number.toStdString())) continue;
-    number = QString::fromUtf8(qx::core::kExtensionUnd.data(),
-                               static_cast<qsizetype>(qx::core::kExtensionUnd.size()));
-    UpdateData(false);
-    focusNumber(r);
-    const int n = m_rows.firstNumber + r;
-    AfxMessageBox(QString::fromStdString(m_rows.kind == NumberKind::RingGroup
-                                             ? qx::core::invalidRingGroupMessage(n)
-                                             : qx::core::invalidPortMessage(n)));
-    return false;
-  }
-
+bool ExtensionNumberPage::checkPage() {
   const auto space = qx::core::currentNumberSpace(g_system_model.load());
   const auto others = m_rows.kind == NumberKind::RingGroup
                           ? std::span<const NumberKind>(qx::core::kRingGroupSearchOthers)
@@ -117,45 +62,9 @@ bool ExtensionNumberPage::checkAndStore() {
                                     m_rows.firstNumber + m_rows.rows - 1};
   const auto pair = qx::core::findDuplicate(space, m_rows.kind, others, scope);
   g_ext_duplicates_found.set(m_rows.duplicatesEntry, pair ? 1 : 0);
-  if (pair) {
-    AfxMessageBox(QString::fromStdString(qx::core::duplicateMessage(*pair, m_rows.wording)));
-    return false;
-  }
-
-  {
-    std::lock_guard lock(qx::core::databaseMutex());
-    for (int r = 0; r < m_rows.rows; ++r) {
-      const auto i = static_cast<std::size_t>(r);
-      if (m_ext_number[i] == m_loaded_number[i]) continue;
-      *tableEntry(r) = m_ext_number[i].toStdString();
-      m_loaded_number[i] = m_ext_number[i];
-    }
-    storeOtherMembers();
-  }
-  // What was stored is to be sent, whoever cleared the entry since the first keystroke.
-  g_page_modified.set(m_rows.pageModifiedEntry, 1);
-  markClean();
-  return true;
-}
-
-void ExtensionNumberPage::focusNumber(int row) {
-  if (auto* edit = control<QLineEdit>(numberEditId(row))) {
-    edit->setFocus();
-    edit->selectAll();
-  }
-}
-
-void ExtensionNumberPage::markEdited() {
-  SetModified(true);
-  g_page_modified.set(m_rows.pageModifiedEntry, 1);
-}
-
-void ExtensionNumberPage::watchEdits(QLineEdit* edit) {
-  connect(edit, &QLineEdit::textEdited, this, [this] { markEdited(); });
-}
-
-void ExtensionNumberPage::watchSelection(QComboBox* combo) {
-  connect(combo, &QComboBox::activated, this, [this] { markEdited(); });
+  if (!pair) return true;
+  AfxMessageBox(QString::fromStdString(qx::core::duplicateMessage(*pair, m_rows.wording)));
+  return false;
 }
 
 }  // namespace qx::gui

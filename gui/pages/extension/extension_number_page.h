@@ -2,22 +2,17 @@
 // What every extension number page shares: one number per row, the digits-or-UND rule, the one
 // duplicate search, and a store that refuses (false) rather than writes what it refused.
 //
-// The page holds edits of its own from the user's first keystroke until they are stored or
-// dropped: by Undo, or when it is shown again after its page-modified entry was cleared (File
-// New, Open, a whole download). While it holds them it shows them again when it is shown again,
-// also in a new window after its sheet was closed, and lays them over the number space that
-// every page's duplicate search sees.
-// Rows are written back only where the page's value differs from the table's, and a reload
-// (data received, a new window) refreshes the rows the user has not changed, so a table entry
-// changed meanwhile elsewhere is neither hidden nor overwritten with the page's old copy.
+// The pages are field pages (gui/pages/common/field_page.h): they hold the user's edits from the
+// first keystroke until they are stored or dropped (by Undo, or when shown again after their
+// page-modified entry was cleared: File New, Open, a whole download), show them again in a new
+// window, and write back only the rows that differ from what was loaded. While a page holds
+// edits it lays them over the number space that every page's duplicate search sees.
 #include <QString>
+#include <span>
 #include <vector>
 
 #include "core/app/extension_numbers.h"
-#include "gui/workspace/programming_page.h"
-
-class QLineEdit;
-class QComboBox;
+#include "gui/pages/common/field_page.h"
 
 namespace qx::gui {
 
@@ -30,62 +25,27 @@ struct ExtensionNumberRows {
   qx::core::DuplicateWording wording;
 };
 
-// A member takes the table's value unless it holds an edit of the user's; `loaded` follows the
-// table either way.
-template <class T>
-void refreshMember(T& member, T& loaded, const T& table, bool keepEdits) {
-  if (!keepEdits || member == loaded) member = table;
-  loaded = table;
-}
-
-class ExtensionNumberPage : public ProgrammingPage, public qx::core::EnteredNumbers {
+class ExtensionNumberPage : public FieldPage, public qx::core::EnteredNumbers {
   Q_OBJECT
  public:
-  ExtensionNumberPage(int templateId, QString caption, const ExtensionNumberRows& rows);
+  // `fields` holds the numbers' row (numbersField) among the page's others.
+  ExtensionNumberPage(int templateId, QString caption, const ExtensionNumberRows& rows,
+                      std::span<const PageField> fields);
   ~ExtensionNumberPage() override;
 
-  bool OnInitDialog() override;
   bool OnSetActive() override;
-  // Checks and stores the edits it holds; false keeps the page (its message has been shown).
-  bool OnKillActive() override;
-  // The same for Save, Save As and Send; false stops them. Without edits it writes nothing.
-  bool StoreToDatabase() override;
-  // Drops the edits and shows the tables again.
-  void UndoChanges() override;
-
-  bool holdsEdits() const { return isModified(); }
   void overlayEntered(qx::core::NumberSpace& space) const override;
 
-  // The number of row r (0-based) as entered.
-  std::vector<QString> m_ext_number;
+  // The row of the numbers: digits or "UND", a bad one set to "UND" with the row's message.
+  static PageField numbersField(const ExtensionNumberRows& rows, ControlIdOf numberIds);
 
  protected:
-  // The page's own members besides the numbers, from and to the tables (under the lock);
-  // `keepEdits`: only the members the user has not changed take the tables' values.
-  virtual void loadOtherMembers(bool keepEdits) { (void)keepEdits; }
-  virtual void storeOtherMembers() {}
-  // The window goes (its sheet is closed or rebuilt): the controls' texts go into the members
-  // without a check, so that nothing typed is lost.
-  void OnDestroyWindow() override;
-  virtual void captureOtherControls() {}
-  // Enables the controls as the model and the connection say; called on every activation.
-  virtual void applyEnabling() {}
+  // The duplicate search, after every row has passed its own check.
+  bool checkPage() override;
   virtual int numberEditId(int row) const = 0;
 
-  // Connects the control's user signal to the modified marks.
-  void watchEdits(QLineEdit* edit);
-  void watchSelection(QComboBox* combo);
-  void markEdited();
-
-  qx::core::Text* tableEntry(int row) const;
-
  private:
-  bool checkAndStore();
-  void load();
-  void focusNumber(int row);
-
   ExtensionNumberRows m_rows;
-  std::vector<QString> m_loaded_number;
 };
 
 }  // namespace qx::gui

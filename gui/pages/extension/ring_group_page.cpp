@@ -17,13 +17,42 @@ namespace {
 
 constexpr int kExtRingGroupNameMaxChars = 15;
 
+const ExtensionNumberRows kRingGroupRows{NumberKind::RingGroup,         1,
+                                         static_cast<int>(GROUP_COUNT), EXT_PM_RING_GROUPS,
+                                         EXT_DUP_RING_GROUPS,           kRingGroupWording};
+
+int nameId(int group) {
+  return ExtensionRingGroupsPPage::groupNameEditId(static_cast<std::size_t>(group));
+}
+int numberId(int group) {
+  return ExtensionRingGroupsPPage::groupNumberEditId(static_cast<std::size_t>(group));
+}
+int ringTypeId(int group) {
+  return ExtensionRingGroupsPPage::groupRingTypeComboId(static_cast<std::size_t>(group));
+}
+
+// Names, numbers, ring types: the order in which a store checks them.
+std::vector<PageField> ringGroupFields() {
+  const int groups = static_cast<int>(GROUP_COUNT);
+  return {
+      editField(0, QX_TEXT_CELL(db.g_ring_group_name[c.element]))
+          .repeat(groups)
+          .ids(nameId)
+          .maxLength(kExtRingGroupNameMaxChars)
+          .raisesPageModified(EXT_PM_RING_GROUPS),
+      ExtensionNumberPage::numbersField(kRingGroupRows, numberId),
+      // A stored type outside the list shows no item; it stays as it is until one is picked.
+      comboField(0, QX_INT_CELL(db.g_ring_group_ring_type[c.element]))
+          .repeat(groups)
+          .ids(ringTypeId)
+          .raisesPageModified(EXT_PM_RING_GROUPS),
+  };
+}
+
 }  // namespace
 
 ExtensionRingGroupsPPage::ExtensionRingGroupsPPage()
-    : ExtensionNumberPage(
-          638, QStringLiteral("Ring Groups"),
-          ExtensionNumberRows{NumberKind::RingGroup, 1, static_cast<int>(GROUP_COUNT),
-                              EXT_PM_RING_GROUPS, EXT_DUP_RING_GROUPS, kRingGroupWording}) {}
+    : ExtensionNumberPage(638, QStringLiteral("Ring Groups"), kRingGroupRows, ringGroupFields()) {}
 
 void ExtensionRingGroupsPPage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
@@ -42,57 +71,14 @@ void ExtensionRingGroupsPPage::CreateControls(QWidget* window) {
     auto* number = makeControl<QLineEdit>(box, groupNumberEditId(g));
     number->setAlignment(Qt::AlignHCenter);
     number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    watchEdits(number);
     grid->addWidget(number, row, 1);
     auto* name = makeControl<QLineEdit>(box, groupNameEditId(g));
     name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('M'))));
-    watchEdits(name);
     grid->addWidget(name, row, 2);
     auto* type = makeControl<QComboBox>(box, groupRingTypeComboId(g));
     type->addItems({QStringLiteral("Standard Group"), QStringLiteral("Ring Type A"),
                     QStringLiteral("Ring Type B"), QStringLiteral("Ring Type C")});
-    watchSelection(type);
     grid->addWidget(type, row, 3);
-  }
-}
-
-void ExtensionRingGroupsPPage::DoDataExchange(DataExchange& dx) {
-  for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
-    DDX_Text(dx, groupNameEditId(g), m_name[g]);
-    DDV_MaxChars(dx, m_name[g], kExtRingGroupNameMaxChars);
-  }
-  for (std::size_t g = 0; g < GROUP_COUNT; ++g) DDX_Text(dx, groupNumberEditId(g), m_ext_number[g]);
-  for (std::size_t g = 0; g < GROUP_COUNT; ++g)
-    DDX_CBIndex(dx, groupRingTypeComboId(g), m_ring_type[g]);
-}
-
-void ExtensionRingGroupsPPage::loadOtherMembers(bool keepEdits) {
-  for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
-    refreshMember(m_name[g], m_loaded_name[g], QString::fromStdString(g_ring_group_name[g]),
-                  keepEdits);
-    refreshMember(m_ring_type[g], m_loaded_ring_type[g], int{g_ring_group_ring_type[g]}, keepEdits);
-  }
-}
-
-void ExtensionRingGroupsPPage::captureOtherControls() {
-  for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
-    if (auto* name = control<QLineEdit>(groupNameEditId(g))) m_name[g] = name->text();
-    if (auto* type = control<QComboBox>(groupRingTypeComboId(g)))
-      m_ring_type[g] = type->currentIndex();
-  }
-}
-
-void ExtensionRingGroupsPPage::storeOtherMembers() {
-  for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
-    if (m_name[g] != m_loaded_name[g]) {
-      g_ring_group_name[g] = m_name[g].toStdString();
-      m_loaded_name[g] = m_name[g];
-    }
-    // A stored type outside the list shows no item; it stays as it is until one is picked.
-    if (m_ring_type[g] != m_loaded_ring_type[g] && m_ring_type[g] >= 0) {
-      g_ring_group_ring_type[g] = m_ring_type[g];
-      m_loaded_ring_type[g] = m_ring_type[g];
-    }
   }
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // Ring group master numbers, names and ring types (program 0511), the third tab of the System
 // sheet of the Extension Numbering group; the same on both models.
-#include <array>
-
 #include "gui/pages/extension/extension_number_page.h"
 
 namespace qx::gui {
@@ -18,22 +16,11 @@ class ExtensionRingGroupsPPage : public ExtensionNumberPage {
   }
   static int groupRingTypeComboId(std::size_t group) { return 1096 + static_cast<int>(group); }
 
-  std::array<QString, GROUP_COUNT> m_name;
-  std::array<int, GROUP_COUNT> m_ring_type{};  // GroupRingType
-
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
-  void loadOtherMembers(bool keepEdits) override;
-  void storeOtherMembers() override;
-  void captureOtherControls() override;
   int numberEditId(int row) const override {
     return groupNumberEditId(static_cast<std::size_t>(row));
   }
-
- private:
-  std::array<QString, GROUP_COUNT> m_loaded_name;
-  std::array<int, GROUP_COUNT> m_loaded_ring_type{};
 };
 
 }  // namespace qx::gui

@@ -39,12 +39,39 @@ constexpr const char* kStationGroupTitle = "Station Extension Number Assignments
 constexpr const char* kVoiceMailGroupTitle = "Voice Mail Extension Number Assignments (0502)";
 
 ExtensionNumberRows rowsOf(const ExtStationPageDef& def) {
-  return ExtensionNumberRows{NumberKind::Station,    def.firstPort,       def.rows,
+  return ExtensionNumberRows{NumberKind::Station,   def.firstPort,       def.rows,
                              def.pageModifiedEntry, def.duplicatesEntry, def.wording};
 }
 
-StationTexts::size_type entryOf(const ExtStationPageDef& def, int row) {
-  return static_cast<StationTexts::size_type>(def.firstPort - 1 + row);
+int numberIdOf(int index) { return extStationNumberEditId(index + 1); }
+int nameIdOf(int index) { return extStationNameEditId(index + 1); }
+
+EnableRule numberEnabling(ExtStationNumberEnabling enabling) {
+  switch (enabling) {
+    case ExtStationNumberEnabling::Qx2000Only:
+      return QX_ENABLE_RULE(g_system_model.load() == MODEL_QX2000);
+    case ExtStationNumberEnabling::Qx2000AllQx1000First24:
+      return QX_ENABLE_RULE(g_system_model.load() == MODEL_QX2000 || c.element < 24);
+    case ExtStationNumberEnabling::Always:
+      break;
+  }
+  return nullptr;
+}
+
+// Names, then numbers: the order in which a store checks them. Names the page only shows are
+// never written back: another page may have changed them.
+std::vector<PageField> stationFields(const ExtStationPageDef& def) {
+  PageField names = editField(0, QX_TEXT_CELL(db.g_station_name[c.element]))
+                        .repeat(def.rows, 1, def.firstPort - 1)
+                        .ids(nameIdOf);
+  if (def.names == ExtStationNameField::Editable)
+    names = names.maxLength(kExtStationNameMaxChars).raisesPageModified(def.pageModifiedEntry);
+  else
+    names = names.showOnly();
+  if (def.names == ExtStationNameField::ReadOnlyEnabledWithVmPorts)
+    names = names.enabledWhen(QX_ENABLE_RULE(g_vm_ports_in_navigation.load() == 1));
+  return {names, ExtensionNumberPage::numbersField(rowsOf(def), numberIdOf)
+                     .enabledWhen(numberEnabling(def.enabling))};
 }
 
 }  // namespace
@@ -60,10 +87,9 @@ int extStationNameEditId(int row) {
 }
 
 ExtensionPortAssignmentsPage::ExtensionPortAssignmentsPage(const ExtStationPageDef& def)
-    : ExtensionNumberPage(def.templateId, QString::fromUtf8(def.caption), rowsOf(def)),
-      m_name(static_cast<std::size_t>(def.rows)),
-      m_def(def),
-      m_loaded_name(static_cast<std::size_t>(def.rows)) {}
+    : ExtensionNumberPage(def.templateId, QString::fromUtf8(def.caption), rowsOf(def),
+                          stationFields(def)),
+      m_def(def) {}
 
 void ExtensionPortAssignmentsPage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
@@ -94,69 +120,15 @@ void ExtensionPortAssignmentsPage::CreateControls(QWidget* window) {
     number->setAlignment(Qt::AlignHCenter);
     number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     grid->addWidget(number, gridRow, base + 1);
-    watchEdits(number);
   }
   for (int r = 0; r < m_def.rows; ++r) {
     auto* name = makeControl<QLineEdit>(box, extStationNameEditId(r + 1));
     name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('M'))));
-    if (m_def.names == ExtStationNameField::Editable) {
-      watchEdits(name);
-    } else {
+    if (m_def.names != ExtStationNameField::Editable) {
       name->setReadOnly(true);
       if (m_def.names == ExtStationNameField::ReadOnly) name->setFocusPolicy(Qt::NoFocus);
     }
     grid->addWidget(name, 1 + r % m_def.rowsPerColumn, 4 * (r / m_def.rowsPerColumn) + 2);
-  }
-}
-
-void ExtensionPortAssignmentsPage::DoDataExchange(DataExchange& dx) {
-  for (int r = 0; r < m_def.rows; ++r) {
-    auto& name = m_name[static_cast<std::size_t>(r)];
-    DDX_Text(dx, extStationNameEditId(r + 1), name);
-    if (m_def.names == ExtStationNameField::Editable)
-      DDV_MaxChars(dx, name, kExtStationNameMaxChars);
-  }
-  for (int r = 0; r < m_def.rows; ++r)
-    DDX_Text(dx, extStationNumberEditId(r + 1), m_ext_number[static_cast<std::size_t>(r)]);
-}
-
-void ExtensionPortAssignmentsPage::loadOtherMembers(bool keepEdits) {
-  for (int r = 0; r < m_def.rows; ++r) {
-    const auto i = static_cast<std::size_t>(r);
-    refreshMember(m_name[i], m_loaded_name[i],
-                  QString::fromStdString(g_station_name[entryOf(m_def, r)]), keepEdits);
-  }
-}
-
-void ExtensionPortAssignmentsPage::storeOtherMembers() {
-  // Names the page only shows are never written back: another page may have changed them.
-  if (m_def.names != ExtStationNameField::Editable) return;
-  for (int r = 0; r < m_def.rows; ++r) {
-    const auto i = static_cast<std::size_t>(r);
-    if (m_name[i] == m_loaded_name[i]) continue;
-    g_station_name[entryOf(m_def, r)] = m_name[i].toStdString();
-    m_loaded_name[i] = m_name[i];
-  }
-}
-
-void ExtensionPortAssignmentsPage::captureOtherControls() {
-  for (int r = 0; r < m_def.rows; ++r)
-    if (auto* name = control<QLineEdit>(extStationNameEditId(r + 1)))
-      m_name[static_cast<std::size_t>(r)] = name->text();
-}
-
-void ExtensionPortAssignmentsPage::applyEnabling() {
-  const bool qx2000 = g_system_model.load() == MODEL_QX2000;
-  for (int r = 0; r < m_def.rows; ++r) {
-    bool enabled = true;
-    if (m_def.enabling == ExtStationNumberEnabling::Qx2000Only) enabled = qx2000;
-    if (m_def.enabling == ExtStationNumberEnabling::Qx2000AllQx1000First24)
-      enabled = qx2000 || r < 24;
-    if (auto* number = control<QLineEdit>(extStationNumberEditId(r + 1)))
-      number->setEnabled(enabled);
-    if (m_def.names != ExtStationNameField::ReadOnlyEnabledWithVmPorts) continue;
-    if (auto* name = control<QLineEdit>(extStationNameEditId(r + 1)))
-      name->setEnabled(g_vm_ports_in_navigation.load() == 1);
   }
 }
 

@@ -3,9 +3,6 @@
 // design for the QX2000 station pages 1-48, 49-96 and 97-128, the QX1000 station page, the two
 // voice-mail port pages, the QX1000 analog page (built, never shown) and the voice-mail station
 // port page (never built by the program). Each given class only chooses its parameters.
-#include <QString>
-#include <vector>
-
 #include "gui/pages/extension/extension_number_page.h"
 
 namespace qx::gui {
@@ -52,20 +49,12 @@ class ExtensionPortAssignmentsPage : public ExtensionNumberPage {
 
   const ExtStationPageDef& def() const { return m_def; }
 
-  std::vector<QString> m_name;
-
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
-  void loadOtherMembers(bool keepEdits) override;
-  void storeOtherMembers() override;
-  void applyEnabling() override;
-  void captureOtherControls() override;
   int numberEditId(int row) const override { return extStationNumberEditId(row + 1); }
 
  private:
   ExtStationPageDef m_def;
-  std::vector<QString> m_loaded_name;
 };
 
 class ExtensionPortAssignmentsPPage1 : public ExtensionPortAssignmentsPage {

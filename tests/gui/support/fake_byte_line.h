@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/dialogs/comm/byte_line.h"
+#include "core/session/byte_line.h"
 
 namespace qx::test {
 

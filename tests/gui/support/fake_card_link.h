@@ -7,7 +7,7 @@
 #include <deque>
 #include <mutex>
 
-#include "gui/dialogs/comm/card_link.h"
+#include "core/session/card_link.h"
 
 namespace qx::test {
 

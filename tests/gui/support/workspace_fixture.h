@@ -17,9 +17,9 @@
 #include "core/app/session_state.h"
 #include "core/link/link_state.h"
 #include "gui/framework/property_sheet.h"
+#include "gui/pages/common/programming_page.h"
 #include "gui/workspace/copy_swap_state.h"
 #include "gui/workspace/group_table.h"
-#include "gui/workspace/programming_page.h"
 #include "gui/workspace/workspace.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 

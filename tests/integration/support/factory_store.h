@@ -12,11 +12,11 @@
 #include "core/app/database.h"
 #include "core/app/factory_defaults.h"
 #include "core/app/session_state.h"
-#include "core/link/change_flag_ops.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "core/programs/link_transport.h"
 #include "core/programs/send_table.h"
+#include "core/session/change_flag_ops.h"
 #include "sim/simulator.h"
 
 namespace qx::test {

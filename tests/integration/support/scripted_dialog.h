@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/link/online_utilities.h"
-#include "core/link/send_commands.h"
+#include "core/session/online_utilities.h"
+#include "core/session/send_commands.h"
 
 namespace qx::test {
 

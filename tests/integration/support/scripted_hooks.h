@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/link/session_hooks.h"
+#include "core/session/session_hooks.h"
 
 namespace qx::test {
 

@@ -1,0 +1,59 @@
+#include "core/session/card_link.h"
+
+#include "core/link/frame_coder.h"
+#include "core/link/link.h"
+#include "core/link/link_state.h"
+#include "core/session/system_file_requests.h"
+
+namespace qx::gui {
+
+namespace {
+constexpr int kReplyMax = 4096;
+
+std::uint8_t bcd(int two_digits) {
+  return static_cast<std::uint8_t>(((two_digits / 10) << 4) | (two_digits % 10));
+}
+}  // namespace
+
+LinkCardLink::LinkCardLink(link::Link& link) : m_link(link) {}
+
+std::unique_lock<std::recursive_mutex> LinkCardLink::holdLine() { return m_link.lockLine(); }
+
+int LinkCardLink::accessLevel() const { return g_access_level.load(); }
+
+int LinkCardLink::ReadProgram(int program, std::vector<std::uint8_t>& reply) {
+  reply.assign(kReplyMax, 0);
+  const int result = m_link.RequestProgram(bcd(program / 100 % 100), bcd(program % 100), 0xFF, 0xFF,
+                                           reply, program);
+  reply.resize(result == link::READ_OK ? static_cast<std::size_t>(m_link.replyLength()) : 0);
+  return result;
+}
+
+bool LinkCardLink::SendUtilityFrame(std::span<const std::uint8_t> body) {
+  m_link.port().RXFlush();
+  m_link.sendDlePair(link::ENQ);
+  // The answer to the line request is taken but not judged: the frame's own answer is.
+  m_link.WaitDleAck(link::LINK_SHORT_READ_MS);
+  m_link.sendBytes(link::buildFrame(body));
+  const bool acknowledged = m_link.WaitDleAck(UTILITY_REPLY_READ_MS) == link::WAIT_ACK;
+  m_link.SendDleEot();
+  return acknowledged;
+}
+
+bool LinkCardLink::WaitDleEnq(int timeout_ms) { return m_link.WaitDleEnq(timeout_ms) == 1; }
+bool LinkCardLink::WaitDleEot(int timeout_ms) { return m_link.WaitDleEot(timeout_ms) == 1; }
+void LinkCardLink::SendDleAck() { m_link.SendDleAck(); }
+
+bool LinkCardLink::ReadReplyBlock(std::vector<std::uint8_t>& block, int timeout_ms) {
+  std::vector<std::uint8_t> wire;
+  if (m_link.ReadReplyBlock(wire, timeout_ms) != 1) {
+    block.clear();
+    return false;
+  }
+  block.assign(wire.size(), 0);
+  const link::BlockDecode decoded = link::DecodeReplyBlock(wire, block);
+  block.resize(decoded.length);
+  return !decoded.overflow;
+}
+
+}  // namespace qx::gui

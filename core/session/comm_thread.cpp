@@ -1,0 +1,541 @@
+#include "core/session/comm_thread.h"
+
+#include <array>
+#include <chrono>
+#include <span>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/database.h"
+#include "core/app/paths.h"
+#include "core/app/session_state.h"
+#include "core/programs/download.h"
+#include "core/programs/program_table.h"
+#include "core/session/change_flag_ops.h"
+
+namespace qx::link {
+
+using namespace qx::core;
+using qx::programs::ProgramSession;
+using qx::programs::ReceiveOutcome;
+
+namespace {
+
+constexpr int kLastStage = RECEIVE_STAGE_8008;
+
+// The group each on-demand stage refreshes (-1 none).
+constexpr std::array<int, RECEIVE_STAGE_COUNT> kStageGroup = {WAITING_COS,
+                                                              WAITING_TIMERS,
+                                                              WAITING_ACCOUNTS,
+                                                              WAITING_GROUPS,
+                                                              WAITING_CALLER_ID,
+                                                              WAITING_DID,
+                                                              WAITING_SYSTEM_SPEED_DIAL,
+                                                              WAITING_TOLL_RESTRICTION,
+                                                              WAITING_STATIONS,
+                                                              WAITING_TRUNKS,
+                                                              WAITING_DSS_CONSOLE,
+                                                              WAITING_VOICE_MAIL,
+                                                              -1,
+                                                              -1,
+                                                              -1,
+                                                              -1,
+                                                              -1};
+
+// The stage requested when a pass finds stages not done, one per pass.
+constexpr std::array<int, RECEIVE_STAGE_COUNT> kFallbackOrder = {
+    RECEIVE_STAGE_0101,      RECEIVE_STAGE_1201, RECEIVE_STAGE_1002,     RECEIVE_STAGE_TIMERS,
+    RECEIVE_STAGE_CALLER_ID, RECEIVE_STAGE_DID,  RECEIVE_STAGE_STATIONS, RECEIVE_STAGE_TRUNKS,
+    RECEIVE_STAGE_TOLL,      RECEIVE_STAGE_1704, RECEIVE_STAGE_1101,     RECEIVE_STAGE_VOICE_MAIL,
+    RECEIVE_STAGE_8004,      RECEIVE_STAGE_8005, RECEIVE_STAGE_8006,     RECEIVE_STAGE_8007,
+    RECEIVE_STAGE_8008};
+
+int stageStep(int stage, bool big) {
+  switch (stage) {
+    case RECEIVE_STAGE_TIMERS:
+      return big ? 8 : 4;
+    case RECEIVE_STAGE_CALLER_ID:
+    case RECEIVE_STAGE_VOICE_MAIL:
+      return 2;
+    case RECEIVE_STAGE_DID:
+      return big ? 3 : 0;
+    case RECEIVE_STAGE_TOLL:
+      return 42;
+    case RECEIVE_STAGE_STATIONS:
+      return 11;
+    case RECEIVE_STAGE_TRUNKS:
+      return 5;
+    default:
+      return 1;
+  }
+}
+
+// The system-wide programs downloaded again after a Receive-all, and the group each refreshes.
+struct SystemStageProgram {
+  int program;
+  int group;
+  bool bigOnly;
+};
+constexpr SystemStageProgram kSystemStage[] = {
+    {501, WAITING_EXTENSION_NUMBERING, false},
+    {502, WAITING_EXTENSION_NUMBERING, false},
+    {503, WAITING_EXTENSION_NUMBERING, false},
+    {510, WAITING_EXTENSION_NUMBERING, false},
+    {511, WAITING_EXTENSION_NUMBERING, false},
+    {9902, WAITING_PORTS, false},
+    {9903, WAITING_PORTS, false},
+    {9904, WAITING_PORTS, true},
+    {301, WAITING_SYSTEM, false},
+    {302, WAITING_SYSTEM, false},
+    {201, WAITING_SYSTEM, false},
+    {801, WAITING_SYSTEM, false},
+    {9905, WAITING_SYSTEM, false},
+    {9803, WAITING_SYSTEM, false},
+    {9805, WAITING_SYSTEM, false},
+    {202, WAITING_SYSTEM, false},
+    {203, WAITING_SYSTEM, false},
+    {610, WAITING_SYSTEM, false},
+};
+
+// Per-index programs of the index loop and the rows of their per-index received flags.
+struct IndexProgram {
+  int program;
+  int row;
+};
+constexpr IndexProgram kTrunkPrograms[] = {{1001, TRUNK_RECEIVED_1001},
+                                           {1003, TRUNK_RECEIVED_1003},
+                                           {1004, TRUNK_RECEIVED_1004},
+                                           {1005, TRUNK_RECEIVED_1005},
+                                           {1006, TRUNK_RECEIVED_1006}};
+constexpr IndexProgram kKeyPrograms[] = {
+    {1701, STATION_RECEIVED_1701}, {1703, STATION_RECEIVED_1703}, {1705, STATION_RECEIVED_1705}};
+constexpr IndexProgram kStationPrograms[] = {
+    {1801, STATION_RECEIVED_1801}, {1802, STATION_RECEIVED_1802},
+    {1803, STATION_RECEIVED_1803}, {1804, STATION_RECEIVED_1804},
+    {1805, STATION_RECEIVED_1805}, {1806, STATION_RECEIVED_1806_COPY},
+    {1807, STATION_RECEIVED_1807}, {1808, STATION_RECEIVED_1808}};
+
+bool trunkProgram(int program) { return program >= 1001 && program <= 1006; }
+
+}  // namespace
+
+// The codecs' link with their notices going to the dialog instead of a box.
+class CommunicationThread::NoticeLink final : public qx::programs::ProgramLink {
+ public:
+  NoticeLink(qx::programs::ProgramLink& inner, CommMessageSink& sink)
+      : m_inner(inner), m_sink(sink) {}
+  qx::programs::ReadReply requestProgram(qx::programs::ProgramCode program,
+                                         std::uint16_t index) override {
+    return m_inner.requestProgram(program, index);
+  }
+  qx::programs::WriteResult writeFrames(const qx::programs::WriteCall& call) override {
+    return m_inner.writeFrames(call);
+  }
+  std::optional<int> lastLoggedProgram() const override { return m_inner.lastLoggedProgram(); }
+  void appendLog(int programCode, int resultCode) override {
+    m_inner.appendLog(programCode, resultCode);
+  }
+  void postNotice(const std::string& text) override { m_sink.notice(CommNotice{text, false}); }
+
+ private:
+  qx::programs::ProgramLink& m_inner;
+  CommMessageSink& m_sink;
+};
+
+CommThreadSetup CommThreadSetup::globals(qx::programs::ProgramLink& transport,
+                                         CommMessageSink& sink, Link* link) {
+  return CommThreadSetup{.db = g_database,
+                         .changes = g_change_flags,
+                         .comm = g_comm_state,
+                         .session = g_session_flags,
+                         .transport = transport,
+                         .sink = sink,
+                         .link = link,
+                         .log = nullptr,
+                         .log_path = {},
+                         .clock = nullptr,
+                         .timing = {},
+                         .receivers = nullptr};
+}
+
+CommunicationThread::CommunicationThread(CommThreadSetup setup)
+    : m_setup(std::move(setup)),
+      m_noticeLink(std::make_unique<NoticeLink>(m_setup.transport, m_setup.sink)),
+      m_session{m_setup.db, m_setup.changes, m_setup.comm, m_setup.session, *m_noticeLink},
+      m_clock(m_setup.clock ? *m_setup.clock : systemClock()) {}
+
+CommunicationThread::~CommunicationThread() { stopAndJoin(); }
+
+void CommunicationThread::start() {
+  if (m_thread.joinable()) return;
+  CommState& comm = m_setup.comm;
+  comm.g_receive_busy = 1;
+  CountReceiveBlocks(m_setup.changes, comm, m_session.model());
+  comm.g_receive_blocks_left = 0;
+  m_running = true;
+  m_thread = std::thread([this] { run(); });
+}
+
+void CommunicationThread::stop() {
+  {
+    std::lock_guard lock(m_wakeMutex);
+    m_stopRequested = true;
+  }
+  // A thread that has ended already (after Initialize System) leaves the flags to the session.
+  if (!m_running.load()) return;
+  m_setup.comm.g_comm_abort = 1;
+  m_wake.notify_all();
+  if (m_setup.link) m_setup.link->abortWaits();
+}
+
+void CommunicationThread::join() {
+  if (m_thread.joinable()) m_thread.join();
+}
+
+void CommunicationThread::stopAndJoin() {
+  if (!m_thread.joinable()) return;
+  stop();
+  join();
+  // The line is free again for the exchanges that end the session.
+  if (m_setup.link) m_setup.link->clearAbort();
+}
+
+bool CommunicationThread::waitForSendPass(int limit_ms, const std::function<void()>& pump,
+                                          int step_ms) {
+  const CommState& comm = m_setup.comm;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+  for (;;) {
+    if (comm.g_send_requested.load() == 0 && comm.g_send_pass_active.load() == 0) return true;
+    if (!running()) return comm.g_send_pass_active.load() == 0;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (pump) pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(step_ms));
+  }
+}
+
+void CommunicationThread::run() {
+  while (pass()) m_passes.fetch_add(1);
+  finishThread();
+  m_running = false;
+}
+
+void CommunicationThread::finishThread() {
+  CommState& comm = m_setup.comm;
+  comm.g_receive_busy = 0;
+  comm.g_receive_blocks_left = CountReceiveBlocks(m_setup.changes, comm, m_session.model());
+  post(WM_COMM_RECEIVE_PROGRESS);
+}
+
+void CommunicationThread::post(CommMessage message) { m_setup.sink.post(message); }
+
+void CommunicationThread::pause(int ms) {
+  const int real = m_clock.waitMs(ms);
+  std::unique_lock lock(m_wakeMutex);
+  m_wake.wait_for(lock, std::chrono::milliseconds(real), [this] { return m_stopRequested.load(); });
+}
+
+std::uint64_t CommunicationThread::logAppended() {
+  return (m_setup.log ? *m_setup.log : g_comm_log).appended();
+}
+
+bool CommunicationThread::transferBroken() {
+  return m_stopRequested.load() || (m_setup.link && m_setup.link->aborted());
+}
+
+bool CommunicationThread::lineLost() {
+  if (m_lineLostSeen) return true;
+  if (!m_setup.link || !m_setup.link->port().lineDropped()) return false;
+  m_lineLostSeen = true;
+  CommState& comm = m_setup.comm;
+  // Nothing more goes to the line: every receiver is skipped, the transfer in hand ends, and
+  // the thread finishes after this pass.
+  comm.g_comm_abort = 1;
+  comm.g_session_closing = 1;
+  const bool sending = comm.g_send_pass_active.load() != 0;
+  m_setup.sink.notice(
+      CommNotice{sending ? TEXT_LINE_LOST_SENDING : TEXT_LINE_LOST_RECEIVING, true});
+  return true;
+}
+
+bool CommunicationThread::pass() {
+  CommState& comm = m_setup.comm;
+  auto stopping = [&] { return comm.g_thread_stop.load() != 0 || m_stopRequested.load(); };
+
+  // 1. The end.
+  if (m_finished) return false;
+  if (comm.g_thread_exit_request.load() || stopping()) {
+    m_finished = true;
+    comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
+    post(WM_COMM_RECEIVE_PROGRESS);
+    return false;
+  }
+  // 2. What is still to receive.
+  comm.g_receive_blocks_left = CountReceiveBlocks(m_setup.changes, comm, m_session.model());
+  // 3. System programs a Receive-all asked for again.
+  if (comm.g_receive_system_programs.load()) systemProgramStage();
+  // 4.
+  if (!stopping() && !comm.g_stage_done[RECEIVE_STAGE_TOLL].load()) post(WM_COMM_TOLL_MENU);
+  // 5. The on-demand stages; a stage that runs may request its successor for this same pass.
+  for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage)
+    if (!stopping() && stageDue(stage)) runStage(stage);
+  // 6. One stage left over is requested for the next pass; with all done, the other ports.
+  if (!stopping()) {
+    requestFallbackStage();
+    if (allStagesDone() && !comm.g_all_ports_received.load()) indexLoop();
+  }
+  // 7. Reload the open pages after a re-receive.
+  if (comm.g_undo_after_rereceive.load() == 2) {
+    pause(m_setup.timing.short_ms);
+    post(WM_COMM_UNDO);
+    pause(m_setup.timing.short_ms);
+    comm.g_undo_after_rereceive = 0;
+  }
+  // 8. The dialog's requests.
+  ServeDialogRequests(*this, m_setup.timing.short_ms);
+  // 9.
+  writeLogIfDue();
+  // 10. A command holds the line.
+  const bool held = comm.g_stop_receiving.load() || comm.g_utility_running.load();
+  if (held) {
+    comm.g_all_ports_received = 1;
+    comm.g_session_closing = 0;
+  }
+  // 11. Idle or still downloading.
+  if (comm.g_all_ports_received.load() && allStagesDone() && !stopping()) {
+    comm.g_receive_busy = 0;
+    comm.g_reception_incomplete = 0;
+    comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
+    post(WM_COMM_RECEIVE_PROGRESS);
+  } else if (!stopping()) {
+    comm.g_receive_busy = 1;
+    comm.g_reception_incomplete = 1;
+  }
+  // 12.
+  if (comm.g_stop_receiving.load() || comm.g_utility_running.load()) comm.g_receive_busy = 0;
+  // 13. A closing session ends the thread after this pass, unless a command holds the line (it
+  // may have raised both flags after step 10 looked).
+  if (comm.g_session_closing.load() && !comm.g_stop_receiving.load() &&
+      !comm.g_utility_running.load())
+    m_finished = true;
+  // 14.
+  DispatchDeferredCommands(*this, m_setup.timing.dispatch_ms);
+  // 15.
+  pause(m_setup.timing.pass_ms);
+  return true;
+}
+
+void CommunicationThread::writeLogIfDue() {
+  CommState& comm = m_setup.comm;
+  if (comm.g_comm_log_written.load()) return;
+  CommLog& log = m_setup.log ? *m_setup.log : g_comm_log;
+  // A failed write is not shown; the entries stay unwritten, so the flush at the end of the
+  // session or at exit tries again.
+  (void)log.writeTo(m_setup.log_path.empty() ? commLogFilePath() : m_setup.log_path);
+  comm.g_comm_log_written = 1;
+}
+
+void CommunicationThread::lowerProgress(int by) { m_setup.comm.g_receive_blocks_left -= by; }
+
+void CommunicationThread::refresh(int group) {
+  const auto& waiting = m_setup.comm.g_group_waiting;
+  if (!waiting[static_cast<std::size_t>(group)].load()) return;
+  for (std::size_t g = 0; g < GROUP_WAITING_COUNT; ++g)
+    if (static_cast<int>(g) != group && waiting[g].load()) return;
+  pause(m_setup.timing.short_ms);
+  post(WM_COMM_REFRESH_GROUP);
+}
+
+qx::programs::Receiver CommunicationThread::receiverOf(int program) const {
+  return m_setup.receivers ? m_setup.receivers(program) : qx::programs::findReceiver(program);
+}
+
+int CommunicationThread::currentStationPort() const {
+  const int station = m_setup.session.g_current_station.load();
+  return station >= 1 && station <= static_cast<int>(STATION_PORT_COUNT) ? station - 1 : 0;
+}
+
+int CommunicationThread::currentTrunk() const {
+  const int trunk = m_setup.session.g_current_trunk.load();
+  return trunk >= 1 && trunk <= static_cast<int>(TRUNK_COUNT) ? trunk - 1 : 0;
+}
+
+void CommunicationThread::systemProgramStage() {
+  CommState& comm = m_setup.comm;
+  const ChangeFlags& changes = m_setup.changes;
+  post(WM_COMM_RECEIVE_PROGRESS);
+  // Each test that matches makes its group the only one waiting; a later match wins.
+  for (auto [shown, waiting] :
+       {std::pair{SHOWN_SYSTEM, WAITING_SYSTEM}, std::pair{SHOWN_PORTS, WAITING_PORTS},
+        std::pair{SHOWN_EXTENSION_NUMBERING, WAITING_EXTENSION_NUMBERING}}) {
+    if (comm.g_group_shown[shown].load()) {
+      comm.g_group_waiting.fill(0);
+      comm.g_group_waiting[waiting] = 1;
+    }
+  }
+  const bool big = m_session.model() == MODEL_QX2000;
+  for (const SystemStageProgram& p : kSystemStage) {
+    if (p.bigOnly && !big) continue;
+    const CatalogueProgram* info = findCatalogueProgram(p.program);
+    if (info && info->received >= 0 && changes.g_program_received.get(info->received)) continue;
+    if (auto receive = receiverOf(p.program))
+      if (!comm.g_comm_abort.load()) receive(m_session, -1);
+    lowerProgress(1);
+    post(WM_COMM_RECEIVE_PROGRESS);
+    refresh(p.group);
+    lineLost();
+  }
+  comm.g_receive_system_programs = 0;
+}
+
+bool CommunicationThread::stageDone(int stage) const {
+  const CommState& comm = m_setup.comm;
+  if (stage == RECEIVE_STAGE_STATIONS) return comm.g_station_fetched.get(currentStationPort());
+  if (stage == RECEIVE_STAGE_TRUNKS) return comm.g_trunk_fetched.get(currentTrunk());
+  return comm.g_stage_done.get(stage) != 0;
+}
+
+bool CommunicationThread::stageDue(int stage) const {
+  return m_setup.comm.g_stage_request.get(stage) != 0 && !stageDone(stage);
+}
+
+bool CommunicationThread::allStagesDone() const {
+  for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage)
+    if (!stageDone(stage)) return false;
+  return true;
+}
+
+void CommunicationThread::runStage(int stage) {
+  CommState& comm = m_setup.comm;
+  const bool toll = stage == RECEIVE_STAGE_TOLL;
+  if (toll) post(WM_COMM_TOLL_MENU);
+  qx::programs::runDispatcher(m_session,
+                              qx::programs::missingDispatchers()[static_cast<std::size_t>(stage)]);
+  if (toll) {
+    {
+      std::lock_guard lock(databaseMutex());
+      m_setup.db.g_toll_region_locked = 0;
+    }
+    post(WM_COMM_TOLL_MENU);
+  }
+  lowerProgress(stageStep(stage, m_session.model() == MODEL_QX2000));
+  post(WM_COMM_RECEIVE_PROGRESS);
+  if (stage == RECEIVE_STAGE_STATIONS)
+    comm.g_station_fetched.set(currentStationPort(), 1);
+  else if (stage == RECEIVE_STAGE_TRUNKS)
+    comm.g_trunk_fetched.set(currentTrunk(), 1);
+  else
+    comm.g_stage_done.set(stage, 1);
+  chainFrom(stage);
+  const int group = kStageGroup[static_cast<std::size_t>(stage)];
+  if (group >= 0) refresh(group);
+  if (toll) {
+    post(WM_COMM_TOLL_MENU);
+    if (comm.g_undo_after_toll.load()) {
+      pause(m_setup.timing.short_ms);
+      post(WM_COMM_UNDO);
+      pause(m_setup.timing.short_ms);
+      comm.g_undo_after_toll = 0;
+    }
+  }
+  lineLost();
+}
+
+void CommunicationThread::chainFrom(int stage) {
+  if (stage >= kLastStage) return;
+  auto& request = m_setup.comm.g_stage_request;
+  const int successor = stage + 1;
+  // A group the installer opened meanwhile, further down the chain, is served first.
+  for (int later = successor + 1; later <= kLastStage; ++later) {
+    if (stage == RECEIVE_STAGE_DID && later == RECEIVE_STAGE_TOLL) continue;
+    if (stage == RECEIVE_STAGE_1101 && later == RECEIVE_STAGE_STATIONS) continue;
+    if (request.get(later)) return;
+  }
+  request.set(successor, 1);
+}
+
+void CommunicationThread::requestFallbackStage() {
+  for (int stage : kFallbackOrder) {
+    if (!stageDone(stage)) {
+      m_setup.comm.g_stage_request.set(stage, 1);
+      return;
+    }
+  }
+}
+
+void CommunicationThread::receiveAt(int program, int index, bool lower) {
+  CommState& comm = m_setup.comm;
+  ChangeFlags& changes = m_setup.changes;
+  const bool trunk = trunkProgram(program);
+  int row = -1;
+  for (const auto& list :
+       {std::span<const IndexProgram>(kTrunkPrograms), std::span<const IndexProgram>(kKeyPrograms),
+        std::span<const IndexProgram>(kStationPrograms)})
+    for (const IndexProgram& p : list)
+      if (p.program == program) row = p.row;
+  const int received =
+      trunk ? changes.g_trunk_received.get(row, index) : changes.g_station_received.get(row, index);
+  if (comm.g_comm_abort.load() || received) return;
+  if (auto receive = receiverOf(program)) {
+    if (receive(m_session, index) == ReceiveOutcome::Received) {
+      if (trunk) {
+        changes.g_trunk_received.set(row, index, 1);
+      } else {
+        changes.g_station_received.set(row, index, 1);
+        if (program == 1806) changes.g_station_received.set(STATION_RECEIVED_1806, index, 1);
+      }
+    }
+  }
+  if (lower) lowerProgress(1);
+  post(WM_COMM_RECEIVE_PROGRESS);
+  lineLost();
+}
+
+void CommunicationThread::indexLoop() {
+  CommState& comm = m_setup.comm;
+  const bool big = m_session.model() == MODEL_QX2000;
+  const int trunkBound = big ? static_cast<int>(TRUNK_COUNT) : static_cast<int>(TRUNK_COUNT_QX1000);
+  const int stationBound =
+      big ? static_cast<int>(STATION_COUNT_QX2000) : static_cast<int>(STATION_COUNT_QX1000);
+  constexpr int kEnd = static_cast<int>(STATION_PORT_COUNT);
+  auto toTotal = [&] {
+    comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
+    post(WM_COMM_RECEIVE_PROGRESS);
+  };
+
+  int last = 0;
+  // Index 0 came with the station and trunk stages.
+  for (int index = 1; index < kEnd;) {
+    if (comm.g_send_requested.load() || comm.g_thread_stop.load() || m_stopRequested.load()) break;
+    comm.g_receive_busy = 1;
+    if (comm.g_session_closing.load()) {
+      index = kEnd;
+      toTotal();
+    }
+    if (comm.g_stop_receiving.load()) {
+      index = kEnd;
+      toTotal();
+      last = kEnd;
+    }
+    if (index < kEnd) {
+      last = index;
+      if (index < trunkBound)
+        for (const IndexProgram& p : kTrunkPrograms) receiveAt(p.program, index, true);
+      const bool vmPort = index >= static_cast<int>(VOICE_MAIL_PORT_FIRST);
+      if (index < stationBound || vmPort) {
+        const bool lower = index < stationBound;
+        if (!vmPort || !big)
+          for (const IndexProgram& p : kKeyPrograms) receiveAt(p.program, index, lower);
+        for (const IndexProgram& p : kStationPrograms) receiveAt(p.program, index, lower);
+      }
+      if (!big && index == stationBound - 1)
+        comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
+    }
+    if (++index >= kEnd) {
+      toTotal();
+      break;
+    }
+  }
+  comm.g_all_ports_received = last >= static_cast<int>(STATION_COUNT_QX2000) ? 1 : 0;
+}
+
+}  // namespace qx::link

@@ -1,0 +1,134 @@
+#pragma once
+// The one background worker of an online session. After logon it downloads every program the
+// connect did not (the on-demand stages in their chaining order, then every remaining station
+// and trunk), serves the dialog's requests (port data for copy and swap, a new download, the
+// send pass) and re-runs deferred commands, one pass every 500 ms, until Close ends it. It
+// reports only through its message sink; the dialog talks to it only through the request flags.
+//
+//   qx::link::CommMessageQueue queue;                    // or the GUI's bridge
+//   qx::link::CommunicationThread thread(qx::link::CommThreadSetup::globals(transport, queue));
+//   thread.start();
+//   ...
+//   thread.stopAndJoin();  // Close and Exit: before the port is touched
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "core/link/comm_log.h"
+#include "core/link/link.h"
+#include "core/link/link_clock.h"
+#include "core/programs/download.h"
+#include "core/programs/program_def.h"
+#include "core/session/comm_messages.h"
+#include "core/session/send_pass.h"
+
+namespace qx::link {
+
+struct CommThreadTiming {
+  int pass_ms = 500;                         // the sleep that ends each pass
+  int short_ms = PASS_SHORT_PAUSE_MS;        // before refresh and undo posts
+  int dispatch_ms = PASS_DISPATCH_PAUSE_MS;  // before deferred-command and resume posts
+};
+
+struct CommThreadSetup {
+  qx::core::SystemDatabase& db;
+  qx::core::ChangeFlags& changes;
+  qx::core::CommState& comm;
+  qx::core::SessionFlags& session;
+  qx::programs::ProgramLink& transport;  // the codecs' link
+  CommMessageSink& sink;
+  Link* link = nullptr;    // its waits are broken on stop; its line is watched for a hang-up
+  CommLog* log = nullptr;  // nullptr: the program's g_comm_log
+  std::filesystem::path log_path;    // empty: comm.log in the state folder
+  const LinkClock* clock = nullptr;  // nullptr: the real clock
+  CommThreadTiming timing;
+  // The receivers of the index loop and the system-program stage; nullptr: the program table.
+  qx::programs::ReceiverLookup receivers = nullptr;
+
+  // The program's tables and flags.
+  static CommThreadSetup globals(qx::programs::ProgramLink& transport, CommMessageSink& sink,
+                                 Link* link = nullptr);
+};
+
+class CommunicationThread final : private PassEnvironment {
+ public:
+  explicit CommunicationThread(CommThreadSetup setup);
+  ~CommunicationThread() override;  // stops and joins
+  CommunicationThread(const CommunicationThread&) = delete;
+  CommunicationThread& operator=(const CommunicationThread&) = delete;
+
+  // Starts the worker (once): the receive progress is reset and the first pass begins.
+  void start();
+  // Asks the worker to end at the top of its next pass; breaks its pause and the link's wait in
+  // hand. Returns at once.
+  void stop();
+  void join();
+  // Close and Exit: stop, then wait until the worker has ended. After this nothing of the
+  // thread touches the line.
+  void stopAndJoin();
+  bool running() const { return m_running.load(); }
+
+  // Waits until no send is asked for and no send pass runs (or the thread has ended), at most
+  // limit_ms, calling pump (the dialog paints) every step_ms. True when the pass has ended.
+  bool waitForSendPass(int limit_ms, const std::function<void()>& pump = {}, int step_ms = 20);
+
+  // The passes completed so far (tests and benchmarks follow the thread with it).
+  long passes() const { return m_passes.load(); }
+
+ private:
+  class NoticeLink;
+
+  void run();
+  bool pass();  // one pass; false when the thread is to end
+  void finishThread();
+
+  void systemProgramStage();
+  bool stageDone(int stage) const;
+  bool stageDue(int stage) const;
+  void runStage(int stage);
+  void chainFrom(int stage);
+  void requestFallbackStage();
+  bool allStagesDone() const;
+  void indexLoop();
+  void receiveAt(int program, int index, bool lower);
+  void lowerProgress(int by);
+  void refresh(int waitingGroup);
+  int currentStationPort() const;
+  int currentTrunk() const;
+  qx::programs::Receiver receiverOf(int program) const;
+  void writeLogIfDue();
+
+  // PassEnvironment.
+  qx::programs::ProgramSession& session() override { return m_session; }
+  void post(CommMessage message) override;
+  void pause(int ms) override;
+  bool lineLost() override;
+  std::uint64_t logAppended() override;
+  bool transferBroken() override;
+
+  CommThreadSetup m_setup;
+  std::unique_ptr<NoticeLink> m_noticeLink;
+  qx::programs::ProgramSession m_session;
+  const LinkClock& m_clock;
+
+  std::thread m_thread;
+  std::mutex m_wakeMutex;
+  std::condition_variable m_wake;
+  std::atomic<bool> m_stopRequested{false};
+  std::atomic<bool> m_running{false};
+  std::atomic<long> m_passes{0};
+  bool m_finished = false;      // the loop's finished mark (worker only)
+  bool m_lineLostSeen = false;  // the notice went out once (worker only)
+};
+
+// The notices of a lost line.
+inline constexpr const char* TEXT_LINE_LOST_RECEIVING =
+    "A communication error has occurred while connecting to the system.\nPlease check your "
+    "connection and try again.";
+inline constexpr const char* TEXT_LINE_LOST_SENDING =
+    "Upload Failed To Complete.  Please Re-Connect to the system and try communications again.";
+
+}  // namespace qx::link

@@ -1,0 +1,422 @@
+#include "core/session/connection.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/app/comm_state.h"
+#include "core/app/enums.h"
+#include "core/app/session_state.h"
+#include "core/app/settings_state.h"
+#include "core/link/link_state.h"
+#include "core/session/session_end.h"
+
+namespace qx::link {
+
+namespace {
+
+constexpr std::string_view kInformCommand = "inform\r";
+constexpr std::array<long, 7> kModemRates = {300, 1200, 2400, 4800, 9600, 19200, 38400};
+
+void writeText(Link& link, std::string_view text) {
+  link.port().PutBuffer(text.data(), static_cast<int>(text.size()));
+}
+
+// Clears the line and wakes the console with ESC; true when its prompt came.
+bool wakeConsole(Link& link, int per_character_ms, int count) {
+  SerialPort& port = link.port();
+  port.RXFlush(0);
+  port.TXFlush();
+  port.Status();
+  port.WriteChar(ESC);
+  return link.WaitForConsoleText(CONSOLE_PROMPT, per_character_ms, count) == 1;
+}
+
+// The identity as far as it arrived.
+struct Identity {
+  std::vector<uint8_t> bytes;
+  std::string field(size_t offset, size_t length) const {
+    std::string text;
+    for (size_t i = offset; i < std::min(bytes.size(), offset + length) && bytes[i] != 0; ++i)
+      text.push_back(static_cast<char>(bytes[i]));
+    return text;
+  }
+  std::string model() const { return field(INFORM_MODEL_OFFSET, 6); }
+  std::string version() const { return field(INFORM_VERSION_OFFSET, INFORM_VERSION_LENGTH); }
+  bool latinAmerica() const {
+    return bytes.size() > INFORM_REGION_OFFSET && bytes[INFORM_REGION_OFFSET] == 'L';
+  }
+};
+
+Identity readIdentity(Link& link) {
+  wakeConsole(link, 1000, 50);
+  writeText(link, kInformCommand);
+  link.WaitForConsoleText("inform", 4000, 50);
+  link.WaitForConsoleText("inform", 500, 50);
+  Identity identity;
+  identity.bytes.resize(INFORM_REPLY_LENGTH);
+  const int got = link.port().GetBuffer(identity.bytes.data(), INFORM_REPLY_LENGTH, 500);
+  identity.bytes.resize(static_cast<size_t>(got));
+  return identity;
+}
+
+enum class Verdict { Accepted, Unsupported, Unknown };
+
+// The model and version into the session; an unknown model text refuses the connection (the
+// database of another model would be sent to it).
+Verdict evaluateIdentity(const Identity& identity, bool set_region, SessionHooks& hooks) {
+  const std::string model = identity.model();
+  const std::string version = identity.version();
+  hooks.setIdentity(model, version);
+  if (model != "QX1000" && model != "QX2000") return Verdict::Unknown;
+  if (set_region) g_region = identity.latinAmerica() ? REGION_LATIN_AMERICA : REGION_US;
+  if (model == "QX1000") {
+    g_system_model = MODEL_QX1000;
+    return Verdict::Accepted;
+  }
+  g_system_model = MODEL_QX2000;
+  return !version.empty() && version[0] == ' ' ? Verdict::Accepted : Verdict::Unsupported;
+}
+
+// Tells why the identity refuses the connection. A whole identity with a model this program
+// does not know is a system it does not support; a cut or missing one is a line that failed.
+ConnectOutcome refuseIdentity(const Identity& identity, Verdict verdict, SessionHooks& hooks) {
+  const bool whole = identity.bytes.size() == INFORM_REPLY_LENGTH;
+  if (verdict == Verdict::Unsupported || whole) {
+    hooks.showMessage(std::string(TEXT_NOT_SUPPORTED));
+    return ConnectOutcome::Unsupported;
+  }
+  hooks.showMessage(std::string(TEXT_COMMUNICATION_ERROR));
+  return ConnectOutcome::LineFailed;
+}
+
+struct LogonReply {
+  std::vector<uint8_t> bytes;
+  // Judged only on bytes that arrived: no byte 3, no logon.
+  bool answered() const { return bytes.size() > 3; }
+  bool loggedOn() const { return answered() && bytes[3] < LOGON_LEVEL_LIMIT; }
+  int reason() const { return bytes.size() > 6 ? bytes[6] : -1; }
+};
+
+LogonReply logOn(Link& link, const std::string& password, bool override_phone_programming) {
+  auto line = link.lockLine();
+  link.sendDlePair(ENQ);
+  link.WaitDleAck(LINK_ACK_TIMEOUT_MS);
+  // Input is cleared before each byte that provokes an answer, never after it.
+  link.sendBytes(buildFrame(logonBody(password, override_phone_programming)));
+  if (link.WaitDleAck(LINK_ACK_TIMEOUT_MS) == WAIT_ACK) link.SendDleEot();
+  if (link.WaitDleEnq(LINK_ACK_TIMEOUT_MS) == 1) link.SendDleAck();
+  LogonReply reply;
+  reply.bytes.resize(LOGON_REPLY_LENGTH);
+  const int got = link.port().GetBuffer(reply.bytes.data(), LOGON_REPLY_LENGTH, 1000);
+  reply.bytes.resize(static_cast<size_t>(got));
+  g_vm_ports_in_navigation = reply.bytes.size() > 7 && reply.bytes[7] > 2 ? 1 : 0;
+  return reply;
+}
+
+// After the logon reply was read: the ACK and the 6 bytes that follow it.
+void acknowledgeLogon(Link& link) {
+  link.SendDleAck();
+  uint8_t rest[6];
+  link.port().GetBuffer(rest, 6, 2000);
+}
+
+void resetThreadRequests() {
+  g_thread_exit_request = 0;
+  g_comm_log_written = 0;
+  g_thread_stop = 0;
+  g_comm_abort = 0;
+}
+
+bool askPassword(SessionHooks& hooks, std::string& password) {
+  PasswordPrompt prompt;
+  prompt.remember = g_remember_password;
+  if (g_remember_password) prompt.password = g_remembered_password;
+  if (!hooks.askPassword(prompt)) return false;
+  g_remember_password = prompt.remember;
+  g_remembered_password = prompt.password;
+  password = prompt.password;
+  return true;
+}
+
+// Opens the port; tells the user why it cannot be used.
+bool openPort(Link& link, const PortMap& ports, int port_index, SessionHooks& hooks) {
+  const core::Status opened = link.open(ports.devicePath(port_index));
+  if (opened.ok()) return true;
+  if (opened.code == PORT_IN_USE)
+    hooks.showMessage(std::string(TEXT_PORT_IN_USE));
+  else if (opened.code == PORT_PERMISSION_DENIED)
+    hooks.showMessage(opened.message);
+  else
+    hooks.showMessage(std::string(TEXT_COMMUNICATION_ERROR));
+  hooks.applyMenuState(false);
+  return false;
+}
+
+struct Attempt {
+  ConnectOutcome outcome;
+  bool again = false;     // the installer chose to try again
+  bool override = false;  // ... with the phone programmer overridden
+};
+
+Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
+  resetThreadRequests();
+  link.clearAbort();
+  hooks.applyMenuState(true);
+  g_receive_error = 0;
+  hooks.clearReceivedFlags();
+
+  std::string password;
+  if (!askPassword(hooks, password)) {
+    hooks.applyMenuState(false);
+    return {ConnectOutcome::Cancelled};
+  }
+  if (!g_hide_online_note) hooks.showOnlineNote();
+
+  if (!openPort(link, ports, g_com_port, hooks)) return {ConnectOutcome::PortUnusable};
+  g_local_online = 1;
+  auto fail = [&](std::string_view text, ConnectOutcome outcome) {
+    if (!text.empty()) hooks.showMessage(std::string(text));
+    hooks.applyMenuState(false);
+    link.ReleaseSerialObjects();
+    g_local_online = 0;
+    return Attempt{outcome};
+  };
+
+  // The console's rate: ESC at each rate until the prompt answers.
+  SerialPort& port = link.port();
+  bool found = false;
+  for (int rate : g_baud_table) {
+    port.BaudRate(rate);
+    if (wakeConsole(link, 500, 50)) {
+      found = true;
+      break;
+    }
+  }
+  if (!found) return fail(TEXT_COMMUNICATION_ERROR, ConnectOutcome::NoConsole);
+
+  // Switch the console, then the PC, to the configured rate (300 and 1200 keep the probed one).
+  const int baud_index = g_baud_index;
+  if (baud_index >= 2 && baud_index <= 6) {
+    port.RXFlush(0);
+    port.TXFlush();
+    port.Status();
+    const std::string command = "baud " + std::to_string(baud_index - 1);
+    writeText(link, command + "\r");
+    // The console echoes the command it took.
+    if (link.WaitForConsoleText(command, 1000, 50) == 1) {
+      if (link.WaitForConsoleText("Boot", 300, 1000) == 1) {
+        uint8_t banner[22];
+        port.GetBuffer(banner, 22, 500);
+      } else {
+        wakeConsole(link, 1000, 50);
+      }
+    }
+    g_local_online = 1;
+    port.BaudRate(kModemRates[static_cast<size_t>(baud_index)]);
+  }
+
+  hooks.setStatusPane(0, "Connecting...");
+  const Identity identity = readIdentity(link);
+  const Verdict verdict = evaluateIdentity(identity, /*set_region=*/true, hooks);
+  if (verdict != Verdict::Accepted) return fail({}, refuseIdentity(identity, verdict, hooks));
+
+  const LogonReply reply = logOn(link, password, g_override_phone_programming != 0);
+  if (reply.loggedOn()) {
+    g_local_online = 1;
+    g_session_active = 1;
+    hooks.setTitle(std::string(TITLE_ONLINE));
+    g_access_level = reply.bytes[3];
+    acknowledgeLogon(link);
+    hooks.setStatusPane(0, "Local Connection");
+    hooks.startSession();
+    return {ConnectOutcome::Connected};
+  }
+
+  if (reply.answered()) link.SendDleAck();
+  auto refusalEnding = [&] {
+    logonRefusalExchange(link);
+    g_local_online = 0;
+    g_session_active = 0;
+    hooks.setTitle(std::string(TITLE_OFFLINE));
+    hooks.applyMenuState(false);
+    link.ReleaseSerialObjects();
+  };
+  auto declined = [&] {
+    hooks.applyMenuState(false);
+    link.ReleaseSerialObjects();
+    g_local_online = 0;
+    g_session_active = 0;
+    return Attempt{ConnectOutcome::Refused};
+  };
+  if (reply.reason() == LOGON_REFUSED_PASSWORD) {
+    if (!hooks.askYesNo(std::string(TEXT_INCORRECT_PASSWORD))) return declined();
+    refusalEnding();
+    return {ConnectOutcome::Refused, true, false};
+  }
+  if (reply.reason() == LOGON_REFUSED_PHONE_PROGRAMMING) {
+    if (!hooks.askYesNo(std::string(TEXT_PHONE_PROGRAMMING))) return declined();
+    refusalEnding();
+    return {ConnectOutcome::Refused, true, true};
+  }
+  hooks.showMessage(std::string(TEXT_UNABLE_TO_CONNECT));
+  refusalEnding();
+  return {reply.answered() ? ConnectOutcome::Refused : ConnectOutcome::LineFailed};
+}
+
+Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
+  resetThreadRequests();
+  link.clearAbort();
+  if (!g_hide_remote_note) hooks.showRemoteNote();
+  hooks.applyMenuState(true);
+  g_comm_abort = 0;
+  hooks.clearReceivedFlags();
+
+  const std::optional<std::string> number = hooks.dialRemoteSystem();
+  if (!number) {
+    hooks.applyMenuState(false);
+    return {ConnectOutcome::Cancelled};
+  }
+  g_dial_number = *number;
+
+  if (!openPort(link, ports, g_modem_com_port, hooks)) return {ConnectOutcome::PortUnusable};
+  SerialPort& port = link.port();
+  const int rate_index = g_modem_baud_index;
+  const long rate =
+      rate_index >= 0 && rate_index <= 6 ? kModemRates[static_cast<size_t>(rate_index)] : 19200;
+  const int parity_index = g_parity_index;
+  const char parity = parity_index == 1 ? 'E' : parity_index == 2 ? 'O' : 'N';
+  port.SetUp(rate, parity, g_data_bits_index == 0 ? 7 : 8, g_stop_bits_index == 1 ? 2 : 1);
+
+  // The modem: echo off, then dial. Input is cleared before each command, so that a quick
+  // answer is not thrown away.
+  port.RXFlush(0);
+  writeText(link, "ATE0");
+  port.WriteChar(CR);
+  uint8_t answer[10] = {};
+  port.GetBuffer(answer, 10, 2000);
+  port.RXFlush(0);
+  writeText(link, (g_modem_dial_method == 1 ? "ATDP" : "ATDT") + dialText(*number));
+  port.WriteChar(CR);
+  uint8_t connect[8] = {};
+  const int got = port.GetBuffer(connect, 8, g_modem_timeout_ms);
+  if (!(got >= 5 && connect[2] == 'C' && connect[3] == 'O' && connect[4] == 'N')) {
+    hooks.showMessage(std::string(TEXT_MODEM_FAILED));
+    link.ReleaseSerialObjects();
+    hooks.applyMenuState(false);
+    return {ConnectOutcome::ModemFailed};
+  }
+
+  // Whatever ends the attempt from here on hangs the modem up: a call left open ties up the
+  // line and the system's modem.
+  auto hangUpAndRelease = [&] {
+    modemHangUp(link);
+    link.ReleaseSerialObjects();
+  };
+  std::string password;
+  if (!askPassword(hooks, password)) {
+    hangUpAndRelease();
+    hooks.applyMenuState(false);
+    return {ConnectOutcome::Cancelled};
+  }
+  g_remote_online = 1;
+  hooks.setStatusPane(0, "Connecting...");
+
+  const Identity identity = readIdentity(link);
+  const Verdict verdict = evaluateIdentity(identity, /*set_region=*/false, hooks);
+  if (verdict != Verdict::Accepted) {
+    const ConnectOutcome outcome = refuseIdentity(identity, verdict, hooks);
+    hangUpAndRelease();
+    g_remote_online = 0;
+    hooks.applyMenuState(false);
+    return {outcome};
+  }
+
+  const LogonReply reply = logOn(link, password, g_override_phone_programming != 0);
+  if (reply.loggedOn()) {
+    g_remote_online = 1;
+    g_session_active = 1;
+    hooks.setTitle(std::string(TITLE_REMOTE));
+    g_access_level = reply.bytes[3];
+    acknowledgeLogon(link);
+    hooks.setStatusPane(0, "Remote Connection");
+    hooks.startSession();
+    return {ConnectOutcome::Connected};
+  }
+
+  if (reply.answered()) link.SendDleAck();
+  auto refusalEnding = [&] {
+    remoteLogonRefusalExchange(link);
+    g_remote_online = 0;
+    g_session_active = 0;
+    hooks.setTitle(std::string(TITLE_OFFLINE));
+    hooks.setStatusPane(3, "No Data File");
+    hooks.setStatusPane(0, "No Mode Selected");
+    link.ReleaseSerialObjects();
+  };
+  auto declined = [&] {
+    refusalEnding();
+    hooks.applyMenuState(false);
+    return Attempt{ConnectOutcome::Refused};
+  };
+  if (reply.reason() == LOGON_REFUSED_PASSWORD) {
+    if (!hooks.askYesNo(std::string(TEXT_REMOTE_INCORRECT_PASSWORD))) return declined();
+    refusalEnding();
+    return {ConnectOutcome::Refused, true, false};
+  }
+  if (reply.reason() == LOGON_REFUSED_PHONE_PROGRAMMING) {
+    if (!hooks.askYesNo(std::string(TEXT_PHONE_PROGRAMMING))) return declined();
+    refusalEnding();
+    return {ConnectOutcome::Refused, true, true};
+  }
+  hooks.showMessage(std::string(TEXT_UNABLE_TO_CONNECT));
+  const Attempt ended = declined();
+  return {reply.answered() ? ended.outcome : ConnectOutcome::LineFailed};
+}
+
+bool sessionOpen() { return g_local_online == 1 || g_remote_online == 1 || g_offline_session != 0; }
+
+template <typename AttemptFn>
+ConnectOutcome runCommand(AttemptFn attempt) {
+  if (sessionOpen()) return ConnectOutcome::NotStarted;
+  // Once the installer chose to override, every repeat of the logon carries the override; the
+  // next command starts without it.
+  bool override = false;
+  Attempt result{ConnectOutcome::Refused};
+  do {
+    g_override_phone_programming = override ? 1 : 0;
+    result = attempt();
+    override = override || result.override;
+  } while (result.again);
+  g_override_phone_programming = 0;
+  return result.outcome;
+}
+
+}  // namespace
+
+std::vector<uint8_t> logonBody(const std::string& password, bool override_phone_programming) {
+  const uint8_t mode = override_phone_programming ? 0xFF : 0x00;
+  std::vector<uint8_t> body{FRAME_LOGON, 0xFF, mode, mode};
+  for (size_t i = 0; i < LOGON_PASSWORD_LENGTH; ++i)
+    body.push_back(i < password.size() ? static_cast<uint8_t>(password[i]) : 0x00);
+  return body;
+}
+
+std::string dialText(const std::string& number) {
+  std::string text;
+  for (char c : number) {
+    if (text.size() >= 40) break;
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u != 0x7F) text.push_back(c);
+  }
+  return text;
+}
+
+ConnectOutcome OnConnectionOnline(Link& link, const PortMap& ports, SessionHooks& hooks) {
+  return runCommand([&] { return onlineAttempt(link, ports, hooks); });
+}
+
+ConnectOutcome OnConnectionRemote(Link& link, const PortMap& ports, SessionHooks& hooks) {
+  return runCommand([&] { return remoteAttempt(link, ports, hooks); });
+}
+
+}  // namespace qx::link

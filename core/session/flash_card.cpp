@@ -1,0 +1,264 @@
+#include "core/session/flash_card.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/app/session_state.h"
+#include "core/link/conversions.h"
+#include "core/link/link_codes.h"
+#include "core/session/system_file_requests.h"
+
+namespace qx::gui {
+namespace {
+
+constexpr int kReplyHeader = 6;
+constexpr std::size_t kBinTimeEnd = 23;  // a bin item holds its time fields up to offset 22
+constexpr std::size_t kBinNameLength = SYSTEM_FILE_NAME_CHARS;
+// The start reply: 'A' or 'F', level, 00, operation, result. The completion: the result first.
+constexpr std::size_t kStartResultByte = 4;
+constexpr std::size_t kCompletionResultByte = 0;
+
+std::string twoChars(std::span<const std::uint8_t> item, std::size_t offset) {
+  return std::string(reinterpret_cast<const char*>(item.data() + offset), 2);
+}
+
+void applyCardStatus(std::span<const std::uint8_t> item, CardDirectory& d) {
+  if (item.empty()) return;
+  switch (item[0]) {
+    case 0x00:
+      d.card_status = "OK";
+      d.controls_enabled = true;
+      break;
+    case 0xFF:
+      d.card_status = "No Card Installed";
+      d.controls_enabled = false;
+      return;
+    case 0x80:
+      d.card_status = "Write Protected";
+      d.controls_enabled = false;
+      return;
+    default:
+      return;
+  }
+  if (item.size() < 2) return;
+  switch (item[1]) {
+    case 0xFF:
+      d.card_status = "Bad Card Type";
+      d.controls_enabled = false;
+      break;
+    case 0x01:
+      d.card_status = "OK";
+      d.controls_enabled = true;
+      break;
+    case 0x00:
+      d.card_status = "Old Card (8 Locations)";
+      d.controls_enabled = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void applyBin(std::span<const std::uint8_t> item, int row, CardDirectory& d) {
+  if (item.empty()) return;
+  const auto r = static_cast<std::size_t>(row);
+  const std::size_t name_end = std::min(item.size(), 1 + kBinNameLength);
+  std::string name;
+  for (std::size_t i = 1; i < name_end && item[i] != 0; ++i)
+    name.push_back(static_cast<char>(item[i]));
+  d.name[r] = name;
+  const std::uint8_t state = item[0];
+  d.type[r] = state <= 2 ? "INVALID" : state == 3 ? "EMPTY" : "DBv3";
+  if (d.type[r] == "DBv3" && item.size() >= kBinTimeEnd) {
+    d.time[r] = twoChars(item, 17) + "\\" + twoChars(item, 19) + "\\" + twoChars(item, 21) + "   " +
+                twoChars(item, 15) + ":" + twoChars(item, 13);
+  } else {
+    d.time[r].clear();
+  }
+}
+
+int locationByte(int location) { return std::clamp(location, 0, CARD_LOCATION_COUNT - 1); }
+
+// Reads a reply block; its byte at `index`, or nothing when no good block came or it is shorter.
+std::optional<std::uint8_t> readReplyByte(CardLink& link, std::size_t index) {
+  std::vector<std::uint8_t> block;
+  if (!link.ReadReplyBlock(block, UTILITY_REPLY_READ_MS) || block.size() <= index)
+    return std::nullopt;
+  return block[index];
+}
+
+const char* saveStartMessage(int result) {
+  switch (result) {
+    case CARD_RESULT_STARTED:
+    case UTILITY_CARD_STARTED_ALT:
+      return "Start of Data Save is Successful.  This may take several minutes to complete, "
+             "Please Wait!";
+    case UTILITY_CARD_FAILED:
+      return "Data Save Failed";
+    case CARD_RESULT_INVALID_PASSWORD:
+      return "Invalid Password";
+    case CARD_RESULT_BIN_OUT_OF_RANGE:
+      return "Bin Number Out of Range";
+    case CARD_RESULT_INCOMPATIBLE_CARD:
+      return "Incompatible Flash Card";
+    case CARD_RESULT_WRITE_PROTECTED:
+      return "Flash Card Write Protected";
+    case CARD_RESULT_NO_CARD:
+      return "No Flash Card Installed";
+    default:
+      return nullptr;
+  }
+}
+
+const char* reformatStartMessage(int result) {
+  switch (result) {
+    case CARD_RESULT_STARTED:
+    case UTILITY_CARD_STARTED_ALT:
+      return "Start of Re-Format is Successful.  Please wait, this will only take a moment.";
+    case UTILITY_CARD_FAILED:
+      return "Re-Format Failed";
+    case CARD_RESULT_INVALID_PASSWORD:
+      return "Invalid Password";
+    case CARD_RESULT_NO_CARD:
+      return "No Flash Card Installed";
+    default:
+      return nullptr;
+  }
+}
+
+struct TwoStageTexts {
+  const char* (*start_message)(int);
+  int completion_timeout_ms;
+  const char* failed;
+  const char* completed;
+};
+
+// The two-stage answer of a save or a reformat, after its frame went out: a start reply, then,
+// once the card work is done, a completion reply. True only when the system started the work
+// and then reported it complete. Input is never cleared between a send and the answer it calls
+// for (DLE ACK clears it before it goes out): the system answers at once, and a clear after the
+// send could drop that answer.
+bool awaitTwoStageAnswer(CardLink& link, CardUi& ui, const TwoStageTexts& t) {
+  if (!link.WaitDleEnq(link::LINK_ACK_TIMEOUT_MS)) {
+    ui.message(kCardEnqNeverReceived);
+    return false;
+  }
+  link.SendDleAck();
+  const std::optional<std::uint8_t> start = readReplyByte(link, kStartResultByte);
+  const bool started =
+      start && (*start == CARD_RESULT_STARTED || *start == UTILITY_CARD_STARTED_ALT);
+  if (start) {
+    if (const char* text = t.start_message(*start)) ui.message(text);
+  }
+
+  link.SendDleAck();
+  if (!link.WaitDleEot(link::LINK_ACK_TIMEOUT_MS)) ui.message(kCardEotNeverReceived);
+
+  // The system sends its completion whatever the start result was.
+  if (!link.WaitDleEnq(t.completion_timeout_ms)) {
+    ui.message(kCardEnqNeverReceived);
+    return false;
+  }
+  link.SendDleAck();
+  const std::optional<std::uint8_t> done = readReplyByte(link, kCompletionResultByte);
+  // A completion that did not arrive, or that follows a refused start, is no success.
+  const bool completed = started && done && *done != UTILITY_CARD_FAILED;
+  ui.message(completed ? t.completed : t.failed);
+  link.SendDleAck();
+  return completed;
+}
+
+bool sendFrame(CardLink& link, CardUi& ui, const Bytes& body) {
+  if (link.SendUtilityFrame(body)) return true;
+  ui.message(kCardFrameNotAcknowledged);
+  return false;
+}
+
+}  // namespace
+
+void applyCardDirectory(std::span<const std::uint8_t> reply, CardDirectory& d) {
+  if (reply.size() <= static_cast<std::size_t>(kReplyHeader)) return;
+  const std::uint8_t* cursor = reply.data() + kReplyHeader;
+  int remaining = static_cast<int>(reply.size()) - kReplyHeader;
+  while (remaining > 0) {
+    const int item = link::ReadItemNumber(cursor, remaining);
+    const int length = link::ReadItemNumber(cursor, remaining);
+    if (item < 0 || length < 0) return;
+    // An item that runs past the reply is read as far as it goes.
+    const int take = std::min(length, remaining);
+    const std::span<const std::uint8_t> bytes(cursor, static_cast<std::size_t>(take));
+    if (item == 0) {
+      applyCardStatus(bytes, d);
+    } else if (item <= CARD_LOCATION_COUNT) {
+      applyBin(bytes, item - 1, d);
+    }
+    cursor += take;
+    remaining -= take;
+  }
+}
+
+bool isCardNameAcceptable(const std::string& name) {
+  return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
+void ReadCardDirectory(CardLink& link, CardUi& ui, CardDirectory& directory) {
+  g_card_load_sent = 0;
+  const auto hold = link.holdLine();
+  std::vector<std::uint8_t> reply;
+  const int result = link.ReadProgram(CARD_PROGRAM_DIRECTORY, reply);
+  if (result != 0) {
+    const std::string& text = qx::core::readErrorMessage(g_session_state, result);
+    ui.message(text.empty() ? kCardReadFailed : text);
+    return;
+  }
+  if (!reply.empty() && reply[0] == 'F') {
+    ui.message(kCardReadFailed);
+    return;
+  }
+  applyCardDirectory(reply, directory);
+}
+
+bool RunCardSave(CardLink& link, CardUi& ui, int location, const std::string& name,
+                 const std::string& password, CardDirectory& directory) {
+  const auto hold = link.holdLine();
+  if (!sendFrame(link, ui,
+                 cardSaveBody(link.accessLevel(), locationByte(location), name, password)))
+    return false;
+  const bool completed =
+      awaitTwoStageAnswer(link, ui,
+                          {saveStartMessage, CARD_SAVE_COMPLETION_TIMEOUT_MS, "Data Save Failed",
+                           "Data Save Completed Successfully"});
+  if (completed) {
+    const auto row = static_cast<std::size_t>(locationByte(location));
+    directory.name[row] = name.substr(0, CARD_NAME_MAX);
+    directory.type[row] = "DBv3";
+  }
+  return completed;
+}
+
+bool RunCardReformat(CardLink& link, CardUi& ui, const std::string& password,
+                     CardDirectory& directory) {
+  const auto hold = link.holdLine();
+  if (!sendFrame(link, ui, cardReformatBody(link.accessLevel(), password))) return false;
+  const bool completed =
+      awaitTwoStageAnswer(link, ui,
+                          {reformatStartMessage, CARD_REFORMAT_COMPLETION_TIMEOUT_MS,
+                           "Card Format Failed", "Card Format Completed Successfully"});
+  if (completed) {
+    directory.name.fill({});
+    directory.type.fill({});
+    directory.time.fill({});
+  }
+  return completed;
+}
+
+bool RunCardLoad(CardLink& link, CardUi& ui, int location, const std::string& password) {
+  g_card_load_sent = 1;
+  const auto hold = link.holdLine();
+  if (!sendFrame(link, ui, cardLoadBody(link.accessLevel(), locationByte(location), password)))
+    return false;
+  ui.message(kCardLoadSent);
+  return true;
+}
+
+}  // namespace qx::gui

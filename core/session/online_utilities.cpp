@@ -1,0 +1,442 @@
+#include "core/session/online_utilities.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/app/change_flags.h"
+#include "core/app/database.h"
+#include "core/app/session_state.h"
+#include "core/link/link_state.h"
+#include "core/programs/call_programs.h"
+#include "core/programs/system_programs.h"
+
+namespace qx::link {
+
+using namespace qx::core;
+
+namespace {
+
+struct Deferral {
+  PendingOp pending;
+  const char* receiving;
+  const char* sending;
+  const char* pendingText;
+};
+
+constexpr Deferral kInitSystem = {
+    PENDING_INIT_SYSTEM,
+    "Data reception must be interrupted in order to initialize the system.\nClick OK to proceed, "
+    "or CANCEL to abort.",
+    "Data is currently being sent to the system.\nInitialization will interrupt this operation "
+    "and data changes will be lost.\nClick OK to proceed, or CANCEL to abort.",
+    "Init System Pending"};
+constexpr Deferral kResetSystem = {
+    PENDING_RESET_SYSTEM,
+    "Data reception must be interrupted in order to reset the system.\nClick OK to proceed, or "
+    "CANCEL to abort.",
+    "Data is currently being sent to the system.\nSystem reset will interrupt this operation and "
+    "the data changes will be lost. \nClick OK to proceed, or CANCEL to abort.",
+    "Reset System Pending"};
+constexpr Deferral kInitToll = {
+    PENDING_INIT_TOLL,
+    "Data reception must be interrupted in order to initialize toll restrictions.\nClick OK to "
+    "proceed, or CANCEL to abort.",
+    "Sending of data to the system must be interrupted in order to initialize Toll "
+    "Restrictions.\nClick OK to proceed, or CANCEL to abort.",
+    "Init Toll Rest. Pending"};
+constexpr Deferral kInitCidLog = {
+    PENDING_INIT_CID_LOG,
+    "Data reception must be interrupted in order to initialize Caller ID logs.\nClick OK to "
+    "proceed, or CANCEL to abort.",
+    "Sending of data to the system must be interrupted in order to initialize Caller ID "
+    "logs.\nClick OK to proceed, or CANCEL to abort.",
+    "Init CID Table Break Pending"};
+constexpr Deferral kResetStationPort = {
+    PENDING_RESET_STATION_PORT,
+    "Data reception must be interrupted in order to perform a station reset.\nClick OK to "
+    "proceed, or CANCEL to abort.",
+    "Sending of data to the system must be interrupted in order to perform a station "
+    "reset.\nClick OK to proceed, or CANCEL to abort.",
+    "Reset Station Pending"};
+
+constexpr const char* kValueOutOfRange = "The value is out of range.";
+
+// Codes 0 to 95 of each code table are emptied: as many as the system keeps.
+constexpr std::size_t kEmptiedCodes = 96;
+
+// While the thread receives or sends, asks whether to interrupt it: OK defers the command
+// (the thread stops the transfer in hand and holds the line until the dispatch runs it again),
+// Cancel drops it. Run when the thread is neither receiving nor sending.
+UtilityRun deferIfBusy(UtilityHooks& hooks, const Deferral& d) {
+  auto& own = g_pending_op[static_cast<std::size_t>(d.pending)];
+  const bool receiving = g_receive_busy.load() != 0;
+  const bool sending = !receiving && g_send_pass_active.load() != 0;
+  if (!receiving && !sending) {
+    own = 0;  // a pending run of this command is used up
+    return UtilityRun::Done;
+  }
+  // Run again by the dispatch while the thread is still busy: it stays pending, unasked.
+  if (own.load()) return UtilityRun::Deferred;
+  if (!hooks.askOkCancel(receiving ? d.receiving : d.sending)) return UtilityRun::Dropped;
+
+  const bool system = d.pending == PENDING_INIT_SYSTEM || d.pending == PENDING_RESET_SYSTEM;
+  // The hold first, so that the thread never sees the closing without it.
+  g_utility_running = 1;
+  g_stop_receiving = 0;
+  if (!system || receiving) g_send_requested = 1;
+  if (sending) g_utility_send_interrupted = 1;
+  g_undo_after_toll = d.pending == PENDING_INIT_TOLL ? 1 : 0;
+  g_session_closing = 1;
+
+  g_pending_op.fill(0);
+  g_pending_op[static_cast<std::size_t>(d.pending)] = 1;
+  hooks.setStatusPane(3, d.pendingText);
+  hooks.controlsToMembers();
+  hooks.repaint();
+  hooks.wait(500);
+  return UtilityRun::Deferred;
+}
+
+void report(Link& link, UtilityHooks& hooks, UtilityOp op, int code) {
+  link.commLog().append(op, code);
+  hooks.showMessage(std::string(commResultText(code)));
+}
+
+// The result code an unsuccessful exchange is logged with (0: none).
+int failureCode(const UtilityExchangeResult& r) {
+  switch (r.outcome) {
+    case UtilityExchangeResult::Outcome::NoAck:
+      return COMM_RESULT_SEND_ACK_NEVER_RECEIVED;
+    case UtilityExchangeResult::Outcome::NoEnq:
+      return COMM_RESULT_SEND_ENQ_NEVER_RECEIVED;
+    case UtilityExchangeResult::Outcome::BadReply:
+      return COMM_RESULT_INIT_FAILED;
+    case UtilityExchangeResult::Outcome::Reply:
+      break;
+  }
+  switch (r.result) {
+    case UTILITY_RESULT_OK:
+      return 0;
+    case UTILITY_RESULT_INVALID_PASSWORD:
+      return COMM_RESULT_INVALID_PASSWORD;
+    case UTILITY_RESULT_INVALID_PORT:
+      return COMM_RESULT_INVALID_PORT_NUMBER;
+    case UTILITY_RESULT_ACCESS_LEVEL:
+      return COMM_RESULT_INCORRECT_ACCESS_LEVEL;
+    default:
+      return COMM_RESULT_INIT_FAILED;
+  }
+}
+
+uint8_t level() { return static_cast<uint8_t>(g_access_level.load()); }
+
+// The thread may send again what a deferral interrupted; the line is released. The closing
+// raised to stop the transfer in hand has served: left set, it would end the thread at its next
+// pass if that pass never saw the hold.
+void releaseLine() {
+  g_send_requested = g_sending.load() ? 1 : 0;
+  g_all_ports_received = 0;
+  g_session_closing = 0;
+  g_utility_running = 0;
+}
+
+void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
+  if (g_thread_exit_request.load()) {
+    g_thread_exit_request = 0;
+    return;
+  }
+  if (deferIfBusy(hooks, initialize ? kInitSystem : kResetSystem) != UtilityRun::Done) return;
+  g_thread_exit_request = 0;
+  if (!hooks.askYesNo(TEXT_ARE_YOU_SURE)) {
+    g_send_requested = 1;
+    g_session_closing = 0;
+    g_utility_running = 0;
+    g_all_ports_received = 0;
+    hooks.controlsToMembers();
+    hooks.setStatusPane(3, "");
+    hooks.wait(500);
+    return;
+  }
+
+  // The thread holds the line and leaves the transfer in hand while the system is asked.
+  g_utility_running = 1;
+  g_session_closing = 1;
+  std::vector<uint8_t> operands{initialize ? SYSTEM_INITIALIZE : SYSTEM_RESET};
+  const auto field = utilityPasswordField(g_remembered_password);
+  operands.insert(operands.end(), field.begin(), field.end());
+  const UtilityExchangeResult r = RunUtilityExchange(link, level(), UTILITY_OP_SYSTEM, operands);
+
+  if (r.outcome == UtilityExchangeResult::Outcome::Reply && r.result == UTILITY_RESULT_OK) {
+    // The system restarts: the thread ends and so does the session.
+    g_thread_exit_request = 1;
+    hooks.showMessage(initialize ? TEXT_SYSTEM_INITIALIZED : TEXT_SYSTEM_RESET);
+    hooks.closeSession();
+    return;
+  }
+  // Not done (a missing answer included): the session goes on as before.
+  report(link, hooks, UTILITY_OP_SYSTEM, failureCode(r));
+  releaseLine();
+}
+
+int decimalValue(const std::string& text) {
+  long long value = 0;
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > 0xFFFFF) break;
+  }
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+std::vector<uint8_t> utilityPasswordField(const std::string& password) {
+  std::vector<uint8_t> field(UTILITY_PASSWORD_FIELD, 0x00);
+  std::copy_n(password.begin(), std::min<std::size_t>(password.size(), UTILITY_PASSWORD_FIELD),
+              field.begin());
+  return field;
+}
+
+UtilityExchangeResult RunUtilityExchange(Link& link, uint8_t lvl, UtilityOp op,
+                                         const std::vector<uint8_t>& operands, int enq_wait_ms) {
+  auto line = link.lockLine();
+  SerialPort& port = link.port();
+  UtilityExchangeResult r;
+  uint8_t answer[2] = {};
+
+  port.RXFlush(0);
+  const uint8_t enq[] = {DLE, ENQ};
+  port.PutBuffer(enq, 2);
+  port.GetBuffer(answer, 2, LINK_SHORT_READ_MS);  // the line grant, not examined
+
+  const std::vector<uint8_t> frame = buildUtilityFrame(lvl, op, operands);
+  port.PutBuffer(frame.data(), static_cast<int>(frame.size()));
+  answer[1] = 0;
+  if (port.GetBuffer(answer, 2, UTILITY_REPLY_READ_MS) < 2 || answer[1] != ACK) return r;
+  const uint8_t eot[] = {DLE, EOT};
+  port.PutBuffer(eot, 2);
+
+  answer[1] = 0;
+  if (port.GetBuffer(answer, 2, enq_wait_ms) < 2 || answer[1] != ENQ) {
+    r.outcome = UtilityExchangeResult::Outcome::NoEnq;
+    return r;
+  }
+  const uint8_t ack[] = {DLE, ACK};
+  port.PutBuffer(ack, 2);
+
+  // The reply is a frame: its CRC is checked, and a doubled DLE cannot shift the result byte.
+  std::vector<uint8_t> block;
+  const int good = link.ReadReplyBlock(block, UTILITY_REPLY_READ_MS);
+  port.PutBuffer(ack, 2);
+  if (!good || block.size() < 5) {
+    r.outcome = UtilityExchangeResult::Outcome::BadReply;
+    return r;
+  }
+  r.outcome = UtilityExchangeResult::Outcome::Reply;
+  r.result = block[4];
+  return r;
+}
+
+void OnInitializeSystem(Link& link, UtilityHooks& hooks) { systemCommand(link, hooks, true); }
+void OnResetSystem(Link& link, UtilityHooks& hooks) { systemCommand(link, hooks, false); }
+
+void EmptyTollRestrictionTables() {
+  {
+    std::lock_guard lock(databaseMutex());
+    SystemDatabase& db = g_database;
+    for (std::size_t r = 0; r < TollLevelOptionRecord::kRows; ++r)
+      db.g_toll_level_option.row(r)->fill(1);
+    for (auto& family : db.g_toll_code_table)
+      for (TollCodeTable& table : family) {
+        std::fill_n(table.code.begin(), kEmptiedCodes, std::string());
+        table.table_type = 0;
+      }
+    for (auto& level_codes : db.g_toll_code_working_copy)
+      for (std::size_t f = 0; f < TOLL_FAMILY_COUNT; ++f)
+        std::fill_n(level_codes.begin() + static_cast<long>(f * TOLL_CODE_SLOT_COUNT),
+                    kEmptiedCodes, std::string());
+    for (auto& pair : db.g_toll_zero_plus_n_dialing)
+      for (auto& row : pair) row.fill(0);
+    db.g_toll_emergency_number.fill(std::string());
+    db.g_dial_code_count.fill(0);
+    for (auto* codes :
+         {&db.g_cid_hnpa_code.code, &db.g_cid_hnpa_exception.code, &db.g_cid_fnpa_exception.code})
+      std::fill_n(codes->begin(), kEmptiedCodes, std::string());
+    db.g_cid_hnpa_exception.table_type = 1;
+    db.g_dial_code_units = DIAL_CODE_CAPACITY_UNITS;
+  }
+  // So that the next Send sends the emptied tables.
+  g_toll_level_modified.fill(1);
+  g_toll_table_modified.fill(1);
+  for (int program : {1303, 1304, 1305})
+    if (const auto* def = qx::programs::systemProgramDef(program, g_system_model.load()))
+      for (int i = def->pageModified.first; i >= 0 && i <= def->pageModified.last; ++i)
+        g_page_modified.set(i, 1);
+}
+
+namespace {
+
+// The Toll Restriction group shows the emptied tables of the chosen region.
+void showEmptiedTollTables(UtilityHooks& hooks) {
+  int region = -1;
+  {
+    std::lock_guard lock(databaseMutex());
+    const int selected = g_database.g_toll_region_selected;
+    if (selected == REGION_US || selected == REGION_LATIN_AMERICA) {
+      g_database.g_toll_region = selected;
+      region = selected;
+    }
+  }
+  if (region >= 0) hooks.showTollRestrictionGroup(region);
+  hooks.undo();
+}
+
+}  // namespace
+
+UtilityRun OnInitializeTollRestriction(Link& link, UtilityHooks& hooks) {
+  int current = 0;
+  {
+    std::lock_guard lock(databaseMutex());
+    current = g_database.g_toll_region;
+  }
+  const std::optional<int> region = hooks.selectTollRegion(current);
+  if (!region) return UtilityRun::Dropped;
+  if (!hooks.askYesNo(TEXT_TOLL_ARE_YOU_SURE)) {
+    g_toll_init_declined = 1;
+    return UtilityRun::Dropped;
+  }
+  {
+    std::lock_guard lock(databaseMutex());
+    g_database.g_toll_region_selected = *region;
+    g_database.g_toll_region = *region;
+  }
+  g_toll_init_declined = 0;
+
+  if (g_local_online.load() || g_remote_online.load())
+    return InitializeTollRestrictionOnline(link, hooks, /*emptyTables=*/true);
+  g_current_toll_level = 1;
+  EmptyTollRestrictionTables();
+  showEmptiedTollTables(hooks);
+  return UtilityRun::Done;
+}
+
+UtilityRun InitializeTollRestrictionOnline(Link& link, UtilityHooks& hooks, bool emptyTables) {
+  // While the thread sends or receives, the tables are left alone: the deferred command empties
+  // them when it runs, with the line held.
+  if (const UtilityRun d = deferIfBusy(hooks, kInitToll); d != UtilityRun::Done) return d;
+  g_utility_running = 1;
+  g_send_requested = 1;
+  g_stop_receiving = 0;
+  g_session_closing = 1;
+  {
+    std::lock_guard lock(databaseMutex());
+    g_database.g_toll_region_locked = 1;
+  }
+
+  const UtilityExchangeResult r =
+      RunUtilityExchange(link, level(), UTILITY_OP_INIT_TOLL_RESTRICTION, {});
+  if (const int code = failureCode(r)) {
+    // An access-level refusal and any other result are logged as the system's answer; a
+    // missing acknowledgement or enquiry as itself.
+    report(link, hooks, UTILITY_OP_INIT_TOLL_RESTRICTION,
+           r.outcome == UtilityExchangeResult::Outcome::Reply &&
+                   r.result != UTILITY_RESULT_ACCESS_LEVEL
+               ? COMM_RESULT_INIT_FAILED
+               : code);
+  } else {
+    hooks.showMessage(TEXT_TOLL_INITIALIZED);
+  }
+  if (r.outcome == UtilityExchangeResult::Outcome::Reply) {
+    // The system's tables are empty now: receive them again.
+    g_toll_level_modified.fill(0);
+    g_toll_level_received.fill(0);
+    for (int program : {1303, 1304, 1305})
+      if (const auto* def = qx::programs::systemProgramDef(program, g_system_model.load()))
+        for (int i = def->pageModified.first; i >= 0 && i <= def->pageModified.last; ++i)
+          g_page_modified.set(i, 0);
+    for (int k = 0; k < 6; ++k) g_program_received.set(RECEIVED_0601 + k, 0);
+    for (int k = 2; k < 5; ++k) g_program_received.set(RECEIVED_1301 + k, 0);
+    if (g_utility_send_interrupted.load()) g_program_changed[CHANGED_0101] = 0;
+    g_all_ports_received = 0;
+    g_stage_done[RECEIVE_STAGE_TOLL] = 0;
+    g_stage_done[RECEIVE_STAGE_CALLER_ID] = 0;
+  }
+  if (emptyTables) {
+    g_current_toll_level = 1;
+    EmptyTollRestrictionTables();
+  }
+  g_send_requested = g_utility_send_interrupted.load() ? 1 : 0;
+  g_session_closing = 0;
+  g_utility_running = 0;
+  if (emptyTables) showEmptiedTollTables(hooks);
+  return UtilityRun::Done;
+}
+
+UtilityRun OnInitializeCidLog(Link& link, UtilityHooks& hooks) {
+  if (const UtilityRun d = deferIfBusy(hooks, kInitCidLog); d != UtilityRun::Done) return d;
+  if (!hooks.askYesNo(TEXT_ARE_YOU_SURE)) {
+    g_send_requested = 1;
+    g_utility_running = 0;
+    g_session_closing = 0;
+    g_all_ports_received = 0;
+    hooks.setStatusPane(3, "");
+    hooks.controlsToMembers();
+    hooks.wait(500);
+    return UtilityRun::Dropped;
+  }
+  g_utility_running = 1;
+  const UtilityExchangeResult r =
+      RunUtilityExchange(link, level(), UTILITY_OP_INIT_CALLER_ID_LOG, {}, UTILITY_CID_ENQ_READ_MS);
+  if (const int code = failureCode(r)) {
+    report(link, hooks, UTILITY_OP_INIT_CALLER_ID_LOG,
+           r.outcome == UtilityExchangeResult::Outcome::Reply &&
+                   r.result != UTILITY_RESULT_ACCESS_LEVEL
+               ? COMM_RESULT_INIT_FAILED
+               : code);
+  } else {
+    hooks.showMessage(TEXT_CID_INITIALIZED);
+  }
+  // Also after a missing answer: a held thread is let go.
+  releaseLine();
+  hooks.controlsToMembers();
+  return UtilityRun::Done;
+}
+
+UtilityRun OnResetStationPort(Link& link, UtilityHooks& hooks) {
+  if (const UtilityRun d = deferIfBusy(hooks, kResetStationPort); d != UtilityRun::Done) return d;
+  const std::optional<int> station = hooks.chooseStationPort();
+  std::string extension;
+  if (station && *station >= 1 && *station <= static_cast<int>(STATION_PORT_COUNT)) {
+    std::lock_guard lock(databaseMutex());
+    extension = g_database.g_station_ext_number[static_cast<std::size_t>(*station - 1)];
+  }
+  const int number = decimalValue(extension);
+  if (!station || number > 0xFFFF) {
+    if (station) hooks.showMessage(kValueOutOfRange);
+    releaseLine();
+    hooks.controlsToMembers();
+    hooks.wait(500);
+    return UtilityRun::Dropped;
+  }
+  g_utility_running = 1;
+  const std::vector<uint8_t> operands{static_cast<uint8_t>(number >> 8),
+                                      static_cast<uint8_t>(number & 0xFF)};
+  const UtilityExchangeResult r =
+      RunUtilityExchange(link, level(), UTILITY_OP_RESET_STATION_PORT, operands);
+  if (const int code = failureCode(r)) {
+    // The system's access-level refusal is logged as a send error here, as it always was.
+    report(link, hooks, UTILITY_OP_RESET_STATION_PORT,
+           r.outcome == UtilityExchangeResult::Outcome::Reply &&
+                   r.result == UTILITY_RESULT_ACCESS_LEVEL
+               ? COMM_RESULT_OTHER_SEND_ERROR
+               : code);
+  } else {
+    hooks.showMessage(TEXT_PORT_RESET);
+  }
+  releaseLine();
+  hooks.controlsToMembers();
+  return UtilityRun::Done;
+}
+
+}  // namespace qx::link

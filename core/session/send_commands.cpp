@@ -1,0 +1,213 @@
+#include "core/session/send_commands.h"
+
+#include <cstdlib>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/database.h"
+#include "core/app/session_state.h"
+#include "core/programs/download.h"
+#include "core/programs/program_table.h"
+#include "core/session/change_flag_ops.h"
+
+namespace qx::link {
+
+using namespace qx::core;
+
+namespace {
+
+bool online(const qx::programs::ProgramSession& s) {
+  return s.session.g_local_online.load() || s.session.g_remote_online.load();
+}
+
+const char* connectionText(const qx::programs::ProgramSession& s) {
+  return s.session.g_remote_online.load() ? "Remote Connection" : "Local Connection";
+}
+
+// The system's cards replace the programmed ones, which are then not sent.
+void takeSystemCards(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
+  for (int program : {9902, 9903, 9904}) {
+    hooks.setStatusPane(0, qx::programs::receivingText(program));
+    if (auto receive = qx::programs::findReceiver(program)) receive(s, -1);
+    hooks.repaint();
+  }
+  hooks.setStatusPane(0, connectionText(s));
+  ClearSendFlags9902(s.changes);
+  ClearSendFlags9903(s.changes);
+  ClearSendFlags9904(s.changes);
+  qx::programs::ClearSlotChangeFlags9902(s.changes);
+  qx::programs::ClearSlotChangeFlags9903(s.changes);
+  qx::programs::ClearSlotChangeFlags9904(s.changes);
+  s.comm.g_group_shown[SHOWN_PORTS] = 0;
+  hooks.reopenPortsGroup();
+}
+
+void deferReceiveAll(CommState& comm, SendCommandHooks& hooks) {
+  comm.g_stop_receiving = 0;
+  comm.g_pending_op.fill(0);
+  comm.g_undo_after_toll = 0;
+  comm.g_pending_op[PENDING_RECEIVE_ALL] = 1;
+  hooks.setStatusPane(3, "Data Download Pending");
+  hooks.repaint();
+}
+
+// The received flags of the programs ticked in the selection (the hidden 0504 and 1702 have
+// none).
+void clearSelectedReceivedFlags(ChangeFlags& changes, const ProgramSelectFlags& flags) {
+  const auto& table = programSelectTable();
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    if (!flags[i]) continue;
+    const int program = std::atoi(std::string(table[i].text, 4).c_str());
+    if (const CatalogueProgram* p = findCatalogueProgram(program); p && p->received >= 0)
+      changes.g_program_received.set(p->received, 0);
+  }
+}
+
+}  // namespace
+
+bool slotConflict(const SystemDatabase& db) {
+  for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot) {
+    const int reported = db.g_slot_reported_card_code[slot];
+    if (reported == db.g_slot_station_card_code[slot]) continue;
+    if (slot > 0 && reported == db.g_slot_trunk_card_code[slot]) continue;
+    return true;
+  }
+  return false;
+}
+
+SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
+  CommState& comm = s.comm;
+  if (comm.g_receive_busy.load() && !comm.g_send_pass_active.load()) {
+    if (!hooks.askOkCancel(TEXT_SEND_INTERRUPTS_RECEPTION)) return SendRun::Stopped;
+    hooks.setStatusPane(3, "Data Send Pending");
+    comm.g_send_requested = 1;
+    hooks.controlsToMembers();
+  } else if (comm.g_send_pass_active.load()) {
+    // Joins the pass in hand; its total covers the new changes.
+    comm.g_send_requested = 1;
+    comm.g_programs_left_to_send = CountChangedPrograms(s.changes, comm, s.model());
+    hooks.controlsToMembers();
+  }
+  comm.g_comm_log_written = 0;
+  if (!hooks.commitOpenGroup()) return SendRun::Stopped;
+  FoldStationChangeFlags(s.changes);
+
+  SendRun run = SendRun::Committed;
+  if (anyChangePending(s.changes, /*withProgramChanged=*/true) && online(s)) {
+    // The request is raised once the slot check is over (Cancel included), so that no send
+    // pass takes the slot programs before the installer has chosen whose cards count.
+    s.changes.g_file_data_unsent = 0;
+    run = SendRun::Requested;
+    bool conflict = false;
+    if (s.model() == MODEL_QX2000) {
+      std::lock_guard lock(databaseMutex());
+      if (!s.db.g_slot_status_unavailable) {
+        SlotComboToCardCodes(s.db);
+        conflict = slotConflict(s.db);
+      }
+    }
+    if (conflict) {
+      const int choice = hooks.slotConflictChoice();
+      if (choice == SLOT_CONFLICT_CANCEL) {
+        comm.g_send_requested = 1;
+        return SendRun::Stopped;
+      }
+      if (choice == SLOT_CONFLICT_SYSTEM) takeSystemCards(s, hooks);
+    }
+    comm.g_send_requested = 1;
+  }
+  if (!s.session.g_offline_session.load()) {
+    hooks.setStatusPane(0, connectionText(s));
+    hooks.setStatusPane(3, "");
+  }
+  hooks.membersToControls();
+  hooks.repaint();
+  return run;
+}
+
+bool SendChangesBeforeClose(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
+  if (!online(s)) return true;
+  RecomputeStationSummaryFlags(s.changes);
+  if (!anyChangePending(s.changes, /*withProgramChanged=*/false) &&
+      !s.changes.g_file_data_unsent.load())
+    return true;
+  s.session.g_close_save_pending = 1;
+  switch (hooks.askYesNoCancel(TEXT_SEND_BEFORE_CLOSE)) {
+    case Answer::Yes:
+      // A page that refused its data (or a cancelled slot choice) keeps the session open.
+      if (OnSend(s, hooks) == SendRun::Stopped) return false;
+      // What the pass could not send keeps its flags; the session ends all the same.
+      hooks.waitForSendPass();
+      return true;
+    case Answer::No:
+      return true;
+    case Answer::Cancel:
+      return false;
+  }
+  return false;
+}
+
+ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
+  CommState& comm = s.comm;
+  if (comm.g_receive_busy.load() == 1) {
+    if (comm.g_pending_op[PENDING_RECEIVE_ALL].load()) {
+      comm.g_reception_incomplete = 1;
+      return ReceiveAllRun::Deferred;
+    }
+    if (!hooks.askOkCancel(TEXT_RECEIVE_ALL_WHILE_RECEIVING)) return ReceiveAllRun::Dropped;
+    deferReceiveAll(comm, hooks);
+    return ReceiveAllRun::Deferred;
+  }
+  if (comm.g_send_pass_active.load() == 1) {
+    if (!hooks.askOkCancel(TEXT_RECEIVE_ALL_WHILE_SENDING)) return ReceiveAllRun::Dropped;
+    deferReceiveAll(comm, hooks);
+    return ReceiveAllRun::Deferred;
+  }
+  comm.g_pending_op[PENDING_RECEIVE_ALL] = 0;  // a pending run is used up
+  if (s.session.g_offline_session.load() || !s.session.g_session_active.load())
+    return ReceiveAllRun::Dropped;
+
+  // The new download is asked for only once the changes are sent or given up: asked for now,
+  // the thread would prepare it before the send pass and forget the edits it was to send.
+  FoldStationChangeFlags(s.changes);
+  if (anyChangePending(s.changes, /*withProgramChanged=*/false)) {
+    switch (hooks.askYesNoCancel(TEXT_SEND_BEFORE_RECEIVING)) {
+      case Answer::Yes:
+        OnSend(s, hooks);
+        if (!hooks.waitForSendPass()) {
+          deferReceiveAll(comm, hooks);
+          return ReceiveAllRun::Deferred;
+        }
+        break;
+      case Answer::No:
+        qx::programs::ClearAllChangeFlags(s.changes);
+        break;
+      case Answer::Cancel:
+        return ReceiveAllRun::Dropped;
+    }
+  }
+
+  const std::optional<ProgramSelectFlags> chosen = hooks.selectPrograms(g_program_select_download);
+  if (!chosen) {
+    comm.g_reception_incomplete = 0;
+    comm.g_send_requested = 1;
+    comm.g_rereceive_request = 0;
+    comm.g_rereceive_busy_value = 0;
+    hooks.membersToControls();
+    return ReceiveAllRun::Dropped;
+  }
+  storeDownloadSelection(*chosen);
+  clearSelectedReceivedFlags(s.changes, *chosen);
+  // The index first, the request last: the thread acts on g_send_requested.
+  comm.g_rereceive_busy_value = 1;
+  comm.g_reception_incomplete = 0;
+  comm.g_rereceive_request = 1;
+  comm.g_send_requested = 1;
+  hooks.membersToControls();
+  hooks.wait(1000);
+  hooks.undo();
+  hooks.membersToControls();
+  return ReceiveAllRun::Requested;
+}
+
+}  // namespace qx::link

@@ -1,0 +1,229 @@
+#include "core/session/send_pass.h"
+
+#include <algorithm>
+
+#include "core/app/session_state.h"
+#include "core/programs/download.h"
+#include "core/programs/send_table.h"
+#include "core/session/change_flag_ops.h"
+
+namespace qx::link {
+
+using namespace qx::core;
+
+namespace {
+
+// One port's programs for a copy or swap, and the refresh of the group that waits for them.
+// afterReceive clears the request flags between the receive and the refresh.
+template <class AfterReceive>
+void fetchPort(PassEnvironment& env, int index, bool rebuild_sheet, int short_ms,
+               AfterReceive afterReceive) {
+  auto& s = env.session();
+  CommState& comm = s.comm;
+  const bool stations = comm.g_group_waiting[WAITING_STATIONS].load() != 0;
+  const bool trunks = !stations && comm.g_group_waiting[WAITING_TRUNKS].load() != 0;
+  if (stations || trunks) {
+    env.pause(short_ms);
+    env.post(WM_COMM_PORT_STATUS);
+  }
+  qx::programs::ReceivePortPrograms(s, index);
+  afterReceive();
+  if (stations) {
+    comm.g_station_fetched.set(index, 1);
+    if (rebuild_sheet) comm.g_group_shown[SHOWN_STATIONS] = 0;
+    env.pause(short_ms);
+    env.post(WM_COMM_REFRESH_GROUP);
+    env.post(WM_COMM_PORT_STATUS);
+    comm.g_group_waiting[WAITING_STATIONS] = 0;
+  } else if (trunks) {
+    comm.g_trunk_fetched.set(index, 1);
+    if (rebuild_sheet) comm.g_group_shown[SHOWN_TRUNKS] = 0;
+    env.pause(short_ms);
+    env.post(WM_COMM_REFRESH_GROUP);
+    env.post(WM_COMM_PORT_STATUS);
+    comm.g_group_waiting[WAITING_TRUNKS] = 0;
+  }
+}
+
+}  // namespace
+
+void ServeDialogRequests(PassEnvironment& env, int short_ms) {
+  auto& s = env.session();
+  CommState& comm = s.comm;
+
+  if (comm.g_swap_request_pending.load() && comm.g_swap_request.load()) {
+    fetchPort(env, comm.g_swap_request_index.load(), /*rebuild_sheet=*/false, short_ms, [&] {
+      comm.g_swap_request_pending = 0;
+      comm.g_send_requested = 0;
+      comm.g_swap_request = 0;
+    });
+    if (comm.g_port_request.load()) comm.g_send_requested = 1;
+  }
+
+  if (!comm.g_send_requested.load()) return;
+  if (comm.g_port_request.load()) {
+    fetchPort(env, comm.g_port_request_index.load(), /*rebuild_sheet=*/true, short_ms, [&] {
+      comm.g_send_requested = 0;
+      comm.g_port_request = 0;
+    });
+  } else if (comm.g_rereceive_request.load()) {
+    comm.g_receive_busy = 0;
+    env.post(WM_COMM_PORT_STATUS);
+    PrepareReReceive(s.changes, comm, s.model());
+    comm.g_send_requested = 0;
+    comm.g_rereceive_request = 0;
+    env.post(WM_COMM_PORT_STATUS);
+    comm.g_undo_after_rereceive = 2;
+  } else if (!comm.g_stop_receiving.load() && !comm.g_utility_running.load()) {
+    RunSendPass(env);
+  }
+}
+
+void RunSendPass(PassEnvironment& env) {
+  auto& s = env.session();
+  CommState& comm = s.comm;
+  comm.g_sending = 1;
+  comm.g_send_pass_active = 1;
+  // Taken now, so that a Send pressed during the pass (for a program whose turn is over) asks
+  // for one more pass instead of being forgotten.
+  comm.g_send_requested = 0;
+  comm.g_programs_left_to_send = CountChangedPrograms(s.changes, comm, s.model());
+  env.post(WM_COMM_SEND_PROGRESS);
+
+  qx::programs::SendProgress progress;
+  progress.sent = [&] {
+    comm.g_programs_left_to_send.fetch_sub(1);
+    env.post(WM_COMM_SEND_PROGRESS);
+    // A lost line ends the pass like a Close: the programs not sent keep their flags.
+    if (env.lineLost()) comm.g_session_closing = 1;
+  };
+  progress.allSent = [&] {
+    comm.g_programs_left_to_send = 0;
+    env.post(WM_COMM_SEND_PROGRESS);
+  };
+  for (const qx::programs::SendRow& row : qx::programs::sendTable()) {
+    if (comm.g_session_closing.load()) break;
+    if (!row.due(s)) continue;
+    const std::uint64_t logged = env.logAppended();
+    row.run(s, progress);
+    // A row that logged nothing went through as a whole; one that failed, or was never run
+    // because the session closed, stays marked for the next Send.
+    if (env.logAppended() == logged && !env.transferBroken())
+      ClearSentProgramFlags(s.changes, row.program, s.model());
+  }
+
+  if (!comm.g_session_closing.load()) comm.g_sending = 0;
+
+  if (comm.g_port_request.load() || comm.g_swap_request.load()) comm.g_send_requested = 1;
+  comm.g_send_pass_active = 0;
+  comm.g_swap_request_pending = comm.g_swap_request.load() ? 1 : 0;
+  comm.g_programs_left_to_send = 0;
+  env.post(WM_COMM_SEND_PROGRESS);
+}
+
+void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms) {
+  CommState& comm = env.session().comm;
+  if (comm.g_pending_op.any() && !comm.g_pending_dispatch_posted.load()) {
+    if (comm.g_pending_op[PENDING_CLOSE].load()) {
+      comm.g_thread_stop = 1;
+      comm.g_comm_abort = 1;
+    }
+    env.pause(dispatch_ms);
+    env.post(WM_COMM_PENDING_OP);
+    if (!comm.g_reception_incomplete.load()) comm.g_pending_dispatch_posted = 1;
+  }
+  if (!comm.g_port_request.load() &&
+      (comm.g_copy_resume_station.load() || comm.g_copy_resume_trunk.load()) &&
+      !comm.g_copy_resume_posted.load()) {
+    env.pause(dispatch_ms);
+    env.post(WM_COMM_COPY_DONE);
+    comm.g_copy_resume_posted = 1;
+  }
+  if (!comm.g_port_request.load() && !comm.g_swap_request.load() &&
+      (comm.g_swap_resume_station.load() || comm.g_swap_resume_trunk.load()) &&
+      !comm.g_swap_resume_posted.load()) {
+    env.pause(dispatch_ms);
+    env.post(WM_COMM_SWAP_DONE);
+    comm.g_swap_resume_posted = 1;
+  }
+}
+
+int firstPendingOp(const CommState& comm) {
+  for (int op = 0; op < PENDING_OP_COUNT; ++op)
+    if (comm.g_pending_op.get(op)) return op;
+  return -1;
+}
+
+bool finishPendingDispatch(CommState& comm) {
+  const bool complete = comm.g_reception_incomplete.load() == 0;
+  if (complete) {
+    comm.g_pending_op.fill(0);
+    comm.g_undo_after_toll = 0;
+  }
+  comm.g_pending_dispatch_posted = 0;
+  return complete;
+}
+
+int refreshWaitingGroup(CommState& comm, const std::function<void(int command)>& run) {
+  struct Group {
+    int waiting;
+    int shown;  // -1: the sheet stays
+    int command;
+  };
+  static constexpr Group kOrder[] = {
+      {WAITING_SYSTEM, -1, 1001},
+      {WAITING_PORTS, -1, 1004},
+      {WAITING_STATIONS, SHOWN_STATIONS, 1002},
+      {WAITING_TRUNKS, SHOWN_TRUNKS, 1003},
+      {WAITING_DSS_CONSOLE, SHOWN_DSS_CONSOLE, 1007},
+      {WAITING_EXTENSION_NUMBERING, -1, 1005},
+      {WAITING_SYSTEM_SPEED_DIAL, SHOWN_SYSTEM_SPEED_DIAL, 1008},
+      {WAITING_TOLL_RESTRICTION, SHOWN_TOLL_RESTRICTION, 1006},
+      {WAITING_VOICE_MAIL, SHOWN_VOICE_MAIL, 1020},
+      {WAITING_COS, SHOWN_COS, 1145},
+      {WAITING_DID, SHOWN_DID, 1073},
+      {WAITING_CALLER_ID, SHOWN_CALLER_ID, 1066},
+      {WAITING_ACCOUNTS, SHOWN_ACCOUNTS, 1147},
+      {WAITING_GROUPS, SHOWN_GROUPS, 1148},
+      {WAITING_TIMERS, SHOWN_TIMERS, 1067},
+  };
+  int command = 0;
+  for (const Group& g : kOrder) {
+    if (!comm.g_group_waiting.get(g.waiting)) continue;
+    if (g.shown >= 0) comm.g_group_shown.set(g.shown, 0);
+    command = g.command;
+    break;
+  }
+  if (command && run) run(command);
+  // Stations and Trunks keep waiting for the port fetches of a copy or swap.
+  for (std::size_t g = 0; g < GROUP_WAITING_COUNT; ++g)
+    if (g != WAITING_STATIONS && g != WAITING_TRUNKS) comm.g_group_waiting[g] = 0;
+  return command;
+}
+
+std::string portStatusText(const CommState& comm, const SessionFlags& session) {
+  if (comm.g_port_request.load() || comm.g_rereceive_request.load()) return "Waiting for port data";
+  if (session.g_remote_online.load()) return "Remote Connection";
+  if (session.g_local_online.load()) return "Local Connection";
+  return {};
+}
+
+ProgressDisplay sendProgress(int count, int left) {
+  if (left == 0) return {};
+  const int done = std::clamp(count - left, 0, std::max(count, 0));
+  ProgressDisplay d;
+  d.text = "Sending " + std::to_string(done) + " of " + std::to_string(count);
+  d.percent = count > 0 ? done * 100 / count : 0;
+  return d;
+}
+
+ProgressDisplay receiveProgress(int total, int left) {
+  if (left == total) return {};
+  const int done = std::clamp(total - left, 0, std::max(total, 0));
+  ProgressDisplay d;
+  d.text = "Receiving " + std::to_string(done) + " of " + std::to_string(total);
+  d.percent = total > 0 ? done * 100 / total : 0;
+  return d;
+}
+
+}  // namespace qx::link

@@ -1,0 +1,76 @@
+#pragma once
+// The work one pass of the communication thread does for the dialog's requests: the ports a
+// copy or swap needs, the preparation of a new download, the send pass over every changed
+// program in its fixed order, and the re-running of commands the installer started while the
+// thread was busy. The thread calls these at their places in its pass.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/programs/program_def.h"
+#include "core/session/comm_messages.h"
+
+namespace qx::link {
+
+// What the pass needs of the thread around it.
+class PassEnvironment {
+ public:
+  virtual ~PassEnvironment() = default;
+  virtual qx::programs::ProgramSession& session() = 0;
+  virtual void post(CommMessage message) = 0;
+  // A pause of the pass (the thread's clock; ended at once when the thread is stopped).
+  virtual void pause(int ms) = 0;
+  // True once the line has gone (cable pulled, modem hung up): the transfer in hand ends.
+  virtual bool lineLost() = 0;
+  // Entries ever appended to the communication log (a row that added none went through).
+  virtual std::uint64_t logAppended() = 0;
+  // The thread is being stopped and the line's waits broken: an exchange may have ended
+  // without an answer and without a log entry.
+  virtual bool transferBroken() = 0;
+};
+
+// Pacing of the dialog's requests.
+inline constexpr int PASS_SHORT_PAUSE_MS = 50;
+inline constexpr int PASS_DISPATCH_PAUSE_MS = 1000;
+
+// The requests of one pass, in order: the second port of a swap, then a port fetch, else a
+// re-receive, else the send pass.
+void ServeDialogRequests(PassEnvironment& env, int short_ms = PASS_SHORT_PAUSE_MS);
+
+// The senders in the order of the send table, each while the session is not closing. A program
+// that fails keeps its change flags (its sender clears them only when every frame went through),
+// and so does every program a closing session left unsent.
+void RunSendPass(PassEnvironment& env);
+
+// Deferred commands and the copy or swap resumption, at the end of a pass.
+void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms = PASS_DISPATCH_PAUSE_MS);
+
+// The dialog's handler of WM_COMM_PENDING_OP re-runs the first pending command in this order
+// (nothing when none is pending: -1), then calls finishPendingDispatch: once the reception is
+// complete every pending entry is cleared and true is returned (status pane 3 gets the data-file
+// text back).
+int firstPendingOp(const qx::core::CommState& comm);
+bool finishPendingDispatch(qx::core::CommState& comm);
+
+// The handler of WM_COMM_REFRESH_GROUP: the first waiting group in the order System, Ports,
+// Stations, Trunks, DSS Console, Extension Numbering, System Speed Dial, Toll Restriction, Voice
+// Mail, COS, DID, Caller ID, Accounts, Groups, Timers loses its shown flag (but System, Ports
+// and Extension Numbering) and its command runs, rebuilding the sheet from the tables; then every
+// waiting flag but those of Stations and Trunks is cleared. Returns that command (0: none).
+int refreshWaitingGroup(qx::core::CommState& comm, const std::function<void(int command)>& run);
+
+// Status pane 0 around port fetches: "Waiting for port data", else the connection.
+std::string portStatusText(const qx::core::CommState& comm, const qx::core::SessionFlags& session);
+
+// The progress texts of status pane 1 and the progress bar.
+struct ProgressDisplay {
+  std::string text;  // empty: the pane is emptied
+  int percent = 0;   // 0 to 100
+  bool operator==(const ProgressDisplay&) const = default;
+};
+// "Sending " done " of " count while programs are left; done = count - left.
+ProgressDisplay sendProgress(int count, int left);
+// "Receiving " done " of " total while blocks are left; done never above the total.
+ProgressDisplay receiveProgress(int total, int left);
+
+}  // namespace qx::link

@@ -1,0 +1,62 @@
+#include "core/session/session_close.h"
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/factory_defaults.h"
+#include "core/app/session_state.h"
+#include "core/link/comm_log.h"
+#include "core/link/link_state.h"
+#include "core/session/connection.h"
+#include "core/session/session_end.h"
+
+namespace qx::link {
+
+void CloseSession(Link& link, SessionHooks& hooks) {
+  g_thread_stop = 1;
+  g_comm_abort = 1;
+  g_comm_log_written = 0;
+  const bool local = g_local_online == 1;
+  const bool remote = !local && g_remote_online == 1;
+  if (local || remote) g_session_closing = 1;
+
+  // The thread may sit in a wait on the line: break it, and touch the port only once the thread
+  // has ended.
+  link.abortWaits();
+  hooks.stopCommunicationThread();
+  link.clearAbort();
+  // What the thread logged after its last pass is not lost with the session.
+  (void)FlushCommLog();
+
+  if (local) {
+    localCloseExchange(link);
+    g_local_online = 0;
+    g_remote_online = 0;
+    link.port().Delay(500);
+    link.ReleaseSerialObjects();
+  } else if (remote) {
+    remoteCloseExchange(link);
+    g_remote_online = 0;
+    link.ReleaseSerialObjects();
+  }
+
+  g_file_status_text = "No Data File";
+  g_status_no_data_file = "No Data File";
+  hooks.setStatusPane(3, "No Data File");
+  core::ResetDatabaseToDefaults();
+  hooks.setStatusPane(0, "No Mode Selected");
+  hooks.setStatusPane(1, "");
+  g_session_active = 0;
+  g_remote_online = 0;
+  g_local_online = 0;
+  g_offline_session = 0;
+  hooks.setTitle(std::string(TITLE_OFFLINE));
+  hooks.returnToStartState();
+  core::ResetDatabaseToDefaults();
+  hooks.applyMenuState(false);
+  g_vm_ports_in_navigation = 0;
+  g_file_data_unsent = 0;
+  for (int stage = 0; stage < 5; ++stage) g_stage_done[static_cast<size_t>(stage)] = 0;
+  g_receive_busy = 0;
+}
+
+}  // namespace qx::link

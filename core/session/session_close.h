@@ -1,0 +1,14 @@
+#pragma once
+// Ending the session that is open, once no transfer runs (the questions about unsaved changes
+// and the waits behind a running transfer come first, in the caller): the communication thread
+// is stopped and joined, the session is ended on the wire (the end-of-session frame on a direct
+// line, the modem hang-up on a remote one), the port is released, and the program returns to
+// its start state with the factory database of the model in force.
+#include "core/link/link.h"
+#include "core/session/session_hooks.h"
+
+namespace qx::link {
+
+void CloseSession(Link& link, SessionHooks& hooks);
+
+}  // namespace qx::link

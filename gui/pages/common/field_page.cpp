@@ -1,0 +1,577 @@
+#include "gui/pages/common/field_page.h"
+
+#include <QAbstractItemDelegate>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <mutex>
+#include <set>
+#include <utility>
+
+#include "core/app/database.h"
+#include "core/app/session_state.h"
+#include "gui/framework/ui_seam.h"
+#include "gui/pages/common/table_text.h"
+
+namespace qx::gui {
+
+namespace {
+
+// The choice's position for a stored value (-1: none), and back.
+int positionOf(const PageField& f, int value) {
+  if (f.choiceValues.empty()) return value;
+  const auto it = std::find(f.choiceValues.begin(), f.choiceValues.end(), value);
+  return it == f.choiceValues.end() ? -1 : static_cast<int>(it - f.choiceValues.begin());
+}
+int valueAt(const PageField& f, int position) {
+  if (f.choiceValues.empty()) return position;
+  return f.choiceValues[static_cast<std::size_t>(position)];
+}
+// A position the control reports that stands for a value.
+bool hasValueAt(const PageField& f, int position) {
+  return position >= 0 &&
+         (f.choiceValues.empty() || position < static_cast<int>(f.choiceValues.size()));
+}
+
+QString labelText(const PageField& f, int element) {
+  const QString text = QString::fromLatin1(f.caption != nullptr ? f.caption : "");
+  return text.contains(QLatin1String("%1")) ? text.arg(element + 1) : text;
+}
+
+QTableWidgetItem* gridItem(QTableWidget* table, const PageField& f, int index) {
+  const int row = f.gridRow + index;
+  if (row >= table->rowCount() || f.gridColumn >= table->columnCount()) return nullptr;
+  QTableWidgetItem* item = table->item(row, f.gridColumn);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    table->setItem(row, f.gridColumn, item);
+  }
+  return item;
+}
+
+bool sessionOnline() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
+
+}  // namespace
+
+FieldPage::FieldPage(int templateId, QString caption, std::span<const PageField> fields,
+                     PageItem item, FlagCell received)
+    : ProgrammingPage(templateId, std::move(caption)),
+      m_fields(fields.begin(), fields.end()),
+      m_itemKind(item),
+      m_received(received) {
+  for (std::size_t f = 0; f < m_fields.size(); ++f)
+    for (int i = 0; i < m_fields[f].count; ++i)
+      m_slots.push_back(Slot{f, i, m_fields[f].controlId(i), {}, {}, 0, 0});
+}
+
+// ---- Members -----------------------------------------------------------------------------
+
+const FieldPage::Slot* FieldPage::slotOf(int id, int index) const {
+  for (const Slot& s : m_slots)
+    if (s.id == id && (m_fields[s.field].kind != FieldKind::GridCell || s.index == index))
+      return &s;
+  return nullptr;
+}
+
+FieldPage::Slot* FieldPage::slotOf(int id, int index) {
+  return const_cast<Slot*>(std::as_const(*this).slotOf(id, index));
+}
+
+QString FieldPage::fieldText(int id, int index) const {
+  const Slot* s = slotOf(id, index);
+  return s != nullptr ? s->text : QString();
+}
+
+int FieldPage::fieldValue(int id, int index) const {
+  const Slot* s = slotOf(id, index);
+  return s != nullptr ? s->value : 0;
+}
+
+void FieldPage::setFieldText(int id, const QString& text, int index) {
+  if (Slot* s = slotOf(id, index)) s->text = text;
+}
+
+void FieldPage::setFieldValue(int id, int value, int index) {
+  if (Slot* s = slotOf(id, index)) s->value = value;
+}
+
+bool FieldPage::fieldEdited(int id, int index) const {
+  const Slot* s = slotOf(id, index);
+  if (s == nullptr) return false;
+  return m_fields[s->field].holdsText() ? s->text != s->loadedText : s->value != s->loadedValue;
+}
+
+Cell FieldPage::fieldCell(int id, int index) const {
+  const Slot* s = slotOf(id, index);
+  return s != nullptr ? cellOf(*s, m_item) : Cell{};
+}
+
+Cell FieldPage::cellOf(const Slot& s, int item) const {
+  const PageField& f = m_fields[s.field];
+  return Cell{item, f.first + s.index, f.param};
+}
+
+int FieldPage::currentItem() const {
+  switch (m_itemKind) {
+    case PageItem::Station:
+      return g_current_station.load() - 1;
+    case PageItem::Trunk:
+      return g_current_trunk.load() - 1;
+    case PageItem::TollLevel:
+      return g_current_toll_level.load() - 1;
+    case PageItem::SpeedDialStation:
+      return g_current_speed_dial_station.load() - 1;
+    case PageItem::None:
+      break;
+  }
+  return 0;
+}
+
+bool FieldPage::itemDataArrived(int item) const {
+  if (m_received == nullptr || !sessionOnline()) return true;
+  return m_received(g_change_flags, Cell{item, 0, 0}).load() != 0;
+}
+
+// ---- Flags -------------------------------------------------------------------------------
+
+void FieldPage::raiseFlag(const Slot& s) {
+  const PageField& f = m_fields[s.field];
+  if (f.pageModified >= 0) g_page_modified.set(f.pageModified, 1);
+  if (f.flag != nullptr) f.flag(g_change_flags, cellOf(s, m_item)).store(1);
+}
+
+bool FieldPage::flagsCleared() const {
+  bool anyFlag = false;
+  for (const Slot& s : m_slots) {
+    const PageField& f = m_fields[s.field];
+    if (f.displayOnly) continue;
+    if (f.pageModified >= 0) {
+      anyFlag = true;
+      if (g_page_modified.get(f.pageModified) != 0) return false;
+    }
+    if (f.flag != nullptr) {
+      anyFlag = true;
+      if (f.flag(g_change_flags, cellOf(s, m_item)).load() != 0) return false;
+    }
+  }
+  return anyFlag;
+}
+
+void FieldPage::markSlotEdited(std::size_t slot) {
+  SetModified(true);
+  raiseFlag(m_slots[slot]);
+  onUserEdit(m_slots[slot].id);
+}
+
+void FieldPage::markEdited(int id, int index) {
+  const Slot* s = slotOf(id, index);
+  if (s != nullptr) markSlotEdited(static_cast<std::size_t>(s - m_slots.data()));
+}
+
+// ---- Load and show -----------------------------------------------------------------------
+
+void FieldPage::load() {
+  const int item = currentItem();
+  if (!itemDataArrived(item)) return;
+  if (isModified() && (item != m_item || flagsCleared())) SetModified(false);
+  const bool keepEdits = isModified();
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    for (Slot& s : m_slots) {
+      const PageField& f = m_fields[s.field];
+      const Cell cell = cellOf(s, item);
+      if (f.holdsText()) {
+        const QString table = f.textCell != nullptr
+                                  ? tableTextToScreen(f.textCell(g_database, cell))
+                                  : QString::number(f.intCell(g_database, cell));
+        if (!keepEdits || s.text == s.loadedText) s.text = table;
+        s.loadedText = table;
+      } else {
+        const int table = f.intCell(g_database, cell);
+        if (!keepEdits || s.value == s.loadedValue) s.value = table;
+        s.loadedValue = table;
+      }
+    }
+    loadExtra(keepEdits);
+  }
+  m_item = item;
+  m_loaded = true;
+  if (!keepEdits) markClean();
+}
+
+void FieldPage::show() {
+  UpdateData(false);
+  applyEnabling();
+  afterLoad();
+}
+
+void FieldPage::applyEnabling() {
+  if (!hasWindow()) return;
+  std::lock_guard lock(qx::core::databaseMutex());
+  for (const Slot& s : m_slots) {
+    const PageField& f = m_fields[s.field];
+    if (f.enable == nullptr) continue;
+    const bool on = f.enable(g_database, cellOf(s, m_item));
+    if (f.kind == FieldKind::Radio) {
+      for (int b = 0; b < f.buttons; ++b)
+        if (QWidget* w = GetDlgItem(f.buttonId(s.index, b))) w->setEnabled(on);
+    } else if (f.kind == FieldKind::GridCell) {
+      if (auto* table = control<QTableWidget>(s.id))
+        if (QTableWidgetItem* item = gridItem(table, f, s.index))
+          item->setFlags(on ? item->flags() | Qt::ItemIsEnabled
+                            : item->flags() & ~Qt::ItemIsEnabled);
+    } else if (QWidget* w = GetDlgItem(s.id)) {
+      w->setEnabled(on);
+    }
+  }
+}
+
+bool FieldPage::OnInitDialog() {
+  bindControls();
+  load();
+  show();
+  return true;
+}
+
+bool FieldPage::OnSetActive() {
+  load();
+  show();
+  return true;
+}
+
+void FieldPage::UndoChanges() {
+  SetModified(false);
+  load();
+  if (hasWindow()) show();
+  markClean();
+}
+
+// ---- Controls ----------------------------------------------------------------------------
+
+void FieldPage::bindControls() {
+  std::set<int> tables;
+  for (std::size_t k = 0; k < m_slots.size(); ++k) {
+    const Slot& s = m_slots[k];
+    const PageField& f = m_fields[s.field];
+    const auto mark = [this, k] { markSlotEdited(k); };
+    switch (f.kind) {
+      case FieldKind::Edit:
+      case FieldKind::Number:
+        if (auto* edit = control<QLineEdit>(s.id)) {
+          if (f.displayOnly)
+            edit->setReadOnly(true);
+          else
+            connect(edit, &QLineEdit::textEdited, this, mark);
+        }
+        break;
+      case FieldKind::Combo:
+        if (auto* combo = control<QComboBox>(s.id)) {
+          if (combo->count() == 0)
+            for (const char* text : f.itemTexts) combo->addItem(QString::fromLatin1(text));
+          if (!f.displayOnly) connect(combo, &QComboBox::activated, this, mark);
+        }
+        break;
+      case FieldKind::Check:
+        if (auto* box = control<QAbstractButton>(s.id); box != nullptr && !f.displayOnly)
+          connect(box, &QAbstractButton::clicked, this, mark);
+        break;
+      case FieldKind::Radio:
+        for (int b = 0; b < f.buttons; ++b)
+          if (auto* button = control<QAbstractButton>(f.buttonId(s.index, b));
+              button != nullptr && !f.displayOnly)
+            connect(button, &QAbstractButton::clicked, this, mark);
+        break;
+      case FieldKind::GridCell:
+        if (auto* table = control<QTableWidget>(s.id)) {
+          if (QTableWidgetItem* item = gridItem(table, f, s.index); item && f.displayOnly)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+          // The delegate commits only what the user typed into a cell's editor.
+          if (tables.insert(s.id).second)
+            connect(table->itemDelegate(), &QAbstractItemDelegate::commitData, this,
+                    [this, table, id = s.id] {
+                      for (std::size_t j = 0; j < m_slots.size(); ++j) {
+                        const PageField& g = m_fields[m_slots[j].field];
+                        if (m_slots[j].id == id && !g.displayOnly &&
+                            g.gridRow + m_slots[j].index == table->currentRow() &&
+                            g.gridColumn == table->currentColumn())
+                          markSlotEdited(j);
+                      }
+                    });
+        }
+        break;
+    }
+  }
+}
+
+void FieldPage::CreateControls(QWidget* window) {
+  auto* outer = new QVBoxLayout(window);
+  auto* grid = new QGridLayout;
+  outer->addLayout(grid);
+  outer->addStretch();
+  int row = 0;
+  for (const Slot& s : m_slots) {
+    const PageField& f = m_fields[s.field];
+    const QString text = labelText(f, f.first + s.index);
+    switch (f.kind) {
+      case FieldKind::Edit:
+      case FieldKind::Number:
+        grid->addWidget(new QLabel(text, window), row, 0);
+        grid->addWidget(makeControl<QLineEdit>(window, s.id), row, 1);
+        break;
+      case FieldKind::Combo:
+        grid->addWidget(new QLabel(text, window), row, 0);
+        grid->addWidget(makeControl<QComboBox>(window, s.id), row, 1);
+        break;
+      case FieldKind::Check:
+        grid->addWidget(makeControl<QCheckBox>(window, s.id, text), row, 0, 1, 2);
+        break;
+      case FieldKind::Radio: {
+        auto* box = new QGroupBox(text, window);
+        auto* buttons = new QHBoxLayout(box);
+        for (int b = 0; b < f.buttons; ++b) {
+          const char* name = static_cast<std::size_t>(b) < f.itemTexts.size()
+                                 ? f.itemTexts[static_cast<std::size_t>(b)]
+                                 : "";
+          buttons->addWidget(
+              makeControl<QRadioButton>(box, f.buttonId(s.index, b), QString::fromLatin1(name)));
+        }
+        grid->addWidget(box, row, 0, 1, 2);
+        break;
+      }
+      case FieldKind::GridCell: {
+        auto* table = findControl<QTableWidget>(window, s.id);
+        if (table == nullptr) {
+          table = makeControl<QTableWidget>(window, s.id);
+          grid->addWidget(table, row, 0, 1, 2);
+        }
+        table->setRowCount(std::max(table->rowCount(), f.gridRow + s.index + 1));
+        table->setColumnCount(std::max(table->columnCount(), f.gridColumn + 1));
+        break;
+      }
+    }
+    ++row;
+  }
+}
+
+// ---- Exchange ----------------------------------------------------------------------------
+
+void FieldPage::DoDataExchange(DataExchange& dx) { exchange(dx); }
+
+void FieldPage::exchange(DataExchange& dx) {
+  for (Slot& s : m_slots) {
+    if (dx.m_bSaveAndValidate && m_fields[s.field].displayOnly) continue;
+    exchangeSlot(dx, s);
+  }
+}
+
+void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
+  const PageField& f = m_fields[s.field];
+  const bool save = dx.m_bSaveAndValidate;
+  switch (f.kind) {
+    case FieldKind::Edit:
+    case FieldKind::Number:
+      DDX_Text(dx, s.id, s.text);
+      if (f.maxChars > 0) DDV_MaxChars(dx, s.text, f.maxChars);
+      return;
+    case FieldKind::Combo:
+    case FieldKind::Check: {
+      int position = positionOf(f, s.value);
+      if (f.kind == FieldKind::Combo) {
+        DDX_CBIndex(dx, s.id, position);
+      } else {
+        if (position < 0 || position > 1) position = 0;
+        DDX_Check(dx, s.id, position);
+      }
+      // No selection (a stored value outside the list) leaves the member as it is.
+      if (save && hasValueAt(f, position)) s.value = valueAt(f, position);
+      return;
+    }
+    case FieldKind::Radio: {
+      const int position = positionOf(f, s.value);
+      int checked = -1;
+      for (int b = 0; b < f.buttons; ++b) {
+        auto* button = qobject_cast<QAbstractButton*>(dx.PrepareCtrl(f.buttonId(s.index, b)));
+        if (button == nullptr) return;
+        if (save) {
+          if (button->isChecked()) checked = b;
+        } else {
+          const bool exclusive = button->autoExclusive();
+          button->setAutoExclusive(false);
+          button->setChecked(b == position);
+          button->setAutoExclusive(exclusive);
+        }
+      }
+      dx.PrepareCtrl(f.buttonId(s.index, 0));
+      if (save && hasValueAt(f, checked)) s.value = valueAt(f, checked);
+      return;
+    }
+    case FieldKind::GridCell: {
+      auto* table = qobject_cast<QTableWidget*>(dx.PrepareCtrl(s.id));
+      QTableWidgetItem* item = table != nullptr ? gridItem(table, f, s.index) : nullptr;
+      if (item == nullptr) return;
+      if (save)
+        s.text = item->text();
+      else
+        item->setText(s.text);
+      return;
+    }
+  }
+}
+
+void FieldPage::OnDestroyWindow() {
+  if (!isModified()) return;
+  DataExchange dx(window(), true);
+  exchange(dx);
+  captureExtra();
+}
+
+// ---- Store -------------------------------------------------------------------------------
+
+void FieldPage::focusField(int id, int index) {
+  const Slot* s = slotOf(id, index);
+  if (s == nullptr) return;
+  const PageField& f = m_fields[s->field];
+  if (f.kind == FieldKind::GridCell) {
+    if (auto* table = control<QTableWidget>(id)) {
+      table->setFocus();
+      table->setCurrentCell(f.gridRow + index, f.gridColumn);
+    }
+    return;
+  }
+  QWidget* w = GetDlgItem(f.kind == FieldKind::Radio ? f.buttonId(s->index, 0) : id);
+  if (w == nullptr) return;
+  w->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+}
+
+bool FieldPage::refuse(int id, const QString& text, int index) {
+  AfxMessageBox(text);
+  focusField(id, index);
+  return false;
+}
+
+bool FieldPage::refuseSlot(Slot& s, const QString& text, bool framework) {
+  const PageField& f = m_fields[s.field];
+  if (f.errorText != nullptr) s.text = QString::fromLatin1(f.errorText);
+  if (f.hasErrorValue) {
+    if (f.holdsText())
+      s.text = QString::number(f.errorValue);
+    else
+      s.value = f.errorValue;
+  }
+  if ((f.errorText != nullptr || f.hasErrorValue) && hasWindow()) {
+    DataExchange dx(window(), false);
+    exchangeSlot(dx, s);
+  }
+  AfxMessageBox(text, framework ? MB_ICONEXCLAMATION : MB_OK);
+  focusField(s.id, s.index);
+  return false;
+}
+
+bool FieldPage::checkSlot(Slot& s) {
+  const PageField& f = m_fields[s.field];
+  const Cell cell = cellOf(s, m_item);
+  const auto own = [&](const QString& fallback) {
+    return f.refusalText != nullptr ? QString::fromStdString(f.refusalText(cell)) : fallback;
+  };
+  int value = s.value;
+  if (f.holdsText() && f.intCell != nullptr) {
+    if (!parseInteger(s.text, value))
+      return refuseSlot(s, own(textPleaseEnterInteger()), f.refusalText == nullptr);
+  } else if (f.holdsText()) {
+    if (const qsizetype at = firstNonLatin1(s.text); at >= 0)
+      return refuseSlot(s, textCharacterNotStorable(s.text, at), true);
+    if (f.maxChars > 0 && s.text.size() > f.maxChars)
+      return refuseSlot(s, textPleaseEnterNoMoreThan(f.maxChars), true);
+    if (f.validRule != nullptr && !f.validRule(*screenToTableText(s.text)))
+      return refuseSlot(s, own(QStringLiteral("The value entered is not valid.")),
+                        f.refusalText == nullptr);
+    return true;
+  }
+  if (f.ranged && (value < f.minValue || value > f.maxValue))
+    return refuseSlot(s, own(textPleaseEnterIntegerBetween(f.minValue, f.maxValue)),
+                      f.refusalText == nullptr);
+  return true;
+}
+
+bool FieldPage::StoreToDatabase() {
+  if (!isModified() || !m_loaded) return true;
+  if (!itemDataArrived(currentItem())) return true;
+  if (!UpdateData(true)) return false;
+  for (Slot& s : m_slots)
+    if (!m_fields[s.field].displayOnly && !checkSlot(s)) return false;
+  if (!checkPage()) return false;
+
+  std::vector<const Slot*> written;
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    for (Slot& s : m_slots) {
+      const PageField& f = m_fields[s.field];
+      if (f.displayOnly) continue;
+      const Cell cell = cellOf(s, m_item);
+      if (f.holdsText()) {
+        if (s.text == s.loadedText) continue;
+        if (f.textCell != nullptr) {
+          f.textCell(g_database, cell) = *screenToTableText(s.text);
+        } else {
+          int value = 0;
+          parseInteger(s.text, value);
+          f.intCell(g_database, cell) = value;
+        }
+        s.loadedText = s.text;
+      } else {
+        if (s.value == s.loadedValue) continue;
+        f.intCell(g_database, cell) = s.value;
+        s.loadedValue = s.value;
+      }
+      written.push_back(&s);
+    }
+    storeExtra();
+  }
+  // What was stored is to be sent, whoever cleared the flag since the first keystroke.
+  for (const Slot* s : written) raiseFlag(*s);
+  markClean();
+  return true;
+}
+
+// ---- Station commands --------------------------------------------------------------------
+
+void FieldPage::OnCopy(int item) {
+  if (m_itemKind == PageItem::Station) StationCopy(*this, item);
+}
+
+void FieldPage::OnSwap(int item) {
+  if (m_itemKind == PageItem::Station) StationSwap(*this, item);
+}
+
+void FieldPage::OnDefault(int item) {
+  if (m_itemKind == PageItem::Station) StationDefault(*this, item);
+}
+
+void FieldPage::readPageControls() {
+  if (!hasWindow()) return;
+  DataExchange dx(window(), true);
+  exchange(dx);
+}
+
+void FieldPage::storeBeforeMove(StationCommand, const qx::core::StationProgramSet&, int) {
+  StoreToDatabase();
+}
+
+void FieldPage::reloadAfterCommand(StationCommand, const qx::core::StationProgramSet&, int) {
+  UndoChanges();
+}
+
+void FieldPage::refreshPageControls() {
+  if (hasWindow()) UpdateData(false);
+}
+
+}  // namespace qx::gui

@@ -1,0 +1,158 @@
+#pragma once
+// A programming page driven by its field table (page_fields.h). The page declares its rows; the
+// FieldPage does for every row what a page would otherwise write by hand six times over: the
+// member and its loaded copy, the exchange with the control, the load for the current item, the
+// checked store of only what differs from what was loaded, and the capture of the controls when
+// the window goes, so that a rebuilt sheet shows the user's edits again.
+//
+//   constexpr const char* kModes[] = {"Off", "On"};
+//   const PageField kTimerFields[] = {
+//       numberField(1101, QX_INT_CELL(db.g_station_timer[c.group])).range(1, 255).onError(1)
+//           .raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1801][c.group])),
+//       comboField(1102, QX_INT_CELL(db.g_station_mode[c.group])).items(kModes)
+//           .raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1801][c.group])),
+//   };
+//   class StationTimersPPage : public FieldPage {
+//     Q_OBJECT
+//    public:
+//     StationTimersPPage() : FieldPage(731, "Station Timers", kTimerFields, PageItem::Station) {}
+//    protected:
+//     bool checkPage() override { ... return refuse(1101, "..."); }  // only what is special
+//   };
+//   QX_REGISTER_PAGE(StationTimersPPage);  // in the .cpp (gui/framework/page_registry.h)
+//
+// What it does, and when:
+//   - OnInitDialog (each new window): binds every row's controls (the user signals textEdited,
+//     activated, clicked and a table's committed edit mark the page modified and raise the row's
+//     flag; filling never does), loads, shows, enables. By default CreateControls builds a plain
+//     grid of labelled controls; a page with a layout of its own overrides CreateControls and
+//     makes the controls with the rows' ids (makeControl), and the binding finds them.
+//   - OnSetActive, Undo, a Copy/Swap/Default's reload: load for the current item and show.
+//     While the page holds edits of the same item, a load refreshes only the elements the user
+//     has not changed; held edits are dropped when every flag the page's rows raise has been
+//     cleared meanwhile (File New, Open, a whole download) or the item has changed.
+//   - StoreToDatabase / OnKillActive: without edits, nothing. Otherwise reads the controls,
+//     checks every row in table order (Latin-1 and byte limit, integer and range, the text rule)
+//     and then checkPage(); the first refusal shows its message, puts the value on error into
+//     the field, gives it the focus and returns false with nothing written. Then it writes, for
+//     the item it loaded, every element that differs from what was loaded, and raises the flags
+//     of the rows written. Online, when the current item's data has not arrived
+//     (itemDataArrived), it stores nothing, and a load leaves the previous item's values.
+//   - Station pages (PageItem::Station) run the station Copy, Swap and Default engine.
+#include <QString>
+#include <span>
+#include <vector>
+
+#include "gui/dialogs/copyswap/station_commands.h"
+#include "gui/pages/common/page_fields.h"
+#include "gui/pages/common/programming_page.h"
+
+namespace qx::gui {
+
+// The item a page shows; it gives Cell::group.
+enum class PageItem : std::uint8_t { None, Station, Trunk, TollLevel, SpeedDialStation };
+
+class FieldPage : public ProgrammingPage, public StationCommandHooks {
+  Q_OBJECT
+ public:
+  // `received`, when given: online, the data of item c.group has arrived when it reads non-zero
+  // (e.g. QX_FLAG_CELL(f.g_station_received[STATION_RECEIVED_1801][c.group])).
+  FieldPage(int templateId, QString caption, std::span<const PageField> fields,
+            PageItem item = PageItem::None, FlagCell received = nullptr);
+
+  bool OnInitDialog() override;  // an override calls this first
+  bool OnSetActive() override;
+  bool StoreToDatabase() override;
+  void UndoChanges() override;
+  void OnCopy(int item) override;
+  void OnSwap(int item) override;
+  void OnDefault(int item) override;
+
+  // The members, by control id (and, for the cells of one table widget, the element's index).
+  QString fieldText(int id, int index = 0) const;
+  int fieldValue(int id, int index = 0) const;
+  // Changes the member; the control follows at the next UpdateData(false).
+  void setFieldText(int id, const QString& text, int index = 0);
+  void setFieldValue(int id, int value, int index = 0);
+  // The member differs from what was loaded.
+  bool fieldEdited(int id, int index = 0) const;
+  // The table cell of the field, for the item loaded.
+  Cell fieldCell(int id, int index = 0) const;
+
+  bool holdsEdits() const { return isModified(); }
+  // The item (Cell::group) the members belong to.
+  int loadedItem() const { return m_item; }
+  const std::vector<PageField>& fields() const { return m_fields; }
+
+  // StationCommandHooks: the controls are read, stored and reloaded as above.
+  void readPageControls() override;
+  void storeBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
+                       int station) override;
+  void reloadAfterCommand(StationCommand command, const qx::core::StationProgramSet& ticked,
+                          int station) override;
+  void refreshPageControls() override;
+
+ protected:
+  // Hooks for what is special; each default does nothing.
+  // The item to load, as a table index; by default from the PageItem's current-item global.
+  virtual int currentItem() const;
+  // Decision 3: online, false while the item's data has not arrived (default: `received`).
+  virtual bool itemDataArrived(int item) const;
+  // Checks across fields, after the rows' own checks and before anything is written; a refusal
+  // returns refuse(id, text).
+  virtual bool checkPage() { return true; }
+  // Members of the page's own, under the database lock, after the rows' load / store.
+  virtual void loadExtra(bool keepEdits) { (void)keepEdits; }
+  virtual void storeExtra() {}
+  // The window goes: the page's own controls into its members.
+  virtual void captureExtra() {}
+  // After every load is shown (enabling or texts of the page's own).
+  virtual void afterLoad() {}
+  // After a user's edit of control `id` has marked the page.
+  virtual void onUserEdit(int id) { (void)id; }
+
+  void CreateControls(QWidget* window) override;
+  void DoDataExchange(DataExchange& dx) override;
+  void OnDestroyWindow() override;
+
+  // Shows `text`, gives the field the focus and returns false: the refusal of a store.
+  bool refuse(int id, const QString& text, int index = 0);
+  void focusField(int id, int index = 0);
+  // As a user's edit of the field does: marks the page and raises the row's flag.
+  void markEdited(int id, int index = 0);
+
+ private:
+  struct Slot {
+    std::size_t field;
+    int index;
+    int id;
+    QString text;
+    QString loadedText;
+    int value = 0;
+    int loadedValue = 0;
+  };
+
+  const Slot* slotOf(int id, int index) const;
+  Slot* slotOf(int id, int index);
+  Cell cellOf(const Slot& s, int item) const;
+  void load();
+  void show();
+  void applyEnabling();
+  void bindControls();
+  void exchange(DataExchange& dx);
+  void exchangeSlot(DataExchange& dx, Slot& s);
+  bool checkSlot(Slot& s);
+  bool refuseSlot(Slot& s, const QString& text, bool framework);
+  void raiseFlag(const Slot& s);
+  bool flagsCleared() const;
+  void markSlotEdited(std::size_t slot);
+
+  std::vector<PageField> m_fields;
+  std::vector<Slot> m_slots;
+  PageItem m_itemKind;
+  FlagCell m_received;
+  int m_item = 0;
+  bool m_loaded = false;
+};
+
+}  // namespace qx::gui

@@ -1,0 +1,235 @@
+#pragma once
+// The page field table: one row per control of a programming page, in the spirit of the program
+// layouts (core/programs/layout.h) and with the same cell accessors, so that a page and the codec
+// of its program name a table cell the same way. FieldPage (field_page.h) walks the rows.
+//
+// A row says:
+//   - the control: its kind and resource number; `.repeat(n, idStep, first)` makes n elements,
+//     element i with control id + i * idStep (or `.ids(fn)`: fn(i)) and cell element first + i;
+//   - the table cell it shows: QX_INT_CELL / QX_TEXT_CELL written against `db` and the cell `c`:
+//     c.group is the page's current item as a table index (station s: s - 1, voice-mail port
+//     201: 200, trunk t: t - 1, toll level l: l - 1; 0 on a page without items), c.element the
+//     row's element, c.param the row's constant (`.withParam(p)`). One row serves every item;
+//   - its checks on store: `.maxLength(n)` (texts: n bytes, one per Latin-1 character),
+//     `.range(min, max)`, `.valid(rule)` (texts), the value the field takes when refused
+//     (`.onError(value)`), and the refusal's text (`.message(fn)`; the framework's own text
+//     otherwise);
+//   - what a user's edit raises: `.raisesPageModified(entry)` (an entry of g_page_modified) or
+//     `.raises(QX_FLAG_CELL(...))` (any change flag, for the item:
+//     f.g_station_modified[row][c.group]);
+//   - when it is enabled: `.enabledWhen(QX_ENABLE_RULE(...))`, evaluated on every load;
+//   - `.showOnly()`: loaded and shown, never marked, checked or stored (another page owns it);
+//   - for created controls: `.label("...")` (%1 becomes the element's number from 1) and the
+//     texts of a combo's items or a radio group's buttons (`.items(kTexts)`); `.values(kValues)`
+//     maps a choice's position to the stored value (a stored value not listed selects nothing).
+//
+//   constexpr const char* kRingTypes[] = {"Standard Group", "Ring Type A"};
+//   const PageField kFields[] = {
+//       editField(1060, QX_TEXT_CELL(db.g_ring_group_name[c.element]))
+//           .repeat(8, 2).maxLength(15).raisesPageModified(EXT_PM_RING_GROUPS),
+//       numberField(1201, QX_INT_CELL(db.g_station_timer[c.group])).range(1, 255),
+//       comboField(1096, QX_INT_CELL(db.g_ring_group_ring_type[c.element]))
+//           .repeat(8).items(kRingTypes),
+//       checkField(1300, QX_INT_CELL(db.g_system_options.music_on_hold)).label("Music on hold"),
+//   };
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/app/change_flags.h"
+#include "core/programs/layout.h"
+
+namespace qx::gui {
+
+using qx::programs::Cell;
+using qx::programs::IntCell;
+using qx::programs::TextCell;
+
+enum class FieldKind : std::uint8_t {
+  Edit,      // a line edit holding a text cell
+  Number,    // a line edit holding an integer cell
+  Combo,     // a combo box: the selected item
+  Check,     // a check box: 0 clear, 1 ticked
+  Radio,     // a group of radio buttons: the checked one
+  GridCell,  // one cell of a table widget (the control): a text or an integer
+};
+
+using FlagCell = qx::core::Flag& (*)(qx::core::ChangeFlags&, const Cell&);
+using EnableRule = bool (*)(const qx::core::SystemDatabase&, const Cell&);
+using ControlIdOf = int (*)(int index);  // index: 0 for the row's first element
+using TextRule = bool (*)(const std::string&);
+using RefusalText = std::string (*)(const Cell&);
+
+#define QX_FLAG_CELL(expr)         \
+  (+[](::qx::core::ChangeFlags& f, \
+       [[maybe_unused]] const ::qx::programs::Cell& c) -> ::qx::core::Flag& { return (expr); })
+#define QX_ENABLE_RULE(expr)                                  \
+  (+[]([[maybe_unused]] const ::qx::core::SystemDatabase& db, \
+       [[maybe_unused]] const ::qx::programs::Cell& c) -> bool { return (expr); })
+
+struct PageField {
+  FieldKind kind = FieldKind::Edit;
+  int id = 0;  // element 0's control (a radio group's first button, a grid cell's table)
+  IntCell intCell = nullptr;
+  TextCell textCell = nullptr;
+  int count = 1;
+  int idStep = 1;
+  int first = 0;
+  int param = 0;
+  ControlIdOf idOf = nullptr;
+  int buttons = 0;  // radio group: buttons id, id + buttonStep, ...
+  int buttonStep = 1;
+  int gridRow = 0;  // grid cell: element i sits in row gridRow + i of column gridColumn
+  int gridColumn = 0;
+  int maxChars = 0;  // 0: no limit
+  bool ranged = false;
+  int minValue = 0;
+  int maxValue = 0;
+  bool hasErrorValue = false;
+  int errorValue = 0;
+  const char* errorText = nullptr;
+  TextRule validRule = nullptr;
+  RefusalText refusalText = nullptr;
+  int pageModified = -1;  // entry of g_page_modified
+  FlagCell flag = nullptr;
+  EnableRule enable = nullptr;
+  bool displayOnly = false;
+  const char* caption = nullptr;
+  std::span<const char* const> itemTexts = {};
+  std::span<const int> choiceValues = {};
+
+  constexpr PageField repeat(int n, int step = 1, int firstElement = 0) const {
+    PageField f = *this;
+    f.count = n;
+    f.idStep = step;
+    f.first = firstElement;
+    return f;
+  }
+  constexpr PageField ids(ControlIdOf fn) const {
+    PageField f = *this;
+    f.idOf = fn;
+    return f;
+  }
+  constexpr PageField withParam(int p) const {
+    PageField f = *this;
+    f.param = p;
+    return f;
+  }
+  constexpr PageField maxLength(int n) const {
+    PageField f = *this;
+    f.maxChars = n;
+    return f;
+  }
+  constexpr PageField range(int lo, int hi) const {
+    PageField f = *this;
+    f.ranged = true;
+    f.minValue = lo;
+    f.maxValue = hi;
+    return f;
+  }
+  constexpr PageField onError(int value) const {
+    PageField f = *this;
+    f.hasErrorValue = true;
+    f.errorValue = value;
+    return f;
+  }
+  constexpr PageField onError(const char* text) const {
+    PageField f = *this;
+    f.errorText = text;
+    return f;
+  }
+  constexpr PageField valid(TextRule rule) const {
+    PageField f = *this;
+    f.validRule = rule;
+    return f;
+  }
+  constexpr PageField message(RefusalText fn) const {
+    PageField f = *this;
+    f.refusalText = fn;
+    return f;
+  }
+  constexpr PageField raisesPageModified(int entry) const {
+    PageField f = *this;
+    f.pageModified = entry;
+    return f;
+  }
+  constexpr PageField raises(FlagCell cell) const {
+    PageField f = *this;
+    f.flag = cell;
+    return f;
+  }
+  constexpr PageField enabledWhen(EnableRule rule) const {
+    PageField f = *this;
+    f.enable = rule;
+    return f;
+  }
+  constexpr PageField showOnly() const {
+    PageField f = *this;
+    f.displayOnly = true;
+    return f;
+  }
+  constexpr PageField label(const char* text) const {
+    PageField f = *this;
+    f.caption = text;
+    return f;
+  }
+  constexpr PageField items(std::span<const char* const> texts) const {
+    PageField f = *this;
+    f.itemTexts = texts;
+    return f;
+  }
+  constexpr PageField values(std::span<const int> stored) const {
+    PageField f = *this;
+    f.choiceValues = stored;
+    return f;
+  }
+
+  // The control of element i (0-based); a radio group's button b of it.
+  constexpr int controlId(int i) const {
+    if (kind == FieldKind::GridCell) return id;
+    return idOf != nullptr ? idOf(i) : id + i * idStep;
+  }
+  constexpr int buttonId(int i, int b) const { return controlId(i) + b * buttonStep; }
+  constexpr bool holdsText() const {
+    return kind == FieldKind::Edit || kind == FieldKind::Number || kind == FieldKind::GridCell;
+  }
+};
+
+constexpr PageField editField(int id, TextCell cell) {
+  return PageField{.kind = FieldKind::Edit, .id = id, .textCell = cell};
+}
+constexpr PageField numberField(int id, IntCell cell) {
+  return PageField{.kind = FieldKind::Number, .id = id, .intCell = cell};
+}
+constexpr PageField comboField(int id, IntCell cell) {
+  return PageField{.kind = FieldKind::Combo, .id = id, .intCell = cell};
+}
+constexpr PageField checkField(int id, IntCell cell) {
+  return PageField{.kind = FieldKind::Check, .id = id, .intCell = cell};
+}
+// `buttons` radio buttons with ids firstId, firstId + step, ...; the value is the checked one's
+// position (or its entry of `.values`).
+constexpr PageField radioField(int firstId, int buttons, IntCell cell, int step = 1) {
+  return PageField{.kind = FieldKind::Radio,
+                   .id = firstId,
+                   .intCell = cell,
+                   .buttons = buttons,
+                   .buttonStep = step};
+}
+// A cell of the table widget `tableId`: element i in row `row` + i of `column`.
+constexpr PageField gridCellField(int tableId, int row, int column, TextCell cell) {
+  return PageField{.kind = FieldKind::GridCell,
+                   .id = tableId,
+                   .textCell = cell,
+                   .gridRow = row,
+                   .gridColumn = column};
+}
+constexpr PageField gridCellField(int tableId, int row, int column, IntCell cell) {
+  return PageField{.kind = FieldKind::GridCell,
+                   .id = tableId,
+                   .intCell = cell,
+                   .gridRow = row,
+                   .gridColumn = column};
+}
+
+}  // namespace qx::gui

@@ -1,0 +1,24 @@
+#pragma once
+// The texts of the system's tables are single bytes with no character set. On screen each byte is
+// one Latin-1 character, so a name read from a data file shows every byte it holds, and a typed
+// character is stored as exactly one byte. A character outside Latin-1 has no byte: it is refused.
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace qx::gui {
+
+// A table text for the screen: byte b becomes the character U+00bb.
+QString tableTextToScreen(const std::string& bytes);
+
+// A text from the screen for a table: one byte per character; nothing when a character lies
+// outside Latin-1.
+std::optional<std::string> screenToTableText(const QString& text);
+
+// Position of the first character outside Latin-1, or -1 when every one has its byte.
+qsizetype firstNonLatin1(const QString& text);
+
+// The message that refuses the character of `text` at `at` (a pair of surrogates is one).
+QString textCharacterNotStorable(const QString& text, qsizetype at);
+
+}  // namespace qx::gui

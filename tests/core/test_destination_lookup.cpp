@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/app/destination_lookup.h"
+#include "core/app/factory_defaults.h"
+#include "core/app/session_state.h"
+
+using namespace qx::core;
+
+namespace {
+
+std::unique_ptr<SystemDatabase> factory(int model) {
+  auto db = std::make_unique<SystemDatabase>();
+  writeFactoryDefaults(*db, model, FactoryPasswords{});
+  return db;
+}
+
+TEST(DestinationNumbers, LeadingNumberAndDecimalForm) {
+  struct Case {
+    const char* text;
+    int value;
+    bool decimal;
+  };
+  const Case cases[] = {
+      {"12", 12, true},
+      {"0", 0, true},
+      {"-5", -5, true},
+      {"", 0, false},
+      {"012", 12, false},
+      {" 5", 5, false},
+      {"+5", 5, false},
+      {"12a", 12, false},
+      {"705x", 705, false},
+      {"UND", 0, false},
+      {"-0", 0, false},
+      {"2147483647", INT_MAX, true},
+      {"2147483648", INT_MAX, false},
+      {"99999999999999999999", INT_MAX, false},
+      {"-2147483649", INT_MIN, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(isDecimalForm(c.text), c.decimal) << '"' << c.text << '"';
+  }
+}
+
+TEST(DestinationLookup, FindsPortsThenAcdThenRingGroupsFirstMatchWinning) {
+  auto db = factory(MODEL_QX2000);
+  db->g_acd_master_ext[2] = "777";
+  db->g_ring_group_master_ext[0] = "777";  // the ACD group comes first
+  db->g_ring_group_master_ext[3] = "888";
+  db->g_station_ext_number[40] = "305";  // station 6 holds "305" too: the lower port wins
+  const DestinationLookup lookup(*db, MODEL_QX2000);
+
+  EXPECT_EQ(lookup.find("305"), 5);
+  EXPECT_EQ(lookup.find("500"), 200);  // voice-mail port 201
+  EXPECT_EQ(lookup.find("777"), 314);
+  EXPECT_EQ(lookup.find("888"), 331);
+  EXPECT_EQ(lookup.find("777", DEST_SCOPE_RING_GROUPS), 328);
+  EXPECT_EQ(lookup.find("305", DEST_SCOPE_ACD), std::nullopt);
+  EXPECT_EQ(lookup.find("700", DEST_SCOPE_ACD), 312);
+  EXPECT_EQ(lookup.find("607", DEST_SCOPE_PORTS), std::nullopt);
+  EXPECT_EQ(lookup.find("607"), 335);
+  // Exact and case-sensitive: no trimming, no numeric comparison.
+  EXPECT_EQ(lookup.find(" 305"), std::nullopt);
+  EXPECT_EQ(lookup.find("0305"), std::nullopt);
+  EXPECT_EQ(lookup.find("999"), std::nullopt);
+}
+
+TEST(DestinationLookup, UndefinedAndEmptyMatchNothing) {
+  auto db = factory(MODEL_QX2000);
+  db->g_station_ext_number[0] = "UND";
+  db->g_station_ext_number[1].clear();
+  db->g_acd_master_ext[0] = "UND";
+  const DestinationLookup lookup(*db, MODEL_QX2000);
+  EXPECT_EQ(lookup.find("UND"), std::nullopt);
+  EXPECT_EQ(lookup.find(""), std::nullopt);
+  EXPECT_EQ(lookup.find("und"), std::nullopt);
+}
+
+TEST(DestinationLookup, OnlyThePortsTheModelHas) {
+  auto db = factory(MODEL_QX1000);
+  db->g_station_ext_number[40] = "640";  // left over in a port a QX1000 does not have
+  const DestinationLookup small(*db, MODEL_QX1000);
+  EXPECT_EQ(small.find("640"), std::nullopt);
+  EXPECT_EQ(small.find("333"), 33);
+  EXPECT_EQ(small.find("507"), 207);
+  EXPECT_FALSE(small.names(34));
+  EXPECT_FALSE(small.names(127));
+  EXPECT_TRUE(small.names(200));
+  EXPECT_EQ(small.display("40"), "UND");
+
+  const DestinationLookup big(*db, MODEL_QX2000);
+  EXPECT_EQ(big.find("640"), 40);
+  EXPECT_FALSE(big.names(128));
+  EXPECT_FALSE(big.names(199));
+  EXPECT_FALSE(big.names(208));
+}
+
+TEST(DestinationLookup, DisplayOfStoredCodes) {
+  auto db = factory(MODEL_QX2000);
+  const DestinationLookup lookup(*db, MODEL_QX2000);
+  struct Case {
+    const char* stored;
+    unsigned scope;
+    const char* shown;
+    bool foreign;
+  };
+  const Case cases[] = {
+      {"312", DEST_SCOPE_ALL, "700", false},        {"319", DEST_SCOPE_ALL, "707", false},
+      {"328", DEST_SCOPE_ALL, "600", false},        {"335", DEST_SCOPE_ALL, "607", false},
+      {"5", DEST_SCOPE_ALL, "305", false},          {"11", DEST_SCOPE_ALL, "311", false},
+      {"207", DEST_SCOPE_ALL, "507", false},        {"400", DEST_SCOPE_ALL, "UND", true},
+      {"UND", DEST_SCOPE_ALL, "UND", false},        {"", DEST_SCOPE_ALL, "300", false},
+      {"320", DEST_SCOPE_ALL, "UND", true},         {"336", DEST_SCOPE_ALL, "UND", true},
+      {"-5", DEST_SCOPE_ALL, "UND", true},          {"150", DEST_SCOPE_ALL, "UND", true},
+      {"312", DEST_SCOPE_PORTS, "UND", true},       {"5", DEST_SCOPE_ACD, "UND", true},
+      {"99999999999", DEST_SCOPE_ALL, "UND", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lookup.display(c.stored, c.scope), c.shown) << '"' << c.stored << '"';
+    EXPECT_EQ(lookup.isForeign(c.stored, c.scope), c.foreign) << '"' << c.stored << '"';
+  }
+  EXPECT_EQ(lookup.storedCode("330"), 330);
+  EXPECT_EQ(lookup.storedCode("UND"), std::nullopt);
+  EXPECT_EQ(lookup.extensionOf(331), "603");
+  EXPECT_EQ(lookup.extensionOf(336), std::nullopt);
+  EXPECT_EQ(DestinationLookup::codeText(314), "314");
+}
+
+TEST(DestinationLookup, CurrentReadsTheDatabaseForTheModelInForce) {
+  const int model = g_system_model.load();
+  g_system_model = MODEL_QX1000;
+  g_database.g_station_ext_number[100] = "9100";
+  EXPECT_EQ(DestinationLookup::current().find("9100"), std::nullopt);
+  g_system_model = MODEL_QX2000;
+  EXPECT_EQ(DestinationLookup::current().find("9100"), 100);
+  g_database.g_station_ext_number[100].clear();
+  g_system_model = model;
+}
+
+}  // namespace

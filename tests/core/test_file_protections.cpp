@@ -1,0 +1,162 @@
+// The user's files and folders: new data files private, read-only files and missing folders
+// respected, only regular files read and never without a cap, the model of a new session.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "core/app/atomic_file.h"
+#include "core/app/file_read.h"
+#include "core/app/paths.h"
+#include "core/app/settings_file.h"
+#include "core/datafile/data_file.h"
+#include "core/link/comm_log.h"
+#include "core/link/port_map.h"
+#include "temp_dir.h"
+#include "test_datafile_support.h"
+
+namespace {
+
+using namespace qx::datafile;
+using qx::testing::Database;
+using qx::testing::readBytes;
+using qx::testing::writeBytes;
+
+mode_t modeOf(const std::filesystem::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+  return st.st_mode & 0777;
+}
+
+TEST(FileProtections, ANewDataFileIsTheUsersAloneWhateverTheUmask) {
+  qx::test::TempDir dir;
+  const mode_t old = ::umask(0);
+  Database db;
+  const auto st = writeDataFile(dir / "site.qxx", *db.t, db.s, "FILE");
+  ::umask(old);
+  ASSERT_TRUE(st.ok()) << st.message;
+  EXPECT_EQ(modeOf(dir / "site.qxx"), 0600u);
+}
+
+TEST(FileProtections, AReadOnlyFileIsNotReplaced) {
+  qx::test::TempDir dir;
+  const auto path = dir / "kept.qxx";
+  writeBytes(path, "old");
+  ::chmod(path.c_str(), 0444);
+  Database db;
+  const auto st = writeDataFile(path, *db.t, db.s, "FILE");
+  EXPECT_EQ(st.code, kCannotSave);
+  EXPECT_NE(st.message.find("could not be written (Permission denied)"), std::string::npos)
+      << st.message;
+  EXPECT_EQ(readBytes(path), "old");
+  EXPECT_EQ(modeOf(path), 0444u);
+}
+
+TEST(FileProtections, SaveAsIntoAMissingFolderWritesNothing) {
+  qx::test::TempDir dir;
+  const auto path = dir / "no" / "such" / "site.qxx";
+  Database db;
+  const auto st = writeDataFile(path, *db.t, db.s, "FILE");
+  EXPECT_EQ(st.code, kCannotSave);
+  EXPECT_NE(st.message.find("does not exist"), std::string::npos) << st.message;
+  EXPECT_FALSE(std::filesystem::exists(dir / "no"));
+  // The program's own files still get their folder.
+  EXPECT_TRUE(qx::core::writeFileAtomically(dir / "own" / "QXAdmin.cfg", "x").ok());
+  EXPECT_EQ(modeOf(dir / "own"), 0700u);
+}
+
+TEST(FileProtections, OnlyRegularFilesAreReadAndNeverPastTheirCap) {
+  qx::test::TempDir dir;
+  const auto fifo = dir / "fifo.qxx";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string out;
+  // A FIFO with no writer would block a plain read forever.
+  EXPECT_EQ(qx::core::readRegularFile(fifo, out, 100).state, qx::core::FileReadState::NotRegular);
+  EXPECT_EQ(qx::core::readRegularFile(dir.path(), out, 100).state,
+            qx::core::FileReadState::NotRegular);
+  writeBytes(dir / "big", std::string(101, 'x'));
+  EXPECT_EQ(qx::core::readRegularFile(dir / "big", out, 100).state,
+            qx::core::FileReadState::TooLarge);
+  EXPECT_TRUE(out.empty());
+  EXPECT_EQ(qx::core::readRegularFile(dir / "none", out, 100).state,
+            qx::core::FileReadState::Missing);
+
+  Database db;
+  const Database before = db.copy();
+  const ReadResult r = openDataFile(fifo, *db.t, db.s, {});
+  EXPECT_EQ(r.status.code, kCannotOpen);
+  EXPECT_NE(r.status.message.find("not a regular file"), std::string::npos) << r.status.message;
+  EXPECT_TRUE(db == before);
+}
+
+TEST(FileProtections, RefusedSettingsPortMapAndLogFilesAreToldAndTakeDefaults) {
+  qx::test::TempDir dir;
+  qx::core::takeRefusedFileNotes();
+  const auto fifo = dir / "QXAdmin.cfg";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const qx::core::AppSettings s = qx::core::readSettingsFile(fifo);
+  EXPECT_EQ(s.com_port, qx::core::readSettingsFile(dir / "missing.cfg").com_port);
+
+  // A settings-sized cap: a huge ports file is refused, not read line by line.
+  const auto ports = dir / "ports.conf";
+  writeBytes(ports, "COM1=/dev/pts/9\n" + std::string(2u << 20, '#'));
+  qx::link::PortMap map;
+  map.loadFile(ports);
+  EXPECT_EQ(map.devicePath(0), "/dev/ttyS0");
+
+  const auto notes = qx::core::takeRefusedFileNotes();
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_NE(notes[0].find(fifo.string() + "\" is not a regular file"), std::string::npos)
+      << notes[0];
+  EXPECT_NE(notes[1].find(ports.string() + "\" is too large"), std::string::npos) << notes[1];
+
+  ASSERT_EQ(::mkfifo((dir / "comm.log").c_str(), 0600), 0);
+  EXPECT_TRUE(qx::link::readCommLogViewFile(dir / "comm.log", 1000).lines.empty());
+}
+
+TEST(FileProtections, ANewSessionTakesTheModelFromLineOneBeforeTheNames) {
+  qx::test::TempDir dir;
+  Database saved;
+  saved.s.g_system_model = MODEL_QX2000;
+  saved.t->g_station_name[99] = "Station 100";
+  const auto path = dir / "zero.qxx";
+  ASSERT_TRUE(writeDataFile(path, *saved.t, saved.s, "FILE").ok());
+  std::string text = readBytes(path);
+  text.replace(0, text.find('\r'), "0");  // line 1: neither 1000 nor 2000
+  writeBytes(path, text);
+
+  struct Case {
+    bool newSession;
+    int modelAfter;
+    const char* name;
+  } cases[] = {{true, MODEL_QX2000, "Station 100"}, {false, MODEL_QX1000, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.newSession ? "new session" : "over a QX1000 session");
+    Database db;
+    db.s.g_system_model = MODEL_QX1000;
+    OpenOptions options;
+    options.newSession = c.newSession;
+    ASSERT_TRUE(openDataFile(path, *db.t, db.s, options).status.ok());
+    EXPECT_EQ(db.s.g_system_model, c.modelAfter);
+    EXPECT_EQ(db.t->g_station_name[99], c.name);
+  }
+}
+
+TEST(FileProtections, WithoutHomeThereIsNoPlaceForTheUsersFiles) {
+  const char* home = std::getenv("HOME");
+  const std::string saved = home ? home : "";
+  ::unsetenv("QX_HOME");
+  ::unsetenv("HOME");
+  EXPECT_FALSE(qx::core::userFoldersProblem().empty());
+  ::setenv("HOME", "relative/home", 1);
+  EXPECT_FALSE(qx::core::userFoldersProblem().empty());
+  ::setenv("QX_HOME", "/tmp/qx-home-test", 1);
+  EXPECT_TRUE(qx::core::userFoldersProblem().empty());
+  ::unsetenv("QX_HOME");
+  ::setenv("HOME", "/home/someone", 1);
+  EXPECT_TRUE(qx::core::userFoldersProblem().empty());
+  if (home) ::setenv("HOME", saved.c_str(), 1);
+}
+
+}  // namespace
