@@ -6,6 +6,7 @@
 #include "core/programs/download.h"
 #include "core/programs/send_table.h"
 #include "core/session/change_flag_ops.h"
+#include "core/session/flags_in_flight.h"
 
 namespace qx::link {
 
@@ -104,12 +105,17 @@ void RunSendPass(PassEnvironment& env) {
   for (const qx::programs::SendRow& row : qx::programs::sendTable()) {
     if (comm.g_session_closing.load()) break;
     if (!row.due(s)) continue;
+    // The row sends from a copy of its flags; a store while its frames go out marks the
+    // program's own flags again.
+    FlagsInFlight flags(s.changes, row.program, s.model());
+    qx::programs::ProgramSession sending{s.db, flags.copy(), s.comm, s.session, s.link};
     const std::uint64_t logged = env.logAppended();
-    row.run(s, progress);
-    // A row that logged nothing went through as a whole; one that failed, or was never run
-    // because the session closed, stays marked for the next Send.
-    if (env.logAppended() == logged && !env.transferBroken())
-      ClearSentProgramFlags(s.changes, row.program, s.model());
+    row.run(sending, progress);
+    // A row that logged nothing went through as a whole, unless a closing session cut it short
+    // with items still marked; one that failed stays marked for the next Send.
+    const bool cutShort =
+        comm.g_session_closing.load() && IndexFlagsLeft(flags.copy(), row.program);
+    flags.finish(env.logAppended() == logged && !env.transferBroken() && !cutShort);
   }
 
   if (!comm.g_session_closing.load()) comm.g_sending = 0;
