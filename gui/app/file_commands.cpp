@@ -181,10 +181,8 @@ bool DataFileCommands::OnFileSaveAs() {
                          "those changes to the system?"),
           MB_YESNOCANCEL);
       if (answer == IDCANCEL) return false;
-      if (answer == IDYES) {
-        callIf(m_dlg.services().send);
-        callIf(m_dlg.services().clearPageModifiedFlags);
-      }
+      // The send pass clears what it has sent; cleared here, the edits would never go.
+      if (answer == IDYES) callIf(m_dlg.services().send);
     }
     return PromptSaveDataFile();
   }

@@ -364,8 +364,7 @@ class TestConnectionOnline : public QObject {
     QTest::addColumn<bool>("loadSent");
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("no changes") << false << false << QStringList{"dialog"};
-    QTest::newRow("changes sent first")
-        << true << false << QStringList{"send", "clearPageModifiedFlags", "dialog"};
+    QTest::newRow("changes sent first") << true << false << QStringList{"send", "dialog"};
     QTest::newRow("card loaded") << false << true << QStringList{"dialog"};
   }
   void pcCardOverTheSession() {
@@ -406,6 +405,9 @@ class TestConnectionOnline : public QObject {
     QCOMPARE(g_utility_running.load(), 0);
     QCOMPARE(g_local_online.load(), loadSent ? 0 : 1);
     QCOMPARE(system.link.isOpen(), !loadSent);
+    // The send pass, not the command, clears what it sent: here there is none.
+    QCOMPARE(g_page_modified[3].load(), changed && !loadSent ? 1 : 0);
+    if (changed && !loadSent) ui.answer(IDNO);
     if (!loadSent) dlg.OnCommand(kClose);
     QVERIFY(SimulatedSystem::eventually([&] { return system.sawFrame('T'); }));
   }

@@ -19,6 +19,11 @@ const QString kSendBeforeReceiving =
     "Changes have been made to the data.  Do you wish to send these to the system before "
     "receiving the system database";
 
+constexpr int kSaveAs = 1159, kPcCard = 32796;
+const QString kSendQuestionOnce =
+    "Changes have been made to the program data.\nWould you like to send those changes to the "
+    "system?";
+
 auto rejectDialog() {
   return [](QDialog& d) { d.reject(); };
 }
@@ -49,6 +54,8 @@ class TestSessionEdits : public QObject {
     QTest::newRow("Exit") << kExit << 1 << false << "2998";
     QTest::newRow("Receive All") << kReceiveAll << 1 << false << "2997";
     QTest::newRow("Receive All, focus moved") << kReceiveAll << 1 << true << "2997";
+    QTest::newRow("Save As") << kSaveAs << 1 << false << "2993";
+    QTest::newRow("PC card") << kPcCard << 1 << false << "2992";
   }
   void everySendingCommandSendsWhatIsTyped() {
     QFETCH(int, command);
@@ -69,12 +76,13 @@ class TestSessionEdits : public QObject {
     if (command == kClose || command == kExit) {
       ui.answer(IDYES);
       ui.onDialog(rejectDialog());  // no data file besides
-    } else if (command == kReceiveAll) {
+    } else if (command != kSend) {
+      // Receive All's program choice, the file of Save As, the card dialog: none taken.
       ui.answer(IDYES);
-      ui.onDialog(rejectDialog());  // the program choice: nothing downloaded again
+      ui.onDialog(rejectDialog());
     }
     s.command(command);
-    if (command == kSend) QVERIFY(s.bridge->waitForSendPass(20000));
+    QVERIFY(s.bridge->waitForSendPass(20000));
 
     QCOMPARE(s.systemStationNumber(row), typed.toStdString());
     if (command == kClose || command == kExit) {
@@ -85,8 +93,10 @@ class TestSessionEdits : public QObject {
       QVERIFY(kinds.rfind('W') < kinds.find('T'));
       if (command == kExit) QVERIFY(s.dlg().hasEnded());
     } else {
-      QCOMPARE(ui.texts(),
-               command == kReceiveAll ? QStringList{kSendBeforeReceiving} : QStringList{});
+      const QStringList asked = command == kReceiveAll ? QStringList{kSendBeforeReceiving}
+                                : command == kSend     ? QStringList{}
+                                                       : QStringList{kSendQuestionOnce};
+      QCOMPARE(ui.texts(), asked);
       // Sent, so nothing is left marked and the page shows what the system holds.
       QCOMPARE(g_page_modified.get(page->def().pageModifiedEntry), 0);
       QCOMPARE(OnlineSession::stationEdit(*page, row)->text(), typed);
