@@ -572,6 +572,9 @@ void DataFileCommands::OnFileImport() {
   g_file_data_unsent = 1;
 
   m_dlg.setPaneText(3, QString::fromStdString(g_status_no_data_file));
+  // Every shown page takes the imported values: one still holding edits would write its old
+  // values over them at the next commit.
+  callIf(fileCommandHooks().reloadOtherShownPages);
   const auto undo = m_dlg.services().commands.find(1013);
   if (undo != m_dlg.services().commands.end() && undo->second) undo->second();
   resetRequests();

@@ -23,6 +23,8 @@ struct FileCommandHooks {
   std::function<bool()> storeShownGroup;      // the pages of the group shown, into the database;
                                               // false when a page refused its entries
   std::function<void()> clearAllChangeFlags;  // every modified flag, after a save before Open
+  // The shown pages other than the active one show the tables again, their edits dropped.
+  std::function<void()> reloadOtherShownPages;
 };
 FileCommandHooks& fileCommandHooks();
 
