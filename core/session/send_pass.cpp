@@ -124,6 +124,9 @@ void RunSendPass(PassEnvironment& env) {
   comm.g_send_pass_active = 0;
   comm.g_swap_request_pending = comm.g_swap_request.load() ? 1 : 0;
   comm.g_programs_left_to_send = 0;
+  // comm.log is rewritten by this same pass, with what the send logged. Cleared by Send itself,
+  // a pass before this one would use the clear up.
+  comm.g_comm_log_written = 0;
   env.post(WM_COMM_SEND_PROGRESS);
 }
 
