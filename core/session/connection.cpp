@@ -134,6 +134,7 @@ bool askPassword(SessionHooks& hooks, std::string& password) {
   if (!hooks.askPassword(prompt)) return false;
   g_remember_password = prompt.remember;
   g_remembered_password = prompt.password;
+  g_logon_password = prompt.password;
   password = prompt.password;
   return true;
 }
