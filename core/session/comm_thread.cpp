@@ -117,13 +117,15 @@ constexpr IndexProgram kStationPrograms[] = {
 
 bool trunkProgram(int program) { return program >= 1001 && program <= 1006; }
 
+bool lineGone(Link& link) { return link.port().lineDropped() || link.port().silenceExceeded(); }
+
 }  // namespace
 
 // The codecs' link with their notices going to the dialog instead of a box.
 class CommunicationThread::NoticeLink final : public qx::programs::ProgramLink {
  public:
-  NoticeLink(qx::programs::ProgramLink& inner, CommMessageSink& sink)
-      : m_inner(inner), m_sink(sink) {}
+  NoticeLink(qx::programs::ProgramLink& inner, CommMessageSink& sink, Link* link)
+      : m_inner(inner), m_sink(sink), m_link(link) {}
   qx::programs::ReadReply requestProgram(qx::programs::ProgramCode program,
                                          std::uint16_t index) override {
     return m_inner.requestProgram(program, index);
@@ -135,11 +137,17 @@ class CommunicationThread::NoticeLink final : public qx::programs::ProgramLink {
   void appendLog(int programCode, int resultCode) override {
     m_inner.appendLog(programCode, resultCode);
   }
-  void postNotice(const std::string& text) override { m_sink.notice(CommNotice{text, false}); }
+  // A codec's read failure on a line that has gone says nothing of its own: the thread's one
+  // notice of the lost line does.
+  void postNotice(const std::string& text) override {
+    if (m_link && lineGone(*m_link)) return;
+    m_sink.notice(CommNotice{text, false});
+  }
 
  private:
   qx::programs::ProgramLink& m_inner;
   CommMessageSink& m_sink;
+  Link* m_link;
 };
 
 CommThreadSetup CommThreadSetup::globals(qx::programs::ProgramLink& transport,
@@ -160,7 +168,7 @@ CommThreadSetup CommThreadSetup::globals(qx::programs::ProgramLink& transport,
 
 CommunicationThread::CommunicationThread(CommThreadSetup setup)
     : m_setup(std::move(setup)),
-      m_noticeLink(std::make_unique<NoticeLink>(m_setup.transport, m_setup.sink)),
+      m_noticeLink(std::make_unique<NoticeLink>(m_setup.transport, m_setup.sink, m_setup.link)),
       m_session{m_setup.db, m_setup.changes, m_setup.comm, m_setup.session, *m_noticeLink},
       m_clock(m_setup.clock ? *m_setup.clock : systemClock()) {}
 
@@ -172,6 +180,7 @@ void CommunicationThread::start() {
   comm.g_receive_busy = 1;
   CountReceiveBlocks(m_setup.changes, comm, m_session.model());
   comm.g_receive_blocks_left = 0;
+  if (m_setup.link) m_setup.link->port().setSilenceLimit(m_setup.timing.silence_ms);
   m_running = true;
   m_thread = std::thread([this] { run(); });
 }
@@ -244,7 +253,7 @@ bool CommunicationThread::transferBroken() {
 
 bool CommunicationThread::lineLost() {
   if (m_lineLostSeen) return true;
-  if (!m_setup.link || !m_setup.link->port().lineDropped()) return false;
+  if (!m_setup.link || !lineGone(*m_setup.link)) return false;
   m_lineLostSeen = true;
   CommState& comm = m_setup.comm;
   // Nothing more goes to the line: every receiver is skipped, the transfer in hand ends, and
@@ -252,8 +261,10 @@ bool CommunicationThread::lineLost() {
   comm.g_comm_abort = 1;
   comm.g_session_closing = 1;
   const bool sending = comm.g_send_pass_active.load() != 0;
-  m_setup.sink.notice(
-      CommNotice{sending ? TEXT_LINE_LOST_SENDING : TEXT_LINE_LOST_RECEIVING, true});
+  const char* text = sending                                  ? TEXT_LINE_LOST_SENDING
+                     : m_setup.link->port().silenceExceeded() ? TEXT_SYSTEM_NOT_ANSWERING
+                                                              : TEXT_LINE_LOST_RECEIVING;
+  m_setup.sink.notice(CommNotice{text, true});
   return true;
 }
 
@@ -294,6 +305,8 @@ bool CommunicationThread::pass() {
   ServeDialogRequests(*this, m_setup.timing.short_ms);
   // 9.
   writeLogIfDue();
+  // A line that went in the middle of the requests ends the session too.
+  lineLost();
   // 10. A command holds the line.
   const bool held = comm.g_stop_receiving.load() || comm.g_utility_running.load();
   if (held) {

@@ -31,6 +31,8 @@ struct CommThreadTiming {
   int pass_ms = 500;                         // the sleep that ends each pass
   int short_ms = PASS_SHORT_PAUSE_MS;        // before refresh and undo posts
   int dispatch_ms = PASS_DISPATCH_PAUSE_MS;  // before deferred-command and resume posts
+  // The system left the thread's writes unanswered this long (link time): the session ends.
+  int silence_ms = 30 * 1000;
 };
 
 struct CommThreadSetup {
@@ -126,8 +128,9 @@ class CommunicationThread final : private PassEnvironment {
 
 // The notices of a lost line.
 inline constexpr const char* TEXT_LINE_LOST_RECEIVING =
-    "A communication error has occurred while connecting to the system.\nPlease check your "
-    "connection and try again.";
+    "The connection to the system was lost.\nPlease check your connection and connect again.";
+inline constexpr const char* TEXT_SYSTEM_NOT_ANSWERING =
+    "The system has stopped answering.\nPlease check your connection and connect again.";
 inline constexpr const char* TEXT_LINE_LOST_SENDING =
     "Upload Failed To Complete.  Please Re-Connect to the system and try communications again.";
 

@@ -86,10 +86,7 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
 };
 
 CommBridge::CommBridge(CProgrammingMainDlg& dlg, ShellServices& services)
-    : QObject(&dlg),
-      m_dlg(dlg),
-      m_services(services),
-      m_hooks(std::make_unique<Hooks>(*this)) {
+    : QObject(&dlg), m_dlg(dlg), m_services(services), m_hooks(std::make_unique<Hooks>(*this)) {
   setObjectName(QStringLiteral("CommBridge"));
 }
 
@@ -189,7 +186,11 @@ void CommBridge::handle(CommMessage message) {
 
 void CommBridge::showNotice(const CommNotice& n) {
   AfxMessageBox(QString::fromStdString(n.text));
-  if (n.endsSession && m_services.fileClose) m_services.fileClose();
+  if (!n.endsSession) return;
+  if (m_services.closeLostSession)
+    m_services.closeLostSession();
+  else if (m_services.fileClose)
+    m_services.fileClose();
 }
 
 void CommBridge::OnCommPendingOp() {

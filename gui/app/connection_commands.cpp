@@ -118,6 +118,7 @@ void ConnectionCommands::OnConnectionRemote() { connect(true); }
 
 void ConnectionCommands::connect(bool remote) {
   if (m_busy) return;
+  m_lineLost = false;
   const auto hooks = makeHooks();
   const link::PortMap ports = link::PortMap::fromSettings();
   Link& link = connectionLink();
@@ -270,6 +271,7 @@ void installConnectionCommands(CProgrammingMainDlg& dlg, ShellServices& services
   services.commands[32787] = [commands] { commands->OnInitializeModem(); };
   services.commands[32782] = [commands] { commands->OnCommunicationsSetup(); };
   services.fileClose = [commands] { commands->OnFileClose(); };
+  services.closeLostSession = [commands] { commands->OnLineLost(); };
   // A file saved before Open leaves nothing for the Close that Open may run to ask about.
   fileCommandHooks().clearAllChangeFlags = [] {
     qx::programs::ClearAllChangeFlags(g_change_flags);

@@ -191,6 +191,11 @@ bool DataFileCommands::OnFileSaveAs() {
   return PromptSaveDataFile();
 }
 
+bool DataFileCommands::SaveToFileOnly() {
+  if (!shownGroupStored()) return false;
+  return PromptSaveDataFile();
+}
+
 void DataFileCommands::SaveOnExit() {
   if (deferSave(PENDING_SAVE_ON_EXIT, QStringLiteral("File Save on Exit Pending"))) return;
   if (changesToSave()) callIf(m_dlg.services().send);
@@ -593,6 +598,7 @@ void installFileCommands(CProgrammingMainDlg& dlg, ShellServices& services) {
   services.commands[1159] = [commands] { commands->OnFileSaveAs(); };
   services.commands[32804] = [commands] { commands->OnFileImport(); };
   services.fileSaveAs = [commands] { return commands->OnFileSaveAs(); };
+  services.saveToFileOnly = [commands] { return commands->SaveToFileOnly(); };
   services.saveOnExit = [commands] { commands->SaveOnExit(); };
 }
 

@@ -44,6 +44,9 @@ class DataFileCommands : public QObject {
 
   // The save dialog, then the writer; true when a file was written.
   bool PromptSaveDataFile();
+  // A session whose line is gone: the shown pages committed, then the save dialog; nothing is
+  // offered for sending. True when a file was written.
+  bool SaveToFileOnly();
   // Writes the database to `name` (".qxx" appended by the old rule); reports a failure.
   bool WriteDataFile(const QString& name);
 

@@ -30,6 +30,8 @@ struct ShellServices {
 
   // Data file. Save As returns true only when the file was written.
   std::function<bool()> fileSaveAs;
+  // The save dialog alone, for a session whose line is gone (true: a file was written).
+  std::function<bool()> saveToFileOnly;
   // Online exit, Yes to sending: commits the pages, asks the thread to send the changed
   // programs, offers to save them to a file.
   std::function<void()> saveOnExit;
@@ -53,7 +55,10 @@ struct ShellServices {
   std::function<bool()> hasUnsavedChanges;
 
   // Connection.
-  std::function<void()> fileClose;             // ends the open session and resets the database
+  std::function<void()> fileClose;  // ends the open session and resets the database
+  // The line is gone (the thread said so): Close without offering to send, the changes
+  // offered for saving to a file instead.
+  std::function<void()> closeLostSession;
   std::function<void()> localEndOfSession;     // exit: the direct line's end-of-session exchange
   std::function<void()> remoteHangUp;          // exit: the modem hang-up
   std::function<void()> releaseSerialObjects;  // the port layer's objects of the session
@@ -69,8 +74,8 @@ struct ShellServices {
 
   // What Send, the thread's messages and the online utilities need of the workspace and of the
   // pages' dialogs. Empty: the default given.
-  std::function<bool()> commitOpenGroup;     // the open group's store; false: a page refused
-  std::function<int()> slotConflictDialog;   // 1 System, 0 Program (default), 2 Cancel
+  std::function<bool()> commitOpenGroup;    // the open group's store; false: a page refused
+  std::function<int()> slotConflictDialog;  // 1 System, 0 Program (default), 2 Cancel
   std::function<std::optional<int>(int current)> selectTollRegion;  // OK: the region chosen
   std::function<void(int region)> showTollRestrictionGroup;         // default: command 1006
 };

@@ -114,7 +114,9 @@ class TestCommBridge : public QObject {
   void noticeIsShownAndALostLineEndsTheSession() {
     MainDialogFixture f;
     int closes = 0;
-    f.dlg->services().fileClose = [&] { ++closes; };
+    // The session of a lost line ends without offering to send.
+    f.dlg->services().fileClose = [] { QFAIL("Close offering to send"); };
+    f.dlg->services().closeLostSession = [&] { ++closes; };
     ScriptedUi ui;
     ui.answerOkBoxes();
     CommBridge::of(*f.dlg)->showNotice({"Refused.", false});

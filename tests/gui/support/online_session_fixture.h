@@ -59,11 +59,15 @@ struct OnlineSession {
   qx::gui::CProgrammingMainDlg& dlg() { return *main.dlg; }
   void command(int id) { main.dlg->OnCommand(id); }
 
-  // Logs on and waits until the thread has received everything.
-  bool logOn(ScriptedUi& ui) {
+  // Logs on; the thread starts receiving the rest.
+  bool connect(ScriptedUi& ui) {
     ui.onDialog(connection::typePassword(connection::kSystemPassword));
     command(kOnline);
-    if (!bridge->threadRunning()) return false;
+    return bridge->threadRunning();
+  }
+  // Logs on and waits until the thread has received everything.
+  bool logOn(ScriptedUi& ui) {
+    if (!connect(ui)) return false;
     up = QTest::qWaitFor(
         [] { return g_all_ports_received.load() == 1 && g_receive_busy.load() == 0; }, 30000);
     return up;

@@ -1,0 +1,118 @@
+// A line that goes or a system that falls silent while the window's session downloads, against
+// the simulator with its faults: one box says what happened, nothing more is offered for
+// sending, the changes may go to a file, and Close is quick.
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/session_state.h"
+#include "core/session/comm_thread.h"
+#include "tests/gui/support/online_session_fixture.h"
+
+using namespace qx::gui;
+using namespace qx::test::online;
+using qx::test::ScriptedUi;
+
+namespace {
+
+const QString kSaveQuestion = "Would you like to save the changes you have made to the program?";
+
+// Each read of the system a little slow, so that the thread is still receiving when the fault
+// comes.
+void slowReads(OnlineSession& s) {
+  s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(5),
+                               qx::sim::kAlways, 'R');
+}
+
+bool sessionEnded() { return g_session_active.load() == 0 && g_local_online.load() == 0; }
+
+}  // namespace
+
+class TestSessionLineFaults : public QObject {
+  Q_OBJECT
+  QTemporaryDir m_home;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(m_home.isValid());
+    qputenv("QX_HOME", m_home.path().toUtf8());
+  }
+
+  // The cable pulled (the line hangs up) or the system silent, with an edit not yet sent: one
+  // box, then only the offer to save to a file.
+  void theLineGoesDuringTheDownload_data() {
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("line hung up, edited")
+        << false << true << QString(qx::link::TEXT_LINE_LOST_RECEIVING);
+    QTest::newRow("system silent, edited")
+        << true << true << QString(qx::link::TEXT_SYSTEM_NOT_ANSWERING);
+    QTest::newRow("system silent") << true << false << QString(qx::link::TEXT_SYSTEM_NOT_ANSWERING);
+  }
+  void theLineGoesDuringTheDownload() {
+    QFETCH(bool, silent);
+    QFETCH(bool, edited);
+    QFETCH(QString, notice);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    slowReads(s);
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    QVERIFY(g_receive_busy.load() == 1);
+    ui.answer(IDOK);  // the notice
+    if (edited) {
+      ExtensionPortAssignmentsPage* page = s.stationNumbers();
+      QVERIFY(page != nullptr);
+      typeInto(OnlineSession::stationEdit(*page, 1), "2991");
+      ui.answer(IDYES);
+      ui.onDialog([](QDialog& saveAs) { saveAs.reject(); });
+    }
+    const int writes = s.writesOf(502);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    if (silent)
+      s.system.sim->faults().silence(qx::sim::Step::Any, qx::sim::kAlways);
+    else
+      s.system.sim->faults().dropLine(qx::sim::Step::SystemEnq, 1, 'R');
+    QTRY_VERIFY_WITH_TIMEOUT(sessionEnded(), 20000);
+
+    const QStringList seen = edited ? QStringList{notice, kSaveQuestion} : QStringList{notice};
+    QCOMPARE(ui.texts(), seen);
+    QCOMPARE(ui.dialogs().size(), edited ? 2 : 1);  // the password, the file
+    QVERIFY(!s.bridge->threadRunning());
+    QCOMPARE(s.writesOf(502), writes);
+    QVERIFY(!s.system.link.isOpen());
+    // 30 s of the link's time allowed to the silence, and the session ends soon after it.
+    if (silent) QVERIFY(elapsed.elapsed() < 3 * s.system.link.port().clock().waitMs(30000) + 2000);
+  }
+
+  // Close during the silence, Terminate Now: the thread's wait is broken at once and the window
+  // is free again within two seconds.
+  void closeDuringTheSilenceIsQuick() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    slowReads(s);
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    s.system.sim->faults().silence(qx::sim::Step::Any, qx::sim::kAlways);
+    QTest::qWait(50);
+    QVERIFY(g_receive_busy.load() == 1);
+    ui.onDialog(qx::test::connection::click(IDOK));  // Terminate Now
+    QElapsedTimer elapsed;
+    elapsed.start();
+    s.command(kClose);
+    QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QString::number(elapsed.elapsed())));
+    QCOMPARE(ui.dialogs(), (QStringList{"Password", "Download Termination Warning"}));
+    QVERIFY(ui.texts().isEmpty());
+    QVERIFY(sessionEnded());
+    QVERIFY(s.dlg().isEnabled());
+    QVERIFY(!s.bridge->threadRunning());
+  }
+};
+
+QTEST_MAIN(TestSessionLineFaults)
+#include "tst_session_line_faults_sim.moc"
