@@ -14,6 +14,7 @@
 #include "gui/app/connection_commands.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/comm/reset_station_port_dialog.h"
+#include "gui/dialogs/comm/responsive_run.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
 #include "gui/framework/ui_seam.h"
 
@@ -80,6 +81,10 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
     return dialog.selectedFlags();
   }
   bool waitForSendPass() override { return m_b.waitForSendPass(m_b.m_dlg.sendWaitLimit()); }
+  // A quiet system holds the exchange for seconds: the window paints on meanwhile.
+  void runExchange(const std::function<void()>& exchange) override {
+    runWhileResponsive(&m_b.m_dlg, exchange);
+  }
 
  private:
   CommBridge& m_b;

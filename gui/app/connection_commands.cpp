@@ -96,7 +96,7 @@ ConnectionCommands::~ConnectionCommands() = default;
 
 bool ConnectionCommands::eventFilter(QObject* watched, QEvent* event) {
   // The close box would run File Exit in the middle of the serial work.
-  if (watched == &m_dlg && event->type() == QEvent::Close && m_busy) {
+  if (watched == &m_dlg && event->type() == QEvent::Close && (m_busy || responsiveRunActive())) {
     event->ignore();
     return true;
   }

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
@@ -88,6 +89,37 @@ class TestSessionLineFaults : public QObject {
     QVERIFY(!s.system.link.isOpen());
     // 30 s of the link's time allowed to the silence, and the session ends soon after it.
     if (silent) QVERIFY(elapsed.elapsed() < 3 * s.system.link.port().clock().waitMs(30000) + 2000);
+  }
+
+  // An online utility waits for a slow system off the window's thread: the window paints on,
+  // takes no input meanwhile, and the system's answer is shown.
+  void aUtilityKeepsTheWindowPainting() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    // Each answer late, but within the (shortened) waits of the exchange.
+    for (auto step : {qx::sim::Step::LineGrant, qx::sim::Step::FrameAck, qx::sim::Step::SystemEnq,
+                      qx::sim::Step::UtilityReply})
+      s.system.sim->faults().delay(step, std::chrono::milliseconds(70), 1, 'O');
+    int ticks = 0;
+    bool disabledMeanwhile = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      ++ticks;
+      disabledMeanwhile = disabledMeanwhile || !s.dlg().isEnabled();
+    });
+    timer.start(10);
+    ui.answer(IDYES);  // "Are You Sure?"
+    ui.answer(IDOK);   // the system's answer
+    s.command(32813);  // Initialize CID Log
+    QCOMPARE(ui.texts(), (QStringList{"Are You Sure?", "Caller ID Logs have been Initialized."}));
+    QVERIFY(ticks >= 5);
+    QVERIFY(disabledMeanwhile);
+    QVERIFY(s.dlg().isEnabled());
+    QVERIFY(s.bridge->threadRunning());
+    ui.clear();
+    s.command(kClose);
   }
 
   // Close during the silence, Terminate Now: the thread's wait is broken at once and the window
