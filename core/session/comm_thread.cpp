@@ -181,6 +181,11 @@ void CommunicationThread::start() {
   CountReceiveBlocks(m_setup.changes, comm, m_session.model());
   comm.g_receive_blocks_left = 0;
   if (m_setup.link) m_setup.link->port().setSilenceLimit(m_setup.timing.silence_ms);
+  // The download began with the connect's own reads.
+  const std::uint64_t appended = logAppended();
+  const std::uint64_t mark = comm.g_download_log_mark.load();
+  m_receiveMark = mark <= appended ? mark : appended;
+  m_receiving = true;
   m_running = true;
   m_thread = std::thread([this] { run(); });
 }
@@ -245,6 +250,33 @@ void CommunicationThread::pause(int ms) {
 
 std::uint64_t CommunicationThread::logAppended() {
   return (m_setup.log ? *m_setup.log : g_comm_log).appended();
+}
+
+std::vector<CommLogEntry> CommunicationThread::logSince(std::uint64_t mark) {
+  CommLog& log = m_setup.log ? *m_setup.log : g_comm_log;
+  std::vector<CommLogEntry> all = log.entries();
+  const std::uint64_t appended = log.appended();
+  const std::size_t fresh = static_cast<std::size_t>(
+      std::min<std::uint64_t>(appended > mark ? appended - mark : 0, all.size()));
+  return {all.end() - static_cast<std::ptrdiff_t>(fresh), all.end()};
+}
+
+void CommunicationThread::status(const std::string& text) {
+  m_setup.sink.notice(CommNotice{text, false, 1});
+}
+
+// A download that ends (the thread idle again) with reads refused or failed says so once.
+void CommunicationThread::noteReceptionState(bool complete) {
+  if (!complete) {
+    m_receiving = true;
+    return;
+  }
+  if (m_receiving && !m_lineLostSeen) {
+    if (const int failed = failedPrograms(logSince(m_receiveMark), /*reads=*/true))
+      status(notReceivedText(failed));
+  }
+  m_receiving = false;
+  m_receiveMark = logAppended();
 }
 
 bool CommunicationThread::transferBroken() {
@@ -319,9 +351,11 @@ bool CommunicationThread::pass() {
     comm.g_reception_incomplete = 0;
     comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
     post(WM_COMM_RECEIVE_PROGRESS);
+    noteReceptionState(true);
   } else if (!stopping()) {
     comm.g_receive_busy = 1;
     comm.g_reception_incomplete = 1;
+    noteReceptionState(false);
   }
   // 12.
   if (comm.g_stop_receiving.load() || comm.g_utility_running.load()) comm.g_receive_busy = 0;

@@ -110,6 +110,9 @@ class CommunicationThread final : private PassEnvironment {
   bool lineLost() override;
   std::uint64_t logAppended() override;
   bool transferBroken() override;
+  std::vector<CommLogEntry> logSince(std::uint64_t mark) override;
+  void status(const std::string& text) override;
+  void noteReceptionState(bool complete);
 
   CommThreadSetup m_setup;
   std::unique_ptr<NoticeLink> m_noticeLink;
@@ -122,8 +125,10 @@ class CommunicationThread final : private PassEnvironment {
   std::atomic<bool> m_stopRequested{false};
   std::atomic<bool> m_running{false};
   std::atomic<long> m_passes{0};
-  bool m_finished = false;      // the loop's finished mark (worker only)
-  bool m_lineLostSeen = false;  // the notice went out once (worker only)
+  bool m_finished = false;          // the loop's finished mark (worker only)
+  bool m_lineLostSeen = false;      // the notice went out once (worker only)
+  bool m_receiving = true;          // a download is under way (worker only)
+  std::uint64_t m_receiveMark = 0;  // the log's count when it began
 };
 
 // The notices of a lost line.

@@ -161,6 +161,7 @@ struct Attempt {
 
 Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   resetThreadRequests();
+  g_comm_state.g_download_log_mark = link.commLog().appended();
   link.clearAbort();
   hooks.applyMenuState(true);
   g_receive_error = 0;
@@ -266,6 +267,7 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
 
 Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   resetThreadRequests();
+  g_comm_state.g_download_log_mark = link.commLog().appended();
   link.clearAbort();
   if (!g_hide_remote_note) hooks.showRemoteNote();
   hooks.applyMenuState(true);

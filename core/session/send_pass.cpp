@@ -83,6 +83,7 @@ void ServeDialogRequests(PassEnvironment& env, int short_ms) {
 void RunSendPass(PassEnvironment& env) {
   auto& s = env.session();
   CommState& comm = s.comm;
+  const std::uint64_t logMark = env.logAppended();
   comm.g_sending = 1;
   comm.g_send_pass_active = 1;
   // Taken now, so that a Send pressed during the pass (for a program whose turn is over) asks
@@ -128,6 +129,37 @@ void RunSendPass(PassEnvironment& env) {
   // a pass before this one would use the clear up.
   comm.g_comm_log_written = 0;
   env.post(WM_COMM_SEND_PROGRESS);
+  // A send with failures does not look like a good one (a lost line has its own notice).
+  if (const int failed = failedPrograms(env.logSince(logMark), /*reads=*/false);
+      failed > 0 && !env.lineLost())
+    env.status(notSentText(failed));
+}
+
+int failedPrograms(const std::vector<qx::link::CommLogEntry>& entries, bool reads) {
+  using namespace qx::link;
+  std::vector<int> programs;
+  for (const CommLogEntry& e : entries) {
+    const bool read =
+        e.result == COMM_RESULT_INCORRECT_ACCESS_LEVEL || e.result == COMM_RESULT_READ_ACK_ERROR ||
+        e.result == COMM_RESULT_READ_ENQ_ERROR || e.result == COMM_RESULT_READ_PROGRAM_FAILED;
+    if (read != reads) continue;
+    if (std::find(programs.begin(), programs.end(), e.program) == programs.end())
+      programs.push_back(e.program);
+  }
+  return static_cast<int>(programs.size());
+}
+
+std::string notReceivedText(int programs) {
+  return programs == 1 ? "1 program was not received; the Communication Events Log lists it."
+                       : std::to_string(programs) +
+                             " programs were not received; the Communication Events Log lists "
+                             "them.";
+}
+
+std::string notSentText(int programs) {
+  return programs == 1 ? "1 program was not sent; the Communication Events Log lists it."
+                       : std::to_string(programs) +
+                             " programs were not sent; the Communication Events Log lists them.";
 }
 
 void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms) {

@@ -190,6 +190,10 @@ void CommBridge::handle(CommMessage message) {
 }
 
 void CommBridge::showNotice(const CommNotice& n) {
+  if (n.pane >= 0) {
+    m_dlg.setPaneText(n.pane, QString::fromStdString(n.text));
+    return;
+  }
   AfxMessageBox(QString::fromStdString(n.text));
   if (!n.endsSession) return;
   if (m_services.closeLostSession)
@@ -270,9 +274,13 @@ void CommBridge::OnCommPortStatus() {
 
 namespace {
 void showProgress(CProgrammingMainDlg& dlg, const ProgressDisplay& d) {
+  // The progress empties its own texts only: a line saying what failed stays.
+  const QString shown = dlg.paneText(1);
+  const bool progressShown = shown.startsWith(QStringLiteral("Receiving ")) ||
+                             shown.startsWith(QStringLiteral("Sending "));
   if (!d.text.empty()) {
     dlg.setPaneText(1, QString::fromStdString(d.text));
-  } else if (g_local_online == 1 || g_remote_online == 1) {
+  } else if ((g_local_online == 1 || g_remote_online == 1) && progressShown) {
     dlg.setPaneText(1, QString());
   }
   if (g_progress_bar_2) g_progress_bar_2->setValue(d.percent);

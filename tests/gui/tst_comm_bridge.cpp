@@ -65,6 +65,7 @@ class TestCommBridge : public QObject {
     QTest::newRow("receiving") << false << 200 << 150 << "Receiving 50 of 200" << 25;
     QTest::newRow("received") << false << 200 << 200 << "" << 0;
   }
+  // The progress empties its own text, never a line that says what failed.
   void progressGoesToPaneOneAndTheBar() {
     QFETCH(bool, send);
     QFETCH(int, total);
@@ -75,7 +76,7 @@ class TestCommBridge : public QObject {
     g_local_online = 1;
     CommBridge* bridge = CommBridge::of(*f.dlg);
     QVERIFY(bridge);
-    f.dlg->setPaneText(1, "before");
+    f.dlg->setPaneText(1, send ? "Sending 2 of 10" : "Receiving 40 of 200");
     if (send) {
       g_changed_program_count = total;
       g_programs_left_to_send = left;
@@ -88,6 +89,10 @@ class TestCommBridge : public QObject {
     QCOMPARE(f.dlg->paneText(1), pane);
     QVERIFY(g_progress_bar_2);
     QCOMPARE(g_progress_bar_2->value(), bar);
+    const QString failed = "2 programs were not sent; the Communication Events Log lists them.";
+    bridge->showNotice({failed.toStdString(), false, 1});
+    bridge->handle(send ? WM_COMM_SEND_PROGRESS : WM_COMM_RECEIVE_PROGRESS);
+    QCOMPARE(f.dlg->paneText(1), pane.isEmpty() ? failed : pane);
   }
 
   void refreshRunsTheFirstWaitingGroupsCommand() {

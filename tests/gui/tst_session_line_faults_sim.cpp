@@ -91,6 +91,34 @@ class TestSessionLineFaults : public QObject {
     if (silent) QVERIFY(elapsed.elapsed() < 3 * s.system.link.port().clock().waitMs(30000) + 2000);
   }
 
+  // A download with refused reads and a send with a refused program say so in the status bar,
+  // and the line stays there while the thread idles.
+  void failuresOfATransferAreShownInTheStatusBar() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    s.system.sim->faults().refuseReads(0x00, 2);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    const QString notReceived =
+        "2 programs were not received; the Communication Events Log lists them.";
+    QTRY_COMPARE(s.dlg().paneText(1), notReceived);
+    QTest::qWait(50);  // idle passes leave it
+    QCOMPARE(s.dlg().paneText(1), notReceived);
+    QVERIFY(ui.texts().isEmpty());
+
+    g_ring_tones_modified = 1;  // 9803
+    s.system.sim->faults().writeAnswer({false, 0xFF, 0xFF}, 1);
+    s.command(kSend);
+    QVERIFY(s.bridge->waitForSendPass(20000));
+    QTRY_COMPARE(s.dlg().paneText(1),
+                 QString("1 program was not sent; the Communication Events Log lists it."));
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(g_ring_tones_modified.load(), 1);
+    ui.answer(IDNO);
+    s.command(kClose);
+    QCOMPARE(ui.texts(), QStringList{kSendQuestion});
+  }
+
   // An online utility waits for a slow system off the window's thread: the window paints on,
   // takes no input meanwhile, and the system's answer is shown.
   void aUtilityKeepsTheWindowPainting() {

@@ -151,6 +151,33 @@ TEST_F(PulledCableTest, ASilentSystemEndsTheSessionAfterTheSilence) {
             std::chrono::milliseconds(link.port().clock().waitMs(2000)));
 }
 
+// Reads refused during the download, a write refused in a send: once each is over, one line for
+// the status bar says how many programs failed and where they are listed.
+TEST_F(PulledCableTest, ADownloadOrASendWithFailuresSaysSoOnce) {
+  connect(MODEL_QX2000, {}, [&] { sim->faults().refuseReads(0x00, 3); });
+  ASSERT_TRUE(waitIdle());
+  ASSERT_TRUE(waitIdle());
+  messages();
+  EXPECT_EQ(
+      notices,
+      (std::vector<CommNotice>{
+          {"3 programs were not received; the Communication Events Log lists them.", false, 1}}));
+  notices.clear();
+
+  g_page_modified[0] = 1;   // 0101
+  g_page_modified[10] = 1;  // 0201
+  sim->faults().writeAnswer({false, 0xFF, 0xFF}, 1);
+  g_send_requested = 1;
+  ASSERT_TRUE(thread->waitForSendPass(60000));
+  ASSERT_TRUE(waitIdle());
+  messages();
+  EXPECT_EQ(notices,
+            (std::vector<CommNotice>{
+                {"1 program was not sent; the Communication Events Log lists it.", false, 1}}));
+  EXPECT_EQ(g_page_modified[0], 1);
+  EXPECT_EQ(g_page_modified[10], 0);
+}
+
 TEST_F(PulledCableTest, ASystemSilentDuringASendKeepsWhatWasNotSent) {
   connect(MODEL_QX1000);
   ASSERT_TRUE(waitIdle());
