@@ -20,6 +20,7 @@
 #include "core/session/change_flag_ops.h"
 #include "core/session/connection.h"
 #include "core/session/session_end.h"
+#include "gui/app/connect_wait.h"
 #include "gui/app/file_commands.h"
 #include "gui/app/main_dialog_session_hooks.h"
 #include "gui/app/programming_main_dlg.h"
@@ -123,13 +124,32 @@ void ConnectionCommands::connect(bool remote) {
   const link::PortMap ports = link::PortMap::fromSettings();
   Link& link = connectionLink();
   m_busy = true;
-  runWhileResponsive(&m_dlg, [&] {
-    if (remote)
-      link::OnConnectionRemote(link, ports, *hooks);
-    else
-      link::OnConnectionOnline(link, ports, *hooks);
-  });
+  bool cancelled = false;
+  {
+    ConnectWait wait(
+        m_dlg,
+        [&link, h = hooks.get()] {
+          h->quiet();
+          link.abortWaits();
+        },
+        connectionTiming().connectProgressMs);
+    runWhileResponsive(&m_dlg, [&] {
+      if (remote)
+        link::OnConnectionRemote(link, ports, *hooks);
+      else
+        link::OnConnectionOnline(link, ports, *hooks);
+    });
+    cancelled = wait.cancelled();
+  }
   m_busy = false;
+  if (cancelled) {
+    // Broken off: a session the logon had already opened ends again, quietly.
+    link.clearAbort();
+    if (hooks->sessionStarted() && g_session_active == 1) endSession();
+    m_dlg.UpdateData(false);
+    m_dlg.update();
+    return;
+  }
   // A refusal or a failure has already put the window back; a logon goes on with the session.
   if (hooks->sessionStarted() && g_session_active == 1) {
     finishSessionStart();

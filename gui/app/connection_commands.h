@@ -28,7 +28,8 @@ struct ConnectionTiming {
   int receivePollMs = 100;  // while the thread stops its reception
   // A thread still receiving after this (its wait broken at once) is stopped by the close.
   int receiveWaitLimitMs = 2000;
-  int pauseMs = 500;  // after a break was asked for or a command deferred
+  int pauseMs = 500;            // after a break was asked for or a command deferred
+  int connectProgressMs = 500;  // a connection still being made shows its progress and Cancel
 };
 ConnectionTiming& connectionTiming();
 

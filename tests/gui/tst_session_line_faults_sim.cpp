@@ -1,8 +1,11 @@
 // A line that goes or a system that falls silent while the window's session downloads, against
 // the simulator with its faults: one box says what happened, nothing more is offered for
 // sending, the changes may go to a file, and Close is quick.
+#include <QAbstractButton>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +14,7 @@
 #include "core/app/comm_state.h"
 #include "core/app/session_state.h"
 #include "core/session/comm_thread.h"
+#include "gui/app/connect_wait.h"
 #include "tests/gui/support/online_session_fixture.h"
 
 using namespace qx::gui;
@@ -117,6 +121,67 @@ class TestSessionLineFaults : public QObject {
     ui.answer(IDNO);
     s.command(kClose);
     QCOMPARE(ui.texts(), QStringList{kSendQuestion});
+  }
+
+  // A connect to a silent system: after a moment a progress window offers Cancel, which breaks
+  // the connect off at once and quietly; the window is back as it was.
+  void aSilentConnectCanBeCancelled() {
+    connectionTiming().connectProgressMs = 0;
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    s.system.sim->faults().silence(qx::sim::Step::Any, qx::sim::kAlways);
+    ScriptedUi ui;
+    ui.onDialog(qx::test::connection::typePassword(qx::test::connection::kSystemPassword));
+    QElapsedTimer shown;
+    bool clicked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* progress = s.dlg().findChild<QProgressDialog*>(ConnectWait::kObjectName);
+      if (clicked || progress == nullptr || !progress->isVisible()) return;
+      QVERIFY(progress->isEnabled());
+      auto* cancel = progress->findChild<QPushButton*>();
+      QVERIFY(cancel != nullptr);
+      clicked = true;
+      shown.start();
+      QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    poll.start(20);
+    s.command(kOnline);
+    QVERIFY(clicked);
+    QVERIFY2(shown.elapsed() < 1000, qPrintable(QString::number(shown.elapsed())));
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(g_local_online.load(), 0);
+    QCOMPARE(g_session_active.load(), 0);
+    QVERIFY(!s.system.link.isOpen());
+    QVERIFY(s.dlg().isEnabled());
+    QVERIFY(s.dlg().findChild<QProgressDialog*>(ConnectWait::kObjectName) == nullptr);
+    connectionTiming() = ConnectionTiming{};
+  }
+
+  // What the installer types or clicks in the greyed window while the connection is made does
+  // not act once the session is up.
+  void inputDuringTheConnectIsDropped() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    ui.onDialog(qx::test::connection::typePassword(qx::test::connection::kSystemPassword));
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+      if (!s.dlg().isEnabled()) {
+        QTest::keyClick(&s.dlg(), Qt::Key_F4, Qt::AltModifier);
+        if (QAbstractButton* close = s.dlg().button(kClose))
+          QTest::mouseClick(close, Qt::LeftButton);
+      }
+    });
+    typing.start(5);
+    s.command(kOnline);
+    typing.stop();
+    QVERIFY(s.bridge->threadRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(g_all_ports_received.load() == 1 && g_receive_busy.load() == 0, 30000);
+    QCOMPARE(g_local_online.load(), 1);
+    QCOMPARE(ui.dialogs(), QStringList{"Password"});
+    QVERIFY(ui.texts().isEmpty());
+    s.command(kClose);
   }
 
   // An online utility waits for a slow system off the window's thread: the window paints on,
