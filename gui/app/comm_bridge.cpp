@@ -122,6 +122,27 @@ void CommBridge::stopThread() {
 
 bool CommBridge::threadRunning() const { return m_thread && m_thread->running(); }
 
+void CommBridge::resumeToSend() {
+  if (!m_thread || m_thread->running()) return;
+  Link& link = connectionLink();
+  if (!link.isOpen() || link.port().lineDropped() || link.port().silenceExceeded()) return;
+  g_session_closing = 0;
+  g_thread_stop = 0;
+  g_stop_receiving = 0;
+  g_rereceive_request = 0;
+  g_receive_system_programs = 0;
+  g_all_ports_received = 1;
+  g_stage_done.fill(1);
+  g_station_fetched.fill(1);
+  g_trunk_fetched.fill(1);
+  link.clearAbort();
+  startThread();
+  // Its first pass finds nothing to receive; until then the send would wait as a deferral.
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (g_receive_busy != 0 && m_thread->running() && elapsed.elapsed() < 2000) pump(10);
+}
+
 bool CommBridge::waitForSendPass(int limit_ms) {
   QElapsedTimer elapsed;
   elapsed.start();
@@ -339,6 +360,7 @@ void installCommBridge(CProgrammingMainDlg& dlg, ShellServices& services) {
   auto* bridge = new CommBridge(dlg, services);
   services.startCommunicationThread = [bridge] { bridge->startThread(); };
   services.stopCommunicationThread = [bridge] { bridge->stopThread(); };
+  services.resumeThreadToSend = [bridge] { bridge->resumeToSend(); };
   services.waitForSendPass = [bridge, &dlg] {
     return bridge->waitForSendPass(dlg.sendWaitLimit());
   };

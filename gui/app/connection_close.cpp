@@ -152,6 +152,7 @@ bool ConnectionCommands::askAboutChanges() {
         MB_YESNOCANCEL);
     if (answer == IDCANCEL) return false;
     if (answer == IDYES) {
+      callIf(services.resumeThreadToSend);
       callIf(services.saveOnExit);
       // A pass that outlasts the bound: the Close runs again once the thread reports it done.
       if (services.waitForSendPass && !services.waitForSendPass()) {

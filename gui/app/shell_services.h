@@ -71,6 +71,9 @@ struct ShellServices {
   // programs; stopped, its wait broken and joined before Close or Exit touches the port.
   std::function<void()> startCommunicationThread;
   std::function<void()> stopCommunicationThread;
+  // Close after a broken-off download, Yes to sending: a thread that the break ended is started
+  // again to send (and only to send) before the session ends.
+  std::function<void()> resumeThreadToSend;
 
   // What Send, the thread's messages and the online utilities need of the workspace and of the
   // pages' dialogs. Empty: the default given.

@@ -106,6 +106,30 @@ class TestSessionEdits : public QObject {
     }
   }
 
+  // Close during the download, Terminate Now, then Yes to sending: the reception stops, the
+  // edit is sent all the same before the session ends.
+  void terminatedDownloadStillSendsWhatIsTyped() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(5),
+                                 qx::sim::kAlways, 'R');
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    ExtensionPortAssignmentsPage* page = s.stationNumbers();
+    QVERIFY(page != nullptr);
+    typeInto(OnlineSession::stationEdit(*page, 1), "2989");
+    QVERIFY(g_receive_busy.load() == 1);
+    ui.onDialog(qx::test::connection::click(IDOK));  // Terminate Now
+    ui.answer(IDYES);
+    ui.onDialog(rejectDialog());
+    s.command(kClose);
+    QCOMPARE(ui.texts(), QStringList{kSendQuestion});
+    QCOMPARE(g_local_online.load(), 0);
+    QCOMPARE(s.systemStationNumber(1), std::string("2989"));
+    const std::string kinds = s.system.frameKinds();
+    QVERIFY(kinds.rfind('W') < kinds.find('T'));
+  }
+
   // A refused entry stops Close before its question: the page stays with its message, the
   // session stays open, nothing is written.
   void aRefusedEntryKeepsTheSessionOpen() {
