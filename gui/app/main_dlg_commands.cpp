@@ -280,6 +280,8 @@ void CProgrammingMainDlg::OnFileExit() {
       const int answer = AfxMessageBox(textExitSend(), MB_YESNOCANCEL);
       if (answer == IDCANCEL) return;
       if (answer == IDYES) {
+        // An exit during the download has ended the thread: it comes back to send.
+        callIf(m_services.resumeThreadToSend);
         callIf(m_services.saveOnExit);
         // The changes go out before the session ends; a pass that outlasts the bound
         // defers the exit until the thread reports it finished.

@@ -108,7 +108,13 @@ class TestSessionEdits : public QObject {
 
   // Close during the download, Terminate Now, then Yes to sending: the reception stops, the
   // edit is sent all the same before the session ends.
+  void terminatedDownloadStillSendsWhatIsTyped_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("Close, Terminate Now") << kClose;
+    QTest::newRow("Exit") << kExit;
+  }
   void terminatedDownloadStillSendsWhatIsTyped() {
+    QFETCH(int, command);
     OnlineSession s;
     QVERIFY(s.system.started);
     s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(5),
@@ -119,10 +125,11 @@ class TestSessionEdits : public QObject {
     QVERIFY(page != nullptr);
     typeInto(OnlineSession::stationEdit(*page, 1), "2989");
     QVERIFY(g_receive_busy.load() == 1);
-    ui.onDialog(qx::test::connection::click(IDOK));  // Terminate Now
+    if (command == kClose) ui.onDialog(qx::test::connection::click(IDOK));  // Terminate Now
     ui.answer(IDYES);
     ui.onDialog(rejectDialog());
-    s.command(kClose);
+    s.command(command);
+    if (command == kExit) QTRY_VERIFY_WITH_TIMEOUT(s.dlg().hasEnded(), 20000);
     QCOMPARE(ui.texts(), QStringList{kSendQuestion});
     QCOMPARE(g_local_online.load(), 0);
     QCOMPARE(s.systemStationNumber(1), std::string("2989"));
