@@ -144,7 +144,11 @@ std::string duplicateMessage(const DuplicatePair& pair, const DuplicateWording& 
         break;
     }
   }
-  std::string text(same ? wording.sameKindFirst : wording.otherKindFirst);
+  const bool ownStationText =
+      !same && pair.secondKind == NumberKind::Station && !wording.stationFirst.empty();
+  std::string text(same             ? wording.sameKindFirst
+                   : ownStationText ? wording.stationFirst
+                                    : wording.otherKindFirst);
   text += format3d(pair.first);
   text += middle;
   text += format3d(pair.second);
@@ -157,6 +161,11 @@ std::string invalidPortMessage(int port) {
 
 std::string invalidRingGroupMessage(int group) {
   return "The Data entered for the Ring Group " + std::to_string(group) +
+         " is invalid and will be set to UND";
+}
+
+std::string invalidHuntGroupMessage(int group) {
+  return "The Data entered for the Hunt Group " + std::to_string(group) +
          " is invalid and will be set to UND";
 }
 
@@ -178,6 +187,8 @@ int pageModifiedEntryOf(ExtDuplicatesEntry entry) {
       return EXT_PM_SHARED_STATIONS_QX1000;
     case EXT_DUP_RING_GROUPS:
       return EXT_PM_RING_GROUPS;
+    case EXT_DUP_ACD:
+      return EXT_PM_ACD;
     case EXT_DUP_COUNT:
       break;
   }

@@ -88,7 +88,7 @@ SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
     comm.g_programs_left_to_send = CountChangedPrograms(s.changes, comm, s.model());
     hooks.controlsToMembers();
   }
-  if (!hooks.commitOpenGroup()) return SendRun::Stopped;
+  if (!hooks.commitShownGroup()) return SendRun::Stopped;
   FoldStationChangeFlags(s.changes);
 
   SendRun run = SendRun::Committed;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <span>
 
 #include "core/app/program_selection.h"
 #include "core/datafile/data_file.h"
@@ -20,16 +21,11 @@ enum class SlotChoice { System, Program, Cancel };
 struct FileCommandHooks {
   std::function<SlotChoice()> slotConflict;   // "Slot Conflict!"
   std::function<void()> receiveSlotPrograms;  // 9902, 9903 and 9904 whole, from the system
-  std::function<bool()> storeShownGroup;      // the pages of the group shown, into the database;
-                                              // false when a page refused its entries
   std::function<void()> clearAllChangeFlags;  // every modified flag, after a save before Open
   // The shown pages other than the active one show the tables again, their edits dropped.
   std::function<void()> reloadOtherShownPages;
 };
 FileCommandHooks& fileCommandHooks();
-
-// The import selection entry of a check box of the Programs dialog, or -1 (the hidden 0504 box).
-int importEntryOfControl(int control);
 
 class DataFileCommands : public QObject {
  public:
@@ -58,7 +54,10 @@ class DataFileCommands : public QObject {
   bool deferSave(int pendingOp, const QString& pendingText);
   bool deferWhileBusy(int pendingOp, const QString& pendingText, const QString& whileReceiving,
                       const QString& whileSending);
+  // Save's and Save As's question: every change but those the save leaves to Send.
   bool changesToSave() const;
+  // Open's and the save on exit's: every change, `leftOut` entries of g_page_modified aside.
+  bool unsavedChanges(std::span<const int> leftOut = {}) const;
   bool shownGroupStored() const;
   void showConnectionText();
   QString chooseFileToOpen();

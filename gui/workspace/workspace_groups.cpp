@@ -5,6 +5,7 @@
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/navigation_bounds.h"
@@ -202,10 +203,10 @@ void Workspace::groupPostBuild(GroupId group, bool waiting) {
   const bool copies = group == GROUP_STATIONS || group == GROUP_TRUNKS;
   if (waiting) {
     DisableNavigation();
-    if (copies) setControlsEnabled({1009, 1010, 1011}, false);
+    if (copies) setControlsEnabled({ID_COPY, ID_SWAP, ID_DEFAULT}, false);
   } else if (copies) {
     // Whatever item is shown, its data is in: Copy, Swap and Default are offered again.
-    setControlsEnabled({1009, 1010, 1011}, true);
+    setControlsEnabled({ID_COPY, ID_SWAP, ID_DEFAULT}, true);
   }
 }
 

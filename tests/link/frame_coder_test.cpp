@@ -40,6 +40,32 @@ TEST(Crc16, CheckValueAndTheRunMarkerRule) {
   EXPECT_NE(Crc16Xmodem(Bytes{0x41, 0x10}, 0x20), Crc16Xmodem(Bytes{0x41}));
 }
 
+// The polynomial bit by bit, the way the check value is defined.
+uint16_t bitwiseCrc(const Bytes& data) {
+  uint32_t crc = 0;
+  for (uint8_t b : data) {
+    crc ^= static_cast<uint32_t>(b) << 8;
+    for (int bit = 0; bit < 8; ++bit) {
+      crc <<= 1;
+      if (crc & 0x10000) crc ^= 0x11021;
+    }
+  }
+  return static_cast<uint16_t>(crc);
+}
+
+TEST(Crc16, TheByteTableEqualsThePolynomialForEveryByteValue) {
+  // Every value alone and after a prefix, so each table entry meets a nonzero CRC too.
+  for (int v = 0; v < 256; ++v) {
+    const Bytes one{static_cast<uint8_t>(v)};
+    EXPECT_EQ(Crc16Xmodem(one), bitwiseCrc(one)) << v;
+    const Bytes two{0xA5, 0x3C, static_cast<uint8_t>(v), 0x03};
+    EXPECT_EQ(Crc16Xmodem(two), bitwiseCrc(two)) << v;
+  }
+  Bytes all;
+  for (int v = 0; v < 256; ++v) all.push_back(static_cast<uint8_t>(v));  // no DLE before an ESC
+  EXPECT_EQ(Crc16Xmodem(all), bitwiseCrc(all));
+}
+
 TEST(Frames, GoldenFramesOnTheWire) {
   struct Case {
     const char* what;
@@ -299,8 +325,9 @@ TEST(CoderProperty, SystemReaderGetsBackEveryPayload) {
   }
 }
 
-// The doubling rules the link always used, for comparison where they are unambiguous.
-Bytes legacySingleFrameStuffing(const Bytes& src) {
+// The telephone system's doubling rules written out rule by rule, for comparison where they
+// are unambiguous.
+Bytes referenceSingleFrameStuffing(const Bytes& src) {
   Bytes out;
   for (size_t j = 0; j < src.size(); ++j) {
     const int prev = j > 0 ? src[j - 1] : -1;
@@ -312,7 +339,7 @@ Bytes legacySingleFrameStuffing(const Bytes& src) {
   }
   return out;
 }
-Bytes legacyRangeStuffing(const Bytes& src, size_t from, size_t to) {
+Bytes referenceRangeStuffing(const Bytes& src, size_t from, size_t to) {
   Bytes out;
   for (size_t j = from; j < to; ++j) {
     const int prev = j > 0 ? src[j - 1] : -1;
@@ -339,7 +366,7 @@ bool unambiguous(const CodedData& c, bool range_rule) {
   return true;
 }
 
-TEST(CoderProperty, EqualsTheLegacyBytesWhereverTheyWereUnambiguous) {
+TEST(CoderProperty, EqualsTheReferenceBytesWhereverTheyAreUnambiguous) {
   std::mt19937 rng(7);
   int compared_single = 0, compared_range = 0;
   for (int round = 0; round < 3000; ++round) {
@@ -349,18 +376,18 @@ TEST(CoderProperty, EqualsTheLegacyBytesWhereverTheyWereUnambiguous) {
       const CodedData coded = compress ? CompressRepeats(payload) : uncodedData(payload);
       if (unambiguous(coded, false)) {
         ++compared_single;
-        EXPECT_EQ(dataOnWire(coded), legacySingleFrameStuffing(coded.bytes));
+        EXPECT_EQ(dataOnWire(coded), referenceSingleFrameStuffing(coded.bytes));
       }
       if (unambiguous(coded, true)) {
         ++compared_range;
         const size_t cut = coded.size() / 2;
-        Bytes ours, legacy;
+        Bytes ours, reference;
         StuffDleRange(coded, 0, cut, ours);
         StuffDleRange(coded, cut, coded.size(), ours);
-        legacy = legacyRangeStuffing(coded.bytes, 0, cut);
-        const Bytes rest = legacyRangeStuffing(coded.bytes, cut, coded.size());
-        legacy.insert(legacy.end(), rest.begin(), rest.end());
-        EXPECT_EQ(ours, legacy);
+        reference = referenceRangeStuffing(coded.bytes, 0, cut);
+        const Bytes rest = referenceRangeStuffing(coded.bytes, cut, coded.size());
+        reference.insert(reference.end(), rest.begin(), rest.end());
+        EXPECT_EQ(ours, reference);
       }
     }
   }

@@ -156,8 +156,13 @@ void StationCopy(StationCommandHooks& page, int station) {
       }
       return;
     }
-    for (int t = first; t <= last; ++t) forTicked(ticked, [t](int p) { markMoved(p, t); });
   }
+  if (!page.checkBeforeMove(StationCommand::Copy, ticked, station)) {
+    page.refreshPageControls();
+    return;
+  }
+  if (checksWithSystem())
+    for (int t = first; t <= last; ++t) forTicked(ticked, [t](int p) { markMoved(p, t); });
 
   page.storeBeforeMove(StationCommand::Copy, ticked, station);
   {
@@ -207,6 +212,10 @@ void StationSwap(StationCommandHooks& page, int station) {
       g_swap_data_requested = 0;
       g_swap_resume_posted = 0;
     }
+    return;
+  }
+  if (!page.checkBeforeMove(StationCommand::Swap, ticked, station)) {
+    page.refreshPageControls();
     return;
   }
 

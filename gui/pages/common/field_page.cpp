@@ -109,6 +109,13 @@ bool FieldPage::fieldEdited(int id, int index) const {
   return m_fields[s->field].holdsText() ? s->text != s->loadedText : s->value != s->loadedValue;
 }
 
+void FieldPage::revertField(int id, int index) {
+  Slot* s = slotOf(id, index);
+  if (s == nullptr) return;
+  s->text = s->loadedText;
+  s->value = s->loadedValue;
+}
+
 Cell FieldPage::fieldCell(int id, int index) const {
   const Slot* s = slotOf(id, index);
   return s != nullptr ? cellOf(*s, m_item) : Cell{};
@@ -179,6 +186,8 @@ void FieldPage::markEdited(int id, int index) {
 // ---- Load and show -----------------------------------------------------------------------
 
 void FieldPage::load() {
+  // What the user typed and no store has read yet is an edit too: a reload keeps it.
+  if (m_filled) readPageControls();
   const int item = currentItem();
   if (!itemDataArrived(item)) return;
   if (isModified() && (item != m_item || flagsCleared())) SetModified(false);
@@ -209,6 +218,7 @@ void FieldPage::load() {
 
 void FieldPage::show() {
   UpdateData(false);
+  m_filled = hasWindow();
   applyEnabling();
   afterLoad();
 }
@@ -235,6 +245,7 @@ void FieldPage::applyEnabling() {
 }
 
 bool FieldPage::OnInitDialog() {
+  m_filled = false;  // a new window: its controls hold nothing yet
   bindControls();
   load();
   show();
@@ -379,19 +390,22 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
     case FieldKind::Edit:
     case FieldKind::Number:
       DDX_Text(dx, s.id, s.text);
-      if (f.maxChars > 0) DDV_MaxChars(dx, s.text, f.maxChars);
+      // Loading limits the typing; the store checks the limit itself (a capture never does).
+      if (f.maxChars > 0 && !save) DDV_MaxChars(dx, s.text, f.maxChars);
       return;
-    case FieldKind::Combo:
-    case FieldKind::Check: {
+    case FieldKind::Combo: {
       int position = positionOf(f, s.value);
-      if (f.kind == FieldKind::Combo) {
-        DDX_CBIndex(dx, s.id, position);
-      } else {
-        if (position < 0 || position > 1) position = 0;
-        DDX_Check(dx, s.id, position);
-      }
+      DDX_CBIndex(dx, s.id, position);
       // No selection (a stored value outside the list) leaves the member as it is.
       if (save && hasValueAt(f, position)) s.value = valueAt(f, position);
+      return;
+    }
+    case FieldKind::Check: {
+      // A stored value that is neither state shows as the third state and stays until clicked.
+      const int stored = positionOf(f, s.value);
+      int state = stored == 0 || stored == 1 ? stored : 2;
+      DDX_Check(dx, s.id, state);
+      if (save && state != 2 && hasValueAt(f, state)) s.value = valueAt(f, state);
       return;
     }
     case FieldKind::Radio: {
@@ -427,6 +441,7 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
 }
 
 void FieldPage::OnDestroyWindow() {
+  m_filled = false;
   if (!isModified()) return;
   DataExchange dx(window(), true);
   exchange(dx);
@@ -557,7 +572,7 @@ void FieldPage::OnDefault(int item) {
 }
 
 void FieldPage::readPageControls() {
-  if (!hasWindow()) return;
+  if (!hasWindow() || !isModified()) return;
   DataExchange dx(window(), true);
   exchange(dx);
 }

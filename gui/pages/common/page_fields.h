@@ -21,7 +21,8 @@
 //   - `.showOnly()`: loaded and shown, never marked, checked or stored (another page owns it);
 //   - for created controls: `.label("...")` (%1 becomes the element's number from 1) and the
 //     texts of a combo's items or a radio group's buttons (`.items(kTexts)`); `.values(kValues)`
-//     maps a choice's position to the stored value (a stored value not listed selects nothing).
+//     maps a choice's position to the stored value. A stored value no choice shows (none
+//     selected; a check box's third state) stays as it is until the user chooses.
 //
 //   constexpr const char* kRingTypes[] = {"Standard Group", "Ring Type A"};
 //   const PageField kFields[] = {

@@ -21,15 +21,19 @@ ExtensionNumberPage::~ExtensionNumberPage() { qx::core::unregisterEnteredNumbers
 
 PageField ExtensionNumberPage::numbersField(const ExtensionNumberRows& rows,
                                             ControlIdOf numberIds) {
-  const bool ringGroups = rows.kind == NumberKind::RingGroup;
-  const PageField f = ringGroups ? editField(0, QX_TEXT_CELL(db.g_ring_group_master_ext[c.element]))
-                                       .message(+[](const Cell& c) {
-                                         return qx::core::invalidRingGroupMessage(c.element + 1);
-                                       })
-                                 : editField(0, QX_TEXT_CELL(db.g_station_ext_number[c.element]))
-                                       .message(+[](const Cell& c) {
-                                         return qx::core::invalidPortMessage(c.element + 1);
-                                       });
+  PageField f =
+      editField(0, QX_TEXT_CELL(db.g_station_ext_number[c.element])).message(+[](const Cell& c) {
+        return qx::core::invalidPortMessage(c.element + 1);
+      });
+  if (rows.kind == NumberKind::RingGroup) {
+    f = editField(0, QX_TEXT_CELL(db.g_ring_group_master_ext[c.element]))
+            .message(
+                +[](const Cell& c) { return qx::core::invalidRingGroupMessage(c.element + 1); });
+  } else if (rows.kind == NumberKind::Acd) {
+    f = editField(0, QX_TEXT_CELL(db.g_acd_master_ext[c.element])).message(+[](const Cell& c) {
+      return qx::core::invalidHuntGroupMessage(c.element + 1);
+    });
+  }
   return f.repeat(rows.rows, 1, rows.firstNumber - 1)
       .ids(numberIds)
       .valid(+[](const std::string& text) { return qx::core::isValidExtensionNumber(text); })
@@ -57,6 +61,8 @@ bool ExtensionNumberPage::checkPage() {
   const auto space = qx::core::currentNumberSpace(g_system_model.load());
   const auto others = m_rows.kind == NumberKind::RingGroup
                           ? std::span<const NumberKind>(qx::core::kRingGroupSearchOthers)
+                      : m_rows.kind == NumberKind::Acd
+                          ? std::span<const NumberKind>(qx::core::kAcdSearchOthers)
                           : std::span<const NumberKind>(qx::core::kStationSearchOthers);
   const qx::core::NumberRange scope{m_rows.kind, m_rows.firstNumber,
                                     m_rows.firstNumber + m_rows.rows - 1};
