@@ -42,6 +42,11 @@ struct SimConfig {
   std::size_t replyBlockBytes = 256;
   bool replyRunLength = true;
 
+  // The reply to Initialize/Reset System, Initialize Toll Restriction, Initialize CID Log and
+  // Reset Station Port: a whole frame with its CRC, or the ten bytes DLE STX 'O' level 00
+  // operation result FF DLE ETX with no CRC.
+  bool utilityReplyTenBytes = false;
+
   // PC card.
   std::string cardPassword = "518846";
   bool cardInstalled = true;

@@ -367,6 +367,11 @@ void SystemLink::prepareUtility(const Bytes& body) {
     result = utility(body, op, replyLength);
   }
   if (result != kUtilityOk && m_then != Then::CardWork) m_then = Then::Nothing;
+  const bool card = op == 1 || op == 2 || op == 3;
+  if (m_config.utilityReplyTenBytes && !card) {
+    expectEot('O', {Bytes{DLE, STX, 'O', level, 0x00, op, result, 0xFF, DLE, ETX}});
+    return;
+  }
   expectEot('O', {encodeFrame(utilityReplyBody(level, op, result, replyLength), ETX, false)});
 }
 

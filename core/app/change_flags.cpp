@@ -31,6 +31,20 @@ void append(std::vector<int>& out, const MailboxFlags& m) {
   m.dial_action.appendTo(out);
 }
 
+void collect(std::vector<Flag*>& out, Flag& f) { out.push_back(&f); }
+template <std::size_t N>
+void collect(std::vector<Flag*>& out, FlagArray<N>& a) {
+  for (std::size_t i = 0; i < N; ++i) out.push_back(&a[i]);
+}
+template <std::size_t R, std::size_t C>
+void collect(std::vector<Flag*>& out, FlagTable<R, C>& t) {
+  for (std::size_t r = 0; r < R; ++r) collect(out, t[r]);
+}
+void collect(std::vector<Flag*>& out, MailboxFlags& m) {
+  collect(out, m.mailbox);
+  collect(out, m.dial_action);
+}
+
 // Visits every member once, in declaration order; clearAll and values share this list.
 template <class Flags, class Visit>
 void forEachFlag(Flags& f, Visit&& visit) {
@@ -105,6 +119,18 @@ std::vector<int> ChangeFlags::values() const {
   std::vector<int> out;
   forEachFlag(*this, [&out](const auto& member) { append(out, member); });
   return out;
+}
+
+std::vector<Flag*> ChangeFlags::cells() {
+  std::vector<Flag*> out;
+  forEachFlag(*this, [&out](auto& member) { collect(out, member); });
+  return out;
+}
+
+void ChangeFlags::copyFrom(const ChangeFlags& other) {
+  const std::vector<int> from = other.values();
+  const std::vector<Flag*> to = cells();
+  for (std::size_t i = 0; i < to.size(); ++i) to[i]->store(from[i]);
 }
 
 }  // namespace qx::core

@@ -276,6 +276,10 @@ struct ChangeFlags {
   void ClearPageModifiedFlags();
   // Every flag's value in declaration order (to compare two moments in one step).
   std::vector<int> values() const;
+  // Every flag, in the order of values().
+  std::vector<Flag*> cells();
+  // Every flag takes the value it has in `other`.
+  void copyFrom(const ChangeFlags& other);
 };
 
 }  // namespace qx::core

@@ -3,6 +3,7 @@
 // flags and counters, all atomics. Declared beside the database because the reset after a
 // session clears them together with the tables.
 #include <atomic>
+#include <cstdint>
 
 #include "core/app/atomic_flags.h"
 #include "core/app/enums.h"
@@ -123,6 +124,8 @@ struct CommState {
   Flag g_receive_blocks_left{0};
   Flag g_undo_after_rereceive{0};
   Flag g_comm_log_written{0};
+  // Entries the communication log had ever been given when the connect began its download.
+  std::atomic<std::uint64_t> g_download_log_mark{0};
   Flag g_rereceive_busy_value{0};
 
   // Requests of the dialog.

@@ -69,6 +69,9 @@ struct SessionState {
       "",           "1 Right Way", "Suite 400",      "North Lake, MN 09876",        "Big Corp.",
       "Jane Smith", "3/10/00",     "(324) 456-7890", "QX2000 System updated 3/9/00"};
   std::string g_remembered_password;  // never written anywhere in the clear
+  // The password typed at the last logon prompt: what "Remember password" keeps in the secret
+  // store. g_remembered_password also takes the PC card password at File New.
+  std::string g_logon_password;
   std::string g_system_model_name = "QX2000";
   std::string g_file_version_text = "Version 3.00.00";
   std::array<std::string, PROGRAM_PLACEHOLDER_COUNT> g_program_placeholder_text = placeholders();
@@ -142,6 +145,7 @@ inline auto& g_default_extension_text = g_session_state.g_default_extension_text
 inline auto& g_modem_init_string = g_session_state.g_modem_init_string;
 inline auto& g_file_properties = g_session_state.g_file_properties;
 inline auto& g_remembered_password = g_session_state.g_remembered_password;
+inline auto& g_logon_password = g_session_state.g_logon_password;
 inline auto& g_system_model_name = g_session_state.g_system_model_name;
 inline auto& g_file_version_text = g_session_state.g_file_version_text;
 inline auto& g_program_placeholder_text = g_session_state.g_program_placeholder_text;

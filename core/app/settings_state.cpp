@@ -73,14 +73,17 @@ void ReadPasswordSettings() {
 
 void ReadSettings(SecretStore& store) {
   applySettingsToGlobals(readSettingsFile(settingsFilePath()));
-  if (g_remember_password != 0)
+  if (g_remember_password != 0) {
     g_remembered_password = loadRememberedPassword(store, g_remember_password).password;
+    g_logon_password = g_remembered_password;
+  }
 }
 
 WriteSettingsResult WriteSettings(SecretStore& store) {
   WriteSettingsResult result;
   result.file = writeSettingsFile(settingsFilePath(), settingsFromGlobals());
-  result.password = saveRememberedPassword(store, g_remember_password, g_remembered_password);
+  // The logon password, not the PC card password File New put in its place.
+  result.password = saveRememberedPassword(store, g_remember_password, g_logon_password);
   return result;
 }
 

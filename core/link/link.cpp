@@ -25,7 +25,9 @@ void Link::clearAbort() {
 }
 
 bool Link::aborted() const {
-  return m_abort.load() || (m_abort_flag != nullptr && m_abort_flag->load() != 0);
+  // A system that stopped answering ends the exchange like a break: no retry, no log entry.
+  return m_abort.load() || (m_abort_flag != nullptr && m_abort_flag->load() != 0) ||
+         m_port.silenceExceeded();
 }
 
 // ---- Primitives ----

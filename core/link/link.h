@@ -60,6 +60,7 @@ class Link {
 
   // Abort: the exchanges stop at their next step, and the wait in hand ends at once. The flag
   // given here (the thread's g_comm_abort) is also checked; abortWaits() is what wakes a wait.
+  // A port whose silence limit was exceeded counts as aborted too.
   void setAbortFlag(const std::atomic<int>* flag) { m_abort_flag = flag; }
   void abortWaits();
   void clearAbort();

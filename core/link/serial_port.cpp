@@ -46,6 +46,12 @@ speed_t speedFor(long rate) {
   }
 }
 
+long long nowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             SteadyClock::now().time_since_epoch())
+      .count();
+}
+
 int remainingMs(SteadyClock::time_point deadline) {
   const auto left =
       std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
@@ -148,6 +154,8 @@ core::Status SerialPort::Open(const std::string& device_path) {
   m_rate = 9600;
   m_head = m_tail = 0;
   m_dropped = false;
+  m_unanswered_since_ms = 0;
+  m_silence_exceeded = false;
   return core::Status::success();
 }
 
@@ -212,6 +220,8 @@ int SerialPort::PutBuffer(const void* data, int count) {
     const ssize_t n = ::write(m_fd, bytes + written, static_cast<size_t>(count - written));
     if (n > 0) {
       written += static_cast<int>(n);
+      long long none = 0;
+      m_unanswered_since_ms.compare_exchange_strong(none, nowMs());
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -238,16 +248,32 @@ void SerialPort::WriteChar(int c) {
 }
 
 bool SerialPort::waitReadable(int wait_ms) {
-  if (m_fd < 0 || m_aborted || m_dropped) return false;
+  if (m_fd < 0 || m_aborted || m_dropped || m_silence_exceeded) return false;
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(wait_ms);
   for (;;) {
+    // A wait never outlasts what is left of the silence the other end is allowed.
+    int wait = remainingMs(deadline);
+    const int limit = m_silence_limit_ms.load();
+    const bool bounded = limit > 0 && m_unanswered_since_ms.load() != 0;
+    if (bounded) {
+      const int left = std::max(0, limit - silentMs());
+      if (left == 0) {
+        m_silence_exceeded = true;
+        return false;
+      }
+      wait = std::min(wait, left);
+    }
     pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_wake_fd, POLLIN, 0}};
-    const int rc = ::poll(fds, 2, remainingMs(deadline));
+    const int rc = ::poll(fds, 2, wait);
     if (rc < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (rc == 0 || (fds[1].revents & POLLIN)) return false;
+    if (fds[1].revents & POLLIN) return false;
+    if (rc == 0) {
+      if (remainingMs(deadline) == 0) return false;
+      continue;  // the silence bound came first: looked at again above
+    }
     const bool hung_up = fds[0].revents & (POLLHUP | POLLERR | POLLNVAL);
     if (fds[0].revents & POLLIN) {
       m_hang_up_seen = hung_up;
@@ -269,6 +295,7 @@ bool SerialPort::fillBuffer(int wait_ms) {
         ::read(m_fd, m_buffer + m_tail, sizeof(m_buffer) - static_cast<size_t>(m_tail));
     if (n > 0) {
       m_tail += static_cast<int>(n);
+      m_unanswered_since_ms = 0;
       return true;
     }
     // A hung-up terminal reads as end of file (or EIO); a plain empty read is a race with a flush.
@@ -300,6 +327,10 @@ int SerialPort::ReadChar(int timeout_ms) {
 }
 
 void SerialPort::RXFlush(int) {
+  // Bytes thrown away still came from the other end: it is answering.
+  int pending = 0;
+  if (m_head != m_tail || (m_fd >= 0 && ::ioctl(m_fd, FIONREAD, &pending) == 0 && pending > 0))
+    m_unanswered_since_ms = 0;
   m_head = m_tail = 0;
   if (m_fd >= 0) ::tcflush(m_fd, TCIFLUSH);
 }
@@ -313,6 +344,17 @@ void SerialPort::TXFlush() {
   while (::ioctl(m_fd, TIOCOUTQ, &pending) == 0 && pending > 0 && remainingMs(deadline) > 0 &&
          !m_aborted)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+int SerialPort::silentMs() const {
+  const long long since = m_unanswered_since_ms.load();
+  if (since == 0) return 0;
+  return static_cast<int>(std::min<long long>(std::max(0LL, nowMs() - since), 1 << 30));
+}
+
+void SerialPort::setSilenceLimit(int limit_ms) {
+  m_silence_limit_ms = limit_ms > 0 ? std::max(1, m_clock.waitMs(limit_ms)) : 0;
+  m_silence_exceeded = false;
 }
 
 void SerialPort::abortWaits() {

@@ -74,6 +74,14 @@ class SerialPort {
   // The other end hung up (a pseudo-terminal's master closed, a device unplugged).
   bool lineDropped() const { return m_dropped.load(); }
 
+  // How long (real milliseconds) the other end has left what was written unanswered: from the
+  // first write after the last byte that arrived; 0 while nothing waits for an answer.
+  int silentMs() const;
+  // A silence of limit_ms (link time; 0: none) stops every wait at once, the one in hand
+  // included, until the port is opened again or the limit is set anew.
+  void setSilenceLimit(int limit_ms);
+  bool silenceExceeded() const { return m_silence_exceeded.load(); }
+
   const LinkClock& clock() const { return m_clock; }
 
  private:
@@ -88,6 +96,9 @@ class SerialPort {
   long m_rate = 0;
   std::atomic<bool> m_aborted{false};
   std::atomic<bool> m_dropped{false};
+  std::atomic<long long> m_unanswered_since_ms{0};  // steady clock; 0: nothing unanswered
+  std::atomic<int> m_silence_limit_ms{0};           // real milliseconds; 0: none
+  std::atomic<bool> m_silence_exceeded{false};
   bool m_hang_up_seen = false;
   std::mutex m_wake_mutex;  // guards m_wake_fd against Close racing abortWaits
   // Bytes read from the device and not yet handed out.

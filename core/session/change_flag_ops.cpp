@@ -597,6 +597,27 @@ void ClearSentProgramFlags(ChangeFlags& c, int program, int model) {
   clearIndexFlags(c, *e, /*received=*/false);
 }
 
+bool IndexFlagsLeft(const ChangeFlags& c, int program) {
+  const Entry* e = findEntry(program);
+  if (!e) return false;
+  const auto row = static_cast<std::size_t>(e->row);
+  switch (e->kind) {
+    case Kind::Station:
+      return c.g_station_modified[row].any() || c.g_station_changed[row].any();
+    case Kind::Trunk:
+      return c.g_trunk_modified[row].any() || c.g_trunk_changed[row].any();
+    case Kind::Level:
+      return c.g_toll_level_modified[row].any() || c.g_toll_level_changed[row].any();
+    case Kind::Mailbox:
+      return c.g_mailbox_modified.mailbox[row].any() || c.g_mailbox_changed.mailbox[row].any();
+    case Kind::DialAction:
+      return c.g_mailbox_modified.dial_action.any() || c.g_mailbox_changed.dial_action.any();
+    case Kind::Whole:
+      return false;
+  }
+  return false;
+}
+
 void PrepareReReceive(ChangeFlags& c, CommState& comm, int model) {
   comm.g_receive_busy = comm.g_rereceive_busy_value.load();
   for (const Entry& e : kCatalogue) {

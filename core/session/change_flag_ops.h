@@ -62,6 +62,8 @@ bool anyChangePending(const ChangeFlags& c, bool withProgramChanged,
 // cleared (page, summary and change flags, its per-index flags, for the slot programs the slot
 // flags), as its sender may leave the whole-load ones.
 void ClearSentProgramFlags(ChangeFlags& c, int program, int model);
+// Some per-index flag of the program (station, trunk, level, mailbox) still marks an item.
+bool IndexFlagsLeft(const ChangeFlags& c, int program);
 
 // The blocks still to receive (2000 or 525 when the download set is ALL): sets
 // g_receive_blocks_total and returns it.

@@ -28,6 +28,7 @@ enum CommMessage : int {
 struct CommNotice {
   std::string text;
   bool endsSession = false;  // the line is gone: the dialog closes the session after showing it
+  int pane = -1;             // 0 or more: a line for that status-bar pane instead of a box
   bool operator==(const CommNotice&) const = default;
 };
 

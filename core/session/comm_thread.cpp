@@ -117,13 +117,15 @@ constexpr IndexProgram kStationPrograms[] = {
 
 bool trunkProgram(int program) { return program >= 1001 && program <= 1006; }
 
+bool lineGone(Link& link) { return link.port().lineDropped() || link.port().silenceExceeded(); }
+
 }  // namespace
 
 // The codecs' link with their notices going to the dialog instead of a box.
 class CommunicationThread::NoticeLink final : public qx::programs::ProgramLink {
  public:
-  NoticeLink(qx::programs::ProgramLink& inner, CommMessageSink& sink)
-      : m_inner(inner), m_sink(sink) {}
+  NoticeLink(qx::programs::ProgramLink& inner, CommMessageSink& sink, Link* link)
+      : m_inner(inner), m_sink(sink), m_link(link) {}
   qx::programs::ReadReply requestProgram(qx::programs::ProgramCode program,
                                          std::uint16_t index) override {
     return m_inner.requestProgram(program, index);
@@ -135,11 +137,17 @@ class CommunicationThread::NoticeLink final : public qx::programs::ProgramLink {
   void appendLog(int programCode, int resultCode) override {
     m_inner.appendLog(programCode, resultCode);
   }
-  void postNotice(const std::string& text) override { m_sink.notice(CommNotice{text, false}); }
+  // A codec's read failure on a line that has gone says nothing of its own: the thread's one
+  // notice of the lost line does.
+  void postNotice(const std::string& text) override {
+    if (m_link && lineGone(*m_link)) return;
+    m_sink.notice(CommNotice{text, false});
+  }
 
  private:
   qx::programs::ProgramLink& m_inner;
   CommMessageSink& m_sink;
+  Link* m_link;
 };
 
 CommThreadSetup CommThreadSetup::globals(qx::programs::ProgramLink& transport,
@@ -160,7 +168,7 @@ CommThreadSetup CommThreadSetup::globals(qx::programs::ProgramLink& transport,
 
 CommunicationThread::CommunicationThread(CommThreadSetup setup)
     : m_setup(std::move(setup)),
-      m_noticeLink(std::make_unique<NoticeLink>(m_setup.transport, m_setup.sink)),
+      m_noticeLink(std::make_unique<NoticeLink>(m_setup.transport, m_setup.sink, m_setup.link)),
       m_session{m_setup.db, m_setup.changes, m_setup.comm, m_setup.session, *m_noticeLink},
       m_clock(m_setup.clock ? *m_setup.clock : systemClock()) {}
 
@@ -172,6 +180,12 @@ void CommunicationThread::start() {
   comm.g_receive_busy = 1;
   CountReceiveBlocks(m_setup.changes, comm, m_session.model());
   comm.g_receive_blocks_left = 0;
+  if (m_setup.link) m_setup.link->port().setSilenceLimit(m_setup.timing.silence_ms);
+  // The download began with the connect's own reads.
+  const std::uint64_t appended = logAppended();
+  const std::uint64_t mark = comm.g_download_log_mark.load();
+  m_receiveMark = mark <= appended ? mark : appended;
+  m_receiving = true;
   m_running = true;
   m_thread = std::thread([this] { run(); });
 }
@@ -238,13 +252,40 @@ std::uint64_t CommunicationThread::logAppended() {
   return (m_setup.log ? *m_setup.log : g_comm_log).appended();
 }
 
+std::vector<CommLogEntry> CommunicationThread::logSince(std::uint64_t mark) {
+  CommLog& log = m_setup.log ? *m_setup.log : g_comm_log;
+  std::vector<CommLogEntry> all = log.entries();
+  const std::uint64_t appended = log.appended();
+  const std::size_t fresh = static_cast<std::size_t>(
+      std::min<std::uint64_t>(appended > mark ? appended - mark : 0, all.size()));
+  return {all.end() - static_cast<std::ptrdiff_t>(fresh), all.end()};
+}
+
+void CommunicationThread::status(const std::string& text) {
+  m_setup.sink.notice(CommNotice{text, false, 1});
+}
+
+// A download that ends (the thread idle again) with reads refused or failed says so once.
+void CommunicationThread::noteReceptionState(bool complete) {
+  if (!complete) {
+    m_receiving = true;
+    return;
+  }
+  if (m_receiving && !m_lineLostSeen) {
+    if (const int failed = failedPrograms(logSince(m_receiveMark), /*reads=*/true))
+      status(notReceivedText(failed));
+  }
+  m_receiving = false;
+  m_receiveMark = logAppended();
+}
+
 bool CommunicationThread::transferBroken() {
   return m_stopRequested.load() || (m_setup.link && m_setup.link->aborted());
 }
 
 bool CommunicationThread::lineLost() {
   if (m_lineLostSeen) return true;
-  if (!m_setup.link || !m_setup.link->port().lineDropped()) return false;
+  if (!m_setup.link || !lineGone(*m_setup.link)) return false;
   m_lineLostSeen = true;
   CommState& comm = m_setup.comm;
   // Nothing more goes to the line: every receiver is skipped, the transfer in hand ends, and
@@ -252,8 +293,10 @@ bool CommunicationThread::lineLost() {
   comm.g_comm_abort = 1;
   comm.g_session_closing = 1;
   const bool sending = comm.g_send_pass_active.load() != 0;
-  m_setup.sink.notice(
-      CommNotice{sending ? TEXT_LINE_LOST_SENDING : TEXT_LINE_LOST_RECEIVING, true});
+  const char* text = sending                                  ? TEXT_LINE_LOST_SENDING
+                     : m_setup.link->port().silenceExceeded() ? TEXT_SYSTEM_NOT_ANSWERING
+                                                              : TEXT_LINE_LOST_RECEIVING;
+  m_setup.sink.notice(CommNotice{text, true});
   return true;
 }
 
@@ -301,6 +344,8 @@ bool CommunicationThread::pass() {
   ServeDialogRequests(*this, m_setup.timing.short_ms);
   // 9.
   writeLogIfDue();
+  // A line that went in the middle of the requests ends the session too.
+  lineLost();
   // 10. A command holds the line.
   const bool held = comm.g_stop_receiving.load() || comm.g_utility_running.load();
   if (held) {
@@ -313,9 +358,11 @@ bool CommunicationThread::pass() {
     comm.g_reception_incomplete = 0;
     comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
     post(WM_COMM_RECEIVE_PROGRESS);
+    noteReceptionState(true);
   } else if (!stopping()) {
     comm.g_receive_busy = 1;
     comm.g_reception_incomplete = 1;
+    noteReceptionState(false);
   }
   // 12.
   if (comm.g_stop_receiving.load() || comm.g_utility_running.load()) comm.g_receive_busy = 0;

@@ -31,6 +31,8 @@ struct CommThreadTiming {
   int pass_ms = 500;                         // the sleep that ends each pass
   int short_ms = PASS_SHORT_PAUSE_MS;        // before refresh and undo posts
   int dispatch_ms = PASS_DISPATCH_PAUSE_MS;  // before deferred-command and resume posts
+  // The system left the thread's writes unanswered this long (link time): the session ends.
+  int silence_ms = 30 * 1000;
 };
 
 struct CommThreadSetup {
@@ -108,6 +110,9 @@ class CommunicationThread final : private PassEnvironment {
   bool lineLost() override;
   std::uint64_t logAppended() override;
   bool transferBroken() override;
+  std::vector<CommLogEntry> logSince(std::uint64_t mark) override;
+  void status(const std::string& text) override;
+  void noteReceptionState(bool complete);
 
   CommThreadSetup m_setup;
   std::unique_ptr<NoticeLink> m_noticeLink;
@@ -120,14 +125,17 @@ class CommunicationThread final : private PassEnvironment {
   std::atomic<bool> m_stopRequested{false};
   std::atomic<bool> m_running{false};
   std::atomic<long> m_passes{0};
-  bool m_finished = false;      // the loop's finished mark (worker only)
-  bool m_lineLostSeen = false;  // the notice went out once (worker only)
+  bool m_finished = false;          // the loop's finished mark (worker only)
+  bool m_lineLostSeen = false;      // the notice went out once (worker only)
+  bool m_receiving = true;          // a download is under way (worker only)
+  std::uint64_t m_receiveMark = 0;  // the log's count when it began
 };
 
 // The notices of a lost line.
 inline constexpr const char* TEXT_LINE_LOST_RECEIVING =
-    "A communication error has occurred while connecting to the system.\nPlease check your "
-    "connection and try again.";
+    "The connection to the system was lost.\nPlease check your connection and connect again.";
+inline constexpr const char* TEXT_SYSTEM_NOT_ANSWERING =
+    "The system has stopped answering.\nPlease check your connection and connect again.";
 inline constexpr const char* TEXT_LINE_LOST_SENDING =
     "Upload Failed To Complete.  Please Re-Connect to the system and try communications again.";
 

@@ -135,6 +135,7 @@ bool askPassword(SessionHooks& hooks, std::string& password) {
   if (!hooks.askPassword(prompt)) return false;
   g_remember_password = prompt.remember;
   g_remembered_password = prompt.password;
+  g_logon_password = prompt.password;
   password = prompt.password;
   return true;
 }
@@ -247,6 +248,7 @@ Attempt finishLogon(Link& link, const LogonReply& reply, const SessionKind& kind
 
 Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   resetThreadRequests();
+  g_comm_state.g_download_log_mark = link.commLog().appended();
   link.clearAbort();
   hooks.applyMenuState(true);
   g_receive_error = 0;
@@ -313,6 +315,7 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
 
 Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   resetThreadRequests();
+  g_comm_state.g_download_log_mark = link.commLog().appended();
   link.clearAbort();
   if (!g_hide_remote_note) hooks.showRemoteNote();
   hooks.applyMenuState(true);

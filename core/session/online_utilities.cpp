@@ -130,6 +130,51 @@ int failureCode(const UtilityExchangeResult& r) {
 
 uint8_t level() { return static_cast<uint8_t>(g_access_level.load()); }
 
+constexpr std::size_t kReplyLength = 10;
+constexpr std::size_t kResultByte = 6;
+constexpr std::size_t kReplyMax = 64;
+constexpr int kTrailingWaitMs = 100;
+
+// The reply: 10 bytes, the result at byte 6, after DLE STX, the frame's letter ('O' echoed, or
+// the 'A' or 'F' of an answer), the level, 00 and the operation echoed. A reply that goes on to
+// DLE ETX and a CRC is a whole frame: its CRC is checked when it comes.
+bool readUtilityReply(SerialPort& port, UtilityOp op, uint8_t& result) {
+  std::vector<uint8_t> reply(kReplyLength);
+  const int got =
+      port.GetBuffer(reply.data(), static_cast<int>(kReplyLength), UTILITY_REPLY_READ_MS);
+  if (got <= static_cast<int>(kResultByte)) return false;
+  reply.resize(static_cast<std::size_t>(got));
+  const uint8_t letter = reply[2];
+  if (reply[0] != DLE || reply[1] != STX || reply[5] != op ||
+      (letter != 'O' && letter != 'A' && letter != 'F'))
+    return false;
+
+  BlockScanner scanner;
+  std::size_t end = 0;  // just past DLE ETX
+  for (std::size_t i = 2; i < reply.size() && end == 0; ++i)
+    if (scanner.feed(reply[i])) end = i + 1;
+  while (end == 0 && reply.size() < kReplyMax) {
+    const int c = port.ReadChar(kTrailingWaitMs);
+    if (c == SERIAL_READ_TIMEOUT) break;
+    reply.push_back(static_cast<uint8_t>(c));
+    if (scanner.feed(static_cast<uint8_t>(c))) end = reply.size();
+  }
+  if (end != 0) {
+    while (reply.size() < end + 2) {
+      const int c = port.ReadChar(kTrailingWaitMs);
+      if (c == SERIAL_READ_TIMEOUT) break;
+      reply.push_back(static_cast<uint8_t>(c));
+    }
+    if (reply.size() >= end + 2) {
+      const uint16_t crc = static_cast<uint16_t>(reply[end] << 8 | reply[end + 1]);
+      const std::span<const uint8_t> block(reply.data() + 2, end - 2);
+      if (receivedBlockCrc(block) != crc) return false;
+    }
+  }
+  result = reply[kResultByte];
+  return true;
+}
+
 // The thread may send again what a deferral interrupted; the line is released. The closing
 // raised to stop the transfer in hand has served: left set, it would end the thread at its next
 // pass if that pass never saw the hold.
@@ -138,6 +183,14 @@ void releaseLine() {
   g_all_ports_received = 0;
   g_session_closing = 0;
   g_utility_running = 0;
+}
+
+// The exchange of one command, run as the window wants it (off its thread, the window painting).
+UtilityExchangeResult exchangeOnce(Link& link, UtilityHooks& hooks, UtilityOp op,
+                                   const std::vector<uint8_t>& operands, int enq_wait_ms) {
+  UtilityExchangeResult r;
+  hooks.runExchange([&] { r = RunUtilityExchange(link, level(), op, operands, enq_wait_ms); });
+  return r;
 }
 
 void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
@@ -164,7 +217,8 @@ void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
   std::vector<uint8_t> operands{initialize ? SYSTEM_INITIALIZE : SYSTEM_RESET};
   const auto field = utilityPasswordField(g_remembered_password);
   operands.insert(operands.end(), field.begin(), field.end());
-  const UtilityExchangeResult r = RunUtilityExchange(link, level(), UTILITY_OP_SYSTEM, operands);
+  const UtilityExchangeResult r =
+      exchangeOnce(link, hooks, UTILITY_OP_SYSTEM, operands, UTILITY_REPLY_READ_MS);
 
   if (r.outcome == UtilityExchangeResult::Outcome::Reply && r.result == UTILITY_RESULT_OK) {
     // The system restarts: the thread ends and so does the session.
@@ -225,16 +279,10 @@ UtilityExchangeResult RunUtilityExchange(Link& link, uint8_t lvl, UtilityOp op,
   const uint8_t ack[] = {DLE, ACK};
   port.PutBuffer(ack, 2);
 
-  // The reply is a frame: its CRC is checked, and a doubled DLE cannot shift the result byte.
-  std::vector<uint8_t> block;
-  const int good = link.ReadReplyBlock(block, UTILITY_REPLY_READ_MS);
+  const bool good = readUtilityReply(port, op, r.result);
   port.PutBuffer(ack, 2);
-  if (!good || block.size() < 5) {
-    r.outcome = UtilityExchangeResult::Outcome::BadReply;
-    return r;
-  }
-  r.outcome = UtilityExchangeResult::Outcome::Reply;
-  r.result = block[4];
+  r.outcome =
+      good ? UtilityExchangeResult::Outcome::Reply : UtilityExchangeResult::Outcome::BadReply;
   return r;
 }
 
@@ -335,7 +383,7 @@ UtilityRun InitializeTollRestrictionOnline(Link& link, UtilityHooks& hooks, bool
   }
 
   const UtilityExchangeResult r =
-      RunUtilityExchange(link, level(), UTILITY_OP_INIT_TOLL_RESTRICTION, {});
+      exchangeOnce(link, hooks, UTILITY_OP_INIT_TOLL_RESTRICTION, {}, UTILITY_REPLY_READ_MS);
   if (const int code = failureCode(r)) {
     // An access-level refusal and any other result are logged as the system's answer; a
     // missing acknowledgement or enquiry as itself.
@@ -387,7 +435,7 @@ UtilityRun OnInitializeCidLog(Link& link, UtilityHooks& hooks) {
   }
   g_utility_running = 1;
   const UtilityExchangeResult r =
-      RunUtilityExchange(link, level(), UTILITY_OP_INIT_CALLER_ID_LOG, {}, UTILITY_CID_ENQ_READ_MS);
+      exchangeOnce(link, hooks, UTILITY_OP_INIT_CALLER_ID_LOG, {}, UTILITY_CID_ENQ_READ_MS);
   if (const int code = failureCode(r)) {
     report(link, hooks, UTILITY_OP_INIT_CALLER_ID_LOG,
            r.outcome == UtilityExchangeResult::Outcome::Reply &&
@@ -423,7 +471,7 @@ UtilityRun OnResetStationPort(Link& link, UtilityHooks& hooks) {
   const std::vector<uint8_t> operands{static_cast<uint8_t>(number >> 8),
                                       static_cast<uint8_t>(number & 0xFF)};
   const UtilityExchangeResult r =
-      RunUtilityExchange(link, level(), UTILITY_OP_RESET_STATION_PORT, operands);
+      exchangeOnce(link, hooks, UTILITY_OP_RESET_STATION_PORT, operands, UTILITY_REPLY_READ_MS);
   if (const int code = failureCode(r)) {
     // The system's access-level refusal is logged as a send error here, as it always was.
     report(link, hooks, UTILITY_OP_RESET_STATION_PORT,

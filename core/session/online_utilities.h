@@ -7,6 +7,7 @@
 // chooses. Every command runs on the dialog's thread; the window's part comes through
 // UtilityHooks.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +77,9 @@ class UtilityHooks {
   virtual void undo() {}
   // "Reset Station Port": the station (1-based) chosen with OK, or nothing.
   virtual std::optional<int> chooseStationPort() = 0;
+  // Runs the exchange with the system: the window keeps painting meanwhile and takes no input
+  // (the default runs it where it is called).
+  virtual void runExchange(const std::function<void()>& exchange) { exchange(); }
 };
 
 // What a command did (tests read it; the window has already been told).

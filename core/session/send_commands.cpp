@@ -88,7 +88,6 @@ SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
     comm.g_programs_left_to_send = CountChangedPrograms(s.changes, comm, s.model());
     hooks.controlsToMembers();
   }
-  comm.g_comm_log_written = 0;
   if (!hooks.commitShownGroup()) return SendRun::Stopped;
   FoldStationChangeFlags(s.changes);
 

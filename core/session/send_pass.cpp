@@ -7,6 +7,7 @@
 #include "core/programs/download.h"
 #include "core/programs/send_table.h"
 #include "core/session/change_flag_ops.h"
+#include "core/session/flags_in_flight.h"
 
 namespace qx::link {
 
@@ -83,6 +84,7 @@ void ServeDialogRequests(PassEnvironment& env, int short_ms) {
 void RunSendPass(PassEnvironment& env) {
   auto& s = env.session();
   CommState& comm = s.comm;
+  const std::uint64_t logMark = env.logAppended();
   comm.g_sending = 1;
   comm.g_send_pass_active = 1;
   // Taken now, so that a Send pressed during the pass (for a program whose turn is over) asks
@@ -105,12 +107,17 @@ void RunSendPass(PassEnvironment& env) {
   for (const qx::programs::SendRow& row : qx::programs::sendTable()) {
     if (comm.g_session_closing.load()) break;
     if (!row.due(s)) continue;
+    // The row sends from a copy of its flags; a store while its frames go out marks the
+    // program's own flags again.
+    FlagsInFlight flags(s.changes, row.program, s.model());
+    qx::programs::ProgramSession sending{s.db, flags.copy(), s.comm, s.session, s.link};
     const std::uint64_t logged = env.logAppended();
-    row.run(s, progress);
-    // A row that logged nothing went through as a whole; one that failed, or was never run
-    // because the session closed, stays marked for the next Send.
-    if (env.logAppended() == logged && !env.transferBroken())
-      ClearSentProgramFlags(s.changes, row.program, s.model());
+    row.run(sending, progress);
+    // A row that logged nothing went through as a whole, unless a closing session cut it short
+    // with items still marked; one that failed stays marked for the next Send.
+    const bool cutShort =
+        comm.g_session_closing.load() && IndexFlagsLeft(flags.copy(), row.program);
+    flags.finish(env.logAppended() == logged && !env.transferBroken() && !cutShort);
   }
 
   if (!comm.g_session_closing.load()) comm.g_sending = 0;
@@ -121,7 +128,41 @@ void RunSendPass(PassEnvironment& env) {
   comm.g_send_pass_active = 0;
   comm.g_swap_request_pending = comm.g_swap_request.load() ? 1 : 0;
   comm.g_programs_left_to_send = 0;
+  // comm.log is rewritten by this same pass, with what the send logged. Cleared by Send itself,
+  // a pass before this one would use the clear up.
+  comm.g_comm_log_written = 0;
   env.post(WM_COMM_SEND_PROGRESS);
+  // A send with failures does not look like a good one (a lost line has its own notice).
+  if (const int failed = failedPrograms(env.logSince(logMark), /*reads=*/false);
+      failed > 0 && !env.lineLost())
+    env.status(notSentText(failed));
+}
+
+int failedPrograms(const std::vector<qx::link::CommLogEntry>& entries, bool reads) {
+  using namespace qx::link;
+  std::vector<int> programs;
+  for (const CommLogEntry& e : entries) {
+    const bool read =
+        e.result == COMM_RESULT_INCORRECT_ACCESS_LEVEL || e.result == COMM_RESULT_READ_ACK_ERROR ||
+        e.result == COMM_RESULT_READ_ENQ_ERROR || e.result == COMM_RESULT_READ_PROGRAM_FAILED;
+    if (read != reads) continue;
+    if (std::find(programs.begin(), programs.end(), e.program) == programs.end())
+      programs.push_back(e.program);
+  }
+  return static_cast<int>(programs.size());
+}
+
+std::string notReceivedText(int programs) {
+  return programs == 1 ? "1 program was not received; the Communication Events Log lists it."
+                       : std::to_string(programs) +
+                             " programs were not received; the Communication Events Log lists "
+                             "them.";
+}
+
+std::string notSentText(int programs) {
+  return programs == 1 ? "1 program was not sent; the Communication Events Log lists it."
+                       : std::to_string(programs) +
+                             " programs were not sent; the Communication Events Log lists them.";
 }
 
 void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms) {

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/link/comm_log.h"
 #include "core/programs/program_def.h"
 #include "core/session/comm_messages.h"
 
@@ -27,7 +29,17 @@ class PassEnvironment {
   // The thread is being stopped and the line's waits broken: an exchange may have ended
   // without an answer and without a log entry.
   virtual bool transferBroken() = 0;
+  // The entries appended since `mark` (a value of logAppended()), oldest first.
+  virtual std::vector<qx::link::CommLogEntry> logSince(std::uint64_t mark) = 0;
+  // A line for the status bar's progress pane, shown once.
+  virtual void status(const std::string& text) = 0;
 };
+
+// The programs that failed among log entries: reads (refused or failed) or sends.
+int failedPrograms(const std::vector<qx::link::CommLogEntry>& entries, bool reads);
+// The status lines after a download or a send pass with failures.
+std::string notReceivedText(int programs);
+std::string notSentText(int programs);
 
 // Pacing of the dialog's requests.
 inline constexpr int PASS_SHORT_PAUSE_MS = 50;

@@ -20,6 +20,16 @@ void readAndDrop(Link& link, int n) {
   link.port().GetBuffer(buf, n, LINK_SHORT_READ_MS);
 }
 
+// The same for an answer of the system. A system that has left the last writes unanswered for a
+// whole time-out already (a pulled cable, a silent system) is not waited for again: the rest of
+// the exchange goes out at once.
+void readSystemAnswer(Link& link, int n) {
+  uint8_t buf[32];
+  SerialPort& port = link.port();
+  const bool answering = port.silentMs() < port.clock().waitMs(LINK_SHORT_READ_MS);
+  port.GetBuffer(buf, n, answering ? LINK_SHORT_READ_MS : 0);
+}
+
 void writeHangUpLine(Link& link) {
   for (char c : {'a', 't', 'h', '0', '\r', '\n'}) link.port().WriteChar(c);
 }
@@ -32,13 +42,13 @@ void sendEndSessionFrame(Link& link) {
   link.port().RXFlush(0);
   const uint8_t enq[] = {DLE, ENQ};
   write(link, enq);
-  readAndDrop(link, 2);
+  readSystemAnswer(link, 2);
   const std::vector<uint8_t> frame = buildEndSessionFrame();
   const std::span<const uint8_t> all(frame);
   write(link, all.subspan(0, 2));
   write(link, all.subspan(2, frame.size() - 4));
   write(link, all.subspan(frame.size() - 2));
-  readAndDrop(link, 2);
+  readSystemAnswer(link, 2);
 }
 
 }  // namespace
@@ -79,7 +89,7 @@ void remoteCloseExchange(Link& link) {
   auto line = link.lockLine();
   const uint8_t ack[] = {DLE, ACK};
   write(link, ack);
-  readAndDrop(link, 6);
+  readSystemAnswer(link, 6);
   modemHangUp(link);
   readAndDrop(link, 15);
   link.port().Delay(1800);

@@ -15,6 +15,7 @@
 #include "gui/app/connection_commands.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/comm/reset_station_port_dialog.h"
+#include "gui/dialogs/comm/responsive_run.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
 #include "gui/framework/ui_seam.h"
 
@@ -83,6 +84,10 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
     return dialog.selectedFlags();
   }
   bool waitForSendPass() override { return m_b.waitForSendPass(m_b.m_dlg.sendWaitLimit()); }
+  // A quiet system holds the exchange for seconds: the window paints on meanwhile.
+  void runExchange(const std::function<void()>& exchange) override {
+    runWhileResponsive(&m_b.m_dlg, exchange);
+  }
 
  private:
   CommBridge& m_b;
@@ -119,6 +124,27 @@ void CommBridge::stopThread() {
 }
 
 bool CommBridge::threadRunning() const { return m_thread && m_thread->running(); }
+
+void CommBridge::resumeToSend() {
+  if (!m_thread || m_thread->running()) return;
+  Link& link = connectionLink();
+  if (!link.isOpen() || link.port().lineDropped() || link.port().silenceExceeded()) return;
+  g_session_closing = 0;
+  g_thread_stop = 0;
+  g_stop_receiving = 0;
+  g_rereceive_request = 0;
+  g_receive_system_programs = 0;
+  g_all_ports_received = 1;
+  g_stage_done.fill(1);
+  g_station_fetched.fill(1);
+  g_trunk_fetched.fill(1);
+  link.clearAbort();
+  startThread();
+  // Its first pass finds nothing to receive; until then the send would wait as a deferral.
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (g_receive_busy != 0 && m_thread->running() && elapsed.elapsed() < 2000) pump(10);
+}
 
 bool CommBridge::waitForSendPass(int limit_ms) {
   QElapsedTimer elapsed;
@@ -202,8 +228,16 @@ void CommBridge::handle(CommMessage message) {
 }
 
 void CommBridge::showNotice(const CommNotice& n) {
+  if (n.pane >= 0) {
+    m_dlg.setPaneText(n.pane, QString::fromStdString(n.text));
+    return;
+  }
   AfxMessageBox(QString::fromStdString(n.text));
-  if (n.endsSession && m_services.fileClose) m_services.fileClose();
+  if (!n.endsSession) return;
+  if (m_services.closeLostSession)
+    m_services.closeLostSession();
+  else if (m_services.fileClose)
+    m_services.fileClose();
 }
 
 void CommBridge::OnCommPendingOp() {
@@ -278,9 +312,13 @@ void CommBridge::OnCommPortStatus() {
 
 namespace {
 void showProgress(CProgrammingMainDlg& dlg, const ProgressDisplay& d) {
+  // The progress empties its own texts only: a line saying what failed stays.
+  const QString shown = dlg.paneText(1);
+  const bool progressShown = shown.startsWith(QStringLiteral("Receiving ")) ||
+                             shown.startsWith(QStringLiteral("Sending "));
   if (!d.text.empty()) {
     dlg.setPaneText(1, QString::fromStdString(d.text));
-  } else if (g_local_online == 1 || g_remote_online == 1) {
+  } else if ((g_local_online == 1 || g_remote_online == 1) && progressShown) {
     dlg.setPaneText(1, QString());
   }
   if (g_progress_bar_2) g_progress_bar_2->setValue(d.percent);
@@ -363,6 +401,7 @@ void installCommBridge(CProgrammingMainDlg& dlg, ShellServices& services) {
   auto* bridge = new CommBridge(dlg, services);
   services.startCommunicationThread = [bridge] { bridge->startThread(); };
   services.stopCommunicationThread = [bridge] { bridge->stopThread(); };
+  services.resumeThreadToSend = [bridge] { bridge->resumeToSend(); };
   services.waitForSendPass = [bridge, &dlg] {
     return bridge->waitForSendPass(dlg.sendWaitLimit());
   };

@@ -37,6 +37,9 @@ class CommBridge final : public QObject, private qx::link::CommMessageSink {
   void startThread();
   // Close and Exit: the thread is stopped, its wait broken, and joined.
   void stopThread();
+  // A thread that a break ended is started again for a send pass alone: the download counts as
+  // over. Nothing when the thread runs, never ran, or the line has gone.
+  void resumeToSend();
   bool threadRunning() const;
   // Until the send pass asked for has ended, at most limit_ms, the window painting.
   bool waitForSendPass(int limit_ms);

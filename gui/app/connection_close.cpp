@@ -5,6 +5,7 @@
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
 #include "core/app/session_state.h"
+#include "core/link/link.h"
 #include "core/session/change_flag_ops.h"
 #include "core/session/session_close.h"
 #include "gui/app/connection_commands.h"
@@ -39,12 +40,23 @@ void ConnectionCommands::OnFileClose() {
   endSession();
 }
 
+void ConnectionCommands::OnLineLost() {
+  // Also for a Close already under way behind the reception: it goes on without the line.
+  m_lineLost = true;
+  OnFileClose();
+}
+
 // While the thread receives: the download warning, then a wait in steps until the reception
 // has stopped. False when the installer kept the reception going.
 bool ConnectionCommands::waitWhileReceiving() {
   QElapsedTimer waited;
   waited.start();
   while (g_receive_busy != 0) {
+    // A thread that has lost its line is ending its reception by itself: nothing to ask.
+    if (g_break_requested == 0 && m_lineLost) {
+      g_break_requested = 1;
+      connectionLink().abortWaits();
+    }
     if (g_break_requested == 0) {
       DownloadDataBreakDlg warning(&m_dlg);
       if (warning.DoModal() != IDOK) return false;
@@ -52,6 +64,8 @@ bool ConnectionCommands::waitWhileReceiving() {
       g_rereceive_request = 0;
       g_session_closing = 1;
       g_break_requested = 1;
+      // The wait the thread is in (a silent system answers nothing for many seconds) ends now.
+      connectionLink().abortWaits();
       m_dlg.setPaneText(3, kBreakPending);
       m_dlg.UpdateData(true);
       m_dlg.repaint();
@@ -122,6 +136,15 @@ bool ConnectionCommands::askAboutChanges() {
     }
     return true;
   }
+  if (m_lineLost && (g_local_online == 1 || g_remote_online == 1)) {
+    // Nothing reaches the system any more: the changes can only go to a file.
+    const int answer = AfxMessageBox(
+        QStringLiteral("Would you like to save the changes you have made to the program?"),
+        MB_YESNOCANCEL);
+    if (answer == IDCANCEL) return false;
+    if (answer == IDYES && services.saveToFileOnly) services.saveToFileOnly();
+    return true;
+  }
   if (g_local_online == 1 || g_remote_online == 1) {
     const int answer = AfxMessageBox(
         QStringLiteral("Changes have been made to the program data.\nWould you like to send "
@@ -129,6 +152,7 @@ bool ConnectionCommands::askAboutChanges() {
         MB_YESNOCANCEL);
     if (answer == IDCANCEL) return false;
     if (answer == IDYES) {
+      callIf(services.resumeThreadToSend);
       callIf(services.saveOnExit);
       // A pass that outlasts the bound: the Close runs again once the thread reports it done.
       if (services.waitForSendPass && !services.waitForSendPass()) {
@@ -147,6 +171,7 @@ void ConnectionCommands::endSession() {
   m_busy = true;
   runWhileResponsive(&m_dlg, [&] { qx::link::CloseSession(link, *hooks); });
   m_busy = false;
+  m_lineLost = false;
 }
 
 }  // namespace qx::gui

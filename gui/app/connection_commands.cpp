@@ -21,6 +21,7 @@
 #include "core/session/connection.h"
 #include "core/session/session_end.h"
 #include "gui/app/command_ids.h"
+#include "gui/app/connect_wait.h"
 #include "gui/app/file_commands.h"
 #include "gui/app/main_dialog_session_hooks.h"
 #include "gui/app/programming_main_dlg.h"
@@ -97,7 +98,7 @@ ConnectionCommands::~ConnectionCommands() = default;
 
 bool ConnectionCommands::eventFilter(QObject* watched, QEvent* event) {
   // The close box would run File Exit in the middle of the serial work.
-  if (watched == &m_dlg && event->type() == QEvent::Close && m_busy) {
+  if (watched == &m_dlg && event->type() == QEvent::Close && (m_busy || responsiveRunActive())) {
     event->ignore();
     return true;
   }
@@ -119,17 +120,37 @@ void ConnectionCommands::OnConnectionRemote() { connect(true); }
 
 void ConnectionCommands::connect(bool remote) {
   if (m_busy) return;
+  m_lineLost = false;
   const auto hooks = makeHooks();
   const link::PortMap ports = link::PortMap::fromSettings();
   Link& link = connectionLink();
   m_busy = true;
-  runWhileResponsive(&m_dlg, [&] {
-    if (remote)
-      link::OnConnectionRemote(link, ports, *hooks);
-    else
-      link::OnConnectionOnline(link, ports, *hooks);
-  });
+  bool cancelled = false;
+  {
+    ConnectWait wait(
+        m_dlg,
+        [&link, h = hooks.get()] {
+          h->quiet();
+          link.abortWaits();
+        },
+        connectionTiming().connectProgressMs);
+    runWhileResponsive(&m_dlg, [&] {
+      if (remote)
+        link::OnConnectionRemote(link, ports, *hooks);
+      else
+        link::OnConnectionOnline(link, ports, *hooks);
+    });
+    cancelled = wait.cancelled();
+  }
   m_busy = false;
+  if (cancelled) {
+    // Broken off: a session the logon had already opened ends again, quietly.
+    link.clearAbort();
+    if (hooks->sessionStarted() && g_session_active == 1) endSession();
+    m_dlg.UpdateData(false);
+    m_dlg.update();
+    return;
+  }
   // A refusal or a failure has already put the window back; a logon goes on with the session.
   if (hooks->sessionStarted() && g_session_active == 1) {
     finishSessionStart();
@@ -267,6 +288,7 @@ void installConnectionCommands(CProgrammingMainDlg& dlg, ShellServices& services
   services.commands[ID_INITIALIZE_MODEM] = [commands] { commands->OnInitializeModem(); };
   services.commands[ID_COMMUNICATIONS_SETUP] = [commands] { commands->OnCommunicationsSetup(); };
   services.fileClose = [commands] { commands->OnFileClose(); };
+  services.closeLostSession = [commands] { commands->OnLineLost(); };
   // A file saved before Open leaves nothing for the Close that Open may run to ask about.
   fileCommandHooks().clearAllChangeFlags = [] {
     qx::programs::ClearAllChangeFlags(g_change_flags);

@@ -25,9 +25,11 @@ inline std::atomic<int> g_break_requested{0};
 
 // The waits of Close behind a running transfer; tests shorten them.
 struct ConnectionTiming {
-  int receivePollMs = 1000;  // while the thread stops its reception
-  int receiveWaitLimitMs = 120 * 1000;
-  int pauseMs = 500;  // after a break was asked for or a command deferred
+  int receivePollMs = 100;  // while the thread stops its reception
+  // A thread still receiving after this (its wait broken at once) is stopped by the close.
+  int receiveWaitLimitMs = 2000;
+  int pauseMs = 500;            // after a break was asked for or a command deferred
+  int connectProgressMs = 500;  // a connection still being made shows its progress and Cancel
 };
 ConnectionTiming& connectionTiming();
 
@@ -50,6 +52,8 @@ class ConnectionCommands : public QObject {
   void OnConnectionRemote();
   // Close and Break.
   void OnFileClose();
+  // Close of a session whose line is gone: nothing more is sent; the changes may go to a file.
+  void OnLineLost();
   void OnPcCardLoadSave();
   // The application object's connection dialogs that no menu item opens.
   void OnInitializeModem();
@@ -82,6 +86,7 @@ class ConnectionCommands : public QObject {
   CProgrammingMainDlg& m_dlg;
   bool m_busy = false;
   bool m_closing = false;
+  bool m_lineLost = false;
 };
 
 }  // namespace qx::gui

@@ -175,15 +175,18 @@ bool DataFileCommands::OnFileSaveAs() {
                          "those changes to the system?"),
           MB_YESNOCANCEL);
       if (answer == IDCANCEL) return false;
-      if (answer == IDYES) {
-        callIf(m_dlg.services().send);
-        callIf(m_dlg.services().clearPageModifiedFlags);
-      }
+      // The send pass clears what it has sent; cleared here, the edits would never go.
+      if (answer == IDYES) callIf(m_dlg.services().send);
     }
     return PromptSaveDataFile();
   }
   if (g_offline_session == 0) return false;
   callIf(m_dlg.services().send);
+  return PromptSaveDataFile();
+}
+
+bool DataFileCommands::SaveToFileOnly() {
+  if (!shownGroupStored()) return false;
   return PromptSaveDataFile();
 }
 
@@ -569,6 +572,9 @@ void DataFileCommands::OnFileImport() {
   g_file_data_unsent = 1;
 
   m_dlg.setPaneText(3, QString::fromStdString(g_status_no_data_file));
+  // Every shown page takes the imported values: one still holding edits would write its old
+  // values over them at the next commit.
+  callIf(fileCommandHooks().reloadOtherShownPages);
   const auto undo = m_dlg.services().commands.find(ID_UNDO);
   if (undo != m_dlg.services().commands.end() && undo->second) undo->second();
   resetRequests();
@@ -587,6 +593,7 @@ void installFileCommands(CProgrammingMainDlg& dlg, ShellServices& services) {
   services.commands[ID_FILE_SAVE_AS] = [commands] { commands->OnFileSaveAs(); };
   services.commands[ID_FILE_IMPORT] = [commands] { commands->OnFileImport(); };
   services.fileSaveAs = [commands] { return commands->OnFileSaveAs(); };
+  services.saveToFileOnly = [commands] { return commands->SaveToFileOnly(); };
   services.saveOnExit = [commands] { commands->SaveOnExit(); };
 }
 

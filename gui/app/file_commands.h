@@ -22,6 +22,8 @@ struct FileCommandHooks {
   std::function<SlotChoice()> slotConflict;   // "Slot Conflict!"
   std::function<void()> receiveSlotPrograms;  // 9902, 9903 and 9904 whole, from the system
   std::function<void()> clearAllChangeFlags;  // every modified flag, after a save before Open
+  // The shown pages other than the active one show the tables again, their edits dropped.
+  std::function<void()> reloadOtherShownPages;
 };
 FileCommandHooks& fileCommandHooks();
 
@@ -38,6 +40,9 @@ class DataFileCommands : public QObject {
 
   // The save dialog, then the writer; true when a file was written.
   bool PromptSaveDataFile();
+  // A session whose line is gone: the shown pages committed, then the save dialog; nothing is
+  // offered for sending. True when a file was written.
+  bool SaveToFileOnly();
   // Writes the database to `name` (".qxx" appended by the old rule); reports a failure.
   bool WriteDataFile(const QString& name);
 

@@ -52,10 +52,12 @@ std::optional<std::string> MainDialogSessionHooks::dialRemoteSystem() {
 }
 
 void MainDialogSessionHooks::showMessage(const std::string& text) {
+  if (m_quiet) return;
   runOnUiThread([&] { AfxMessageBox(fromText(text)); });
 }
 
 bool MainDialogSessionHooks::askYesNo(const std::string& text) {
+  if (m_quiet) return false;
   bool yes = false;
   runOnUiThread([&] { yes = AfxMessageBox(fromText(text), MB_YESNO) == IDYES; });
   return yes;

@@ -3,6 +3,7 @@
 // off the window's thread; every call here that shows, asks or changes the window is carried
 // over to the window's thread and waited for there, so no box is ever opened from another
 // thread.
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,11 +43,14 @@ class MainDialogSessionHooks final : public qx::link::SessionHooks {
 
   // The logon went through and the session start ran.
   bool sessionStarted() const { return m_started; }
+  // The installer broke the connection off: what fails from now on is not reported.
+  void quiet() { m_quiet = true; }
 
  private:
   CProgrammingMainDlg& m_dlg;
   Session m_session;
   bool m_started = false;
+  std::atomic<bool> m_quiet{false};
 };
 
 }  // namespace qx::gui

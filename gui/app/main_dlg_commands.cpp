@@ -61,6 +61,7 @@ void CProgrammingMainDlg::OnCommand(int id) {
   const bool onlyShows =
       id == ID_HELP_ABOUT || id == ID_HELP_SEARCH_PROGRAM || id == ID_OPEN_MANUAL;
   if (!onlyShows && !runFocusedFieldCheck(workArea())) return;
+  if (dataMayLeave(id) && !commitShownPages()) return;
   switch (id) {
     case ID_FILE_NEW:
       OnFileNew();
@@ -95,13 +96,30 @@ void CProgrammingMainDlg::OnCommand(int id) {
     default:
       break;
   }
-  // Save, Save As and Send: the pages' edits go into the tables first; a refused entry stops.
-  const bool dataLeaves = id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS || id == ID_SEND;
-  if (dataLeaves && g_session_active == 1 && m_services.commitShownGroup &&
-      !m_services.commitShownGroup())
-    return;
   const auto it = m_services.commands.find(id);
   if (it != m_services.commands.end() && it->second) it->second();
+}
+
+// Save, Save As, Send, Close, Break, Exit and Receive All may send or write the tables: what the
+// pages show goes into them first, through this one path, before the command asks anything.
+bool CProgrammingMainDlg::dataMayLeave(int id) {
+  switch (id) {
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+    case ID_SEND:
+    case ID_RECEIVE_ALL:
+    case ID_APP_EXIT:
+    case ID_FILE_CLOSE:
+    case ID_CONNECTION_BREAK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CProgrammingMainDlg::commitShownPages() {
+  if (g_session_active != 1 || !m_services.commitShownGroup) return true;
+  return m_services.commitShownGroup();
 }
 
 void CProgrammingMainDlg::PostMessage(int message, long long wParam, long long lParam) {
@@ -238,6 +256,8 @@ void CProgrammingMainDlg::OnFileExit() {
       const int answer = AfxMessageBox(textExitSend(), MB_YESNOCANCEL);
       if (answer == IDCANCEL) return;
       if (answer == IDYES) {
+        // An exit during the download has ended the thread: it comes back to send.
+        callIf(m_services.resumeThreadToSend);
         callIf(m_services.saveOnExit);
         // The changes go out before the session ends; a pass that outlasts the bound
         // defers the exit until the thread reports it finished.

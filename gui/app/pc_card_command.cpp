@@ -64,10 +64,8 @@ void ConnectionCommands::OnPcCardLoadSave() {
                        "those changes to the system?"),
         MB_YESNOCANCEL);
     if (answer == IDCANCEL) return;
-    if (answer == IDYES) {
-      callIf(services.send);
-      callIf(services.clearPageModifiedFlags);
-    }
+    // The send pass clears what it has sent; cleared here, the edits would never go.
+    if (answer == IDYES) callIf(services.send);
   }
   // The card conversations and a send pass must not share the line: the pass asked for ends
   // first (or the command waits for it as a deferred command), and the thread holds while the

@@ -552,7 +552,7 @@ void CProgrammingMainDlg::OnSysCommand(int id) {
   if ((id & 0xFFF0) == IDM_ABOUTBOX) {
     OnAppAbout();
   } else if ((id & 0xFFF0) == 0xF060) {
-    OnFileExit();
+    OnCommand(ID_APP_EXIT);
   }
 }
 

@@ -76,6 +76,10 @@ class CProgrammingMainDlg : public Dialog {
 
   // Runs a command as its menu item or button does.
   void OnCommand(int id);
+  // The shown group's pages, the focused field's check first, into the tables; false when a
+  // page refused its entries (it stays shown with its message).
+  bool commitShownPages();
+  static bool dataMayLeave(int id);
   void OnSysCommand(int id);
   // Safe from any thread: the message is handled on the dialog's thread, after what is queued.
   void PostMessage(int message, long long wParam = 0, long long lParam = 0);

@@ -32,6 +32,8 @@ struct ShellServices {
 
   // Data file. Save As returns true only when the file was written.
   std::function<bool()> fileSaveAs;
+  // The save dialog alone, for a session whose line is gone (true: a file was written).
+  std::function<bool()> saveToFileOnly;
   // Online exit, Yes to sending: commits the pages, asks the thread to send the changed
   // programs, offers to save them to a file.
   std::function<void()> saveOnExit;
@@ -49,7 +51,10 @@ struct ShellServices {
   std::function<void()> selectSystemOptionsPage;  // File New opens System on its Options
 
   // Connection.
-  std::function<void()> fileClose;             // ends the open session and resets the database
+  std::function<void()> fileClose;  // ends the open session and resets the database
+  // The line is gone (the thread said so): Close without offering to send, the changes
+  // offered for saving to a file instead.
+  std::function<void()> closeLostSession;
   std::function<void()> localEndOfSession;     // exit: the direct line's end-of-session exchange
   std::function<void()> remoteHangUp;          // exit: the modem hang-up
   std::function<void()> releaseSerialObjects;  // the port layer's objects of the session
@@ -62,6 +67,9 @@ struct ShellServices {
   // programs; stopped, its wait broken and joined before Close or Exit touches the port.
   std::function<void()> startCommunicationThread;
   std::function<void()> stopCommunicationThread;
+  // Close after a broken-off download, Yes to sending: a thread that the break ended is started
+  // again to send (and only to send) before the session ends.
+  std::function<void()> resumeThreadToSend;
 
   // Dialogs of pages still to come. Until their page fills them the default given is taken,
   // and a debug build says so on stderr each time (reportEmptyHook).

@@ -192,6 +192,13 @@ bool Workspace::leaveShownGroup() {
   return true;
 }
 
+void Workspace::reloadOtherShownPages() {
+  for (PropertyPage* page : shownPages()) {
+    if (page == activePage() || !page->hasWindow()) continue;
+    if (ProgrammingPage* p = asProgrammingPage(page)) p->UndoChanges();
+  }
+}
+
 void Workspace::destroyGroupSheets() {
   destroySheet();
   g_workspace.groupOpen.fill(0);

@@ -97,6 +97,9 @@ class Workspace : public QObject {
   bool commitShownGroup();
   // The shown sheet goes without any page being committed (File New, Close, the dialog's end).
   void destroyGroupSheets();
+  // After the tables changed under the pages (File Import): every shown page but the active one
+  // drops the edits it holds and shows the tables.
+  void reloadOtherShownPages();
   // File Close: no group open, every group back on its first sub-group and first page, the
   // Station, Trunk and Level fields on 1.
   void resetAfterClose();

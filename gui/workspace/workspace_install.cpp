@@ -72,6 +72,9 @@ void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
     return !guard || guard->commitShownGroup();
   };
   services.destroyGroupSheets = [ws] { ws->destroyGroupSheets(); };
+  fileCommandHooks().reloadOtherShownPages = [guard = QPointer<Workspace>(ws)] {
+    if (guard) guard->reloadOtherShownPages();
+  };
   services.selectSystemOptionsPage = [ws] { ws->selectSystemOptionsPage(); };
   services.clearPageModifiedFlags = [] { g_change_flags.ClearPageModifiedFlags(); };
 }

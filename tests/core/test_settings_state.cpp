@@ -69,6 +69,7 @@ void setSampleGlobals() {
   g_softkey_option = 1;
   g_remember_password = 1;
   g_remembered_password = "8647";
+  g_logon_password = "8647";
 }
 
 TEST_F(SettingsGlobals, ExitAndNextStartGiveTheSameGlobals) {
@@ -82,6 +83,7 @@ TEST_F(SettingsGlobals, ExitAndNextStartGiveTheSameGlobals) {
   ReadSettings(store);
   EXPECT_EQ(settingsFromGlobals(), written);
   EXPECT_EQ(g_remembered_password, "8647");
+  EXPECT_EQ(g_logon_password, "8647");
   EXPECT_EQ(g_toll_region, 1);
   EXPECT_EQ(g_region.load(), 1);
 

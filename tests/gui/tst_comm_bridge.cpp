@@ -66,6 +66,7 @@ class TestCommBridge : public QObject {
     QTest::newRow("receiving") << false << 200 << 150 << "Receiving 50 of 200" << 25;
     QTest::newRow("received") << false << 200 << 200 << "" << 0;
   }
+  // The progress empties its own text, never a line that says what failed.
   void progressGoesToPaneOneAndTheBar() {
     QFETCH(bool, send);
     QFETCH(int, total);
@@ -76,7 +77,7 @@ class TestCommBridge : public QObject {
     g_local_online = 1;
     CommBridge* bridge = CommBridge::of(*f.dlg);
     QVERIFY(bridge);
-    f.dlg->setPaneText(1, "before");
+    f.dlg->setPaneText(1, send ? "Sending 2 of 10" : "Receiving 40 of 200");
     if (send) {
       g_changed_program_count = total;
       g_programs_left_to_send = left;
@@ -89,6 +90,13 @@ class TestCommBridge : public QObject {
     QCOMPARE(f.dlg->paneText(1), pane);
     QVERIFY(g_progress_bar_2);
     QCOMPARE(g_progress_bar_2->value(), bar);
+    const QString failed = "2 programs were not sent; the Communication Events Log lists them.";
+    bridge->showNotice({failed.toStdString(), false, 1});
+    bridge->handle(send ? WM_COMM_SEND_PROGRESS : WM_COMM_RECEIVE_PROGRESS);
+    // Shown at the progress's own pace.
+    QTRY_COMPARE(f.dlg->paneText(1), pane.isEmpty() ? failed : pane);
+    QTest::qWait(100);
+    QCOMPARE(f.dlg->paneText(1), pane.isEmpty() ? failed : pane);
   }
 
   void refreshRunsTheFirstWaitingGroupsCommand() {
@@ -115,7 +123,9 @@ class TestCommBridge : public QObject {
   void noticeIsShownAndALostLineEndsTheSession() {
     MainDialogFixture f;
     int closes = 0;
-    f.dlg->services().fileClose = [&] { ++closes; };
+    // The session of a lost line ends without offering to send.
+    f.dlg->services().fileClose = [] { QFAIL("Close offering to send"); };
+    f.dlg->services().closeLostSession = [&] { ++closes; };
     ScriptedUi ui;
     ui.answerOkBoxes();
     CommBridge::of(*f.dlg)->showNotice({"Refused.", false});

@@ -257,6 +257,38 @@ class TestConnectionOnline : public QObject {
     dlg.OnCommand(kClose);
   }
 
+  // File New puts the PC card password where the utilities take it from; what the secret store
+  // keeps at exit is still the password typed at the logon.
+  void fileNewLeavesTheRememberedLogonPasswordInTheStore() {
+    MainDialogFixture f;
+    CProgrammingMainDlg& dlg = *f.dlg;
+    withoutCommunicationThread(dlg);
+    g_hide_online_note = 1;
+    g_region_preference_set = 1;
+    qx::sim::SimConfig config = directSystem();
+    config.passwords = {{0, "424242"}};
+    SimulatedSystem system(config, consoleLink());
+    QVERIFY(system.started);
+    ScriptedUi ui;
+    ui.onDialog([](QDialog& d) {
+      findControl<QCheckBox>(&d, kRememberBox)->click();
+      typePassword("424242")(d);
+    });
+    dlg.OnCommand(kOnline);
+    QVERIFY(system.sim->loggedOn());
+    dlg.OnCommand(kClose);
+
+    ui.onDialog([](QDialog& d) {
+      QCOMPARE(d.windowTitle(), QString("System Selection"));
+      QVERIFY(qx::test::clickControl(&d, 4));  // QX2000
+    });
+    dlg.OnCommand(1022);
+    QCOMPARE(g_offline_session.load(), 1);
+    QCOMPARE(g_remembered_password, g_card_utility_password);
+    QVERIFY(qx::core::WriteSettings(dlg.secretStore()).ok());
+    QCOMPARE(qx::core::loadRememberedPassword(f.store, 1).password, std::string("424242"));
+  }
+
   // Exit with a direct session open ends it on the line (no changes, so nothing is asked).
   void exitWhileOnlineEndsTheSession() {
     MainDialogFixture f;
@@ -364,8 +396,7 @@ class TestConnectionOnline : public QObject {
     QTest::addColumn<bool>("loadSent");
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("no changes") << false << false << QStringList{"dialog"};
-    QTest::newRow("changes sent first")
-        << true << false << QStringList{"send", "clearPageModifiedFlags", "dialog"};
+    QTest::newRow("changes sent first") << true << false << QStringList{"send", "dialog"};
     QTest::newRow("card loaded") << false << true << QStringList{"dialog"};
   }
   void pcCardOverTheSession() {
@@ -406,6 +437,9 @@ class TestConnectionOnline : public QObject {
     QCOMPARE(g_utility_running.load(), 0);
     QCOMPARE(g_local_online.load(), loadSent ? 0 : 1);
     QCOMPARE(system.link.isOpen(), !loadSent);
+    // The send pass, not the command, clears what it sent: here there is none.
+    QCOMPARE(g_page_modified[3].load(), changed && !loadSent ? 1 : 0);
+    if (changed && !loadSent) ui.answer(IDNO);
     if (!loadSent) dlg.OnCommand(kClose);
     QVERIFY(SimulatedSystem::eventually([&] { return system.sawFrame('T'); }));
   }

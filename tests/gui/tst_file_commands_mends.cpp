@@ -1,6 +1,7 @@
 // The file commands and the pages shown over the data: a page that refuses its entries stops
 // every Save As, however it is reached; a file just opened is never overwritten by the pages
 // that showed the old data.
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
 #include "core/app/paths.h"
+#include "core/app/program_selection.h"
 #include "core/app/session_state.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
@@ -157,6 +159,37 @@ class TestFileCommandsMends : public QObject {
   }
   // A refused entry writes no file and leaves the page shown with its entry; accepted, the file
   // holds the page's entry.
+  // Import changes the tables under every shown page: a page that was left holding edits shows
+  // the imported values, and the next commit writes nothing stale over them.
+  void importReloadsEveryShownPage() {
+    SystemNamePage page(nullptr);
+    WorkspaceFixture f;
+    f.ws->setPageOverride("SystemOptionsPPage", &page);
+    startOfflineSession(f);
+    qx::core::resetProgramSelection();
+    const QString path = writeFile("source.qxx", "From file");
+    g_system_identification.name = "Before";
+    f.command(1001);
+    QCOMPARE(f.activeName(), std::string("SystemOptionsPPage"));
+    page.keepOnLeave = true;
+    page.edit("Stale");
+    f.showTab("SystemPasswordsPPage");
+    QVERIFY(page.hasUnstoredEdits());
+
+    ScriptedUi ui;
+    ui.onDialog([](QDialog& d) {
+      qx::gui::findControl<QCheckBox>(&d, 5410)->click();  // 0302, the system name
+      qx::test::clickControl(&d, IDOK);
+    });
+    ui.onDialog(chooseFile(path));
+    f.command(32804);
+    QCOMPARE(systemName(), std::string("From file"));
+    QVERIFY(!page.hasUnstoredEdits());
+    QCOMPARE(page.text(), QString("From file"));
+    QVERIFY(f.ws->commitShownGroup());
+    QCOMPARE(systemName(), std::string("From file"));
+  }
+
   void refusedPageStopsSaveAs() {
     QFETCH(int, from);
     const auto way = static_cast<SaveAsFrom>(from);

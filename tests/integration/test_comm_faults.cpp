@@ -17,13 +17,9 @@ class PulledCableTest : public CommSession {
   void expectLineLostOnce(const char* text) {
     ASSERT_TRUE(test::waitUntil([&] { return !thread->running(); }));
     messages();
-    // A codec may tell of its failed read as well; the session ends on the thread's notice.
-    std::vector<CommNotice> ending;
-    for (const auto& n : notices)
-      if (n.endsSession) ending.push_back(n);
-    ASSERT_EQ(ending.size(), 1u);
-    EXPECT_EQ(ending[0], (CommNotice{text, true}));
-    EXPECT_EQ(notices.back(), ending[0]);
+    // One notice, the thread's: a codec's own read failure on the gone line says nothing.
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], (CommNotice{text, true}));
     EXPECT_EQ(g_receive_busy, 0);
     EXPECT_EQ(g_comm_abort, 1);
   }
@@ -127,6 +123,68 @@ TEST_F(PulledCableTest, DuringASendPassTheUnsentProgramsKeepTheirFlags) {
   expectLineLostOnce(TEXT_LINE_LOST_SENDING);
   EXPECT_EQ(g_page_modified[0], 0);
   EXPECT_EQ(g_page_modified[10], 1);
+  EXPECT_EQ(g_passwords_modified, 1);
+  closeSession();
+}
+
+// A system that stops answering in the middle of the download, as a pulled cable on a line that
+// does not hang up looks: after the silence the session ends with one notice, and what was to
+// be sent stays marked.
+TEST_F(PulledCableTest, ASilentSystemEndsTheSessionAfterTheSilence) {
+  connect(MODEL_QX2000);
+  ASSERT_TRUE(test::waitUntil([&] { return reads().size() > 300; }));
+  g_page_modified[0] = 1;
+  const auto silentFrom = std::chrono::steady_clock::now();
+  sim->faults().silence(sim::Step::Any, sim::kAlways);
+  expectLineLostOnce(TEXT_SYSTEM_NOT_ANSWERING);
+  // The silence allowed is 30 s of the link's time; the session ends soon after it.
+  const auto bound = std::chrono::milliseconds(link.port().clock().waitMs(30000) * 3);
+  EXPECT_LT(std::chrono::steady_clock::now() - silentFrom, bound);
+  EXPECT_EQ(g_all_ports_received, 0);
+  EXPECT_EQ(g_page_modified[0], 1);
+  // Close after it does not wait for the silent system.
+  const auto closing = std::chrono::steady_clock::now();
+  closeSession();
+  EXPECT_LT(std::chrono::steady_clock::now() - closing,
+            std::chrono::milliseconds(link.port().clock().waitMs(2000)));
+}
+
+// Reads refused during the download, a write refused in a send: once each is over, one line for
+// the status bar says how many programs failed and where they are listed.
+TEST_F(PulledCableTest, ADownloadOrASendWithFailuresSaysSoOnce) {
+  connect(MODEL_QX2000, {}, [&] { sim->faults().refuseReads(0x00, 3); });
+  ASSERT_TRUE(waitIdle());
+  ASSERT_TRUE(waitIdle());
+  messages();
+  EXPECT_EQ(
+      notices,
+      (std::vector<CommNotice>{
+          {"3 programs were not received; the Communication Events Log lists them.", false, 1}}));
+  notices.clear();
+
+  g_page_modified[0] = 1;   // 0101
+  g_page_modified[10] = 1;  // 0201
+  sim->faults().writeAnswer({false, 0xFF, 0xFF}, 1);
+  g_send_requested = 1;
+  ASSERT_TRUE(thread->waitForSendPass(60000));
+  ASSERT_TRUE(waitIdle());
+  messages();
+  EXPECT_EQ(notices,
+            (std::vector<CommNotice>{
+                {"1 program was not sent; the Communication Events Log lists it.", false, 1}}));
+  EXPECT_EQ(g_page_modified[0], 1);
+  EXPECT_EQ(g_page_modified[10], 0);
+}
+
+TEST_F(PulledCableTest, ASystemSilentDuringASendKeepsWhatWasNotSent) {
+  connect(MODEL_QX1000);
+  ASSERT_TRUE(waitIdle());
+  g_page_modified[0] = 1;    // 0101
+  g_passwords_modified = 1;  // 9905
+  sim->faults().silence(sim::Step::Any, sim::kAlways);
+  g_send_requested = 1;
+  expectLineLostOnce(TEXT_LINE_LOST_SENDING);
+  EXPECT_EQ(g_page_modified[0], 1);
   EXPECT_EQ(g_passwords_modified, 1);
   closeSession();
 }

@@ -213,6 +213,32 @@ TEST_F(SendTest, SlotConflictAnsweredSystemTakesTheSystemsCardsAndSendsNoSlot) {
   EXPECT_TRUE(cancel.panes.empty());
 }
 
+// The thread writes comm.log on its own while Send waits for the installer's slot choice; the
+// send's failure still reaches the file at the end of the pass that sent.
+TEST_F(SendTest, TheFailuresOfASendReachTheLogFileWithTheirPass) {
+  connect(MODEL_QX2000);
+  ASSERT_TRUE(waitIdle());
+  {
+    std::lock_guard lock(databaseMutex());
+    g_database.g_slot_reported_card_code[0] = 36;
+    g_database.g_slot_station_card_type[0] = 2;  // code 34
+  }
+  g_page_modified[0] = 1;
+  sim->faults().writeAnswer({false, 0xFF, 0xFF}, 1);
+  ScriptedDialog dialog;
+  dialog.slotChoice = SLOT_CONFLICT_PROGRAM;
+  dialog.whileSlotDialogUp = [this] {
+    const long from = thread->passes();
+    ASSERT_TRUE(test::waitUntil([&] { return thread->passes() > from + 1; }));
+  };
+  auto s = qx::programs::globalProgramSession(transport);
+  EXPECT_EQ(OnSend(s, dialog), SendRun::Requested);
+  ASSERT_TRUE(thread->waitForSendPass(60000));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(writtenPrograms(), (std::vector<int>{101}));
+  EXPECT_EQ(fileText(logPath()), "1\r\n101\r\n4\r\n");
+}
+
 TEST_F(SendTest, CloseAnsweredYesSendsTheChangesBeforeTheSessionEnds) {
   struct Case {
     const char* name;

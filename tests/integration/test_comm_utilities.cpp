@@ -249,3 +249,78 @@ TEST(UtilityEnquiryWait, CallerIdLogWaitsTwiceAsLongForTheSystemsEnquiry) {
 
 }  // namespace
 }  // namespace qx::link
+
+namespace qx::link {
+namespace {
+
+// The system's reply to a utility frame in either shape: the Part's ten bytes without a CRC, or
+// a whole frame whose CRC is checked. The result byte is taken from both.
+class UtilityReplyShape : public UtilityTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UtilityReplyShape, TheResultIsTakenFromEitherShape) {
+  const bool tenBytes = GetParam();
+  connect(MODEL_QX2000, [&](sim::SimConfig& c) { c.utilityReplyTenBytes = tenBytes; });
+  ASSERT_TRUE(waitIdle());
+  using Run = std::function<void(Link&, ScriptedDialog&)>;
+  const Run cid = [](Link& l, ScriptedDialog& d) {
+    d.yesNo = {true};
+    OnInitializeCidLog(l, d);
+  };
+  const Run resetPort = [](Link& l, ScriptedDialog& d) {
+    d.station = 5;
+    OnResetStationPort(l, d);
+  };
+  const Run toll = [](Link& l, ScriptedDialog& d) {
+    d.yesNo = {true};
+    OnInitializeTollRestriction(l, d);
+  };
+  struct Case {
+    const char* name;
+    Run run;
+    std::function<void(sim::Faults&)> fault;
+    std::vector<Entry> logged;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"caller-ID log", cid, nullptr, {}, {TEXT_CID_INITIALIZED}},
+      {"station port", resetPort, nullptr, {}, {TEXT_PORT_RESET}},
+      {"toll restriction", toll, nullptr, {}, {TEXT_TOLL_INITIALIZED}},
+      {"caller-ID log, other result",
+       cid,
+       [](sim::Faults& f) { f.utilityResult(0x42); },
+       {{7, 8}},
+       {"Option Initialization Failed"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(waitIdle());
+    ScriptedDialog dialog;
+    if (c.fault) c.fault(sim->faults());
+    c.run(link, dialog);
+    EXPECT_EQ(newEntries(), c.logged);
+    EXPECT_EQ(dialog.messages, c.shown);
+    sim->faults().clear();
+  }
+  // A whole frame whose CRC is wrong is no answer.
+  if (!tenBytes) {
+    ASSERT_TRUE(waitIdle());
+    ScriptedDialog dialog;
+    sim->faults().badCrc(1);
+    cid(link, dialog);
+    EXPECT_EQ(newEntries(), (std::vector<Entry>{{7, 8}}));
+    sim->faults().clear();
+  }
+  // Initialize System answered FF: the system restarts and the session ends.
+  ASSERT_TRUE(waitIdle());
+  ScriptedDialog dialog;
+  dialog.yesNo = {true};
+  OnInitializeSystem(link, dialog);
+  EXPECT_TRUE(newEntries().empty());
+  EXPECT_EQ(dialog.closes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, UtilityReplyShape, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "TenBytes" : "Frame"; });
+
+}  // namespace
+}  // namespace qx::link

@@ -34,6 +34,7 @@ class TestPage : public qx::gui::ProgrammingPage {
 
   const std::string& name() const { return m_name; }
   bool refuseStore = false;
+  bool keepOnLeave = false;        // leaving the page keeps its edits unstored
   std::function<void()> onEdit;    // flags the edit raises
   std::function<int(int)> moveTo;  // navigation: the item the page moves to (none: stays)
   int loads = 0;
@@ -68,7 +69,7 @@ class TestPage : public qx::gui::ProgrammingPage {
   }
   bool OnKillActive() override {
     record("kill");
-    return StoreToDatabase();
+    return keepOnLeave || StoreToDatabase();
   }
   bool OnFirst(int item) override { return move("first", item); }
   bool OnNext(int item) override { return move("next", item); }

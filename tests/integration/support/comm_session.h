@@ -160,7 +160,8 @@ class CommSession : public SimSession {
   }
 
   qx::link::CommThreadSetup setup() {
-    auto s = qx::link::CommThreadSetup::globals(transport, sink, &link);
+    auto s = qx::link::CommThreadSetup::globals(threadTransport ? *threadTransport : transport,
+                                                sink, &link);
     s.log = &log;
     s.log_path = logPath();
     s.clock = &pacing;
@@ -219,6 +220,7 @@ class CommSession : public SimSession {
   qx::programs::LinkProgramTransport transport{link, g_access_level};
   std::unique_ptr<qx::link::CommunicationThread> thread;
   std::function<void(qx::link::CommThreadSetup&)> adjustSetup;  // before the thread starts
+  qx::programs::ProgramLink* threadTransport = nullptr;         // the thread's codecs' link
   std::vector<qx::link::CommMessage> seen;
   std::vector<qx::link::CommNotice> notices;
 };

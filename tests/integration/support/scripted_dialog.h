@@ -20,7 +20,8 @@ class ScriptedDialog final : public qx::link::UtilityHooks, public qx::link::Sen
   std::optional<int> station = 1;
   int slotChoice = qx::link::SLOT_CONFLICT_PROGRAM;
   std::optional<qx::core::ProgramSelectFlags> selection;
-  std::function<bool()> sendPassWait;  // empty: the pass counts as ended
+  std::function<bool()> sendPassWait;       // empty: the pass counts as ended
+  std::function<void()> whileSlotDialogUp;  // the installer takes his time to choose
 
   std::vector<std::string> questions, messages;
   std::vector<std::pair<int, std::string>> panes;
@@ -48,6 +49,7 @@ class ScriptedDialog final : public qx::link::UtilityHooks, public qx::link::Sen
   std::optional<int> chooseStationPort() override { return station; }
   int slotConflictChoice() override {
     ++slotDialogs;
+    if (whileSlotDialogUp) whileSlotDialogUp();
     return slotChoice;
   }
   void reopenPortsGroup() override { ++portsReopened; }

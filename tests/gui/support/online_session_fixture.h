@@ -1,0 +1,119 @@
+#pragma once
+// A whole online session through the window: the main dialog with its real pages and its
+// communication thread, logged on to the simulated system over a pty, the logon download and the
+// thread's reception done. The user's typing goes to the real Extension Numbering pages; what
+// the system was sent is read back from its own store.
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "core/app/comm_state.h"
+#include "core/app/database.h"
+#include "core/app/factory_defaults.h"
+#include "core/app/session_state.h"
+#include "core/programs/system_programs.h"
+#include "gui/app/comm_bridge.h"
+#include "gui/app/programming_main_dlg.h"
+#include "gui/pages/extension/station_number_pages.h"
+#include "gui/workspace/workspace.h"
+#include "gui/workspace/workspace_state.h"
+#include "tests/gui/support/connection_fixture.h"
+#include "tests/gui/support/main_dialog_fixture.h"
+#include "tests/gui/support/scripted_ui.h"
+
+namespace qx::test::online {
+
+inline constexpr int kOnline = 32792, kClose = 32794, kExit = 32773, kSend = 1012,
+                     kReceiveAll = 1150;
+inline const QString kSendQuestion =
+    "Changes have been made to the program data.\nWould you like to send those changes to the "
+    "system??";
+
+struct OnlineSession {
+  MainDialogFixture main;
+  connection::SimulatedSystem system;
+  qx::gui::CommBridge* bridge = nullptr;
+  qx::gui::Workspace* ws = nullptr;
+  bool up = false;
+
+  explicit OnlineSession(qx::sim::SimConfig config = connection::directSystem())
+      : system(config, connection::consoleLink()) {
+    g_hide_online_note = 1;
+    bridge = qx::gui::CommBridge::of(*main.dlg);
+    ws = qx::gui::Workspace::of(*main.dlg);
+    if (!system.started || bridge == nullptr || ws == nullptr) return;
+    ws->setWaitingDelayScale(0);
+    bridge->setTiming({5, 0, 5});
+    // The system's extension numbers are its factory ones.
+    auto factory = std::make_unique<qx::core::SystemDatabase>();
+    qx::core::resetTablesToDefaults(*factory, MODEL_QX2000, qx::core::factoryPasswords());
+    const auto* def = qx::programs::systemProgramDef(502, MODEL_QX2000);
+    system.sim->store().put(502, 0xFFFF,
+                            qx::programs::buildWriteCall(*def, *factory).frames[0].items);
+  }
+  ~OnlineSession() { qx::gui::g_workspace = qx::gui::WorkspaceState{}; }
+  OnlineSession(const OnlineSession&) = delete;
+  OnlineSession& operator=(const OnlineSession&) = delete;
+
+  qx::gui::CProgrammingMainDlg& dlg() { return *main.dlg; }
+  void command(int id) { main.dlg->OnCommand(id); }
+
+  // Logs on; the thread starts receiving the rest.
+  bool connect(ScriptedUi& ui) {
+    ui.onDialog(connection::typePassword(connection::kSystemPassword));
+    command(kOnline);
+    return bridge->threadRunning();
+  }
+  // Logs on and waits until the thread has received everything.
+  bool logOn(ScriptedUi& ui) {
+    if (!connect(ui)) return false;
+    up = QTest::qWaitFor(
+        [] { return g_all_ports_received.load() == 1 && g_receive_busy.load() == 0; }, 30000);
+    return up;
+  }
+
+  // Extension Numbering > Stations, on its first page.
+  qx::gui::ExtensionPortAssignmentsPage* stationNumbers() {
+    command(1005);
+    command(1152);
+    return dynamic_cast<qx::gui::ExtensionPortAssignmentsPage*>(ws->activePage());
+  }
+  static QLineEdit* stationEdit(qx::gui::PropertyPage& page, int row) {
+    return page.control<QLineEdit>(qx::gui::extStationNumberEditId(row));
+  }
+
+  // The extension number of station port `station` (1-based) as the system holds it now.
+  std::string systemStationNumber(int station) const {
+    const auto items = system.sim->store().get(502, 0xFFFF);
+    if (!items) return {};
+    auto db = std::make_unique<qx::core::SystemDatabase>();
+    qx::programs::Bytes reply(6, 0);
+    reply.insert(reply.end(), items->begin(), items->end());
+    const auto* def = qx::programs::systemProgramDef(502, g_system_model.load());
+    if (def == nullptr || !qx::programs::decodeReply(*def, *db, reply)) return {};
+    return db->g_station_ext_number[static_cast<std::size_t>(station - 1)];
+  }
+  // How many writes of `program` the system read.
+  int writesOf(int program) const {
+    const int high = (program / 1000) << 4 | (program / 100 % 10);
+    const int low = (program / 10 % 10) << 4 | (program % 10);
+    int n = 0;
+    for (const auto& frame : system.sim->receivedFrames())
+      if (frame.kind() == 'W' && frame.data.size() > 3 && frame.data[2] == high &&
+          frame.data[3] == low)
+        ++n;
+    return n;
+  }
+};
+
+// Replaces an edit's text as a user types it.
+inline void typeInto(QLineEdit* e, const QString& text) {
+  QVERIFY(e != nullptr);
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClicks(e, text);
+  QCOMPARE(e->text(), text);
+}
+
+}  // namespace qx::test::online

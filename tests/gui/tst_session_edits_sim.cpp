@@ -1,0 +1,166 @@
+// What the installer typed reaches the simulated system, whichever command sends it: the shown
+// pages are committed before a command that sends or may send asks its question.
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/session_state.h"
+#include "tests/gui/support/online_session_fixture.h"
+
+using namespace qx::gui;
+using namespace qx::test::online;
+using qx::test::ScriptedUi;
+
+namespace {
+
+const QString kSendBeforeReceiving =
+    "Changes have been made to the data.  Do you wish to send these to the system before "
+    "receiving the system database";
+
+constexpr int kSaveAs = 1159, kPcCard = 32796;
+const QString kSendQuestionOnce =
+    "Changes have been made to the program data.\nWould you like to send those changes to the "
+    "system?";
+
+auto rejectDialog() {
+  return [](QDialog& d) { d.reject(); };
+}
+
+}  // namespace
+
+class TestSessionEdits : public QObject {
+  Q_OBJECT
+  QTemporaryDir m_home;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(m_home.isValid());
+    qputenv("QX_HOME", m_home.path().toUtf8());
+  }
+
+  // Station numbers typed on the Extension Numbering page and sent by Send, Close, Exit and
+  // Receive All answered Yes: the system holds them, with the field still focused or not.
+  void everySendingCommandSendsWhatIsTyped_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("focusMoved");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Send") << kSend << 1 << false << "2995";
+    QTest::newRow("Close") << kClose << 1 << false << "2996";
+    QTest::newRow("Close, focus moved") << kClose << 1 << true << "2996";
+    QTest::newRow("Close, station 2") << kClose << 2 << false << "2994";
+    QTest::newRow("Exit") << kExit << 1 << false << "2998";
+    QTest::newRow("Receive All") << kReceiveAll << 1 << false << "2997";
+    QTest::newRow("Receive All, focus moved") << kReceiveAll << 1 << true << "2997";
+    QTest::newRow("Save As") << kSaveAs << 1 << false << "2993";
+    QTest::newRow("PC card") << kPcCard << 1 << false << "2992";
+  }
+  void everySendingCommandSendsWhatIsTyped() {
+    QFETCH(int, command);
+    QFETCH(int, row);
+    QFETCH(bool, focusMoved);
+    QFETCH(QString, typed);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    ExtensionPortAssignmentsPage* page = s.stationNumbers();
+    QVERIFY(page != nullptr);
+    const std::string before = s.systemStationNumber(row);
+    QVERIFY(before != typed.toStdString());
+    typeInto(OnlineSession::stationEdit(*page, row), typed);
+    if (focusMoved) OnlineSession::stationEdit(*page, row + 5)->setFocus();
+
+    if (command == kClose || command == kExit) {
+      ui.answer(IDYES);
+      ui.onDialog(rejectDialog());  // no data file besides
+    } else if (command != kSend) {
+      // Receive All's program choice, the file of Save As, the card dialog: none taken.
+      ui.answer(IDYES);
+      ui.onDialog(rejectDialog());
+    }
+    s.command(command);
+    QVERIFY(s.bridge->waitForSendPass(20000));
+
+    QCOMPARE(s.systemStationNumber(row), typed.toStdString());
+    if (command == kClose || command == kExit) {
+      QCOMPARE(ui.texts(), QStringList{kSendQuestion});
+      QVERIFY(!s.bridge->threadRunning());
+      QCOMPARE(g_local_online.load(), 0);
+      const std::string kinds = s.system.frameKinds();
+      QVERIFY(kinds.rfind('W') < kinds.find('T'));
+      if (command == kExit) QVERIFY(s.dlg().hasEnded());
+    } else {
+      const QStringList asked = command == kReceiveAll ? QStringList{kSendBeforeReceiving}
+                                : command == kSend     ? QStringList{}
+                                                       : QStringList{kSendQuestionOnce};
+      QCOMPARE(ui.texts(), asked);
+      // Sent, so nothing is left marked and the page shows what the system holds.
+      QCOMPARE(g_page_modified.get(page->def().pageModifiedEntry), 0);
+      QCOMPARE(OnlineSession::stationEdit(*page, row)->text(), typed);
+      ui.clear();
+      s.command(kClose);
+      QVERIFY(ui.texts().isEmpty());
+    }
+  }
+
+  // Close during the download, Terminate Now, then Yes to sending: the reception stops, the
+  // edit is sent all the same before the session ends.
+  void terminatedDownloadStillSendsWhatIsTyped_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("Close, Terminate Now") << kClose;
+    QTest::newRow("Exit") << kExit;
+  }
+  void terminatedDownloadStillSendsWhatIsTyped() {
+    QFETCH(int, command);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(5),
+                                 qx::sim::kAlways, 'R');
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    ExtensionPortAssignmentsPage* page = s.stationNumbers();
+    QVERIFY(page != nullptr);
+    typeInto(OnlineSession::stationEdit(*page, 1), "2989");
+    QVERIFY(g_receive_busy.load() == 1);
+    if (command == kClose) ui.onDialog(qx::test::connection::click(IDOK));  // Terminate Now
+    ui.answer(IDYES);
+    ui.onDialog(rejectDialog());
+    s.command(command);
+    if (command == kExit) QTRY_VERIFY_WITH_TIMEOUT(s.dlg().hasEnded(), 20000);
+    QCOMPARE(ui.texts(), QStringList{kSendQuestion});
+    QCOMPARE(g_local_online.load(), 0);
+    QCOMPARE(s.systemStationNumber(1), std::string("2989"));
+    const std::string kinds = s.system.frameKinds();
+    QVERIFY(kinds.rfind('W') < kinds.find('T'));
+  }
+
+  // A refused entry stops Close before its question: the page stays with its message, the
+  // session stays open, nothing is written.
+  void aRefusedEntryKeepsTheSessionOpen() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    ExtensionPortAssignmentsPage* page = s.stationNumbers();
+    QVERIFY(page != nullptr);
+    typeInto(OnlineSession::stationEdit(*page, 1), "12a");
+    ui.answerOkBoxes();
+    s.command(kClose);
+    QCOMPARE(ui.texts(),
+             QStringList{"The Data entered for port 1 is invalid and will be set to UND"});
+    QCOMPARE(g_local_online.load(), 1);
+    QVERIFY(s.bridge->threadRunning());
+    QCOMPARE(s.ws->activePage(), page);
+    QCOMPARE(s.writesOf(502), 0);
+    ui.clear();
+    ui.answer(IDNO);
+    s.command(kClose);
+    QCOMPARE(g_local_online.load(), 0);
+  }
+};
+
+QTEST_MAIN(TestSessionEdits)
+#include "tst_session_edits_sim.moc"

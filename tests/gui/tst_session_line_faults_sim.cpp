@@ -1,0 +1,243 @@
+// A line that goes or a system that falls silent while the window's session downloads, against
+// the simulator with its faults: one box says what happened, nothing more is offered for
+// sending, the changes may go to a file, and Close is quick.
+#include <QAbstractButton>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/session_state.h"
+#include "core/session/comm_thread.h"
+#include "gui/app/connect_wait.h"
+#include "tests/gui/support/online_session_fixture.h"
+
+using namespace qx::gui;
+using namespace qx::test::online;
+using qx::test::ScriptedUi;
+
+namespace {
+
+const QString kSaveQuestion = "Would you like to save the changes you have made to the program?";
+
+// Each read of the system a little slow, so that the thread is still receiving when the fault
+// comes.
+void slowReads(OnlineSession& s) {
+  s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(5),
+                               qx::sim::kAlways, 'R');
+}
+
+bool sessionEnded() { return g_session_active.load() == 0 && g_local_online.load() == 0; }
+
+}  // namespace
+
+class TestSessionLineFaults : public QObject {
+  Q_OBJECT
+  QTemporaryDir m_home;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(m_home.isValid());
+    qputenv("QX_HOME", m_home.path().toUtf8());
+  }
+
+  // The cable pulled (the line hangs up) or the system silent, with an edit not yet sent: one
+  // box, then only the offer to save to a file.
+  void theLineGoesDuringTheDownload_data() {
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("line hung up, edited")
+        << false << true << QString(qx::link::TEXT_LINE_LOST_RECEIVING);
+    QTest::newRow("system silent, edited")
+        << true << true << QString(qx::link::TEXT_SYSTEM_NOT_ANSWERING);
+    QTest::newRow("system silent") << true << false << QString(qx::link::TEXT_SYSTEM_NOT_ANSWERING);
+  }
+  void theLineGoesDuringTheDownload() {
+    QFETCH(bool, silent);
+    QFETCH(bool, edited);
+    QFETCH(QString, notice);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    slowReads(s);
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    QVERIFY(g_receive_busy.load() == 1);
+    ui.answer(IDOK);  // the notice
+    if (edited) {
+      ExtensionPortAssignmentsPage* page = s.stationNumbers();
+      QVERIFY(page != nullptr);
+      typeInto(OnlineSession::stationEdit(*page, 1), "2991");
+      ui.answer(IDYES);
+      ui.onDialog([](QDialog& saveAs) { saveAs.reject(); });
+    }
+    const int writes = s.writesOf(502);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    if (silent)
+      s.system.sim->faults().silence(qx::sim::Step::Any, qx::sim::kAlways);
+    else
+      s.system.sim->faults().dropLine(qx::sim::Step::SystemEnq, 1, 'R');
+    QTRY_VERIFY_WITH_TIMEOUT(sessionEnded(), 20000);
+
+    const QStringList seen = edited ? QStringList{notice, kSaveQuestion} : QStringList{notice};
+    QCOMPARE(ui.texts(), seen);
+    QCOMPARE(ui.dialogs().size(), edited ? 2 : 1);  // the password, the file
+    QVERIFY(!s.bridge->threadRunning());
+    QCOMPARE(s.writesOf(502), writes);
+    QVERIFY(!s.system.link.isOpen());
+    // 30 s of the link's time allowed to the silence, and the session ends soon after it.
+    if (silent) QVERIFY(elapsed.elapsed() < 3 * s.system.link.port().clock().waitMs(30000) + 2000);
+  }
+
+  // A download with refused reads and a send with a refused program say so in the status bar,
+  // and the line stays there while the thread idles.
+  void failuresOfATransferAreShownInTheStatusBar() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    s.system.sim->faults().refuseReads(0x00, 2);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    const QString notReceived =
+        "2 programs were not received; the Communication Events Log lists them.";
+    QTRY_COMPARE(s.dlg().paneText(1), notReceived);
+    QTest::qWait(50);  // idle passes leave it
+    QCOMPARE(s.dlg().paneText(1), notReceived);
+    QVERIFY(ui.texts().isEmpty());
+
+    g_ring_tones_modified = 1;  // 9803
+    s.system.sim->faults().writeAnswer({false, 0xFF, 0xFF}, 1);
+    s.command(kSend);
+    QVERIFY(s.bridge->waitForSendPass(20000));
+    QTRY_COMPARE(s.dlg().paneText(1),
+                 QString("1 program was not sent; the Communication Events Log lists it."));
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(g_ring_tones_modified.load(), 1);
+    ui.answer(IDNO);
+    s.command(kClose);
+    QCOMPARE(ui.texts(), QStringList{kSendQuestion});
+  }
+
+  // A connect to a silent system: after a moment a progress window offers Cancel, which breaks
+  // the connect off at once and quietly; the window is back as it was.
+  void aSilentConnectCanBeCancelled() {
+    connectionTiming().connectProgressMs = 0;
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    s.system.sim->faults().silence(qx::sim::Step::Any, qx::sim::kAlways);
+    ScriptedUi ui;
+    ui.onDialog(qx::test::connection::typePassword(qx::test::connection::kSystemPassword));
+    QElapsedTimer shown;
+    bool clicked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* progress = s.dlg().findChild<QProgressDialog*>(ConnectWait::kObjectName);
+      if (clicked || progress == nullptr || !progress->isVisible()) return;
+      QVERIFY(progress->isEnabled());
+      auto* cancel = progress->findChild<QPushButton*>();
+      QVERIFY(cancel != nullptr);
+      clicked = true;
+      shown.start();
+      QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    poll.start(20);
+    s.command(kOnline);
+    QVERIFY(clicked);
+    QVERIFY2(shown.elapsed() < 1000, qPrintable(QString::number(shown.elapsed())));
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(g_local_online.load(), 0);
+    QCOMPARE(g_session_active.load(), 0);
+    QVERIFY(!s.system.link.isOpen());
+    QVERIFY(s.dlg().isEnabled());
+    QVERIFY(s.dlg().findChild<QProgressDialog*>(ConnectWait::kObjectName) == nullptr);
+    connectionTiming() = ConnectionTiming{};
+  }
+
+  // What the installer types or clicks in the greyed window while the connection is made does
+  // not act once the session is up.
+  void inputDuringTheConnectIsDropped() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    ui.onDialog(qx::test::connection::typePassword(qx::test::connection::kSystemPassword));
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+      if (!s.dlg().isEnabled()) {
+        QTest::keyClick(&s.dlg(), Qt::Key_F4, Qt::AltModifier);
+        if (QAbstractButton* close = s.dlg().button(kClose))
+          QTest::mouseClick(close, Qt::LeftButton);
+      }
+    });
+    typing.start(5);
+    s.command(kOnline);
+    typing.stop();
+    QVERIFY(s.bridge->threadRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(g_all_ports_received.load() == 1 && g_receive_busy.load() == 0, 30000);
+    QCOMPARE(g_local_online.load(), 1);
+    QCOMPARE(ui.dialogs(), QStringList{"Password"});
+    QVERIFY(ui.texts().isEmpty());
+    s.command(kClose);
+  }
+
+  // An online utility waits for a slow system off the window's thread: the window paints on,
+  // takes no input meanwhile, and the system's answer is shown.
+  void aUtilityKeepsTheWindowPainting() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    // Each answer late, but within the (shortened) waits of the exchange.
+    for (auto step : {qx::sim::Step::LineGrant, qx::sim::Step::FrameAck, qx::sim::Step::SystemEnq,
+                      qx::sim::Step::UtilityReply})
+      s.system.sim->faults().delay(step, std::chrono::milliseconds(70), 1, 'O');
+    int ticks = 0;
+    bool disabledMeanwhile = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      ++ticks;
+      disabledMeanwhile = disabledMeanwhile || !s.dlg().isEnabled();
+    });
+    timer.start(10);
+    ui.answer(IDYES);  // "Are You Sure?"
+    ui.answer(IDOK);   // the system's answer
+    s.command(32813);  // Initialize CID Log
+    QCOMPARE(ui.texts(), (QStringList{"Are You Sure?", "Caller ID Logs have been Initialized."}));
+    QVERIFY(ticks >= 5);
+    QVERIFY(disabledMeanwhile);
+    QVERIFY(s.dlg().isEnabled());
+    QVERIFY(s.bridge->threadRunning());
+    ui.clear();
+    s.command(kClose);
+  }
+
+  // Close during the silence, Terminate Now: the thread's wait is broken at once and the window
+  // is free again within two seconds.
+  void closeDuringTheSilenceIsQuick() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    slowReads(s);
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    s.system.sim->faults().silence(qx::sim::Step::Any, qx::sim::kAlways);
+    QTest::qWait(50);
+    QVERIFY(g_receive_busy.load() == 1);
+    ui.onDialog(qx::test::connection::click(IDOK));  // Terminate Now
+    QElapsedTimer elapsed;
+    elapsed.start();
+    s.command(kClose);
+    QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QString::number(elapsed.elapsed())));
+    QCOMPARE(ui.dialogs(), (QStringList{"Password", "Download Termination Warning"}));
+    QVERIFY(ui.texts().isEmpty());
+    QVERIFY(sessionEnded());
+    QVERIFY(s.dlg().isEnabled());
+    QVERIFY(!s.bridge->threadRunning());
+  }
+};
+
+QTEST_MAIN(TestSessionLineFaults)
+#include "tst_session_line_faults_sim.moc"
