@@ -168,6 +168,8 @@ void SerialPort::Close() {
   m_path.clear();
   m_rate = 0;
   m_head = m_tail = 0;
+  // The silence allowed belongs to the session that set it.
+  m_silence_limit_ms = 0;
 }
 
 bool SerialPort::SetUp(long rate, char parity, int data_bits, int stop_bits) {
