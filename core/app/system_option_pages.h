@@ -36,7 +36,6 @@ enum RingSourceType : int {
 };
 
 inline constexpr int OPERATOR_COUNT = 4;
-inline constexpr int PBX_ACCESS_CODE_COUNT = 10;
 
 // The ring source as the table keeps "none".
 inline constexpr std::string_view kRingSourceNone = "65535";

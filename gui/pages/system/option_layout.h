@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 
 namespace qx::gui::options_layout {
 
@@ -22,6 +24,16 @@ inline QWidget* labelled(QGridLayout* grid, int row, int column, const char* lab
   grid->addWidget(text, row, column);
   grid->addWidget(control, row, column + 1);
   return control;
+}
+
+// A short edit: never squeezed below `chars` characters of text, nor stretched far beyond.
+inline QLineEdit* keepChars(QLineEdit* edit, int chars) {
+  const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+  const int width =
+      edit->fontMetrics().horizontalAdvance(QString(chars + 1, QLatin1Char('0'))) + 2 * frame + 4;
+  edit->setMinimumWidth(width);
+  edit->setMaximumWidth(2 * width);
+  return edit;
 }
 
 }  // namespace qx::gui::options_layout

@@ -17,10 +17,11 @@ namespace {
 
 constexpr int kCodeMaxChars = 2;
 constexpr int kCodeRows = 2;
+constexpr int kCodes = static_cast<int>(PBX_ACCESS_CODE_COUNT);
 
 constexpr PageField kCodeFields[] = {
     editField(1058, QX_TEXT_CELL(db.g_pbx_access_code[static_cast<std::size_t>(c.element)]))
-        .repeat(PBX_ACCESS_CODE_COUNT)
+        .repeat(kCodes)
         .maxLength(kCodeMaxChars)
         .raisesPageModified(SYS_PM_0610),
 };
@@ -36,17 +37,19 @@ void SystemPBXCodes::CreateControls(QWidget* window) {
   outer->addWidget(box);
   outer->addStretch();
   // Codes 0 and 1 in the first column, 2 and 3 in the second, ...
-  for (int code = 0; code < PBX_ACCESS_CODE_COUNT; ++code) {
+  for (int code = 0; code < kCodes; ++code) {
     auto* edit = makeControl<QLineEdit>(box, codeEditId(code));
     edit->setAlignment(Qt::AlignHCenter);
+    options_layout::keepChars(edit, kCodeMaxChars);
     const QByteArray label = QStringLiteral("Code %1").arg(code).toLatin1();
     options_layout::labelled(grid, code % kCodeRows, 2 * (code / kCodeRows), label.constData(),
                              edit);
   }
+  grid->setColumnStretch(2 * ((kCodes - 1) / kCodeRows) + 2, 1);  // the codes keep their width
 }
 
 bool SystemPBXCodes::checkPage() {
-  for (int code = 0; code < PBX_ACCESS_CODE_COUNT; ++code) {
+  for (int code = 0; code < kCodes; ++code) {
     const int id = codeEditId(code);
     const auto text = screenToTableText(fieldText(id));
     if (text && isPbxAccessCode(*text)) continue;

@@ -83,6 +83,7 @@ void SystemPagingOptions::CreateControls(QWidget* window) {
   labelled(options, 0, 4, "Type", makeControl<QComboBox>(box, IDC_SOURCE_TYPE));
   auto* extension = makeControl<QLineEdit>(box, IDC_SOURCE_EXTENSION);
   extension->setAlignment(Qt::AlignHCenter);
+  keepChars(extension, kSourceMaxChars);
   labelled(options, 0, 6, "Extension", extension);
 
   auto* trunks = boxGrid(window, "UNA/Ring Over Page Options (0203)", &box);
@@ -98,9 +99,9 @@ void SystemPagingOptions::CreateControls(QWidget* window) {
     trunks->addWidget(label, row, column);
     trunks->addWidget(makeControl<QComboBox>(box, unaListId(t)), row, column + 1);
   }
-  const int lastColumn = 2 * ((kTrunks - 1) / kTrunkRows);
-  trunks->addWidget(makeControl<QPushButton>(box, IDC_DISABLE_ALL, QStringLiteral("&Disable All")),
-                    (kTrunks - 1) % kTrunkRows + 1, lastColumn, 1, 2);
+  // Below the last trunk the model shows (afterLoad); the lists keep their width.
+  makeControl<QPushButton>(box, IDC_DISABLE_ALL, QStringLiteral("&Disable All"));
+  trunks->setColumnStretch(2 * ((kTrunks - 1) / kTrunkRows) + 2, 1);
 }
 
 bool SystemPagingOptions::OnInitDialog() {
@@ -151,6 +152,12 @@ void SystemPagingOptions::afterLoad() {
   for (int t = kTrunksQx1000 + 1; t <= kTrunks; ++t) {
     GetDlgItem(unaListId(t))->setVisible(qx2000);
     GetDlgItem(trunkLabelId(t))->setVisible(qx2000);
+  }
+  auto* button = GetDlgItem(IDC_DISABLE_ALL);
+  if (auto* grid = qobject_cast<QGridLayout*>(button->parentWidget()->layout())) {
+    const int last = qx2000 ? kTrunks : kTrunksQx1000;
+    grid->removeWidget(button);
+    grid->addWidget(button, (last - 1) % kTrunkRows + 1, 2 * ((last - 1) / kTrunkRows), 1, 2);
   }
   enableSource(fieldValue(IDC_SOURCE_TYPE));
 }

@@ -105,6 +105,7 @@ void SystemOptionsPPage::CreateControls(QWidget* window) {
     const QByteArray label = QStringLiteral("Operator %1").arg(i + 1).toLatin1();
     auto* edit = makeControl<QLineEdit>(box, kOperatorIds[i]);
     edit->setAlignment(Qt::AlignHCenter);
+    keepChars(edit, kOperatorMaxChars);
     labelled(operators, static_cast<int>(i) + 1, 0, label.constData(), edit);
   }
   operators->setRowStretch(5, 1);
