@@ -1,7 +1,9 @@
 // A full download of a factory QX2000 from the simulated system through the communication
-// thread, the system's line paced at 38,400 baud: the logon's system programs, then the stages
-// and the index loop until the thread goes idle. Reported against the line-rate bound (the bytes
-// the system sent, ten bits each) plus the pauses the pass loop itself takes.
+// thread, the line paced at 38,400 baud both ways: the logon's system programs, then the stages
+// and the index loop until the thread goes idle, with no group open, the System group open and
+// the Stations group open (the window asks for that group's stage first). Reported against the
+// two-way line bound: every byte on the line in either direction, ten bits each; the pauses of
+// the pass loop are shown beside it, not counted in the bound.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -56,7 +58,22 @@ class DiscardSink final : public qx::link::CommMessageSink {
   std::atomic<long> posted{0}, notices{0};
 };
 
+// The group the window has open when the download starts.
+enum OpenGroup { kNoGroup, kSystemGroup, kStationsGroup };
+
+void openGroup(int group) {
+  if (group == kSystemGroup) {
+    g_stage_request[qx::core::RECEIVE_STAGE_0101] = 1;
+    g_group_waiting[qx::core::WAITING_COS] = 1;
+  } else if (group == kStationsGroup) {
+    g_stage_request[qx::core::RECEIVE_STAGE_STATIONS] = 1;
+    g_group_waiting[qx::core::WAITING_STATIONS] = 1;
+  }
+}
+
 void BM_FullDownloadQx2000At38400(benchmark::State& state) {
+  const int group = static_cast<int>(state.range(0));
+  state.SetLabel(group == kNoGroup ? "no group" : group == kSystemGroup ? "System" : "Stations");
   const auto& store = qx::test::factoryStore(MODEL_QX2000);
   if (store.empty()) {
     state.SkipWithError("the factory store could not be built");
@@ -91,6 +108,7 @@ void BM_FullDownloadQx2000At38400(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     auto s = qx::programs::globalProgramSession(transport);
     qx::programs::ReceiveSystemPrograms(s, {});
+    openGroup(group);
     qx::link::CommunicationThread thread(setup);
     thread.start();
     while (!(g_all_ports_received == 1 && g_receive_busy == 0))
@@ -100,7 +118,7 @@ void BM_FullDownloadQx2000At38400(benchmark::State& state) {
     pauses += clock.pausedBefore(done);
 
     state.PauseTiming();
-    bytes += static_cast<double>(sim.bytesSent());
+    bytes += static_cast<double>(sim.bytesSent() + sim.bytesReceived());
     messages += static_cast<double>(sink.posted.load());
     thread.stopAndJoin();
     link.ReleaseSerialObjects();
@@ -111,14 +129,20 @@ void BM_FullDownloadQx2000At38400(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   if (n == 0) return;
   const double lineSeconds = bytes / n * 10.0 / kLineBaud;
-  state.counters["system_bytes"] = bytes / n;
-  state.counters["line_rate_bound_s"] = lineSeconds;
+  state.counters["line_bytes"] = bytes / n;
+  state.counters["two_way_bound_s"] = lineSeconds;
   state.counters["pass_pauses_s"] = pauses / n;
   state.counters["wall_s"] = wall / n;
-  state.counters["wall_over_bound"] = wall / n / (lineSeconds + pauses / n);
+  state.counters["wall_over_bound"] = wall / n / lineSeconds;
   state.counters["messages"] = messages / n;
 }
-BENCHMARK(BM_FullDownloadQx2000At38400)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_FullDownloadQx2000At38400)
+    ->Arg(kNoGroup)
+    ->Arg(kSystemGroup)
+    ->Arg(kStationsGroup)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -30,7 +30,11 @@ namespace {
 
 constexpr int kProbeMs = 5;
 
+// range(0): 1 opens the Stations group before the thread starts, as an installer who opens it
+// during the download does; its sheet is then refreshed as the stations' data comes.
 void BM_DialogLatencyDuringFullDownload(benchmark::State& state) {
+  const bool stationsOpen = state.range(0) == 1;
+  state.SetLabel(stationsOpen ? "Stations group open" : "no group open");
   const auto& store = qx::test::factoryStore(MODEL_QX2000);
   if (store.empty()) {
     state.SkipWithError("the factory store could not be built");
@@ -84,6 +88,10 @@ void BM_DialogLatencyDuringFullDownload(benchmark::State& state) {
         loop.quit();
     });
     done.start(1);
+    if (stationsOpen) {
+      const auto stations = dlg.services().commands.find(1002);
+      if (stations != dlg.services().commands.end() && stations->second) stations->second();
+    }
     dlg.services().startCommunicationThread();
     loop.exec();
     // The messages still queued are handled too.
@@ -109,6 +117,8 @@ void BM_DialogLatencyDuringFullDownload(benchmark::State& state) {
   if (worst >= 50) state.SkipWithError("the dialog stalled for 50 ms or more");
 }
 BENCHMARK(BM_DialogLatencyDuringFullDownload)
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -1,12 +1,14 @@
 // The link's coder and one whole read exchange.
 //  - Coder: payload bytes coded per second (run-length coding, DLE doubling, CRC, framing),
-//    and wire bytes per payload byte, for payloads like the programs' item streams.
+//    and wire bytes per payload byte, for payloads like the programs' item streams, with a plain
+//    memcpy of the same bytes as the floor.
 //  - Read exchange against the simulated system with its line paced at 38,400 baud: the time of
 //    one exchange as a ratio to the line-rate bound (every byte on the wire, both ways, at ten
 //    bits a byte; the exchange is half duplex).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstring>
 #include <random>
 
 #include "core/app/session_state.h"
@@ -95,6 +97,20 @@ void BM_CoderFactoryLike(benchmark::State& state) {
       static_cast<double>(wire) / static_cast<double>(items.size());
 }
 BENCHMARK(BM_CoderFactoryLike)->Arg(330)->Arg(2000)->Arg(12000);
+
+// The floor beside the coder's figure: a plain copy of the same payloads.
+void BM_MemcpyFloor(benchmark::State& state) {
+  const Bytes items = factoryLikeItems(static_cast<size_t>(state.range(0)), 11);
+  Bytes out(items.size());
+  for (auto _ : state) {
+    std::memcpy(out.data(), items.data(), items.size());
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(items.size()));
+}
+BENCHMARK(BM_MemcpyFloor)->Arg(330)->Arg(2000)->Arg(12000);
 
 void BM_CoderRandomUncoded(benchmark::State& state) {
   const Bytes items = randomItems(static_cast<size_t>(state.range(0)), 5);

@@ -5,14 +5,20 @@
 #include <cstring>
 #include <string>
 
+#include "core/datafile/data_file.h"
+#include "sim/sim_database.h"
 #include "sim/simulator.h"
 
 namespace {
 
 void usage() {
-  std::fprintf(stderr,
-               "usage: qxsim [--model QX1000|QX2000] [--baud 9600] [--password TEXT] [--modem]\n"
-               "             [--banner]\n");
+  std::fprintf(
+      stderr,
+      "usage: qxsim [--model QX1000|QX2000] [--region US|LA] [--baud 9600]\n"
+      "             [--password TEXT] [--modem] [--banner] [--data FILE.qxx]\n"
+      "             [--save FILE.qxx]\n"
+      "The system holds the factory data of its model and region, or with --data the\n"
+      "contents of a data file (its model wins); --save writes what it holds at the end.\n");
 }
 
 bool validBaud(int baud) {
@@ -22,10 +28,15 @@ bool validBaud(int baud) {
   return false;
 }
 
+int modelOf(const std::string& name) { return name == "QX1000" ? MODEL_QX1000 : MODEL_QX2000; }
+const char* nameOf(int model) { return model == MODEL_QX1000 ? "QX1000" : "QX2000"; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qx::sim::SimConfig config;
+  std::string dataFile;
+  std::string saveFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -50,6 +61,17 @@ int main(int argc, char** argv) {
       config.modem = true;
     } else if (arg == "--banner") {
       config.bootBanner = true;
+    } else if (arg == "--region" && hasValue) {
+      const std::string region = argv[++i];
+      if (region != "US" && region != "LA") {
+        std::fprintf(stderr, "qxsim: the region is US or LA, not \"%s\"\n", region.c_str());
+        return 2;
+      }
+      config.region = region == "LA" ? 'L' : 'U';
+    } else if (arg == "--data" && hasValue) {
+      dataFile = argv[++i];
+    } else if (arg == "--save" && hasValue) {
+      saveFile = argv[++i];
     } else {
       usage();
       return 2;
@@ -66,7 +88,24 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+  const int region = config.region == 'L' ? REGION_LATIN_AMERICA : REGION_US;
+  std::unique_ptr<qx::core::SystemDatabase> database;
+  if (dataFile.empty()) {
+    database = qx::sim::factoryDatabase(modelOf(config.model), region);
+  } else {
+    auto loaded = qx::sim::loadDataFile(dataFile, region);
+    if (!loaded.status.ok()) {
+      std::fprintf(stderr, "qxsim: %s\n", loaded.status.message.c_str());
+      return 1;
+    }
+    database = std::move(loaded.db);
+    config.model = nameOf(loaded.model);
+  }
+  const int model = modelOf(config.model);
+
   qx::sim::Simulator simulator(config);
+  qx::sim::storeDatabase(*database, model, simulator.store());
+  database.reset();
   const qx::core::Status status = simulator.start();
   if (!status) {
     std::fprintf(stderr, "qxsim: %s\n", status.message.c_str());
@@ -79,5 +118,15 @@ int main(int argc, char** argv) {
   int received = 0;
   sigwait(&signals, &received);
   simulator.stop();
+  if (!saveFile.empty()) {
+    const qx::core::Status saved =
+        qx::sim::saveDataFile(saveFile, simulator.store(), model, region);
+    if (!saved.ok()) {
+      std::fprintf(stderr, "qxsim: %s\n", saved.message.c_str());
+      return 1;
+    }
+    std::printf("Saved what the system holds to %s\n",
+                qx::datafile::dataFileName(saveFile).c_str());
+  }
   return 0;
 }

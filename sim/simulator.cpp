@@ -42,6 +42,11 @@ int speedToBaud(speed_t speed) {
   }
 }
 
+// The time one byte takes on a line of this rate: a start bit, eight data bits and a stop bit.
+SimDuration byteTimeAt(int baud) {
+  return baud > 0 ? SimDuration(std::chrono::nanoseconds(10'000'000'000LL / baud)) : SimDuration{};
+}
+
 std::string errorText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 bool isModemStep(Step step) { return step == Step::ModemReply || step == Step::ModemConnect; }
@@ -143,7 +148,36 @@ bool Simulator::send(Step step, std::uint8_t kind, Bytes bytes, bool isFrame, Si
   return true;
 }
 
+void Simulator::takeInput(const std::uint8_t* data, std::size_t length) {
+  const SimDuration byteTime = byteTimeAt(m_config.pacingBaud);
+  if (byteTime.count() == 0) {
+    processInput(data, length);
+    return;
+  }
+  // The pty hands over the PC's bytes at once; on a line each arrives once its ten bits did.
+  SimTime at = std::max(m_inNext, now());
+  for (std::size_t i = 0; i < length; ++i) {
+    at += byteTime;
+    m_in.push_back(PacedByte{data[i], at});
+  }
+  m_inNext = at;
+}
+
+void Simulator::deliverInput() {
+  const SimTime current = now();
+  std::uint8_t arrived[256];
+  while (!m_in.empty() && m_in.front().at <= current && !m_dropped) {
+    std::size_t n = 0;
+    while (n < sizeof arrived && !m_in.empty() && m_in.front().at <= current) {
+      arrived[n++] = m_in.front().byte;
+      m_in.pop_front();
+    }
+    processInput(arrived, n);
+  }
+}
+
 void Simulator::processInput(const std::uint8_t* data, std::size_t length) {
+  m_received += length;  // counted when the system has them, paced or not
   const bool checkRate = !m_modem && m_config.emulateBaud;
   const int rate = checkRate ? lineBaud() : 0;
   const auto toSystem = [this](std::uint8_t byte) { m_system->feed(byte); };
@@ -163,18 +197,16 @@ void Simulator::processInput(const std::uint8_t* data, std::size_t length) {
 
 void Simulator::flushOutput() {
   const SimTime current = now();
-  const SimDuration byteTime =
-      m_config.pacingBaud > 0
-          ? SimDuration(std::chrono::nanoseconds(10'000'000'000LL / m_config.pacingBaud))
-          : SimDuration{};
+  const SimDuration byteTime = byteTimeAt(m_config.pacingBaud);
   while (!m_out.empty() && !m_dropped) {
     Pending& front = m_out.front();
     if (front.notBefore > current) return;
     std::size_t allowed = front.bytes.size() - front.sent;
     if (byteTime.count() > 0) {
+      // A byte is released once its ten bits would have left: m_paceNext is its slot's start.
       m_paceNext = std::max(m_paceNext, front.notBefore);
-      if (m_paceNext > current) return;
-      allowed = std::min<std::size_t>(allowed, 1 + (current - m_paceNext) / byteTime);
+      if (m_paceNext + byteTime > current) return;
+      allowed = std::min<std::size_t>(allowed, (current - m_paceNext) / byteTime);
     }
     const ssize_t written = write(m_master, front.bytes.data() + front.sent, allowed);
     if (written <= 0) return;  // the PC's input is full; try again later
@@ -189,28 +221,39 @@ void Simulator::flushOutput() {
   }
 }
 
-int Simulator::pollTimeoutMs() const {
-  if (m_out.empty()) return kIdlePollMs;
-  const SimDuration wait = m_out.front().notBefore - now();
-  if (wait <= SimDuration{}) return 1;
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
-  return static_cast<int>(std::clamp<long long>(ms, 1, kIdlePollMs));
+SimDuration Simulator::pollTimeout() const {
+  constexpr SimDuration kIdle = std::chrono::milliseconds(kIdlePollMs);
+  const SimTime current = now();
+  SimDuration wait = kIdle;
+  if (!m_in.empty()) wait = std::min(wait, m_in.front().at - current);
+  if (!m_out.empty()) {
+    SimTime due = m_out.front().notBefore;
+    if (m_config.pacingBaud > 0) due = std::max(due, m_paceNext) + byteTimeAt(m_config.pacingBaud);
+    wait = std::min(wait, due - current);
+  }
+  return std::max(wait, SimDuration{});
 }
 
 void Simulator::run() {
   while (!m_stopRequested && !m_dropped) {
-    const bool due = !m_out.empty() && m_out.front().notBefore <= now() &&
-                     (m_config.pacingBaud == 0 || m_paceNext <= now());
+    const SimDuration wait = pollTimeout();
+    // Output that is due now but was refused waits for room (POLLOUT); paced bytes wait for
+    // their time with a sub-millisecond timeout.
+    const bool due = !m_out.empty() && wait == SimDuration{};
     pollfd fd{m_master, static_cast<short>(POLLIN | (due ? POLLOUT : 0)), 0};
-    const int ready = poll(&fd, 1, due ? kIdlePollMs : pollTimeoutMs());
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        due ? SimDuration(std::chrono::milliseconds(kIdlePollMs)) : wait);
+    const timespec timeout{static_cast<time_t>(ns.count() / 1'000'000'000),
+                           static_cast<long>(ns.count() % 1'000'000'000)};
+    const int ready = ppoll(&fd, 1, &timeout, nullptr);
     if (ready > 0 && (fd.revents & POLLIN)) {
       std::uint8_t buffer[4096];
       const ssize_t got = read(m_master, buffer, sizeof buffer);
       if (got > 0) {
-        processInput(buffer, static_cast<std::size_t>(got));
-        m_received += static_cast<std::size_t>(got);
+        takeInput(buffer, static_cast<std::size_t>(got));
       }
     }
+    deliverInput();
     if (m_dropped) break;
     if (m_system->insideFrame() && now() - m_lastInput > m_config.frameTimeout) {
       m_system->forgetStalledFrame();

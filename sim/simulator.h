@@ -82,7 +82,9 @@ class Simulator final : private Line {
   void run();
   void processInput(const std::uint8_t* data, std::size_t length);
   void flushOutput();
-  int pollTimeoutMs() const;
+  SimDuration pollTimeout() const;
+  void takeInput(const std::uint8_t* data, std::size_t length);
+  void deliverInput();
   int lineBaud() const;
   void dropLine();
   void closeLine();
@@ -113,6 +115,13 @@ class Simulator final : private Line {
   std::deque<Pending> m_out;
   std::size_t m_outBytes = 0;
   SimTime m_paceNext{};
+  // With pacing, the PC's bytes as they arrive at the end of their ten-bit time.
+  struct PacedByte {
+    std::uint8_t byte;
+    SimTime at;
+  };
+  std::deque<PacedByte> m_in;
+  SimTime m_inNext{};
   SimTime m_lastInput{};
   std::size_t m_received = 0;
 };

@@ -276,13 +276,20 @@ bool CommunicationThread::pass() {
   // 4.
   if (!stopping() && !comm.g_stage_done[RECEIVE_STAGE_TOLL].load()) post(WM_COMM_TOLL_MENU);
   // 5. The on-demand stages; a stage that runs may request its successor for this same pass.
-  for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage)
-    if (!stopping() && stageDue(stage)) runStage(stage);
-  // 6. One stage left over is requested for the next pass; with all done, the other ports.
-  if (!stopping()) {
+  // 6. A stage left over (a group opened meanwhile broke the chain) is requested in the
+  // fallback order and served at once: the line never waits for the next pass between two
+  // stages. With all done, the other ports.
+  // Each round marks at least one stage done, so the rounds are bounded by the stages.
+  for (int round = 0; round <= RECEIVE_STAGE_COUNT && !stopping(); ++round) {
+    for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage)
+      if (!stopping() && stageDue(stage)) runStage(stage);
+    if (stopping()) break;
     requestFallbackStage();
-    if (allStagesDone() && !comm.g_all_ports_received.load()) indexLoop();
+    bool due = false;
+    for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage) due = due || stageDue(stage);
+    if (!due) break;
   }
+  if (!stopping() && allStagesDone() && !comm.g_all_ports_received.load()) indexLoop();
   // 7. Reload the open pages after a re-receive.
   if (comm.g_undo_after_rereceive.load() == 2) {
     pause(m_setup.timing.short_ms);

@@ -86,10 +86,7 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
 };
 
 CommBridge::CommBridge(CProgrammingMainDlg& dlg, ShellServices& services)
-    : QObject(&dlg),
-      m_dlg(dlg),
-      m_services(services),
-      m_hooks(std::make_unique<Hooks>(*this)) {
+    : QObject(&dlg), m_dlg(dlg), m_services(services), m_hooks(std::make_unique<Hooks>(*this)) {
   setObjectName(QStringLiteral("CommBridge"));
 }
 
@@ -145,7 +142,23 @@ void CommBridge::runCommand(int id) {
 
 // ---- From the thread: queued to the dialog's thread, in order ----
 
+namespace {
+
+constexpr int kProgressIntervalMs = 50;
+
+int progressSlot(CommMessage message) {
+  if (message == WM_COMM_RECEIVE_PROGRESS) return 0;
+  if (message == WM_COMM_SEND_PROGRESS) return 1;
+  return -1;
+}
+
+}  // namespace
+
 void CommBridge::post(CommMessage message) {
+  // A progress message already on its way shows the newest counts when it runs.
+  if (const int slot = progressSlot(message); slot >= 0) {
+    if (m_progressQueued[static_cast<std::size_t>(slot)].exchange(true)) return;
+  }
   QMetaObject::invokeMethod(
       this, [this, message] { handle(message); }, Qt::QueuedConnection);
 }
@@ -167,10 +180,8 @@ void CommBridge::handle(CommMessage message) {
       OnCommPortStatus();
       break;
     case WM_COMM_SEND_PROGRESS:
-      OnCommSendProgress();
-      break;
     case WM_COMM_RECEIVE_PROGRESS:
-      OnCommReceiveProgress();
+      progressArrived(message);
       break;
     case WM_COMM_UNDO:
       OnCommUndo();
@@ -272,6 +283,30 @@ void showProgress(CProgrammingMainDlg& dlg, const ProgressDisplay& d) {
   if (g_progress_bar_2) g_progress_bar_2->setValue(d.percent);
 }
 }  // namespace
+
+void CommBridge::progressArrived(CommMessage message) {
+  const auto slot = static_cast<std::size_t>(progressSlot(message));
+  m_progressQueued[slot] = false;
+  m_progressDue[slot] = true;
+  if (!m_progressShown.isValid() || m_progressShown.elapsed() >= kProgressIntervalMs) {
+    showDueProgress();
+    return;
+  }
+  if (m_progressTimerArmed) return;
+  m_progressTimerArmed = true;
+  const int wait = kProgressIntervalMs - static_cast<int>(m_progressShown.elapsed());
+  QTimer::singleShot(std::max(wait, 0), this, [this] {
+    m_progressTimerArmed = false;
+    showDueProgress();
+  });
+}
+
+void CommBridge::showDueProgress() {
+  if (m_progressDue[0]) OnCommReceiveProgress();
+  if (m_progressDue[1]) OnCommSendProgress();
+  m_progressDue = {};
+  m_progressShown.restart();
+}
 
 void CommBridge::OnCommSendProgress() {
   showProgress(m_dlg, sendProgress(g_changed_program_count, g_programs_left_to_send));

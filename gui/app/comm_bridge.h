@@ -8,7 +8,10 @@
 // The bridge is installed with the shell's extensions and fills the hooks
 // startCommunicationThread, stopCommunicationThread and waitForSendPass, and the commands Send
 // (1012), Receive all (1150) and the Tools utilities (32819, 32801, 32813, 32812, 32814).
+#include <QElapsedTimer>
 #include <QObject>
+#include <array>
+#include <atomic>
 #include <memory>
 
 #include "core/programs/link_transport.h"
@@ -70,12 +73,21 @@ class CommBridge final : public QObject, private qx::link::CommMessageSink {
 
   void runCommand(int id);
   void pump(int ms);
+  // Progress reaches the window at most every kProgressIntervalMs; the latest value always
+  // follows, so the final one is never lost.
+  void progressArrived(qx::link::CommMessage message);
+  void showDueProgress();
 
   CProgrammingMainDlg& m_dlg;
   ShellServices& m_services;
   std::unique_ptr<Hooks> m_hooks;
   std::unique_ptr<qx::link::CommunicationThread> m_thread;
   qx::link::CommThreadTiming m_timing;
+  // Receive (0) and send (1) progress: one queued call each at a time, whatever the thread posts.
+  std::array<std::atomic<bool>, 2> m_progressQueued{};
+  std::array<bool, 2> m_progressDue{};
+  QElapsedTimer m_progressShown;
+  bool m_progressTimerArmed = false;
 };
 
 }  // namespace qx::gui

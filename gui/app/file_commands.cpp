@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <mutex>
@@ -132,9 +133,21 @@ bool DataFileCommands::shownGroupStored() const {
   return !store || store();
 }
 
-bool DataFileCommands::changesToSave() const {
+// The T1/E1, T1, E1 and MFC timers (0405 to 0408): Save does not ask to send them; Open, Close,
+// Exit and the save on exit count them.
+constexpr int kSaveLeavesOut[] = {19, 20, 21, 22};
+
+bool DataFileCommands::changesToSave() const { return unsavedChanges(kSaveLeavesOut); }
+
+bool DataFileCommands::unsavedChanges(std::span<const int> leftOut) const {
   callIf(m_dlg.services().foldStationChangeFlags);
-  return g_page_modified.any() || g_slot_station_modified.any() || g_slot_trunk_modified.any() ||
+  bool pageChanged = false;
+  for (std::size_t i = 0; i < g_page_modified.size(); ++i) {
+    const bool counted =
+        std::find(leftOut.begin(), leftOut.end(), static_cast<int>(i)) == leftOut.end();
+    if (counted && g_page_modified[i] != 0) pageChanged = true;
+  }
+  return pageChanged || g_slot_station_modified.any() || g_slot_trunk_modified.any() ||
          g_slot_t1e1_modified.any() || g_ring_tones_modified == 1 || g_ring_sets_modified == 1 ||
          g_passwords_modified == 1 || g_file_data_unsent != 0;
 }
@@ -195,7 +208,8 @@ bool DataFileCommands::OnFileSaveAs() {
 
 void DataFileCommands::SaveOnExit() {
   if (deferSave(PENDING_SAVE_ON_EXIT, QStringLiteral("File Save on Exit Pending"))) return;
-  if (changesToSave()) callIf(m_dlg.services().send);
+  // Close and Exit asked to send every change: the timers Save leaves out go too.
+  if (unsavedChanges()) callIf(m_dlg.services().send);
   PromptSaveDataFile();
 }
 
@@ -361,7 +375,7 @@ void DataFileCommands::openWithoutSession() {
 }
 
 void DataFileCommands::openOverOfflineSession() {
-  if (changesToSave()) {
+  if (unsavedChanges()) {
     const int answer = AfxMessageBox(
         QStringLiteral("Would you like to save the changes you have made to the program?"),
         MB_YESNOCANCEL);

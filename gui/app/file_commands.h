@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <span>
 
 #include "core/app/program_selection.h"
 #include "core/datafile/data_file.h"
@@ -53,7 +54,10 @@ class DataFileCommands : public QObject {
   bool deferSave(int pendingOp, const QString& pendingText);
   bool deferWhileBusy(int pendingOp, const QString& pendingText, const QString& whileReceiving,
                       const QString& whileSending);
+  // Save's and Save As's question: every change but those the save leaves to Send.
   bool changesToSave() const;
+  // Open's and the save on exit's: every change, `leftOut` entries of g_page_modified aside.
+  bool unsavedChanges(std::span<const int> leftOut = {}) const;
   bool shownGroupStored() const;
   void showConnectionText();
   QString chooseFileToOpen();

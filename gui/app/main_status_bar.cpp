@@ -1,6 +1,7 @@
 #include "gui/app/main_status_bar.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "gui/app/programming_main_dlg.h"
 #include "gui/framework/control_id.h"
@@ -27,7 +28,9 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QFrame(parent) {
 }
 
 void MainStatusBar::setPaneText(int pane, const QString& text) {
-  if (pane >= 0 && pane < 4) m_panes[pane]->setText(text);
+  if (pane < 0 || pane >= 4 || m_panes[pane]->text() == text) return;
+  m_panes[pane]->setText(text);
+  updateGeometry();
 }
 
 QString MainStatusBar::paneText(int pane) const {
@@ -42,6 +45,28 @@ void MainStatusBar::setPanes(int outerWidth) {
   for (int i = 0; i < 4; ++i) {
     m_panes[i]->setGeometry(left, 0, std::max(0, m_edges[i] - left), height());
     left = m_edges[i];
+  }
+}
+
+QSize MainStatusBar::sizeHint() const {
+  std::array<int, 4> need{};
+  int height = minimumHeight();
+  for (int i = 0; i < 4; ++i) {
+    const QSize hint = m_panes[i]->sizeHint();
+    if (!m_panes[i]->text().isEmpty()) need[i] = hint.width();
+    height = std::max(height, hint.height());
+  }
+  // The edges follow the outer width; the bar itself spans the client width.
+  const QWidget* dialog = window();
+  const int frame = dialog->frameGeometry().width() - dialog->width();
+  // The narrowest outer width, in steps of the quarter the edges are made of, that fits them all.
+  for (int outer = 4;; outer += 4) {
+    const auto edges = statusPaneEdges(outer);
+    const int widths[] = {edges[0], edges[1] - edges[0], edges[2] - edges[1],
+                          outer - frame - edges[2]};
+    bool fits = true;
+    for (int i = 0; i < 4; ++i) fits = fits && widths[i] >= need[i];
+    if (fits) return {outer - frame, height};
   }
 }
 

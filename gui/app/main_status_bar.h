@@ -1,5 +1,6 @@
 #pragma once
-// The main dialog's status bar: four panes whose right edges follow the dialog's width.
+// The main dialog's status bar: four panes whose right edges follow the dialog's width. It asks
+// for the width at which every pane shows its whole text, so the dialog grows rather than cut one.
 #include <QFrame>
 #include <array>
 
@@ -18,6 +19,9 @@ class MainStatusBar : public QFrame {
   std::array<int, 4> paneEdges() const { return m_edges; }
   // Lays the panes out for a dialog of this outer width.
   void setPanes(int outerWidth);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

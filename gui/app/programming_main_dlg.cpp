@@ -20,7 +20,9 @@
 #include "gui/app/button_icons.h"
 #include "gui/app/main_status_bar.h"
 #include "gui/dialogs/common/edit_ex.h"
+#include "gui/framework/content_scroll_area.h"
 #include "gui/framework/property_sheet.h"
+#include "gui/framework/text_fit.h"
 
 namespace qx::gui {
 
@@ -110,6 +112,8 @@ void runShellExtensions(CProgrammingMainDlg& dlg, ShellServices& services) {
 
 CProgrammingMainDlg::CProgrammingMainDlg(QWidget* parent)
     : Dialog(909, parent), m_pages(PageList::MainDialog) {
+  // It grows to the largest page shown and does not jump back with every smaller one.
+  setWindowFit(WindowFit::NeverShrink);
   setWindowTitle(titleNoSession());
   setWindowIcon(qx::gui::buttonIcon(128));
   g_exit_confirmed = 0;
@@ -202,10 +206,12 @@ void CProgrammingMainDlg::CreateControls() {
   auto* edit1023 = makeControl<QLineEdit>(body, 1023);
   edit1023->setReadOnly(true);
   edit1023->setMaximumWidth(90);
+  keepTextWhole(edit1023);
   toolbar->addWidget(edit1023);
   m_editHeader[4] = makeControl<CEditEx>(body, 1024);
   m_editHeader[4]->setReadOnly(true);
   m_editHeader[4]->setMaximumWidth(90);
+  keepTextWhole(m_editHeader[4]);
   toolbar->addWidget(m_editHeader[4]);
   toolbar->addStretch(1);
   grid->addLayout(toolbar, 0, 0, 1, 2);
@@ -227,6 +233,7 @@ void CProgrammingMainDlg::CreateControls() {
     m_editHeader[i] = makeControl<CEditEx>(body, 1025 + i);
     m_editHeader[i]->setReadOnly(true);
     m_editHeader[i]->setMinimumWidth(headerWidths[i]);
+    keepTextWhole(m_editHeader[i]);
     header->addWidget(m_editHeader[i]);
   }
   header->addStretch(1);
@@ -254,6 +261,7 @@ void CProgrammingMainDlg::CreateControls() {
   for (int id : {1969, 1971, 1972, 1973, 1970, 5436}) {
     auto* e = makeControl<QLineEdit>(body, id);
     e->setMaximumWidth(48);
+    keepTextWhole(e);
     top->addWidget(e);
   }
   top->addWidget(makeControl<QCheckBox>(body, 1915, QString()));
@@ -266,11 +274,15 @@ void CProgrammingMainDlg::CreateControls() {
   top->addStretch(1);
   grid->addLayout(top, 2, 1);
 
-  // The work area: the picture until a group is opened; the group sheets go here.
+  // The work area: the picture until a group is opened; the group sheets go here. The dialog
+  // grows to the sheet's largest page shown; a page larger than the screen scrolls.
   auto* work = makeControl<QFrame>(body, 5718);
   work->setFrameShape(QFrame::StyledPanel);
-  work->setMinimumSize(480, 300);
-  grid->addWidget(work, 3, 1);
+  auto* scroll = new ContentScrollArea(body);
+  scroll->setObjectName(QStringLiteral("work area scroll"));
+  scroll->setLeastSize(QSize(480, 300));
+  scroll->setContents(work);
+  grid->addWidget(scroll, 3, 1);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(3, 1);
 
@@ -281,6 +293,9 @@ void CProgrammingMainDlg::CreateControls() {
   g_progress_bar_2->setTextVisible(false);
   g_progress_bar_2->setRange(0, 100);
   g_progress_bar_2->setValue(0);
+  // The bar lies over pane 2 with two pixels above and below.
+  m_wndStatusBar->setMinimumHeight(
+      std::max(m_wndStatusBar->minimumHeight(), g_progress_bar_2->sizeHint().height() + 4));
 }
 
 void CProgrammingMainDlg::DoDataExchange(DataExchange& dx) {

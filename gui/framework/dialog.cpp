@@ -11,6 +11,7 @@ void Dialog::Create() {
   m_created = true;
   CreateControls();
   OnInitDialog();
+  fitWindowToContents(this, m_fit);
 }
 
 int Dialog::DoModal() {

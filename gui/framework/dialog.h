@@ -1,11 +1,13 @@
 #pragma once
 // Our dialog base: a template of controls built once, data exchange, and the OK/Cancel actions
-// that Enter, Esc and the close box reach. Modal runs go through the dialog seam.
+// that Enter, Esc and the close box reach. Modal runs go through the dialog seam. A dialog takes
+// the size its controls and title need (window_fit.h).
 #include <QDialog>
 
 #include "gui/framework/control_id.h"
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/ui_seam.h"
+#include "gui/framework/window_fit.h"
 
 namespace qx::gui {
 
@@ -15,6 +17,9 @@ class Dialog : public QDialog {
   explicit Dialog(int templateId, QWidget* parent = nullptr);
 
   int templateId() const { return m_templateId; }
+
+  // How the dialog follows its contents' size; set before Create.
+  void setWindowFit(WindowFit fit) { m_fit = fit; }
 
   // Builds the controls and runs OnInitDialog once; DoModal does it itself.
   void Create();
@@ -45,6 +50,7 @@ class Dialog : public QDialog {
 
  private:
   int m_templateId;
+  WindowFit m_fit = WindowFit::Exact;
   bool m_created = false;
   bool m_ended = false;
 };

@@ -73,4 +73,10 @@ bool runFocusedFieldCheck(QWidget* scope) {
   return true;
 }
 
+FocusChecksSuspended::FocusChecksSuspended() : m_wasRunning(g_check_running) {
+  g_check_running = true;
+}
+
+FocusChecksSuspended::~FocusChecksSuspended() { g_check_running = m_wasRunning; }
+
 }  // namespace qx::gui

@@ -19,4 +19,17 @@ void installFocusCheck(QWidget* control, FocusCheck check);
 // True when there is none, it passed, or a check is already running.
 bool runFocusedFieldCheck(QWidget* scope);
 
+// No check runs while one of these lives: a window being torn down loses its focus field
+// without the user leaving it, and its controls are half gone.
+class FocusChecksSuspended {
+ public:
+  FocusChecksSuspended();
+  ~FocusChecksSuspended();
+  FocusChecksSuspended(const FocusChecksSuspended&) = delete;
+  FocusChecksSuspended& operator=(const FocusChecksSuspended&) = delete;
+
+ private:
+  bool m_wasRunning;
+};
+
 }  // namespace qx::gui

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "gui/framework/focus_check.h"
 #include "gui/framework/property_sheet.h"
 
 namespace qx::gui {
@@ -13,6 +14,7 @@ PropertyPage::~PropertyPage() {
   // The page's own part is gone already: its window goes without telling it.
   m_destroying = true;
   if (m_sheet != nullptr) m_sheet->forgetPage(this);
+  const FocusChecksSuspended teardown;
   delete m_window.data();
 }
 
@@ -65,6 +67,7 @@ void PropertyPage::createWindow(QWidget* host) {
 void PropertyPage::destroyWindow() {
   if (m_window == nullptr) return;
   if (!m_destroying) OnDestroyWindow();
+  const FocusChecksSuspended teardown;
   delete m_window.data();
   m_window = nullptr;
 }

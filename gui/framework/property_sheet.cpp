@@ -9,6 +9,7 @@
 
 #include "gui/framework/focus_check.h"
 #include "gui/framework/ui_seam.h"
+#include "gui/framework/window_fit.h"
 
 namespace qx::gui {
 
@@ -124,7 +125,10 @@ void PropertySheet::Create(QWidget* parent) {
 }
 
 int PropertySheet::DoModal() {
-  if (!m_created) build(true);
+  if (!m_created) {
+    build(true);
+    fitWindowToContents(this);
+  }
   setResult(0);
   return runModalDialog(*this);
 }

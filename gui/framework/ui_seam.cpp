@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <vector>
 
+#include "gui/framework/window_fit.h"
+
 namespace qx::gui {
 namespace {
 
@@ -90,6 +92,7 @@ int showRealMessage(const MessageRequest& request) {
   }
   for (const Choice& c : choices) box.addButton(c.button);
   box.setDefaultButton(choices.front().button);  // the first button is the default, as there
+  makeRoomForTitle(box);
   box.exec();
   const auto pressed = box.standardButton(box.clickedButton());
   for (const Choice& c : choices) {

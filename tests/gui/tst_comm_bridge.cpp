@@ -1,6 +1,7 @@
 // The communication thread bridged to the main dialog: progress in pane 1 and the bar, the
 // refresh of the waiting group, notices, the thread's messages handled on the dialog's thread
 // in order, and Exit stopping the thread before it touches the line.
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTest>
 #include <QThread>
@@ -121,6 +122,28 @@ class TestCommBridge : public QObject {
     CommBridge::of(*f.dlg)->showNotice({TEXT_LINE_LOST_SENDING, true});
     QCOMPARE(ui.texts(), (QStringList{"Refused.", TEXT_LINE_LOST_SENDING}));
     QCOMPARE(closes, 1);
+  }
+
+  // A download posts about 1,800 progress messages: the window shows at most one every 50 ms,
+  // and the last value always.
+  void aBurstOfProgressIsShownSparinglyAndEndsOnTheLastValue() {
+    MainDialogFixture f;
+    g_local_online = 1;
+    CommBridge* bridge = CommBridge::of(*f.dlg);
+    QVERIFY(bridge && g_progress_bar_2);
+    int shown = 0;
+    QObject::connect(g_progress_bar_2, &QProgressBar::valueChanged, [&] { ++shown; });
+    QElapsedTimer clock;
+    clock.start();
+    g_receive_blocks_total = 1000;
+    for (int left = 999; left >= 100; --left) {
+      g_receive_blocks_left = left;
+      bridge->handle(WM_COMM_RECEIVE_PROGRESS);
+    }
+    const qint64 burstMs = clock.elapsed();
+    QTRY_COMPARE(f.dlg->paneText(1), QString("Receiving 900 of 1000"));
+    QCOMPARE(g_progress_bar_2->value(), 90);
+    QVERIFY2(shown <= 2 + burstMs / 50, qPrintable(QString::number(shown)));
   }
 
   void threadsMessagesAreHandledOnTheDialogsThreadInOrder() {

@@ -313,6 +313,48 @@ class TestFileCommands : public QObject {
     }
   }
 
+  // Save's send question leaves out the T1/E1, T1, E1 and MFC timers (entries 19 to 22): the
+  // file is written without it and the change still waits for Send. Open counts them.
+  void saveLeavesTheTrunkCardTimersToSend() {
+    for (int entry : {19, 20, 21, 22}) {
+      qx::test::resetAppGlobals();
+      ScriptedUi ui;
+      g_system_model = MODEL_QX2000;
+      g_local_online = 1;
+      g_session_active = 1;
+      m_dlg->m_strSoftwareVersion = "FILE";
+      const QString path = writeFile("connected.qxx", "Before");
+      g_status_no_data_file = path.toStdString();
+      g_database.g_system_identification.name = "Written";
+      g_page_modified[static_cast<std::size_t>(entry)] = 1;
+      m_dlg->OnCommand(1143);
+      QVERIFY2(ui.boxes().isEmpty(), qPrintable(ui.texts().join('|')));
+      auto db = std::make_unique<SystemDatabase>();
+      qx::datafile::FileSession s;
+      const auto read = qx::datafile::openDataFile(path.toStdString(), *db, s, {});
+      QVERIFY2(read.status.ok(), read.status.message.c_str());
+      QCOMPARE(QString::fromStdString(db->g_system_identification.name), QString("Written"));
+      QCOMPARE(g_page_modified[static_cast<std::size_t>(entry)].load(), 1);
+    }
+
+    // The System Timers' entry is asked about.
+    g_page_modified[15] = 1;
+    ScriptedUi asked;
+    asked.answer(IDNO);
+    m_dlg->OnCommand(1143);
+    QCOMPARE(asked.texts(), QStringList{"Changes have been made to the program data.\nWould you "
+                                        "like to send those changes to the system?"});
+
+    qx::test::resetAppGlobals();
+    startOfflineSession(*m_dlg);
+    g_page_modified[20] = 1;
+    ScriptedUi opening;
+    opening.answer(IDCANCEL);
+    m_dlg->OnCommand(1142);
+    QCOMPARE(opening.texts(),
+             QStringList{"Would you like to save the changes you have made to the program?"});
+  }
+
   // While the thread receives, Save asks once and waits as a deferred command.
   void saveWhileReceivingIsDeferred() {
     ScriptedUi ui;

@@ -168,7 +168,7 @@ class TestMainDialog : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(f.dlg.get()));
     // The panes follow the outer width, frame included.
     const int frame = f.dlg->frameGeometry().width() - f.dlg->width();
-    f.dlg->resize(width - frame, 600);
+    f.dlg->setFixedSize(width - frame, 600);  // its size is fixed: only code sets it
     QCOMPARE(f.dlg->frameGeometry().width(), width);
     const auto shown = f.dlg->statusBar()->paneEdges();
     QCOMPARE(QList<int>(shown.begin(), shown.end()), edges);

@@ -1,6 +1,6 @@
 // The on-demand stages: their chaining in one pass, the group the installer opened meanwhile
-// served first, the stages it skipped picked up one per pass in the fallback order, and the
-// messages of a stage in their order.
+// served first, the stages it skipped picked up in the fallback order within the same pass, and
+// the messages of a stage in their order.
 #include <algorithm>
 #include <mutex>
 
@@ -66,7 +66,7 @@ TEST_F(StageOrderTest, EveryStageRunsInChainOrderWithinTheFirstPass) {
   for (const Done& x : d) EXPECT_EQ(x.pass, 0) << x.stage;
 }
 
-TEST_F(StageOrderTest, VoiceMailOpenedDuringTheDownloadIsServedFirstThenTheRestOnePerPass) {
+TEST_F(StageOrderTest, VoiceMailOpenedDuringTheDownloadIsServedFirstThenTheRestAtOnce) {
   // The installer opened the Voice Mail group before the thread's first pass.
   g_stage_request[RECEIVE_STAGE_VOICE_MAIL] = 1;
   connect(MODEL_QX2000);
@@ -81,8 +81,8 @@ TEST_F(StageOrderTest, VoiceMailOpenedDuringTheDownloadIsServedFirstThenTheRestO
       RECEIVE_STAGE_1704, RECEIVE_STAGE_1101};
   EXPECT_EQ(stagesOf(d), expected);
   ASSERT_EQ(d.size(), expected.size());
-  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(d[i].pass, 0) << d[i].stage;
-  for (std::size_t i = 7; i < d.size(); ++i) EXPECT_EQ(d[i].pass, d[i - 1].pass + 1) << d[i].stage;
+  // The stages the open group made wait follow in the same pass: the line never waits a pass.
+  for (const Done& x : d) EXPECT_EQ(x.pass, 0) << x.stage;
 }
 
 TEST_F(StageOrderTest, TollStageTellsTheMenuAroundItsDownloadThenRefreshesAndUndoes) {

@@ -40,6 +40,32 @@ TEST(Crc16, CheckValueAndTheRunMarkerRule) {
   EXPECT_NE(Crc16Xmodem(Bytes{0x41, 0x10}, 0x20), Crc16Xmodem(Bytes{0x41}));
 }
 
+// The polynomial bit by bit, the way the check value is defined.
+uint16_t bitwiseCrc(const Bytes& data) {
+  uint32_t crc = 0;
+  for (uint8_t b : data) {
+    crc ^= static_cast<uint32_t>(b) << 8;
+    for (int bit = 0; bit < 8; ++bit) {
+      crc <<= 1;
+      if (crc & 0x10000) crc ^= 0x11021;
+    }
+  }
+  return static_cast<uint16_t>(crc);
+}
+
+TEST(Crc16, TheByteTableEqualsThePolynomialForEveryByteValue) {
+  // Every value alone and after a prefix, so each table entry meets a nonzero CRC too.
+  for (int v = 0; v < 256; ++v) {
+    const Bytes one{static_cast<uint8_t>(v)};
+    EXPECT_EQ(Crc16Xmodem(one), bitwiseCrc(one)) << v;
+    const Bytes two{0xA5, 0x3C, static_cast<uint8_t>(v), 0x03};
+    EXPECT_EQ(Crc16Xmodem(two), bitwiseCrc(two)) << v;
+  }
+  Bytes all;
+  for (int v = 0; v < 256; ++v) all.push_back(static_cast<uint8_t>(v));  // no DLE before an ESC
+  EXPECT_EQ(Crc16Xmodem(all), bitwiseCrc(all));
+}
+
 TEST(Frames, GoldenFramesOnTheWire) {
   struct Case {
     const char* what;

@@ -186,7 +186,7 @@ TEST(SimFaults, DelayedAnswerWaitsForTheClock) {
   EXPECT_EQ(f.line->read(3), text("\r\n>"));
 }
 
-TEST(SimFaults, PacingSendsOneBytePerCharacterTime) {
+TEST(SimFaults, PacingTakesOneCharacterTimePerByteBothWays) {
   auto clock = std::make_shared<ManualClock>();
   SimConfig config;
   config.clock = clock;
@@ -195,10 +195,13 @@ TEST(SimFaults, PacingSendsOneBytePerCharacterTime) {
   ASSERT_TRUE(f.status);
   const auto byteTime = std::chrono::nanoseconds(10'000'000'000LL / 9600);
   f.line->write(hex("1B"));
+  // The ESC takes its ten bits to reach the system, and each byte of the answer its own.
+  EXPECT_TRUE(f.line->quiet().empty());
+  clock->advance(byteTime);
   for (char expected : std::string("\r\n>")) {
-    EXPECT_EQ(f.line->read(1), Bytes{static_cast<std::uint8_t>(expected)});
     EXPECT_TRUE(f.line->quiet().empty());
     clock->advance(byteTime);
+    EXPECT_EQ(f.line->read(1), Bytes{static_cast<std::uint8_t>(expected)});
   }
 }
 

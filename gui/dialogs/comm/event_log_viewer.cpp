@@ -42,7 +42,6 @@ void EventLogViewer::CreateControls() {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(box);
   layout->addLayout(buttons.row);
-  resize(460, 360);
 }
 
 CommunicationEventViewer::CommunicationEventViewer(QWidget* parent)

@@ -20,6 +20,9 @@ inline void resetAppGlobals() {
   g_session_closing = 0;
   g_comm_abort = 0;
   g_pending_op.fill(0);
+  // A session's downloads on demand are its own: the next one fetches them again.
+  g_stage_done.fill(0);
+  g_stage_request.fill(0);
   qx::core::initApplicationDefaults();
 }
 

@@ -14,13 +14,15 @@ struct MainDialogFixture {
   qx::core::MemorySecretStore store;
   std::unique_ptr<qx::gui::CProgrammingMainDlg> dlg;
 
+  // The dialog's size is fixed (it fits its contents and only grows); a test may set it wider,
+  // or pass a width of 0 to keep the size the program gives it.
   explicit MainDialogFixture(int width = 800) {
     resetAppGlobals();
     QFile::remove(QString::fromStdString(qx::core::settingsFilePath().string()));
     dlg = std::make_unique<qx::gui::CProgrammingMainDlg>();
     dlg->setSecretStore(&store);
     dlg->Create();
-    dlg->resize(width, 600);
+    if (width > 0) dlg->setFixedSize(width, 600);
   }
 };
 

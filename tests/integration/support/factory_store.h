@@ -1,7 +1,6 @@
 #pragma once
-// The store of a simulated system holding the factory database of a model: every program that
-// has a sender is written into a system once, through the real senders, and the store is kept
-// for the run. Shared by the integration tests and the benchmarks.
+// The store of a simulated system holding the factory database of a model (the simulator's own
+// factory data), kept for the run. Shared by the integration tests and the benchmarks.
 #include <atomic>
 #include <map>
 #include <memory>
@@ -17,49 +16,20 @@
 #include "core/programs/link_transport.h"
 #include "core/programs/send_table.h"
 #include "core/session/change_flag_ops.h"
+#include "sim/sim_database.h"
 #include "sim/simulator.h"
 
 namespace qx::test {
 
-// Empty when the system could not be set up or refused a program.
 inline const qx::sim::ProgramStore::Snapshot& factoryStore(int model) {
   static std::map<int, qx::sim::ProgramStore::Snapshot> cache;
   static std::mutex mutex;
   std::lock_guard lock(mutex);
   auto it = cache.find(model);
   if (it != cache.end()) return it->second;
-
-  qx::sim::SimConfig config;
-  config.model = model == MODEL_QX2000 ? "QX2000" : "QX1000";
-  config.requireLogon = false;
-  config.emulateBaud = false;
-  qx::sim::Simulator sim(config);
-  qx::sim::ProgramStore::Snapshot store;
-  qx::link::CommLog log;
-  static const qx::link::ScaledClock clock(20, 100);
-  qx::link::Link link(clock, log);
-  if (sim.start().ok() && link.open(sim.devicePath()).ok()) {
-    std::atomic<int> level{0};
-    qx::programs::LinkProgramTransport transport(link, level);
-    auto db = std::make_unique<qx::core::SystemDatabase>();
-    auto changes = std::make_unique<qx::core::ChangeFlags>();
-    auto comm = std::make_unique<qx::core::CommState>();
-    auto session = std::make_unique<qx::core::SessionFlags>();
-    session->g_system_model = model;
-    session->g_local_online = 1;
-    qx::core::buildNewDatabase(*db, model, REGION_US, qx::core::factoryPasswords());
-    qx::link::SetAllChangeFlags(*changes);
-    qx::link::SetSlotChangeFlags9902(*changes);
-    qx::link::SetSlotChangeFlags9903(*changes);
-    qx::link::SetSlotChangeFlags9904(*changes);
-    qx::link::FoldStationChangeFlags(*changes);
-    qx::programs::ProgramSession s{*db, *changes, *comm, *session, transport};
-    qx::programs::runSendPass(s, {});
-    link.ReleaseSerialObjects();
-    sim.stop();
-    if (log.entries().empty()) store = sim.store().snapshot();
-  }
-  return cache.emplace(model, std::move(store)).first->second;
+  qx::sim::ProgramStore store;
+  qx::sim::storeDatabase(*qx::sim::factoryDatabase(model, REGION_US), model, store);
+  return cache.emplace(model, store.snapshot()).first->second;
 }
 
 // The program's globals as a fresh direct session on a system of the model finds them, before

@@ -1,0 +1,169 @@
+#include "tests/gui/support/layout_check.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QWidget>
+
+namespace qx::test {
+namespace {
+
+QString shownText(const QWidget* w) {
+  if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+  if (const auto* box = qobject_cast<const QGroupBox*>(w)) return box->title();
+  if (const auto* edit = qobject_cast<const QLineEdit*>(w)) return edit->text();
+  if (const auto* combo = qobject_cast<const QComboBox*>(w)) return combo->currentText();
+  return {};
+}
+
+int idOf(const QWidget* w) {
+  bool ok = false;
+  const int id = w->objectName().toInt(&ok);
+  return ok ? id : -1;
+}
+
+QString describe(const QWidget* w) {
+  const QString type = QString::fromLatin1(w->metaObject()->className());
+  if (const int id = idOf(w); id >= 0) return QStringLiteral("control %1 (%2)").arg(id).arg(type);
+  QString where;
+  for (const QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+    if (const int id = idOf(p); id >= 0) {
+      where = QStringLiteral(" in %1").arg(id);
+      break;
+    }
+  }
+  return QStringLiteral("%1 \"%2\"%3").arg(type, shownText(w), where);
+}
+
+// Parts of composite controls (a combo's edit, a tab bar's arrows, a list's viewport) are the
+// composite's business; Qt's own helper widgets are named qt_...
+bool isInnerPart(const QWidget* w, const QWidget* root) {
+  if (qobject_cast<const QScrollBar*>(w) != nullptr) return true;
+  if (w->objectName().startsWith(QLatin1String("qt_"))) return true;
+  for (const QWidget* p = w->parentWidget(); p != nullptr && p != root; p = p->parentWidget()) {
+    if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+        qobject_cast<const QTabBar*>(p) || qobject_cast<const QAbstractItemView*>(p) ||
+        qobject_cast<const QScrollBar*>(p))
+      return true;
+  }
+  return false;
+}
+
+// The least size a layout may give the control: its minimum size hint, or its size hint in a
+// direction its size policy does not let it shrink; a control whose height follows its width
+// needs the height for the width it has.
+QSize requiredSize(const QWidget* w) {
+  const QSize hint = w->sizeHint();
+  const QSize min = w->minimumSizeHint();
+  const QSizePolicy policy = w->sizePolicy();
+  const bool shrinksAcross = (policy.horizontalPolicy() & QSizePolicy::ShrinkFlag) != 0;
+  const bool shrinksDown = (policy.verticalPolicy() & QSizePolicy::ShrinkFlag) != 0;
+  QSize need(shrinksAcross ? min.width() : hint.width(),
+             shrinksDown ? min.height() : hint.height());
+  if (policy.horizontalPolicy() == QSizePolicy::Ignored) need.setWidth(0);
+  if (policy.verticalPolicy() == QSizePolicy::Ignored) need.setHeight(0);
+  if (w->hasHeightForWidth()) need.setHeight(w->heightForWidth(w->width()));
+  return need;
+}
+
+QString sizeFault(const QWidget* w, const QString& owner) {
+  const QSize need = requiredSize(w);
+  const bool narrow = need.width() > 0 && w->width() < need.width();
+  const bool low = need.height() > 0 && w->height() < need.height();
+  if (!narrow && !low) return {};
+  const bool text = !shownText(w).isEmpty() && qobject_cast<const QLineEdit*>(w) == nullptr;
+  return QStringLiteral("%1: %2 is %3x%4, needs %5x%6%7")
+      .arg(owner, describe(w))
+      .arg(w->width())
+      .arg(w->height())
+      .arg(need.width())
+      .arg(need.height())
+      .arg(text && narrow ? QStringLiteral(" (its text is cut)") : QString());
+}
+
+QString editTextFault(const QLineEdit* edit, const QString& owner) {
+  if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal) return {};
+  const int frame = edit->hasFrame()
+                        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
+                        : 0;
+  const QMargins margins = edit->textMargins();
+  // The edit keeps two pixels beside its text on each side.
+  const int need = edit->fontMetrics().horizontalAdvance(edit->text()) + 4 + 2 * frame +
+                   margins.left() + margins.right();
+  if (edit->width() >= need) return {};
+  return QStringLiteral("%1: %2 shows \"%3\" in %4 px, needs %5")
+      .arg(owner, describe(edit), edit->text())
+      .arg(edit->width())
+      .arg(need);
+}
+
+QStringList comboItemFaults(const QComboBox* combo, const QString& owner) {
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = combo->isEditable();
+  option.frame = combo->hasFrame();
+  option.subControls = QStyle::SC_All;
+  const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, combo);
+  QStringList faults;
+  for (int i = 0; i < combo->count(); ++i) {
+    const int width = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+    if (width <= field.width()) continue;
+    faults << QStringLiteral("%1: %2 item \"%3\" is %4 px, its field %5")
+                  .arg(owner, describe(combo), combo->itemText(i))
+                  .arg(width)
+                  .arg(field.width());
+  }
+  return faults;
+}
+
+}  // namespace
+
+QStringList layoutFaults(const QWidget* root, const QString& owner) {
+  QStringList faults;
+  for (const QWidget* w : root->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->isWindow() || isInnerPart(w, root)) continue;
+    if (QString f = sizeFault(w, owner); !f.isEmpty()) faults << f;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+      if (QString f = editTextFault(edit, owner); !f.isEmpty()) faults << f;
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+      faults << comboItemFaults(combo, owner);
+  }
+  return faults;
+}
+
+QString titleFault(const QWidget* window, const QString& owner) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  const int need = metrics.horizontalAdvance(window->windowTitle()) + 4 * (metrics.height() + 6);
+  const int outer = window->frameGeometry().width();
+  if (outer >= need) return {};
+  return QStringLiteral("%1: title \"%2\" needs %3 px, the window is %4")
+      .arg(owner, window->windowTitle())
+      .arg(need)
+      .arg(outer);
+}
+
+void settleLayouts() {
+  for (int i = 0; i < 10; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+}
+
+}  // namespace qx::test

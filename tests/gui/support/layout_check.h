@@ -1,0 +1,23 @@
+#pragma once
+// What a user would find cut or squeezed in a window that is shown: a visible control smaller
+// than its minimum size hint, or a text (label, button, check box, edit content, combo item)
+// wider than the control that shows it; a window title that its title bar cannot hold.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace qx::test {
+
+// One line per fault below `root`, each starting with `owner` and naming the control by its
+// resource number (or, for an unnumbered one, its text and the numbered control it lies in).
+QStringList layoutFaults(const QWidget* root, const QString& owner);
+
+// Empty when the shown window's outer width holds its title in a bold title font beside an
+// icon and three window buttons; otherwise why not.
+QString titleFault(const QWidget* window, const QString& owner);
+
+// Delivers the layout requests that are posted, and the ones they post in turn.
+void settleLayouts();
+
+}  // namespace qx::test
