@@ -9,13 +9,13 @@
 #include "core/app/session_state.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
-#include "gui/pages/system/option_layout.h"
+#include "gui/pages/system/option_parts.h"
 #include "gui/pages/system/own_text.h"
 
 namespace qx::gui {
 
 using namespace qx::core;
-using namespace options_layout;
+using namespace option_parts;
 
 namespace {
 
@@ -34,11 +34,9 @@ constexpr const char* kPageZones[] = {"None",
 constexpr const char* kTollLevels[] = {"All Calls", "Level 1", "Level 2", "Level 3",
                                        "Level 4",   "Level 5", "Level 6", "Level 7"};
 
-constexpr PageField check(int id, qx::programs::IntCell cell) {
-  return checkField(id, cell).raisesPageModified(SYS_PM_0201);
-}
-constexpr PageField list(int id, qx::programs::IntCell cell, std::span<const char* const> items) {
-  return comboField(id, cell).items(items).raisesPageModified(SYS_PM_0201);
+constexpr PageField check(int id, IntCell cell) { return optionCheck(id, cell, SYS_PM_0201); }
+constexpr PageField list(int id, IntCell cell, std::span<const char* const> items) {
+  return optionList(id, cell, items, SYS_PM_0201);
 }
 
 constexpr PageField kOptionFields[] = {

@@ -73,4 +73,52 @@ DestinationStep checkDestinationText(OwnText& t, qx::programs::TextCell cell,
   return {DestinationStep::Restored, {}};
 }
 
+// ---- OwnTextPage -------------------------------------------------------------------------
+
+void OwnTextPage::holdOwnText(OwnText& t, int pageModifiedEntry) {
+  m_own.emplace_back(&t, pageModifiedEntry);
+}
+
+bool OwnTextPage::OnInitDialog() {
+  FieldPage::OnInitDialog();
+  for (const auto& [t, entry] : m_own)
+    if (auto* edit = control<QLineEdit>(t->id))
+      connect(edit, &QLineEdit::textEdited, this, [this, t = t] { markOwnEdited(*t); });
+  return true;
+}
+
+void OwnTextPage::markOwnEdited(const OwnText& t) {
+  SetModified(true);
+  for (const auto& [own, entry] : m_own)
+    if (own == &t) g_page_modified.set(entry, 1);
+}
+
+bool OwnTextPage::OnKillActive() {
+  m_leaving = true;
+  const bool left = FieldPage::OnKillActive();
+  m_leaving = false;
+  return left;
+}
+
+void OwnTextPage::exchangeOwn(DataExchange& dx) {
+  for (const auto& [t, entry] : m_own) t->exchange(dx);
+}
+
+void OwnTextPage::DoDataExchange(DataExchange& dx) {
+  FieldPage::DoDataExchange(dx);
+  exchangeOwn(dx);
+}
+
+void OwnTextPage::readPageControls() {
+  FieldPage::readPageControls();
+  if (!hasWindow() || !isModified()) return;
+  DataExchange dx(window(), true);
+  exchangeOwn(dx);
+}
+
+void OwnTextPage::captureExtra() {
+  DataExchange dx(window(), true);
+  exchangeOwn(dx);
+}
+
 }  // namespace qx::gui

@@ -1,13 +1,17 @@
 #pragma once
 // An edit a System page holds by hand beside its field table, because what it shows is not what
 // the table keeps: an operator or a ring source is shown as the extension number of the station
-// port whose index the table holds. The page connects the edit's textEdited itself.
+// port whose index the table holds. OwnTextPage exchanges such edits with the rows and marks the
+// page when the user types into one.
 #include <QString>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/app/database_types.h"
 #include "core/programs/layout.h"
 #include "gui/framework/data_exchange.h"
+#include "gui/pages/common/field_page.h"
 
 namespace qx::gui {
 
@@ -53,5 +57,34 @@ DestinationStep checkDestinationText(OwnText& t, qx::programs::TextCell cell,
 
 // What the page shows for the stored destination (the caller holds the database lock).
 QString destinationShown(qx::programs::TextCell cell, const qx::programs::Cell& at, unsigned scope);
+
+// A field page with own texts: they are exchanged, read and captured with the rows, and the
+// user's typing in one marks the page and raises its program's g_page_modified entry.
+class OwnTextPage : public FieldPage {
+  Q_OBJECT
+ public:
+  using FieldPage::FieldPage;
+
+  bool OnInitDialog() override;  // an override calls this first
+  bool OnKillActive() override;
+  void readPageControls() override;
+
+ protected:
+  // Before the first window: `t` lives as long as the page.
+  void holdOwnText(OwnText& t, int pageModifiedEntry);
+  // The user's entry changed `t` (or a check changed it for them).
+  void markOwnEdited(const OwnText& t);
+  // The store runs because the page is left: a refusal keeps the page shown.
+  bool leaving() const { return m_leaving; }
+
+  void DoDataExchange(DataExchange& dx) override;
+  void captureExtra() override;
+
+ private:
+  void exchangeOwn(DataExchange& dx);
+
+  std::vector<std::pair<OwnText*, int>> m_own;
+  bool m_leaving = false;
+};
 
 }  // namespace qx::gui

@@ -7,7 +7,7 @@
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
-#include "gui/pages/system/option_layout.h"
+#include "gui/pages/system/option_parts.h"
 
 namespace qx::gui {
 
@@ -33,17 +33,16 @@ SystemPBXCodes::SystemPBXCodes() : FieldPage(782, QStringLiteral("PBX Codes"), k
 void SystemPBXCodes::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
   QGroupBox* box = nullptr;
-  auto* grid = options_layout::boxGrid(window, "PBX Access Codes (0610)", &box);
+  auto* grid = option_parts::boxGrid(window, "PBX Access Codes (0610)", &box);
   outer->addWidget(box);
   outer->addStretch();
   // Codes 0 and 1 in the first column, 2 and 3 in the second, ...
   for (int code = 0; code < kCodes; ++code) {
     auto* edit = makeControl<QLineEdit>(box, codeEditId(code));
     edit->setAlignment(Qt::AlignHCenter);
-    options_layout::keepChars(edit, kCodeMaxChars);
+    option_parts::keepChars(edit, kCodeMaxChars);
     const QByteArray label = QStringLiteral("Code %1").arg(code).toLatin1();
-    options_layout::labelled(grid, code % kCodeRows, 2 * (code / kCodeRows), label.constData(),
-                             edit);
+    option_parts::labelled(grid, code % kCodeRows, 2 * (code / kCodeRows), label.constData(), edit);
   }
   grid->setColumnStretch(2 * ((kCodes - 1) / kCodeRows) + 2, 1);  // the codes keep their width
 }

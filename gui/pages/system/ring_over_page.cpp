@@ -13,12 +13,12 @@
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
-#include "gui/pages/system/option_layout.h"
+#include "gui/pages/system/option_parts.h"
 
 namespace qx::gui {
 
 using namespace qx::core;
-using namespace options_layout;
+using namespace option_parts;
 
 namespace {
 
@@ -36,21 +36,15 @@ constexpr const char* kUnaModes[] = {"Disabled", "Always", "Night", "Delay"};
 int unaId(int element) { return Self::unaListId(element + 1); }
 
 constexpr PageField kPagingFields[] = {
-    checkField(5404, QX_INT_CELL(db.g_ring_over_page.bgm_over_page))
-        .raisesPageModified(SYS_PM_0202),
-    checkField(1037, QX_INT_CELL(db.g_ring_over_page.doorchime_over_page))
-        .raisesPageModified(SYS_PM_0202),
-    comboField(Self::IDC_VOLUME, QX_INT_CELL(db.g_ring_over_page.volume))
-        .items(kVolumes)
-        .raisesPageModified(SYS_PM_0202),
-    comboField(Self::IDC_SOURCE_TYPE, QX_INT_CELL(db.g_ring_over_page.ring_source_type))
-        .items(kSourceTypes)
-        .raisesPageModified(SYS_PM_0202),
-    comboField(0, QX_INT_CELL(db.g_trunk_una_mode[static_cast<std::size_t>(c.element)]))
+    optionCheck(5404, QX_INT_CELL(db.g_ring_over_page.bgm_over_page), SYS_PM_0202),
+    optionCheck(1037, QX_INT_CELL(db.g_ring_over_page.doorchime_over_page), SYS_PM_0202),
+    optionList(Self::IDC_VOLUME, QX_INT_CELL(db.g_ring_over_page.volume), kVolumes, SYS_PM_0202),
+    optionList(Self::IDC_SOURCE_TYPE, QX_INT_CELL(db.g_ring_over_page.ring_source_type),
+               kSourceTypes, SYS_PM_0202),
+    optionList(0, QX_INT_CELL(db.g_trunk_una_mode[static_cast<std::size_t>(c.element)]), kUnaModes,
+               SYS_PM_0203)
         .repeat(kTrunks)
-        .ids(unaId)
-        .items(kUnaModes)
-        .raisesPageModified(SYS_PM_0203),
+        .ids(unaId),
 };
 
 constexpr qx::programs::TextCell kSourceCell = QX_TEXT_CELL(db.g_ring_over_page.ring_source_number);
@@ -66,9 +60,10 @@ int SystemPagingOptions::unaListId(int trunk) {
 }
 
 SystemPagingOptions::SystemPagingOptions()
-    : FieldPage(781, QStringLiteral("Ring Over Page"), kPagingFields) {
+    : OwnTextPage(781, QStringLiteral("Ring Over Page"), kPagingFields) {
   m_source.id = IDC_SOURCE_EXTENSION;
   m_source.maxChars = kSourceMaxChars;
+  holdOwnText(m_source, SYS_PM_0202);
 }
 
 void SystemPagingOptions::CreateControls(QWidget* window) {
@@ -105,42 +100,14 @@ void SystemPagingOptions::CreateControls(QWidget* window) {
 }
 
 bool SystemPagingOptions::OnInitDialog() {
-  FieldPage::OnInitDialog();
-  connect(control<QLineEdit>(IDC_SOURCE_EXTENSION), &QLineEdit::textEdited, this, [this] {
-    SetModified(true);
-    g_page_modified.set(SYS_PM_0202, 1);
-  });
+  OwnTextPage::OnInitDialog();
   connect(control<QPushButton>(IDC_DISABLE_ALL), &QPushButton::clicked, this,
           [this] { disableAll(); });
   installFocusCheck(GetDlgItem(IDC_SOURCE_EXTENSION), [this] { return checkRingSource(); });
   return true;
 }
 
-bool SystemPagingOptions::OnKillActive() {
-  m_leaving = true;
-  const bool left = FieldPage::OnKillActive();
-  m_leaving = false;
-  return left;
-}
-
 // ---- Members -----------------------------------------------------------------------------
-
-void SystemPagingOptions::DoDataExchange(DataExchange& dx) {
-  FieldPage::DoDataExchange(dx);
-  m_source.exchange(dx);
-}
-
-void SystemPagingOptions::readPageControls() {
-  FieldPage::readPageControls();
-  if (!hasWindow() || !isModified()) return;
-  DataExchange dx(window(), true);
-  m_source.exchange(dx);
-}
-
-void SystemPagingOptions::captureExtra() {
-  DataExchange dx(window(), true);
-  m_source.exchange(dx);
-}
 
 void SystemPagingOptions::loadExtra(bool keepEdits) {
   m_source.load(destinationShown(kSourceCell, {}, DEST_SCOPE_PORTS), keepEdits);
@@ -193,10 +160,7 @@ bool SystemPagingOptions::checkRingSource() {
     m_source.show(*this);
     AfxMessageBox(messageText(kRingSourceFormMessage));
     // "UND" is now the page's entry: it is stored as no ring source.
-    if (m_source.edited()) {
-      SetModified(true);
-      g_page_modified.set(SYS_PM_0202, 1);
-    }
+    if (m_source.edited()) markOwnEdited(m_source);
   } else if (step.kind == DestinationStep::Restored) {
     m_source.show(*this);
     AfxMessageBox(messageText(kRingSourceRestoreMessage));
@@ -212,7 +176,7 @@ bool SystemPagingOptions::checkPage() {
     case DestinationStep::Malformed:
       m_source.show(*this);
       // Leaving refuses once, with nothing stored; a store writes no ring source.
-      if (m_leaving) return refuse(IDC_SOURCE_EXTENSION, messageText(kRingSourceFormMessage));
+      if (leaving()) return refuse(IDC_SOURCE_EXTENSION, messageText(kRingSourceFormMessage));
       AfxMessageBox(messageText(kRingSourceFormMessage));
       m_sourceStore = step.stored;
       break;

@@ -7,12 +7,11 @@
 // The ring source is kept as a station port index ("65535" for none) and shown as that port's
 // extension number; the edit takes an extension only while the type is Extension.
 #include "core/app/system_option_pages.h"
-#include "gui/pages/common/field_page.h"
 #include "gui/pages/system/own_text.h"
 
 namespace qx::gui {
 
-class SystemPagingOptions : public FieldPage {
+class SystemPagingOptions : public OwnTextPage {
   Q_OBJECT
  public:
   SystemPagingOptions();
@@ -26,16 +25,12 @@ class SystemPagingOptions : public FieldPage {
   static int trunkLabelId(int trunk) { return 1204 + trunk; }
 
   bool OnInitDialog() override;
-  bool OnKillActive() override;
-  void readPageControls() override;
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
   void loadExtra(bool keepEdits) override;
   bool checkPage() override;
   void storeExtra() override;
-  void captureExtra() override;
   void afterLoad() override;
   void onUserEdit(int id) override;
 
@@ -46,7 +41,6 @@ class SystemPagingOptions : public FieldPage {
 
   OwnText m_source;
   std::optional<qx::core::Text> m_sourceStore;
-  bool m_leaving = false;
 };
 
 }  // namespace qx::gui

@@ -11,12 +11,12 @@
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
-#include "gui/pages/system/option_layout.h"
+#include "gui/pages/system/option_parts.h"
 
 namespace qx::gui {
 
 using namespace qx::core;
-using namespace options_layout;
+using namespace option_parts;
 
 namespace {
 
@@ -33,46 +33,34 @@ constexpr const char* kTimeDateFormats[] = {
     "10 MAR TUE 3:15 PM", "3:15 PM MAR 10 TUE", "3-10 TUE 3:15 PM", "3:15 PM TUE 10 MAR",
     "10 MAR TUE 15:15 ",  "15:15 MAR 10 TUE",   "3-10 TUE 15:15",   "15:15 TUE 10 MAR"};
 
+constexpr PageField part1Check(int id, IntCell cell) { return optionCheck(id, cell, SYS_PM_0301); }
+constexpr PageField part1List(int id, IntCell cell, std::span<const char* const> items) {
+  return optionList(id, cell, items, SYS_PM_0301);
+}
+
 constexpr PageField kSetupFields[] = {
-    comboField(SystemOptionsPPage::IDC_OPERATOR_COUNT,
-               QX_INT_CELL(db.g_system_options_1.operator_count))
-        .items(kOperatorCounts)
-        .raisesPageModified(SYS_PM_0301),
-    comboField(1096, QX_INT_CELL(db.g_system_options_1.cpu_port_baud))
-        .items(kBaudRates)
-        .raisesPageModified(SYS_PM_0301),
-    checkField(1037, QX_INT_CELL(db.g_system_options_1.cpu_port_fixed))
-        .raisesPageModified(SYS_PM_0301),
-    comboField(1058, QX_INT_CELL(db.g_system_options_1.smdr_port))
-        .items(kSmdrPorts)
-        .raisesPageModified(SYS_PM_0301),
-    comboField(1099, QX_INT_CELL(db.g_system_options_1.smdr_language))
-        .items(kSmdrLanguages)
-        .raisesPageModified(SYS_PM_0301),
-    checkField(5404, QX_INT_CELL(db.g_system_options_1.smdr_print_header))
-        .raisesPageModified(SYS_PM_0301),
+    part1List(SystemOptionsPPage::IDC_OPERATOR_COUNT,
+              QX_INT_CELL(db.g_system_options_1.operator_count), kOperatorCounts),
+    part1List(1096, QX_INT_CELL(db.g_system_options_1.cpu_port_baud), kBaudRates),
+    part1Check(1037, QX_INT_CELL(db.g_system_options_1.cpu_port_fixed)),
+    part1List(1058, QX_INT_CELL(db.g_system_options_1.smdr_port), kSmdrPorts),
+    part1List(1099, QX_INT_CELL(db.g_system_options_1.smdr_language), kSmdrLanguages),
+    part1Check(5404, QX_INT_CELL(db.g_system_options_1.smdr_print_header)),
     editField(5408, QX_TEXT_CELL(db.g_system_options_1.modem_init_string))
         .maxLength(32)
         .raisesPageModified(SYS_PM_0301),
-    checkField(1036, QX_INT_CELL(db.g_system_options_1.modem_installed))
-        .raisesPageModified(SYS_PM_0301),
-    comboField(1097, QX_INT_CELL(db.g_system_options_1.speed_dial_digits))
-        .items(kSpeedDialFormats)
-        .raisesPageModified(SYS_PM_0301),
-    comboField(1098, QX_INT_CELL(db.g_system_options_1.companding))
-        .items(kCompanding)
-        .raisesPageModified(SYS_PM_0301),
+    part1Check(1036, QX_INT_CELL(db.g_system_options_1.modem_installed)),
+    part1List(1097, QX_INT_CELL(db.g_system_options_1.speed_dial_digits), kSpeedDialFormats),
+    part1List(1098, QX_INT_CELL(db.g_system_options_1.companding), kCompanding),
     editField(SystemOptionsPPage::IDC_NAME, QX_TEXT_CELL(db.g_system_identification.name))
         .maxLength(15)
         .raisesPageModified(SYS_PM_0302),
     editField(SystemOptionsPPage::IDC_PHONE, QX_TEXT_CELL(db.g_system_identification.phone))
         .maxLength(15)
         .raisesPageModified(SYS_PM_0302),
-    comboField(1223, QX_INT_CELL(db.g_system_identification.time_date_format))
-        .items(kTimeDateFormats)
-        .raisesPageModified(SYS_PM_0302),
-    checkField(1035, QX_INT_CELL(db.g_system_identification.auto_dst))
-        .raisesPageModified(SYS_PM_0302),
+    optionList(1223, QX_INT_CELL(db.g_system_identification.time_date_format), kTimeDateFormats,
+               SYS_PM_0302),
+    optionCheck(1035, QX_INT_CELL(db.g_system_identification.auto_dst), SYS_PM_0302),
 };
 
 constexpr qx::programs::TextCell kOperatorCell =
@@ -84,10 +72,11 @@ QString und() { return QStringLiteral("UND"); }
 
 }  // namespace
 
-SystemOptionsPPage::SystemOptionsPPage() : FieldPage(435, QStringLiteral("Setup"), kSetupFields) {
+SystemOptionsPPage::SystemOptionsPPage() : OwnTextPage(435, QStringLiteral("Setup"), kSetupFields) {
   for (std::size_t i = 0; i < m_operators.size(); ++i) {
     m_operators[i].id = kOperatorIds[i];
     m_operators[i].maxChars = kOperatorMaxChars;
+    holdOwnText(m_operators[i], SYS_PM_0301);
   }
 }
 
@@ -148,51 +137,18 @@ void SystemOptionsPPage::CreateControls(QWidget* window) {
 }
 
 bool SystemOptionsPPage::OnInitDialog() {
-  FieldPage::OnInitDialog();
-  for (std::size_t i = 0; i < m_operators.size(); ++i)
-    connect(control<QLineEdit>(kOperatorIds[i]), &QLineEdit::textEdited, this, [this] {
-      SetModified(true);
-      g_page_modified.set(SYS_PM_0301, 1);
-    });
+  OwnTextPage::OnInitDialog();
   installFocusCheck(GetDlgItem(IDC_PHONE), [this] { return checkPhone(); });
   return true;
 }
 
 bool SystemOptionsPPage::OnSetActive() {
-  FieldPage::OnSetActive();
+  OwnTextPage::OnSetActive();
   focusField(IDC_OPERATOR_COUNT);
   return true;
 }
 
-bool SystemOptionsPPage::OnKillActive() {
-  m_leaving = true;
-  const bool left = FieldPage::OnKillActive();
-  m_leaving = false;
-  return left;
-}
-
 // ---- Members -----------------------------------------------------------------------------
-
-void SystemOptionsPPage::exchangeOperators(DataExchange& dx) {
-  for (OwnText& op : m_operators) op.exchange(dx);
-}
-
-void SystemOptionsPPage::DoDataExchange(DataExchange& dx) {
-  FieldPage::DoDataExchange(dx);
-  exchangeOperators(dx);
-}
-
-void SystemOptionsPPage::readPageControls() {
-  FieldPage::readPageControls();
-  if (!hasWindow() || !isModified()) return;
-  DataExchange dx(window(), true);
-  exchangeOperators(dx);
-}
-
-void SystemOptionsPPage::captureExtra() {
-  DataExchange dx(window(), true);
-  exchangeOperators(dx);
-}
 
 void SystemOptionsPPage::loadExtra(bool keepEdits) {
   for (std::size_t i = 0; i < m_operators.size(); ++i)
@@ -253,7 +209,7 @@ bool SystemOptionsPPage::checkPage() {
     op.text = und();
     op.show(*this);
     const QString text = QString::fromStdString(operatorFormMessage(static_cast<int>(i) + 1));
-    if (m_leaving) return refuse(op.id, text);
+    if (leaving()) return refuse(op.id, text);
     AfxMessageBox(text);
   }
   std::array<DestinationStep, OPERATOR_COUNT> steps{};

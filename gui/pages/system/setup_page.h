@@ -10,12 +10,11 @@
 #include <optional>
 
 #include "core/app/system_option_pages.h"
-#include "gui/pages/common/field_page.h"
 #include "gui/pages/system/own_text.h"
 
 namespace qx::gui {
 
-class SystemOptionsPPage : public FieldPage {
+class SystemOptionsPPage : public OwnTextPage {
   Q_OBJECT
  public:
   SystemOptionsPPage();
@@ -27,27 +26,21 @@ class SystemOptionsPPage : public FieldPage {
 
   bool OnInitDialog() override;
   bool OnSetActive() override;
-  bool OnKillActive() override;
-  void readPageControls() override;
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
   void loadExtra(bool keepEdits) override;
   bool checkPage() override;
   void storeExtra() override;
-  void captureExtra() override;
   void afterLoad() override;
   void onUserEdit(int id) override;
 
  private:
-  void exchangeOperators(DataExchange& dx);
   void enableOperators();
   bool checkPhone();
 
   std::array<OwnText, qx::core::OPERATOR_COUNT> m_operators;
   std::array<std::optional<qx::core::Text>, qx::core::OPERATOR_COUNT> m_operatorStores;
-  bool m_leaving = false;
 };
 
 }  // namespace qx::gui

@@ -1,13 +1,25 @@
 #pragma once
-// Small pieces the Options sheet's pages lay their controls out with: titled group boxes holding
-// a grid, and labelled rows in them.
+// Small pieces the Options sheet's pages share: rows whose edits raise one program's entry of
+// g_page_modified, titled group boxes holding a grid, labelled rows, short edits.
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <span>
 
-namespace qx::gui::options_layout {
+#include "gui/pages/common/page_fields.h"
+
+namespace qx::gui::option_parts {
+
+// A check box, or a list of `items`, whose edits raise `entry` (a program's).
+constexpr PageField optionCheck(int id, IntCell cell, int entry) {
+  return checkField(id, cell).raisesPageModified(entry);
+}
+constexpr PageField optionList(int id, IntCell cell, std::span<const char* const> items,
+                               int entry) {
+  return comboField(id, cell).items(items).raisesPageModified(entry);
+}
 
 // A group box under `parent` with a grid of its own.
 inline QGridLayout* boxGrid(QWidget* parent, const char* title, QGroupBox** box = nullptr) {
@@ -36,4 +48,4 @@ inline QLineEdit* keepChars(QLineEdit* edit, int chars) {
   return edit;
 }
 
-}  // namespace qx::gui::options_layout
+}  // namespace qx::gui::option_parts
