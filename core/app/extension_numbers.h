@@ -89,6 +89,10 @@ inline constexpr NumberKind kStationSearchOthers[] = {NumberKind::Trunk, NumberK
                                                       NumberKind::Acd};
 inline constexpr NumberKind kRingGroupSearchOthers[] = {NumberKind::Trunk, NumberKind::Station,
                                                         NumberKind::Acd};
+inline constexpr NumberKind kTrunkSearchOthers[] = {NumberKind::Station, NumberKind::RingGroup,
+                                                    NumberKind::Acd};
+// The search order of the entries of `owner`.
+std::span<const NumberKind> searchOthers(NumberKind owner);
 
 // How a page words a duplicate: the first text for a pair of its own kind and for a pair with
 // another kind; the numbers are written as "%3d" writes them.
@@ -102,6 +106,11 @@ inline constexpr DuplicateWording kStationPortsWording{
     "Duplicates have been found between Extension port "};
 inline constexpr DuplicateWording kInPortsWording{
     "Duplicates have been found in ports ", "Duplicates have been found between Extension port "};
+inline constexpr DuplicateWording kTrunkPortsWording{
+    "Duplicates have been found between Trunk ports ",
+    "Duplicates have been found between Trunk port "};
+inline constexpr DuplicateWording kTrunkInPortsWording{
+    "Duplicates have been found in ports ", "Duplicates have been found between Trunk port "};
 inline constexpr DuplicateWording kRingGroupWording{
     "Duplicates have been found between Ring Group ports ",
     "Duplicates have been found between Ring Group port "};
@@ -127,6 +136,8 @@ enum ExtDuplicatesEntry : int {
   EXT_DUP_VOICE_MAIL_QX1000,
   EXT_DUP_VOICE_MAIL_STATION_PORTS,
   EXT_DUP_RING_GROUPS,
+  EXT_DUP_TRUNKS_1_48,  // the QX1000 trunk page's too
+  EXT_DUP_TRUNKS_49_64,
   EXT_DUP_COUNT
 };
 
@@ -140,6 +151,8 @@ enum ExtPageModifiedEntry : int {
   EXT_PM_ANALOG_QX1000 = 27,
   EXT_PM_VOICE_MAIL_QX1000 = 28,
   EXT_PM_SHARED_STATIONS_QX1000 = 29,
+  EXT_PM_TRUNKS_1_48 = 30,  // the QX1000 trunk page's too
+  EXT_PM_TRUNKS_49_64 = 31,
   EXT_PM_RING_GROUPS = 35,
 };
 
