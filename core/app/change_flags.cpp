@@ -77,6 +77,30 @@ void ChangeFlags::clearAll() {
   forEachFlag(*this, [](auto& member) { clear(member); });
 }
 
+void ChangeFlags::ClearPageModifiedFlags() {
+  g_page_modified.fill(0);
+  g_station_program_modified.fill(0);
+  g_trunk_program_modified.fill(0);
+  g_toll_table_modified.fill(0);
+  for (Flag* f :
+       {&g_vm_setup_modified, &g_vm_port_options_modified, &g_vm_trunk_line_access_modified,
+        &g_vm_options_modified, &g_vm_master_mailbox_modified, &g_vm_routing_mailbox_modified,
+        &g_vm_answer_schedule_modified, &g_vm_dial_action_modified, &g_ring_tones_modified,
+        &g_ring_sets_modified, &g_passwords_modified})
+    f->store(0);
+  g_slot_station_modified.fill(0);
+  g_slot_trunk_modified.fill(0);
+  g_slot_t1e1_modified.fill(0);
+  for (std::size_t row = 0; row < STATION_ROW_COUNT; ++row) {
+    for (std::size_t port = 0; port < STATION_COUNT_QX2000; ++port)
+      g_station_modified[row][port] = 0;
+  }
+  g_trunk_modified.fill(0);
+  g_toll_level_modified.fill(0);
+  g_mailbox_modified.mailbox.fill(0);
+  g_mailbox_modified.dial_action.fill(0);
+}
+
 std::vector<int> ChangeFlags::values() const {
   std::vector<int> out;
   forEachFlag(*this, [&out](const auto& member) { append(out, member); });

@@ -88,6 +88,35 @@ enum MailboxRow : int {
   MAILBOX_ROW_8007 = 2,
 };
 
+// Entries of g_page_modified, one per programming page (first entry of a program with several;
+// 33 and 65 to 70 belong to no page).
+enum PageModifiedEntry : int {
+  PAGE_MODIFIED_0101 = 0,  // 0..9, one per class-of-service page
+  PAGE_MODIFIED_0201 = 10,
+  PAGE_MODIFIED_0202 = 11,
+  PAGE_MODIFIED_0203 = 12,
+  PAGE_MODIFIED_0301 = 13,
+  PAGE_MODIFIED_0302 = 14,
+  PAGE_MODIFIED_0401 = 15,  // 15..22 for 0401..0408
+  PAGE_MODIFIED_0501 = 23,
+  PAGE_MODIFIED_0502 = 24,  // 24..29
+  PAGE_MODIFIED_0503 = 30,  // 30..32
+  PAGE_MODIFIED_0510 = 34,
+  PAGE_MODIFIED_0511 = 35,
+  PAGE_MODIFIED_0610 = 36,
+  PAGE_MODIFIED_0801 = 37,
+  PAGE_MODIFIED_1002 = 38,
+  PAGE_MODIFIED_1101 = 39,
+  PAGE_MODIFIED_1201 = 40,
+  PAGE_MODIFIED_1301 = 41,  // 41..45 for 1301..1305
+  PAGE_MODIFIED_1401 = 46,
+  PAGE_MODIFIED_1402 = 47,  // 47..51, one per DID page
+  PAGE_MODIFIED_1403 = 52,  // 52..56
+  PAGE_MODIFIED_1704 = 57,  // 57 + 2c and 58 + 2c for console c
+  PAGE_MODIFIED_1704_LAST = 64,
+  PAGE_MODIFIED_TOLL_LEVEL = 71,  // 71..112, the toll level pages
+};
+
 // Entries of g_program_changed (first entry of a program with several).
 enum ProgramChangedIndex : int {
   CHANGED_0101 = 0,  // 0..9, one per class-of-service page
@@ -241,6 +270,10 @@ struct ChangeFlags {
 
   // Every flag back to 0.
   void clearAll();
+  // The page-modified flags and the per-index and summary flags the pages raise, back to 0 once
+  // what they marked has been saved or sent. Change, received and import flags stay. The
+  // voice-mail ports keep their station flags: their pages fold them themselves.
+  void ClearPageModifiedFlags();
   // Every flag's value in declaration order (to compare two moments in one step).
   std::vector<int> values() const;
 };

@@ -9,7 +9,7 @@ using StationInts = Array<Int, STATION_PORT_COUNT>;
 using StationTexts = Array<Text, STATION_PORT_COUNT>;
 
 struct StationTables {
-  // 0502 (one record of three text arrays in the original, in this order).
+  // 0502: three text arrays that belong together, in this order.
   StationTexts g_station_name_file_copy{};
   StationTexts g_station_ext_number{};               // decimal text, "UND", or empty
   StationTexts g_station_ext_number_check{};         // duplicate-check copy

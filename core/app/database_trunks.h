@@ -48,7 +48,7 @@ struct CidExceptionRecord {
 };
 
 struct TrunkTables {
-  // 0503 trunk numbering (the first three as one record in the original).
+  // 0503 trunk numbering (the first three belong together).
   TrunkTexts g_trunk_ext_number{};
   TrunkTexts g_trunk_ext_number_check{};
   TrunkTexts g_trunk_name_copy{};  // edited by the QX1000 trunk page, sent by its 0503 branch
@@ -107,7 +107,7 @@ struct TrunkTables {
   Table<Int, GROUP_COUNT, TRUNK_COUNT> g_trunk_caller_id_group{};
   Table<Int, TRUNK_COUNT, TRUNK_COUNT> g_trunk_line_access{};  // TrunkLineAccessMode
 
-  // 0601 (one record in the original).
+  // 0601 (one record).
   TollLevelOptionRecord g_toll_level_option;
   Int g_toll_region = 0;                                                         // TollRegion
   std::array<Table<Int, 2, TOLL_LEVEL_COUNT>, 10> g_toll_zero_plus_n_dialing{};  // [pair][0/1][lvl]

@@ -99,7 +99,7 @@ struct VmDialActionRecord {
 };
 
 struct VoiceMailTables {
-  // 8001 (one record in the original).
+  // 8001 (one record).
   Text g_vm_master_extension;  // destination code text, empty = none
   Int g_vm_type = 0;           // VmType
   VmPortOptionsRecord g_vm_port_options;

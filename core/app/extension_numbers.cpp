@@ -125,8 +125,9 @@ std::span<const NumberKind> searchOthers(NumberKind owner) {
       return kRingGroupSearchOthers;
     case NumberKind::Trunk:
       return kTrunkSearchOthers;
-    case NumberKind::Station:
     case NumberKind::Acd:
+      return kAcdSearchOthers;
+    case NumberKind::Station:
       break;
   }
   return kStationSearchOthers;
@@ -157,7 +158,11 @@ std::string duplicateMessage(const DuplicatePair& pair, const DuplicateWording& 
         break;
     }
   }
-  std::string text(same ? wording.sameKindFirst : wording.otherKindFirst);
+  const bool ownStationText =
+      !same && pair.secondKind == NumberKind::Station && !wording.stationFirst.empty();
+  std::string text(same             ? wording.sameKindFirst
+                   : ownStationText ? wording.stationFirst
+                                    : wording.otherKindFirst);
   text += format3d(pair.first);
   text += middle;
   text += format3d(pair.second);
@@ -170,6 +175,11 @@ std::string invalidPortMessage(int port) {
 
 std::string invalidRingGroupMessage(int group) {
   return "The Data entered for the Ring Group " + std::to_string(group) +
+         " is invalid and will be set to UND";
+}
+
+std::string invalidHuntGroupMessage(int group) {
+  return "The Data entered for the Hunt Group " + std::to_string(group) +
          " is invalid and will be set to UND";
 }
 
@@ -191,6 +201,8 @@ int pageModifiedEntryOf(ExtDuplicatesEntry entry) {
       return EXT_PM_SHARED_STATIONS_QX1000;
     case EXT_DUP_RING_GROUPS:
       return EXT_PM_RING_GROUPS;
+    case EXT_DUP_ACD:
+      return EXT_PM_ACD;
     case EXT_DUP_TRUNKS_1_48:
       return EXT_PM_TRUNKS_1_48;
     case EXT_DUP_TRUNKS_49_64:

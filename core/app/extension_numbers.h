@@ -89,16 +89,20 @@ inline constexpr NumberKind kStationSearchOthers[] = {NumberKind::Trunk, NumberK
                                                       NumberKind::Acd};
 inline constexpr NumberKind kRingGroupSearchOthers[] = {NumberKind::Trunk, NumberKind::Station,
                                                         NumberKind::Acd};
+inline constexpr NumberKind kAcdSearchOthers[] = {NumberKind::Trunk, NumberKind::Station,
+                                                  NumberKind::RingGroup};
 inline constexpr NumberKind kTrunkSearchOthers[] = {NumberKind::Station, NumberKind::RingGroup,
                                                     NumberKind::Acd};
 // The search order of the entries of `owner`.
 std::span<const NumberKind> searchOthers(NumberKind owner);
 
 // How a page words a duplicate: the first text for a pair of its own kind and for a pair with
-// another kind; the numbers are written as "%3d" writes them.
+// another kind (with a station port its own, when given); the numbers are written as "%3d"
+// writes them.
 struct DuplicateWording {
   std::string_view sameKindFirst;
   std::string_view otherKindFirst;
+  std::string_view stationFirst = {};
 };
 
 inline constexpr DuplicateWording kStationPortsWording{
@@ -114,6 +118,10 @@ inline constexpr DuplicateWording kTrunkInPortsWording{
 inline constexpr DuplicateWording kRingGroupWording{
     "Duplicates have been found between Ring Group ports ",
     "Duplicates have been found between Ring Group port "};
+// The station text holds a tab, as the system's own text does.
+inline constexpr DuplicateWording kAcdWording{"Duplicates have been found between ACD ports ",
+                                              "Duplicates have been found between ACD port ",
+                                              "Duplicates have been found between\tACD port "};
 
 std::string duplicateMessage(const DuplicatePair& pair, const DuplicateWording& wording);
 
@@ -123,6 +131,7 @@ std::string format3d(int value);
 // The messages of an invalid number, which is then replaced by "UND".
 std::string invalidPortMessage(int port);
 std::string invalidRingGroupMessage(int group);
+std::string invalidHuntGroupMessage(int group);
 
 // Per extension number page: 1 after its last duplicate search found a duplicate, 0 after a
 // clean one. The communication thread reads them after a send (see remarkPagesWithDuplicates).
@@ -136,6 +145,7 @@ enum ExtDuplicatesEntry : int {
   EXT_DUP_VOICE_MAIL_QX1000,
   EXT_DUP_VOICE_MAIL_STATION_PORTS,
   EXT_DUP_RING_GROUPS,
+  EXT_DUP_ACD,
   EXT_DUP_TRUNKS_1_48,  // the QX1000 trunk page's too
   EXT_DUP_TRUNKS_49_64,
   EXT_DUP_COUNT
@@ -145,15 +155,17 @@ enum ExtDuplicatesEntry : int {
 // QX1000 station page, the QX2000 voice-mail page and the voice-mail station port page, which
 // never share a sheet, share one of them).
 enum ExtPageModifiedEntry : int {
-  EXT_PM_STATIONS_1_48 = 24,
-  EXT_PM_STATIONS_49_96 = 25,
-  EXT_PM_STATIONS_97_128 = 26,
-  EXT_PM_ANALOG_QX1000 = 27,
-  EXT_PM_VOICE_MAIL_QX1000 = 28,
-  EXT_PM_SHARED_STATIONS_QX1000 = 29,
-  EXT_PM_TRUNKS_1_48 = 30,  // the QX1000 trunk page's too
-  EXT_PM_TRUNKS_49_64 = 31,
-  EXT_PM_RING_GROUPS = 35,
+  EXT_PM_STATIONS_1_48 = PAGE_MODIFIED_0502,
+  EXT_PM_STATIONS_49_96 = PAGE_MODIFIED_0502 + 1,
+  EXT_PM_STATIONS_97_128 = PAGE_MODIFIED_0502 + 2,
+  EXT_PM_ANALOG_QX1000 = PAGE_MODIFIED_0502 + 3,
+  EXT_PM_VOICE_MAIL_QX1000 = PAGE_MODIFIED_0502 + 4,
+  EXT_PM_SHARED_STATIONS_QX1000 = PAGE_MODIFIED_0502 + 5,
+  EXT_PM_TRUNKS_1_48 = PAGE_MODIFIED_0503,  // the QX1000 trunk page's too
+  EXT_PM_TRUNKS_49_64 = PAGE_MODIFIED_0503 + 1,
+  EXT_PM_NUMBERING_PLAN = PAGE_MODIFIED_0501,
+  EXT_PM_ACD = PAGE_MODIFIED_0510,
+  EXT_PM_RING_GROUPS = PAGE_MODIFIED_0511,
 };
 
 int pageModifiedEntryOf(ExtDuplicatesEntry entry);

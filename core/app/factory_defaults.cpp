@@ -18,6 +18,12 @@ FactoryPasswords& factoryPasswords() {
   return passwords;
 }
 
+void writeFactoryRingTones(SystemDatabase& db) {
+  db.g_ring_tone_frequency[0] = {27, 67, 46, 22, 71, 44, 31, 13, 7, 3};
+  db.g_ring_tone_frequency[1] = {36, 80, 68, 28, 41, 28, 22, 18, 11, 7};
+  db.g_ring_tone_modulation = {83, 124, 124, 124, 166, 166, 166, 249, 249, 249};
+}
+
 std::string base4Text(int value) {
   if (value <= 0) return "0";
   std::string digits;

@@ -41,6 +41,9 @@ void resetTablesToDefaults(SystemDatabase& db, int model, const FactoryPasswords
 // or receive flag, no setting and not the model. Calling it twice equals calling it once.
 void ResetDatabaseToDefaults();
 
+// The factory ring tones of program 9803 (both frequencies and the modulation of tones 0 to 9).
+void writeFactoryRingTones(SystemDatabase& db);
+
 // The mailbox index written in base 4 ("0", "1", "2", "3", "10", ... "1333").
 std::string base4Text(int value);
 

@@ -157,9 +157,7 @@ void writeRingSetsTonesSlotsPasswords(SystemDatabase& db, const FactoryPasswords
   db.g_level2_password = passwords.level2;
   db.g_level1_password = passwords.level1;
 
-  db.g_ring_tone_frequency[0] = {27, 67, 46, 22, 71, 44, 31, 13, 7, 3};
-  db.g_ring_tone_frequency[1] = {36, 80, 68, 28, 41, 28, 22, 18, 11, 7};
-  db.g_ring_tone_modulation = {83, 124, 124, 124, 166, 166, 166, 249, 249, 249};
+  writeFactoryRingTones(db);
   db.g_ring_set_tone = {{{2, 2, 2, 2, 2, 2}, {7, 8, 7, 7, 8, 9}, {4, 5, 4, 4, 5, 6}}};
   db.g_ring_set_cadence = {{{2, 2, 6, 5, 4, 9}, {2, 2, 6, 5, 5, 5}, {2, 2, 6, 5, 5, 5}}};
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Where the program keeps its files. The original used fixed folders under C:\ZAN; here they are
-// XDG locations. QX_HOME, when set, moves every one of them below one folder (tests use it).
+// Where the program keeps its files: XDG locations. QX_HOME, when set, moves every one of them
+// below one folder (tests use it).
 #include <filesystem>
 #include <string>
 

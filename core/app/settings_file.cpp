@@ -31,7 +31,7 @@ bool readLine(std::istream& in, std::size_t limit, std::string& out) {
 
 bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Decimal conversion the way the original's reader took numbers: leading blanks, an optional
+// Decimal conversion as a settings line is read: leading blanks, an optional
 // sign, the digits up to the first other character; no digits give 0. The line is at most
 // nine characters long, so the value always fits.
 int parseNumber(const std::string& text) {

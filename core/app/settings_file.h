@@ -1,8 +1,8 @@
 #pragma once
 // The settings file QXAdmin.cfg: 33 lines, one value per line, the meaning of a line is its
-// place. Line ends are CR LF as the original wrote them; a lone LF is read as well. The logon
-// password the original kept on a 34th line never goes into this file: it lives in the
-// desktop's secret store (remembered_password.h), and a 34th line is not read.
+// place. Line ends are CR LF, as every settings file of this system has; a lone LF is read as
+// well. The logon password is never a line of this file: it lives in the desktop's secret store
+// (remembered_password.h), and a 34th line is not read.
 #include <array>
 #include <filesystem>
 #include <string>

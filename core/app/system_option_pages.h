@@ -10,17 +10,6 @@
 
 namespace qx::core {
 
-// Entries of g_page_modified of the system programs: each is its program's send request.
-enum SystemPageModifiedEntry : int {
-  SYS_PM_0201 = 10,
-  SYS_PM_0202 = 11,
-  SYS_PM_0203 = 12,
-  SYS_PM_0301 = 13,
-  SYS_PM_0302 = 14,
-  SYS_PM_0610 = 36,
-  SYS_PM_0801 = 37,
-};
-
 // g_system_options.relay1_type and relay2_type.
 enum RelayType : int {
   RELAY_NOT_ASSIGNED = 0,

@@ -131,6 +131,14 @@ const std::array<Marks, IMPORT_PROGRAM_COUNT> kMarks = [] {
   return t;
 }();
 
+// The check boxes of the Programs dialog by import selection entry (17 has none).
+constexpr std::array<int, IMPORT_PROGRAM_COUNT> kImportControls = {
+    5407, 5408, 5454, 5455, 5409, 5410, 5411, 5412, 5413, 5414, 5462, 5463, 5464, 5465, 5415,
+    5416, 5417, 0,    5419, 5420, 5421, 5422, 5423, 5424, 5425, 5426, 5456, 5427, 5428, 5429,
+    5430, 5431, 5458, 5459, 5432, 5433, 5449, 5450, 5451, 5452, 5453, 5460, 5461, 5466, 5434,
+    5467, 5435, 5436, 5437, 5438, 5439, 5440, 5441, 5442, 5443, 1036, 5447, 1042, 1043, 1044,
+    1037, 1038, 1039, 1040, 1041, 1035, 5448, 5444, 5445, 5457, 5446};
+
 void setRange(FlagArray<PROGRAM_CHANGED_COUNT>& flags, int first, int count) {
   for (int i = first; i < first + count; ++i) flags.set(i, 1);
 }
@@ -156,6 +164,13 @@ void apply(const Marks& m) {
 }
 
 }  // namespace
+
+int importEntryOfControl(int control) {
+  for (std::size_t e = 0; e < kImportControls.size(); ++e) {
+    if (kImportControls[e] == control && control != 0) return static_cast<int>(e);
+  }
+  return -1;
+}
 
 bool isDialCodeProgram(int entry) {
   return (entry >= 21 && entry <= 25) || (entry >= 38 && entry <= 40);

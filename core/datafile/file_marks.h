@@ -7,6 +7,9 @@
 
 namespace qx::datafile {
 
+// The import selection entry of a check box of the Programs dialog, or -1 (the hidden 0504 box).
+int importEntryOfControl(int control);
+
 // Import selection entries of the dial-code programs (0602 to 0606, 1303 to 1305): an import
 // whose codes exceed the system's capacity takes none of them.
 bool isDialCodeProgram(int entry);

@@ -145,7 +145,7 @@ class Link {
   std::atomic<bool> m_last_block_received{false};
 };
 
-// The program's one link (the original's serial object).
+// The program's one link: the serial line of the session.
 inline Link g_link;
 
 }  // namespace qx::link

@@ -15,14 +15,15 @@ constexpr Field accountCodes(std::size_t count) {
 constexpr Field kFields1201[] = {accountCodes(ACCOUNT_CODE_COUNT)};
 constexpr Field kFields1201Qx1000[] = {accountCodes(ACCOUNT_CODE_COUNT_QX1000)};
 
-constexpr ProgramDef kDef1201{.program = {1201},
-                              .layout = {kFields1201},
-                              .receivedFlag = qx::core::RECEIVED_1201,
-                              .runLength = true,
-                              .form = FrameForm::ChunkedIfLong,
-                              .answerLength = 11,
-                              .pageModified = {40, 40},
-                              .programChanged = {qx::core::CHANGED_1201, qx::core::CHANGED_1201}};
+constexpr ProgramDef kDef1201{
+    .program = {1201},
+    .layout = {kFields1201},
+    .receivedFlag = qx::core::RECEIVED_1201,
+    .runLength = true,
+    .form = FrameForm::ChunkedIfLong,
+    .answerLength = 11,
+    .pageModified = {qx::core::PAGE_MODIFIED_1201, qx::core::PAGE_MODIFIED_1201},
+    .programChanged = {qx::core::CHANGED_1201, qx::core::CHANGED_1201}};
 constexpr ProgramDef kDef1201Qx1000 = [] {
   ProgramDef def = kDef1201;
   def.layout = {kFields1201Qx1000};

@@ -95,7 +95,7 @@ constexpr ProgramDef callerId(int number, Layout layout, std::uint16_t answer, i
       .receivedFlag = qx::core::RECEIVED_1301 + (number - 1301),
       .runLength = runLength,
       .answerLength = answer,
-      .pageModified = {41 + entry, 41 + entry},
+      .pageModified = {qx::core::PAGE_MODIFIED_1301 + entry, qx::core::PAGE_MODIFIED_1301 + entry},
       .programChanged = {qx::core::CHANGED_1301 + entry, qx::core::CHANGED_1301 + entry}};
 }
 

@@ -14,21 +14,23 @@ constexpr Field kFields0801[] = {
               QX_TEXT_CELL(db.g_display_message[qx::core::displayMessageIndex(c.element + 1)]))
         .repeat(16, 20)};
 
-constexpr ProgramDef kDef0610{.program = {610},
-                              .layout = {kFields0610},
-                              .receivedFlag = qx::core::RECEIVED_0610,
-                              .runLength = true,
-                              .answerLength = 32,
-                              .pageModified = {36, 36},
-                              .programChanged = {42, 42}};
-constexpr ProgramDef kDef0801{.program = {801},
-                              .layout = {kFields0801},
-                              .receivedFlag = qx::core::RECEIVED_0801,
-                              .runLength = true,
-                              .form = FrameForm::ChunkedIfLong,
-                              .answerLength = 12,
-                              .pageModified = {37, 37},
-                              .programChanged = {43, 43}};
+constexpr ProgramDef kDef0610{
+    .program = {610},
+    .layout = {kFields0610},
+    .receivedFlag = qx::core::RECEIVED_0610,
+    .runLength = true,
+    .answerLength = 32,
+    .pageModified = {qx::core::PAGE_MODIFIED_0610, qx::core::PAGE_MODIFIED_0610},
+    .programChanged = {qx::core::CHANGED_0610, qx::core::CHANGED_0610}};
+constexpr ProgramDef kDef0801{
+    .program = {801},
+    .layout = {kFields0801},
+    .receivedFlag = qx::core::RECEIVED_0801,
+    .runLength = true,
+    .form = FrameForm::ChunkedIfLong,
+    .answerLength = 12,
+    .pageModified = {qx::core::PAGE_MODIFIED_0801, qx::core::PAGE_MODIFIED_0801},
+    .programChanged = {qx::core::CHANGED_0801, qx::core::CHANGED_0801}};
 
 }  // namespace
 

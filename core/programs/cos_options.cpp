@@ -35,14 +35,15 @@ constexpr auto kFields = [] {
   return fields;
 }();
 
-constexpr ProgramDef kDef0101{.program = {101},
-                              .layout = {kFields},
-                              .receivedFlag = qx::core::RECEIVED_0101,
-                              .headLength = 5,
-                              .runLength = true,
-                              .answerLength = 13,
-                              .pageModified = {0, 9},
-                              .programChanged = {0, 9}};
+constexpr ProgramDef kDef0101{
+    .program = {101},
+    .layout = {kFields},
+    .receivedFlag = qx::core::RECEIVED_0101,
+    .headLength = 5,
+    .runLength = true,
+    .answerLength = 13,
+    .pageModified = {qx::core::PAGE_MODIFIED_0101, qx::core::PAGE_MODIFIED_0101 + 9},
+    .programChanged = {qx::core::CHANGED_0101, qx::core::CHANGED_0101 + 9}};
 
 }  // namespace
 

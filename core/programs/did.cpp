@@ -36,12 +36,13 @@ void showReadFailure(ProgramSession& s, int result) {
   if (!text.empty()) s.link.postNotice(text);
 }
 
-constexpr ProgramDef kDef1401{.program = {1401},
-                              .layout = {kFields1401},
-                              .receivedFlag = qx::core::RECEIVED_1401,
-                              .answerLength = 11,
-                              .pageModified = {46, 46},
-                              .programChanged = {qx::core::CHANGED_1401, qx::core::CHANGED_1401}};
+constexpr ProgramDef kDef1401{
+    .program = {1401},
+    .layout = {kFields1401},
+    .receivedFlag = qx::core::RECEIVED_1401,
+    .answerLength = 11,
+    .pageModified = {qx::core::PAGE_MODIFIED_1401, qx::core::PAGE_MODIFIED_1401},
+    .programChanged = {qx::core::CHANGED_1401, qx::core::CHANGED_1401}};
 // One page flag and one send flag per "DID Setup" page.
 constexpr ProgramDef kDef1402{
     .program = {1402},
@@ -51,7 +52,7 @@ constexpr ProgramDef kDef1402{
     .runLength = true,
     .form = FrameForm::ChunkedIfLong,
     .answerLength = 51,
-    .pageModified = {47, 51},
+    .pageModified = {qx::core::PAGE_MODIFIED_1402, qx::core::PAGE_MODIFIED_1402 + 4},
     .programChanged = {qx::core::CHANGED_1402, qx::core::CHANGED_1402 + 4}};
 constexpr ProgramDef kDef1403{
     .program = {1403},
@@ -60,7 +61,7 @@ constexpr ProgramDef kDef1403{
     .receiveHooks = {.onLinkFailed = showReadFailure},
     .runLength = true,
     .answerLength = 11,
-    .pageModified = {52, 56},
+    .pageModified = {qx::core::PAGE_MODIFIED_1403, qx::core::PAGE_MODIFIED_1403 + 4},
     .programChanged = {qx::core::CHANGED_1403, qx::core::CHANGED_1403 + 4}};
 
 bool hasDid(const ProgramSession& s) { return s.model() != MODEL_QX1000; }

@@ -1,4 +1,5 @@
 // The missing-program dispatchers and the per-port receive of the communication thread.
+#include "core/app/station_fetch.h"
 #include "core/programs/download.h"
 
 namespace qx::programs {
@@ -72,8 +73,6 @@ constexpr PortProgram kStationPrograms[] = {
     {1808, qx::core::STATION_RECEIVED_1808, -1},
 };
 
-bool keyProgram(int program) { return program == 1701 || program == 1703 || program == 1705; }
-
 }  // namespace
 
 std::span<const MissingDispatcher> missingDispatchers() { return kDispatchers; }
@@ -121,20 +120,16 @@ void ReceivePortPrograms(ProgramSession& s, int index, ReceiverLookup lookup) {
     }
     if (!retry) s.comm.g_trunk_port_done.set(index, 1);
   }
-  const bool station = (index >= 0 && index < (small ? 34 : 128)) ||
-                       (index >= 200 && index < static_cast<int>(STATION_PORT_COUNT));
-  if (station) {
-    for (const PortProgram& p : kStationPrograms) {
-      if (!small && index > 127 && keyProgram(p.program)) continue;
-      if (!s.comm.g_comm_abort.load() && s.changes.g_station_received.get(p.row, index) == 0) {
-        Receiver receive = lookup(p.program);
-        if (receive && receive(s, index) == ReceiveOutcome::Received) {
-          s.changes.g_station_received.set(p.row, index, 1);
-          if (p.secondRow >= 0) s.changes.g_station_received.set(p.secondRow, index, 1);
-        }
+  for (const PortProgram& p : kStationPrograms) {
+    if (!qx::core::portFetchBrings(p.program, index + 1, s.model())) continue;
+    if (!s.comm.g_comm_abort.load() && s.changes.g_station_received.get(p.row, index) == 0) {
+      Receiver receive = lookup(p.program);
+      if (receive && receive(s, index) == ReceiveOutcome::Received) {
+        s.changes.g_station_received.set(p.row, index, 1);
+        if (p.secondRow >= 0) s.changes.g_station_received.set(p.secondRow, index, 1);
       }
-      s.comm.g_station_port_done.set(index, 1);
     }
+    s.comm.g_station_port_done.set(index, 1);
   }
   s.comm.g_receive_busy = 0;
 }

@@ -47,7 +47,7 @@ void ClearSlotChangeFlags9904(ChangeFlags& changes) { changes.g_slot_t1e1_modifi
 
 void ClearAllChangeFlags(ChangeFlags& c) {
   // The page flags that the senders of 0101 to 1704 read.
-  for (int i = 0; i <= 64; ++i) c.g_page_modified.set(i, 0);
+  for (int i = 0; i <= qx::core::PAGE_MODIFIED_1704_LAST; ++i) c.g_page_modified.set(i, 0);
   c.g_station_modified.fill(0);
   c.g_station_program_modified.fill(0);
   c.g_toll_level_modified.fill(0);

@@ -11,8 +11,8 @@ namespace qx::programs {
 namespace {
 
 constexpr int kConsoles = static_cast<int>(DSS_CONSOLE_COUNT);
-constexpr int kFirstPageFlag = 57;  // two page flags per console: 57 + 2c, 58 + 2c
-constexpr int kFirstChangedFlag = qx::core::CHANGED_1704;  // 73 + 2c, 74 + 2c
+constexpr int kFirstPageFlag = qx::core::PAGE_MODIFIED_1704;  // 57 + 2c, 58 + 2c
+constexpr int kFirstChangedFlag = qx::core::CHANGED_1704;     // 73 + 2c, 74 + 2c
 
 constexpr std::size_t consoleOf(const Cell& c) {
   return static_cast<std::size_t>(std::clamp(c.group, 0, kConsoles - 1));

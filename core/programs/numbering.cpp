@@ -58,55 +58,60 @@ void copyTrunkNames(SystemDatabase& db, int) {
   for (int t = 0; t < Trunks; ++t) db.g_trunk_name_copy[t] = db.g_trunk_name[t];
 }
 
-constexpr ProgramDef kDef0501{.program = {501},
-                              .layout = {kFields0501},
-                              .receivedFlag = qx::core::RECEIVED_0501,
-                              .runLength = true,
-                              .answerLength = 11,
-                              .pageModified = {23, 23},
-                              .programChanged = {23, 23}};
-constexpr ProgramDef kDef0502{.program = {502},
-                              .layout = {kFields0502},
-                              .receivedFlag = qx::core::RECEIVED_0502,
-                              .runLength = true,
-                              .form = FrameForm::ChunkedIfLong,
-                              .answerLength = 20,
-                              .pageModified = {24, 29},
-                              .programChanged = {24, 29}};
+constexpr ProgramDef kDef0501{
+    .program = {501},
+    .layout = {kFields0501},
+    .receivedFlag = qx::core::RECEIVED_0501,
+    .runLength = true,
+    .answerLength = 11,
+    .pageModified = {qx::core::PAGE_MODIFIED_0501, qx::core::PAGE_MODIFIED_0501},
+    .programChanged = {qx::core::CHANGED_0501, qx::core::CHANGED_0501}};
+constexpr ProgramDef kDef0502{
+    .program = {502},
+    .layout = {kFields0502},
+    .receivedFlag = qx::core::RECEIVED_0502,
+    .runLength = true,
+    .form = FrameForm::ChunkedIfLong,
+    .answerLength = 20,
+    .pageModified = {qx::core::PAGE_MODIFIED_0502, qx::core::PAGE_MODIFIED_0502 + 5},
+    .programChanged = {qx::core::CHANGED_0502, qx::core::CHANGED_0502 + 5}};
 // The send is triggered by, and clears, all three 0503 entries.
-constexpr ProgramDef kDef0503{.program = {503},
-                              .layout = {kFields0503},
-                              .receivedFlag = qx::core::RECEIVED_0503,
-                              .receiveHooks = {.afterDecode = copyTrunkNames<64>},
-                              .runLength = true,
-                              .form = FrameForm::ChunkedIfLong,
-                              .answerLength = 20,
-                              .pageModified = {30, 32},
-                              .programChanged = {30, 32}};
+constexpr ProgramDef kDef0503{
+    .program = {503},
+    .layout = {kFields0503},
+    .receivedFlag = qx::core::RECEIVED_0503,
+    .receiveHooks = {.afterDecode = copyTrunkNames<64>},
+    .runLength = true,
+    .form = FrameForm::ChunkedIfLong,
+    .answerLength = 20,
+    .pageModified = {qx::core::PAGE_MODIFIED_0503, qx::core::PAGE_MODIFIED_0503 + 2},
+    .programChanged = {qx::core::CHANGED_0503, qx::core::CHANGED_0503 + 2}};
 constexpr ProgramDef kDef0503Qx1000 = [] {
   ProgramDef def = kDef0503;
   def.layout = {kFields0503Qx1000, kShapes0503Qx1000};
   def.receiveHooks.afterDecode = copyTrunkNames<6>;
   return def;
 }();
-constexpr ProgramDef kDef0510{.program = {510},
-                              .layout = {kFields0510},
-                              .replyHeader = 4,
-                              .groups = 8,
-                              .receivedFlag = qx::core::RECEIVED_0510,
-                              .runLength = true,
-                              .answerLength = 20,
-                              .pageModified = {34, 34},
-                              .programChanged = {34, 34}};
-constexpr ProgramDef kDef0511{.program = {511},
-                              .layout = {kFields0511},
-                              .replyHeader = 4,
-                              .groups = 8,
-                              .receivedFlag = qx::core::RECEIVED_0511,
-                              .runLength = true,
-                              .answerLength = 19,
-                              .pageModified = {35, 35},
-                              .programChanged = {35, 35}};
+constexpr ProgramDef kDef0510{
+    .program = {510},
+    .layout = {kFields0510},
+    .replyHeader = 4,
+    .groups = 8,
+    .receivedFlag = qx::core::RECEIVED_0510,
+    .runLength = true,
+    .answerLength = 20,
+    .pageModified = {qx::core::PAGE_MODIFIED_0510, qx::core::PAGE_MODIFIED_0510},
+    .programChanged = {qx::core::CHANGED_0510, qx::core::CHANGED_0510}};
+constexpr ProgramDef kDef0511{
+    .program = {511},
+    .layout = {kFields0511},
+    .replyHeader = 4,
+    .groups = 8,
+    .receivedFlag = qx::core::RECEIVED_0511,
+    .runLength = true,
+    .answerLength = 19,
+    .pageModified = {qx::core::PAGE_MODIFIED_0511, qx::core::PAGE_MODIFIED_0511},
+    .programChanged = {qx::core::CHANGED_0511, qx::core::CHANGED_0511}};
 
 const ProgramDef& def0503(const ProgramSession& s) {
   return s.model() == MODEL_QX1000 ? kDef0503Qx1000 : kDef0503;

@@ -29,7 +29,7 @@ constexpr ProgramDef kDef9905{.program = {9905},
                               .receiveHooks = {.onRefused = refused9905},
                               .runLength = true,
                               .answerLength = 11,
-                              .programChanged = {123, 123},
+                              .programChanged = {qx::core::CHANGED_9905, qx::core::CHANGED_9905},
                               .sendHooks = {.clearFlags = clearPasswordsFlag}};
 
 }  // namespace

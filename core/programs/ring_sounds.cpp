@@ -31,7 +31,7 @@ constexpr ProgramDef kDef9803{.program = {9803},
                               .groups = 10,
                               .receivedFlag = qx::core::RECEIVED_9803,
                               .answerLength = 14,
-                              .programChanged = {97, 97},
+                              .programChanged = {qx::core::CHANGED_9803, qx::core::CHANGED_9803},
                               .sendHooks = {.clearFlags = clearRingTonesFlag}};
 constexpr ProgramDef kDef9805{.program = {9805},
                               .layout = {kFields9805},
@@ -39,7 +39,7 @@ constexpr ProgramDef kDef9805{.program = {9805},
                               .groups = 3,
                               .receivedFlag = qx::core::RECEIVED_9805,
                               .answerLength = 22,
-                              .programChanged = {98, 98},
+                              .programChanged = {qx::core::CHANGED_9805, qx::core::CHANGED_9805},
                               .sendHooks = {.clearFlags = clearRingSetsFlag}};
 
 }  // namespace

@@ -45,18 +45,26 @@ bool continuation(int status) { return status == SPEED_DIAL_EMPTY_BIN; }
 // holds the digits of the continuation bin after it. So a bin that continues a bin of its own
 // carries that bin's number; one that continues a continuation bin carries the number that
 // bin holds; and digits a bin cannot carry go on to the continuation bins after it (a long
-// number from a data file), never past the block.
+// number from a data file). The bins run on across blocks: a long number in a block's last
+// bin continues in the next block's first.
 std::string sentDigits(const SystemDatabase& db, std::size_t b, std::size_t k) {
-  const SpeedDialBlock& block = db.g_speed_dial_block[b];
-  const auto& status = db.g_speed_dial_block_status[b];
+  auto status = [&db](std::size_t p) {
+    return db.g_speed_dial_block_status[p / SPEED_DIAL_BINS][p % SPEED_DIAL_BINS];
+  };
+  auto number = [&db](std::size_t p) -> const std::string& {
+    return db.g_speed_dial_block[p / SPEED_DIAL_BINS].number[p % SPEED_DIAL_BINS];
+  };
+  const std::size_t target = b * SPEED_DIAL_BINS + k;
+  std::size_t start = target;
+  while (start > 0 && continuation(status(start))) --start;
   std::string pending;
   std::string sent;
-  for (std::size_t i = 0; i <= k; ++i) {
+  for (std::size_t p = start; p <= target; ++p) {
     std::string text;
-    if (!continuation(status[i])) {
-      text = block.number[i];
-    } else if (i > 0) {
-      text = continuation(status[i - 1]) ? pending + block.number[i - 1] : pending;
+    if (!continuation(status(p))) {
+      text = number(p);
+    } else if (p > 0) {
+      text = continuation(status(p - 1)) ? pending + number(p - 1) : pending;
     }
     sent = text.substr(0, std::min(text.size(), kDigitsPerBin));
     pending = text.size() > kDigitsPerBin ? text.substr(kDigitsPerBin) : std::string();
@@ -146,24 +154,24 @@ void clearSpeedDialFlags(ProgramSession& s, int blocksSent) {
 
 constexpr int kLogCode1702 = 1702;
 
-constexpr ProgramDef kDef1101{.program = {1101},
-                              .layout = {kBlockFields},
-                              .receivedFlag = qx::core::RECEIVED_1101,
-                              .headLength = 4,
-                              .runLength = true,
-                              .form = FrameForm::ChunkedIfLong,
-                              .answerLength = 51,
-                              .pageModified = {39, 39},
-                              .programChanged = {qx::core::CHANGED_1101, qx::core::CHANGED_1101},
-                              .sendHooks = {.clearFlags = clearSpeedDialFlags}};
+constexpr ProgramDef kDef1101{
+    .program = {1101},
+    .layout = {kBlockFields},
+    .receivedFlag = qx::core::RECEIVED_1101,
+    .headLength = 4,
+    .runLength = true,
+    .form = FrameForm::ChunkedIfLong,
+    .answerLength = 51,
+    .pageModified = {qx::core::PAGE_MODIFIED_1101, qx::core::PAGE_MODIFIED_1101},
+    .programChanged = {qx::core::CHANGED_1101, qx::core::CHANGED_1101},
+    .sendHooks = {.clearFlags = clearSpeedDialFlags}};
 
 // ---- Receive -------------------------------------------------------------------------------
 
-// A continuation bin's digits go onto the bin before it (bin 0 has none before it); the bin
-// itself is emptied.
-void mergeContinuation(std::string& previous, std::string* number, std::string& name, int& line,
-                       bool hasPrevious) {
-  if (hasPrevious) previous += *number;
+// A continuation bin's digits go onto the bin before it, which for a block's first bin is the
+// last bin of the block before (bin 0 of block 0 has none before it); the bin itself is emptied.
+void mergeContinuation(std::string* previous, std::string* number, std::string& name, int& line) {
+  if (previous != nullptr) *previous += *number;
   number->clear();
   name.clear();
   line = 0;
@@ -175,16 +183,19 @@ void decodeBin(SystemDatabase& db, int b, int k, ByteView data) {
   auto bb = static_cast<std::size_t>(b);
   auto kk = static_cast<std::size_t>(k);
   SpeedDialBlock& block = db.g_speed_dial_block[bb];
-  if (cont)
-    mergeContinuation(block.number[kk > 0 ? kk - 1 : 0], &block.number[kk], block.name[kk],
-                      block.line[kk], kk > 0);
+  if (cont) {
+    std::string* previous = kk > 0   ? &block.number[kk - 1]
+                            : bb > 0 ? &db.g_speed_dial_block[bb - 1].number[SPEED_DIAL_BINS - 1]
+                                     : nullptr;
+    mergeContinuation(previous, &block.number[kk], block.name[kk], block.line[kk]);
+  }
   if (b >= kSystemBlocks) return;
   decodeItem(kSystemLayout, db, b, static_cast<std::uint16_t>(k), data);
   std::size_t s = bb * SPEED_DIAL_BINS + kk;
   if (cont)
-    mergeContinuation(db.g_system_speed_dial_number[s > 0 ? s - 1 : 0],
+    mergeContinuation(s > 0 ? &db.g_system_speed_dial_number[s - 1] : nullptr,
                       &db.g_system_speed_dial_number[s], db.g_system_speed_dial_name[s],
-                      db.g_system_speed_dial_line[s], kk > 0);
+                      db.g_system_speed_dial_line[s]);
 }
 
 int groupLine(int line) {

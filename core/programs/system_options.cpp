@@ -73,46 +73,51 @@ constexpr Field kFields0302[] = {
     byteField(3, 0, QX_INT_CELL(db.g_system_identification.time_date_format)),
 };
 
-constexpr ProgramDef kDef0201{.program = {201},
-                              .layout = {kFields0201},
-                              .receivedFlag = qx::core::RECEIVED_0201,
-                              .answerLength = 36,
-                              .pageModified = {10, 10},
-                              .programChanged = {10, 10}};
-constexpr ProgramDef kDef0202{.program = {202},
-                              .layout = {kFields0202},
-                              .receivedFlag = qx::core::RECEIVED_0202,
-                              .answerLength = 15,
-                              .pageModified = {11, 11},
-                              .programChanged = {11, 11}};
-constexpr ProgramDef kDef0203{.program = {203},
-                              .layout = {kFields0203},
-                              .receivedFlag = qx::core::RECEIVED_0203,
-                              .headLength = 5,
-                              .runLength = true,
-                              .answerLength = 13,
-                              .pageModified = {12, 12},
-                              .programChanged = {12, 12}};
+constexpr ProgramDef kDef0201{
+    .program = {201},
+    .layout = {kFields0201},
+    .receivedFlag = qx::core::RECEIVED_0201,
+    .answerLength = 36,
+    .pageModified = {qx::core::PAGE_MODIFIED_0201, qx::core::PAGE_MODIFIED_0201},
+    .programChanged = {qx::core::CHANGED_0201, qx::core::CHANGED_0201}};
+constexpr ProgramDef kDef0202{
+    .program = {202},
+    .layout = {kFields0202},
+    .receivedFlag = qx::core::RECEIVED_0202,
+    .answerLength = 15,
+    .pageModified = {qx::core::PAGE_MODIFIED_0202, qx::core::PAGE_MODIFIED_0202},
+    .programChanged = {qx::core::CHANGED_0202, qx::core::CHANGED_0202}};
+constexpr ProgramDef kDef0203{
+    .program = {203},
+    .layout = {kFields0203},
+    .receivedFlag = qx::core::RECEIVED_0203,
+    .headLength = 5,
+    .runLength = true,
+    .answerLength = 13,
+    .pageModified = {qx::core::PAGE_MODIFIED_0203, qx::core::PAGE_MODIFIED_0203},
+    .programChanged = {qx::core::CHANGED_0203, qx::core::CHANGED_0203}};
 constexpr ProgramDef kDef0203Qx1000 = [] {
   ProgramDef def = kDef0203;
   def.layout = {kFields0203Qx1000};
   def.answerLength = 11;
   return def;
 }();
-constexpr ProgramDef kDef0301{.program = {301},
-                              .layout = {kFields0301},
-                              .receivedFlag = qx::core::RECEIVED_0301,
-                              .runLength = true,
-                              .answerLength = 30,
-                              .pageModified = {13, 13},
-                              .programChanged = {13, 13}};
-constexpr ProgramDef kDef0302{.program = {302},
-                              .layout = {kFields0302},
-                              .receivedFlag = qx::core::RECEIVED_0302,
-                              .runLength = true,
-                              .answerLength = 13,
-                              .pageModified = {14, 14},
-                              .programChanged = {14, 14}};
+constexpr ProgramDef kDef0301{
+    .program = {301},
+    .layout = {kFields0301},
+    .receivedFlag = qx::core::RECEIVED_0301,
+    .runLength = true,
+    .answerLength = 30,
+    .pageModified = {qx::core::PAGE_MODIFIED_0301, qx::core::PAGE_MODIFIED_0301},
+    .programChanged = {qx::core::CHANGED_0301, qx::core::CHANGED_0301}};
+constexpr ProgramDef kDef0302{
+    .program = {302},
+    .layout = {kFields0302},
+    .receivedFlag = qx::core::RECEIVED_0302,
+    .runLength = true,
+    .answerLength = 13,
+    .pageModified = {qx::core::PAGE_MODIFIED_0302, qx::core::PAGE_MODIFIED_0302},
+    .programChanged = {qx::core::CHANGED_0302, qx::core::CHANGED_0302}};
 
 }  // namespace
 

@@ -169,10 +169,14 @@ constexpr ProgramDef timer(int number, std::span<const Field> fields, std::uint1
 }
 
 constexpr ProgramDef kTimers[] = {
-    timer(401, kFields0401, 47, 15, 15), timer(402, kFields0402, 67, 16, 16),
-    timer(403, kFields0403, 35, 17, 17), timer(404, kFields0404, 44, 18, 18),
-    timer(405, kFields0405, 44, 19, 19), timer(406, kFields0406, 43, 20, 22),
-    timer(407, kFields0407, 44, 21, 21), timer(408, kFields0408, 43, 22, 20),
+    timer(401, kFields0401, 47, qx::core::PAGE_MODIFIED_0401, qx::core::CHANGED_0401),
+    timer(402, kFields0402, 67, qx::core::PAGE_MODIFIED_0401 + 1, qx::core::CHANGED_0402),
+    timer(403, kFields0403, 35, qx::core::PAGE_MODIFIED_0401 + 2, qx::core::CHANGED_0403),
+    timer(404, kFields0404, 44, qx::core::PAGE_MODIFIED_0401 + 3, qx::core::CHANGED_0404),
+    timer(405, kFields0405, 44, qx::core::PAGE_MODIFIED_0401 + 4, qx::core::CHANGED_0405),
+    timer(406, kFields0406, 43, qx::core::PAGE_MODIFIED_0401 + 5, qx::core::CHANGED_0406),
+    timer(407, kFields0407, 44, qx::core::PAGE_MODIFIED_0401 + 6, qx::core::CHANGED_0407),
+    timer(408, kFields0408, 43, qx::core::PAGE_MODIFIED_0401 + 7, qx::core::CHANGED_0408),
 };
 
 const ProgramDef& def(int number) { return kTimers[number - 401]; }

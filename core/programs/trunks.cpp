@@ -204,15 +204,16 @@ constexpr Field kFields1002Qx1000[] = {
         .repeat(static_cast<std::uint16_t>(TRUNK_COUNT_QX1000), 1),
 };
 
-constexpr ProgramDef kDef1002{.program = {1002},
-                              .layout = {kFields1002},
-                              .replyHeader = 4,
-                              .groups = static_cast<std::int16_t>(TRUNK_GROUP_COUNT),
-                              .receivedFlag = qx::core::RECEIVED_1002,
-                              .runLength = true,
-                              .answerLength = 13,
-                              .pageModified = {38, 38},
-                              .programChanged = {qx::core::CHANGED_1002, qx::core::CHANGED_1002}};
+constexpr ProgramDef kDef1002{
+    .program = {1002},
+    .layout = {kFields1002},
+    .replyHeader = 4,
+    .groups = static_cast<std::int16_t>(TRUNK_GROUP_COUNT),
+    .receivedFlag = qx::core::RECEIVED_1002,
+    .runLength = true,
+    .answerLength = 13,
+    .pageModified = {qx::core::PAGE_MODIFIED_1002, qx::core::PAGE_MODIFIED_1002},
+    .programChanged = {qx::core::CHANGED_1002, qx::core::CHANGED_1002}};
 constexpr ProgramDef kDef1002Qx1000 = [] {
   ProgramDef def = kDef1002;
   def.layout = {kFields1002Qx1000};

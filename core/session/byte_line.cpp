@@ -3,7 +3,7 @@
 #include "core/link/port_map.h"
 #include "core/link/serial_port.h"
 
-namespace qx::gui {
+namespace qx::link {
 namespace {
 
 ByteLineFactory& factorySlot() {
@@ -14,10 +14,10 @@ ByteLineFactory& factorySlot() {
 // A COM port opened for one modem command, on the device the port map gives it.
 class SerialByteLine final : public ByteLine {
  public:
-  explicit SerialByteLine(const link::LinkClock& clock) : m_port(clock) {}
+  explicit SerialByteLine(const LinkClock& clock) : m_port(clock) {}
   core::Status Open(int port_index) override {
-    const std::string path = link::PortMap::fromSettings().devicePath(port_index);
-    if (path.empty()) return core::Status::failure(link::PORT_NOT_FOUND, "No such port.");
+    const std::string path = PortMap::fromSettings().devicePath(port_index);
+    if (path.empty()) return core::Status::failure(PORT_NOT_FOUND, "No such port.");
     return m_port.Open(path);
   }
   void Close() override { m_port.Close(); }
@@ -32,7 +32,7 @@ class SerialByteLine final : public ByteLine {
   void RXFlush() override { m_port.RXFlush(); }
 
  private:
-  link::SerialPort m_port;
+  SerialPort m_port;
 };
 
 }  // namespace
@@ -44,7 +44,7 @@ std::unique_ptr<ByteLine> openModemLine() {
   return makeSerialByteLine();
 }
 
-std::unique_ptr<ByteLine> makeSerialByteLine(const link::LinkClock& clock) {
+std::unique_ptr<ByteLine> makeSerialByteLine(const LinkClock& clock) {
   return std::make_unique<SerialByteLine>(clock);
 }
 
@@ -54,4 +54,4 @@ ByteLineFactory setModemLineFactory(ByteLineFactory factory) {
   return previous;
 }
 
-}  // namespace qx::gui
+}  // namespace qx::link

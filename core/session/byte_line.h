@@ -1,14 +1,14 @@
 #pragma once
-// The serial line as the modem exchange and the PC card dialog use it: a few byte operations on
-// one COM port. The program binds it to the link's serial port; tests give a scripted fake, or a
-// pseudo-terminal whose other end is the simulated telephone system.
+// The serial line as the modem exchange uses it: a few byte operations on one COM port. The
+// program binds it to the link's serial port; tests give a scripted fake, or a pseudo-terminal
+// whose other end is the simulated telephone system.
 #include <functional>
 #include <memory>
 
 #include "core/app/status.h"
 #include "core/link/link_clock.h"
 
-namespace qx::gui {
+namespace qx::link {
 
 class ByteLine {
  public:
@@ -33,6 +33,6 @@ std::unique_ptr<ByteLine> openModemLine();
 ByteLineFactory setModemLineFactory(ByteLineFactory factory);  // returns the previous one
 
 // A line on the COM port's device through the link's serial port, its waits on `clock`.
-std::unique_ptr<ByteLine> makeSerialByteLine(const link::LinkClock& clock = link::systemClock());
+std::unique_ptr<ByteLine> makeSerialByteLine(const LinkClock& clock = systemClock());
 
-}  // namespace qx::gui
+}  // namespace qx::link

@@ -3,9 +3,9 @@
 #include "core/link/frame_coder.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
-#include "core/session/system_file_requests.h"
+#include "core/session/online_utilities.h"
 
-namespace qx::gui {
+namespace qx::link {
 
 namespace {
 constexpr int kReplyMax = 4096;
@@ -15,7 +15,7 @@ std::uint8_t bcd(int two_digits) {
 }
 }  // namespace
 
-LinkCardLink::LinkCardLink(link::Link& link) : m_link(link) {}
+LinkCardLink::LinkCardLink(Link& link) : m_link(link) {}
 
 std::unique_lock<std::recursive_mutex> LinkCardLink::holdLine() { return m_link.lockLine(); }
 
@@ -25,17 +25,17 @@ int LinkCardLink::ReadProgram(int program, std::vector<std::uint8_t>& reply) {
   reply.assign(kReplyMax, 0);
   const int result = m_link.RequestProgram(bcd(program / 100 % 100), bcd(program % 100), 0xFF, 0xFF,
                                            reply, program);
-  reply.resize(result == link::READ_OK ? static_cast<std::size_t>(m_link.replyLength()) : 0);
+  reply.resize(result == READ_OK ? static_cast<std::size_t>(m_link.replyLength()) : 0);
   return result;
 }
 
 bool LinkCardLink::SendUtilityFrame(std::span<const std::uint8_t> body) {
   m_link.port().RXFlush();
-  m_link.sendDlePair(link::ENQ);
+  m_link.sendDlePair(ENQ);
   // The answer to the line request is taken but not judged: the frame's own answer is.
-  m_link.WaitDleAck(link::LINK_SHORT_READ_MS);
-  m_link.sendBytes(link::buildFrame(body));
-  const bool acknowledged = m_link.WaitDleAck(UTILITY_REPLY_READ_MS) == link::WAIT_ACK;
+  m_link.WaitDleAck(LINK_SHORT_READ_MS);
+  m_link.sendBytes(buildFrame(body));
+  const bool acknowledged = m_link.WaitDleAck(UTILITY_REPLY_READ_MS) == WAIT_ACK;
   m_link.SendDleEot();
   return acknowledged;
 }
@@ -51,9 +51,9 @@ bool LinkCardLink::ReadReplyBlock(std::vector<std::uint8_t>& block, int timeout_
     return false;
   }
   block.assign(wire.size(), 0);
-  const link::BlockDecode decoded = link::DecodeReplyBlock(wire, block);
+  const BlockDecode decoded = DecodeReplyBlock(wire, block);
   block.resize(decoded.length);
   return !decoded.overflow;
 }
 
-}  // namespace qx::gui
+}  // namespace qx::link

@@ -1,18 +1,17 @@
 #pragma once
-// What the PC card dialog needs of the serial link: the read exchange, the utility frame, the
-// control-pair waits and the reply blocks. LinkCardLink carries them over the session's link;
-// tests give a scripted fake. Each call may block for its time-out; the dialog calls them off
-// the window's thread, one conversation at a time, holding the line throughout.
+// What the PC card conversations need of the serial link: the read exchange, the utility frame,
+// the control-pair waits and the reply blocks. LinkCardLink carries them over the session's link;
+// tests give a scripted fake. Each call may block for its time-out; the PC card dialog and the
+// Utilities page call them off the window's thread, one conversation at a time, holding the line
+// throughout.
 #include <cstdint>
 #include <mutex>
 #include <span>
 #include <vector>
 
 namespace qx::link {
-class Link;
-}
 
-namespace qx::gui {
+class Link;
 
 class CardLink {
  public:
@@ -24,8 +23,9 @@ class CardLink {
   // The read exchange of a whole program (index FF FF). Returns 0 and the decoded reply, or the
   // exchange's error code (1 to 5).
   virtual int ReadProgram(int program, std::vector<std::uint8_t>& reply) = 0;
-  // Sends DLE ENQ and takes its answer, sends the frame (DLE STX, the body, DLE ETX, CRC), takes
-  // its answer, sends DLE EOT. True when the frame was answered with DLE ACK.
+  // Clears the input, sends DLE ENQ and takes its answer unexamined, sends the frame (DLE STX, the
+  // body, DLE ETX, CRC), takes its answer, sends DLE EOT. True when the frame was answered with DLE
+  // ACK.
   virtual bool SendUtilityFrame(std::span<const std::uint8_t> body) = 0;
   virtual bool WaitDleEnq(int timeout_ms) = 0;
   virtual bool WaitDleEot(int timeout_ms) = 0;
@@ -37,7 +37,7 @@ class CardLink {
 // The card conversations over the session's link.
 class LinkCardLink final : public CardLink {
  public:
-  explicit LinkCardLink(link::Link& link);
+  explicit LinkCardLink(Link& link);
   std::unique_lock<std::recursive_mutex> holdLine() override;
   int accessLevel() const override;
   int ReadProgram(int program, std::vector<std::uint8_t>& reply) override;
@@ -48,7 +48,7 @@ class LinkCardLink final : public CardLink {
   bool ReadReplyBlock(std::vector<std::uint8_t>& block, int timeout_ms) override;
 
  private:
-  link::Link& m_link;
+  Link& m_link;
 };
 
-}  // namespace qx::gui
+}  // namespace qx::link

@@ -1,5 +1,6 @@
 #include "core/session/change_flag_ops.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/app/program_selection.h"
@@ -439,9 +440,15 @@ void SlotCardCodesToCombo(SystemDatabase& db) {
   }
 }
 
-bool anyChangePending(const ChangeFlags& c, bool withProgramChanged) {
-  if (c.g_page_modified.any() || c.g_station_program_modified.any() ||
-      c.g_trunk_program_modified.any() || c.g_toll_table_modified.any())
+bool anyChangePending(const ChangeFlags& c, bool withProgramChanged,
+                      std::span<const int> leftOutPages) {
+  for (std::size_t i = 0; i < c.g_page_modified.size(); ++i) {
+    const bool counted = std::find(leftOutPages.begin(), leftOutPages.end(), static_cast<int>(i)) ==
+                         leftOutPages.end();
+    if (counted && c.g_page_modified[i] != 0) return true;
+  }
+  if (c.g_station_program_modified.any() || c.g_trunk_program_modified.any() ||
+      c.g_toll_table_modified.any())
     return true;
   for (const Flag* f :
        {&c.g_vm_setup_modified, &c.g_vm_port_options_modified, &c.g_vm_trunk_line_access_modified,

@@ -3,6 +3,8 @@
 // modified flags into the per-program summaries, setting and clearing whole sets, counting what
 // is still to receive and what is to send, and preparing a new download of the programs whose
 // received flag was cleared. The flags themselves live in core/app/change_flags.h.
+#include <span>
+
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
@@ -52,7 +54,9 @@ void SlotCardCodesToCombo(qx::core::SystemDatabase& db);
 
 // Some flag of a program says it must be sent: page and summary flags, ring, password and slot
 // flags, and (for Send, not for Receive-all) the g_program_changed entries. Call after the fold.
-bool anyChangePending(const ChangeFlags& c, bool withProgramChanged);
+// The g_page_modified entries in leftOutPages do not count.
+bool anyChangePending(const ChangeFlags& c, bool withProgramChanged,
+                      std::span<const int> leftOutPages = {});
 
 // A program went through without a failure: every flag that marks it as still to be sent is
 // cleared (page, summary and change flags, its per-index flags, for the slot programs the slot

@@ -11,7 +11,7 @@
 
 namespace qx::link {
 
-// The window-message numbers of the original, kept as the identifiers.
+// The main dialog's window-message numbers, kept as the identifiers.
 enum CommMessage : int {
   WM_COMM_PENDING_OP = 0x464,        // a deferred command is waiting
   WM_COMM_REFRESH_GROUP = 0x465,     // the data of the waiting group arrived

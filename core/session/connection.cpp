@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "core/app/comm_state.h"
 #include "core/app/enums.h"
@@ -158,6 +159,92 @@ struct Attempt {
   bool override = false;  // ... with the phone programmer overridden
 };
 
+// What the logon tails of Online and Remote do differently.
+struct SessionKind {
+  bool remote;
+  std::atomic<int>& online;  // g_local_online or g_remote_online
+  std::string_view title;
+  const char* connectedPane;
+  std::string_view passwordRefused;
+  void (*refusalExchange)(Link&);
+};
+
+const SessionKind kLocalSession{false,
+                                g_local_online,
+                                TITLE_ONLINE,
+                                "Local Connection",
+                                TEXT_INCORRECT_PASSWORD,
+                                logonRefusalExchange};
+const SessionKind kRemoteSession{true,
+                                 g_remote_online,
+                                 TITLE_REMOTE,
+                                 "Remote Connection",
+                                 TEXT_REMOTE_INCORRECT_PASSWORD,
+                                 remoteLogonRefusalExchange};
+
+// A refused logon ended on the wire (a modem call hung up) and the window back to no session.
+void endRefusedLogon(Link& link, const SessionKind& kind, SessionHooks& hooks) {
+  kind.refusalExchange(link);
+  kind.online = 0;
+  g_session_active = 0;
+  hooks.setTitle(std::string(TITLE_OFFLINE));
+  if (kind.remote) {
+    hooks.setStatusPane(3, "No Data File");
+    hooks.setStatusPane(0, "No Mode Selected");
+  } else {
+    hooks.applyMenuState(false);
+  }
+  link.ReleaseSerialObjects();
+}
+
+// The installer does not try again: a direct line is released as it is, a modem call is ended
+// as a refusal (a call left open ties up the line).
+Attempt declineLogon(Link& link, const SessionKind& kind, SessionHooks& hooks) {
+  if (kind.remote) {
+    endRefusedLogon(link, kind, hooks);
+    hooks.applyMenuState(false);
+  } else {
+    hooks.applyMenuState(false);
+    link.ReleaseSerialObjects();
+    kind.online = 0;
+    g_session_active = 0;
+  }
+  return {ConnectOutcome::Refused};
+}
+
+// After the logon reply: the session starts, or the refusal is told and, where the installer
+// chooses so, the command goes round again.
+Attempt finishLogon(Link& link, const LogonReply& reply, const SessionKind& kind,
+                    SessionHooks& hooks) {
+  if (reply.loggedOn()) {
+    kind.online = 1;
+    g_session_active = 1;
+    hooks.setTitle(std::string(kind.title));
+    g_access_level = reply.bytes[3];
+    acknowledgeLogon(link);
+    hooks.setStatusPane(0, kind.connectedPane);
+    hooks.startSession();
+    return {ConnectOutcome::Connected};
+  }
+
+  if (reply.answered()) link.SendDleAck();
+  if (reply.reason() == LOGON_REFUSED_PASSWORD ||
+      reply.reason() == LOGON_REFUSED_PHONE_PROGRAMMING) {
+    const bool phone = reply.reason() == LOGON_REFUSED_PHONE_PROGRAMMING;
+    if (!hooks.askYesNo(std::string(phone ? TEXT_PHONE_PROGRAMMING : kind.passwordRefused)))
+      return declineLogon(link, kind, hooks);
+    endRefusedLogon(link, kind, hooks);
+    return {ConnectOutcome::Refused, true, phone};
+  }
+  hooks.showMessage(std::string(TEXT_UNABLE_TO_CONNECT));
+  if (kind.remote) {
+    declineLogon(link, kind, hooks);
+  } else {
+    endRefusedLogon(link, kind, hooks);
+  }
+  return {reply.answered() ? ConnectOutcome::Refused : ConnectOutcome::LineFailed};
+}
+
 Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   resetThreadRequests();
   link.clearAbort();
@@ -220,47 +307,8 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   const Verdict verdict = evaluateIdentity(identity, /*set_region=*/true, hooks);
   if (verdict != Verdict::Accepted) return fail({}, refuseIdentity(identity, verdict, hooks));
 
-  const LogonReply reply = logOn(link, password, g_override_phone_programming != 0);
-  if (reply.loggedOn()) {
-    g_local_online = 1;
-    g_session_active = 1;
-    hooks.setTitle(std::string(TITLE_ONLINE));
-    g_access_level = reply.bytes[3];
-    acknowledgeLogon(link);
-    hooks.setStatusPane(0, "Local Connection");
-    hooks.startSession();
-    return {ConnectOutcome::Connected};
-  }
-
-  if (reply.answered()) link.SendDleAck();
-  auto refusalEnding = [&] {
-    logonRefusalExchange(link);
-    g_local_online = 0;
-    g_session_active = 0;
-    hooks.setTitle(std::string(TITLE_OFFLINE));
-    hooks.applyMenuState(false);
-    link.ReleaseSerialObjects();
-  };
-  auto declined = [&] {
-    hooks.applyMenuState(false);
-    link.ReleaseSerialObjects();
-    g_local_online = 0;
-    g_session_active = 0;
-    return Attempt{ConnectOutcome::Refused};
-  };
-  if (reply.reason() == LOGON_REFUSED_PASSWORD) {
-    if (!hooks.askYesNo(std::string(TEXT_INCORRECT_PASSWORD))) return declined();
-    refusalEnding();
-    return {ConnectOutcome::Refused, true, false};
-  }
-  if (reply.reason() == LOGON_REFUSED_PHONE_PROGRAMMING) {
-    if (!hooks.askYesNo(std::string(TEXT_PHONE_PROGRAMMING))) return declined();
-    refusalEnding();
-    return {ConnectOutcome::Refused, true, true};
-  }
-  hooks.showMessage(std::string(TEXT_UNABLE_TO_CONNECT));
-  refusalEnding();
-  return {reply.answered() ? ConnectOutcome::Refused : ConnectOutcome::LineFailed};
+  return finishLogon(link, logOn(link, password, g_override_phone_programming != 0), kLocalSession,
+                     hooks);
 }
 
 Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
@@ -331,46 +379,8 @@ Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
     return {outcome};
   }
 
-  const LogonReply reply = logOn(link, password, g_override_phone_programming != 0);
-  if (reply.loggedOn()) {
-    g_remote_online = 1;
-    g_session_active = 1;
-    hooks.setTitle(std::string(TITLE_REMOTE));
-    g_access_level = reply.bytes[3];
-    acknowledgeLogon(link);
-    hooks.setStatusPane(0, "Remote Connection");
-    hooks.startSession();
-    return {ConnectOutcome::Connected};
-  }
-
-  if (reply.answered()) link.SendDleAck();
-  auto refusalEnding = [&] {
-    remoteLogonRefusalExchange(link);
-    g_remote_online = 0;
-    g_session_active = 0;
-    hooks.setTitle(std::string(TITLE_OFFLINE));
-    hooks.setStatusPane(3, "No Data File");
-    hooks.setStatusPane(0, "No Mode Selected");
-    link.ReleaseSerialObjects();
-  };
-  auto declined = [&] {
-    refusalEnding();
-    hooks.applyMenuState(false);
-    return Attempt{ConnectOutcome::Refused};
-  };
-  if (reply.reason() == LOGON_REFUSED_PASSWORD) {
-    if (!hooks.askYesNo(std::string(TEXT_REMOTE_INCORRECT_PASSWORD))) return declined();
-    refusalEnding();
-    return {ConnectOutcome::Refused, true, false};
-  }
-  if (reply.reason() == LOGON_REFUSED_PHONE_PROGRAMMING) {
-    if (!hooks.askYesNo(std::string(TEXT_PHONE_PROGRAMMING))) return declined();
-    refusalEnding();
-    return {ConnectOutcome::Refused, true, true};
-  }
-  hooks.showMessage(std::string(TEXT_UNABLE_TO_CONNECT));
-  const Attempt ended = declined();
-  return {reply.answered() ? ended.outcome : ConnectOutcome::LineFailed};
+  return finishLogon(link, logOn(link, password, g_override_phone_programming != 0), kRemoteSession,
+                     hooks);
 }
 
 bool sessionOpen() { return g_local_online == 1 || g_remote_online == 1 || g_offline_session != 0; }

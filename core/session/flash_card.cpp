@@ -8,7 +8,7 @@
 #include "core/link/link_codes.h"
 #include "core/session/system_file_requests.h"
 
-namespace qx::gui {
+namespace qx::link {
 namespace {
 
 constexpr int kReplyHeader = 6;
@@ -126,52 +126,40 @@ const char* reformatStartMessage(int result) {
   }
 }
 
-struct TwoStageTexts {
-  const char* (*start_message)(int);
-  int completion_timeout_ms;
-  const char* failed;
-  const char* completed;
+// The card dialog's part of card work: each answer's message as soon as it came.
+class MessagingObserver final : public CardWorkObserver {
+ public:
+  MessagingObserver(CardUi& ui, const char* (*start_message)(int))
+      : m_ui(ui), m_start_message(start_message) {}
+  void started(std::optional<std::uint8_t> result) override {
+    if (!result) return;
+    if (const char* text = m_start_message(*result)) m_ui.message(text);
+  }
+  void eotMissing() override { m_ui.message(kCardEotNeverReceived); }
+
+ private:
+  CardUi& m_ui;
+  const char* (*m_start_message)(int);
 };
 
-// The two-stage answer of a save or a reformat, after its frame went out: a start reply, then,
-// once the card work is done, a completion reply. True only when the system started the work
-// and then reported it complete. Input is never cleared between a send and the answer it calls
-// for (DLE ACK clears it before it goes out): the system answers at once, and a clear after the
-// send could drop that answer.
-bool awaitTwoStageAnswer(CardLink& link, CardUi& ui, const TwoStageTexts& t) {
-  if (!link.WaitDleEnq(link::LINK_ACK_TIMEOUT_MS)) {
+// A save or a reformat as the card dialog tells it. True only when the system started the work
+// and then reported it complete.
+bool runReportedCardWork(CardLink& link, CardUi& ui, const Bytes& body, int completion_timeout_ms,
+                         const char* (*start_message)(int), const char* failed,
+                         const char* completed) {
+  MessagingObserver observer(ui, start_message);
+  const CardWorkAnswer answer = RunCardWork(link, body, completion_timeout_ms, observer);
+  if (!answer.acknowledged) {
+    ui.message(kCardFrameNotAcknowledged);
+    return false;
+  }
+  if (!answer.start_enq || !answer.completion_enq) {
     ui.message(kCardEnqNeverReceived);
     return false;
   }
-  link.SendDleAck();
-  const std::optional<std::uint8_t> start = readReplyByte(link, kStartResultByte);
-  const bool started =
-      start && (*start == CARD_RESULT_STARTED || *start == UTILITY_CARD_STARTED_ALT);
-  if (start) {
-    if (const char* text = t.start_message(*start)) ui.message(text);
-  }
-
-  link.SendDleAck();
-  if (!link.WaitDleEot(link::LINK_ACK_TIMEOUT_MS)) ui.message(kCardEotNeverReceived);
-
-  // The system sends its completion whatever the start result was.
-  if (!link.WaitDleEnq(t.completion_timeout_ms)) {
-    ui.message(kCardEnqNeverReceived);
-    return false;
-  }
-  link.SendDleAck();
-  const std::optional<std::uint8_t> done = readReplyByte(link, kCompletionResultByte);
   // A completion that did not arrive, or that follows a refused start, is no success.
-  const bool completed = started && done && *done != UTILITY_CARD_FAILED;
-  ui.message(completed ? t.completed : t.failed);
-  link.SendDleAck();
-  return completed;
-}
-
-bool sendFrame(CardLink& link, CardUi& ui, const Bytes& body) {
-  if (link.SendUtilityFrame(body)) return true;
-  ui.message(kCardFrameNotAcknowledged);
-  return false;
+  ui.message(answer.completed() ? completed : failed);
+  return answer.completed();
 }
 
 }  // namespace
@@ -181,8 +169,8 @@ void applyCardDirectory(std::span<const std::uint8_t> reply, CardDirectory& d) {
   const std::uint8_t* cursor = reply.data() + kReplyHeader;
   int remaining = static_cast<int>(reply.size()) - kReplyHeader;
   while (remaining > 0) {
-    const int item = link::ReadItemNumber(cursor, remaining);
-    const int length = link::ReadItemNumber(cursor, remaining);
+    const int item = ReadItemNumber(cursor, remaining);
+    const int length = ReadItemNumber(cursor, remaining);
     if (item < 0 || length < 0) return;
     // An item that runs past the reply is read as far as it goes.
     const int take = std::min(length, remaining);
@@ -199,6 +187,69 @@ void applyCardDirectory(std::span<const std::uint8_t> reply, CardDirectory& d) {
 
 bool isCardNameAcceptable(const std::string& name) {
   return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
+bool CardWorkAnswer::started() const {
+  return start && (*start == CARD_RESULT_STARTED || *start == UTILITY_CARD_STARTED_ALT);
+}
+
+bool CardWorkAnswer::completed() const {
+  return started() && completion && *completion != UTILITY_CARD_FAILED;
+}
+
+// Input is never cleared between a send and the answer it calls for (DLE ACK clears it before it
+// goes out): the system answers at once, and a clear after the send could drop that answer.
+CardWorkAnswer RunCardWork(CardLink& link, std::span<const std::uint8_t> body,
+                           int completion_timeout_ms, CardWorkObserver& observer) {
+  const auto hold = link.holdLine();
+  CardWorkAnswer answer;
+  answer.acknowledged = link.SendUtilityFrame(body);
+  if (!answer.acknowledged) return answer;
+  answer.start_enq = link.WaitDleEnq(LINK_ACK_TIMEOUT_MS);
+  if (!answer.start_enq) return answer;
+  link.SendDleAck();
+  answer.start = readReplyByte(link, kStartResultByte);
+  observer.started(answer.start);
+
+  link.SendDleAck();
+  answer.eot = link.WaitDleEot(LINK_ACK_TIMEOUT_MS);
+  if (!answer.eot) observer.eotMissing();
+
+  // The system sends its completion whatever the start result was.
+  answer.completion_enq = link.WaitDleEnq(completion_timeout_ms);
+  if (!answer.completion_enq) return answer;
+  link.SendDleAck();
+  answer.completion = readReplyByte(link, kCompletionResultByte);
+  link.SendDleAck();
+  return answer;
+}
+
+UtilityAnswer RunSystemFileRequest(CardLink& link, const Bytes& body, UtilityReply reply) {
+  UtilityAnswer answer;
+  if (reply == UtilityReply::None) {
+    const auto hold = link.holdLine();
+    answer.answered = link.SendUtilityFrame(body);  // the system loads and restarts
+    return answer;
+  }
+  CardWorkObserver quiet;
+  const CardWorkAnswer work =
+      RunCardWork(link, body,
+                  reply == UtilityReply::CardSave ? CARD_SAVE_COMPLETION_TIMEOUT_MS
+                                                  : CARD_REFORMAT_COMPLETION_TIMEOUT_MS,
+                  quiet);
+  if (!work.start) return answer;
+  answer.result = *work.start;
+  if (work.completion) answer.completion = *work.completion;
+  // A refused start is the answer even when no completion follows it.
+  answer.answered = work.completion.has_value() || !work.started();
+  return answer;
+}
+
+std::optional<SystemFileDirectory> ReadSystemFileDirectory(CardLink& link) {
+  const auto hold = link.holdLine();
+  std::vector<std::uint8_t> reply;
+  if (link.ReadProgram(CARD_PROGRAM_DIRECTORY, reply) != READ_OK) return std::nullopt;
+  return decodeCardDirectory(reply);
 }
 
 void ReadCardDirectory(CardLink& link, CardUi& ui, CardDirectory& directory) {
@@ -220,14 +271,10 @@ void ReadCardDirectory(CardLink& link, CardUi& ui, CardDirectory& directory) {
 
 bool RunCardSave(CardLink& link, CardUi& ui, int location, const std::string& name,
                  const std::string& password, CardDirectory& directory) {
-  const auto hold = link.holdLine();
-  if (!sendFrame(link, ui,
-                 cardSaveBody(link.accessLevel(), locationByte(location), name, password)))
-    return false;
-  const bool completed =
-      awaitTwoStageAnswer(link, ui,
-                          {saveStartMessage, CARD_SAVE_COMPLETION_TIMEOUT_MS, "Data Save Failed",
-                           "Data Save Completed Successfully"});
+  const bool completed = runReportedCardWork(
+      link, ui, cardSaveBody(link.accessLevel(), locationByte(location), name, password),
+      CARD_SAVE_COMPLETION_TIMEOUT_MS, saveStartMessage, "Data Save Failed",
+      "Data Save Completed Successfully");
   if (completed) {
     const auto row = static_cast<std::size_t>(locationByte(location));
     directory.name[row] = name.substr(0, CARD_NAME_MAX);
@@ -238,12 +285,9 @@ bool RunCardSave(CardLink& link, CardUi& ui, int location, const std::string& na
 
 bool RunCardReformat(CardLink& link, CardUi& ui, const std::string& password,
                      CardDirectory& directory) {
-  const auto hold = link.holdLine();
-  if (!sendFrame(link, ui, cardReformatBody(link.accessLevel(), password))) return false;
-  const bool completed =
-      awaitTwoStageAnswer(link, ui,
-                          {reformatStartMessage, CARD_REFORMAT_COMPLETION_TIMEOUT_MS,
-                           "Card Format Failed", "Card Format Completed Successfully"});
+  const bool completed = runReportedCardWork(
+      link, ui, cardReformatBody(link.accessLevel(), password), CARD_REFORMAT_COMPLETION_TIMEOUT_MS,
+      reformatStartMessage, "Card Format Failed", "Card Format Completed Successfully");
   if (completed) {
     directory.name.fill({});
     directory.type.fill({});
@@ -254,11 +298,14 @@ bool RunCardReformat(CardLink& link, CardUi& ui, const std::string& password,
 
 bool RunCardLoad(CardLink& link, CardUi& ui, int location, const std::string& password) {
   g_card_load_sent = 1;
-  const auto hold = link.holdLine();
-  if (!sendFrame(link, ui, cardLoadBody(link.accessLevel(), locationByte(location), password)))
-    return false;
-  ui.message(kCardLoadSent);
-  return true;
+  bool acknowledged = false;
+  {
+    const auto hold = link.holdLine();
+    acknowledged =
+        link.SendUtilityFrame(cardLoadBody(link.accessLevel(), locationByte(location), password));
+  }
+  ui.message(acknowledged ? kCardLoadSent : kCardFrameNotAcknowledged);
+  return acknowledged;
 }
 
-}  // namespace qx::gui
+}  // namespace qx::link

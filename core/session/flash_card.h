@@ -1,11 +1,13 @@
 #pragma once
 // The PC card operations of the online session: reading the card's directory (program 9906),
 // saving the system's database into a location, loading one from a location, reformatting the
-// card. Each operation is one conversation over a CardLink; what it shows on the way goes to a
-// CardUi. No Qt here, so the conversations are tested against a scripted link.
+// card. Each operation is one conversation over a CardLink, the same for the PC card dialog and
+// the Utilities page; what the dialog shows on the way goes to a CardUi. No Qt here, so the
+// conversations are tested against a scripted link and against the simulated system.
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,7 +15,7 @@
 #include "core/session/card_link.h"
 #include "core/session/system_file_requests.h"
 
-namespace qx::gui {
+namespace qx::link {
 
 // 1 once a card load has been sent; the PC Card command closes the session after the dialog.
 inline std::atomic<int> g_card_load_sent{0};
@@ -54,6 +56,42 @@ class CardUi {
   virtual void message(const std::string& text) = 0;
 };
 
+// What the system said to the frame of card work (a save or a reformat), step by step.
+struct CardWorkAnswer {
+  bool acknowledged = false;  // the frame was answered with DLE ACK
+  bool start_enq = false;     // the system announced its start reply
+  std::optional<std::uint8_t> start;
+  bool eot = false;  // the start reply was closed with DLE EOT
+  bool completion_enq = false;
+  std::optional<std::uint8_t> completion;
+
+  bool started() const;    // the start reply accepted the work
+  bool completed() const;  // started, and the completion reported no failure
+};
+
+// Told of the answer while the conversation still runs: the start comes minutes before the
+// completion of a save.
+class CardWorkObserver {
+ public:
+  virtual ~CardWorkObserver() = default;
+  // The start reply, or nothing when none came whole.
+  virtual void started(std::optional<std::uint8_t> /*result*/) {}
+  // The start reply was not closed with DLE EOT; the conversation goes on.
+  virtual void eotMissing() {}
+};
+
+// Sends the frame of card work and follows the system's two-stage answer: the start reply, then,
+// once the card work is done (up to completion_timeout_ms), the completion. The completion is
+// awaited whatever the start said, so that the line is left with nothing pending. Holds the line.
+CardWorkAnswer RunCardWork(CardLink& link, std::span<const std::uint8_t> body,
+                           int completion_timeout_ms, CardWorkObserver& observer);
+
+// A request of the Utilities page over the same conversation: card work for a save or a
+// reformat, the frame alone for a load.
+UtilityAnswer RunSystemFileRequest(CardLink& link, const Bytes& body, UtilityReply reply);
+// The page's rows of the card directory; nothing when it cannot be read.
+std::optional<SystemFileDirectory> ReadSystemFileDirectory(CardLink& link);
+
 // Reads the directory when the dialog opens. A failed read is reported and leaves the
 // directory empty with its controls enabled.
 void ReadCardDirectory(CardLink& link, CardUi& ui, CardDirectory& directory);
@@ -80,4 +118,4 @@ inline constexpr const char* kCardLoadSent =
     "system";
 inline constexpr const char* kCardReadFailed = "Read request failed.";
 
-}  // namespace qx::gui
+}  // namespace qx::link

@@ -89,7 +89,7 @@ SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
     hooks.controlsToMembers();
   }
   comm.g_comm_log_written = 0;
-  if (!hooks.commitOpenGroup()) return SendRun::Stopped;
+  if (!hooks.commitShownGroup()) return SendRun::Stopped;
   FoldStationChangeFlags(s.changes);
 
   SendRun run = SendRun::Committed;

@@ -31,7 +31,7 @@ class SendCommandHooks {
   virtual void wait(int /*ms*/) {}
   // The store of the open group (the first shown of Stations, Trunks, System, Ports, Extension
   // Numbering, Toll Restriction, DSS Console, Voice Mail); false when a page refused its data.
-  virtual bool commitOpenGroup() { return true; }
+  virtual bool commitShownGroup() { return true; }
   // SlotConflictDialog over the eight slots.
   virtual int slotConflictChoice() = 0;
   virtual void reopenPortsGroup() {}

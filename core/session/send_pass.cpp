@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app/extension_numbers.h"
 #include "core/app/session_state.h"
 #include "core/programs/download.h"
 #include "core/programs/send_table.h"
@@ -113,6 +114,8 @@ void RunSendPass(PassEnvironment& env) {
   }
 
   if (!comm.g_session_closing.load()) comm.g_sending = 0;
+  // A page whose numbers its last check found duplicated is sent again once they are mended.
+  qx::core::remarkPagesWithDuplicates(s.changes);
 
   if (comm.g_port_request.load() || comm.g_swap_request.load()) comm.g_send_requested = 1;
   comm.g_send_pass_active = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The requests of the Utilities page for the system's stored data locations, and what the page
-// needs of the session's line to send them. No Qt: the bodies are tested byte for byte.
+// The PC card requests (save, load and reformat of the system's stored data locations) and what
+// the Utilities page needs of the session's line to send them. No Qt: the bodies are tested byte
+// for byte.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -8,21 +9,20 @@
 #include <string>
 #include <vector>
 
-namespace qx::gui {
+#include "core/session/online_utilities.h"
+
+namespace qx::link {
 
 inline constexpr int SYSTEM_FILE_LOCATIONS = 8;  // data locations 00 to 07
 inline constexpr int SYSTEM_FILE_NAME_CHARS = 10;
 inline constexpr std::size_t CARD_SAVE_NAME_BYTES = 15;
-inline constexpr int UTILITY_REPLY_READ_MS = 1000;
 inline constexpr int CARD_SAVE_COMPLETION_TIMEOUT_MS = 300000;
 inline constexpr int CARD_REFORMAT_COMPLETION_TIMEOUT_MS = 200000;
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The password field of a utility request: the first eight characters, zero bytes after them.
-std::array<std::uint8_t, 8> utilityPasswordField(const std::string& password);
-
-// Bodies as they go between DLE STX and DLE ETX (the channel frames them).
+// Bodies as they go between DLE STX and DLE ETX (the card link frames them). The password field
+// is utilityPasswordField's.
 Bytes cardLoadBody(int accessLevel, int location, const std::string& password);
 Bytes cardReformatBody(int accessLevel, const std::string& password);
 // The name fills a 15-byte field, padded with zero bytes.
@@ -36,9 +36,8 @@ struct SystemFileRow {
 };
 using SystemFileDirectory = std::array<SystemFileRow, SYSTEM_FILE_LOCATIONS>;
 
-// The rows of the card directory (the decoded record of program 9906): a 6-byte header, then
-// items of an item number, a length and that many bytes; item n is location n - 1. Nothing when
-// the system refused the read.
+// The page's rows of the card directory (the decoded record of program 9906, read as the PC card
+// dialog reads it): the first eight locations. Nothing when the system refused the read.
 std::optional<SystemFileDirectory> decodeCardDirectory(std::span<const std::uint8_t> record);
 
 enum class LineState {
@@ -54,7 +53,6 @@ enum class UtilityReply {
   CardReformat,  // the same, with a shorter wait for the completion
 };
 
-inline constexpr int UTILITY_RESULT_OK = 0xFF;
 inline constexpr int UTILITY_CARD_STARTED_ALT = 0xF0;  // also means the card work has started
 inline constexpr int UTILITY_CARD_FAILED = 0x0F;       // the completion of a failed card work
 
@@ -78,4 +76,4 @@ class SystemFileChannel {
   virtual std::optional<SystemFileDirectory> readDirectory() = 0;
 };
 
-}  // namespace qx::gui
+}  // namespace qx::link

@@ -11,6 +11,7 @@
 #include "core/session/online_utilities.h"
 #include "core/session/send_commands.h"
 #include "core/session/send_pass.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/connection_commands.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/comm/reset_station_port_dialog.h"
@@ -50,29 +51,31 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
     if (m_b.m_services.fileClose) m_b.m_services.fileClose();
   }
   std::optional<int> selectTollRegion(int current) override {
-    return m_b.m_services.selectTollRegion ? m_b.m_services.selectTollRegion(current)
-                                           : std::nullopt;
+    if (m_b.m_services.selectTollRegion) return m_b.m_services.selectTollRegion(current);
+    reportEmptyHook("selectTollRegion", "TollRestrictionRegionSelection");
+    return std::nullopt;
   }
   void showTollRestrictionGroup(int region) override {
     if (m_b.m_services.showTollRestrictionGroup)
       m_b.m_services.showTollRestrictionGroup(region);
     else
-      m_b.runCommand(1006);
+      m_b.runCommand(ID_GROUP_TOLL_RESTRICTION);
   }
-  void undo() override { m_b.runCommand(1013); }
+  void undo() override { m_b.runCommand(ID_UNDO); }
   std::optional<int> chooseStationPort() override {
     UtilityResetStationPort dialog(&m_b.m_dlg);
     if (dialog.DoModal() != IDOK) return std::nullopt;
     return dialog.m_station;
   }
-  bool commitOpenGroup() override {
-    return m_b.m_services.commitOpenGroup ? m_b.m_services.commitOpenGroup() : true;
+  bool commitShownGroup() override {
+    return m_b.m_services.commitShownGroup ? m_b.m_services.commitShownGroup() : true;
   }
   int slotConflictChoice() override {
-    return m_b.m_services.slotConflictDialog ? m_b.m_services.slotConflictDialog()
-                                             : SLOT_CONFLICT_PROGRAM;
+    if (m_b.m_services.slotConflictDialog) return m_b.m_services.slotConflictDialog();
+    reportEmptyHook("slotConflictDialog", "SlotConflictDialog");
+    return SLOT_CONFLICT_PROGRAM;
   }
-  void reopenPortsGroup() override { m_b.runCommand(1004); }
+  void reopenPortsGroup() override { m_b.runCommand(ID_GROUP_PORTS); }
   std::optional<qx::core::ProgramSelectFlags> selectPrograms(
       const qx::core::ProgramSelectFlags&) override {
     OnOpenFileOnlineDialog dialog(&m_b.m_dlg);
@@ -211,7 +214,7 @@ void CommBridge::OnCommPendingOp() {
       if (m_services.fileSaveAs) m_services.fileSaveAs();
       break;
     case PENDING_SAVE:
-      runCommand(1143);
+      runCommand(ID_FILE_SAVE);
       break;
     case PENDING_SAVE_ON_EXIT:
       if (m_services.saveOnExit) m_services.saveOnExit();
@@ -226,13 +229,13 @@ void CommBridge::OnCommPendingOp() {
       if (m_services.fileClose) m_services.fileClose();
       break;
     case PENDING_OPEN:
-      runCommand(1142);
+      runCommand(ID_FILE_OPEN);
       break;
     case PENDING_IMPORT:
-      runCommand(32804);
+      runCommand(ID_FILE_IMPORT);
       break;
     case PENDING_PC_CARD:
-      runCommand(32796);
+      runCommand(ID_UTILITIES_PC_CARD);
       break;
     case PENDING_RESET_STATION_PORT:
       OnResetStationPort();
@@ -250,10 +253,10 @@ void CommBridge::OnCommPendingOp() {
       OnResetSystem();
       break;
     case PENDING_SLOTS_AUTO_ID:
-      runCommand(1029);
+      runCommand(ID_PORTS_AUTO_ID);
       break;
     case PENDING_SLOTS_INIT:
-      runCommand(1021);
+      runCommand(ID_PORTS_INIT);
       break;
     default:
       break;
@@ -318,18 +321,18 @@ void CommBridge::OnCommReceiveProgress() {
   if (!d.text.empty()) m_dlg.UpdateData(false);
 }
 
-void CommBridge::OnCommUndo() { runCommand(1013); }
+void CommBridge::OnCommUndo() { runCommand(ID_UNDO); }
 
 void CommBridge::OnCommCopyDone() {
   using namespace qx::core;
-  if (g_copy_resume_station == 1 && g_group_shown[SHOWN_STATIONS] == 1) runCommand(1009);
-  if (g_copy_resume_trunk == 1 && g_group_shown[SHOWN_TRUNKS] == 1) runCommand(1009);
+  if (g_copy_resume_station == 1 && g_group_shown[SHOWN_STATIONS] == 1) runCommand(ID_COPY);
+  if (g_copy_resume_trunk == 1 && g_group_shown[SHOWN_TRUNKS] == 1) runCommand(ID_COPY);
 }
 
 void CommBridge::OnCommSwapDone() {
   using namespace qx::core;
-  if (g_swap_resume_station == 1 && g_group_shown[SHOWN_STATIONS] == 1) runCommand(1010);
-  if (g_swap_resume_trunk == 1 && g_group_shown[SHOWN_TRUNKS] == 1) runCommand(1010);
+  if (g_swap_resume_station == 1 && g_group_shown[SHOWN_STATIONS] == 1) runCommand(ID_SWAP);
+  if (g_swap_resume_trunk == 1 && g_group_shown[SHOWN_TRUNKS] == 1) runCommand(ID_SWAP);
   g_swap_resume_station = 0;
   g_swap_resume_trunk = 0;
 }
@@ -364,13 +367,15 @@ void installCommBridge(CProgrammingMainDlg& dlg, ShellServices& services) {
     return bridge->waitForSendPass(dlg.sendWaitLimit());
   };
   if (!services.send) services.send = [bridge] { bridge->OnSend(); };
-  services.commands[1012] = [bridge] { bridge->OnSend(); };
-  services.commands[1150] = [bridge] { bridge->OnReceiveAll(); };
-  services.commands[32819] = [bridge] { bridge->OnInitializeTollRestriction(); };
-  services.commands[32801] = [bridge] { bridge->OnResetStationPort(); };
-  services.commands[32813] = [bridge] { bridge->OnInitializeCidLog(); };
-  services.commands[32812] = [bridge] { bridge->OnResetSystem(); };
-  services.commands[32814] = [bridge] { bridge->OnInitializeSystem(); };
+  services.commands[ID_SEND] = [bridge] { bridge->OnSend(); };
+  services.commands[ID_RECEIVE_ALL] = [bridge] { bridge->OnReceiveAll(); };
+  services.commands[ID_TOOLS_INITIALIZE_TOLL_RESTRICTION] = [bridge] {
+    bridge->OnInitializeTollRestriction();
+  };
+  services.commands[ID_UTILITIES_RESET_STATION_PORT] = [bridge] { bridge->OnResetStationPort(); };
+  services.commands[ID_UTILITIES_INITIALIZE_CID_LOG] = [bridge] { bridge->OnInitializeCidLog(); };
+  services.commands[ID_UTILITIES_RESET_SYSTEM] = [bridge] { bridge->OnResetSystem(); };
+  services.commands[ID_UTILITIES_INITIALIZE_SYSTEM] = [bridge] { bridge->OnInitializeSystem(); };
 }
 
 }  // namespace

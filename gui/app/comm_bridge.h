@@ -7,7 +7,7 @@
 //
 // The bridge is installed with the shell's extensions and fills the hooks
 // startCommunicationThread, stopCommunicationThread and waitForSendPass, and the commands Send
-// (1012), Receive all (1150) and the Tools utilities (32819, 32801, 32813, 32812, 32814).
+// (ID_SEND), Receive all (ID_RECEIVE_ALL) and the Tools utilities.
 #include <QElapsedTimer>
 #include <QObject>
 #include <array>
@@ -17,6 +17,7 @@
 #include "core/programs/link_transport.h"
 #include "core/session/comm_messages.h"
 #include "core/session/comm_thread.h"
+#include "gui/app/command_ids.h"
 
 namespace qx::gui {
 

@@ -20,6 +20,7 @@
 #include "core/session/change_flag_ops.h"
 #include "core/session/connection.h"
 #include "core/session/session_end.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/file_commands.h"
 #include "gui/app/main_dialog_session_hooks.h"
 #include "gui/app/programming_main_dlg.h"
@@ -180,8 +181,8 @@ void ConnectionCommands::finishSessionStart() {
   m_dlg.setPaneText(0, connectionPaneText());
   m_dlg.UpdateToolbarState();
   g_group_shown[kShownSystem] = 0;
-  if (QAbstractButton* system = m_dlg.button(1001)) system->setEnabled(true);
-  const auto open = m_dlg.services().commands.find(1001);
+  if (QAbstractButton* system = m_dlg.button(ID_GROUP_SYSTEM)) system->setEnabled(true);
+  const auto open = m_dlg.services().commands.find(ID_GROUP_SYSTEM);
   if (open != m_dlg.services().commands.end() && open->second) open->second();
   m_dlg.UpdateData(false);
   m_dlg.update();
@@ -190,7 +191,10 @@ void ConnectionCommands::finishSessionStart() {
 // After Close has ended the session on the line: the window, the workspace and the bookkeeping
 // as at program start.
 void ConnectionCommands::returnToStartState() {
-  for (int id : {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1020, 1014, 1015, 1016}) {
+  for (int id :
+       {ID_GROUP_SYSTEM, ID_GROUP_STATIONS, ID_GROUP_TRUNKS, ID_GROUP_PORTS, ID_GROUP_EXT_NUMBERING,
+        ID_GROUP_TOLL_RESTRICTION, ID_GROUP_DSS_CONSOLE, ID_GROUP_SYSTEM_SPEED_DIAL,
+        ID_GROUP_VOICE_MAIL, ID_HIDDEN_1014, ID_HIDDEN_1015, ID_HIDDEN_1016}) {
     QAbstractButton* b = m_dlg.button(id);
     if (b == nullptr) continue;
     b->setDown(false);
@@ -202,15 +206,8 @@ void ConnectionCommands::returnToStartState() {
   m_dlg.UpdateToolbarState();
   callIf(m_dlg.services().destroyGroupSheets);
 
-  for (int id :
-       {1021, 1029, 1017, 1077, 1074, 1157, 1075, 1158, 1076, 1072, 1023, 1024, 1025, 1026, 1027,
-        1070, 1154, 1071, 1155, 1068, 1152, 1069, 1153, 1066, 1073, 1065, 1067, 1064, 1145, 1146,
-        1147, 1148, 1059, 1058, 5086, 1972, 1973, 1917, 5084, 5090, 1012, 1010, 1013, 1011, 1009,
-        1429, 1428, 1427, 1432, 1916, 1915, 1970, 1912, 5215, 1969, 5437, 1971, 5436}) {
-    m_dlg.ShowControl(id, false);
-  }
+  m_dlg.HideStartupControls();
   m_dlg.ShowControl(5718, true);
-  m_dlg.ShowControl(1028, true);
   m_dlg.UpdateMenuOffline();
 
   // The workspace's bookkeeping and the navigation as a fresh start has them.
@@ -262,13 +259,13 @@ namespace {
 
 void installConnectionCommands(CProgrammingMainDlg& dlg, ShellServices& services) {
   auto* commands = new ConnectionCommands(dlg);
-  services.commands[32792] = [commands] { commands->OnConnectionOnline(); };
-  services.commands[32793] = [commands] { commands->OnConnectionRemote(); };
-  services.commands[32794] = [commands] { commands->OnFileClose(); };
-  services.commands[32821] = [commands] { commands->OnFileClose(); };
-  services.commands[32796] = [commands] { commands->OnPcCardLoadSave(); };
-  services.commands[32787] = [commands] { commands->OnInitializeModem(); };
-  services.commands[32782] = [commands] { commands->OnCommunicationsSetup(); };
+  services.commands[ID_CONNECTION_ONLINE] = [commands] { commands->OnConnectionOnline(); };
+  services.commands[ID_CONNECTION_REMOTE] = [commands] { commands->OnConnectionRemote(); };
+  services.commands[ID_FILE_CLOSE] = [commands] { commands->OnFileClose(); };
+  services.commands[ID_CONNECTION_BREAK] = [commands] { commands->OnFileClose(); };
+  services.commands[ID_UTILITIES_PC_CARD] = [commands] { commands->OnPcCardLoadSave(); };
+  services.commands[ID_INITIALIZE_MODEM] = [commands] { commands->OnInitializeModem(); };
+  services.commands[ID_COMMUNICATIONS_SETUP] = [commands] { commands->OnCommunicationsSetup(); };
   services.fileClose = [commands] { commands->OnFileClose(); };
   // A file saved before Open leaves nothing for the Close that Open may run to ask about.
   fileCommandHooks().clearAllChangeFlags = [] {

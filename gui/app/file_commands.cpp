@@ -16,6 +16,7 @@
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_marks.h"
 #include "core/datafile/file_session.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
 
@@ -45,14 +46,6 @@ class WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// The check boxes of the Programs dialog by import selection entry (17 has none).
-constexpr std::array<int, IMPORT_PROGRAM_COUNT> kImportControls = {
-    5407, 5408, 5454, 5455, 5409, 5410, 5411, 5412, 5413, 5414, 5462, 5463, 5464, 5465, 5415,
-    5416, 5417, 0,    5419, 5420, 5421, 5422, 5423, 5424, 5425, 5426, 5456, 5427, 5428, 5429,
-    5430, 5431, 5458, 5459, 5432, 5433, 5449, 5450, 5451, 5452, 5453, 5460, 5461, 5466, 5434,
-    5467, 5435, 5436, 5437, 5438, 5439, 5440, 5441, 5442, 5443, 1036, 5447, 1042, 1043, 1044,
-    1037, 1038, 1039, 1040, 1041, 1035, 5448, 5444, 5445, 5457, 5446};
-
 constexpr int kEntry9902 = 67, kEntry9903 = 68;
 
 void clearSlotSendFlags() {
@@ -71,13 +64,6 @@ QString titleOf(const QString& path) { return QFileInfo(path).completeBaseName()
 FileCommandHooks& fileCommandHooks() {
   static FileCommandHooks hooks;
   return hooks;
-}
-
-int importEntryOfControl(int control) {
-  for (std::size_t e = 0; e < kImportControls.size(); ++e) {
-    if (kImportControls[e] == control && control != 0) return static_cast<int>(e);
-  }
-  return -1;
 }
 
 DataFileCommands::DataFileCommands(CProgrammingMainDlg& dlg) : QObject(&dlg), m_dlg(dlg) {}
@@ -129,27 +115,19 @@ bool DataFileCommands::deferWhileBusy(int pendingOp, const QString& pendingText,
 
 // A page that refused its entries stays shown with its message; nothing stale is saved.
 bool DataFileCommands::shownGroupStored() const {
-  const auto& store = fileCommandHooks().storeShownGroup;
-  return !store || store();
+  const auto& commit = m_dlg.services().commitShownGroup;
+  return !commit || commit();
 }
 
 // The T1/E1, T1, E1 and MFC timers (0405 to 0408): Save does not ask to send them; Open, Close,
 // Exit and the save on exit count them.
-constexpr int kSaveLeavesOut[] = {19, 20, 21, 22};
+constexpr int kSaveLeavesOut[] = {PAGE_MODIFIED_0401 + 4, PAGE_MODIFIED_0401 + 5,
+                                  PAGE_MODIFIED_0401 + 6, PAGE_MODIFIED_0401 + 7};
 
 bool DataFileCommands::changesToSave() const { return unsavedChanges(kSaveLeavesOut); }
 
 bool DataFileCommands::unsavedChanges(std::span<const int> leftOut) const {
-  callIf(m_dlg.services().foldStationChangeFlags);
-  bool pageChanged = false;
-  for (std::size_t i = 0; i < g_page_modified.size(); ++i) {
-    const bool counted =
-        std::find(leftOut.begin(), leftOut.end(), static_cast<int>(i)) == leftOut.end();
-    if (counted && g_page_modified[i] != 0) pageChanged = true;
-  }
-  return pageChanged || g_slot_station_modified.any() || g_slot_trunk_modified.any() ||
-         g_slot_t1e1_modified.any() || g_ring_tones_modified == 1 || g_ring_sets_modified == 1 ||
-         g_passwords_modified == 1 || g_file_data_unsent != 0;
+  return m_dlg.anyUnsavedChange(leftOut);
 }
 
 // ---- Saving ------------------------------------------------------------------------------
@@ -368,7 +346,7 @@ void DataFileCommands::openWithoutSession() {
   takeCurrentFile(path);
   m_dlg.UpdateToolbarState();
   callIf(m_dlg.services().selectSystemOptionsPage);
-  const auto system = m_dlg.services().commands.find(1001);
+  const auto system = m_dlg.services().commands.find(ID_GROUP_SYSTEM);
   if (system != m_dlg.services().commands.end() && system->second) system->second();
   m_dlg.UpdateData(false);
   m_dlg.update();
@@ -410,7 +388,7 @@ void DataFileCommands::openOverOfflineSession() {
   takeCurrentFile(path);
   m_dlg.UpdateToolbarState();
   m_dlg.setPaneText(0, QStringLiteral("Offline"));
-  const auto system = m_dlg.services().commands.find(1001);
+  const auto system = m_dlg.services().commands.find(ID_GROUP_SYSTEM);
   if (system != m_dlg.services().commands.end() && system->second) system->second();
   m_dlg.UpdateData(false);
   m_dlg.update();
@@ -483,7 +461,7 @@ void DataFileCommands::openWhileConnected() {
     return;
   }
   takeCurrentFile(path);
-  const auto system = m_dlg.services().commands.find(1001);
+  const auto system = m_dlg.services().commands.find(ID_GROUP_SYSTEM);
   if (system != m_dlg.services().commands.end() && system->second) system->second();
   m_dlg.UpdateData(false);
 
@@ -538,7 +516,7 @@ void DataFileCommands::OnFileImport() {
         g_program_select_import[static_cast<std::size_t>(pos)] != 1) {
       continue;
     }
-    const int entry = importEntryOfControl(table[static_cast<std::size_t>(pos)].control);
+    const int entry = datafile::importEntryOfControl(table[static_cast<std::size_t>(pos)].control);
     if (entry >= 0) selected[static_cast<std::size_t>(entry)] = 1;
   }
   if (g_program_select_import_all == 1) selected.fill(1);
@@ -588,7 +566,7 @@ void DataFileCommands::OnFileImport() {
   g_file_data_unsent = 1;
 
   m_dlg.setPaneText(3, QString::fromStdString(g_status_no_data_file));
-  const auto undo = m_dlg.services().commands.find(1013);
+  const auto undo = m_dlg.services().commands.find(ID_UNDO);
   if (undo != m_dlg.services().commands.end() && undo->second) undo->second();
   resetRequests();
   m_dlg.UpdateData(false);
@@ -601,10 +579,10 @@ namespace {
 
 void installFileCommands(CProgrammingMainDlg& dlg, ShellServices& services) {
   auto* commands = new DataFileCommands(dlg);
-  services.commands[1142] = [commands] { commands->OnFileOpen(); };
-  services.commands[1143] = [commands] { commands->OnFileSave(); };
-  services.commands[1159] = [commands] { commands->OnFileSaveAs(); };
-  services.commands[32804] = [commands] { commands->OnFileImport(); };
+  services.commands[ID_FILE_OPEN] = [commands] { commands->OnFileOpen(); };
+  services.commands[ID_FILE_SAVE] = [commands] { commands->OnFileSave(); };
+  services.commands[ID_FILE_SAVE_AS] = [commands] { commands->OnFileSaveAs(); };
+  services.commands[ID_FILE_IMPORT] = [commands] { commands->OnFileImport(); };
   services.fileSaveAs = [commands] { return commands->OnFileSaveAs(); };
   services.saveOnExit = [commands] { commands->SaveOnExit(); };
 }

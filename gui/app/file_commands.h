@@ -21,14 +21,9 @@ enum class SlotChoice { System, Program, Cancel };
 struct FileCommandHooks {
   std::function<SlotChoice()> slotConflict;   // "Slot Conflict!"
   std::function<void()> receiveSlotPrograms;  // 9902, 9903 and 9904 whole, from the system
-  std::function<bool()> storeShownGroup;      // the pages of the group shown, into the database;
-                                              // false when a page refused its entries
   std::function<void()> clearAllChangeFlags;  // every modified flag, after a save before Open
 };
 FileCommandHooks& fileCommandHooks();
-
-// The import selection entry of a check box of the Programs dialog, or -1 (the hidden 0504 box).
-int importEntryOfControl(int control);
 
 class DataFileCommands : public QObject {
  public:

@@ -8,6 +8,8 @@
 #include "core/app/factory_defaults.h"
 #include "core/app/session_state.h"
 #include "core/app/settings_state.h"
+#include "core/session/change_flag_ops.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/common/international_market_selection_dialog.h"
 #include "gui/dialogs/common/select_system_type.h"
@@ -35,14 +37,6 @@ void callIf(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-template <std::size_t N>
-bool anyIsOne(const qx::core::FlagArray<N>& flags) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (flags[i] == 1) return true;
-  }
-  return false;
-}
-
 // Until the communication thread's own wait is plugged in: the send pass asked for has ended
 // when neither the request nor the pass is set. Bounded; the window keeps painting.
 bool waitWhileSending(int limitMs) {
@@ -64,31 +58,32 @@ void CProgrammingMainDlg::OnCommand(int id) {
   if (m_exitWaiting) return;
   // A menu command or a button moves no focus: the field being edited is checked first, and a
   // refused entry stops the command (it stays shown with its message).
-  const bool onlyShows = id == 32789 || id == 32788 || id == 1156;
+  const bool onlyShows =
+      id == ID_HELP_ABOUT || id == ID_HELP_SEARCH_PROGRAM || id == ID_OPEN_MANUAL;
   if (!onlyShows && !runFocusedFieldCheck(workArea())) return;
   switch (id) {
-    case 1022:
+    case ID_FILE_NEW:
       OnFileNew();
       return;
-    case 32773:
+    case ID_APP_EXIT:
       OnFileExit();
       return;
-    case 32784:
+    case ID_FILE_PROPERTIES:
       OnFileProperties();
       return;
-    case 32815:
+    case ID_TOOLS_OPTIONS:
       OnToolsOptions();
       return;
-    case 32789:
+    case ID_HELP_ABOUT:
       OnAppAbout();
       return;
-    case 32788:
+    case ID_HELP_SEARCH_PROGRAM:
       OnHelpSearchProgramNumber();
       return;
-    case 1156:
+    case ID_OPEN_MANUAL:
       OnOpenManual();
       return;
-    case 1151:
+    case ID_STOP:
       OnStopButton();
       return;
     case IDOK:
@@ -101,7 +96,7 @@ void CProgrammingMainDlg::OnCommand(int id) {
       break;
   }
   // Save, Save As and Send: the pages' edits go into the tables first; a refused entry stops.
-  const bool dataLeaves = id == 1143 || id == 1159 || id == 1012;
+  const bool dataLeaves = id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS || id == ID_SEND;
   if (dataLeaves && g_session_active == 1 && m_services.commitShownGroup &&
       !m_services.commitShownGroup())
     return;
@@ -123,22 +118,11 @@ void CProgrammingMainDlg::PostMessage(int message, long long wParam, long long l
       Qt::QueuedConnection);
 }
 
-bool CProgrammingMainDlg::fileNewHasChanges() const {
-  return g_page_modified.any() || g_slot_station_modified.any() || g_slot_trunk_modified.any() ||
-         g_slot_t1e1_modified.any() || g_passwords_modified != 0 || g_file_data_unsent != 0;
-}
-
-bool CProgrammingMainDlg::anyUnsavedChange() const {
-  if (m_services.hasUnsavedChanges) return m_services.hasUnsavedChanges();
-  return anyIsOne(g_page_modified) || anyIsOne(g_station_program_modified) ||
-         anyIsOne(g_trunk_program_modified) || anyIsOne(g_toll_table_modified) ||
-         g_vm_setup_modified == 1 || g_vm_port_options_modified == 1 ||
-         g_vm_trunk_line_access_modified == 1 || g_vm_options_modified == 1 ||
-         g_vm_master_mailbox_modified == 1 || g_vm_routing_mailbox_modified == 1 ||
-         g_vm_answer_schedule_modified == 1 || g_vm_dial_action_modified == 1 ||
-         anyIsOne(g_slot_station_modified) || anyIsOne(g_slot_trunk_modified) ||
-         anyIsOne(g_slot_t1e1_modified) || g_ring_tones_modified == 1 ||
-         g_ring_sets_modified == 1 || g_passwords_modified == 1 || g_file_data_unsent != 0;
+// The per-index modified flags are folded into their programs' flags first, so that an edit of
+// a station, trunk, toll level or mailbox counts like any page's.
+bool CProgrammingMainDlg::anyUnsavedChange(std::span<const int> leftOutPages) {
+  qx::link::FoldStationChangeFlags(g_change_flags);
+  return qx::link::anyChangePending(g_change_flags, false, leftOutPages) || g_file_data_unsent != 0;
 }
 
 void CProgrammingMainDlg::OnFileNew() {
@@ -156,8 +140,7 @@ void CProgrammingMainDlg::OnFileNew() {
   }
 
   if (g_offline_session != 0 && g_session_active == 1) {
-    callIf(m_services.foldStationFlagsIntoPages);
-    if (fileNewHasChanges()) {
+    if (anyUnsavedChange()) {
       g_close_save_pending = 1;
       const int answer = AfxMessageBox(textFileNewSave(), MB_YESNOCANCEL);
       if (answer == IDCANCEL) {
@@ -187,16 +170,10 @@ void CProgrammingMainDlg::OnFileNew() {
     UpdateToolbarState();
     RefreshControls();
     callIf(m_services.destroyGroupSheets);
-    for (int id : {1021, 1029, 1017, 1077, 1074, 1157, 1075, 1158, 1076, 1028}) {
-      ShowControl(id, false);
-    }
+    // The group controls go, the start's software version and model fields come back.
+    HideStartupControls();
+    ShowControl(1028, false);
     for (int id : {1072, 1023, 1024}) ShowControl(id, true);
-    for (int id : {1025, 1026, 1027, 1070, 1154, 1071, 1155, 1068, 1152, 1069, 1153, 1066,
-                   1073, 1065, 1067, 1064, 1145, 1146, 1147, 1148, 1059, 1058, 5086, 1917,
-                   1972, 1973, 5084, 5090, 1012, 1010, 1013, 1011, 1009, 1429, 1428, 1427,
-                   1432, 1916, 1915, 1970, 1912, 5215, 1969, 5437, 1971, 5436}) {
-      ShowControl(id, false);
-    }
     update();
   }
 
@@ -223,7 +200,7 @@ void CProgrammingMainDlg::OnFileNew() {
 
   qx::core::applyFileNewDatabase(g_system_model, g_region);
 
-  const auto system = m_services.commands.find(1001);
+  const auto system = m_services.commands.find(ID_GROUP_SYSTEM);
   if (system != m_services.commands.end() && system->second) system->second();
   RefreshControls();
 }
@@ -250,7 +227,6 @@ void CProgrammingMainDlg::OnFileExit() {
     return;
   }
 
-  callIf(m_services.foldStationChangeFlags);
   if (anyUnsavedChange()) {
     if (g_offline_session == 1) {
       const int answer = AfxMessageBox(textExitSave(), MB_YESNOCANCEL);

@@ -80,12 +80,12 @@ void ConnectionCommands::OnPcCardLoadSave() {
   }
   g_utility_running = 1;
   {
-    LinkCardLink cardLink(connectionLink());
+    link::LinkCardLink cardLink(connectionLink());
     FlashSaveLoadDialog dialog(cardLink, &m_dlg);
     dialog.DoModal();
   }
   // A load restarts the system with the card's database: the session is over.
-  if (g_card_load_sent != 0) {
+  if (link::g_card_load_sent != 0) {
     g_send_requested = 0;
     g_utility_running = 0;
     OnFileClose();

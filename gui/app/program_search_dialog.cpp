@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
+#include "gui/app/command_ids.h"
+
 namespace qx::gui {
 namespace {
 
@@ -99,14 +101,15 @@ const Location kLocations[] = {
      "SYSTEM icon (or menu item under the Programming menu category) in the Third tab labeled "
      "Messages, click the Options button at the top of the page if in another System "
      "sub-category."},
-    {{1001, 1004},
+    {{ID_GROUP_SYSTEM, ID_GROUP_PORTS},
      "TRUNK icon (or menu item under the Programming menu category) in the First tab."},
-    {{1003, 1005},
+    {{ID_GROUP_TRUNKS, ID_GROUP_EXT_NUMBERING},
      "TRUNK icon (or menu item under the Programming menu category) in the Second tab."},
-    {{1002},
+    {{ID_GROUP_STATIONS},
      "SYSTEM icon (or menu item under the Programming menu category), click the TRK GRPS button at "
      "the top of the page and all the tabs will contain information for this program."},
-    {{1006}, "TRUNK icon (or menu item under the Programming menu category) in the Third tab."},
+    {{ID_GROUP_TOLL_RESTRICTION},
+     "TRUNK icon (or menu item under the Programming menu category) in the Third tab."},
     {{1101}, "SPEED DIAL icon (or menu item under the Programming menu category)."},
     {{1201},
      "SYSTEM icon (or menu item under the Programming menu category), click the Accounts button at "

@@ -18,6 +18,7 @@
 #include "core/app/session_state.h"
 #include "core/app/settings_state.h"
 #include "gui/app/button_icons.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/main_status_bar.h"
 #include "gui/dialogs/common/edit_ex.h"
 #include "gui/framework/content_scroll_area.h"
@@ -46,56 +47,86 @@ struct ButtonDef {
 };
 
 // The workspace's top row in the order it stands; the groups show what they need.
-constexpr ButtonDef kTopRowButtons[] = {
-    {1064, "Options"}, {1145, "COS"},       {1146, "&Spd Dial"}, {1147, "Accounts"},
-    {1148, "Groups"},  {1065, "Slots"},     {1067, "Timers"},    {1066, "Caller ID"},
-    {1073, "DID"},     {1068, "System"},    {1152, "Stations"},  {1069, "Trunks"},
-    {1153, "SBCs"},    {1070, "DSS 1"},     {1154, "DSS 2"},     {1071, "DSS 3"},
-    {1155, "DSS 4"},   {1077, "System"},    {1074, "Options"},   {1157, "Master"},
-    {1075, "Routing"}, {1158, "Answer"},    {1076, "Action"},    {1021, "Init"},
-    {1029, "Auto-ID"}, {1017, "Initialize"}};
+constexpr ButtonDef kTopRowButtons[] = {{ID_SYSTEM_OPTIONS, "Options"},
+                                        {ID_SYSTEM_COS, "COS"},
+                                        {ID_SYSTEM_SPEED_DIAL, "&Spd Dial"},
+                                        {ID_SYSTEM_ACCOUNTS, "Accounts"},
+                                        {ID_SYSTEM_GROUPS, "Groups"},
+                                        {ID_SYSTEM_SLOTS, "Slots"},
+                                        {ID_SYSTEM_TIMERS, "Timers"},
+                                        {ID_SYSTEM_CALLER_ID, "Caller ID"},
+                                        {ID_SYSTEM_DID, "DID"},
+                                        {ID_EXT_NUMBERING_SYSTEM, "System"},
+                                        {ID_EXT_NUMBERING_STATIONS, "Stations"},
+                                        {ID_EXT_NUMBERING_TRUNKS, "Trunks"},
+                                        {ID_EXT_NUMBERING_SBCS, "SBCs"},
+                                        {ID_DSS_CONSOLE_1, "DSS 1"},
+                                        {ID_DSS_CONSOLE_2, "DSS 2"},
+                                        {ID_DSS_CONSOLE_3, "DSS 3"},
+                                        {ID_DSS_CONSOLE_4, "DSS 4"},
+                                        {ID_VOICE_MAIL_SYSTEM, "System"},
+                                        {ID_VOICE_MAIL_OPTIONS, "Options"},
+                                        {ID_VOICE_MAIL_MASTER, "Master"},
+                                        {ID_VOICE_MAIL_ROUTING, "Routing"},
+                                        {ID_VOICE_MAIL_ANSWER, "Answer"},
+                                        {ID_VOICE_MAIL_ACTION, "Action"},
+                                        {ID_PORTS_INIT, "Init"},
+                                        {ID_PORTS_AUTO_ID, "Auto-ID"},
+                                        {ID_TOLL_INITIALIZE, "Initialize"}};
 
-constexpr ButtonDef kCommandButtons[] = {{1432, "|<"},
-                                         {1428, "<"},
-                                         {1427, ">"},
-                                         {1429, ">>"},
-                                         {1009, "Cop&y"},
-                                         {1010, "S&wap"},
-                                         {1011, "&Default"},
-                                         {1013, "Undo"},
-                                         {1012, "Send"},
-                                         {1916, "&Sort"},
-                                         {1917, "&Ext. Duplicate Check"}};
+constexpr ButtonDef kCommandButtons[] = {{ID_NAV_FIRST, "|<"},
+                                         {ID_NAV_PREV, "<"},
+                                         {ID_NAV_NEXT, ">"},
+                                         {ID_NAV_GOTO, ">>"},
+                                         {ID_COPY, "Cop&y"},
+                                         {ID_SWAP, "S&wap"},
+                                         {ID_DEFAULT, "&Default"},
+                                         {ID_UNDO, "Undo"},
+                                         {ID_SEND, "Send"},
+                                         {ID_SORT, "&Sort"},
+                                         {ID_EXT_DUPLICATE_CHECK, "&Ext. Duplicate Check"}};
 
 // Toolbar buttons, then the ones nothing shows.
-constexpr int kToolbarButtons[] = {1022, 1142, 1143, 32792, 32793, 32794, 1150};
-constexpr int kHiddenButtons[] = {1144, 1149, 1151, 1156, 1159, 32773, 1000,
-                                  1014, 1015, 1016, 1018, 1019, IDOK,  IDCANCEL};
-constexpr int kGroupButtons[] = {1001, 1004, 1002, 1003, 1005, 1006, 1007, 1008, 1020};
+constexpr int kToolbarButtons[] = {ID_FILE_NEW,          ID_FILE_OPEN,         ID_FILE_SAVE,
+                                   ID_CONNECTION_ONLINE, ID_CONNECTION_REMOTE, ID_FILE_CLOSE,
+                                   ID_RECEIVE_ALL};
+constexpr int kHiddenButtons[] = {
+    ID_HIDDEN_1144, ID_HIDDEN_1149, ID_STOP,        ID_OPEN_MANUAL, ID_FILE_SAVE_AS,
+    ID_APP_EXIT,    ID_HIDDEN_1000, ID_HIDDEN_1014, ID_HIDDEN_1015, ID_HIDDEN_1016,
+    ID_HIDDEN_1018, ID_HIDDEN_1019, IDOK,           IDCANCEL};
+constexpr int kGroupButtons[] = {ID_GROUP_SYSTEM,        ID_GROUP_PORTS,
+                                 ID_GROUP_STATIONS,      ID_GROUP_TRUNKS,
+                                 ID_GROUP_EXT_NUMBERING, ID_GROUP_TOLL_RESTRICTION,
+                                 ID_GROUP_DSS_CONSOLE,   ID_GROUP_SYSTEM_SPEED_DIAL,
+                                 ID_GROUP_VOICE_MAIL};
 
-constexpr const char* kToolTips[][2] = {{"1022", "New"},
-                                        {"1142", "Open"},
-                                        {"1143", "Save"},
-                                        {"32792", "Local Connection"},
-                                        {"32793", "Remote Connection"},
-                                        {"32794", "Close"},
-                                        {"1150", "Receive All"},
-                                        {"1001", "System"},
-                                        {"1004", "Ports"},
-                                        {"1002", "Stations"},
-                                        {"1003", "Trunks"},
-                                        {"1005", "Extension Numbering"},
-                                        {"1006", "Toll Restriction"},
-                                        {"1007", "DSS Console"},
-                                        {"1008", "System Speed Dial"},
-                                        {"1020", "Voice Mail"}};
+struct ToolTip {
+  int id;
+  const char* text;
+};
+constexpr ToolTip kToolTips[] = {{ID_FILE_NEW, "New"},
+                                 {ID_FILE_OPEN, "Open"},
+                                 {ID_FILE_SAVE, "Save"},
+                                 {ID_CONNECTION_ONLINE, "Local Connection"},
+                                 {ID_CONNECTION_REMOTE, "Remote Connection"},
+                                 {ID_FILE_CLOSE, "Close"},
+                                 {ID_RECEIVE_ALL, "Receive All"},
+                                 {ID_GROUP_SYSTEM, "System"},
+                                 {ID_GROUP_PORTS, "Ports"},
+                                 {ID_GROUP_STATIONS, "Stations"},
+                                 {ID_GROUP_TRUNKS, "Trunks"},
+                                 {ID_GROUP_EXT_NUMBERING, "Extension Numbering"},
+                                 {ID_GROUP_TOLL_RESTRICTION, "Toll Restriction"},
+                                 {ID_GROUP_DSS_CONSOLE, "DSS Console"},
+                                 {ID_GROUP_SYSTEM_SPEED_DIAL, "System Speed Dial"},
+                                 {ID_GROUP_VOICE_MAIL, "Voice Mail"}};
 
 QToolButton* makeIconButton(QWidget* parent, int id) {
   auto* b = makeControl<QToolButton>(parent, id);
   b->setIconSize(QSize(32, 32));
   b->setAutoRaise(false);
   for (const auto& tip : kToolTips) {
-    if (QString::number(id) == QLatin1String(tip[0])) b->setToolTip(QString::fromLatin1(tip[1]));
+    if (id == tip.id) b->setToolTip(QString::fromLatin1(tip.text));
   }
   return b;
 }
@@ -104,6 +135,15 @@ QToolButton* makeIconButton(QWidget* parent, int id) {
 
 ShellExtensionRegistration::ShellExtensionRegistration(ShellExtension extension) {
   extensions().push_back(extension);
+}
+
+void reportEmptyHook(const char* hook, const char* page) {
+#ifndef NDEBUG
+  qCritical("ShellServices::%s is empty: %s is not built yet; its default is taken", hook, page);
+#else
+  (void)hook;
+  (void)page;
+#endif
 }
 
 void runShellExtensions(CProgrammingMainDlg& dlg, ShellServices& services) {
@@ -136,43 +176,43 @@ void CProgrammingMainDlg::buildMenu() {
     m_menuItems.insert(id, a);
   };
   QMenu* file = m_menuBar->addMenu("&File");
-  add(file, 1022, "&New...");
-  add(file, 1142, "&Open...");
-  add(file, 32794, "&Close");
-  add(file, 1143, "&Save");
-  add(file, 1159, "Save &As...");
+  add(file, ID_FILE_NEW, "&New...");
+  add(file, ID_FILE_OPEN, "&Open...");
+  add(file, ID_FILE_CLOSE, "&Close");
+  add(file, ID_FILE_SAVE, "&Save");
+  add(file, ID_FILE_SAVE_AS, "Save &As...");
   file->addSeparator();
-  add(file, 32804, "Import...");
-  add(file, 32784, "Properties");
+  add(file, ID_FILE_IMPORT, "Import...");
+  add(file, ID_FILE_PROPERTIES, "Properties");
   file->addSeparator();
-  add(file, 32773, "E&xit");
+  add(file, ID_APP_EXIT, "E&xit");
   QMenu* programming = m_menuBar->addMenu("&Programming");
-  add(programming, 1001, "S&ystem");
-  add(programming, 1004, "&Ports");
-  add(programming, 1002, "&Stations");
-  add(programming, 1003, "&Trunks");
-  add(programming, 1005, "Extension &Numbering");
-  add(programming, 1006, "Toll &Restriction");
-  add(programming, 1007, "&DSS Console");
-  add(programming, 1008, "System S&peed Dial");
-  add(programming, 1020, "Voice Mail");
+  add(programming, ID_GROUP_SYSTEM, "S&ystem");
+  add(programming, ID_GROUP_PORTS, "&Ports");
+  add(programming, ID_GROUP_STATIONS, "&Stations");
+  add(programming, ID_GROUP_TRUNKS, "&Trunks");
+  add(programming, ID_GROUP_EXT_NUMBERING, "Extension &Numbering");
+  add(programming, ID_GROUP_TOLL_RESTRICTION, "Toll &Restriction");
+  add(programming, ID_GROUP_DSS_CONSOLE, "&DSS Console");
+  add(programming, ID_GROUP_SYSTEM_SPEED_DIAL, "System S&peed Dial");
+  add(programming, ID_GROUP_VOICE_MAIL, "Voice Mail");
   QMenu* tools = m_menuBar->addMenu("&Tools");
-  add(tools, 32819, "&Initialize Toll Restriction...");
+  add(tools, ID_TOOLS_INITIALIZE_TOLL_RESTRICTION, "&Initialize Toll Restriction...");
   QMenu* utilities = tools->addMenu("Online &Utilities");
-  add(utilities, 32796, "PC Card Load/Save...");
-  add(utilities, 32801, "Reset Station Port...");
-  add(utilities, 32813, "Initialize CID Log");
-  add(utilities, 32812, "Reset System");
-  add(utilities, 32814, "Initialize System");
+  add(utilities, ID_UTILITIES_PC_CARD, "PC Card Load/Save...");
+  add(utilities, ID_UTILITIES_RESET_STATION_PORT, "Reset Station Port...");
+  add(utilities, ID_UTILITIES_INITIALIZE_CID_LOG, "Initialize CID Log");
+  add(utilities, ID_UTILITIES_RESET_SYSTEM, "Reset System");
+  add(utilities, ID_UTILITIES_INITIALIZE_SYSTEM, "Initialize System");
   tools->addSeparator();
-  add(tools, 32815, "&Options...");
+  add(tools, ID_TOOLS_OPTIONS, "&Options...");
   QMenu* connection = m_menuBar->addMenu("&Connection");
-  add(connection, 32792, "&Online...");
-  add(connection, 32793, "&Remote...");
-  add(connection, 32821, "&Break...");
+  add(connection, ID_CONNECTION_ONLINE, "&Online...");
+  add(connection, ID_CONNECTION_REMOTE, "&Remote...");
+  add(connection, ID_CONNECTION_BREAK, "&Break...");
   QMenu* help = m_menuBar->addMenu("&Help");
-  add(help, 32788, "&Search For Program Number...");
-  add(help, 32789, "&About");
+  add(help, ID_HELP_SEARCH_PROGRAM, "&Search For Program Number...");
+  add(help, ID_HELP_ABOUT, "&About");
 }
 
 void CProgrammingMainDlg::CreateControls() {
@@ -323,26 +363,46 @@ bool CProgrammingMainDlg::OnInitDialog() {
   qx::core::ReadSettings(secretStore());
   for (CEditEx* e : m_editHeader) e->SetFont(-18, 0, QStringLiteral("Gotthard"));
 
-  const std::pair<int, int> images[] = {{1022, 135},  {1142, 136},  {1143, 655},  {1144, 654},
-                                        {32792, 140}, {32793, 141}, {32794, 645}, {1149, 651},
-                                        {1150, 646},  {1151, 650},  {1156, 685}};
+  const std::pair<int, int> images[] = {
+      {ID_FILE_NEW, 135},    {ID_FILE_OPEN, 136},         {ID_FILE_SAVE, 655},
+      {ID_HIDDEN_1144, 654}, {ID_CONNECTION_ONLINE, 140}, {ID_CONNECTION_REMOTE, 141},
+      {ID_FILE_CLOSE, 645},  {ID_HIDDEN_1149, 651},       {ID_RECEIVE_ALL, 646},
+      {ID_STOP, 650},        {ID_OPEN_MANUAL, 685}};
   for (auto [id, image] : images) setButtonIcon(id, image);
   if (g_session_active == 1) {
-    const std::pair<int, int> active[] = {{1002, 627}, {1007, 628}, {1003, 629}, {1018, 634},
-                                          {1001, 669}, {1006, 632}, {1005, 630}, {1004, 633},
-                                          {1008, 631}, {1019, 170}, {1020, 656}};
+    const std::pair<int, int> active[] = {{ID_GROUP_STATIONS, 627},
+                                          {ID_GROUP_DSS_CONSOLE, 628},
+                                          {ID_GROUP_TRUNKS, 629},
+                                          {ID_HIDDEN_1018, 634},
+                                          {ID_GROUP_SYSTEM, 669},
+                                          {ID_GROUP_TOLL_RESTRICTION, 632},
+                                          {ID_GROUP_EXT_NUMBERING, 630},
+                                          {ID_GROUP_PORTS, 633},
+                                          {ID_GROUP_SYSTEM_SPEED_DIAL, 631},
+                                          {ID_HIDDEN_1019, 170},
+                                          {ID_GROUP_VOICE_MAIL, 656}};
     for (auto [id, image] : active) setButtonIcon(id, image);
   } else {
-    const std::pair<int, int> inactive[] = {{1000, 132}, {1002, 641}, {1007, 642}, {1003, 635},
-                                            {1018, 637}, {1001, 668}, {1006, 636}, {1005, 639},
-                                            {1004, 640}, {1008, 644}, {1019, 657}, {1020, 658}};
+    const std::pair<int, int> inactive[] = {{ID_HIDDEN_1000, 132},
+                                            {ID_GROUP_STATIONS, 641},
+                                            {ID_GROUP_DSS_CONSOLE, 642},
+                                            {ID_GROUP_TRUNKS, 635},
+                                            {ID_HIDDEN_1018, 637},
+                                            {ID_GROUP_SYSTEM, 668},
+                                            {ID_GROUP_TOLL_RESTRICTION, 636},
+                                            {ID_GROUP_EXT_NUMBERING, 639},
+                                            {ID_GROUP_PORTS, 640},
+                                            {ID_GROUP_SYSTEM_SPEED_DIAL, 644},
+                                            {ID_HIDDEN_1019, 657},
+                                            {ID_GROUP_VOICE_MAIL, 658}};
     for (auto [id, image] : inactive) setButtonIcon(id, image);
   }
 
   g_no_group_shown = 1;
   m_strHeader[3] = titleNoSession();
   HideStartupControls();
-  const std::pair<int, int> navigation[] = {{1432, 260}, {1427, 262}, {1428, 263}, {1429, 261}};
+  const std::pair<int, int> navigation[] = {
+      {ID_NAV_FIRST, 260}, {ID_NAV_NEXT, 262}, {ID_NAV_PREV, 263}, {ID_NAV_GOTO, 261}};
   for (auto [id, image] : navigation) {
     setButtonIcon(id, image);
     if (QAbstractButton* b = button(id)) b->setEnabled(false);
@@ -362,11 +422,64 @@ bool CProgrammingMainDlg::OnInitDialog() {
 }
 
 void CProgrammingMainDlg::HideStartupControls() {
-  for (int id :
-       {1021, 1029, 1017, 1077, 1074, 1157, 1075, 1158, 1076, 1023, 1024, 1072, 1025, 1026, 1027,
-        1070, 1154, 1071, 1155, 1068, 1152, 1069, 1153, 1066, 1073, 1065, 1067, 1064, 1145, 1146,
-        1147, 1148, 1059, 1972, 1973, 1058, 5086, 1012, 1010, 1013, 1011, 1009, 1429, 1428, 1427,
-        1432, 1916, 1915, 1970, 1912, 5215, 1969, 5437, 1971, 5436, 1917, 5084, 5090}) {
+  for (int id : std::initializer_list<int>{ID_PORTS_INIT,
+                                           ID_PORTS_AUTO_ID,
+                                           ID_TOLL_INITIALIZE,
+                                           ID_VOICE_MAIL_SYSTEM,
+                                           ID_VOICE_MAIL_OPTIONS,
+                                           ID_VOICE_MAIL_MASTER,
+                                           ID_VOICE_MAIL_ROUTING,
+                                           ID_VOICE_MAIL_ANSWER,
+                                           ID_VOICE_MAIL_ACTION,
+                                           1023,
+                                           1024,
+                                           1072,
+                                           1025,
+                                           1026,
+                                           1027,
+                                           ID_DSS_CONSOLE_1,
+                                           ID_DSS_CONSOLE_2,
+                                           ID_DSS_CONSOLE_3,
+                                           ID_DSS_CONSOLE_4,
+                                           ID_EXT_NUMBERING_SYSTEM,
+                                           ID_EXT_NUMBERING_STATIONS,
+                                           ID_EXT_NUMBERING_TRUNKS,
+                                           ID_EXT_NUMBERING_SBCS,
+                                           ID_SYSTEM_CALLER_ID,
+                                           ID_SYSTEM_DID,
+                                           ID_SYSTEM_SLOTS,
+                                           ID_SYSTEM_TIMERS,
+                                           ID_SYSTEM_OPTIONS,
+                                           ID_SYSTEM_COS,
+                                           ID_SYSTEM_SPEED_DIAL,
+                                           ID_SYSTEM_ACCOUNTS,
+                                           ID_SYSTEM_GROUPS,
+                                           1059,
+                                           1972,
+                                           1973,
+                                           1058,
+                                           5086,
+                                           ID_SEND,
+                                           ID_SWAP,
+                                           ID_UNDO,
+                                           ID_DEFAULT,
+                                           ID_COPY,
+                                           ID_NAV_GOTO,
+                                           ID_NAV_PREV,
+                                           ID_NAV_NEXT,
+                                           ID_NAV_FIRST,
+                                           ID_SORT,
+                                           1915,
+                                           1970,
+                                           1912,
+                                           5215,
+                                           1969,
+                                           5437,
+                                           1971,
+                                           5436,
+                                           ID_EXT_DUPLICATE_CHECK,
+                                           5084,
+                                           5090}) {
     ShowControl(id, false);
   }
   ShowControl(1028, true);

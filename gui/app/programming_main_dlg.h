@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <span>
 
 #include "core/app/secret_store.h"
 #include "gui/app/shell_services.h"
@@ -115,6 +116,14 @@ class CProgrammingMainDlg : public Dialog {
   int sendWaitLimit() const { return m_sendWaitLimitMs; }
   // Shows or hides a control of the dialog by its resource number.
   void ShowControl(int id, bool show);
+  // The group-specific controls hidden, as at program start and after Close (the caption edit
+  // 1028 shown).
+  void HideStartupControls();
+
+  // The unsaved-changes test of File New, Open, Close, Save, Save As and Exit: any flag that
+  // marks an edit not yet saved or sent, after the per-index flags were folded into their
+  // programs; the page entries in leftOutPages do not count.
+  bool anyUnsavedChange(std::span<const int> leftOutPages = {});
 
  protected:
   void CreateControls() override;
@@ -129,9 +138,6 @@ class CProgrammingMainDlg : public Dialog {
   void setMenuItems(std::initializer_list<int> ids, bool enabled);
   void setButtonIcon(int id, int iconId);
   void layoutProgressBar();
-  void HideStartupControls();
-  bool anyUnsavedChange() const;
-  bool fileNewHasChanges() const;
   void RefreshControls();
 
   PageSet m_pages;

@@ -4,8 +4,8 @@
 // extension function registered where it is defined:
 //
 //   void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
-//     services.commands[1001] = [&dlg] { ... };           // a command the shell dispatches
-//     services.destroyGroupSheets = [&dlg] { ... };       // a step inside the shell's own work
+//     services.commands[ID_GROUP_SYSTEM] = [&dlg] { ... };  // a command the shell dispatches
+//     services.destroyGroupSheets = [&dlg] { ... };         // a step inside the shell's work
 //   }
 //   QX_REGISTER_SHELL_EXTENSION(installWorkspace);
 //
@@ -15,14 +15,16 @@
 #include <map>
 #include <optional>
 
+#include "gui/app/command_ids.h"
+
 namespace qx::gui {
 
 class CProgrammingMainDlg;
 
 struct ShellServices {
-  // Menu, toolbar and button commands by id that the shell does not handle itself: Open 1142,
-  // Save 1143, Import 32804, Online 32792, Remote 32793, Close 32794 and Break 32821, Send 1012,
-  // receive all 1150, the Tools utilities, the group, sub-group and navigation buttons.
+  // Menu, toolbar and button commands by id (CommandId) that the shell does not handle itself:
+  // Open, Save, Import, Online, Remote, Close and Break, Send, receive all, the Tools utilities,
+  // the group, sub-group and navigation buttons.
   std::map<int, std::function<void()>> commands;
   // Handlers of the messages the communication thread posts (CProgrammingMainDlg::PostMessage),
   // by message number; they run on the dialog's thread.
@@ -45,12 +47,6 @@ struct ShellServices {
   std::function<void()> clearPageModifiedFlags;
   std::function<void()> destroyGroupSheets;       // every group sheet, no page committed
   std::function<void()> selectSystemOptionsPage;  // File New opens System on its Options
-  // File New: the per-station modified flags into the page-modified flags.
-  std::function<void()> foldStationFlagsIntoPages;
-  // Exit: the per-station and per-trunk change flags into the per-program flags.
-  std::function<void()> foldStationChangeFlags;
-  // Exit: the unsaved-changes test of the save-on-exit operation. Empty: the shell's own test.
-  std::function<bool()> hasUnsavedChanges;
 
   // Connection.
   std::function<void()> fileClose;             // ends the open session and resets the database
@@ -67,13 +63,21 @@ struct ShellServices {
   std::function<void()> startCommunicationThread;
   std::function<void()> stopCommunicationThread;
 
-  // What Send, the thread's messages and the online utilities need of the workspace and of the
-  // pages' dialogs. Empty: the default given.
-  std::function<bool()> commitOpenGroup;     // the open group's store; false: a page refused
-  std::function<int()> slotConflictDialog;   // 1 System, 0 Program (default), 2 Cancel
-  std::function<std::optional<int>(int current)> selectTollRegion;  // OK: the region chosen
-  std::function<void(int region)> showTollRestrictionGroup;         // default: command 1006
+  // Dialogs of pages still to come. Until their page fills them the default given is taken,
+  // and a debug build says so on stderr each time (reportEmptyHook).
+  // SlotConflictDialog ("Slot Conflict!", of the slot pages): 1 System, 0 Program (the
+  // default), 2 Cancel.
+  std::function<int()> slotConflictDialog;
+  // TollRestrictionRegionSelection ("Select a region", dialog 940, of the toll restriction
+  // pages): the region chosen with OK; the default is Cancel.
+  std::function<std::optional<int>(int current)> selectTollRegion;
+  // The Toll Restriction group shown on a region's pages; empty: the group command.
+  std::function<void(int region)> showTollRestrictionGroup;
 };
+
+// A debug build reports on stderr that a hook left for a coming page was called empty; a release
+// build takes the hook's default in silence.
+void reportEmptyHook(const char* hook, const char* page);
 
 using ShellExtension = void (*)(CProgrammingMainDlg& dlg, ShellServices& services);
 

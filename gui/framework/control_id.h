@@ -1,6 +1,6 @@
 #pragma once
 // Controls keep the resource numbers of their dialog templates as object names, so code and tests
-// address "edit 1023" the same way the original did.
+// address "edit 1023" by the number the control carries.
 #include <QString>
 #include <QWidget>
 

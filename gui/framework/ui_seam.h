@@ -8,7 +8,7 @@ class QWidget;
 
 namespace qx::gui {
 
-// Button sets and icons of a message box, with the values the original passed.
+// Button sets and icons of a message box, by their customary values.
 inline constexpr unsigned MB_OK = 0x0;
 inline constexpr unsigned MB_OKCANCEL = 0x1;
 inline constexpr unsigned MB_ABORTRETRYIGNORE = 0x2;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/app/enums.h"
+#include "gui/app/command_ids.h"
 
 namespace qx::gui {
 namespace {
@@ -341,15 +342,33 @@ const std::vector<SheetDef>& sheetTable() {
 
 const std::vector<GroupDef>& groupTable() {
   static const std::vector<GroupDef> table = {
-      {GROUP_SYSTEM, 1001, "System", 1025, {1064, 1145, 1147, 1148, 1067, 1066, 1073}},
-      {GROUP_PORTS, 1004, "Ports", 1026, {}},
-      {GROUP_STATIONS, 1002, "Stations", 1025, {}},
-      {GROUP_TRUNKS, 1003, "Trunks", 1025, {}},
-      {GROUP_EXT_NUMBERING, 1005, "Extension Numbering", 1026, {1068, 1152, 1069}},
-      {GROUP_TOLL_RESTRICTION, 1006, "Toll Restriction", 1027, {}},
-      {GROUP_DSS_CONSOLE, 1007, "DSS Console", 1026, {1070, 1154, 1071, 1155}},
-      {GROUP_SPEED_DIAL, 1008, "System Speed Dial", 1026, {}},
-      {GROUP_VOICE_MAIL, 1020, "Voice Mail", 1025, {1077, 1074, 1157, 1075, 1158, 1076}},
+      {GROUP_SYSTEM,
+       ID_GROUP_SYSTEM,
+       "System",
+       1025,
+       {ID_SYSTEM_OPTIONS, ID_SYSTEM_COS, ID_SYSTEM_ACCOUNTS, ID_SYSTEM_GROUPS, ID_SYSTEM_TIMERS,
+        ID_SYSTEM_CALLER_ID, ID_SYSTEM_DID}},
+      {GROUP_PORTS, ID_GROUP_PORTS, "Ports", 1026, {}},
+      {GROUP_STATIONS, ID_GROUP_STATIONS, "Stations", 1025, {}},
+      {GROUP_TRUNKS, ID_GROUP_TRUNKS, "Trunks", 1025, {}},
+      {GROUP_EXT_NUMBERING,
+       ID_GROUP_EXT_NUMBERING,
+       "Extension Numbering",
+       1026,
+       {ID_EXT_NUMBERING_SYSTEM, ID_EXT_NUMBERING_STATIONS, ID_EXT_NUMBERING_TRUNKS}},
+      {GROUP_TOLL_RESTRICTION, ID_GROUP_TOLL_RESTRICTION, "Toll Restriction", 1027, {}},
+      {GROUP_DSS_CONSOLE,
+       ID_GROUP_DSS_CONSOLE,
+       "DSS Console",
+       1026,
+       {ID_DSS_CONSOLE_1, ID_DSS_CONSOLE_2, ID_DSS_CONSOLE_3, ID_DSS_CONSOLE_4}},
+      {GROUP_SPEED_DIAL, ID_GROUP_SYSTEM_SPEED_DIAL, "System Speed Dial", 1026, {}},
+      {GROUP_VOICE_MAIL,
+       ID_GROUP_VOICE_MAIL,
+       "Voice Mail",
+       1025,
+       {ID_VOICE_MAIL_SYSTEM, ID_VOICE_MAIL_OPTIONS, ID_VOICE_MAIL_MASTER, ID_VOICE_MAIL_ROUTING,
+        ID_VOICE_MAIL_ANSWER, ID_VOICE_MAIL_ACTION}},
   };
   return table;
 }

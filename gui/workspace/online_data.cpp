@@ -4,6 +4,7 @@
 
 #include "core/app/change_flags.h"
 #include "core/app/session_state.h"
+#include "core/app/station_fetch.h"
 
 namespace qx::gui {
 namespace {
@@ -136,13 +137,7 @@ bool stationDataStarted(int station) {
 }
 
 bool stationDataComplete(int station) {
-  const int i = station - 1;
-  if (i < 0 || i >= static_cast<int>(STATION_PORT_COUNT)) return false;
-  for (int row : kStationRows) {
-    if (g_station_received.get(row, i) != 1) return false;
-  }
-  return g_station_received.get(STATION_RECEIVED_1806, i) == 1 ||
-         g_station_received.get(STATION_RECEIVED_1806_COPY, i) == 1;
+  return stationDataReceived(g_change_flags, station, g_system_model.load());
 }
 
 bool trunkDataStarted(int trunk) {

@@ -11,6 +11,7 @@
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/framework/focus_check.h"
@@ -210,7 +211,9 @@ void Workspace::resetAfterClose() {
   m_dlg.m_nBin = 1;
   g_current_toll_level = 1;
   m_pushed.clear();
-  for (int id : {1077, 1074, 1157, 1075, 1158, 1076}) m_dlg.ShowControl(id, false);
+  for (int id : {ID_VOICE_MAIL_SYSTEM, ID_VOICE_MAIL_OPTIONS, ID_VOICE_MAIL_MASTER,
+                 ID_VOICE_MAIL_ROUTING, ID_VOICE_MAIL_ANSWER, ID_VOICE_MAIL_ACTION})
+    m_dlg.ShowControl(id, false);
 }
 
 void Workspace::selectSystemOptionsPage() {
@@ -248,7 +251,7 @@ void Workspace::pushSubgroupButton(GroupId group, int subgroup) {
   const std::vector<int>& buttons = groupDef(group).subgroupButtons;
   for (std::size_t i = 0; i < buttons.size(); ++i)
     m_pushed[buttons[i]] = static_cast<int>(i) == subgroup;
-  if (group == GROUP_EXT_NUMBERING) m_pushed[1153] = false;
+  if (group == GROUP_EXT_NUMBERING) m_pushed[ID_EXT_NUMBERING_SBCS] = false;
   applyButtonStates();
 }
 

@@ -6,6 +6,7 @@
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "core/app/system_option_pages.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/navigation_bounds.h"
@@ -203,10 +204,10 @@ void Workspace::groupPostBuild(GroupId group, bool waiting) {
   const bool copies = group == GROUP_STATIONS || group == GROUP_TRUNKS;
   if (waiting) {
     DisableNavigation();
-    if (copies) setControlsEnabled({1009, 1010, 1011}, false);
+    if (copies) setControlsEnabled({ID_COPY, ID_SWAP, ID_DEFAULT}, false);
   } else if (copies) {
     // Whatever item is shown, its data is in: Copy, Swap and Default are offered again.
-    setControlsEnabled({1009, 1010, 1011}, true);
+    setControlsEnabled({ID_COPY, ID_SWAP, ID_DEFAULT}, true);
   }
 }
 
@@ -263,16 +264,16 @@ void Workspace::systemOptionsRequest() {
     int received;
     Flag* changed;
   };
-  const Program programs[] = {{RECEIVED_0301, &g_page_modified[SYS_PM_0301]},
-                              {RECEIVED_0302, &g_page_modified[SYS_PM_0302]},
-                              {RECEIVED_0201, &g_page_modified[SYS_PM_0201]},
-                              {RECEIVED_0801, &g_page_modified[SYS_PM_0801]},
+  const Program programs[] = {{RECEIVED_0301, &g_page_modified[PAGE_MODIFIED_0301]},
+                              {RECEIVED_0302, &g_page_modified[PAGE_MODIFIED_0302]},
+                              {RECEIVED_0201, &g_page_modified[PAGE_MODIFIED_0201]},
+                              {RECEIVED_0801, &g_page_modified[PAGE_MODIFIED_0801]},
                               {RECEIVED_9905, &g_passwords_modified},
                               {RECEIVED_9803, &g_ring_tones_modified},
                               {RECEIVED_9805, &g_ring_sets_modified},
-                              {RECEIVED_0202, &g_page_modified[SYS_PM_0202]},
-                              {RECEIVED_0203, &g_page_modified[SYS_PM_0203]},
-                              {RECEIVED_0610, &g_page_modified[SYS_PM_0610]}};
+                              {RECEIVED_0202, &g_page_modified[PAGE_MODIFIED_0202]},
+                              {RECEIVED_0203, &g_page_modified[PAGE_MODIFIED_0203]},
+                              {RECEIVED_0610, &g_page_modified[PAGE_MODIFIED_0610]}};
   bool missing = false;
   for (const Program& p : programs) {
     if (g_program_received[static_cast<std::size_t>(p.received)] == 1) continue;

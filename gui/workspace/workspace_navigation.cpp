@@ -7,6 +7,7 @@
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "core/link/link_state.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/navigation_bounds.h"
@@ -19,10 +20,10 @@ namespace {
 
 enum NavCommand { NAV_FIRST, NAV_PREV, NAV_NEXT, NAV_GOTO };
 
-constexpr int kFirstButton = 1432;
-constexpr int kPrevButton = 1428;
-constexpr int kNextButton = 1427;
-constexpr int kGotoButton = 1429;
+constexpr int kFirstButton = ID_NAV_FIRST;
+constexpr int kPrevButton = ID_NAV_PREV;
+constexpr int kNextButton = ID_NAV_NEXT;
+constexpr int kGotoButton = ID_NAV_GOTO;
 
 bool callPage(ProgrammingPage* page, int command, int item) {
   if (page == nullptr) return true;  // no page to ask: the fields still move

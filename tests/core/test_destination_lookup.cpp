@@ -6,18 +6,13 @@
 #include <string>
 
 #include "core/app/destination_lookup.h"
-#include "core/app/factory_defaults.h"
 #include "core/app/session_state.h"
+#include "tests/core/factory_database.h"
 
 using namespace qx::core;
+using qx::test::factoryDatabase;
 
 namespace {
-
-std::unique_ptr<SystemDatabase> factory(int model) {
-  auto db = std::make_unique<SystemDatabase>();
-  writeFactoryDefaults(*db, model, FactoryPasswords{});
-  return db;
-}
 
 TEST(DestinationNumbers, LeadingNumberAndDecimalForm) {
   struct Case {
@@ -49,7 +44,7 @@ TEST(DestinationNumbers, LeadingNumberAndDecimalForm) {
 }
 
 TEST(DestinationLookup, FindsPortsThenAcdThenRingGroupsFirstMatchWinning) {
-  auto db = factory(MODEL_QX2000);
+  auto db = qx::test::factoryDatabase(MODEL_QX2000);
   db->g_acd_master_ext[2] = "777";
   db->g_ring_group_master_ext[0] = "777";  // the ACD group comes first
   db->g_ring_group_master_ext[3] = "888";
@@ -72,7 +67,7 @@ TEST(DestinationLookup, FindsPortsThenAcdThenRingGroupsFirstMatchWinning) {
 }
 
 TEST(DestinationLookup, UndefinedAndEmptyMatchNothing) {
-  auto db = factory(MODEL_QX2000);
+  auto db = qx::test::factoryDatabase(MODEL_QX2000);
   db->g_station_ext_number[0] = "UND";
   db->g_station_ext_number[1].clear();
   db->g_acd_master_ext[0] = "UND";
@@ -83,7 +78,7 @@ TEST(DestinationLookup, UndefinedAndEmptyMatchNothing) {
 }
 
 TEST(DestinationLookup, OnlyThePortsTheModelHas) {
-  auto db = factory(MODEL_QX1000);
+  auto db = qx::test::factoryDatabase(MODEL_QX1000);
   db->g_station_ext_number[40] = "640";  // left over in a port a QX1000 does not have
   const DestinationLookup small(*db, MODEL_QX1000);
   EXPECT_EQ(small.find("640"), std::nullopt);
@@ -102,7 +97,7 @@ TEST(DestinationLookup, OnlyThePortsTheModelHas) {
 }
 
 TEST(DestinationLookup, DisplayOfStoredCodes) {
-  auto db = factory(MODEL_QX2000);
+  auto db = qx::test::factoryDatabase(MODEL_QX2000);
   const DestinationLookup lookup(*db, MODEL_QX2000);
   struct Case {
     const char* stored;

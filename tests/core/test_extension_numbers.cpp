@@ -7,6 +7,7 @@
 
 #include "core/app/extension_numbers.h"
 #include "core/app/factory_defaults.h"
+#include "tests/core/factory_database.h"
 
 using namespace qx::core;
 
@@ -31,14 +32,8 @@ TEST(ExtensionNumberRule, DigitsWithoutLeadingZeroUpTo32BitsOrUnd) {
     EXPECT_EQ(isValidExtensionNumber(c.text), c.valid) << '"' << c.text << '"';
 }
 
-std::unique_ptr<SystemDatabase> factory(int model) {
-  auto db = std::make_unique<SystemDatabase>();
-  writeFactoryDefaults(*db, model, FactoryPasswords{});
-  return db;
-}
-
 TEST(ExtensionNumberSpace, HoldsOnlyThePortsTrunksAndGroupsOfTheModel) {
-  auto db = factory(MODEL_QX1000);
+  auto db = qx::test::factoryDatabase(MODEL_QX1000);
   db->g_station_ext_number[40] = "640";  // no port of a QX1000
   db->g_trunk_ext_number[6] = "107";     // trunk 7: none on a QX1000
   const NumberSpace qx1000 = storedNumberSpace(*db, MODEL_QX1000);
@@ -50,7 +45,7 @@ TEST(ExtensionNumberSpace, HoldsOnlyThePortsTrunksAndGroupsOfTheModel) {
   EXPECT_EQ(qx1000.ringGroup[0], "600");
   EXPECT_EQ(qx1000.acd[7], "707");
 
-  auto big = factory(MODEL_QX2000);
+  auto big = qx::test::factoryDatabase(MODEL_QX2000);
   big->g_station_ext_number[130] = "299";  // entries 128 to 199 belong to no port
   const NumberSpace qx2000 = storedNumberSpace(*big, MODEL_QX2000);
   EXPECT_EQ(qx2000.station[127], "427");
@@ -137,7 +132,7 @@ TEST(ExtensionNumberSearch, FirstPairInSearchOrderThatTouchesTheCheckedEntries) 
       {"ring group and a voice-mail port", [](NumberSpace& s) { s.ringGroup[0] = "500"; },
        K::RingGroup, ringGroups, DuplicatePair{K::RingGroup, 1, K::Station, 201}},
   };
-  auto db = factory(MODEL_QX2000);
+  auto db = qx::test::factoryDatabase(MODEL_QX2000);
   const NumberSpace base = storedNumberSpace(*db, MODEL_QX2000);
   for (const auto& c : cases) {
     NumberSpace space = base;

@@ -6,16 +6,11 @@
 #include "core/app/comm_state.h"
 #include "core/app/factory_defaults.h"
 #include "core/app/session_state.h"
+#include "tests/core/factory_database.h"
 
 using namespace qx::core;
 
 namespace {
-
-std::unique_ptr<SystemDatabase> defaultsFor(int model) {
-  auto db = std::make_unique<SystemDatabase>();
-  writeFactoryDefaults(*db, model, FactoryPasswords{});
-  return db;
-}
 
 class StartUp : public ::testing::Test {
  protected:
@@ -55,8 +50,8 @@ TEST_F(StartUp, ChangesNoFlagAndLeavesTheFunctionKeysAtLoadValues) {
 }
 
 TEST(FactoryDefaults, QxModelsDifferOnlyInTheirModelTables) {
-  auto qx1000 = defaultsFor(MODEL_QX1000);
-  auto qx2000 = defaultsFor(MODEL_QX2000);
+  auto qx1000 = qx::test::factoryDatabase(MODEL_QX1000);
+  auto qx2000 = qx::test::factoryDatabase(MODEL_QX2000);
   EXPECT_EQ(qx2000->g_station_ext_number[127], "427");
   EXPECT_EQ(qx2000->g_trunk_ext_number[63], "164");
   for (const auto& row : qx2000->g_trunk_group_order)
@@ -76,7 +71,7 @@ TEST(FactoryDefaults, QxModelsDifferOnlyInTheirModelTables) {
 }
 
 TEST(FactoryDefaults, Qx1000TrunkGroupOrders) {
-  auto db = defaultsFor(MODEL_QX1000);
+  auto db = qx::test::factoryDatabase(MODEL_QX1000);
   const auto& order = db->g_trunk_group_order;
   // Row r is 1-based position r+1 of the table: 1, 12, 23, 34, 45, 56, 62, 63.
   const int rows[] = {0, 11, 22, 33, 44, 55, 61, 62};
@@ -97,7 +92,7 @@ TEST(FactoryDefaults, Qx1000TrunkGroupOrders) {
 }
 
 TEST(FactoryDefaults, DisplayMessagesByTableEntry) {
-  auto db = defaultsFor(MODEL_QX1000);
+  auto db = qx::test::factoryDatabase(MODEL_QX1000);
   const char* byEntry[16] = {"CALL",
                              "OUT UNTIL",
                              "<BLANK MESSAGE>",
@@ -118,7 +113,7 @@ TEST(FactoryDefaults, DisplayMessagesByTableEntry) {
 }
 
 TEST(FactoryDefaults, ClassOfServiceColumns) {
-  auto db = defaultsFor(MODEL_QX1000);
+  auto db = qx::test::factoryDatabase(MODEL_QX1000);
   const struct {
     int option, cos1, others;
   } cases[] = {
@@ -141,7 +136,7 @@ TEST(FactoryDefaults, ClassOfServiceColumns) {
 }
 
 TEST(FactoryDefaults, NumberingDigitTablesAndGroupMasters) {
-  auto db = defaultsFor(MODEL_QX1000);
+  auto db = qx::test::factoryDatabase(MODEL_QX1000);
   const auto& n = db->g_numbering_plan;
   EXPECT_EQ(n.single_digit_access, 1);
   EXPECT_EQ(n.digit_function, (Array<Int, 10>{0, 1, 1, 1, 1, 1, 1, 1, 1, 2}));
@@ -157,7 +152,7 @@ TEST(FactoryDefaults, NumberingDigitTablesAndGroupMasters) {
 }
 
 TEST(FactoryDefaults, SpeedDialBlocksOfStationsAndBinNumbers) {
-  auto db = defaultsFor(MODEL_QX2000);
+  auto db = qx::test::factoryDatabase(MODEL_QX2000);
   const struct {
     int station_index, block;
   } cases[] = {{0, 6}, {1, 7}, {55, 61}, {56, 62}, {57, 0}, {127, 0}, {200, 0}, {207, 0}};
@@ -181,7 +176,7 @@ TEST(FactoryDefaults, MailboxRoutingTextsInBaseFour) {
     const char* text;
   } cases[] = {{0, "0"}, {3, "3"}, {4, "10"}, {5, "11"}, {16, "100"}, {127, "1333"}};
   for (const auto& c : cases) EXPECT_EQ(base4Text(c.value), c.text);
-  auto db = defaultsFor(MODEL_QX2000);
+  auto db = qx::test::factoryDatabase(MODEL_QX2000);
   EXPECT_EQ(db->g_mailbox_next_call_rte_mbox_bulk[4], "10");
   EXPECT_EQ(db->g_mailbox_next_call_rte_mbox_bulk[127], "1333");
   EXPECT_EQ(db->g_mailbox_next_call_rte_mbox_bulk[128], "");  // no mailbox beyond 128
@@ -193,7 +188,7 @@ TEST(FactoryDefaults, MailboxRoutingTextsInBaseFour) {
 }
 
 TEST(FactoryDefaults, StationsOneAndTwoAndTheVoiceMailPorts) {
-  auto db = defaultsFor(MODEL_QX2000);
+  auto db = qx::test::factoryDatabase(MODEL_QX2000);
   EXPECT_EQ(db->g_station_type[0], STATION_TYPE_22_BTN_DISPLAY);
   EXPECT_EQ(db->g_station_access_level[0], 5);
   EXPECT_EQ(db->g_station_cos[0], 0);
@@ -222,7 +217,7 @@ TEST(FactoryDefaults, StationsOneAndTwoAndTheVoiceMailPorts) {
 }
 
 TEST(FactoryDefaults, KeysAndConsoleLabelsKeepTheirBlanks) {
-  auto db = defaultsFor(MODEL_QX1000);
+  auto db = qx::test::factoryDatabase(MODEL_QX1000);
   const auto& con = db->g_dss_console[3];
   const struct {
     int key;  // 1-based
@@ -243,7 +238,7 @@ TEST(FactoryDefaults, KeysAndConsoleLabelsKeepTheirBlanks) {
 }
 
 TEST(FactoryDefaults, VoiceMailTables) {
-  auto db = defaultsFor(MODEL_QX1000);
+  auto db = qx::test::factoryDatabase(MODEL_QX1000);
   const auto& as = db->g_vm_answer_schedule;
   // Answer table 1, entry 1: Type 2, Monday to Friday, 8:30 to 17:00, to routing mailbox 0.
   EXPECT_EQ(as.value[kVmAnswerTypeField[0]][0], 2);
@@ -283,7 +278,7 @@ TEST(FactoryDefaults, VoiceMailTables) {
 }
 
 TEST(FactoryDefaults, SlotsRingTonesAndTimers) {
-  auto db = defaultsFor(MODEL_QX2000);
+  auto db = qx::test::factoryDatabase(MODEL_QX2000);
   EXPECT_EQ(db->g_slot_station_port[31][7], SLOT_PORT_UND);
   EXPECT_EQ(db->g_slot_trunk_port[29][0], SLOT_PORT_UND);
   EXPECT_EQ(db->g_slot_t1e1_clock[4], 2);
@@ -311,7 +306,7 @@ TEST(FactoryDefaults, PasswordsComeFromTheSettingsHook) {
   EXPECT_EQ(db->g_level1_password, "1111");
   EXPECT_EQ(db->g_level2_password, "2222");
   EXPECT_EQ(db->g_level3_password, "33333333");
-  auto shipped = defaultsFor(MODEL_QX1000);
+  auto shipped = qx::test::factoryDatabase(MODEL_QX1000);
   EXPECT_EQ(shipped->g_level3_password, "518846");
   EXPECT_EQ(shipped->g_level2_password, "8647");
   EXPECT_EQ(shipped->g_level1_password, "9358");

@@ -186,6 +186,32 @@ TEST(FlagsSets, ReceivedFlagsOf1004And1006AreNeverTouchedAsAWhole) {
   EXPECT_EQ(c.g_trunk_changed[TRUNK_ROW_1006][63], 1);
 }
 
+// After a save or a send the pages' marks go, and what is still to be sent or was received stays.
+TEST(FlagsSets, ClearPageModifiedLeavesChangeReceivedAndVoiceMailPortFlags) {
+  Flags f;
+  ChangeFlags& c = *f.c;
+  c.g_page_modified[24] = 1;
+  c.g_station_modified[STATION_ROW_1801][127] = 1;
+  c.g_station_modified[STATION_ROW_1801][VOICE_MAIL_PORT_FIRST] = 1;
+  c.g_station_program_modified[STATION_SUMMARY_1801] = 1;
+  c.g_trunk_modified[TRUNK_ROW_1006][3] = 1;
+  c.g_mailbox_modified.dial_action[2] = 1;
+  c.g_vm_dial_action_modified = 1;
+  c.g_passwords_modified = 1;
+  c.g_slot_t1e1_modified[1] = 1;
+  c.g_program_changed[CHANGED_9905] = 1;
+  c.g_station_changed[STATION_ROW_1801][5] = 1;
+  c.g_program_received[RECEIVED_0101] = 1;
+  c.ClearPageModifiedFlags();
+
+  Flags expected;
+  expected.c->g_station_modified[STATION_ROW_1801][VOICE_MAIL_PORT_FIRST] = 1;
+  expected.c->g_program_changed[CHANGED_9905] = 1;
+  expected.c->g_station_changed[STATION_ROW_1801][5] = 1;
+  expected.c->g_program_received[RECEIVED_0101] = 1;
+  EXPECT_EQ(c.values(), expected.c->values());
+}
+
 TEST(FlagsSlots, CardChoicesAndCodesConvertBothWaysAndLeaveOthers) {
   auto db = std::make_unique<SystemDatabase>();
   db->g_slot_station_card_type[0] = 5;

@@ -212,7 +212,8 @@ TEST(Program1101, ARefusedBlockStopsTheReceiver) {
   EXPECT_EQ(f.db->g_speed_dial_block[31].number[0], "old");
   EXPECT_EQ(f.changes->g_program_received.get(qx::core::RECEIVED_1101), 0);
   EXPECT_EQ(f.changes->g_station_received.get(qx::core::STATION_RECEIVED_SPEED_DIAL, 0), 0);
-  EXPECT_EQ(f.link.log.back(), std::make_pair(1101, static_cast<int>(COMM_RESULT_READ_PROGRAM_FAILED)));
+  EXPECT_EQ(f.link.log.back(),
+            std::make_pair(1101, static_cast<int>(COMM_RESULT_READ_PROGRAM_FAILED)));
   EXPECT_EQ(f.link.requests.size(), 32u);
 }
 
@@ -365,4 +366,34 @@ TEST(Program1101, EveryBlockComesBackThroughTheReceiver) {
       EXPECT_EQ(g.db->g_personal_speed_dial_number[i][b], sourceBlocks[b].number[i]);
     }
   }
+}
+
+// A long number in a block's last bin goes on in the next block's first bin, on the wire and
+// back through the receiver.
+TEST(Program1101, ALongNumberCarriesIntoTheNextBlock) {
+  const std::string number = "12345678901234567890";
+  CallFixture f;
+  f.db->g_speed_dial_block[2].number[19] = number;
+  f.db->g_speed_dial_block[2].line[19] = 4;
+  f.db->g_speed_dial_block_status[2][19] = 20;
+  f.db->g_speed_dial_block_status[3][0] = kEmpty;
+  f.changes->g_speed_dial_block_modified.set(2, 1);
+  f.changes->g_speed_dial_block_modified.set(3, 1);
+  ASSERT_EQ(SendProgram1101(f.s), SendOutcome::Sent);
+  const WriteCall& call = f.link.calls.at(0);
+  ASSERT_EQ(call.frames.size(), 2u);
+  const Bytes last = tailOf(call, 0);
+  EXPECT_EQ(slice(last, 2 + 28 * 19 + 2, 10), bytesOf({20, 4}) + packed(number.substr(0, 16), 8));
+  const Bytes next = tailOf(call, 1);
+  EXPECT_EQ(slice(next, 2 + 2, 10), bytesOf({kEmpty, 0}) + packed(number.substr(16), 8));
+
+  CallFixture g;
+  answerWithFrames(g, call);
+  ASSERT_EQ(ReceiveProgram1101(g.s), ReceiveOutcome::Received);
+  EXPECT_EQ(g.db->g_speed_dial_block[2].number[19], number);
+  EXPECT_EQ(g.db->g_system_speed_dial_number[59], number);
+  EXPECT_EQ(g.db->g_speed_dial_block[3].number[0], "");
+  EXPECT_EQ(g.db->g_system_speed_dial_number[60], "");
+  EXPECT_EQ(g.db->g_speed_dial_block_status[3][0], kEmpty);
+  EXPECT_EQ(g.db->g_personal_speed_dial_number[19][2], number);
 }

@@ -42,7 +42,7 @@ std::string joinLines(const std::vector<std::string>& lines, const char* end = "
   return out;
 }
 
-// The lines of a file that the original wrote, with every value told apart from its neighbours.
+// The lines of a settings file, with every value told apart from its neighbours.
 std::vector<std::string> sampleLines() {
   return {"7", "123456789", "-42", "1",  "1", "3",       "1",
           "1", "1",         "1",   "12", "4", "5551234", "1-800-555-0199",

@@ -8,6 +8,7 @@
 #include "core/app/enums.h"
 #include "core/app/factory_defaults.h"
 #include "core/app/timer_fields.h"
+#include "tests/core/factory_database.h"
 
 using namespace qx::core;
 
@@ -21,18 +22,12 @@ const TimerField* findField(const TimerPageDef& page, const std::string& label) 
   return found;
 }
 
-std::unique_ptr<SystemDatabase> defaultsFor(int model) {
-  auto db = std::make_unique<SystemDatabase>();
-  writeFactoryDefaults(*db, model, FactoryPasswords{});
-  return db;
-}
-
 }  // namespace
 
 // A refused entry takes the field's factory default, on both models, and that value passes.
 TEST(TimerFields, ReplacementIsTheFactoryDefault) {
   for (int model : {MODEL_QX1000, MODEL_QX2000}) {
-    auto db = defaultsFor(model);
+    auto db = qx::test::factoryDatabase(model);
     for (const TimerPageDef* page : timerPages()) {
       forEachTimerField(*page, [&](const TimerField& f) {
         if (f.kind != TimerControl::Edit) return;

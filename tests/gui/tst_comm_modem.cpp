@@ -17,12 +17,11 @@
 #include "gui/dialogs/comm/dial_dialogs.h"
 #include "gui/dialogs/comm/modem_dialogs.h"
 #include "gui/dialogs/comm/recent_numbers.h"
-#include "tests/gui/support/fake_byte_line.h"
 #include "tests/gui/support/scripted_ui.h"
+#include "tests/link/support/fake_byte_line.h"
 
 using namespace qx::gui;
-using qx::test::FakeByteLine;
-using qx::test::FakeLineState;
+using namespace qx::link;
 using qx::test::ScriptedUi;
 
 template <class T>
@@ -82,106 +81,12 @@ void typeAndLeave(QDialog& d, const QString& text) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(ModemCommandKind)
-
 class TestCommModem : public QObject {
   Q_OBJECT
  private slots:
   void init() {
     qx::core::resetSessionFlags(g_session_flags);
     qx::core::resetSessionState(g_session_state);
-  }
-
-  void lineFormat_data() {
-    QTest::addColumn<QList<int>>("indexes");  // modem baud, parity, data bits, stop bits
-    QTest::addColumn<QString>("format");
-    QTest::newRow("defaults") << QList<int>{5, 0, 1, 0} << "19200 N 8 1";
-    QTest::newRow("300 even 7 2") << QList<int>{0, 1, 0, 1} << "300 E 7 2";
-    QTest::newRow("9600 odd") << QList<int>{4, 2, 1, 0} << "9600 O 8 1";
-    QTest::newRow("damaged settings") << QList<int>{6, 3, 2, 2} << "19200 N 8 1";
-    QTest::newRow("negative") << QList<int>{-1, -1, -1, -1} << "19200 N 8 1";
-  }
-  void lineFormat() {
-    QFETCH(QList<int>, indexes);
-    QFETCH(QString, format);
-    const ModemLineFormat f = modemLineFormat(indexes[0], indexes[1], indexes[2], indexes[3]);
-    QCOMPARE(
-        QString("%1 %2 %3 %4").arg(f.rate).arg(QChar(f.parity)).arg(f.data_bits).arg(f.stop_bits),
-        format);
-  }
-
-  void exchange_data() {
-    QTest::addColumn<ModemCommandKind>("kind");
-    QTest::addColumn<QString>("init");
-    QTest::addColumn<QStringList>("answers");
-    QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<int>("failure");
-    const QByteArray init = QByteArray("RSA9T9F5K6") + QByteArray(10, '\0') + "\r";
-    QTest::newRow("init string, quiet modem") << ModemCommandKind::InitializeDialog << "RSA9T9F5K6"
-                                              << QStringList{""} << init << int(MODEM_OK);
-    QTest::newRow("init string cut to 20")
-        << ModemCommandKind::InitializeDialog << "ATQ1&C1&D0&S1S0=1E0&W0&W1"
-        << QStringList{"OK\r\n"} << QByteArray("ATQ1&C1&D0&S1S0=1E0&\r") << int(MODEM_OK);
-    QTest::newRow("factory profile, echo and OK")
-        << ModemCommandKind::DefaultDialog << "" << QStringList{"AT&F0\r\r\nOK\r\n"}
-        << QByteArray("AT&F0\r") << int(MODEM_OK);
-    QTest::newRow("factory profile refused")
-        << ModemCommandKind::DefaultDialog << "" << QStringList{"AT&F0\r\r\nERROR\r\n"}
-        << QByteArray("AT&F0\r") << int(MODEM_ANSWERED_ERROR);
-    QTest::newRow("numeric ERROR") << ModemCommandKind::PageDefault << "" << QStringList{"4\r"}
-                                   << QByteArray("AT&F0\r") << int(MODEM_ANSWERED_ERROR);
-    QTest::newRow("numeric OK") << ModemCommandKind::PageDefault << "" << QStringList{"0\r"}
-                                << QByteArray("AT&F0\r") << int(MODEM_OK);
-    QTest::newRow("ERROR without line end")
-        << ModemCommandKind::DefaultDialog << "" << QStringList{"\r\nERROR"}
-        << QByteArray("AT&F0\r") << int(MODEM_ANSWERED_ERROR);
-    QTest::newRow("a word that only contains ERROR")
-        << ModemCommandKind::DefaultDialog << "" << QStringList{"NOERRORS\r\nOK\r\n"}
-        << QByteArray("AT&F0\r") << int(MODEM_OK);
-    QTest::newRow("page initialise: both lines go out, the second refused")
-        << ModemCommandKind::PageInitialize << "ATX9" << QStringList{"OK\r\n", "ERROR\r\n"}
-        << QByteArray("ATE0\rATX9") + QByteArray(16, '\0') + "\r" << int(MODEM_ANSWERED_ERROR);
-    QTest::newRow("page initialise: ATE0 refused")
-        << ModemCommandKind::PageInitialize << "" << QStringList{"ERROR\r\n", "OK\r\n"}
-        << QByteArray("ATE0\r") + QByteArray(20, '\0') + "\r" << int(MODEM_ANSWERED_ERROR);
-    QTest::newRow("endless chatter ends the read")
-        << ModemCommandKind::DefaultDialog << "" << QStringList{QString(500, 'x')}
-        << QByteArray("AT&F0\r") << int(MODEM_OK);
-  }
-  void exchange() {
-    QFETCH(ModemCommandKind, kind);
-    QFETCH(QString, init);
-    QFETCH(QStringList, answers);
-    QFETCH(QByteArray, written);
-    QFETCH(int, failure);
-    auto state = std::make_shared<FakeLineState>();
-    for (const QString& a : answers) state->answers.push_back(a.toStdString());
-    state->input = "stale";
-    FakeByteLine line(state);
-    const ModemCommand command{kind, 4, init.toStdString(), {2400, 'E', 7, 1}};
-    const qx::core::Status status = RunModemCommand(line, command);
-    QCOMPARE(status.code, failure);
-    if (failure == MODEM_ANSWERED_ERROR) QCOMPARE(status.message, std::string(kModemErrorMessage));
-    QCOMPARE(QByteArray::fromStdString(state->written), written);
-    QCOMPARE(state->opened_ports, std::vector<int>{4});
-    QCOMPARE(state->setups, std::vector<std::string>{"2400 E 7 1"});
-    QCOMPARE(state->events.back(), std::string("close"));
-    // Stale input is dropped before each command, never between a command and its answer.
-    const std::vector<std::string> one = {"open", "setup", "flush", "close"};
-    const std::vector<std::string> two = {"open", "setup", "flush", "flush", "close"};
-    QCOMPARE(state->events, kind == ModemCommandKind::PageInitialize ? two : one);
-  }
-
-  void portThatDoesNotOpenSendsNothing() {
-    auto state = std::make_shared<FakeLineState>();
-    state->open_failure = "No such device";
-    FakeByteLine line(state);
-    const qx::core::Status status =
-        RunModemCommand(line, {ModemCommandKind::DefaultDialog, 2, {}, {}});
-    QCOMPARE(status.code, int(MODEM_PORT_NOT_OPENED));
-    QVERIFY(QString::fromStdString(status.message).contains("COM3"));
-    QVERIFY(QString::fromStdString(status.message).contains("No such device"));
-    QVERIFY(state->written.empty());
   }
 
   void recentNumbers_data() {

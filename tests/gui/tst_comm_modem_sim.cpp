@@ -12,6 +12,7 @@
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using namespace qx::link;
 using qx::test::ScriptedUi;
 
 namespace {

@@ -21,10 +21,11 @@
 #include "gui/dialogs/comm/region_selection_page.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/property_sheet.h"
-#include "tests/gui/support/fake_byte_line.h"
 #include "tests/gui/support/scripted_ui.h"
+#include "tests/link/support/fake_byte_line.h"
 
 using namespace qx::gui;
+using namespace qx::link;
 using qx::test::ScriptedUi;
 
 namespace {

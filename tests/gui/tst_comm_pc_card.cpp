@@ -12,6 +12,7 @@
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using namespace qx::link;
 using qx::test::FakeCardLink;
 using qx::test::ScriptedUi;
 
@@ -92,69 +93,6 @@ class TestCommPcCard : public QObject {
     g_settings_state = qx::core::SettingsState{};
     qx::core::resetSessionState(g_session_state);
     g_card_load_sent = 0;
-  }
-
-  void directoryDecoding_data() {
-    QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<QString>("status");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<QStringList>("row");  // name, type, time of the row given next
-    QTest::addColumn<int>("rowIndex");
-    const QStringList empty = {"", "", ""};
-    QTest::newRow("no card") << directory(item(0, bytes({0xFF}))) << "No Card Installed" << false
-                             << empty << 0;
-    QTest::newRow("old card") << directory(item(0, bytes({0x00, 0x00}))) << "Old Card (8 Locations)"
-                              << false << empty << 0;
-    QTest::newRow("card ready") << directory(item(0, bytes({0x00, 0x01}))) << "OK" << true << empty
-                                << 0;
-    QTest::newRow("bad card type")
-        << directory(item(0, bytes({0x00, 0xFF}))) << "Bad Card Type" << false << empty << 0;
-    QTest::newRow("write protected")
-        << directory(item(0, bytes({0x80}))) << "Write Protected" << false << empty << 0;
-    QTest::newRow("unknown state changes nothing")
-        << directory(item(0, bytes({0x42, 0x01}))) << "" << true << empty << 0;
-    QTest::newRow("saved database") << directory(item(5, bin(4, "MAIN OFFICE"))) << "" << true
-                                    << QStringList{"MAIN OFFIC", "DBv3", "12\\25\\04   14:30"} << 4;
-    QTest::newRow("empty location") << directory(item(16, bin(3, "OLD"))) << "" << true
-                                    << QStringList{"OLD", "EMPTY", ""} << 15;
-    QTest::newRow("invalid location")
-        << directory(item(1, bin(2, "X"))) << "" << true << QStringList{"X", "INVALID", ""} << 0;
-    QTest::newRow("name ends at a zero byte")
-        << directory(item(2, bin(9, QByteArray("AB\0CD", 5)))) << "" << true
-        << QStringList{"AB", "DBv3", "12\\25\\04   14:30"} << 1;
-    QTest::newRow("item 17 is passed over")
-        << directory(item(17, bin(4, "SKIP")) + item(3, bin(4, "KEPT"))) << "" << true
-        << QStringList{"KEPT", "DBv3", "12\\25\\04   14:30"} << 2;
-    QTest::newRow("two-byte item number")
-        << directory(bytes({0x80, 0x03}) + bytes({23}) + bin(4, "LONG")) << "" << true
-        << QStringList{"LONG", "DBv3", "12\\25\\04   14:30"} << 2;
-    QTest::newRow("short bin item has no time")
-        << directory(item(4, bin(4, "SHORT").left(12))) << "" << true
-        << QStringList{"SHORT", "DBv3", ""} << 3;
-    QTest::newRow("item longer than the reply is read as far as it goes")
-        << directory(bytes({4, 40}) + bin(4, "CUT").left(8)) << "" << true
-        << QStringList{"CUT", "DBv3", ""} << 3;
-    QTest::newRow("header only") << QByteArray(6, '\0') << "" << true << empty << 0;
-    QTest::newRow("reply ends inside an item number")
-        << directory(bytes({0x81})) << "" << true << empty << 0;
-  }
-  void directoryDecoding() {
-    QFETCH(QByteArray, reply);
-    QFETCH(QString, status);
-    QFETCH(bool, enabled);
-    QFETCH(QStringList, row);
-    QFETCH(int, rowIndex);
-    CardDirectory d;
-    applyCardDirectory({reinterpret_cast<const std::uint8_t*>(reply.constData()),
-                        static_cast<std::size_t>(reply.size())},
-                       d);
-    QCOMPARE(QString::fromStdString(d.card_status), status);
-    QCOMPARE(d.controls_enabled, enabled);
-    const auto r = static_cast<std::size_t>(rowIndex);
-    QCOMPARE(
-        (QStringList{QString::fromLatin1(d.name[r].c_str()), QString::fromLatin1(d.type[r].c_str()),
-                     QString::fromLatin1(d.time[r].c_str())}),
-        row);
   }
 
   void openingReadsTheDirectory_data() {

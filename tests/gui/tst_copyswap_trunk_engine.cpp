@@ -395,7 +395,7 @@ class TestTrunkCopySwapEngine : public QObject {
         f.page.OnSwap(5);
       }
       QVERIFY(g_database == *before);
-      QCOMPARE(f.page.log, QStringList({"store 5"}));
+      QCOMPARE(f.page.log, QStringList({"store 5", "refresh"}));
       QVERIFY(!g_trunk_modified.any());
     }
   }

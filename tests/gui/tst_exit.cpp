@@ -7,6 +7,7 @@
 #include "gui/app/programming_main_dlg.h"
 #include "gui/app/qx_application.h"
 #include "tests/gui/support/main_dialog_fixture.h"
+#include "tests/gui/support/pending_edits.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
@@ -112,6 +113,23 @@ class TestExit : public QObject {
       QCOMPARE(g_page_modified[7].load(), 1);
       QCOMPARE(g_local_online.load(), session == Local ? 1 : 0);
     }
+  }
+
+  // An edit kept only in a per-index flag is an unsaved change like any page's: Exit asks, and
+  // Cancel keeps the dialog open with the edit.
+  void perIndexEditIsAskedAbout_data() { qx::test::addPendingEditRows(); }
+  void perIndexEditIsAskedAbout() {
+    QFETCH(qx::test::PendingEdit, edit);
+    MainDialogFixture f;
+    g_offline_session = 1;
+    g_session_active = 1;
+    edit();
+    ScriptedUi ui;
+    ui.answer(IDCANCEL);
+    f.dlg->OnCommand(ID_APP_EXIT);
+    QCOMPARE(ui.texts(), QStringList{kSaveQuestion});
+    QVERIFY(!f.dlg->hasEnded());
+    QCOMPARE(g_offline_session.load(), 1);
   }
 
   void exitDuringReceptionWaitsUntilItStops() {

@@ -2,10 +2,12 @@
 // stop on a refused entry, leaving the group stops too, Undo brings the tables back.
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "core/app/database.h"
+#include "gui/framework/property_sheet.h"
 #include "gui/pages/extension/ring_group_page.h"
 #include "gui/pages/extension/station_number_pages.h"
 #include "gui/workspace/workspace.h"
@@ -177,9 +179,12 @@ class TestExtensionCommit : public QObject {
   void ringGroupsAreCommittedBeforeSave() {
     OfflineSession s(MODEL_QX1000);
     const int* ran = s.count(1143);
-    s.command(1005);  // opens on its System sub-group
-    auto* page = dynamic_cast<ExtensionRingGroupsPPage*>(s.ws->activePage());
+    s.command(1005);  // opens on its System sub-group, on the numbering plan
+    auto* page =
+        dynamic_cast<ExtensionRingGroupsPPage*>(s.ws->findPage("ExtensionRingGroupsPPage"));
     QVERIFY(page != nullptr);
+    s.ws->shownSheet()->tabBar()->setCurrentIndex(s.ws->shownSheet()->GetPageIndex(page));
+    QCOMPARE(s.ws->activePage(), static_cast<PropertyPage*>(page));
     type(edit(*page, ExtensionRingGroupsPPage::groupNumberEditId(1)), "450");
     type(edit(*page, ExtensionRingGroupsPPage::groupNumberEditId(6)), "450");
     ScriptedUi ui;

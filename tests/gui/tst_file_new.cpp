@@ -6,6 +6,7 @@
 #include "core/app/database.h"
 #include "gui/app/programming_main_dlg.h"
 #include "tests/gui/support/main_dialog_fixture.h"
+#include "tests/gui/support/pending_edits.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
@@ -140,6 +141,30 @@ class TestFileNew : public QObject {
     QVERIFY(g_status_no_data_file.empty());
     QVERIFY(f.dlg->isMenuItemEnabled(1143));
     QCOMPARE(g_local_online.load(), 1);
+  }
+
+  // An edit kept only in a per-index flag is an unsaved change like any page's: File New asks,
+  // and Cancel keeps the session with the edit.
+  void perIndexEditIsAskedAbout_data() { qx::test::addPendingEditRows(); }
+  void perIndexEditIsAskedAbout() {
+    QFETCH(qx::test::PendingEdit, edit);
+    MainDialogFixture f;
+    g_region_preference_set = 1;
+    g_offline_session = 1;
+    g_session_active = 1;
+    edit();
+    const std::vector<int> before = g_change_flags.values();
+    bool closed = false;
+    f.dlg->services().fileClose = [&] { closed = true; };
+    ScriptedUi ui;
+    ui.answer(IDCANCEL);
+    f.dlg->OnFileNew();
+    QCOMPARE(ui.texts(), QStringList{kSaveQuestion});
+    QVERIFY(!closed);
+    QCOMPARE(g_offline_session.load(), 1);
+    // The per-index flag stays; only its program's summary was raised.
+    const std::vector<int> after = g_change_flags.values();
+    for (std::size_t i = 0; i < before.size(); ++i) QVERIFY(after[i] >= before[i]);
   }
 
   // From an open offline session that holds changes.

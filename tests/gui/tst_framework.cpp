@@ -417,6 +417,29 @@ class TestFramework : public QObject {
     QCOMPARE(runs, 1);
   }
 
+  // The window of a page goes with the focus in a checked field: the check does not run on it.
+  void aGoingWindowRunsNoCheck() {
+    LoggingPage a("A", 503);
+    QWidget host;
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    int runs = 0;
+    {
+      PropertySheet sheet;
+      sheet.AddPage(&a);
+      sheet.Create(&host);
+      QLineEdit* field = edit(a, 1001);
+      installFocusCheck(field, [&] {
+        ++runs;
+        return a.UpdateData(true);
+      });
+      field->setFocus(Qt::MouseFocusReason);
+      QVERIFY(field->hasFocus());
+    }
+    QCOMPARE(runs, 0);
+    QVERIFY(!a.hasWindow());
+  }
+
   void registryBuildsOneObjectOfEachClass() {
     // The program's own pages register in the same lists: the test's pages are found among
     // them, each class once, in their order.
@@ -425,7 +448,7 @@ class TestFramework : public QObject {
     QCOMPARE(main.find("RegisteredPageA")->templateId(), 601);
     QVERIFY(main.find<RegisteredPageB>() != nullptr);
     QCOMPARE(main.find<RegisteredPageB>(), main.find("RegisteredPageB"));
-    QCOMPARE(main.find<LoggingPage>(), nullptr);     // only registered classes
+    QCOMPARE(main.find<LoggingPage>(), nullptr);  // only registered classes
     // Built in the order of their names, among the program's own pages.
     int a = -1, b = -1;
     for (std::size_t i = 0; i < main.size(); ++i) {

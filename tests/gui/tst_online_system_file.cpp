@@ -12,25 +12,13 @@
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using namespace qx::link;
 using qx::test::ScriptedUi;
 
 namespace {
 
 using Page = SystemFileUtilitiesPPage;
 using NameDialog = SystemFileUtilitiesDataNameDialog;
-
-Bytes bytes(std::initializer_list<int> values) {
-  Bytes out;
-  for (int v : values) out.push_back(static_cast<std::uint8_t>(v));
-  return out;
-}
-
-Bytes concat(Bytes a, const std::string& text, std::size_t width) {
-  for (std::size_t i = 0; i < width; ++i) {
-    a.push_back(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
-  }
-  return a;
-}
 
 // The session's line as the page sees it: what was sent, and the system's scripted answers.
 class FakeChannel : public SystemFileChannel {
@@ -87,65 +75,6 @@ class TestSystemFile : public QObject {
   Q_OBJECT
  private slots:
   void init() { g_remembered_password.clear(); }
-
-  void requestBodies_data() {
-    QTest::addColumn<Bytes>("body");
-    QTest::addColumn<Bytes>("expected");
-    QTest::newRow("load of location 7 at level 3, no password")
-        << cardLoadBody(3, 7, "") << concat(bytes({0x4F, 0x03, 0x00, 0x02, 0x07}), "", 8);
-    QTest::newRow("ten password characters give eight")
-        << cardReformatBody(0, "abcdefghij") << concat(bytes({0x4F, 0, 0, 0x03}), "abcdefgh", 8);
-    QTest::newRow("three password characters, five zero bytes")
-        << cardLoadBody(15, 0, "abc") << concat(bytes({0x4F, 0x0F, 0, 0x02, 0}), "abc", 8);
-    QTest::newRow("save: a 15-character name fills its field")
-        << cardSaveBody(1, 2, "ABCDEFGHIJKLMNO", "pw")
-        << concat(concat(bytes({0x4F, 1, 0, 0x01, 2}), "ABCDEFGHIJKLMNO", 15), "pw", 8);
-    QTest::newRow("save: an empty name is fifteen zero bytes")
-        << cardSaveBody(0, 7, "", "") << concat(concat(bytes({0x4F, 0, 0, 1, 7}), "", 15), "", 8);
-  }
-  void requestBodies() {
-    QFETCH(Bytes, body);
-    QFETCH(Bytes, expected);
-    QCOMPARE(body, expected);
-  }
-
-  void cardDirectory() {
-    // A saved location: state, name, two unused bytes, minute, hour and three date fields.
-    auto bin = [](int state, const std::string& name, const std::string& stamp) {
-      Bytes item = concat(bytes({state}), name, 10);
-      item.insert(item.end(), {0, 0});
-      return concat(item, stamp, 10);
-    };
-    auto itemOf = [](int number, const Bytes& data) {
-      Bytes out = bytes({number, int(data.size())});
-      out.insert(out.end(), data.begin(), data.end());
-      return out;
-    };
-    Bytes record = bytes({0x41, 0, 0x99, 0x06, 0xFF, 0xFF});
-    for (const Bytes& item :
-         {itemOf(0, bytes({0x00, 0x01})), itemOf(1, bin(4, "Monday", "3014122504")),
-          itemOf(17, bytes({1, 2, 3})),  // not a location: passed over by its length
-          itemOf(4, bin(3, "old", "0000000000")), itemOf(6, bytes({4, 'x'})),  // too short
-          itemOf(9, bin(4, "beyond 8", "0000000000")),
-          itemOf(8, bin(9, "TenLetters", "5923010203"))}) {
-      record.insert(record.end(), item.begin(), item.end());
-    }
-    const auto rows = decodeCardDirectory(record);
-    QVERIFY(rows.has_value());
-    QCOMPARE((*rows)[0].name, std::string("Monday"));
-    QCOMPARE((*rows)[0].time, std::string("12\\25\\04   14:30"));
-    QCOMPARE((*rows)[3].name, std::string("old"));  // empty: a name, but no time
-    QVERIFY((*rows)[3].time.empty());
-    QVERIFY((*rows)[5].name.empty());
-    QCOMPARE((*rows)[7].name, std::string("TenLetters"));
-    QCOMPARE((*rows)[7].time, std::string("01\\02\\03   23:59"));
-    for (int k : {1, 2, 4, 6}) QVERIFY((*rows)[size_t(k)].name.empty());
-
-    QVERIFY(!decodeCardDirectory(bytes({0x46, 0, 0x99, 0x06, 0xFF, 0xFF})).has_value());
-    const auto headerOnly = decodeCardDirectory(bytes({0x41, 0, 0x99, 0x06, 0xFF, 0xFF}));
-    QVERIFY(headerOnly.has_value());
-    QVERIFY((*headerOnly)[0].name.empty());
-  }
 
   void firstActivationShowsEmptyRows() {
     ShownPage shown(false);

@@ -16,6 +16,7 @@
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using namespace qx::link;
 using qx::test::ScriptedUi;
 
 namespace {
@@ -158,9 +159,9 @@ class TestSystemFileSim : public QObject {
     QTest::newRow("save to a write-protected card")
         << save << kCardPassword.c_str() << false << true << none
         << "The system refused the request (result 01)." << 1;
-    QTest::newRow("save, the line is never granted")
-        << save << kCardPassword.c_str() << false << false << int(qx::sim::Step::LineGrant)
-        << Page::textNoAnswer() << 0;
+    QTest::newRow("save, the completion never comes")
+        << save << kCardPassword.c_str() << false << false << int(qx::sim::Step::CardCompletion)
+        << Page::textNoAnswer() << 1;
     QTest::newRow("reformat, no result comes")
         << reformat << kCardPassword.c_str() << false << false << int(qx::sim::Step::UtilityReply)
         << Page::textNoAnswer() << 1;
@@ -183,9 +184,7 @@ class TestSystemFileSim : public QObject {
     QVERIFY(s.ready());
     g_remembered_password = password.toStdString();
     if (silentStep >= 0) {
-      // The line grant comes before the system knows what the PC wants: it has no kind.
-      const auto step = qx::sim::Step(silentStep);
-      s.sim.faults().silence(step, 1, step == qx::sim::Step::LineGrant ? 0 : 'O');
+      s.sim.faults().silence(qx::sim::Step(silentStep), 1, 'O');
     }
 
     ScriptedUi ui;

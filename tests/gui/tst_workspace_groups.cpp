@@ -138,10 +138,21 @@ class TestWorkspaceGroups : public QObject {
     }
     // A page class not built yet is absent from its sheet; the others keep their order.
     WorkspaceFixture f(MODEL_QX2000);
-    f.withoutPage("ExtensionOptionsPPage");
     f.command(1002);
-    QCOMPARE(f.tabs().size(), 9);
-    QCOMPARE(f.tabs().at(1), QString("Trunk Access"));
+    QStringList expected = f.tabs();
+    std::string absent;
+    const auto shown = f.ws->shownPages();
+    for (std::size_t i = 0; i < shown.size() && absent.empty(); ++i) {
+      const std::string name = static_cast<qx::test::TestPage*>(shown[i])->name();
+      if (f.main.dlg->pages().find(name) != nullptr) continue;
+      absent = name;
+      expected.removeAt(static_cast<qsizetype>(i));
+    }
+    if (absent.empty()) QSKIP("every Stations page is built");
+    f.command(1001);
+    f.withoutPage(absent);
+    f.command(1002);
+    QCOMPARE(f.tabs(), expected);
   }
 
   void dssPagesClearEachOtherAcrossConsoles() {
@@ -406,7 +417,7 @@ class TestWorkspaceGroups : public QObject {
                     qx::core::RECEIVED_0801, qx::core::RECEIVED_9905, qx::core::RECEIVED_9803,
                     qx::core::RECEIVED_9805, qx::core::RECEIVED_0202, qx::core::RECEIVED_0203})
         g_program_received[static_cast<std::size_t>(r)] = 1;
-      g_page_modified[qx::core::SYS_PM_0610] = 1;
+      g_page_modified[qx::core::PAGE_MODIFIED_0610] = 1;
       f.command(1001);
       f.command(1145);
       f.command(1064);

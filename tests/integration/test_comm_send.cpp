@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/app/extension_numbers.h"
 #include "tests/integration/support/comm_session.h"
 #include "tests/integration/support/scripted_dialog.h"
 
@@ -143,6 +144,25 @@ TEST_F(SendTest, SendDuringAPassAsksForOneMorePass) {
   EXPECT_EQ(writtenPrograms(), (std::vector<int>{201, 101}));
   EXPECT_EQ(g_page_modified[0], 0);
   EXPECT_EQ(g_page_modified[10], 0);
+}
+
+// An ACD/UCD page whose last check found a duplicate is marked again after the pass sent its
+// program, so that its held numbers go once they are mended.
+TEST_F(SendTest, APageLeftWithADuplicateIsMarkedAgainAfterThePass) {
+  connect(MODEL_QX1000);
+  ASSERT_TRUE(waitIdle());
+  g_ext_duplicates_found.fill(0);
+  g_ext_duplicates_found.set(EXT_DUP_ACD, 1);
+  g_page_modified[EXT_PM_ACD] = 1;
+  g_page_modified[EXT_PM_RING_GROUPS] = 1;
+  g_send_requested = 1;
+  ASSERT_TRUE(thread->waitForSendPass(60000));
+  ASSERT_TRUE(waitIdle());
+  const auto w = written();
+  EXPECT_TRUE(w.count(510) == 1 && w.count(511) == 1);
+  EXPECT_EQ(g_page_modified[EXT_PM_ACD], 1);
+  EXPECT_EQ(g_page_modified[EXT_PM_RING_GROUPS], 0);
+  g_ext_duplicates_found.fill(0);
 }
 
 TEST_F(SendTest, SlotConflictAnsweredSystemTakesTheSystemsCardsAndSendsNoSlot) {

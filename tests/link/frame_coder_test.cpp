@@ -325,8 +325,9 @@ TEST(CoderProperty, SystemReaderGetsBackEveryPayload) {
   }
 }
 
-// The doubling rules the link always used, for comparison where they are unambiguous.
-Bytes legacySingleFrameStuffing(const Bytes& src) {
+// The telephone system's doubling rules written out rule by rule, for comparison where they
+// are unambiguous.
+Bytes referenceSingleFrameStuffing(const Bytes& src) {
   Bytes out;
   for (size_t j = 0; j < src.size(); ++j) {
     const int prev = j > 0 ? src[j - 1] : -1;
@@ -338,7 +339,7 @@ Bytes legacySingleFrameStuffing(const Bytes& src) {
   }
   return out;
 }
-Bytes legacyRangeStuffing(const Bytes& src, size_t from, size_t to) {
+Bytes referenceRangeStuffing(const Bytes& src, size_t from, size_t to) {
   Bytes out;
   for (size_t j = from; j < to; ++j) {
     const int prev = j > 0 ? src[j - 1] : -1;
@@ -365,7 +366,7 @@ bool unambiguous(const CodedData& c, bool range_rule) {
   return true;
 }
 
-TEST(CoderProperty, EqualsTheLegacyBytesWhereverTheyWereUnambiguous) {
+TEST(CoderProperty, EqualsTheReferenceBytesWhereverTheyAreUnambiguous) {
   std::mt19937 rng(7);
   int compared_single = 0, compared_range = 0;
   for (int round = 0; round < 3000; ++round) {
@@ -375,18 +376,18 @@ TEST(CoderProperty, EqualsTheLegacyBytesWhereverTheyWereUnambiguous) {
       const CodedData coded = compress ? CompressRepeats(payload) : uncodedData(payload);
       if (unambiguous(coded, false)) {
         ++compared_single;
-        EXPECT_EQ(dataOnWire(coded), legacySingleFrameStuffing(coded.bytes));
+        EXPECT_EQ(dataOnWire(coded), referenceSingleFrameStuffing(coded.bytes));
       }
       if (unambiguous(coded, true)) {
         ++compared_range;
         const size_t cut = coded.size() / 2;
-        Bytes ours, legacy;
+        Bytes ours, reference;
         StuffDleRange(coded, 0, cut, ours);
         StuffDleRange(coded, cut, coded.size(), ours);
-        legacy = legacyRangeStuffing(coded.bytes, 0, cut);
-        const Bytes rest = legacyRangeStuffing(coded.bytes, cut, coded.size());
-        legacy.insert(legacy.end(), rest.begin(), rest.end());
-        EXPECT_EQ(ours, legacy);
+        reference = referenceRangeStuffing(coded.bytes, 0, cut);
+        const Bytes rest = referenceRangeStuffing(coded.bytes, cut, coded.size());
+        reference.insert(reference.end(), rest.begin(), rest.end());
+        EXPECT_EQ(ours, reference);
       }
     }
   }

@@ -15,6 +15,8 @@
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
+
+using namespace qx::link;
 namespace {
 
 constexpr int IDC_PORT = 1097;

@@ -17,6 +17,8 @@
 #include "gui/dialogs/online/password_dialog.h"
 
 namespace qx::gui {
+
+using namespace qx::link;
 namespace {
 
 constexpr int IDC_LOCATION = 1069;

@@ -15,6 +15,8 @@
 #include "gui/dialogs/online/dialog_buttons.h"
 
 namespace qx::gui {
+
+using namespace qx::link;
 namespace {
 constexpr int IDC_STRING = 1977;
 constexpr int IDC_TONE = 1084;

@@ -27,7 +27,7 @@ class CEditEx : public QLineEdit {
   QColor backgroundColor() const { return m_backgroundColor; }
   QColor textColor() const { return m_textColor; }
 
-  // A character height (negative, as the original passes it) or cell height, weight 400. A face
+  // A character height (negative, as the pages pass it) or cell height, weight 400. A face
   // the machine lacks gives way to the default sans-serif face.
   void SetFont(int height, int pitchAndFamily, const QString& faceName);
   bool hasOwnFont() const { return m_hasFont; }

@@ -9,6 +9,7 @@
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "core/app/station_copy_catalogue.h"
+#include "core/link/link_state.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/station_extension_dialog.h"
 #include "gui/dialogs/online/dialog_buttons.h"
@@ -18,6 +19,8 @@ namespace qx::gui {
 namespace {
 
 constexpr int IDC_ENTRY = 1058;
+constexpr int kVoiceMailPortBase = 200;  // ports 201..208
+constexpr int kLastVoiceMailPort = 208;
 
 struct Label {
   int id;
@@ -216,11 +219,21 @@ bool runStationGoto(int station) {
   ExtensionEntryNumberDialog dialog;
   dialog.m_station = g_goto_entry;
   if (dialog.DoModal() == IDOK) {
-    g_goto_entry = std::clamp(dialog.m_station, 1, qx::core::ordinaryStationLimit(g_system_model));
+    // With voice-mail ports in the navigation they can be chosen too (above them: the last).
+    const int chosen = dialog.m_station;
+    const bool voiceMailPort = g_vm_ports_in_navigation == 1 && chosen > kVoiceMailPortBase;
+    g_goto_entry = voiceMailPort
+                       ? std::min(chosen, kLastVoiceMailPort)
+                       : std::clamp(chosen, 1, qx::core::ordinaryStationLimit(g_system_model));
   }
   if (g_goto_dialog_ok != 1) return false;
   g_goto_station = g_goto_entry;
   return true;
+}
+
+std::optional<int> chooseGotoStation(int station) {
+  if (!runStationGoto(station)) return std::nullopt;
+  return g_goto_station;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // Station pages:   if (runStationGoto(station)) -> g_goto_station holds the station to show.
 // Other pages:     if (runGotoEntry(GotoMode::Trunk, trunk, 1, lastTrunk)) -> g_goto_entry.
 // The page's keep-changes step (keep_changes_dialog.h) comes first; the reload after.
+#include <optional>
+
 #include "gui/framework/dialog.h"
 
 namespace qx::gui {
@@ -65,8 +67,11 @@ class EntryDialogAccountCodesQX1000 : public GotoEntryDialog {
 };
 
 // A station page's Goto from `station`: true when the installer chose a station, which is then
-// in g_goto_station (1 to the model's last station); false leaves g_goto_station unchanged.
+// in g_goto_station (1 to the model's last station, or 201 to 208 while voice-mail ports are
+// in the navigation); false leaves g_goto_station unchanged.
 bool runStationGoto(int station);
+// The same for a page that reads no workspace state: the station chosen, or nullopt.
+std::optional<int> chooseGotoStation(int station);
 
 // The generic Goto in `mode` from `current`; after OK the number is clamped to first..last.
 // True when the page is to show g_goto_entry.

@@ -14,7 +14,9 @@
 //   int limit(); bool movable(item); bool defaultable(item)
 //   bool copy(db, p, from, to); swap(db, p, a, b); reset(db, factory, p, item);
 //   std::unique_ptr<SystemDatabase> factory(); afterSwap(db, ticked, item)
-//   bool store(page, command, ticked, item)           the page's store before data moves
+//   bool store(page, command, ticked, item)           the page's check and store before data
+//                                                     moves; false: the page refused (it said
+//                                                     why), its fields are shown again
 //   reload(page, command, ticked, item)
 //   copyResume(), swapResume() (flags); copySource(), copyFirst(), copyLast(), copyOk(),
 //   swapFirst(), swapSecond(), swapOk() (ints); copyWaiting(), swapWaiting() (Sets)
@@ -127,7 +129,10 @@ void runCopy(typename A::Hooks& page, int item) {
     return;
   }
 
-  if (!A::store(page, ItemCommand::Copy, ticked, item)) return;
+  if (!A::store(page, ItemCommand::Copy, ticked, item)) {
+    page.refreshPageControls();
+    return;
+  }
   {
     std::lock_guard lock(qx::core::databaseMutex());
     for (int t = first; t <= last; ++t)
@@ -224,7 +229,10 @@ void runSwap(typename A::Hooks& page, int item) {
   }
 
   // The page's store comes first: a store it refuses leaves both items as they were.
-  if (!A::store(page, ItemCommand::Swap, ticked, item)) return;
+  if (!A::store(page, ItemCommand::Swap, ticked, item)) {
+    page.refreshPageControls();
+    return;
+  }
   forTicked(ticked, [&](int p) {
     A::markSwapped(p, a, online);
     A::markSwapped(p, b, online);

@@ -7,6 +7,9 @@
 // A page takes part through four hooks, each with a default that does nothing:
 //
 //   readPageControls()        the page's controls into its fields, before its store
+//   checkBeforeMove(...)      Copy and Swap, once they go ahead and before any station is
+//                             marked: false when the page refuses what it shows (it has said
+//                             why); the command then ends with the fields shown again
 //   storeBeforeMove(...)      Copy and Swap, only when they go ahead and before any data moves:
 //                             write what the page shows into the tables for `station`, with the
 //                             page's own checks and messages (a Copy passes the ticked programs:
@@ -31,6 +34,10 @@ class StationCommandHooks {
  public:
   virtual ~StationCommandHooks() = default;
   virtual void readPageControls() {}
+  virtual bool checkBeforeMove(StationCommand /*command*/,
+                               const qx::core::StationProgramSet& /*ticked*/, int /*station*/) {
+    return true;
+  }
   virtual void storeBeforeMove(StationCommand /*command*/,
                                const qx::core::StationProgramSet& /*ticked*/, int /*station*/) {}
   virtual void reloadAfterCommand(StationCommand /*command*/,

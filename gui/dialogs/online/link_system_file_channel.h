@@ -1,25 +1,25 @@
 #pragma once
-// The Utilities page's requests over the session's link: the utility exchange the system speaks,
+// The Utilities page's requests over the session's link: the PC card conversation of the core,
 // run off the user-interface thread so that the window keeps answering during the card's waits.
 #include "core/link/link.h"
+#include "core/session/card_link.h"
 #include "core/session/system_file_requests.h"
 
 namespace qx::gui {
 
-class LinkSystemFileChannel final : public SystemFileChannel {
+class LinkSystemFileChannel final : public link::SystemFileChannel {
  public:
-  explicit LinkSystemFileChannel(qx::link::Link& link = qx::link::g_link) : m_link(link) {}
+  explicit LinkSystemFileChannel(link::Link& link = link::g_link) : m_link(link), m_card(link) {}
 
   // Busy while the communication thread receives or sends.
-  LineState lineState() override;
+  link::LineState lineState() override;
   int accessLevel() override;
-  UtilityAnswer request(const Bytes& body, UtilityReply reply) override;
-  std::optional<SystemFileDirectory> readDirectory() override;
+  link::UtilityAnswer request(const link::Bytes& body, link::UtilityReply reply) override;
+  std::optional<link::SystemFileDirectory> readDirectory() override;
 
  private:
-  UtilityAnswer exchange(const Bytes& body, UtilityReply reply);
-
-  qx::link::Link& m_link;
+  link::Link& m_link;
+  link::LinkCardLink m_card;
 };
 
 }  // namespace qx::gui

@@ -15,10 +15,9 @@
 
 namespace qx::gui {
 
+using namespace qx::link;
+
 namespace {
-constexpr int kResultInvalidPassword = 0x0E;
-constexpr int kResultInvalidPort = 0x0F;
-constexpr int kResultAccessLevel = 0x20;
 constexpr int kLocationMax = SYSTEM_FILE_LOCATIONS - 1;
 
 std::string toSingleByte(const QString& text) { return text.toLatin1().toStdString(); }
@@ -70,11 +69,11 @@ QString SystemFileUtilitiesPPage::resultText(int result) {
   switch (result) {
     case UTILITY_RESULT_OK:
       return {};
-    case kResultInvalidPassword:
+    case UTILITY_RESULT_INVALID_PASSWORD:
       return QStringLiteral("Invalid Password");
-    case kResultAccessLevel:
+    case UTILITY_RESULT_ACCESS_LEVEL:
       return QStringLiteral("Incorrect Access Level");
-    case kResultInvalidPort:
+    case UTILITY_RESULT_INVALID_PORT:
       return QStringLiteral("Invalid Port Number");
     default:
       return QStringLiteral("The system refused the request (result %1).")

@@ -109,6 +109,13 @@ bool FieldPage::fieldEdited(int id, int index) const {
   return m_fields[s->field].holdsText() ? s->text != s->loadedText : s->value != s->loadedValue;
 }
 
+void FieldPage::revertField(int id, int index) {
+  Slot* s = slotOf(id, index);
+  if (s == nullptr) return;
+  s->text = s->loadedText;
+  s->value = s->loadedValue;
+}
+
 Cell FieldPage::fieldCell(int id, int index) const {
   const Slot* s = slotOf(id, index);
   return s != nullptr ? cellOf(*s, m_item) : Cell{};

@@ -78,6 +78,8 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   void setFieldValue(int id, int value, int index = 0);
   // The member differs from what was loaded.
   bool fieldEdited(int id, int index = 0) const;
+  // The member takes back what was loaded (an edit that is not to be stored).
+  void revertField(int id, int index = 0);
   // The table cell of the field, for the item loaded.
   Cell fieldCell(int id, int index = 0) const;
 

@@ -25,8 +25,8 @@ ExtensionNumberPage::~ExtensionNumberPage() { qx::core::unregisterEnteredNumbers
 
 namespace {
 
-// The number table of a kind; a port (a trunk is a port too) and a ring group word the refusal
-// of a bad number each their own way.
+// The number table of a kind; a port (a trunk is a port too), a ring group and a hunt group
+// word the refusal of a bad number each their own way.
 PageField numberCellField(NumberKind kind) {
   const RefusalText portMessage =
       +[](const Cell& c) { return qx::core::invalidPortMessage(c.element + 1); };
@@ -36,8 +36,11 @@ PageField numberCellField(NumberKind kind) {
           .message(+[](const Cell& c) { return qx::core::invalidRingGroupMessage(c.element + 1); });
     case NumberKind::Trunk:
       return editField(0, QX_TEXT_CELL(db.g_trunk_ext_number[c.element])).message(portMessage);
-    case NumberKind::Station:
     case NumberKind::Acd:
+      return editField(0, QX_TEXT_CELL(db.g_acd_master_ext[c.element])).message(+[](const Cell& c) {
+        return qx::core::invalidHuntGroupMessage(c.element + 1);
+      });
+    case NumberKind::Station:
       break;
   }
   return editField(0, QX_TEXT_CELL(db.g_station_ext_number[c.element])).message(portMessage);

@@ -34,9 +34,11 @@ constexpr const char* kPageZones[] = {"None",
 constexpr const char* kTollLevels[] = {"All Calls", "Level 1", "Level 2", "Level 3",
                                        "Level 4",   "Level 5", "Level 6", "Level 7"};
 
-constexpr PageField check(int id, IntCell cell) { return optionCheck(id, cell, SYS_PM_0201); }
+constexpr PageField check(int id, IntCell cell) {
+  return optionCheck(id, cell, PAGE_MODIFIED_0201);
+}
 constexpr PageField list(int id, IntCell cell, std::span<const char* const> items) {
-  return optionList(id, cell, items, SYS_PM_0201);
+  return optionList(id, cell, items, PAGE_MODIFIED_0201);
 }
 
 constexpr PageField kOptionFields[] = {
@@ -212,7 +214,7 @@ void SystemTenantOptionsPPage::storeExtra() {
                        (m_masterStore && options.voice_mail_master != *m_masterStore);
   options.voice_mail_type = m_voiceMail.type;
   if (m_masterStore) options.voice_mail_master = *m_masterStore;
-  if (changed) g_page_modified.set(SYS_PM_0201, 1);
+  if (changed) g_page_modified.set(PAGE_MODIFIED_0201, 1);
 }
 
 QX_REGISTER_PAGE(SystemTenantOptionsPPage);

@@ -23,7 +23,7 @@ constexpr PageField kCodeFields[] = {
     editField(1058, QX_TEXT_CELL(db.g_pbx_access_code[static_cast<std::size_t>(c.element)]))
         .repeat(kCodes)
         .maxLength(kCodeMaxChars)
-        .raisesPageModified(SYS_PM_0610),
+        .raisesPageModified(PAGE_MODIFIED_0610),
 };
 
 }  // namespace

@@ -36,13 +36,14 @@ constexpr const char* kUnaModes[] = {"Disabled", "Always", "Night", "Delay"};
 int unaId(int element) { return Self::unaListId(element + 1); }
 
 constexpr PageField kPagingFields[] = {
-    optionCheck(5404, QX_INT_CELL(db.g_ring_over_page.bgm_over_page), SYS_PM_0202),
-    optionCheck(1037, QX_INT_CELL(db.g_ring_over_page.doorchime_over_page), SYS_PM_0202),
-    optionList(Self::IDC_VOLUME, QX_INT_CELL(db.g_ring_over_page.volume), kVolumes, SYS_PM_0202),
+    optionCheck(5404, QX_INT_CELL(db.g_ring_over_page.bgm_over_page), PAGE_MODIFIED_0202),
+    optionCheck(1037, QX_INT_CELL(db.g_ring_over_page.doorchime_over_page), PAGE_MODIFIED_0202),
+    optionList(Self::IDC_VOLUME, QX_INT_CELL(db.g_ring_over_page.volume), kVolumes,
+               PAGE_MODIFIED_0202),
     optionList(Self::IDC_SOURCE_TYPE, QX_INT_CELL(db.g_ring_over_page.ring_source_type),
-               kSourceTypes, SYS_PM_0202),
+               kSourceTypes, PAGE_MODIFIED_0202),
     optionList(0, QX_INT_CELL(db.g_trunk_una_mode[static_cast<std::size_t>(c.element)]), kUnaModes,
-               SYS_PM_0203)
+               PAGE_MODIFIED_0203)
         .repeat(kTrunks)
         .ids(unaId),
 };
@@ -63,7 +64,7 @@ SystemPagingOptions::SystemPagingOptions()
     : OwnTextPage(781, QStringLiteral("Ring Over Page"), kPagingFields) {
   m_source.id = IDC_SOURCE_EXTENSION;
   m_source.maxChars = kSourceMaxChars;
-  holdOwnText(m_source, SYS_PM_0202);
+  holdOwnText(m_source, PAGE_MODIFIED_0202);
 }
 
 void SystemPagingOptions::CreateControls(QWidget* window) {
@@ -197,7 +198,7 @@ void SystemPagingOptions::storeExtra() {
   if (!m_sourceStore) return;
   kSourceCell(g_database, {}) = *m_sourceStore;
   m_source.loaded = m_source.text;
-  g_page_modified.set(SYS_PM_0202, 1);
+  g_page_modified.set(PAGE_MODIFIED_0202, 1);
 }
 
 QX_REGISTER_PAGE(SystemPagingOptions);

@@ -33,9 +33,11 @@ constexpr const char* kTimeDateFormats[] = {
     "10 MAR TUE 3:15 PM", "3:15 PM MAR 10 TUE", "3-10 TUE 3:15 PM", "3:15 PM TUE 10 MAR",
     "10 MAR TUE 15:15 ",  "15:15 MAR 10 TUE",   "3-10 TUE 15:15",   "15:15 TUE 10 MAR"};
 
-constexpr PageField part1Check(int id, IntCell cell) { return optionCheck(id, cell, SYS_PM_0301); }
+constexpr PageField part1Check(int id, IntCell cell) {
+  return optionCheck(id, cell, PAGE_MODIFIED_0301);
+}
 constexpr PageField part1List(int id, IntCell cell, std::span<const char* const> items) {
-  return optionList(id, cell, items, SYS_PM_0301);
+  return optionList(id, cell, items, PAGE_MODIFIED_0301);
 }
 
 constexpr PageField kSetupFields[] = {
@@ -48,19 +50,19 @@ constexpr PageField kSetupFields[] = {
     part1Check(5404, QX_INT_CELL(db.g_system_options_1.smdr_print_header)),
     editField(5408, QX_TEXT_CELL(db.g_system_options_1.modem_init_string))
         .maxLength(32)
-        .raisesPageModified(SYS_PM_0301),
+        .raisesPageModified(PAGE_MODIFIED_0301),
     part1Check(1036, QX_INT_CELL(db.g_system_options_1.modem_installed)),
     part1List(1097, QX_INT_CELL(db.g_system_options_1.speed_dial_digits), kSpeedDialFormats),
     part1List(1098, QX_INT_CELL(db.g_system_options_1.companding), kCompanding),
     editField(SystemOptionsPPage::IDC_NAME, QX_TEXT_CELL(db.g_system_identification.name))
         .maxLength(15)
-        .raisesPageModified(SYS_PM_0302),
+        .raisesPageModified(PAGE_MODIFIED_0302),
     editField(SystemOptionsPPage::IDC_PHONE, QX_TEXT_CELL(db.g_system_identification.phone))
         .maxLength(15)
-        .raisesPageModified(SYS_PM_0302),
+        .raisesPageModified(PAGE_MODIFIED_0302),
     optionList(1223, QX_INT_CELL(db.g_system_identification.time_date_format), kTimeDateFormats,
-               SYS_PM_0302),
-    optionCheck(1035, QX_INT_CELL(db.g_system_identification.auto_dst), SYS_PM_0302),
+               PAGE_MODIFIED_0302),
+    optionCheck(1035, QX_INT_CELL(db.g_system_identification.auto_dst), PAGE_MODIFIED_0302),
 };
 
 constexpr qx::programs::TextCell kOperatorCell =
@@ -76,7 +78,7 @@ SystemOptionsPPage::SystemOptionsPPage() : OwnTextPage(435, QStringLiteral("Setu
   for (std::size_t i = 0; i < m_operators.size(); ++i) {
     m_operators[i].id = kOperatorIds[i];
     m_operators[i].maxChars = kOperatorMaxChars;
-    holdOwnText(m_operators[i], SYS_PM_0301);
+    holdOwnText(m_operators[i], PAGE_MODIFIED_0301);
   }
 }
 
@@ -233,7 +235,7 @@ void SystemOptionsPPage::storeExtra() {
     if (!m_operatorStores[i]) continue;
     kOperatorCell(g_database, operatorCell(i)) = *m_operatorStores[i];
     m_operators[i].loaded = m_operators[i].text;
-    g_page_modified.set(SYS_PM_0301, 1);
+    g_page_modified.set(PAGE_MODIFIED_0301, 1);
   }
 }
 

@@ -132,8 +132,8 @@ class TestRingOverPbxPages : public QObject {
     QCOMPARE(ui.texts(), messages);
     QCOMPARE(QString::fromStdString(ringSource()), stored);
     QCOMPARE(text(page, kSource), shown);
-    QCOMPARE(g_page_modified.get(SYS_PM_0202), 1);
-    QCOMPARE(g_page_modified.get(SYS_PM_0203), 0);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0202), 1);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0203), 0);
   }
 
   void leavingWithAMalformedSourceStaysOnce() {
@@ -202,7 +202,7 @@ class TestRingOverPbxPages : public QObject {
     click(page, Paging::IDC_DISABLE_ALL);
     QCOMPARE(text(page, kSource), QString("301"));
     QCOMPARE(page.control<QComboBox>(Paging::unaListId(6))->currentIndex(), int{UNA_DISABLED});
-    QCOMPARE(g_page_modified.get(SYS_PM_0203), 1);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0203), 1);
     QVERIFY(page.StoreToDatabase());
     for (int mode : g_trunk_una_mode) QCOMPARE(mode, int{UNA_DISABLED});
     QCOMPARE(ringSource(), std::string("1"));
@@ -214,20 +214,20 @@ class TestRingOverPbxPages : public QObject {
     Paging page;
     SheetHost host({&page});
     pick(page, Paging::unaListId(40), UNA_ALWAYS);
-    QCOMPARE(g_page_modified.get(SYS_PM_0203), 1);
-    QCOMPARE(g_page_modified.get(SYS_PM_0202), 0);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0203), 1);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0202), 0);
     QVERIFY(page.StoreToDatabase());
     QCOMPARE(g_trunk_una_mode[39], int{UNA_ALWAYS});
     QVERIFY(g_ring_over_page == before);
 
-    g_page_modified.set(SYS_PM_0203, 0);
+    g_page_modified.set(PAGE_MODIFIED_0203, 0);
     const auto modes = g_trunk_una_mode;
     pick(page, Paging::IDC_VOLUME, 2);
-    QCOMPARE(g_page_modified.get(SYS_PM_0203), 0);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0203), 0);
     QVERIFY(page.StoreToDatabase());
     QCOMPARE(g_ring_over_page.volume, 2);
     QCOMPARE(g_trunk_una_mode, modes);
-    QCOMPARE(g_page_modified.get(SYS_PM_0203), 0);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0203), 0);
   }
 
   // ---- PBX Codes -------------------------------------------------------------------------
@@ -248,7 +248,7 @@ class TestRingOverPbxPages : public QObject {
     SheetHost host({&page});
     QCOMPARE(page.control<QLineEdit>(SystemPBXCodes::codeEditId(3))->maxLength(), 2);
     type(page, SystemPBXCodes::codeEditId(3), typed);
-    QCOMPARE(g_page_modified.get(SYS_PM_0610), 1);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0610), 1);
     ScriptedUi ui;
     ui.answerOkBoxes();
     QVERIFY(page.StoreToDatabase());

@@ -75,8 +75,8 @@ class TestSetupOptionsPages : public QObject {
     QVERIFY(page.StoreToDatabase());
     QCOMPARE(operators(), (Array<Text, OPERATOR_COUNT>{"UND", "UND", "UND", "UND"}));
     QCOMPARE(g_system_options_1.operator_count, 0);
-    QCOMPARE(g_page_modified.get(SYS_PM_0301), 1);
-    QCOMPARE(g_page_modified.get(SYS_PM_0302), 0);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0301), 1);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0302), 0);
   }
 
   void twoAfterFourClearsThreeAndFourOnThePage() {
@@ -196,13 +196,13 @@ class TestSetupOptionsPages : public QObject {
     Setup page;
     SheetHost host({&page});
     type(page, Setup::IDC_NAME, "Main Office");
-    QCOMPARE(g_page_modified.get(SYS_PM_0302), 1);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0302), 1);
     QVERIFY(page.StoreToDatabase());
     QCOMPARE(g_system_identification.name, std::string("Main Office"));
     QVERIFY(g_system_options_1 == before);
-    QCOMPARE(g_page_modified.get(SYS_PM_0301), 0);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0301), 0);
     for (int e = 0; e < static_cast<int>(PAGE_MODIFIED_COUNT); ++e)
-      if (e != SYS_PM_0302) QCOMPARE(g_page_modified.get(e), 0);
+      if (e != PAGE_MODIFIED_0302) QCOMPARE(g_page_modified.get(e), 0);
   }
 
   void thePhoneKeepsItsDialCharacters_data() {
@@ -289,7 +289,7 @@ class TestSetupOptionsPages : public QObject {
     QCOMPARE(g_system_options.relay1_page_zone, 4);
     QCOMPARE(g_system_options.relay2_type, int{RELAY_PAGE_CONTROL});
     QCOMPARE(g_system_options.relay2_page_zone, 3);
-    QCOMPARE(g_page_modified.get(SYS_PM_0201), 1);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0201), 1);
   }
 
   void voiceMailFollowsTheCards_data() {

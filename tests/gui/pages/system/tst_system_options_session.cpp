@@ -56,7 +56,7 @@ class TestSystemOptionsSession : public QObject {
     QCOMPARE(frames.size(), before302 + 1);
     QVERIFY(PageSessionFixture::carries(frames.back().items, "Main Office"));
     QCOMPARE(s.writeFrames(301).size(), before301);
-    QCOMPARE(g_page_modified.get(qx::core::SYS_PM_0302), 0);  // sent
+    QCOMPARE(g_page_modified.get(qx::core::PAGE_MODIFIED_0302), 0);  // sent
   }
 
   void trunkListsAndPbxCodesSendOnlyTheirPrograms() {

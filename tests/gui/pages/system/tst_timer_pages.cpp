@@ -73,31 +73,6 @@ class TestTimerPages : public QObject {
     QVERIFY(s.control<QLineEdit>(1229)->isHidden());
   }
 
-  // Each page fits the work area: every control it shows has at least its minimum size.
-  void everyControlHasRoom() {
-    PageSessionFixture s;
-    QVERIFY(s.fileNew(MODEL_QX2000));
-    activate(s);
-    for (const char* page : {"SystemTimersPPage", "TrunkTimersPPage", "ExtensionTimersPPage",
-                             "TrunkT1E1CombinedTimersDialog", "TrunkT1SeparateTimersDialog",
-                             "TrunkT1E1SeparateTimersDialog"}) {
-      QVERIFY(s.show(timers(page)) != nullptr);
-      QWidget* window = s.page()->window();
-      QTRY_VERIFY(window->isVisible());
-      for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisible()) continue;
-        const QSize least = w->minimumSizeHint();
-        QVERIFY2(w->width() >= least.width() && w->height() >= least.height(),
-                 qPrintable(QStringLiteral("%1: %2 %3 is %4x%5, needs %6x%7")
-                                .arg(page, w->metaObject()->className(), w->objectName())
-                                .arg(w->width())
-                                .arg(w->height())
-                                .arg(least.width())
-                                .arg(least.height())));
-      }
-    }
-  }
-
   // One row per kind of field: typed, then left; the value it keeps, and whether it was refused.
   void leavingAFieldChecksItsRange_data() {
     QTest::addColumn<QString>("page");

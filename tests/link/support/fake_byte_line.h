@@ -1,6 +1,7 @@
 #pragma once
-// A serial line for widget tests: records what is written and how the line was set up, and
+// A serial line for modem tests: records what is written and how the line was set up, and
 // answers each command line (ended by CR) with the next scripted answer.
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ struct FakeLineState {
   int closes = 0;
 };
 
-class FakeByteLine final : public gui::ByteLine {
+class FakeByteLine final : public link::ByteLine {
  public:
   explicit FakeByteLine(std::shared_ptr<FakeLineState> state) : m_state(std::move(state)) {}
   core::Status Open(int port_index) override {
@@ -76,17 +77,17 @@ class FakeByteLine final : public gui::ByteLine {
 class FakeModemLines {
  public:
   FakeModemLines() : m_state(std::make_shared<FakeLineState>()) {
-    m_previous = gui::setModemLineFactory(
+    m_previous = link::setModemLineFactory(
         [state = m_state] { return std::make_unique<FakeByteLine>(state); });
   }
-  ~FakeModemLines() { gui::setModemLineFactory(m_previous); }
+  ~FakeModemLines() { link::setModemLineFactory(m_previous); }
   FakeModemLines(const FakeModemLines&) = delete;
   FakeModemLines& operator=(const FakeModemLines&) = delete;
   FakeLineState& state() { return *m_state; }
 
  private:
   std::shared_ptr<FakeLineState> m_state;
-  gui::ByteLineFactory m_previous;
+  link::ByteLineFactory m_previous;
 };
 
 }  // namespace qx::test

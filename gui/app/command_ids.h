@@ -1,0 +1,104 @@
+#pragma once
+// The commands of the main dialog by name: menu items, toolbar buttons, the group buttons down
+// the left side, the sub-group buttons of the open group and the command buttons below the
+// pages. The values are the resource numbers the commands carry (also the buttons' object
+// names), which the shell's dispatch and the tests address.
+
+namespace qx::gui {
+
+enum CommandId : int {
+  // File.
+  ID_FILE_NEW = 1022,
+  ID_FILE_OPEN = 1142,
+  ID_FILE_CLOSE = 32794,
+  ID_FILE_SAVE = 1143,
+  ID_FILE_SAVE_AS = 1159,
+  ID_FILE_IMPORT = 32804,
+  ID_FILE_PROPERTIES = 32784,
+  ID_APP_EXIT = 32773,
+
+  // Programming: the groups.
+  ID_GROUP_SYSTEM = 1001,
+  ID_GROUP_PORTS = 1004,
+  ID_GROUP_STATIONS = 1002,
+  ID_GROUP_TRUNKS = 1003,
+  ID_GROUP_EXT_NUMBERING = 1005,
+  ID_GROUP_TOLL_RESTRICTION = 1006,
+  ID_GROUP_DSS_CONSOLE = 1007,
+  ID_GROUP_SYSTEM_SPEED_DIAL = 1008,
+  ID_GROUP_VOICE_MAIL = 1020,
+
+  // The sub-group buttons of the groups.
+  ID_SYSTEM_OPTIONS = 1064,
+  ID_SYSTEM_COS = 1145,
+  ID_SYSTEM_SPEED_DIAL = 1146,
+  ID_SYSTEM_ACCOUNTS = 1147,
+  ID_SYSTEM_GROUPS = 1148,
+  ID_SYSTEM_SLOTS = 1065,
+  ID_SYSTEM_TIMERS = 1067,
+  ID_SYSTEM_CALLER_ID = 1066,
+  ID_SYSTEM_DID = 1073,
+  ID_EXT_NUMBERING_SYSTEM = 1068,
+  ID_EXT_NUMBERING_STATIONS = 1152,
+  ID_EXT_NUMBERING_TRUNKS = 1069,
+  ID_EXT_NUMBERING_SBCS = 1153,
+  ID_DSS_CONSOLE_1 = 1070,
+  ID_DSS_CONSOLE_2 = 1154,
+  ID_DSS_CONSOLE_3 = 1071,
+  ID_DSS_CONSOLE_4 = 1155,
+  ID_VOICE_MAIL_SYSTEM = 1077,
+  ID_VOICE_MAIL_OPTIONS = 1074,
+  ID_VOICE_MAIL_MASTER = 1157,
+  ID_VOICE_MAIL_ROUTING = 1075,
+  ID_VOICE_MAIL_ANSWER = 1158,
+  ID_VOICE_MAIL_ACTION = 1076,
+  ID_PORTS_INIT = 1021,
+  ID_PORTS_AUTO_ID = 1029,
+  ID_TOLL_INITIALIZE = 1017,
+
+  // The command buttons below the pages.
+  ID_NAV_FIRST = 1432,
+  ID_NAV_PREV = 1428,
+  ID_NAV_NEXT = 1427,
+  ID_NAV_GOTO = 1429,  // ">>": the item typed in the goto field
+  ID_COPY = 1009,
+  ID_SWAP = 1010,
+  ID_DEFAULT = 1011,
+  ID_UNDO = 1013,
+  ID_SEND = 1012,
+  ID_SORT = 1916,
+  ID_EXT_DUPLICATE_CHECK = 1917,
+
+  // Toolbar: receive all programs; the hidden buttons that nothing shows.
+  ID_RECEIVE_ALL = 1150,
+  ID_HIDDEN_1144 = 1144,
+  ID_HIDDEN_1149 = 1149,
+  ID_STOP = 1151,
+  ID_OPEN_MANUAL = 1156,
+  ID_HIDDEN_1000 = 1000,
+  ID_HIDDEN_1014 = 1014,
+  ID_HIDDEN_1015 = 1015,
+  ID_HIDDEN_1016 = 1016,
+  ID_HIDDEN_1018 = 1018,
+  ID_HIDDEN_1019 = 1019,
+
+  // Tools and Online Utilities.
+  ID_TOOLS_INITIALIZE_TOLL_RESTRICTION = 32819,
+  ID_TOOLS_OPTIONS = 32815,
+  ID_UTILITIES_PC_CARD = 32796,
+  ID_UTILITIES_RESET_STATION_PORT = 32801,
+  ID_UTILITIES_INITIALIZE_CID_LOG = 32813,
+  ID_UTILITIES_RESET_SYSTEM = 32812,
+  ID_UTILITIES_INITIALIZE_SYSTEM = 32814,
+  ID_INITIALIZE_MODEM = 32787,
+  ID_COMMUNICATIONS_SETUP = 32782,
+
+  // Connection and Help.
+  ID_CONNECTION_ONLINE = 32792,
+  ID_CONNECTION_REMOTE = 32793,
+  ID_CONNECTION_BREAK = 32821,
+  ID_HELP_SEARCH_PROGRAM = 32788,
+  ID_HELP_ABOUT = 32789,
+};
+
+}  // namespace qx::gui

@@ -1,0 +1,105 @@
+#pragma once
+// The four pages of a QX1000's Ports sheet: Digital Ports, Analog Ports and Door Boxes give the
+// station numbers of program 9902 (slot columns 0, 1 and 3 of g_slot_station_port), Trunk Ports
+// the trunk numbers of program 9903 (column 2 of g_slot_trunk_port). "UND" on a page is
+// SLOT_PORT_UND in the table.
+//
+// A field is corrected as it is left (out of range: the port's own number; a number another
+// port holds, or a voice-mail port with the built-in voice mail: "UND"), with one message. The
+// store of a page with edits checks its texts the same way and then scans for a number in two
+// cells: a pair with one of the page's own cells refuses the store, nothing is written and the
+// page stays; a pair elsewhere is reported and does not block.
+#include <QString>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/app/atomic_flags.h"
+#include "core/app/slot_duplicates.h"
+#include "gui/pages/common/programming_page.h"
+
+namespace qx::gui {
+
+struct PortDef {
+  int number;       // the port's own number: the default of its (primary) field
+  int primaryId;    // edit of the station or trunk number (row: the port's index)
+  int secondaryId;  // digital ports: edit of the "Sec." number (row 16 + index); 0 for none
+};
+
+struct PortPageDef {
+  int dialog;
+  const char* caption;
+  bool trunks;  // the trunk table, trunk numbers 1 to 6
+  int column;   // the slot column
+  std::span<const PortDef> ports;
+  int mainPorts;           // ports in the "Main" box; the rest in "Expansion"
+  int rowsPerColumn;       // port rows in a box's column
+  const char* box;         // "9902" or "9903"
+  const char* head;        // above each number edit
+  const char* secondHead;  // above each "Sec." edit, or nullptr
+};
+
+class Qx1000PortPage : public ProgrammingPage {
+  Q_OBJECT
+ public:
+  explicit Qx1000PortPage(const PortPageDef& def);
+
+  bool OnInitDialog() override;
+  bool OnSetActive() override;
+  bool StoreToDatabase() override;
+
+  const PortPageDef& definition() const { return m_def; }
+  // The text of the field with control `id` (the member).
+  QString fieldText(int id) const;
+
+ protected:
+  void CreateControls(QWidget* window) override;
+  void DoDataExchange(DataExchange& dx) override;
+  void OnDestroyWindow() override;
+
+ private:
+  struct PortField {
+    int id;
+    int row;
+    std::string defaultText;
+    QString text;
+  };
+
+  const qx::core::PortRules& rules() const;
+  qx::core::Flag& modifiedFlag() const;
+  int& cell(int row) const;
+  void load();
+  void edited();
+  bool checkField(std::size_t k);
+  std::vector<int> usedBesides(std::size_t k) const;
+  void showField(std::size_t k);
+  void focusField(std::size_t k);
+  bool scanDuplicates();
+
+  const PortPageDef& m_def;
+  std::vector<PortField> m_fields;
+};
+
+const PortPageDef& qx1000DigitalPortsPage();
+const PortPageDef& qx1000AnalogPortsPage();
+const PortPageDef& qx1000TrunkPortsPage();
+const PortPageDef& qx1000DoorBoxesPage();
+
+class SystemHardwareConfigQX1000Slot1PPage : public Qx1000PortPage {
+ public:
+  SystemHardwareConfigQX1000Slot1PPage() : Qx1000PortPage(qx1000DigitalPortsPage()) {}
+};
+class SystemHardwareConfigQX1000Slot2PPage : public Qx1000PortPage {
+ public:
+  SystemHardwareConfigQX1000Slot2PPage() : Qx1000PortPage(qx1000AnalogPortsPage()) {}
+};
+class SystemHardwareConfigQX1000Slot3PPage : public Qx1000PortPage {
+ public:
+  SystemHardwareConfigQX1000Slot3PPage() : Qx1000PortPage(qx1000TrunkPortsPage()) {}
+};
+class SystemHardwareConfigQX1000Slot4PPage : public Qx1000PortPage {
+ public:
+  SystemHardwareConfigQX1000Slot4PPage() : Qx1000PortPage(qx1000DoorBoxesPage()) {}
+};
+
+}  // namespace qx::gui

@@ -1,0 +1,60 @@
+#include "gui/pages/stations/station_access_pages.h"
+
+#include <QComboBox>
+
+#include "core/app/database.h"
+#include "core/app/session_state.h"
+#include "gui/framework/page_registry.h"
+
+namespace qx::gui {
+
+using namespace qx::core;
+
+namespace {
+
+constexpr const char* kRingAssignItems[] = {"Lamp Only", "Ring Day/Night", "Ring Night, Lamp Day",
+                                            "Delay Ring Day/Night"};
+
+const AccessGridLayout kLineAccessGrid{"Trunk Line Access (1803)", "Line Access", kLineAccessItems,
+                                       lineAccessListId};
+const AccessGridLayout kRingAssignGrid{"Trunk Ring Assignments (1805)", "Ring Assignment",
+                                       kRingAssignItems, ringAssignListId};
+
+const PageField kLineAccessField = accessGridField(
+    kLineAccessGrid, QX_INT_CELL(db.g_station_trunk_line_access[c.element][c.group]),
+    QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1803][c.group]));
+const PageField kRingAssignField = accessGridField(
+    kRingAssignGrid, QX_INT_CELL(db.g_station_trunk_ring_assign[c.element][c.group]),
+    QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1805][c.group]));
+
+}  // namespace
+
+StationAccessPage::StationAccessPage(int templateId, QString caption, const AccessGridLayout& grid,
+                                     const PageField& field)
+    : StationPage(templateId, std::move(caption), std::span<const PageField>(&field, 1)),
+      m_grid(grid) {}
+
+void StationAccessPage::CreateControls(QWidget* window) {
+  buildAccessGrid(window, m_grid);
+  showAccessGridForModel(window, m_grid, g_system_model);
+}
+
+void StationAccessPage::afterLoad() {
+  showAccessGridForModel(window(), m_grid, g_system_model);
+  if (auto* first = control<QComboBox>(m_grid.listId(0))) first->setFocus(Qt::OtherFocusReason);
+}
+
+ExtensionTrunkLineAccessPPage::ExtensionTrunkLineAccessPPage()
+    : StationAccessPage(IDD, QStringLiteral("Trunk Access"), kLineAccessGrid, kLineAccessField) {}
+
+ExtensionTrunkRingAssignPPage::ExtensionTrunkRingAssignPPage()
+    : StationAccessPage(IDD, QStringLiteral("Ring Assign"), kRingAssignGrid, kRingAssignField) {}
+
+VMExtensionTrunkLineAccessPPage::VMExtensionTrunkLineAccessPPage()
+    : StationAccessPage(IDD, QStringLiteral("Trunk Access"), kLineAccessGrid, kLineAccessField) {}
+
+QX_REGISTER_PAGE(ExtensionTrunkLineAccessPPage);
+QX_REGISTER_PAGE(ExtensionTrunkRingAssignPPage);
+QX_REGISTER_PAGE(VMExtensionTrunkLineAccessPPage);
+
+}  // namespace qx::gui

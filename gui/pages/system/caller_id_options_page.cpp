@@ -1,0 +1,215 @@
+#include "gui/pages/system/caller_id_options_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "core/app/caller_id_options.h"
+#include "core/app/database.h"
+#include "core/app/session_state.h"
+#include "gui/framework/focus_check.h"
+#include "gui/framework/page_registry.h"
+#include "gui/framework/ui_seam.h"
+
+namespace qx::gui {
+
+using namespace qx::core;
+
+namespace {
+
+constexpr int kGroups = static_cast<int>(GROUP_COUNT);
+
+std::vector<PageField> callerIdFields() {
+  return {
+      numberField(SystemIDOptionsPPage::groupSizeEditId(0),
+                  QX_INT_CELL(db.g_cid_group_size[c.element]))
+          .repeat(kGroups)
+          .raisesPageModified(CID_PM_GROUP_SIZE),
+      numberField(SystemIDOptionsPPage::kLineGroupEdit, QX_INT_CELL(db.g_cid_callback_number))
+          .raisesPageModified(CID_PM_CALLBACK),
+      checkField(SystemIDOptionsPPage::kTenDigitLocal, QX_INT_CELL(db.g_cid_ten_digit_local))
+          .raisesPageModified(CID_PM_CALLBACK),
+  };
+}
+
+bool sessionOnline() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
+
+}  // namespace
+
+SystemIDOptionsPPage::SystemIDOptionsPPage()
+    : FieldPage(627, QStringLiteral("Options"), callerIdFields()) {}
+
+void SystemIDOptionsPPage::CreateControls(QWidget* window) {
+  auto* outer = new QVBoxLayout(window);
+  auto* sizes = new QGroupBox(QStringLiteral("Caller ID Group Size (1301)"), window);
+  auto* sizeGrid = new QGridLayout(sizes);
+  for (int g = 0; g < kGroups; ++g) {
+    sizeGrid->addWidget(new QLabel(QStringLiteral("Group %1").arg(g + 1), sizes), g % 4,
+                        g < 4 ? 0 : 2, Qt::AlignRight);
+    auto* edit = makeControl<QLineEdit>(sizes, groupSizeEditId(g));
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    sizeGrid->addWidget(edit, g % 4, g < 4 ? 1 : 3);
+    installFocusCheck(edit, [this, g] { return checkGroupSize(g); });
+  }
+  sizeGrid->setColumnStretch(4, 1);
+  outer->addWidget(sizes);
+
+  auto* callback = new QGroupBox(QStringLiteral("Caller ID Outbound Line/Group (1302)"), window);
+  auto* grid = new QGridLayout(callback);
+  grid->addWidget(new QLabel(QStringLiteral("Callback Route"), callback), 0, 0, Qt::AlignRight);
+  auto* route = makeControl<QComboBox>(callback, kRouteCombo);
+  route->addItems({QStringLiteral("Line"), QStringLiteral("Group"), QStringLiteral("None")});
+  connect(route, &QComboBox::activated, this, [this] { onRouteChosen(); });
+  grid->addWidget(route, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Line/Group"), callback), 1, 0, Qt::AlignRight);
+  auto* number = makeControl<QLineEdit>(callback, kLineGroupEdit);
+  number->setMaximumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+  installFocusCheck(number, [this] { return checkLineGroup(); });
+  grid->addWidget(number, 1, 1);
+  grid->addWidget(
+      makeControl<QCheckBox>(callback, kTenDigitLocal, QStringLiteral("10 Digit Local")), 2, 0, 1,
+      2);
+  grid->setColumnStretch(2, 1);
+  outer->addWidget(callback);
+  outer->addStretch();
+}
+
+void SystemIDOptionsPPage::DoDataExchange(DataExchange& dx) {
+  FieldPage::DoDataExchange(dx);
+  int index = m_route;
+  DDX_CBIndex(dx, kRouteCombo, index);
+  // A route outside the list shows no item and stays as it is.
+  if (dx.m_bSaveAndValidate && index >= 0) m_route = index;
+}
+
+// Online, the page shows and stores only once all five caller-ID programs have arrived.
+bool SystemIDOptionsPPage::itemDataArrived(int) const {
+  if (!sessionOnline()) return true;
+  for (int p = 0; p < 5; ++p)
+    if (g_program_received.get(RECEIVED_1301 + p) == 0) return false;
+  return true;
+}
+
+void SystemIDOptionsPPage::loadExtra(bool keepEdits) {
+  if (keepEdits && m_callbackEdited) return;
+  m_callbackEdited = false;
+  m_route = cidRouteOfNumber(g_cid_callback_number, g_cid_callback_route);
+}
+
+// The route goes with the number: it is stored whenever a field of 1302 was edited.
+void SystemIDOptionsPPage::storeExtra() {
+  if (m_callbackEdited && g_cid_callback_route != m_route) {
+    g_cid_callback_route = m_route;
+    g_page_modified.set(CID_PM_CALLBACK, 1);
+  }
+  m_callbackEdited = false;
+}
+
+void SystemIDOptionsPPage::captureExtra() {
+  if (auto* combo = control<QComboBox>(kRouteCombo); combo != nullptr && combo->currentIndex() >= 0)
+    m_route = combo->currentIndex();
+}
+
+void SystemIDOptionsPPage::enableControls() {
+  if (!hasWindow()) return;
+  const bool arrived = itemDataArrived(0);
+  for (QWidget* w : window()->findChildren<QWidget*>()) {
+    if (controlId(w) < 0) continue;
+    w->setEnabled(arrived && (controlId(w) != kLineGroupEdit || m_route != CID_CALLBACK_NONE));
+  }
+}
+
+void SystemIDOptionsPPage::afterLoad() {
+  UpdateData(false);
+  enableControls();
+}
+
+bool SystemIDOptionsPPage::OnSetActive() {
+  FieldPage::OnSetActive();
+  if (QWidget* first = GetDlgItem(groupSizeEditId(0))) first->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+// Every change of the Line/Group field reads it at once: a text that is no integer is said so.
+void SystemIDOptionsPPage::onUserEdit(int id) {
+  if (id == kTenDigitLocal) m_callbackEdited = true;
+  if (id != kLineGroupEdit) return;
+  m_callbackEdited = true;
+  auto* edit = control<QLineEdit>(kLineGroupEdit);
+  int number = 0;
+  if (edit != nullptr && !parseInteger(edit->text(), number)) {
+    AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
+    focusField(kLineGroupEdit);
+  }
+}
+
+// The controls read; a field that holds no integer is said so and keeps the focus.
+bool SystemIDOptionsPPage::readNumber(int id, int& value) {
+  UpdateData(true);
+  if (parseInteger(fieldText(id), value)) return true;
+  AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
+  focusField(id);
+  return false;
+}
+
+bool SystemIDOptionsPPage::checkGroupSize(int group) {
+  const int id = groupSizeEditId(group);
+  int size = 0;
+  if (!readNumber(id, size)) return false;
+  if (cidGroupSizeValid(size)) return true;
+  AfxMessageBox(QString::fromLatin1(kCidGroupSizeInvalid));
+  setFieldText(id, QString::number(cidGroupSizeDefault(group)));
+  UpdateData(false);
+  return true;
+}
+
+bool SystemIDOptionsPPage::checkLineGroup() {
+  int number = 0;
+  if (!readNumber(kLineGroupEdit, number)) return false;
+  const auto correction = cidLineGroupOnLeave(number, m_route, g_system_model.load());
+  if (!correction) return true;
+  if (!correction->message.empty()) AfxMessageBox(QString::fromStdString(correction->message));
+  setFieldText(kLineGroupEdit, QString::number(correction->number));
+  UpdateData(false);
+  return true;
+}
+
+void SystemIDOptionsPPage::onRouteChosen() {
+  UpdateData(true);
+  m_callbackEdited = true;
+  setFieldText(kLineGroupEdit, QString::number(cidNumberForRoute(m_route)));
+  UpdateData(false);
+  markEdited(kLineGroupEdit);
+  enableControls();
+}
+
+// Before anything is written: the corrections of the store, for what the user edited.
+bool SystemIDOptionsPPage::checkPage() {
+  for (int g = 0; g < kGroups; ++g) {
+    const int id = groupSizeEditId(g);
+    int size = 0;
+    if (fieldEdited(id) && parseInteger(fieldText(id), size) && !cidGroupSizeValid(size)) {
+      AfxMessageBox(QString::fromLatin1(kCidGroupSizeInvalid));
+      setFieldText(id, QString::number(cidGroupSizeDefault(g)));
+    }
+  }
+  if (m_callbackEdited) {
+    int number = 0;
+    parseInteger(fieldText(kLineGroupEdit), number);
+    if (const auto correction = cidLineGroupOnStore(number, m_route)) {
+      if (!correction->message.empty()) AfxMessageBox(QString::fromStdString(correction->message));
+      setFieldText(kLineGroupEdit, QString::number(correction->number));
+    }
+  }
+  UpdateData(false);
+  return true;
+}
+
+QX_REGISTER_PAGE(SystemIDOptionsPPage);
+
+}  // namespace qx::gui

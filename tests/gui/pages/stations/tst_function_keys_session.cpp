@@ -1,0 +1,80 @@
+// The Function Keys page end to end: key 1 of station 5 set to Line 2 on screen survives Save
+// and Open of a data file, and online reaches the simulated system in station 5's write frame of
+// program 1701.
+#include <QTest>
+
+#include "core/app/change_flags.h"
+#include "core/app/database.h"
+#include "gui/pages/stations/function_key_page.h"
+#include "gui/pages/stations/key_field_picture.h"
+#include "tests/gui/pages/stations/station_pages_fixture.h"
+
+using namespace qx::gui;
+using qx::test::gotoStation;
+using qx::test::PagePlace;
+using qx::test::PageSessionFixture;
+
+namespace {
+
+const PagePlace kKeys{GROUP_STATIONS, 0, "ExtensionFunctionKeyMappingPPage"};
+using Page = ExtensionFunctionKeyMappingPPage;
+
+void setLine2OnKey1(PageSessionFixture& s) {
+  s.pick(Page::IDC_FUNCTION, KEY_LINE);
+  s.type(Page::IDC_DATA, "2");
+  s.click(Page::keyButtonId(1));
+}
+
+}  // namespace
+
+class TestFunctionKeysSession : public QObject {
+  Q_OBJECT
+ private slots:
+  void line2SurvivesSaveAndOpen() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_station_function_key[4].function[0] = KEY_UNDEFINED;
+    g_station_function_key[4].label[0] = "Undefined  ";
+    auto* page = s.show<Page>(kKeys);
+    QVERIFY(page != nullptr);
+    gotoStation(s, 5);
+    QCOMPARE(page->m_station, 5);
+    setLine2OnKey1(s);
+    QCOMPARE(page->keyLabel(1), QString("Line 2"));
+    QCOMPARE(page->picture()->label(1), QString("Line 2"));
+    QVERIFY(s.save());
+    QCOMPARE(g_station_function_key[4].function[0], KEY_LINE);
+    QCOMPARE(g_station_function_key[4].data[0], 217);
+
+    g_station_function_key[4].label[0] = "x";  // the file, not the tables, brings it back
+    QVERIFY(s.reopen());
+    gotoStation(s, 5);
+    auto* again = s.show<Page>(kKeys);
+    QVERIFY(again != nullptr);
+    QCOMPARE(again->keyLabel(1), QString("Line 2"));
+    QCOMPARE(again->keyData(1), 2);
+    QCOMPARE(g_station_function_key[4].data[0], 217);
+  }
+
+  void line2IsSentInStation5sFrame() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000));
+    auto* page = s.show<Page>(kKeys);
+    QVERIFY(page != nullptr);
+    gotoStation(s, 5);
+    QCOMPARE(page->m_station, 5);
+    QVERIFY(!page->awaitingData());
+    setLine2OnKey1(s);
+    QVERIFY(s.send());
+    const auto frames = s.writeFrames(1701);
+    QCOMPARE(frames.size(), std::size_t{1});
+    QCOMPARE(frames[0].index, 4);
+    QCOMPARE(g_station_function_key[4].data[0], 217);
+    QCOMPARE(g_station_modified.get(qx::core::STATION_ROW_1701, 4), 0);  // sent
+    // Key 1: the Line key's code, then trunk 2's port index as a big-endian word.
+    QVERIFY(PageSessionFixture::carries(frames[0].items, QByteArray("\x82\x00\xD9", 3)));
+  }
+};
+
+QTEST_MAIN(TestFunctionKeysSession)
+#include "tst_function_keys_session.moc"

@@ -1,0 +1,622 @@
+// The station Options page in the program's work area: what it shows for the stored
+// destinations, what its stores write, its checks and texts, its moves through the stations and
+// voice-mail ports of both models, its wait for a station's data online, and its part in the
+// station Copy and Swap.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/database.h"
+#include "core/app/settings_state.h"
+#include "core/app/station_copy_catalogue.h"
+#include "core/link/link_state.h"
+#include "gui/dialogs/copyswap/extension_copy_dialog.h"
+#include "gui/pages/stations/options_page.h"
+#include "tests/gui/pages/stations/station_pages_fixture.h"
+
+using namespace qx::gui;
+using namespace qx::core;
+using qx::test::clickControl;
+using qx::test::ScriptedUi;
+
+namespace {
+
+constexpr int kOperator = 5597, kSpeedDialBlock = 5599, kRingDownType = 1209,
+              kRingDownDestination = 5598, kAniId = 5607, kDnd = 5594, kHuntType = 1101,
+              kHuntDestination = 5601, kPrimeType = 1099, kPrimeKey = 1335, kPrimeNumber = 5604,
+              kCidType = 1042, kCidRecords = 1041, kPin = 1040, kLanguage = 1104, kHeadset = 5429;
+
+// The Options page on a File New of `model`; the factory ticks Do Not Disturb, the tests tick it
+// themselves.
+struct Options : qx::test::StationPageSession<ExtensionOptionsPPage> {
+  explicit Options(int model = MODEL_QX2000, bool vmPorts = false)
+      : StationPageSession("ExtensionOptionsPPage", model, vmPorts, [] { g_station_dnd.fill(0); }) {
+  }
+  void leaveField() { focus(kDnd); }
+};
+
+std::size_t port(int station) { return static_cast<std::size_t>(station - 1); }
+
+}  // namespace
+
+class TestStationOptions : public QObject {
+  Q_OBJECT
+ private slots:
+  // ---- What the page shows ------------------------------------------------------------
+
+  void ringDownDestinationShown_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("ACD/UCD group 1") << 1 << "312"
+                                     << "700" << true;
+    QTest::newRow("ring group 1") << 1 << "328"
+                                  << "600" << true;
+    QTest::newRow("port 6") << 1 << "5"
+                            << "305" << true;
+    QTest::newRow("no destination") << 1 << "400"
+                                    << "UND" << true;
+    QTest::newRow("UND") << 1 << "UND"
+                         << "UND" << true;
+    QTest::newRow("empty is port 1") << 1 << ""
+                                     << "300" << true;
+    QTest::newRow("a personal bin as stored") << 2 << "705"
+                                              << "705" << true;
+    QTest::newRow("None whatever the table holds") << 0 << "5"
+                                                   << "UND" << false;
+  }
+  void ringDownDestinationShown() {
+    QFETCH(int, type);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(bool, enabled);
+    Options o;
+    g_station_ring_down_type[0] = type;
+    g_station_ring_down_destination[0] = stored.toStdString();
+    o.reload();
+    QCOMPARE(o.s.text(kRingDownDestination), shown);
+    QCOMPARE(o.s.control<QLineEdit>(kRingDownDestination)->isEnabled(), enabled);
+    // Shown is not changed: a store leaves the table alone.
+    o.s.click(kDnd);
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_ring_down_destination[0], stored.toStdString());
+    QCOMPARE(g_station_dnd[0], 1);
+  }
+
+  void operatorAndHuntingShown() {
+    Options o;
+    g_station_operator[0] = "11";
+    g_station_hunt_type[0] = 1;
+    g_station_hunt_destination[0] = "319";
+    o.reload();
+    QCOMPARE(o.s.text(kOperator), QString("311"));
+    QCOMPARE(o.s.text(kHuntDestination), QString("707"));
+    g_station_operator[0] = "312";  // no station: shown as UND and kept unless edited
+    g_station_hunt_type[0] = 0;     // None: UND in a disabled edit
+    o.reload();
+    QCOMPARE(o.s.text(kOperator), QString("UND"));
+    QCOMPARE(o.s.text(kHuntDestination), QString("UND"));
+    QVERIFY(!o.s.control<QLineEdit>(kHuntDestination)->isEnabled());
+    o.s.click(kHeadset);
+    o.s.click(kDnd);
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_operator[0], std::string("312"));
+    QCOMPARE(g_station_hunt_destination[0], std::string("319"));
+  }
+
+  void primeLineAndCallerIdShown() {
+    Options o;
+    g_station_prime_line_type[0] = 1;
+    g_station_prime_line_key[0] = 245;
+    g_station_cid_log_type[0] = 1;
+    g_station_cid_log_records[0] = 99;
+    o.reload();
+    QCOMPARE(o.s.currentIndex(kPrimeType), 3);  // Group
+    QCOMPARE(o.s.text(kPrimeNumber), QString("95"));
+    QVERIFY(!o.s.control<QComboBox>(kPrimeKey)->isEnabled());
+    QCOMPARE(o.s.text(kCidRecords), QString("99"));  // Personal 1..99 everywhere
+    QVERIFY(!o.page->control<QLabel>(1405)->isHidden());
+    QVERIFY(o.page->control<QLabel>(5088)->isHidden());
+    g_station_prime_line_type[0] = 0;
+    g_station_prime_line_key[0] = 30;
+    g_station_cid_log_type[0] = 2;
+    g_station_cid_log_records[0] = 3;
+    o.reload();
+    QCOMPARE(o.s.text(kPrimeKey), QString("Fkey 6"));
+    QVERIFY(!o.s.control<QLineEdit>(kPrimeNumber)->isEnabled());
+    QVERIFY(o.page->control<QLabel>(1405)->isHidden());
+    QVERIFY(!o.page->control<QLabel>(5088)->isHidden());
+    QCOMPARE(o.s.text(kCidRecords), QString("3"));
+  }
+
+  // ---- What a store writes ------------------------------------------------------------
+
+  void ringDownBinsStored_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("(P) 700") << 2 << 0 << "700"
+                             << "701";
+    QTest::newRow("(P) 720") << 2 << 0 << "720"
+                             << "720";
+    QTest::newRow("(P) 721") << 2 << 0 << "721"
+                             << "701";
+    QTest::newRow("(S) two digits 19") << 3 << 0 << "19"
+                                       << "20";
+    QTest::newRow("(S) two digits 29") << 3 << 0 << "29"
+                                       << "29";
+    QTest::newRow("(S) two digits 30") << 3 << 0 << "30"
+                                       << "20";
+    QTest::newRow("(S) four digits 1999") << 3 << 2 << "1999"
+                                          << "2000";
+    QTest::newRow("(S) four digits 2999") << 3 << 2 << "2999"
+                                          << "2999";
+  }
+  void ringDownBinsStored() {
+    QFETCH(int, type);
+    QFETCH(int, digits);
+    QFETCH(QString, entered);
+    QFETCH(QString, stored);
+    Options o;
+    g_system_options_1.speed_dial_digits = digits;
+    o.s.pick(kRingDownType, type);
+    o.s.type(kRingDownDestination, entered);
+    QVERIFY(o.page->StoreToDatabase());  // the store's own rule, without the field's check
+    QCOMPARE(g_station_ring_down_type[0], type);
+    QCOMPARE(g_station_ring_down_destination[0], stored.toStdString());
+    QCOMPARE(g_station_modified.get(STATION_ROW_1802, 0), 1);
+  }
+
+  void destinationsStored() {
+    Options o;
+    g_acd_master_ext[2] = "733";
+    o.s.pick(kRingDownType, 1);
+    QCOMPARE(o.s.text(kRingDownDestination), QString("300"));  // the extension of port 1
+    o.s.type(kRingDownDestination, "733");
+    o.s.type(kOperator, "305");
+    o.s.pick(kHuntType, 1);
+    QCOMPARE(o.s.text(kHuntDestination), QString("300"));
+    o.s.type(kHuntDestination, "602");  // ring group 3, whatever the hunting type
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_ring_down_destination[0], std::string("314"));
+    QCOMPARE(g_station_operator[0], std::string("5"));
+    QCOMPARE(g_station_hunt_destination[0], std::string("330"));
+    QCOMPARE(g_station_hunt_type[0], 1);
+    o.s.pick(kHuntType, 6);
+    QCOMPARE(o.s.text(kHuntDestination), QString("700"));
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_hunt_destination[0], std::string("312"));
+    o.s.type(kOperator, "UND");
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_operator[0], std::string("UND"));
+  }
+
+  void primeLineStored() {
+    Options o;
+    o.s.pick(kPrimeType, 3);
+    QCOMPARE(o.s.text(kPrimeNumber), QString("90"));
+    o.s.type(kPrimeNumber, "95");
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_prime_line_type[0], 1);
+    QCOMPARE(g_station_prime_line_key[0], 245);
+    o.reload();
+    QCOMPARE(o.s.currentIndex(kPrimeType), 3);
+    QCOMPARE(o.s.text(kPrimeNumber), QString("95"));
+
+    o.s.pick(kPrimeType, 0);
+    o.s.pick(kPrimeKey, 24);
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_prime_line_type[0], 0);
+    QCOMPARE(g_station_prime_line_key[0], 48);
+    QCOMPARE(g_station_modified.get(STATION_ROW_1807, 0), 1);
+
+    o.s.pick(kPrimeType, 2);
+    QCOMPARE(o.s.text(kPrimeNumber), QString("0"));
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_prime_line_type[0], 2);
+    QCOMPARE(g_station_prime_line_key[0], 17);
+  }
+
+  void callerIdRecordsStored() {
+    Options o;
+    o.s.pick(kCidType, 1);
+    o.s.type(kCidRecords, "150");
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_cid_log_records[0], 1);
+    o.s.type(kCidRecords, "99");
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_cid_log_records[0], 99);
+    o.s.pick(kCidType, 0);
+    QCOMPARE(o.s.text(kCidRecords), QString("0"));
+    QVERIFY(!o.s.control<QLineEdit>(kCidRecords)->isEnabled());
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_cid_log_type[0], 0);
+    QCOMPARE(g_station_cid_log_records[0], 0);
+  }
+
+  void speedDialBlockCheck_data() {
+    QTest::addColumn<int>("station");
+    QTest::addColumn<int>("block");
+    QTest::newRow("station 10") << 10 << 15;
+    QTest::newRow("station 60") << 60 << 0;
+  }
+  void speedDialBlockCheck() {
+    QFETCH(int, station);
+    QFETCH(int, block);
+    Options o;
+    o.gotoStation(station);
+    QCOMPARE(o.page->m_station, station);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    o.s.type(kSpeedDialBlock, "63");
+    o.leaveField();
+    QCOMPARE(ui.texts(), QStringList{"The Speed Dial Block is invalid."});
+    QCOMPARE(o.s.text(kSpeedDialBlock), QString::number(block));
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_speed_dial_block[port(station)], block);
+  }
+
+  // ---- Texts --------------------------------------------------------------------------
+
+  void operatorTexts() {
+    Options o;
+    const std::string before = g_station_operator[0];
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      o.s.type(kOperator, "12a");
+      QVERIFY(!o.page->StoreToDatabase());
+      QCOMPARE(
+          ui.texts(),
+          QStringList{
+              "The Data entered for the operator extension is invalid and will be set to UND"});
+      QCOMPARE(o.s.text(kOperator), QString("UND"));
+      QCOMPARE(g_station_operator[0], before);
+    }
+    QVERIFY(o.page->StoreToDatabase());  // the next store takes the UND it was set to
+    QCOMPARE(g_station_operator[0], std::string("UND"));
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      o.s.type(kOperator, "999");
+      o.s.click(kDnd);
+      QVERIFY(o.page->StoreToDatabase());
+      QCOMPARE(ui.texts(), QStringList{"The extension entered for the operator extension is "
+                                       "invalid.  This items original value will be restored."});
+      QCOMPARE(o.s.text(kOperator), QString("UND"));
+      QCOMPARE(g_station_operator[0], std::string("UND"));
+      QCOMPARE(g_station_dnd[0], 1);  // the rest is stored
+    }
+  }
+
+  void pinAndAniTexts() {
+    Options o;
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    o.s.type(kPin, "12a4");
+    o.leaveField();
+    QCOMPARE(o.s.text(kPin), QString());
+    o.s.type(kAniId, "1a2");
+    o.leaveField();
+    QCOMPARE(o.s.text(kAniId), QString("12"));
+    QCOMPARE(ui.texts(),
+             (QStringList{"There were invalid characters entered for the Pin Code, or the Pin Code "
+                          "is not 4 characters long.  Valid characters are 0-9 and *.  This will "
+                          "be set to an empty value.",
+                          "There were invalid characters entered for the ANI ID.  Valid characters "
+                          "are 0-9 and *.  All other characters have been removed."}));
+    o.s.type(kPin, "1#*9");
+    o.leaveField();
+    QCOMPARE(ui.texts().size(), 2);
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_pin_code[0], std::string("1#*9"));
+    QCOMPARE(g_station_ani_id[0], std::string("12"));
+  }
+
+  void ringDownCheckAndStoreAgree() {
+    // "705x" cannot pass the field's check and then be refused by the store.
+    Options o;
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    o.s.pick(kRingDownType, 2);
+    o.s.type(kRingDownDestination, "705x");
+    o.leaveField();
+    QCOMPARE(ui.texts(),
+             QStringList{"The personal speed dial bin entered for the ring down destination is "
+                         "invalid.  This items default value will be restored."});
+    QCOMPARE(o.s.text(kRingDownDestination), QString("701"));
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_ring_down_destination[0], std::string("701"));
+  }
+
+  // ---- Moves ----------------------------------------------------------------------------
+
+  void navigation_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("vmPorts");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("to");
+    QTest::newRow("QX2000 Next 128 to 201") << int{MODEL_QX2000} << true << 128 << "next" << 201;
+    QTest::newRow("QX2000 Prev 201 to 128") << int{MODEL_QX2000} << true << 201 << "prev" << 128;
+    QTest::newRow("QX1000 Next 34 to 201") << int{MODEL_QX1000} << true << 34 << "next" << 201;
+    QTest::newRow("QX1000 Prev 201 to 34") << int{MODEL_QX1000} << true << 201 << "prev" << 34;
+    QTest::newRow("QX2000 Next stays at 128") << int{MODEL_QX2000} << false << 128 << "next" << 128;
+    QTest::newRow("Next 207 to 208") << int{MODEL_QX2000} << true << 207 << "next" << 208;
+    QTest::newRow("First from 201") << int{MODEL_QX2000} << true << 201 << "first" << 1;
+    QTest::newRow("Goto 150 on the QX2000") << int{MODEL_QX2000} << false << 5 << "goto 150" << 128;
+    QTest::newRow("Goto 40 on the QX1000") << int{MODEL_QX1000} << false << 5 << "goto 40" << 34;
+    QTest::newRow("Goto 0") << int{MODEL_QX2000} << false << 5 << "goto 0" << 1;
+    QTest::newRow("Goto 205 with voice-mail ports")
+        << int{MODEL_QX2000} << true << 5 << "goto 205" << 205;
+    QTest::newRow("Goto 300 with voice-mail ports")
+        << int{MODEL_QX2000} << true << 5 << "goto 300" << 208;
+  }
+  void navigation() {
+    QFETCH(int, model);
+    QFETCH(bool, vmPorts);
+    QFETCH(int, from);
+    QFETCH(QString, command);
+    QFETCH(int, to);
+    Options o(model, vmPorts);
+    // Start at `from`: Goto reaches the ordinary stations, Next and Prev the rest.
+    if (from >= 201) {
+      o.gotoStation(model == MODEL_QX2000 ? 128 : 34);
+      for (int s = 200; s < from; ++s) o.ws().OnNext();
+    } else {
+      o.gotoStation(from);
+    }
+    QCOMPARE(o.station(), from);
+    QCOMPARE(o.page->m_station, from);
+    g_station_dnd[port(from)] = 0;
+    g_station_dnd[port(to)] = 1;  // the page shows the station it moved to
+    if (to == from) o.reload();
+    if (command == "next") o.ws().OnNext();
+    if (command == "prev") o.ws().OnPrev();
+    if (command == "first") o.ws().OnFirst();
+    if (command.startsWith("goto")) o.gotoStation(command.mid(5).toInt());
+    QCOMPARE(o.station(), to);
+    QCOMPARE(g_current_station.load(), to);
+    QCOMPARE(o.page->m_station, to);
+    QCOMPARE(o.s.isChecked(kDnd), true);
+  }
+
+  void aRefusedStoreKeepsPageAndWorkspace() {
+    Options o;
+    o.gotoStation(5);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    o.s.type(kOperator, "1 2");
+    o.ws().OnNext();
+    QCOMPARE(ui.texts(),
+             QStringList{
+                 "The Data entered for the operator extension is invalid and will be set to UND"});
+    QCOMPARE(o.station(), 5);
+    QCOMPARE(o.page->m_station, 5);
+    QCOMPARE(g_current_station.load(), 5);
+    // Save and Send commit the group first: they stop too, with nothing written.
+    o.enter(kOperator, "3x");
+    QVERIFY(!o.ws().commitShownGroup());
+    QCOMPARE(g_station_operator[4], std::string("0"));
+    QCOMPARE(ui.texts().size(), 2);
+  }
+
+  void keepChangesNoDropsTheEdits() {
+    Options o;
+    g_disable_save_dialog = 0;
+    ScriptedUi ui;
+    ui.onDialog([](QDialog& d) {
+      QCOMPARE(d.windowTitle(), QString("QX-Zadizi PC Programming Note"));
+      QVERIFY(clickControl(&d, IDCANCEL));
+    });
+    o.s.click(kDnd);
+    o.ws().OnNext();
+    QCOMPARE(o.station(), 2);
+    QCOMPARE(g_station_dnd[0], 0);
+    QVERIFY(ui.allUsed());
+    // Unchanged data: no question.
+    o.ws().OnNext();
+    QCOMPARE(o.station(), 3);
+  }
+
+  void aDestinationOnlyChangeAsksToKeepIt() {
+    Options o;
+    g_disable_save_dialog = 0;
+    ScriptedUi ui;
+    ui.onDialog([](QDialog& d) { QVERIFY(clickControl(&d, IDOK)); });  // Yes
+    o.s.pick(kHuntType, 1);
+    o.page->StoreToDatabase();
+    o.enter(kHuntDestination, "305");
+    o.ws().OnNext();
+    QVERIFY(ui.allUsed());
+    QCOMPARE(g_station_hunt_destination[0], std::string("5"));
+  }
+
+  void undoPutsTheTablesBack() {
+    Options o;
+    o.s.click(kDnd);
+    o.enter(kOperator, "305");
+    QCOMPARE(g_station_modified.get(STATION_ROW_1802, 0), 1);
+    o.s.dlg().OnCommand(1013);
+    QVERIFY(!o.s.isChecked(kDnd));
+    QCOMPARE(o.s.text(kOperator), QString("300"));
+    QCOMPARE(g_station_modified.get(STATION_ROW_1802, 0), 0);
+    QCOMPARE(g_station_dnd[0], 0);
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_operator[0], std::string("0"));
+  }
+
+  void onlineWaitsForTheStationsData() {
+    Options o;
+    // A session with the system whose data has all come, except 1802 of station 2.
+    g_offline_session = 0;
+    g_local_online = 1;
+    g_station_received.fill(1);
+    g_station_received.set(STATION_RECEIVED_1802, 1, 0);
+    o.reload();
+    o.s.click(kDnd);
+    o.ws().OnNext();  // station 1's edit is stored first
+    QCOMPARE(g_station_dnd[0], 1);
+    QCOMPARE(o.station(), 2);
+    QVERIFY(o.page->awaitingData());
+    QCOMPARE(o.page->m_station, 1);
+    QCOMPARE(g_port_request.load(), 1);
+    QCOMPARE(g_port_request_index.load(), 1);
+    QCOMPARE(g_send_requested.load(), 1);
+    QCOMPARE(g_group_waiting.get(WAITING_STATIONS), 1);
+    QVERIFY(!o.s.control<QCheckBox>(kDnd)->isEnabled());
+    QVERIFY(!o.s.control<QLineEdit>(kOperator)->isEnabled());
+    QVERIFY(o.s.isChecked(kDnd));  // station 1's values, greyed
+    // Nothing is written into station 2 while its data is awaited.
+    QVERIFY(o.ws().commitShownGroup());
+    QCOMPARE(g_station_dnd[1], 0);
+    QCOMPARE(g_station_modified.get(STATION_ROW_1802, 1), 0);
+
+    // The data comes: the refresh shows station 2.
+    g_port_request = 0;
+    g_station_received.set(STATION_RECEIVED_1802, 1, 1);
+    g_station_fetched.set(1, 1);
+    o.ws().OnCommRefreshGroup();
+    o.page = dynamic_cast<ExtensionOptionsPPage*>(o.ws().activePage());
+    QVERIFY(o.page != nullptr);
+    QVERIFY(!o.page->awaitingData());
+    QCOMPARE(o.page->m_station, 2);
+    QVERIFY(o.page->control<QCheckBox>(kDnd)->isEnabled());
+    QVERIFY(!o.page->control<QCheckBox>(kDnd)->isChecked());
+
+    // First asks for station 1's data like Next.
+    g_station_received.set(STATION_RECEIVED_1807, 0, 0);
+    g_port_request = 0;
+    o.ws().OnFirst();
+    QCOMPARE(o.station(), 1);
+    QVERIFY(o.page->awaitingData());
+    QCOMPARE(g_port_request.load(), 1);
+    QCOMPARE(g_port_request_index.load(), 0);
+    g_local_online = 0;
+    g_offline_session = 1;
+  }
+
+  void voiceMailPortsOfTheQx2000AreCompleteWithoutKeyPrograms() {
+    Options o(MODEL_QX2000, true);
+    g_offline_session = 0;
+    g_local_online = 1;
+    g_station_received.fill(1);
+    for (int row : {STATION_RECEIVED_1701, STATION_RECEIVED_1703, STATION_RECEIVED_1705})
+      g_station_received[static_cast<std::size_t>(row)].fill(0);
+    for (int s = 1; s <= 128; ++s)
+      for (int row : {STATION_RECEIVED_1701, STATION_RECEIVED_1703, STATION_RECEIVED_1705})
+        g_station_received.set(row, s - 1, 1);
+    o.gotoStation(128);
+    g_port_request = 0;
+    o.ws().OnNext();
+    QCOMPARE(o.station(), 201);
+    QVERIFY(!o.page->awaitingData());
+    QCOMPARE(o.page->m_station, 201);
+    QCOMPARE(g_port_request.load(), 0);
+    g_local_online = 0;
+    g_offline_session = 1;
+  }
+
+  // ---- Copy and Swap ------------------------------------------------------------------
+
+  void copyWithOnly1807StoresOnly1807() {
+    Options o;
+    o.gotoStation(5);
+    o.s.click(kDnd);         // 1802: not carried
+    o.s.pick(kLanguage, 1);  // 1807
+    o.s.click(kHeadset);     // 1807
+    ScriptedUi ui;
+    ui.onDialog([](QDialog& d) {
+      QVERIFY(clickControl(&d, ExtensionCopyDialog::kProgramIds[STATION_PROGRAM_1807]));
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    ui.onDialog([](QDialog& d) {
+      QCOMPARE(d.windowTitle(), QString("Copy Extension Data"));
+      findControl<QLineEdit>(&d, 1058)->setText("5");
+      findControl<QLineEdit>(&d, 1059)->setText("9");
+      findControl<QLineEdit>(&d, 1060)->setText("10");
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    o.ws().OnCopy();
+    QVERIFY(ui.allUsed());
+    QCOMPARE(g_station_dnd[4], 0);
+    QCOMPARE(g_station_dnd[8], 0);
+    QCOMPARE(g_station_language[4], 1);
+    QCOMPARE(g_station_headset[4], 1);
+    QCOMPARE(g_station_language[8], 1);
+    QCOMPARE(g_station_headset[9], 1);
+    QVERIFY(!o.s.isChecked(kDnd));  // reloaded: the unstored 1802 edit is gone
+  }
+
+  void aRefusedEntryEndsTheCopyWithNothingMoved() {
+    Options o;
+    o.gotoStation(5);
+    o.s.click(kDnd);
+    o.enter(kOperator, "1x");
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    ui.onDialog([](QDialog& d) {
+      QVERIFY(clickControl(&d, ExtensionCopyDialog::kProgramIds[STATION_PROGRAM_1802]));
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    ui.onDialog([](QDialog& d) {
+      findControl<QLineEdit>(&d, 1058)->setText("5");
+      findControl<QLineEdit>(&d, 1059)->setText("9");
+      findControl<QLineEdit>(&d, 1060)->setText("9");
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    o.ws().OnCopy();
+    QCOMPARE(ui.texts(),
+             QStringList{
+                 "The Data entered for the operator extension is invalid and will be set to UND"});
+    QCOMPARE(g_station_dnd[4], 0);
+    QCOMPARE(g_station_dnd[8], 0);
+    QCOMPARE(g_station_modified.get(STATION_ROW_1802, 8), 0);
+    QCOMPARE(o.s.text(kOperator), QString("UND"));
+    QVERIFY(o.s.isChecked(kDnd));  // the edits stay on the page
+  }
+
+  void swapStoresBothWithMessagesInOrder() {
+    Options o;
+    o.gotoStation(5);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    o.page->control<QComboBox>(kRingDownType)->setCurrentIndex(1);
+    emit o.page->control<QComboBox>(kRingDownType)->activated(1);
+    o.page->control<QComboBox>(kHuntType)->setCurrentIndex(1);
+    emit o.page->control<QComboBox>(kHuntType)->activated(1);
+    o.enter(kOperator, "998");
+    o.enter(kRingDownDestination, "997");
+    o.enter(kHuntDestination, "996");
+    o.page->control<QCheckBox>(kHeadset)->click();
+    ui.onDialog([](QDialog& d) {
+      QVERIFY(clickControl(&d, ExtensionCopyDialog::kProgramIds[STATION_PROGRAM_1701]));
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    ui.onDialog([](QDialog& d) {
+      QCOMPARE(d.windowTitle(), QString("Swap Extension Data"));
+      findControl<QLineEdit>(&d, 5072)->setText("5");
+      findControl<QLineEdit>(&d, 5073)->setText("9");
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    o.ws().OnSwap();
+    QCOMPARE(ui.texts(),
+             (QStringList{"The extension entered for the operator extension is invalid.  This "
+                          "items original value will be restored.",
+                          "The extension entered for the ring down destination is invalid.  This "
+                          "items original value will be restored.",
+                          "The extension entered for the Hunt Destination is invalid.  This items "
+                          "original value will be restored."}));
+    QCOMPARE(g_station_headset[4], 1);  // 1807 stored although only 1701 was swapped
+    QCOMPARE(g_station_ring_down_type[4], 1);
+  }
+};
+
+QTEST_MAIN(TestStationOptions)
+#include "tst_station_options.moc"
