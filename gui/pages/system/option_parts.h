@@ -20,6 +20,14 @@ constexpr PageField optionList(int id, IntCell cell, std::span<const char* const
                                int entry) {
   return comboField(id, cell).items(items).raisesPageModified(entry);
 }
+// The same for the rows of one program: ProgramRows<PAGE_MODIFIED_0201>::check(...).
+template <int Entry>
+struct ProgramRows {
+  static constexpr PageField check(int id, IntCell cell) { return optionCheck(id, cell, Entry); }
+  static constexpr PageField list(int id, IntCell cell, std::span<const char* const> items) {
+    return optionList(id, cell, items, Entry);
+  }
+};
 
 // A group box under `parent` with a grid of its own.
 inline QGridLayout* boxGrid(QWidget* parent, const char* title, QGroupBox** box = nullptr) {

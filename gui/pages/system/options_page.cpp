@@ -34,30 +34,27 @@ constexpr const char* kPageZones[] = {"None",
 constexpr const char* kTollLevels[] = {"All Calls", "Level 1", "Level 2", "Level 3",
                                        "Level 4",   "Level 5", "Level 6", "Level 7"};
 
-constexpr PageField check(int id, IntCell cell) {
-  return optionCheck(id, cell, PAGE_MODIFIED_0201);
-}
-constexpr PageField list(int id, IntCell cell, std::span<const char* const> items) {
-  return optionList(id, cell, items, PAGE_MODIFIED_0201);
-}
+using Rows = ProgramRows<PAGE_MODIFIED_0201>;
 
 constexpr PageField kOptionFields[] = {
-    check(Self::IDC_CALL_WAITING_TONE, QX_INT_CELL(db.g_system_options.call_waiting_tone)),
-    check(1116, QX_INT_CELL(db.g_system_options.voice_announce_icm)),
-    check(1519, QX_INT_CELL(db.g_system_options.handsfree_reply_icm)),
-    check(1117, QX_INT_CELL(db.g_system_options.auto_handsfree)),
-    list(1449, QX_INT_CELL(db.g_system_options.name_format), kNameFormats),
-    check(1097, QX_INT_CELL(db.g_system_options.background_music)),
-    check(1520, QX_INT_CELL(db.g_system_options.music_on_hold)),
-    check(1096, QX_INT_CELL(db.g_system_options.music_on_hold_on_transfer)),
-    list(Self::IDC_RELAY1_TYPE, QX_INT_CELL(db.g_system_options.relay1_type), kRelayTypes),
-    list(Self::IDC_RELAY1_ZONE, QX_INT_CELL(db.g_system_options.relay1_page_zone), kPageZones),
-    list(Self::IDC_RELAY2_TYPE, QX_INT_CELL(db.g_system_options.relay2_type), kRelayTypes),
-    list(Self::IDC_RELAY2_ZONE, QX_INT_CELL(db.g_system_options.relay2_page_zone), kPageZones),
-    list(3962, QX_INT_CELL(db.g_system_options.account_code_toll_level), kTollLevels),
-    check(3963, QX_INT_CELL(db.g_system_options.view_account_codes)),
-    check(1119, QX_INT_CELL(db.g_system_options.account_code_in_speed_dial)),
-    check(1102, QX_INT_CELL(db.g_system_options.pound_key_account_code)),
+    Rows::check(Self::IDC_CALL_WAITING_TONE, QX_INT_CELL(db.g_system_options.call_waiting_tone)),
+    Rows::check(1116, QX_INT_CELL(db.g_system_options.voice_announce_icm)),
+    Rows::check(1519, QX_INT_CELL(db.g_system_options.handsfree_reply_icm)),
+    Rows::check(1117, QX_INT_CELL(db.g_system_options.auto_handsfree)),
+    Rows::list(1449, QX_INT_CELL(db.g_system_options.name_format), kNameFormats),
+    Rows::check(1097, QX_INT_CELL(db.g_system_options.background_music)),
+    Rows::check(1520, QX_INT_CELL(db.g_system_options.music_on_hold)),
+    Rows::check(1096, QX_INT_CELL(db.g_system_options.music_on_hold_on_transfer)),
+    Rows::list(Self::IDC_RELAY1_TYPE, QX_INT_CELL(db.g_system_options.relay1_type), kRelayTypes),
+    Rows::list(Self::IDC_RELAY1_ZONE, QX_INT_CELL(db.g_system_options.relay1_page_zone),
+               kPageZones),
+    Rows::list(Self::IDC_RELAY2_TYPE, QX_INT_CELL(db.g_system_options.relay2_type), kRelayTypes),
+    Rows::list(Self::IDC_RELAY2_ZONE, QX_INT_CELL(db.g_system_options.relay2_page_zone),
+               kPageZones),
+    Rows::list(3962, QX_INT_CELL(db.g_system_options.account_code_toll_level), kTollLevels),
+    Rows::check(3963, QX_INT_CELL(db.g_system_options.view_account_codes)),
+    Rows::check(1119, QX_INT_CELL(db.g_system_options.account_code_in_speed_dial)),
+    Rows::check(1102, QX_INT_CELL(db.g_system_options.pound_key_account_code)),
 };
 
 QCheckBox* checkBox(QWidget* parent, int id, const char* text) {

@@ -33,27 +33,22 @@ constexpr const char* kTimeDateFormats[] = {
     "10 MAR TUE 3:15 PM", "3:15 PM MAR 10 TUE", "3-10 TUE 3:15 PM", "3:15 PM TUE 10 MAR",
     "10 MAR TUE 15:15 ",  "15:15 MAR 10 TUE",   "3-10 TUE 15:15",   "15:15 TUE 10 MAR"};
 
-constexpr PageField part1Check(int id, IntCell cell) {
-  return optionCheck(id, cell, PAGE_MODIFIED_0301);
-}
-constexpr PageField part1List(int id, IntCell cell, std::span<const char* const> items) {
-  return optionList(id, cell, items, PAGE_MODIFIED_0301);
-}
+using Part1 = ProgramRows<PAGE_MODIFIED_0301>;
 
 constexpr PageField kSetupFields[] = {
-    part1List(SystemOptionsPPage::IDC_OPERATOR_COUNT,
-              QX_INT_CELL(db.g_system_options_1.operator_count), kOperatorCounts),
-    part1List(1096, QX_INT_CELL(db.g_system_options_1.cpu_port_baud), kBaudRates),
-    part1Check(1037, QX_INT_CELL(db.g_system_options_1.cpu_port_fixed)),
-    part1List(1058, QX_INT_CELL(db.g_system_options_1.smdr_port), kSmdrPorts),
-    part1List(1099, QX_INT_CELL(db.g_system_options_1.smdr_language), kSmdrLanguages),
-    part1Check(5404, QX_INT_CELL(db.g_system_options_1.smdr_print_header)),
+    Part1::list(SystemOptionsPPage::IDC_OPERATOR_COUNT,
+                QX_INT_CELL(db.g_system_options_1.operator_count), kOperatorCounts),
+    Part1::list(1096, QX_INT_CELL(db.g_system_options_1.cpu_port_baud), kBaudRates),
+    Part1::check(1037, QX_INT_CELL(db.g_system_options_1.cpu_port_fixed)),
+    Part1::list(1058, QX_INT_CELL(db.g_system_options_1.smdr_port), kSmdrPorts),
+    Part1::list(1099, QX_INT_CELL(db.g_system_options_1.smdr_language), kSmdrLanguages),
+    Part1::check(5404, QX_INT_CELL(db.g_system_options_1.smdr_print_header)),
     editField(5408, QX_TEXT_CELL(db.g_system_options_1.modem_init_string))
         .maxLength(32)
         .raisesPageModified(PAGE_MODIFIED_0301),
-    part1Check(1036, QX_INT_CELL(db.g_system_options_1.modem_installed)),
-    part1List(1097, QX_INT_CELL(db.g_system_options_1.speed_dial_digits), kSpeedDialFormats),
-    part1List(1098, QX_INT_CELL(db.g_system_options_1.companding), kCompanding),
+    Part1::check(1036, QX_INT_CELL(db.g_system_options_1.modem_installed)),
+    Part1::list(1097, QX_INT_CELL(db.g_system_options_1.speed_dial_digits), kSpeedDialFormats),
+    Part1::list(1098, QX_INT_CELL(db.g_system_options_1.companding), kCompanding),
     editField(SystemOptionsPPage::IDC_NAME, QX_TEXT_CELL(db.g_system_identification.name))
         .maxLength(15)
         .raisesPageModified(PAGE_MODIFIED_0302),
