@@ -1,19 +1,18 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, checks the formatting, builds everything and runs every test:
+# Sets up a fresh Debian machine, builds everything and runs every test:
 # the core, link and integration tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the threaded tests under ThreadSanitizer, then the warning-free build with every test. At the
-# end it names every test that passed only on a retry.
+# the threaded tests and the widget tests under ThreadSanitizer, then the warning-free build with
+# every test (last, so its summary closes the output). The tree's formatting is checked first.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 JOBS="$(nproc)"
 "$ROOT/scripts/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
-# The tests that talk to the simulator over a pty run with real (scaled) time-outs; on a loaded
-# machine one of them can miss its window, so a failed test gets up to two more runs. Each run's
-# output is kept, so that a test that needed a retry is named at the end, not hidden.
-LOGS="$(mktemp -d)"
-trap 'rm -rf "$LOGS"' EXIT
+# Tests whose name passed only on a second or third run; printed at the end, so they are seen
+# and mended.
+RERUN_LOG="$(mktemp)"
+trap 'rm -f "$RERUN_LOG"' EXIT
 
 echo "== formatting (clang-format)"
 mapfile -d '' SOURCES < <(cd "$ROOT" && find core gui sim tests bench \( -name '*.cpp' -o -name '*.h' \) -print0)
@@ -22,46 +21,70 @@ if ! (cd "$ROOT" && clang-format --dry-run --Werror "${SOURCES[@]}"); then
   exit 1
 fi
 
-# Tests of one run (its log: $LOGS/NAME.log) that failed at least once and then passed.
-retried() {
-  sed -n -E 's/^.*Test +#[0-9]+: ([^ ]+) .*(\*\*\*|Passed).*$/\1 \2/p' "$LOGS/$1.log" |
-    awk '$2 == "***" { failed[$1] = 1 } $2 == "Passed" && failed[$1] { print $1 }' | sort -u
+# run_tests DIR LABEL TIMEOUT [ctest selection...]: runs ctest once; tests with the labels link
+# or integration, where a real line's timing is in play, get up to two more runs if they failed,
+# and are noted when a rerun passed. Everything else must pass the first time.
+run_tests() {
+  local dir="$1" label="$2" timeout="$3"
+  shift 3
+  local failed="$dir/Testing/Temporary/LastTestsFailed.log"
+  rm -f "$failed"
+  if ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout "$timeout" "$@"; then
+    return 0
+  fi
+  [[ -f "$failed" ]] || return 1
+  local first rerunnable name
+  first="$(cut -d: -f2- "$failed")"
+  rerunnable="$(ctest --test-dir "$dir" -N -L 'link|integration' | sed -n 's/^ *Test *#[0-9]*: //p')"
+  while read -r name; do
+    [[ -z "$name" ]] && continue
+    if ! grep -qxF "$name" <<<"$rerunnable"; then
+      echo "$label: $name failed; only the link and integration tests are run again."
+      return 1
+    fi
+  done <<<"$first"
+  for attempt in 2 3; do
+    echo "== $label: the failed tests again (run $attempt)"
+    if ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout "$timeout" --rerun-failed; then
+      while read -r name; do
+        [[ -n "$name" ]] && echo "$label: $name" >>"$RERUN_LOG"
+      done <<<"$first"
+      return 0
+    fi
+  done
+  return 1
 }
 
+# Scaled waits get a higher floor under the sanitizers, which slow everything down.
 echo "== address and undefined-behaviour sanitizers"
 "$ROOT/scripts/build.sh" "$ROOT/build-asan" -DQX_BUILD_GUI=OFF -DQX_BUILD_BENCH=OFF \
   -DQX_SANITIZE=address,undefined -DCMAKE_CXX_FLAGS=-fno-sanitize-recover=undefined
-ctest --test-dir "$ROOT/build-asan" --output-on-failure --repeat until-pass:3 -j "$JOBS" --timeout 600 |
-  tee "$LOGS/asan.log"
+QX_TEST_MIN_WAIT_MS=100 run_tests "$ROOT/build-asan" asan 600
 
-echo "== thread sanitizer (threaded tests)"
-"$ROOT/scripts/build.sh" "$ROOT/build-tsan" -DQX_BUILD_GUI=OFF -DQX_BUILD_BENCH=OFF \
-  -DQX_SANITIZE=thread
-# Counted, not grep -q: under pipefail an early grep exit would fail ctest and skip the run.
-THREADED=$(ctest --test-dir "$ROOT/build-tsan" -N -L 'link|integration' | grep -c 'Test *#' || true)
-if [[ "$THREADED" -gt 0 ]]; then
-  TSAN_OPTIONS="halt_on_error=1" \
-    ctest --test-dir "$ROOT/build-tsan" --output-on-failure --repeat until-pass:3 -j "$JOBS" --timeout 600 -L 'link|integration' |
-    tee "$LOGS/tsan.log"
-fi
+echo "== thread sanitizer (threaded tests and the window's threads)"
+"$ROOT/scripts/build.sh" "$ROOT/build-tsan" -DQX_BUILD_BENCH=OFF -DQX_SANITIZE=thread
+# Qt itself is not built with the sanitizer: what it does inside its own libraries is not judged.
+TSAN_OPTIONS="halt_on_error=1 suppressions=$ROOT/scripts/tsan-qt.supp" QX_TEST_MIN_WAIT_MS=200 \
+  run_tests "$ROOT/build-tsan" tsan 600 -L 'link|integration|gui'
 
 echo "== build (warnings as errors)"
 "$ROOT/scripts/build.sh" "$ROOT/build-ci" -DQX_WERROR=ON
 echo "== all tests"
 # The session bus and a headless secret store serve the keychain tests.
+export -f run_tests
+export RERUN_LOG JOBS
+# There a missing secret store fails the keychain test instead of skipping it.
 dbus-run-session -- bash -c "
+  set -euo pipefail
   export HOME=\$(mktemp -d)
-  echo -n test | gnome-keyring-daemon --unlock --daemonize --components=secrets >/dev/null 2>&1 || true
-  ctest --test-dir '$ROOT/build-ci' --output-on-failure --repeat until-pass:3 -j '$JOBS' --timeout 300
-" | tee "$LOGS/all.log"
-
-echo "== tests that passed only on a retry"
-any=0
-for run in asan tsan all; do
-  [[ -f "$LOGS/$run.log" ]] || continue
-  while read -r name; do
-    echo "  $run: $name"
-    any=1
-  done < <(retried "$run")
-done
-if [[ "$any" -eq 0 ]]; then echo "  none"; fi
+  echo -n test | gnome-keyring-daemon --unlock --daemonize --components=secrets >/dev/null
+  export QX_REQUIRE_SECRET_STORE=1
+  run_tests '$ROOT/build-ci' tests 300 -L 'link|integration'
+  if [[ -s '$RERUN_LOG' ]]; then
+    echo '== tests that passed only on a rerun:'
+    cat '$RERUN_LOG'
+  else
+    echo '== no test needed a rerun'
+  fi
+  run_tests '$ROOT/build-ci' tests 300 -LE 'link|integration'
+"

@@ -76,6 +76,7 @@ void Faults::clear() {
   m_readRefusals.clear();
   m_writeAnswers.clear();
   m_utilityResults.clear();
+  m_readDrops.clear();
 }
 
 FaultDecision Faults::decide(Step step, std::uint8_t kind, bool isFrame) {
@@ -115,6 +116,22 @@ FaultDecision Faults::decide(Step step, std::uint8_t kind, bool isFrame) {
 bool Faults::takeNak() {
   std::lock_guard lock(m_mutex);
   return consume(m_naks);
+}
+
+void Faults::dropLineOnRead(int program, int index) {
+  std::lock_guard lock(m_mutex);
+  m_readDrops.emplace_back(program, index);
+}
+
+bool Faults::takeReadDrop(int program, int index) {
+  std::lock_guard lock(m_mutex);
+  for (auto it = m_readDrops.begin(); it != m_readDrops.end(); ++it) {
+    if (it->first == program && (it->second == kAnyIndex || it->second == index)) {
+      m_readDrops.erase(it);
+      return true;
+    }
+  }
+  return false;
 }
 
 std::optional<std::uint8_t> Faults::takeReadRefusal() {

@@ -61,6 +61,11 @@ class Faults {
   void badCrc(int frames);  // the next frames the system sends carry a wrong CRC
   // Hang up (close the line) the occurrence-th time the step is reached, before answering.
   void dropLine(Step step, int occurrence = 1, std::uint8_t kind = 0);
+  // Hang up instead of answering the first read of the program (at the index, or at any index
+  // with kAnyIndex), however many reads came before it: a test keyed on the program does not
+  // depend on how often a slow machine made the PC ask again.
+  static constexpr int kAnyIndex = -1;
+  void dropLineOnRead(int program, int index = kAnyIndex);
   void refuseReads(std::uint8_t reason, int times = 1);  // 'F' replies with this reason
   void writeAnswer(WriteAnswer answer, int times = 1);
   void utilityResult(std::uint8_t result, int times = 1);
@@ -70,6 +75,8 @@ class Faults {
   FaultDecision decide(Step step, std::uint8_t kind, bool isFrame);
   bool takeNak();
   std::optional<std::uint8_t> takeReadRefusal();
+  // True once for the read that dropLineOnRead named.
+  bool takeReadDrop(int program, int index);
   std::optional<WriteAnswer> takeWriteAnswer();
   std::optional<std::uint8_t> takeUtilityResult();
 
@@ -100,6 +107,7 @@ class Faults {
   std::vector<Counted<std::uint8_t>> m_readRefusals;
   std::vector<Counted<WriteAnswer>> m_writeAnswers;
   std::vector<Counted<std::uint8_t>> m_utilityResults;
+  std::vector<std::pair<int, int>> m_readDrops;  // (program, index)
 };
 
 }  // namespace qx::sim

@@ -276,7 +276,10 @@ void SystemLink::prepareRead(const Bytes& body) {
   } else if (body.size() != 6 || program < 0) {
     record = refusedReplyRecord(std::max(program, 0), level, kReadAbort);
   } else {
-    record = readRecord(program, static_cast<std::uint16_t>((body[4] << 8) | body[5]), level);
+    const auto index = static_cast<std::uint16_t>((body[4] << 8) | body[5]);
+    // The line drops where the system would have said its answer is ready.
+    if (m_faults.takeReadDrop(program, index)) m_faults.dropLine(Step::SystemEnq, 1, 'R');
+    record = readRecord(program, index, level);
   }
   expectEot('R', encodeReply(record, m_config.replyBlockBytes, m_config.replyRunLength));
 }

@@ -212,7 +212,7 @@ inline constexpr std::size_t PAGE_MODIFIED_COUNT = 113;
 inline constexpr std::size_t IMPORT_PROGRAM_COUNT = 71;
 inline constexpr std::size_t TOLL_PROGRAM_COUNT = 6;  // 0601..0606
 inline constexpr std::size_t TRUNK_PROGRAM_COUNT = 5;
-inline constexpr std::size_t DIAL_ACTION_TABLE_COUNT = 6;
+inline constexpr std::size_t DIAL_ACTION_TABLE_COUNT = 8;  // one per dial action page
 
 // Per-mailbox flags of 8005, 8006, 8007 and per-table flags of 8008.
 struct MailboxFlags {

@@ -10,6 +10,7 @@ namespace {
 constexpr int kGroups = static_cast<int>(GROUP_COUNT);
 constexpr int kVoiceMailFirst = static_cast<int>(VOICE_MAIL_PORT_FIRST);
 constexpr int kPorts = static_cast<int>(STATION_PORT_COUNT);
+constexpr int kMailboxes = 16;
 
 bool matches(const Text& entry, std::string_view extension) {
   return entry != kDestinationUnd && !entry.empty() && entry == extension;
@@ -52,12 +53,16 @@ bool DestinationLookup::names(int code, unsigned scope) const {
   if ((scope & DEST_SCOPE_ACD) != 0u && code >= DEST_UCD_PILOT_FIRST &&
       code < DEST_UCD_PILOT_FIRST + kGroups)
     return true;
-  return (scope & DEST_SCOPE_RING_GROUPS) != 0u && code >= DEST_RG_PILOT_FIRST &&
-         code < DEST_RG_PILOT_FIRST + kGroups;
+  if ((scope & DEST_SCOPE_RING_GROUPS) != 0u && code >= DEST_RG_PILOT_FIRST &&
+      code < DEST_RG_PILOT_FIRST + kGroups)
+    return true;
+  return (scope & DEST_SCOPE_MAILBOXES) != 0u && code >= DEST_ROUTING_MAILBOX_FIRST &&
+         code < DEST_ROUTING_MAILBOX_FIRST + kMailboxes;
 }
 
 std::optional<Text> DestinationLookup::extensionOf(int code, unsigned scope) const {
   if (!names(code, scope)) return std::nullopt;
+  if (code >= DEST_ROUTING_MAILBOX_FIRST) return std::to_string(code - DEST_ROUTING_MAILBOX_FIRST);
   if (code >= DEST_RG_PILOT_FIRST)
     return m_db.g_ring_group_master_ext[static_cast<std::size_t>(code - DEST_RG_PILOT_FIRST)];
   if (code >= DEST_UCD_PILOT_FIRST)
@@ -80,6 +85,9 @@ std::optional<int> DestinationLookup::find(std::string_view extension, unsigned 
     for (int k = 0; k < kGroups; ++k)
       if (matches(m_db.g_ring_group_master_ext[static_cast<std::size_t>(k)], extension))
         return DEST_RG_PILOT_FIRST + k;
+  if ((scope & DEST_SCOPE_MAILBOXES) != 0u)
+    for (int m = 0; m < kMailboxes; ++m)
+      if (extension == std::to_string(m)) return DEST_ROUTING_MAILBOX_FIRST + m;
   return std::nullopt;
 }
 

@@ -2,9 +2,10 @@
 // Destinations that pages take as extension numbers and the tables keep as a DestinationCode in
 // decimal text ("UND" when there is none): a station port of the model (0..33 or 0..127, and the
 // voice-mail ports 200..207), an ACD/UCD group's pilot (312..319) or a ring group's pilot
-// (328..335). A lookup turns an entered extension into its code, a display turns a stored code
-// back into the extension that the page shows. Both read only entries the model has and never
-// index a table with a value they were not given by the range checks.
+// (328..335), or a routing mailbox "0" to "15" (344..359). A lookup turns an entered extension into
+// its code, a display turns a stored code back into the extension that the page shows. Both read
+// only entries the model has and never index a table with a value they were not given by the range
+// checks.
 //
 // The lookup holds a reference to the database: the caller holds the database lock around it.
 #include <optional>
@@ -21,6 +22,8 @@ enum DestinationScope : unsigned {
   DEST_SCOPE_ACD = 2u,          // ACD/UCD pilots
   DEST_SCOPE_RING_GROUPS = 4u,  // ring-group pilots
   DEST_SCOPE_ALL = DEST_SCOPE_PORTS | DEST_SCOPE_ACD | DEST_SCOPE_RING_GROUPS,
+  DEST_SCOPE_MAILBOXES = 8u,  // routing mailboxes, typed and shown as their number
+  DEST_SCOPE_WITH_MAILBOXES = DEST_SCOPE_ALL | DEST_SCOPE_MAILBOXES,
 };
 
 inline constexpr std::string_view kDestinationUnd = "UND";
@@ -41,8 +44,8 @@ class DestinationLookup {
   static DestinationLookup current();
 
   // The code of the first entry, in scope order (ports from 0 upward, then the ACD/UCD groups,
-  // then the ring groups), whose text equals `extension` exactly. "UND", the empty text and
-  // entries that hold "UND" or nothing match nothing.
+  // then the ring groups, then the mailbox numbers "0" to "15"), whose text equals `extension`
+  // exactly. "UND", the empty text and entries that hold "UND" or nothing match nothing.
   std::optional<int> find(std::string_view extension, unsigned scope = DEST_SCOPE_ALL) const;
 
   // Whether `code` names a destination of the scope that the model has.

@@ -68,6 +68,18 @@ inline constexpr std::size_t VM_ROUTING_MAILBOX_FIELDS = 18;
 inline constexpr std::size_t VM_ANSWER_SCHEDULE_FIELDS = 104;
 inline constexpr std::size_t VM_DIAL_ACTION_ROWS = 39;
 inline constexpr std::size_t VM_DIAL_ACTION_COLUMNS = 6;
+
+// Routing option of a dial action table's key.
+enum DialAction : int {
+  DIAL_ACTION_UND = 0,
+  DIAL_ACTION_STRF = 1,
+  DIAL_ACTION_UTRF = 2,
+  DIAL_ACTION_REC1 = 3,
+  DIAL_ACTION_REC2 = 4,
+  DIAL_ACTION_LOGON = 5,
+  DIAL_ACTION_HNGUP = 6,
+  DIAL_ACTION_GOTO = 7,
+};
 inline constexpr std::size_t VM_OPTIONS_FIELDS = 13;
 inline constexpr std::size_t RING_TONE_COUNT = 10;
 inline constexpr std::size_t RING_SET_COUNT = 3;

@@ -1,6 +1,7 @@
 // Factory values of the station programs (1703 to 1808), ring tones and ring sets, slots,
 // passwords and voice mail, in that order.
 #include "core/app/factory_defaults_detail.h"
+#include "core/datafile/layout_voice_mail.h"
 
 namespace qx::core::detail {
 namespace {
@@ -261,19 +262,26 @@ void writeAnswerSchedules(SystemDatabase& db) {
   }
 }
 
+// Table 1 answers keys 3 and 4 with a transfer to the dialled extension, 0 and the time-out with
+// one to the operator, * with a message and # with the log-on.
 void writeDialActions(SystemDatabase& db) {
+  using namespace qx::datafile;
   auto& da = db.g_vm_dial_action;
   fillAll(da.action, 0);
   fillAll(da.number, std::string());
-  for (std::size_t r : {0u, 1u, 9u, 12u}) da.action[r][0] = 2;
-  da.action[10][0] = 3;
-  da.action[11][0] = 5;
-  da.number[1][0] = "XXX";
-  da.number[2][0] = "XXX";
-  da.number[8][0] = "300";
-  da.number[11][0] = "300";
-  da.number[9][0] = "IXXX";
-  da.number[10][0] = "IXXX";
+  const int table = 1;
+  const auto col = static_cast<std::size_t>(dialActionColumn(table));
+  auto set = [&](int key, int action, const char* number) {
+    const auto row = static_cast<std::size_t>(dialActionRow(dialActionSlot(table), key));
+    da.action[row][col] = action;
+    da.number[row][col] = number;
+  };
+  set(2, DIAL_ACTION_UTRF, "XXX");  // key 3
+  set(3, DIAL_ACTION_UTRF, "XXX");  // key 4
+  set(DA_KEY_0, DIAL_ACTION_UTRF, "300");
+  set(DA_KEY_TIMEOUT, DIAL_ACTION_UTRF, "300");
+  set(DA_KEY_STAR, DIAL_ACTION_REC1, "IXXX");
+  set(DA_KEY_POUND, DIAL_ACTION_LOGON, "IXXX");
 }
 
 }  // namespace

@@ -119,10 +119,13 @@ bool DataFileCommands::shownGroupStored() const {
   return !commit || commit();
 }
 
-// The T1/E1, T1, E1 and MFC timers (0405 to 0408): Save does not ask to send them; Open, Close,
-// Exit and the save on exit count them.
-constexpr int kSaveLeavesOut[] = {PAGE_MODIFIED_0401 + 4, PAGE_MODIFIED_0401 + 5,
-                                  PAGE_MODIFIED_0401 + 6, PAGE_MODIFIED_0401 + 7};
+// The T1/E1, T1, E1 and MFC timers (0405 to 0408) and the DID table (1401 to 1403, cells 46 to
+// 56): Save does not ask to send them; Open, Close, Exit and the save on exit count them.
+constexpr int kSaveLeavesOut[] = {
+    PAGE_MODIFIED_0401 + 4, PAGE_MODIFIED_0401 + 5, PAGE_MODIFIED_0401 + 6, PAGE_MODIFIED_0401 + 7,
+    PAGE_MODIFIED_1401,     PAGE_MODIFIED_1402,     PAGE_MODIFIED_1402 + 1, PAGE_MODIFIED_1402 + 2,
+    PAGE_MODIFIED_1402 + 3, PAGE_MODIFIED_1402 + 4, PAGE_MODIFIED_1403,     PAGE_MODIFIED_1403 + 1,
+    PAGE_MODIFIED_1403 + 2, PAGE_MODIFIED_1403 + 3, PAGE_MODIFIED_1403 + 4};
 
 bool DataFileCommands::changesToSave() const { return unsavedChanges(kSaveLeavesOut); }
 

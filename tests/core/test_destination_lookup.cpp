@@ -127,6 +127,35 @@ TEST(DestinationLookup, DisplayOfStoredCodes) {
   EXPECT_EQ(DestinationLookup::codeText(314), "314");
 }
 
+TEST(DestinationLookup, MailboxNumbersComeLastAndOnlyInTheirScope) {
+  auto db = qx::test::factoryDatabase(MODEL_QX2000);
+  const DestinationLookup lookup(*db, MODEL_QX2000);
+  constexpr unsigned kAll = DEST_SCOPE_WITH_MAILBOXES;
+  EXPECT_EQ(lookup.find("5", kAll), 349);
+  EXPECT_EQ(lookup.find("15", kAll), 359);
+  EXPECT_EQ(lookup.find("16", kAll), std::nullopt);
+  EXPECT_EQ(lookup.find("05", kAll), std::nullopt);
+  EXPECT_EQ(lookup.find("5", DEST_SCOPE_ALL), std::nullopt);
+  db->g_station_ext_number[40] = "5";
+  EXPECT_EQ(lookup.find("5", kAll), 40);
+  EXPECT_EQ(DestinationLookup(*db, MODEL_QX1000).find("5", kAll), 349);
+  db->g_station_ext_number[201] = "5";
+  EXPECT_EQ(DestinationLookup(*db, MODEL_QX1000).find("5", kAll), 201);
+  db->g_acd_master_ext[0] = "6";
+  db->g_ring_group_master_ext[0] = "7";
+  EXPECT_EQ(lookup.find("6", kAll), 312);
+  EXPECT_EQ(lookup.find("7", kAll), 328);
+  EXPECT_EQ(lookup.display("312", kAll), "6");
+  EXPECT_EQ(lookup.display("328", kAll), "7");
+  EXPECT_EQ(lookup.display("359", kAll), "15");
+  EXPECT_EQ(lookup.display("344", kAll), "0");
+  for (const char* none : {"311", "360", "-1"}) {
+    EXPECT_EQ(lookup.display(none, kAll), "UND") << none;
+    EXPECT_TRUE(lookup.isForeign(none, kAll)) << none;
+  }
+  EXPECT_EQ(lookup.display("359", DEST_SCOPE_ALL), "UND");
+}
+
 TEST(DestinationLookup, CurrentReadsTheDatabaseForTheModelInForce) {
   const int model = g_system_model.load();
   g_system_model = MODEL_QX1000;

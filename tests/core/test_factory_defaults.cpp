@@ -6,6 +6,7 @@
 #include "core/app/comm_state.h"
 #include "core/app/factory_defaults.h"
 #include "core/app/session_state.h"
+#include "core/datafile/layout_voice_mail.h"
 #include "tests/core/factory_database.h"
 
 using namespace qx::core;
@@ -270,11 +271,43 @@ TEST(FactoryDefaults, VoiceMailTables) {
   EXPECT_EQ(rm.value[3][7], 1);
   EXPECT_EQ(rm.value[3][8], 2);
   EXPECT_EQ(rm.text[4][15], "15");
-  EXPECT_EQ(db->g_vm_dial_action.action[10][0], 3);
-  EXPECT_EQ(db->g_vm_dial_action.number[9][0], "IXXX");
   EXPECT_EQ(db->g_vm_dial_action.action[0][1], 0);
   EXPECT_EQ(db->g_vm_options.pager_callback_number, "X*M#");
   EXPECT_EQ(db->g_vm_port_options.name, "Voice Mail #");
+}
+
+// Table 1 in the data file's line order: code lines 0, 1, 9, 12 UTRF, 10 REC1, 11 LOGON; number
+// lines 1, 2 "XXX", 8, 11 "300", 9, 10 "IXXX".
+TEST(FactoryDefaults, DialActionTableOneInLineOrder) {
+  using namespace qx::datafile;
+  auto db = qx::test::factoryDatabase(MODEL_QX2000);
+  const auto& da = db->g_vm_dial_action;
+  auto action = [&](int line) {
+    const DialActionPlace p = kDialActionCodeOrder[static_cast<std::size_t>(line)];
+    return da.action[static_cast<std::size_t>(dialActionRow(p.slot, p.key))][0];
+  };
+  auto number = [&](int line) {
+    const DialActionPlace p = kDialActionNumberOrder[static_cast<std::size_t>(line)];
+    return da.number[static_cast<std::size_t>(dialActionRow(p.slot, p.key))][0];
+  };
+  for (int line = 0; line < kDialActionLinesPerColumn; ++line) {
+    const int expected = line == 0 || line == 1 || line == 9 || line == 12 ? 2
+                         : line == 10                                      ? 3
+                         : line == 11                                      ? 5
+                                                                           : 0;
+    EXPECT_EQ(action(line), expected) << line;
+    const std::string text = line == 1 || line == 2    ? "XXX"
+                             : line == 8 || line == 11 ? "300"
+                             : line == 9 || line == 10 ? "IXXX"
+                                                       : "";
+    EXPECT_EQ(number(line), text) << line;
+  }
+  const auto row = [](int key) { return static_cast<std::size_t>(dialActionRow(0, key)); };
+  EXPECT_EQ(da.action[row(2)][0], DIAL_ACTION_UTRF);  // key 3
+  EXPECT_EQ(da.number[row(DA_KEY_TIMEOUT)][0], "300");
+  EXPECT_EQ(da.action[row(DA_KEY_STAR)][0], DIAL_ACTION_REC1);
+  EXPECT_EQ(da.action[row(DA_KEY_POUND)][0], DIAL_ACTION_LOGON);
+  EXPECT_EQ(da.action[row(0)][0], DIAL_ACTION_UND);  // key 1
 }
 
 TEST(FactoryDefaults, SlotsRingTonesAndTimers) {

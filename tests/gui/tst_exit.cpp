@@ -146,7 +146,9 @@ class TestExit : public QObject {
     QVERIFY(!dlg.hasEnded());
     dlg.OnCommand(1142);  // no other input meanwhile
     QCOMPARE(newCalls, 0);
-    QTest::qWait(5);
+    // The exit polls on zero-time timers: run the event loop through many of its rounds, with no
+    // wall clock in it, and it must still be waiting.
+    for (int round = 0; round < 50; ++round) QCoreApplication::processEvents(QEventLoop::AllEvents);
     QVERIFY(!dlg.hasEnded());
     g_receive_busy = 0;
     QTRY_VERIFY(dlg.hasEnded());

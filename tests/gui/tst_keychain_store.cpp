@@ -8,7 +8,8 @@
 using qx::core::SecretStatus;
 
 // Runs against the session's Secret Service; CI starts one inside dbus-run-session. Without
-// one the whole program is skipped.
+// one the whole program is skipped, unless QX_REQUIRE_SECRET_STORE is set (the test command sets
+// it): then a missing store is a failure, not a skip.
 class TestKeychainStore : public QObject {
   Q_OBJECT
 
@@ -21,14 +22,18 @@ class TestKeychainStore : public QObject {
  private slots:
   void initTestCase() {
 #ifndef QX_HAVE_KEYCHAIN
+    if (qEnvironmentVariableIsSet("QX_REQUIRE_SECRET_STORE")) QFAIL("built without QtKeychain");
     QSKIP("built without QtKeychain");
 #else
     // A service of its own, so that a run never touches the program's real entries.
     const QString service =
         QStringLiteral("qx-administrator-test-%1").arg(QCoreApplication::applicationPid());
     m_store = std::make_unique<qx::gui::KeychainSecretStore>(service, std::chrono::seconds(10));
-    if (m_store->store("probe", "x") != SecretStatus::Ok)
+    if (m_store->store("probe", "x") != SecretStatus::Ok) {
+      if (qEnvironmentVariableIsSet("QX_REQUIRE_SECRET_STORE"))
+        QFAIL("no Secret Service answers on the session bus, and the test command requires one");
       QSKIP("no Secret Service answers on the session bus");
+    }
     m_store->erase("probe");
 #endif
   }

@@ -39,11 +39,12 @@ class PulledCableTest : public CommSession {
   }
 };
 
-// Which read each stage starts with, and the first read of the index loop, in a clean session.
+// Which read each stage starts with, and the first station read of the index loop, in a clean
+// session. The faults are keyed on these (program, index) pairs, never on a count of reads: a
+// loaded machine can make the PC ask again, which would move a count.
 struct FirstReads {
-  std::map<int, std::pair<int, int>> stage;  // stage -> (read number, program)
-  int indexRead = 0;                         // read number of the index loop's first read
-  std::pair<int, int> indexProgram;          // its program and station port
+  std::map<int, std::pair<int, int>> stage;  // stage -> (program, index)
+  std::pair<int, int> indexProgram;          // program and station port; program 0 when none
 };
 
 class PulledCableReference : public PulledCableTest {
@@ -59,7 +60,6 @@ class PulledCableReference : public PulledCableTest {
     bool inIndexLoop = false;
     for (std::size_t i = 0; i < all.size(); ++i) {
       const auto [program, index] = all[i];
-      const int number = static_cast<int>(i) + 1;
       const bool trunk = program >= 1001 && program <= 1006 && program != 1002;
       const int port = trunk && index != 0xFFFF ? index - PORT_INDEX_TRUNK_BASE : index;
       const bool perPort = trunk || program == 1701 || program == 1703 || program == 1705 ||
@@ -68,11 +68,10 @@ class PulledCableReference : public PulledCableTest {
       inIndexLoop = inIndexLoop || (perPort && port > 0 && port != 0xFFFF);
       const int stage = test::receiveStageOf(program);
       if (!inIndexLoop && stage >= 0 && !reads.stage.count(stage))
-        reads.stage[stage] = {number, program};
-      if (!reads.indexRead && program >= 1801 && program <= 1808 && index > 0 && index < 128) {
-        reads.indexRead = number;
+        reads.stage[stage] = {program, index};
+      if (!reads.indexProgram.first && program >= 1801 && program <= 1808 && index > 0 &&
+          index < 128)
         reads.indexProgram = {program, index};
-      }
     }
     thread->stopAndJoin();
     thread.reset();
@@ -91,9 +90,9 @@ TEST_P(PulledCableInStage, StopsTheThreadAndLeavesTheProgramUnreceived) {
   const FirstReads& first = firstReads();
   const auto it = first.stage.find(stage);
   if (it == first.stage.end()) GTEST_SKIP() << "no program of this stage reads from the system";
-  const auto [read, program] = it->second;
+  const auto [program, index] = it->second;
   // The system hangs up instead of answering that read.
-  connect(MODEL_QX2000, {}, [&] { sim->faults().dropLine(sim::Step::SystemEnq, read, 'R'); });
+  connect(MODEL_QX2000, {}, [&] { sim->faults().dropLineOnRead(program, index); });
   expectLineLostOnce(TEXT_LINE_LOST_RECEIVING);
   const CatalogueProgram* p = findCatalogueProgram(program);
   ASSERT_NE(p, nullptr);
@@ -106,11 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Stages, PulledCableInStage,
 
 TEST_F(PulledCableReference, DuringTheIndexLoopTheStationPortStaysUnreceived) {
   const FirstReads& first = firstReads();
-  ASSERT_GT(first.indexRead, 0);
-  connect(MODEL_QX2000, {},
-          [&] { sim->faults().dropLine(sim::Step::SystemEnq, first.indexRead, 'R'); });
-  expectLineLostOnce(TEXT_LINE_LOST_RECEIVING);
   const auto [program, port] = first.indexProgram;
+  ASSERT_GT(program, 0);
+  connect(MODEL_QX2000, {}, [&] { sim->faults().dropLineOnRead(program, port); });
+  expectLineLostOnce(TEXT_LINE_LOST_RECEIVING);
   ASSERT_EQ(program, 1801);  // the first station program of a port
   EXPECT_EQ(g_station_received[STATION_RECEIVED_1801][static_cast<std::size_t>(port)], 0);
   EXPECT_EQ(g_all_ports_received, 0);

@@ -10,11 +10,12 @@
 #include "core/programs/program_def.h"
 #include "sim/simulator.h"
 #include "tests/core/test_program_support.h"
+#include "tests/test_timing.h"
 
 namespace qx::programs::test {
 
 // Waits of 20 s last 400 ms here: the simulator answers long before.
-inline const qx::link::ScaledClock kSimClock(50, 20);
+inline const qx::link::ScaledClock kSimClock(50, qx::test::minWaitMs(20));
 
 struct SimSession {
   explicit SimSession(int model) : sim(configFor(model)) {

@@ -5,6 +5,7 @@
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "tests/link/support/scripted_peer.h"
+#include "tests/test_timing.h"
 
 namespace qx::link {
 namespace {
@@ -14,7 +15,7 @@ using test::PeerIo;
 using test::ScriptedPeer;
 
 // Waits of 10 s last 200 ms here; a silent step costs little, a live peer answers long before.
-const ScaledClock kTestClock(50, 20);
+const ScaledClock kTestClock(50, qx::test::minWaitMs(20));
 
 class ReadExchangeTest : public ::testing::Test {
  protected:

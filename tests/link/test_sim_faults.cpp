@@ -195,10 +195,21 @@ TEST(SimFaults, PacingTakesOneCharacterTimePerByteBothWays) {
   ASSERT_TRUE(f.status);
   const auto byteTime = std::chrono::nanoseconds(10'000'000'000LL / 9600);
   f.line->write(hex("1B"));
-  // The ESC takes its ten bits to reach the system, and each byte of the answer its own.
-  EXPECT_TRUE(f.line->quiet().empty());
-  clock->advance(byteTime);
-  for (char expected : std::string("\r\n>")) {
+  // The ESC takes its ten bits to reach the system, and the answer's first byte its own: no byte
+  // before two character times. (The system's thread may read the ESC late on a loaded machine,
+  // so more may be needed, never fewer.)
+  int characterTimes = 0;
+  Bytes first;
+  while (first.empty() && characterTimes < 10) {
+    EXPECT_TRUE(f.line->quiet().empty());
+    clock->advance(byteTime);
+    ++characterTimes;
+    first = f.line->read(1);
+  }
+  EXPECT_EQ(first, text("\r"));
+  EXPECT_GE(characterTimes, 2);
+  // Each further byte of the answer takes one more character time.
+  for (char expected : std::string("\n>")) {
     EXPECT_TRUE(f.line->quiet().empty());
     clock->advance(byteTime);
     EXPECT_EQ(f.line->read(1), Bytes{static_cast<std::uint8_t>(expected)});

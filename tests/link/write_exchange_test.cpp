@@ -2,6 +2,7 @@
 
 #include "core/link/link.h"
 #include "tests/link/support/scripted_peer.h"
+#include "tests/test_timing.h"
 
 namespace qx::link {
 namespace {
@@ -10,7 +11,7 @@ using test::Bytes;
 using test::PeerIo;
 using test::ScriptedPeer;
 
-const ScaledClock kTestClock(50, 20);
+const ScaledClock kTestClock(50, qx::test::minWaitMs(20));
 
 // The raw reply of a write: DLE STX, status at byte 2, error bytes 6 and 7.
 Bytes writeReply(uint8_t status, uint8_t e6, uint8_t e7, size_t length = 11) {

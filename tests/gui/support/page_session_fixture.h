@@ -261,6 +261,14 @@ class PageSessionFixture {
     return out;
   }
 
+  // Answers a file dialog with `path`.
+  static std::function<void(QDialog&)> chooseFile(const QString& path) {
+    return [path](QDialog& d) {
+      auto& files = static_cast<QFileDialog&>(d);
+      files.selectFile(path);
+      static_cast<QDialog&>(files).accept();
+    };
+  }
   // True when `bytes` occur in `items`.
   static bool carries(const std::vector<std::uint8_t>& items, const QByteArray& bytes) {
     return std::search(items.begin(), items.end(), bytes.begin(), bytes.end(),
@@ -269,14 +277,6 @@ class PageSessionFixture {
   }
 
  private:
-  static std::function<void(QDialog&)> chooseFile(const QString& path) {
-    return [path](QDialog& d) {
-      auto& files = static_cast<QFileDialog&>(d);
-      files.selectFile(path);
-      static_cast<QDialog&>(files).accept();
-    };
-  }
-
   QTemporaryDir m_dir;
   QString m_file;
   MainDialogFixture m_main;

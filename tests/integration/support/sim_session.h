@@ -15,12 +15,13 @@
 #include "core/link/port_map.h"
 #include "sim/simulator.h"
 #include "tests/integration/support/scripted_hooks.h"
+#include "tests/test_timing.h"
 
 namespace qx::test {
 
 using namespace std::chrono_literals;
 
-inline const qx::link::ScaledClock kIntegrationClock(20, 100);
+inline const qx::link::ScaledClock kIntegrationClock(20, qx::test::minWaitMs(100));
 
 // True once condition holds, polling for at most five seconds (the simulator works in its own
 // thread; this only waits for what it has already been sent).

@@ -2,7 +2,6 @@
 // file and, online, reaches the simulated system in program 0403's write frame; online, the
 // pages wait for their programs; a T1 edit alone does not make Save ask to send.
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 
@@ -136,11 +135,7 @@ class TestTimerPagesSession : public QObject {
     QVERIFY(showOnline(s, timers("TrunkT1SeparateTimersDialog")));
     s.type(1500, "200");
     ScriptedUi ui;
-    ui.onDialog([&](QDialog& d) {
-      auto& files = static_cast<QFileDialog&>(d);
-      files.selectFile(s.savedFile());
-      static_cast<QDialog&>(files).accept();
-    });
+    ui.onDialog(PageSessionFixture::chooseFile(s.savedFile()));
     s.dlg().OnCommand(PageSessionFixture::kFileSave);
     QVERIFY2(ui.boxes().isEmpty(), qPrintable(ui.texts().join('|')));
     QVERIFY(QFile::exists(s.savedFile()));

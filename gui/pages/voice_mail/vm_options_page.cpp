@@ -1,0 +1,292 @@
+#include "gui/pages/voice_mail/vm_options_page.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <mutex>
+
+#include "core/app/destination_lookup.h"
+#include "core/app/enums.h"
+#include "core/app/session_state.h"
+#include "core/app/vm_options.h"
+#include "gui/framework/focus_check.h"
+#include "gui/framework/page_registry.h"
+#include "gui/framework/ui_seam.h"
+#include "gui/pages/common/table_text.h"
+
+namespace qx::gui {
+namespace {
+
+using qx::core::DestinationLookup;
+using qx::core::VmOptionRange;
+
+constexpr unsigned kFaxScope = qx::core::DEST_SCOPE_WITH_MAILBOXES;
+constexpr int IDC_RETRY = 1035;
+constexpr int IDC_PAGER = 1064;
+
+bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
+
+// Online, nothing is editable before a voice-mail program has come; then only the built-in type.
+bool editable(const qx::core::SystemDatabase& db) {
+  if (online()) {
+    bool any = false;
+    for (int p = 0; p < 8; ++p)
+      any = any || g_program_received.get(qx::core::RECEIVED_8001 + p) != 0;
+    if (!any) return false;
+  }
+  return db.g_vm_type == VM_TYPE_BUILT_IN;
+}
+
+#define QX_VM_ROW \
+  .raises(QX_FLAG_CELL(f.g_vm_options_modified)).enabledWhen(QX_ENABLE_RULE(editable(db)))
+
+const PageField kFields[] = {
+    checkField(IDC_RETRY, QX_INT_CELL(db.g_vm_options.pager_retry_until_ack))
+        .label("Retry Pager Notify Until Acknowledged") QX_VM_ROW,
+    numberField(1068, QX_INT_CELL(db.g_vm_options.busy_notify_interval)) QX_VM_ROW,
+    numberField(1067, QX_INT_CELL(db.g_vm_options.notify_interval)) QX_VM_ROW,
+    numberField(1069, QX_INT_CELL(db.g_vm_options.rna_notify_interval)) QX_VM_ROW,
+    numberField(1070, QX_INT_CELL(db.g_vm_options.rna_notify_rings)) QX_VM_ROW,
+    numberField(1071, QX_INT_CELL(db.g_vm_options.notify_attempts)) QX_VM_ROW,
+    numberField(1060, QX_INT_CELL(db.g_vm_options.subscriber_message_length)) QX_VM_ROW,
+    numberField(1061, QX_INT_CELL(db.g_vm_options.non_subscriber_message_length)) QX_VM_ROW,
+    numberField(1062, QX_INT_CELL(db.g_vm_options.backup_advance_time)) QX_VM_ROW,
+    editField(IDC_PAGER, QX_TEXT_CELL(db.g_vm_options.pager_callback_number))
+        .maxLength(qx::core::kPagerCallbackMaxChars) QX_VM_ROW,
+    numberField(1065, QX_INT_CELL(db.g_vm_options.pager_callback_dial_delay)) QX_VM_ROW,
+    numberField(1066, QX_INT_CELL(db.g_vm_options.pager_notify_interval)) QX_VM_ROW,
+};
+
+#undef QX_VM_ROW
+
+struct Entry {
+  const char* label;
+  int id;
+  const char* unit;
+};
+
+QString latin1(const char* text) { return QString::fromLatin1(text); }
+
+}  // namespace
+
+VoiceMailConfigPPage::VoiceMailConfigPPage()
+    : FieldPage(IDD, QStringLiteral("Options"), kFields, PageItem::None,
+                QX_FLAG_CELL(f.g_program_received[qx::core::RECEIVED_8001 + 3])) {}
+
+void VoiceMailConfigPPage::CreateControls(QWidget* window) {
+  auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(4, 4, 4, 4);
+  auto box = [&](const char* title, std::initializer_list<Entry> left,
+                 std::initializer_list<Entry> right) {
+    auto* group = new QGroupBox(latin1(title), window);
+    auto* grid = new QGridLayout(group);
+    grid->setVerticalSpacing(2);
+    auto place = [&](const Entry& e, int row, int column) {
+      if (e.id == IDC_RETRY) {
+        grid->addWidget(makeControl<QCheckBox>(group, e.id, latin1(e.label)), row, column, 1, 3);
+        return;
+      }
+      auto* edit = makeControl<QLineEdit>(group, e.id);
+      grid->addWidget(new QLabel(latin1(e.label), group), row, column);
+      grid->addWidget(edit, row, column + 1);
+      if (e.id == IDC_FAX) {
+        edit->setAlignment(Qt::AlignCenter);
+      } else if (e.id != IDC_PAGER) {
+        edit->setAlignment(Qt::AlignRight);
+        grid->addWidget(new QLabel(latin1(e.unit), group), row, column + 2);
+      }
+      const int wide = e.id == IDC_PAGER ? 14 : 7;
+      edit->setMinimumWidth(std::max(edit->minimumSizeHint().width(),
+                                     edit->fontMetrics().horizontalAdvance(QString(wide, '0'))));
+    };
+    int row = 0;
+    for (const Entry& e : left) place(e, row++, 0);
+    row = 0;
+    for (const Entry& e : right) place(e, row++, 4);
+    grid->setColumnMinimumWidth(3, 16);
+    grid->setColumnStretch(3, 1);
+    outer->addWidget(group);
+  };
+  box("Pellatone Options (8004)",
+      {{"Subscriber Message Length", 1060, "Sec. (1-4095)"},
+       {"Non-Subscriber Message Length", 1061, "Sec. (1-4095)"}},
+      {{"Message Backup/Advance Time", 1062, "Sec. (1-60)"},
+       {"Fax Transfer Extension", IDC_FAX, ""}});
+  box("Notification Options",
+      {{"Notification Attempts", 1071, "Attempts (1-99)"},
+       {"Rings for RNA Notification", 1070, "Rings (1-99)"}},
+      {{"Notification Interval", 1067, "Min. (1-255)"},
+       {"Busy Notification Call Interval", 1068, "Min. (1-255)"},
+       {"RNA Notification Call Interval", 1069, "Min. (1-255)"}});
+  box("Pager Notification Options",
+      {{"Pager Callback Number", IDC_PAGER, ""},
+       {"Retry Pager Notify Until Acknowledged", IDC_RETRY, ""}},
+      {{"Pager Notification Interval", 1066, "Min. (1-255)"},
+       {"Pager Callback Dial Delay", 1065, "Sec. (0-99)"}});
+  outer->addStretch();
+}
+
+bool VoiceMailConfigPPage::OnInitDialog() {
+  FieldPage::OnInitDialog();
+  auto* fax = control<QLineEdit>(IDC_FAX);
+  connect(fax, &QLineEdit::textEdited, this, [this] {
+    SetModified(true);
+    g_vm_options_modified = 1;
+  });
+  installFocusCheck(fax, [this] { return checkFax(); });
+  if (auto* pager = control<QLineEdit>(IDC_PAGER))
+    installFocusCheck(pager, [this] { return checkPager(); });
+  for (const VmOptionRange& r : qx::core::vmOptionRanges())
+    if (auto* edit = control<QLineEdit>(r.control))
+      installFocusCheck(edit, [this, id = r.control] { return checkNumber(id); });
+  return true;
+}
+
+void VoiceMailConfigPPage::DoDataExchange(DataExchange& dx) {
+  FieldPage::DoDataExchange(dx);
+  DDX_Text(dx, IDC_FAX, m_fax);
+}
+
+void VoiceMailConfigPPage::readPageControls() {
+  FieldPage::readPageControls();
+  if (hasWindow() && isModified()) captureExtra();
+}
+
+void VoiceMailConfigPPage::captureExtra() {
+  if (auto* e = control<QLineEdit>(IDC_FAX)) m_fax = e->text();
+}
+
+void VoiceMailConfigPPage::loadExtra(bool keepEdits) {
+  const std::string& stored = g_vm_options.fax_transfer_extension;
+  // Only a code in its decimal form names a destination; anything else shows as UND.
+  const QString table =
+      qx::core::isDecimalForm(stored)
+          ? tableTextToScreen(DestinationLookup::current().display(stored, kFaxScope))
+          : QStringLiteral("UND");
+  if (!keepEdits || m_fax == m_loadedFax) m_fax = table;
+  m_loadedFax = table;
+}
+
+void VoiceMailConfigPPage::afterLoad() {
+  bool on = false;
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    on = editable(g_database);
+  }
+  if (auto* fax = control<QLineEdit>(IDC_FAX)) fax->setEnabled(on);
+}
+
+void VoiceMailConfigPPage::showFax() {
+  if (auto* e = control<QLineEdit>(IDC_FAX)) e->setText(m_fax);
+}
+
+VoiceMailConfigPPage::FaxEntry VoiceMailConfigPPage::enterFax(const char* badForm) {
+  m_storeFax = false;
+  if (m_fax == m_loadedFax) return FaxEntry::Keep;
+  const std::string text = m_fax.toStdString();
+  if (text == qx::core::kDestinationUnd) {
+    m_faxCode = text;
+    m_storeFax = true;
+    return FaxEntry::Store;
+  }
+  if (!qx::core::isDecimalForm(text)) {
+    m_fax = QStringLiteral("UND");
+    m_faxCode = "UND";
+    m_storeFax = true;
+    showFax();
+    AfxMessageBox(latin1(badForm));
+    return FaxEntry::BadForm;
+  }
+  std::optional<int> code;
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    code = DestinationLookup::current().find(text, kFaxScope);
+  }
+  if (code) {
+    m_faxCode = DestinationLookup::codeText(*code);
+    m_storeFax = true;
+    return FaxEntry::Store;
+  }
+  m_fax = m_loadedFax;
+  showFax();
+  AfxMessageBox(latin1(qx::core::kFaxNoMatch));
+  return FaxEntry::NoMatch;
+}
+
+// The fax field as it loses the focus: the entry is corrected at once and stored with the page.
+bool VoiceMailConfigPPage::checkFax() {
+  captureExtra();
+  enterFax(qx::core::kFaxBadFormAtField);
+  return true;
+}
+
+bool VoiceMailConfigPPage::checkPager() {
+  auto* edit = control<QLineEdit>(IDC_PAGER);
+  if (edit == nullptr || edit->text().isEmpty()) return true;
+  const std::string typed = edit->text().toLatin1().toStdString();
+  const std::string kept = qx::core::filterPagerCallbackNumber(typed);
+  if (kept.size() == static_cast<std::size_t>(edit->text().size())) return true;
+  AfxMessageBox(latin1(qx::core::kPagerCallbackInvalid));
+  edit->setText(QString::fromLatin1(kept));
+  setFieldText(IDC_PAGER, edit->text());
+  return false;
+}
+
+bool VoiceMailConfigPPage::checkNumber(int id) {
+  auto* edit = control<QLineEdit>(id);
+  const VmOptionRange* range = qx::core::vmOptionRange(id);
+  if (edit == nullptr || range == nullptr) return true;
+  int value = 0;
+  if (!parseInteger(edit->text(), value)) {
+    AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
+    return false;
+  }
+  if (value >= range->min && value <= range->max) return true;
+  AfxMessageBox(latin1(range->message));
+  edit->setText(QString::number(range->replacement));
+  setFieldText(id, edit->text());
+  return true;
+}
+
+bool VoiceMailConfigPPage::OnKillActive() {
+  m_leaving = true;
+  const bool left = FieldPage::OnKillActive();
+  m_leaving = false;
+  return left;
+}
+
+// What the focus checks correct, for a value the store meets before its field was left; a
+// malformed fax entry keeps the page in front when it is left, and is stored as UND by a commit.
+bool VoiceMailConfigPPage::checkPage() {
+  for (const VmOptionRange& r : qx::core::vmOptionRanges()) {
+    int value = 0;
+    if (!parseInteger(fieldText(r.control), value) || (value >= r.min && value <= r.max)) continue;
+    AfxMessageBox(latin1(r.message));
+    setFieldText(r.control, QString::number(r.replacement));
+    if (auto* edit = control<QLineEdit>(r.control)) edit->setText(QString::number(r.replacement));
+  }
+  if (enterFax(qx::core::kFaxBadFormAtStore) == FaxEntry::BadForm && m_leaving) {
+    m_storeFax = false;
+    m_loadedFax = QString();  // the field's UND is still an edit
+    if (auto* fax = control<QLineEdit>(IDC_FAX)) fax->setFocus();
+    return false;
+  }
+  return true;
+}
+
+void VoiceMailConfigPPage::storeExtra() {
+  if (m_storeFax) {
+    g_vm_options.fax_transfer_extension = m_faxCode;
+    g_vm_options_modified = 1;
+  }
+  m_storeFax = false;
+  m_loadedFax = m_fax;
+}
+
+}  // namespace qx::gui
+
+using namespace qx::gui;
+QX_REGISTER_PAGE(VoiceMailConfigPPage);
