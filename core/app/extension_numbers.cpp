@@ -119,6 +119,20 @@ std::optional<DuplicatePair> findDuplicate(const NumberSpace& space, NumberKind 
   return std::nullopt;
 }
 
+std::span<const NumberKind> searchOthers(NumberKind owner) {
+  switch (owner) {
+    case NumberKind::RingGroup:
+      return kRingGroupSearchOthers;
+    case NumberKind::Trunk:
+      return kTrunkSearchOthers;
+    case NumberKind::Acd:
+      return kAcdSearchOthers;
+    case NumberKind::Station:
+      break;
+  }
+  return kStationSearchOthers;
+}
+
 std::string format3d(int value) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%3d", value);
@@ -189,6 +203,10 @@ int pageModifiedEntryOf(ExtDuplicatesEntry entry) {
       return EXT_PM_RING_GROUPS;
     case EXT_DUP_ACD:
       return EXT_PM_ACD;
+    case EXT_DUP_TRUNKS_1_48:
+      return EXT_PM_TRUNKS_1_48;
+    case EXT_DUP_TRUNKS_49_64:
+      return EXT_PM_TRUNKS_49_64;
     case EXT_DUP_COUNT:
       break;
   }

@@ -91,6 +91,10 @@ inline constexpr NumberKind kRingGroupSearchOthers[] = {NumberKind::Trunk, Numbe
                                                         NumberKind::Acd};
 inline constexpr NumberKind kAcdSearchOthers[] = {NumberKind::Trunk, NumberKind::Station,
                                                   NumberKind::RingGroup};
+inline constexpr NumberKind kTrunkSearchOthers[] = {NumberKind::Station, NumberKind::RingGroup,
+                                                    NumberKind::Acd};
+// The search order of the entries of `owner`.
+std::span<const NumberKind> searchOthers(NumberKind owner);
 
 // How a page words a duplicate: the first text for a pair of its own kind and for a pair with
 // another kind (with a station port its own, when given); the numbers are written as "%3d"
@@ -106,6 +110,11 @@ inline constexpr DuplicateWording kStationPortsWording{
     "Duplicates have been found between Extension port "};
 inline constexpr DuplicateWording kInPortsWording{
     "Duplicates have been found in ports ", "Duplicates have been found between Extension port "};
+inline constexpr DuplicateWording kTrunkPortsWording{
+    "Duplicates have been found between Trunk ports ",
+    "Duplicates have been found between Trunk port "};
+inline constexpr DuplicateWording kTrunkInPortsWording{
+    "Duplicates have been found in ports ", "Duplicates have been found between Trunk port "};
 inline constexpr DuplicateWording kRingGroupWording{
     "Duplicates have been found between Ring Group ports ",
     "Duplicates have been found between Ring Group port "};
@@ -137,6 +146,8 @@ enum ExtDuplicatesEntry : int {
   EXT_DUP_VOICE_MAIL_STATION_PORTS,
   EXT_DUP_RING_GROUPS,
   EXT_DUP_ACD,
+  EXT_DUP_TRUNKS_1_48,  // the QX1000 trunk page's too
+  EXT_DUP_TRUNKS_49_64,
   EXT_DUP_COUNT
 };
 
@@ -150,6 +161,8 @@ enum ExtPageModifiedEntry : int {
   EXT_PM_ANALOG_QX1000 = PAGE_MODIFIED_0502 + 3,
   EXT_PM_VOICE_MAIL_QX1000 = PAGE_MODIFIED_0502 + 4,
   EXT_PM_SHARED_STATIONS_QX1000 = PAGE_MODIFIED_0502 + 5,
+  EXT_PM_TRUNKS_1_48 = PAGE_MODIFIED_0503,  // the QX1000 trunk page's too
+  EXT_PM_TRUNKS_49_64 = PAGE_MODIFIED_0503 + 1,
   EXT_PM_NUMBERING_PLAN = PAGE_MODIFIED_0501,
   EXT_PM_ACD = PAGE_MODIFIED_0510,
   EXT_PM_RING_GROUPS = PAGE_MODIFIED_0511,

@@ -2,37 +2,12 @@
 // found, and the operations that move, exchange or default shares.
 #include "core/app/station_copy_catalogue.h"
 
-#include <span>
-#include <utility>
-
 #include "core/app/factory_defaults.h"
 
 namespace qx::core {
 namespace {
 
-using Collect = void (*)(StationTables&, std::size_t port, StationShare&);
-
-struct ShareField {
-  const char* table;
-  Collect collect;
-  bool moved;  // false: only Default writes it
-};
-
-template <StationInts StationTables::*M>
-void intColumn(StationTables& db, std::size_t port, StationShare& out) {
-  out.ints.push_back(&(db.*M)[port]);
-}
-
-template <StationTexts StationTables::*M>
-void textColumn(StationTables& db, std::size_t port, StationShare& out) {
-  out.texts.push_back(&(db.*M)[port]);
-}
-
-// A table of rows (trunks, trunk groups, ring-set items): the port's cell in every row.
-template <auto M>
-void rowCells(StationTables& db, std::size_t port, StationShare& out) {
-  for (auto& row : db.*M) out.ints.push_back(&row[port]);
-}
+using Field = ShareField<StationTables>;
 
 // Keys 1 to 24 of a key record; keys 25 to 32 belong to no command.
 template <auto M>
@@ -56,30 +31,29 @@ void softKeys(StationTables& db, std::size_t port, StationShare& out) {
 }
 
 #define QX_INT(m) \
-  ShareField { #m, &intColumn < &StationTables::m>, true }
-#define QX_TEXT(m) \
-  ShareField { #m, &textColumn < &StationTables::m>, true }
+  Field { #m, &share::cell < StationTables, &StationTables::m>, true }
+#define QX_TEXT(m) QX_INT(m)
 #define QX_ROWS(m) \
-  ShareField { #m, &rowCells < &StationTables::m>, true }
+  Field { #m, &share::rows < StationTables, &StationTables::m>, true }
 
-constexpr ShareField k1701[] = {
+constexpr Field k1701[] = {
     {"g_station_function_key.function", &keyValues<&StationTables::g_station_function_key>, true},
     {"g_station_function_key.data", &keyData<&StationTables::g_station_function_key>, true},
     {"g_station_function_key.label", &keyLabels<&StationTables::g_station_function_key>, true},
 };
 
-constexpr ShareField k1705[] = {{"g_station_soft_key", &softKeys, true}};
+constexpr Field k1705[] = {{"g_station_soft_key", &softKeys, true}};
 
 // A DSS key holds the port it calls; the port keeps its own extension number, so a moved key
 // keeps calling the same port.
-constexpr ShareField k1703[] = {
+constexpr Field k1703[] = {
     {"g_station_dss_key.function", &keyValues<&StationTables::g_station_dss_key>, true},
     {"g_station_dss_key.label", &keyLabels<&StationTables::g_station_dss_key>, true},
     {"g_station_dss_key.data", &keyData<&StationTables::g_station_dss_key>, false},
 };
 
 // The station name travels with 1801; the extension number (0502) travels with no program.
-constexpr ShareField k1801[] = {
+constexpr Field k1801[] = {
     QX_INT(g_station_toll_level_day),
     QX_INT(g_station_toll_level_night),
     QX_INT(g_station_setup_item11),
@@ -102,10 +76,11 @@ constexpr ShareField k1801[] = {
     QX_INT(g_station_relay_owner),
     QX_INT(g_station_type),
     QX_TEXT(g_station_name),
-    {"g_station_port_ext_radio", &intColumn<&StationTables::g_station_port_ext_radio>, false},
+    {"g_station_port_ext_radio",
+     &share::cell<StationTables, &StationTables::g_station_port_ext_radio>, false},
 };
 
-constexpr ShareField k1802[] = {
+constexpr Field k1802[] = {
     QX_INT(g_station_auto_handsfree),
     QX_INT(g_station_background_music),
     QX_INT(g_station_busy_lamp_field),
@@ -130,13 +105,13 @@ constexpr ShareField k1802[] = {
     QX_TEXT(g_station_ani_id),
 };
 
-constexpr ShareField k1803[] = {QX_ROWS(g_station_trunk_line_access)};
-constexpr ShareField k1804[] = {QX_ROWS(g_station_trunk_group_access)};
-constexpr ShareField k1805[] = {QX_ROWS(g_station_trunk_ring_assign)};
+constexpr Field k1803[] = {QX_ROWS(g_station_trunk_line_access)};
+constexpr Field k1804[] = {QX_ROWS(g_station_trunk_group_access)};
+constexpr Field k1805[] = {QX_ROWS(g_station_trunk_ring_assign)};
 
 // The display language is an option of 1807 like the others: it moves, is exchanged and is
 // defaulted with the program on every page.
-constexpr ShareField k1807[] = {
+constexpr Field k1807[] = {
     QX_INT(g_station_voice_announce_icm),
     QX_INT(g_station_page_via_speaker),
     QX_INT(g_station_headset),
@@ -155,9 +130,9 @@ constexpr ShareField k1807[] = {
     QX_INT(g_station_language),
 };
 
-constexpr ShareField k1806[] = {QX_ROWS(g_station_ring_set)};
+constexpr Field k1806[] = {QX_ROWS(g_station_ring_set)};
 
-constexpr ShareField k1808[] = {
+constexpr Field k1808[] = {
     QX_INT(g_mailbox_next_call_rte_dial_option),
     QX_INT(g_mailbox_aa_dnd),
     QX_INT(g_mailbox_auto_save_erase),
@@ -181,43 +156,28 @@ constexpr ShareField k1808[] = {
 #undef QX_TEXT
 #undef QX_ROWS
 
-struct CatalogueEntry {
-  StationProgramInfo info;
-  std::span<const ShareField> fields;
-};
-
 // 1806 has two received rows; the commands test and set the first.
-const CatalogueEntry kCatalogue[STATION_PROGRAM_COUNT] = {
-    {{1701, STATION_RECEIVED_1701, STATION_ROW_1701}, k1701},
-    {{1705, STATION_RECEIVED_1705, STATION_ROW_1705}, k1705},
-    {{1703, STATION_RECEIVED_1703, STATION_ROW_1703}, k1703},
-    {{1801, STATION_RECEIVED_1801, STATION_ROW_1801}, k1801},
-    {{1802, STATION_RECEIVED_1802, STATION_ROW_1802}, k1802},
-    {{1803, STATION_RECEIVED_1803, STATION_ROW_1803}, k1803},
-    {{1804, STATION_RECEIVED_1804, STATION_ROW_1804}, k1804},
-    {{1805, STATION_RECEIVED_1805, STATION_ROW_1805}, k1805},
-    {{1807, STATION_RECEIVED_1807, STATION_ROW_1807}, k1807},
-    {{1806, STATION_RECEIVED_1806, STATION_ROW_1806}, k1806},
-    {{1808, STATION_RECEIVED_1808, STATION_ROW_1808}, k1808},
+constexpr StationProgramInfo kInfo[STATION_PROGRAM_COUNT] = {
+    {1701, STATION_RECEIVED_1701, STATION_ROW_1701},
+    {1705, STATION_RECEIVED_1705, STATION_ROW_1705},
+    {1703, STATION_RECEIVED_1703, STATION_ROW_1703},
+    {1801, STATION_RECEIVED_1801, STATION_ROW_1801},
+    {1802, STATION_RECEIVED_1802, STATION_ROW_1802},
+    {1803, STATION_RECEIVED_1803, STATION_ROW_1803},
+    {1804, STATION_RECEIVED_1804, STATION_ROW_1804},
+    {1805, STATION_RECEIVED_1805, STATION_ROW_1805},
+    {1807, STATION_RECEIVED_1807, STATION_ROW_1807},
+    {1806, STATION_RECEIVED_1806, STATION_ROW_1806},
+    {1808, STATION_RECEIVED_1808, STATION_ROW_1808},
 };
+constexpr ShareCatalogue<StationTables>::Fields kFields[STATION_PROGRAM_COUNT] = {
+    k1701, k1705, k1703, k1801, k1802, k1803, k1804, k1805, k1807, k1806, k1808};
+constexpr ShareCatalogue<StationTables> kShares{kFields};
 
-const CatalogueEntry* entry(int program) {
-  return program >= 0 && program < STATION_PROGRAM_COUNT ? &kCatalogue[program] : nullptr;
-}
-
-bool includes(const ShareField& f, ShareScope scope) {
-  return f.moved || scope == ShareScope::Defaulted;
-}
+bool all(ShareScope scope) { return scope == ShareScope::Defaulted; }
 
 // The port of a station number that passed the model check.
 std::size_t portOf(int station) { return static_cast<std::size_t>(station - 1); }
-
-// Cell by cell; both shares come from the same program and scope, so they pair up.
-template <class Source>
-void assignShare(const StationShare& dst, const Source& src) {
-  for (std::size_t i = 0; i < src.ints.size(); ++i) *dst.ints[i] = *src.ints[i];
-  for (std::size_t i = 0; i < src.texts.size(); ++i) *dst.texts[i] = *src.texts[i];
-}
 
 // Where a station's Default differs from what File New leaves in the database: File New also
 // sets up the system around the station (overflow to nowhere, the QX1000's first eight
@@ -269,32 +229,22 @@ void writeStationDefaultValues(StationTables& db, std::size_t p, int model) {
 }  // namespace
 
 const StationProgramInfo* stationProgramInfo(int program) {
-  const CatalogueEntry* e = entry(program);
-  return e != nullptr ? &e->info : nullptr;
+  return kShares.has(program) ? &kInfo[program] : nullptr;
 }
 
 StationShare stationShare(StationTables& db, int program, std::size_t port, ShareScope scope) {
-  StationShare share;
-  const CatalogueEntry* e = entry(program);
-  if (e == nullptr || port >= STATION_PORT_COUNT) return share;
-  for (const ShareField& f : e->fields)
-    if (includes(f, scope)) f.collect(db, port, share);
-  return share;
+  if (port >= STATION_PORT_COUNT) return {};
+  return kShares.share(db, program, port, all(scope));
 }
 
 ConstStationShare stationShare(const StationTables& db, int program, std::size_t port,
                                ShareScope scope) {
-  // The collectors only take addresses; nothing is written through them here.
-  StationShare share = stationShare(const_cast<StationTables&>(db), program, port, scope);
-  return {{share.ints.begin(), share.ints.end()}, {share.texts.begin(), share.texts.end()}};
+  if (port >= STATION_PORT_COUNT) return {};
+  return kShares.share(db, program, port, all(scope));
 }
 
 std::vector<std::string> stationShareTables(int program, ShareScope scope) {
-  std::vector<std::string> names;
-  if (const CatalogueEntry* e = entry(program))
-    for (const ShareField& f : e->fields)
-      if (includes(f, scope)) names.emplace_back(f.table);
-  return names;
+  return kShares.tables(program, all(scope));
 }
 
 int ordinaryStationLimit(int model) {
@@ -313,32 +263,24 @@ bool isStationOfModel(int station, int model) {
 }
 
 bool copyStationProgram(StationTables& db, int program, int from, int to, int model) {
-  if (entry(program) == nullptr || !isOrdinaryStation(from, model) || !isOrdinaryStation(to, model))
+  if (!kShares.has(program) || !isOrdinaryStation(from, model) || !isOrdinaryStation(to, model))
     return false;
-  if (from == to) return true;
-  const StationShare src = stationShare(db, program, portOf(from), ShareScope::Moved);
-  assignShare(stationShare(db, program, portOf(to), ShareScope::Moved), src);
+  kShares.copy(db, program, portOf(from), portOf(to));
   return true;
 }
 
 bool swapStationProgram(StationTables& db, int program, int first, int second, int model) {
-  if (entry(program) == nullptr || !isOrdinaryStation(first, model) ||
+  if (!kShares.has(program) || !isOrdinaryStation(first, model) ||
       !isOrdinaryStation(second, model))
     return false;
-  if (first == second) return true;
-  const StationShare a = stationShare(db, program, portOf(first), ShareScope::Moved);
-  const StationShare b = stationShare(db, program, portOf(second), ShareScope::Moved);
-  for (std::size_t i = 0; i < a.ints.size(); ++i) std::swap(*a.ints[i], *b.ints[i]);
-  for (std::size_t i = 0; i < a.texts.size(); ++i) std::swap(*a.texts[i], *b.texts[i]);
+  kShares.swap(db, program, portOf(first), portOf(second));
   return true;
 }
 
 bool defaultStationProgram(StationTables& db, const StationTables& factory, int program,
                            int station, int model) {
-  if (entry(program) == nullptr || !isStationOfModel(station, model)) return false;
-  const ConstStationShare src =
-      stationShare(factory, program, portOf(station), ShareScope::Defaulted);
-  assignShare(stationShare(db, program, portOf(station), ShareScope::Defaulted), src);
+  if (!kShares.has(program) || !isStationOfModel(station, model)) return false;
+  kShares.reset(db, factory, program, portOf(station));
   return true;
 }
 

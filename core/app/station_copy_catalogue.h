@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/app/change_flags.h"
+#include "core/app/copy_share.h"
 #include "core/app/database.h"
 
 namespace qx::core {
@@ -41,16 +42,9 @@ struct StationProgramInfo {
 // Null for a value outside the catalogue.
 const StationProgramInfo* stationProgramInfo(int program);
 
-// A station's share of a program: one pointer per cell of every table the program holds for
-// that port, always in the same order, so that two shares pair cell by cell.
-struct StationShare {
-  std::vector<Int*> ints;
-  std::vector<Text*> texts;
-};
-struct ConstStationShare {
-  std::vector<const Int*> ints;
-  std::vector<const Text*> texts;
-};
+// A station's share of a program (core/app/copy_share.h).
+using StationShare = ItemShare;
+using ConstStationShare = ConstItemShare;
 
 enum class ShareScope {
   Moved,      // what Copy and Swap carry

@@ -16,7 +16,8 @@ using qx::core::CommState;
 
 // Raises the summary flag of every per-index program of which some index is modified: the 13
 // station programs over ports 0-207 (either speed-dial row raises both 1101 summaries), the 16
-// mailboxes of 8005-8007, the 8 dial action pages of 8008, the 7 toll levels and the 64 trunks. Only sets.
+// mailboxes of 8005-8007, the 8 dial action pages of 8008, the 7 toll levels and the 64 trunks.
+// Only sets.
 void FoldStationChangeFlags(ChangeFlags& c);
 // The summaries again from stations 0-127, the toll levels and the trunks: 1 when any index is
 // modified, 0 when none is.

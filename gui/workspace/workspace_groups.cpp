@@ -5,6 +5,7 @@
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "core/app/system_option_pages.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/framework/property_sheet.h"
@@ -263,12 +264,16 @@ void Workspace::systemOptionsRequest() {
     int received;
     Flag* changed;
   };
-  const Program programs[] = {
-      {RECEIVED_0301, &g_page_modified[13]},  {RECEIVED_0302, &g_page_modified[14]},
-      {RECEIVED_0201, &g_page_modified[10]},  {RECEIVED_0801, &g_page_modified[36]},
-      {RECEIVED_9905, &g_passwords_modified}, {RECEIVED_9803, &g_ring_tones_modified},
-      {RECEIVED_9805, &g_ring_sets_modified}, {RECEIVED_0202, &g_page_modified[11]},
-      {RECEIVED_0203, &g_page_modified[12]},  {RECEIVED_0610, &g_page_modified[37]}};
+  const Program programs[] = {{RECEIVED_0301, &g_page_modified[PAGE_MODIFIED_0301]},
+                              {RECEIVED_0302, &g_page_modified[PAGE_MODIFIED_0302]},
+                              {RECEIVED_0201, &g_page_modified[PAGE_MODIFIED_0201]},
+                              {RECEIVED_0801, &g_page_modified[PAGE_MODIFIED_0801]},
+                              {RECEIVED_9905, &g_passwords_modified},
+                              {RECEIVED_9803, &g_ring_tones_modified},
+                              {RECEIVED_9805, &g_ring_sets_modified},
+                              {RECEIVED_0202, &g_page_modified[PAGE_MODIFIED_0202]},
+                              {RECEIVED_0203, &g_page_modified[PAGE_MODIFIED_0203]},
+                              {RECEIVED_0610, &g_page_modified[PAGE_MODIFIED_0610]}};
   bool missing = false;
   for (const Program& p : programs) {
     if (g_program_received[static_cast<std::size_t>(p.received)] == 1) continue;

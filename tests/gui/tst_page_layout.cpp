@@ -31,6 +31,7 @@
 #include "gui/dialogs/copyswap/keep_changes_dialog.h"
 #include "gui/dialogs/copyswap/range_number_dialogs.h"
 #include "gui/dialogs/copyswap/station_extension_dialog.h"
+#include "gui/dialogs/copyswap/trunk_copy_dialog.h"
 #include "gui/dialogs/online/connection_notice_dialog.h"
 #include "gui/dialogs/online/database_name_dialog.h"
 #include "gui/dialogs/online/password_dialog.h"
@@ -169,6 +170,7 @@ std::vector<SmallDialog> smallDialogs() {
       small<CommunicationEventViewer>("CommunicationEventViewer"),
       small<T1E1EventViewer>("T1E1EventViewer"),
       small<ExtensionCopyDialog>("ExtensionCopyDialog"),
+      small<TrunkCopyDialog>("TrunkCopyDialog"),
       small<CopyExtDialog2>("CopyExtDialog2"),
       small<SwapExtDialog2>("SwapExtDialog2"),
       small<ExtensionEntryNumberDialog>("ExtensionEntryNumberDialog"),

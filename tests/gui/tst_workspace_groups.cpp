@@ -7,6 +7,7 @@
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
+#include "core/app/system_option_pages.h"
 #include "gui/workspace/top_row_layout.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/gui/support/workspace_fixture.h"
@@ -407,6 +408,20 @@ class TestWorkspaceGroups : public QObject {
       f.command(1064);
       QVERIFY2(g_receive_system_programs == c.expectedRequest, c.name);
       QVERIFY2(g_group_waiting[kWaitingSystem] == c.expectedRequest, c.name);
+      g_change_flags.clearAll();
+    }
+    {
+      // Only 0610 missing, and the PBX codes edited here: 0610 is not received over them.
+      WorkspaceFixture f(MODEL_QX2000, false);
+      for (int r : {qx::core::RECEIVED_0301, qx::core::RECEIVED_0302, qx::core::RECEIVED_0201,
+                    qx::core::RECEIVED_0801, qx::core::RECEIVED_9905, qx::core::RECEIVED_9803,
+                    qx::core::RECEIVED_9805, qx::core::RECEIVED_0202, qx::core::RECEIVED_0203})
+        g_program_received[static_cast<std::size_t>(r)] = 1;
+      g_page_modified[qx::core::PAGE_MODIFIED_0610] = 1;
+      f.command(1001);
+      f.command(1145);
+      f.command(1064);
+      QCOMPARE(g_receive_system_programs.load(), 0);
       g_change_flags.clearAll();
     }
     // The thread's refresh shows what came on the page shown, unless it holds edits.

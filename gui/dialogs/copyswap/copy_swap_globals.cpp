@@ -11,6 +11,14 @@ qx::core::StationProgramSet copySelection() {
   return set;
 }
 
+qx::core::TrunkProgramSet trunkCopySelection() {
+  qx::core::TrunkProgramSet set{};
+  for (std::size_t p = 0; p < set.size(); ++p)
+    set[p] = g_trunk_copy_selection[static_cast<std::size_t>(
+                 qx::core::trunkProgramInfo(static_cast<int>(p))->selectionEntry)] == 1;
+  return set;
+}
+
 void resetCopySwapDialogFlags() {
   for (int* flag :
        {&g_copy_dialog_ok, &g_copy_cos_dialog_ok, &g_copy_trunk_dialog_ok,
@@ -29,6 +37,12 @@ void resetCopySwapGlobals() {
   g_entry_dialog_flags.fill(0);
   g_copy_selection.fill(0);
   g_copy_select_none = 1;
+  g_trunk_copy_selection.fill(0);
+  g_trunk_copy_select_none = 1;
+  g_station_copy_waiting_programs.fill(false);
+  g_station_swap_waiting_programs.fill(false);
+  g_trunk_copy_waiting_programs.fill(false);
+  g_trunk_swap_waiting_programs.fill(false);
   g_copy_source_station = 1;
   g_copy_first_station = 2;
   g_copy_last_station = 128;

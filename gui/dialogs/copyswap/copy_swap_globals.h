@@ -7,12 +7,24 @@
 #include <array>
 
 #include "core/app/station_copy_catalogue.h"
+#include "core/app/trunk_copy_catalogue.h"
 
 namespace qx::gui {
 
 // The option dialog's choice: [0] All, [1..11] the programs in the order of StationProgram.
 inline std::array<int, qx::core::STATION_PROGRAM_COUNT + 1> g_copy_selection{};
 inline int g_copy_select_none = 1;
+
+// The trunk option dialog's choice: [0] All, [1] 1001, [2] never written (1002), [3] 1003,
+// [4] 1005, [5] 1004, [6] 1006 (TrunkProgramInfo::selectionEntry).
+inline std::array<int, 7> g_trunk_copy_selection{};
+inline int g_trunk_copy_select_none = 1;
+
+// The programs of a copy or swap that waits for data: a Default meanwhile does not change them.
+inline qx::core::StationProgramSet g_station_copy_waiting_programs{};
+inline qx::core::StationProgramSet g_station_swap_waiting_programs{};
+inline qx::core::TrunkProgramSet g_trunk_copy_waiting_programs{};
+inline qx::core::TrunkProgramSet g_trunk_swap_waiting_programs{};
 
 // Station Copy and Swap.
 inline int g_copy_source_station = 1;
@@ -53,6 +65,7 @@ inline std::array<int, 8> g_entry_dialog_flags{};
 
 // The programs ticked in the last option dialog closed with OK.
 qx::core::StationProgramSet copySelection();
+qx::core::TrunkProgramSet trunkCopySelection();
 
 // File Close and Break: every accept flag 0, the Goto dialogs back to the station mode.
 void resetCopySwapDialogFlags();

@@ -4,11 +4,11 @@
 #include <array>
 
 #include "core/app/station_copy_catalogue.h"
-#include "gui/framework/dialog.h"
+#include "gui/dialogs/copyswap/program_option_dialog.h"
 
 namespace qx::gui {
 
-class ExtensionCopyDialog : public Dialog {
+class ExtensionCopyDialog : public ProgramOptionDialog {
   Q_OBJECT
  public:
   explicit ExtensionCopyDialog(QWidget* parent = nullptr);
@@ -19,21 +19,6 @@ class ExtensionCopyDialog : public Dialog {
   // The check box of each program, by StationProgram.
   static constexpr std::array<int, qx::core::STATION_PROGRAM_COUNT> kProgramIds = {
       1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1046, 1047};
-
-  int m_all = 0;
-  int m_none = 1;
-  std::array<int, qx::core::STATION_PROGRAM_COUNT> m_program{};
-
-  bool OnInitDialog() override;
-  void OnOK() override;
-
-  void OnAll();
-  void OnNone();
-  void OnProgram(int program);
-
- protected:
-  void CreateControls() override;
-  void DoDataExchange(DataExchange& dx) override;
 };
 
 }  // namespace qx::gui

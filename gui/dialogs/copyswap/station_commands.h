@@ -24,10 +24,11 @@
 // StationCommandPage (gui/pages/common/station_command_page.h) gives a programming page the three
 // commands with sensible defaults for the hooks.
 #include "core/app/station_copy_catalogue.h"
+#include "gui/dialogs/copyswap/item_command.h"
 
 namespace qx::gui {
 
-enum class StationCommand { Copy, Swap, Default };
+using StationCommand = ItemCommand;
 
 class StationCommandHooks {
  public:

@@ -561,14 +561,17 @@ bool FieldPage::StoreToDatabase() {
 
 void FieldPage::OnCopy(int item) {
   if (m_itemKind == PageItem::Station) StationCopy(*this, item);
+  if (m_itemKind == PageItem::Trunk) TrunkCopy(*this, item);
 }
 
 void FieldPage::OnSwap(int item) {
   if (m_itemKind == PageItem::Station) StationSwap(*this, item);
+  if (m_itemKind == PageItem::Trunk) TrunkSwap(*this, item);
 }
 
 void FieldPage::OnDefault(int item) {
   if (m_itemKind == PageItem::Station) StationDefault(*this, item);
+  if (m_itemKind == PageItem::Trunk) TrunkDefault(*this, item);
 }
 
 void FieldPage::readPageControls() {
@@ -582,6 +585,14 @@ void FieldPage::storeBeforeMove(StationCommand, const qx::core::StationProgramSe
 }
 
 void FieldPage::reloadAfterCommand(StationCommand, const qx::core::StationProgramSet&, int) {
+  UndoChanges();
+}
+
+bool FieldPage::storeTrunkBeforeMove(TrunkCommand, const qx::core::TrunkProgramSet&, int) {
+  return StoreToDatabase();
+}
+
+void FieldPage::reloadTrunkAfterCommand(TrunkCommand, const qx::core::TrunkProgramSet&, int) {
   UndoChanges();
 }
 

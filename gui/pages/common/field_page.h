@@ -38,12 +38,14 @@
 //     the item it loaded, every element that differs from what was loaded, and raises the flags
 //     of the rows written. Online, when the current item's data has not arrived
 //     (itemDataArrived), it stores nothing, and a load leaves the previous item's values.
-//   - Station pages (PageItem::Station) run the station Copy, Swap and Default engine.
+//   - Station pages (PageItem::Station) run the station Copy, Swap and Default engine, trunk
+//     pages (PageItem::Trunk) the trunk one; a store the page refuses ends a trunk command.
 #include <QString>
 #include <span>
 #include <vector>
 
 #include "gui/dialogs/copyswap/station_commands.h"
+#include "gui/dialogs/copyswap/trunk_commands.h"
 #include "gui/pages/common/page_fields.h"
 #include "gui/pages/common/programming_page.h"
 
@@ -52,7 +54,7 @@ namespace qx::gui {
 // The item a page shows; it gives Cell::group.
 enum class PageItem : std::uint8_t { None, Station, Trunk, TollLevel, SpeedDialStation };
 
-class FieldPage : public ProgrammingPage, public StationCommandHooks {
+class FieldPage : public ProgrammingPage, public StationCommandHooks, public TrunkCommandHooks {
   Q_OBJECT
  public:
   // `received`, when given: online, the data of item c.group has arrived when it reads non-zero
@@ -93,6 +95,11 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks {
   void reloadAfterCommand(StationCommand command, const qx::core::StationProgramSet& ticked,
                           int station) override;
   void refreshPageControls() override;
+  // TrunkCommandHooks: the same for a trunk.
+  bool storeTrunkBeforeMove(TrunkCommand command, const qx::core::TrunkProgramSet& ticked,
+                            int trunk) override;
+  void reloadTrunkAfterCommand(TrunkCommand command, const qx::core::TrunkProgramSet& ticked,
+                               int trunk) override;
 
  protected:
   // Hooks for what is special; each default does nothing.

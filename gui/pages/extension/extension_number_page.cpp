@@ -1,6 +1,10 @@
 #include "gui/pages/extension/extension_number_page.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include "core/app/session_state.h"
 #include "gui/framework/ui_seam.h"
@@ -19,22 +23,35 @@ ExtensionNumberPage::ExtensionNumberPage(int templateId, QString caption,
 
 ExtensionNumberPage::~ExtensionNumberPage() { qx::core::unregisterEnteredNumbers(this); }
 
+namespace {
+
+// The number table of a kind; a port (a trunk is a port too), a ring group and a hunt group
+// word the refusal of a bad number each their own way.
+PageField numberCellField(NumberKind kind) {
+  const RefusalText portMessage =
+      +[](const Cell& c) { return qx::core::invalidPortMessage(c.element + 1); };
+  switch (kind) {
+    case NumberKind::RingGroup:
+      return editField(0, QX_TEXT_CELL(db.g_ring_group_master_ext[c.element]))
+          .message(+[](const Cell& c) { return qx::core::invalidRingGroupMessage(c.element + 1); });
+    case NumberKind::Trunk:
+      return editField(0, QX_TEXT_CELL(db.g_trunk_ext_number[c.element])).message(portMessage);
+    case NumberKind::Acd:
+      return editField(0, QX_TEXT_CELL(db.g_acd_master_ext[c.element])).message(+[](const Cell& c) {
+        return qx::core::invalidHuntGroupMessage(c.element + 1);
+      });
+    case NumberKind::Station:
+      break;
+  }
+  return editField(0, QX_TEXT_CELL(db.g_station_ext_number[c.element])).message(portMessage);
+}
+
+}  // namespace
+
 PageField ExtensionNumberPage::numbersField(const ExtensionNumberRows& rows,
                                             ControlIdOf numberIds) {
-  PageField f =
-      editField(0, QX_TEXT_CELL(db.g_station_ext_number[c.element])).message(+[](const Cell& c) {
-        return qx::core::invalidPortMessage(c.element + 1);
-      });
-  if (rows.kind == NumberKind::RingGroup) {
-    f = editField(0, QX_TEXT_CELL(db.g_ring_group_master_ext[c.element]))
-            .message(
-                +[](const Cell& c) { return qx::core::invalidRingGroupMessage(c.element + 1); });
-  } else if (rows.kind == NumberKind::Acd) {
-    f = editField(0, QX_TEXT_CELL(db.g_acd_master_ext[c.element])).message(+[](const Cell& c) {
-      return qx::core::invalidHuntGroupMessage(c.element + 1);
-    });
-  }
-  return f.repeat(rows.rows, 1, rows.firstNumber - 1)
+  return numberCellField(rows.kind)
+      .repeat(rows.rows, 1, rows.firstNumber - 1)
       .ids(numberIds)
       .valid(+[](const std::string& text) { return qx::core::isValidExtensionNumber(text); })
       .onError(qx::core::kExtensionUnd.data())
@@ -59,11 +76,7 @@ void ExtensionNumberPage::overlayEntered(qx::core::NumberSpace& space) const {
 
 bool ExtensionNumberPage::checkPage() {
   const auto space = qx::core::currentNumberSpace(g_system_model.load());
-  const auto others = m_rows.kind == NumberKind::RingGroup
-                          ? std::span<const NumberKind>(qx::core::kRingGroupSearchOthers)
-                      : m_rows.kind == NumberKind::Acd
-                          ? std::span<const NumberKind>(qx::core::kAcdSearchOthers)
-                          : std::span<const NumberKind>(qx::core::kStationSearchOthers);
+  const auto others = qx::core::searchOthers(m_rows.kind);
   const qx::core::NumberRange scope{m_rows.kind, m_rows.firstNumber,
                                     m_rows.firstNumber + m_rows.rows - 1};
   const auto pair = qx::core::findDuplicate(space, m_rows.kind, others, scope);
@@ -71,6 +84,48 @@ bool ExtensionNumberPage::checkPage() {
   if (!pair) return true;
   AfxMessageBox(QString::fromStdString(qx::core::duplicateMessage(*pair, m_rows.wording)));
   return false;
+}
+
+void ExtensionNumberPage::createNumberNameRows(QWidget* window, const NumberNameLayout& layout) {
+  auto* outer = new QVBoxLayout(window);
+  auto* box = new QGroupBox(QString::fromUtf8(layout.groupTitle), window);
+  outer->addWidget(box);
+  outer->addStretch();
+  auto* grid = new QGridLayout(box);
+  grid->setHorizontalSpacing(6);
+
+  const int columns = (layout.rows + layout.rowsPerColumn - 1) / layout.rowsPerColumn;
+  for (int c = 0; c < columns; ++c) {
+    const int base = 4 * c;
+    grid->addWidget(new QLabel(QString::fromUtf8(layout.itemHeading), box), 0, base,
+                    Qt::AlignRight);
+    grid->addWidget(new QLabel(QString::fromUtf8(layout.numberHeading), box), 0, base + 1,
+                    Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Name"), box), 0, base + 2);
+    if (c + 1 < columns) grid->setColumnMinimumWidth(base + 3, 16);
+  }
+
+  // Created in the order the focus moves: every number edit by row, then every name edit.
+  for (int r = 0; r < layout.rows; ++r) {
+    const int gridRow = 1 + r % layout.rowsPerColumn;
+    const int base = 4 * (r / layout.rowsPerColumn);
+    auto* label = new QLabel(QString::number(layout.firstNumber + r), box);
+    grid->addWidget(label, gridRow, base, Qt::AlignRight);
+    auto* number = makeControl<QLineEdit>(box, layout.numberId(r));
+    number->setAlignment(Qt::AlignHCenter);
+    number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    grid->addWidget(number, gridRow, base + 1);
+  }
+  using Names = NumberNameLayout::Names;
+  for (int r = 0; r < layout.rows; ++r) {
+    auto* name = makeControl<QLineEdit>(box, layout.nameId(r));
+    name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('M'))));
+    if (layout.names != Names::Editable) {
+      name->setReadOnly(true);
+      if (layout.names == Names::ReadOnly) name->setFocusPolicy(Qt::NoFocus);
+    }
+    grid->addWidget(name, 1 + r % layout.rowsPerColumn, 4 * (r / layout.rowsPerColumn) + 2);
+  }
 }
 
 }  // namespace qx::gui

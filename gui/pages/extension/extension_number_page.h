@@ -25,6 +25,21 @@ struct ExtensionNumberRows {
   qx::core::DuplicateWording wording;
 };
 
+// The rows of a page of numbers and names: in columns of `rowsPerColumn`, under the headings,
+// each row its item's number, its number edit and its name edit.
+struct NumberNameLayout {
+  enum class Names { Editable, ReadOnly, ReadOnlyFocusable };
+  const char* groupTitle;
+  const char* itemHeading;  // "Station", "Trunk"
+  const char* numberHeading;
+  int firstNumber;
+  int rows;
+  int rowsPerColumn;
+  ControlIdOf numberId;  // by row, from 0
+  ControlIdOf nameId;
+  Names names;
+};
+
 class ExtensionNumberPage : public FieldPage, public qx::core::EnteredNumbers {
   Q_OBJECT
  public:
@@ -43,6 +58,8 @@ class ExtensionNumberPage : public FieldPage, public qx::core::EnteredNumbers {
   // The duplicate search, after every row has passed its own check.
   bool checkPage() override;
   virtual int numberEditId(int row) const = 0;
+  // Builds the rows' controls (CreateControls of a page of numbers and names).
+  static void createNumberNameRows(QWidget* window, const NumberNameLayout& layout);
 
  private:
   ExtensionNumberRows m_rows;

@@ -92,44 +92,12 @@ ExtensionPortAssignmentsPage::ExtensionPortAssignmentsPage(const ExtStationPageD
       m_def(def) {}
 
 void ExtensionPortAssignmentsPage::CreateControls(QWidget* window) {
-  auto* outer = new QVBoxLayout(window);
-  auto* box = new QGroupBox(QString::fromUtf8(m_def.groupTitle), window);
-  outer->addWidget(box);
-  outer->addStretch();
-  auto* grid = new QGridLayout(box);
-  grid->setHorizontalSpacing(6);
-
-  const int columns = (m_def.rows + m_def.rowsPerColumn - 1) / m_def.rowsPerColumn;
-  for (int c = 0; c < columns; ++c) {
-    const int base = 4 * c;
-    grid->addWidget(new QLabel(QStringLiteral("Station"), box), 0, base, Qt::AlignRight);
-    grid->addWidget(new QLabel(QString::fromUtf8(m_def.numberHeading), box), 0, base + 1,
-                    Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QStringLiteral("Name"), box), 0, base + 2);
-    if (c + 1 < columns) grid->setColumnMinimumWidth(base + 3, 16);
-  }
-
-  // Created in the order the focus moves: every number edit by row, then every name edit.
-  std::vector<QLineEdit*> names;
-  for (int r = 0; r < m_def.rows; ++r) {
-    const int gridRow = 1 + r % m_def.rowsPerColumn;
-    const int base = 4 * (r / m_def.rowsPerColumn);
-    auto* label = new QLabel(QString::number(m_def.firstPort + r), box);
-    grid->addWidget(label, gridRow, base, Qt::AlignRight);
-    auto* number = makeControl<QLineEdit>(box, extStationNumberEditId(r + 1));
-    number->setAlignment(Qt::AlignHCenter);
-    number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    grid->addWidget(number, gridRow, base + 1);
-  }
-  for (int r = 0; r < m_def.rows; ++r) {
-    auto* name = makeControl<QLineEdit>(box, extStationNameEditId(r + 1));
-    name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('M'))));
-    if (m_def.names != ExtStationNameField::Editable) {
-      name->setReadOnly(true);
-      if (m_def.names == ExtStationNameField::ReadOnly) name->setFocusPolicy(Qt::NoFocus);
-    }
-    grid->addWidget(name, 1 + r % m_def.rowsPerColumn, 4 * (r / m_def.rowsPerColumn) + 2);
-  }
+  using Names = NumberNameLayout::Names;
+  const Names names = m_def.names == ExtStationNameField::Editable   ? Names::Editable
+                      : m_def.names == ExtStationNameField::ReadOnly ? Names::ReadOnly
+                                                                     : Names::ReadOnlyFocusable;
+  createNumberNameRows(window, {m_def.groupTitle, "Station", m_def.numberHeading, m_def.firstPort,
+                                m_def.rows, m_def.rowsPerColumn, numberIdOf, nameIdOf, names});
 }
 
 ExtensionPortAssignmentsPPage1::ExtensionPortAssignmentsPPage1()

@@ -1,0 +1,264 @@
+#pragma once
+// The one flow of the Copy, Swap and Default commands, for every kind of item that has them
+// (stations, trunks). An axis says what differs: its catalogue, option and range dialogs,
+// globals, flags and texts, and how a page takes part. Included by the axes' own files only
+// (station_commands.cpp, trunk_commands.cpp).
+//
+// An axis A gives:
+//   using Hooks; using Set;                           the page's hooks, the programs ticked
+//   Set selection()                                   the last choice of the option dialog
+//   bool chooseForMove(), chooseForDefault()          the option dialog; false ends the command
+//   int& selectNone()
+//   bool received(p, item); markCopied(p, item, online); markSwapped(p, item, online);
+//   markDefaulted(p, item)                            the flags of the item's program p
+//   int limit(); bool movable(item); bool defaultable(item)
+//   bool copy(db, p, from, to); swap(db, p, a, b); reset(db, factory, p, item);
+//   std::unique_ptr<SystemDatabase> factory(); afterSwap(db, ticked, item)
+//   bool store(page, command, ticked, item)           the page's check and store before data
+//                                                     moves; false: the page refused (it said
+//                                                     why), its fields are shown again
+//   reload(page, command, ticked, item)
+//   copyResume(), swapResume() (flags); copySource(), copyFirst(), copyLast(), copyOk(),
+//   swapFirst(), swapSecond(), swapOk() (ints); copyWaiting(), swapWaiting() (Sets)
+//   bool runCopyDialog(from, to, through); bool runSwapDialog(first, second)
+//   kCopiedItem ("station", "trunk"); kWaitingEntry; kCopyWaits (a copy's fetch sets the
+//   group's waiting entry)
+#include <QString>
+#include <algorithm>
+#include <mutex>
+
+#include "core/app/comm_state.h"
+#include "core/app/database.h"
+#include "core/app/session_state.h"
+#include "gui/dialogs/copyswap/item_command.h"
+#include "gui/framework/ui_seam.h"
+#include "gui/workspace/copy_swap_state.h"
+#include "gui/workspace/workspace_state.h"
+
+namespace qx::gui::item_commands {
+
+inline bool checksWithSystem() { return g_offline_session.load() == 0; }
+
+template <class Set, class F>
+void forTicked(const Set& ticked, F f) {
+  for (std::size_t p = 0; p < ticked.size(); ++p)
+    if (ticked[p]) f(static_cast<int>(p));
+}
+
+// ---- Copy ----------------------------------------------------------------------------------
+
+// Raises the request for the source's programs that have not arrived; true when one is missing.
+template <class A>
+bool requestCopySource(const typename A::Set& ticked, int source) {
+  bool missing = false;
+  forTicked(ticked, [&](int p) { missing = missing || !A::received(p, source); });
+  if (!missing) return false;
+  // The item before the flag: the thread reads the item once it sees the flag.
+  g_port_request_index = source - 1;
+  g_port_request = 1;
+  g_send_requested = 1;
+  if (A::kCopyWaits) g_group_waiting[A::kWaitingEntry] = 1;
+  g_copy_data_requested = 1;
+  return true;
+}
+
+// The range dialog; false when it was cancelled.
+template <class A>
+bool chooseCopyRange() {
+  A::copyOk() = 0;
+  g_copy_data_requested = 0;
+  int from = A::copySource();
+  int to = A::copyFirst();
+  if (A::copyResume() == 1) {
+    // A copy that waited but was not resumed (None was chosen meanwhile) keeps its last item
+    // and waits no more.
+    A::copyResume() = 0;
+    g_copy_resume_posted = 0;
+  } else {
+    A::copyLast() = A::limit();
+  }
+  int through = A::copyLast();
+  if (!A::runCopyDialog(from, to, through)) return false;
+  A::copySource() = from;
+  A::copyFirst() = to;
+  A::copyLast() = through;
+  return true;
+}
+
+template <class A>
+void runCopy(typename A::Hooks& page, int item) {
+  typename A::Set ticked{};
+  if (A::copyResume() == 1 && A::selectNone() == 0) {
+    const int answer = AfxMessageBox(QStringLiteral("The data requested for %1 %2 has been "
+                                                    "received.  Would you like to proceed with "
+                                                    "the copy function?")
+                                         .arg(QString::fromLatin1(A::kCopiedItem))
+                                         .arg(A::copySource()),
+                                     MB_YESNO);
+    g_copy_data_requested = 0;
+    A::copyResume() = 0;
+    g_copy_resume_posted = 0;
+    A::copyOk() = answer == IDYES ? 1 : 0;
+    ticked = A::copyWaiting();
+  } else {
+    if (!A::chooseForMove()) return;
+    if (!chooseCopyRange<A>()) A::copyOk() = 0;
+    ticked = A::selection();
+  }
+  const int source = A::copySource();
+  if (A::copyOk() != 1 || !A::movable(source)) {
+    A::reload(page, ItemCommand::Copy, ticked, item);
+    return;
+  }
+
+  page.readPageControls();
+  const int first = std::max(A::copyFirst(), 1);
+  const int last = std::min(A::copyLast(), A::limit());
+  const bool online = checksWithSystem();
+  if (online && requestCopySource<A>(ticked, source)) {
+    if (AfxMessageBox(QStringLiteral("The system needs to get data for the requested port "
+                                     "before the copy can continue.  Do you want this process "
+                                     "to restart once all of the data requested has been "
+                                     "received?"),
+                      MB_YESNO) == IDYES) {
+      // A report left over from an earlier wait must not hide this one's.
+      g_copy_resume_posted = 0;
+      A::copyResume() = 1;
+      A::copyWaiting() = ticked;
+    }
+    return;
+  }
+
+  if (!A::store(page, ItemCommand::Copy, ticked, item)) {
+    page.refreshPageControls();
+    return;
+  }
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    for (int t = first; t <= last; ++t)
+      forTicked(ticked, [&](int p) {
+        if (A::copy(g_database, p, source, t)) A::markCopied(p, t, online);
+      });
+  }
+  A::reload(page, ItemCommand::Copy, ticked, item);
+}
+
+// ---- Swap ----------------------------------------------------------------------------------
+
+template <class A>
+bool requestSwapItems(const typename A::Set& ticked, int first, int second) {
+  bool missing = false;
+  forTicked(ticked, [&](int p) {
+    if (!A::received(p, first)) {
+      g_port_request_index = first - 1;
+      g_port_request = 1;
+      g_send_requested = 1;
+      g_group_waiting[A::kWaitingEntry] = 1;
+      missing = true;
+    }
+    if (!A::received(p, second)) {
+      // The thread serves the second request only once its active flag follows.
+      g_swap_request_index = second - 1;
+      g_swap_request = 1;
+      g_send_requested = 1;
+      g_swap_request_pending = 1;
+      g_group_waiting[A::kWaitingEntry] = 1;
+      missing = true;
+    }
+  });
+  if (missing) g_swap_data_requested = 1;
+  return missing;
+}
+
+template <class A>
+bool chooseSwapItems() {
+  g_swap_data_requested = 0;
+  int first = A::swapFirst();
+  int second = A::swapSecond();
+  if (!A::runSwapDialog(first, second)) return false;
+  A::swapFirst() = first;
+  A::swapSecond() = second;
+  return true;
+}
+
+template <class A>
+void runSwap(typename A::Hooks& page, int item) {
+  A::swapOk() = 0;
+  typename A::Set ticked{};
+  if (A::swapResume() == 1 && A::selectNone() == 0) {
+    const int answer = AfxMessageBox(QStringLiteral("The data requested for port(s) %1 and %2 has "
+                                                    "been received.  Would you like to proceed "
+                                                    "with the swap function?")
+                                         .arg(A::swapFirst())
+                                         .arg(A::swapSecond()),
+                                     MB_YESNO);
+    g_swap_data_requested = 0;
+    A::swapResume() = 0;
+    g_swap_resume_posted = 0;
+    if (answer == IDYES) A::swapOk() = 1;
+    ticked = A::swapWaiting();
+  } else {
+    if (!A::chooseForMove()) return;
+    if (chooseSwapItems<A>()) A::swapOk() = 1;
+    ticked = A::selection();
+  }
+  const int a = A::swapFirst();
+  const int b = A::swapSecond();
+  if (A::swapOk() != 1 || !A::movable(a) || !A::movable(b)) {
+    page.refreshPageControls();
+    return;
+  }
+
+  page.readPageControls();
+  const bool online = checksWithSystem();
+  if (online && requestSwapItems<A>(ticked, a, b)) {
+    if (AfxMessageBox(QStringLiteral("The system needs to get data for one or both of the "
+                                     "requested ports before the swap can continue.  Do you want "
+                                     "this process to continue once all of the data has been "
+                                     "received?"),
+                      MB_YESNO) == IDYES) {
+      g_swap_resume_posted = 0;
+      A::swapResume() = 1;
+      A::swapWaiting() = ticked;
+    } else {
+      // No swap waits: nothing may be left that keeps a later one from being reported.
+      g_swap_data_requested = 0;
+      g_swap_resume_posted = 0;
+    }
+    return;
+  }
+
+  // The page's store comes first: a store it refuses leaves both items as they were.
+  if (!A::store(page, ItemCommand::Swap, ticked, item)) {
+    page.refreshPageControls();
+    return;
+  }
+  forTicked(ticked, [&](int p) {
+    A::markSwapped(p, a, online);
+    A::markSwapped(p, b, online);
+  });
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    forTicked(ticked, [&](int p) { A::swap(g_database, p, a, b); });
+    A::afterSwap(g_database, ticked, item);
+  }
+  A::reload(page, ItemCommand::Swap, ticked, item);
+}
+
+// ---- Default -------------------------------------------------------------------------------
+
+template <class A>
+void runDefault(typename A::Hooks& page, int item) {
+  if (!A::chooseForDefault()) return;
+  const typename A::Set ticked = A::selection();
+  if (std::any_of(ticked.begin(), ticked.end(), [](bool t) { return t; }) && A::defaultable(item)) {
+    const auto factory = A::factory();
+    std::lock_guard lock(qx::core::databaseMutex());
+    forTicked(ticked, [&](int p) {
+      if (A::reset(g_database, *factory, p, item)) A::markDefaulted(p, item);
+    });
+  }
+  A::reload(page, ItemCommand::Default, ticked, item);
+}
+
+}  // namespace qx::gui::item_commands

@@ -1,0 +1,206 @@
+#include "gui/pages/system/ring_over_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <mutex>
+
+#include "core/app/database.h"
+#include "core/app/session_state.h"
+#include "gui/framework/focus_check.h"
+#include "gui/framework/page_registry.h"
+#include "gui/framework/ui_seam.h"
+#include "gui/pages/system/option_parts.h"
+
+namespace qx::gui {
+
+using namespace qx::core;
+using namespace option_parts;
+
+namespace {
+
+using Self = SystemPagingOptions;
+
+constexpr int kTrunks = static_cast<int>(TRUNK_COUNT);
+constexpr int kTrunksQx1000 = static_cast<int>(TRUNK_COUNT_QX1000);
+constexpr int kTrunkRows = 12;
+constexpr int kSourceMaxChars = 3;
+
+constexpr const char* kVolumes[] = {"Low", "Medium", "High"};
+constexpr const char* kSourceTypes[] = {"None", "Extension", "Trunk"};
+constexpr const char* kUnaModes[] = {"Disabled", "Always", "Night", "Delay"};
+
+int unaId(int element) { return Self::unaListId(element + 1); }
+
+constexpr PageField kPagingFields[] = {
+    optionCheck(5404, QX_INT_CELL(db.g_ring_over_page.bgm_over_page), PAGE_MODIFIED_0202),
+    optionCheck(1037, QX_INT_CELL(db.g_ring_over_page.doorchime_over_page), PAGE_MODIFIED_0202),
+    optionList(Self::IDC_VOLUME, QX_INT_CELL(db.g_ring_over_page.volume), kVolumes,
+               PAGE_MODIFIED_0202),
+    optionList(Self::IDC_SOURCE_TYPE, QX_INT_CELL(db.g_ring_over_page.ring_source_type),
+               kSourceTypes, PAGE_MODIFIED_0202),
+    optionList(0, QX_INT_CELL(db.g_trunk_una_mode[static_cast<std::size_t>(c.element)]), kUnaModes,
+               PAGE_MODIFIED_0203)
+        .repeat(kTrunks)
+        .ids(unaId),
+};
+
+constexpr qx::programs::TextCell kSourceCell = QX_TEXT_CELL(db.g_ring_over_page.ring_source_number);
+
+}  // namespace
+
+int SystemPagingOptions::unaListId(int trunk) {
+  if (trunk <= 1) return 1081;
+  if (trunk <= 13) return 1081 + trunk;
+  if (trunk <= 26) return 1082 + trunk;
+  if (trunk <= 39) return 1095 + trunk;
+  return 1108 + trunk;
+}
+
+SystemPagingOptions::SystemPagingOptions()
+    : OwnTextPage(781, QStringLiteral("Ring Over Page"), kPagingFields) {
+  m_source.id = IDC_SOURCE_EXTENSION;
+  m_source.maxChars = kSourceMaxChars;
+  holdOwnText(m_source, PAGE_MODIFIED_0202);
+}
+
+void SystemPagingOptions::CreateControls(QWidget* window) {
+  auto* outer = new QVBoxLayout(window);
+  QGroupBox* box = nullptr;
+  auto* options = boxGrid(window, "Ring Over Page Options (0202)", &box);
+  outer->addWidget(box);
+  options->addWidget(makeControl<QCheckBox>(box, 5404, QStringLiteral("BGM Over Page")), 0, 0);
+  options->addWidget(makeControl<QCheckBox>(box, 1037, QStringLiteral("Doorchime Over Page")), 0,
+                     1);
+  labelled(options, 0, 2, "Page Ring Vol", makeControl<QComboBox>(box, IDC_VOLUME));
+  labelled(options, 0, 4, "Type", makeControl<QComboBox>(box, IDC_SOURCE_TYPE));
+  auto* extension = makeControl<QLineEdit>(box, IDC_SOURCE_EXTENSION);
+  extension->setAlignment(Qt::AlignHCenter);
+  keepChars(extension, kSourceMaxChars);
+  labelled(options, 0, 6, "Extension", extension);
+
+  auto* trunks = boxGrid(window, "UNA/Ring Over Page Options (0203)", &box);
+  outer->addWidget(box);
+  outer->addStretch();
+  for (int t = 1; t <= kTrunks; ++t) {
+    const int row = (t - 1) % kTrunkRows;
+    const int column = 2 * ((t - 1) / kTrunkRows);
+    const QString number = QString::number(t);
+    auto* label = t > kTrunksQx1000 ? makeControl<QLabel>(box, trunkLabelId(t), number)
+                                    : new QLabel(number, box);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    trunks->addWidget(label, row, column);
+    trunks->addWidget(makeControl<QComboBox>(box, unaListId(t)), row, column + 1);
+  }
+  // Below the last trunk the model shows (afterLoad); the lists keep their width.
+  makeControl<QPushButton>(box, IDC_DISABLE_ALL, QStringLiteral("&Disable All"));
+  trunks->setColumnStretch(2 * ((kTrunks - 1) / kTrunkRows) + 2, 1);
+}
+
+bool SystemPagingOptions::OnInitDialog() {
+  OwnTextPage::OnInitDialog();
+  connect(control<QPushButton>(IDC_DISABLE_ALL), &QPushButton::clicked, this,
+          [this] { disableAll(); });
+  installFocusCheck(GetDlgItem(IDC_SOURCE_EXTENSION), [this] { return checkRingSource(); });
+  return true;
+}
+
+// ---- Members -----------------------------------------------------------------------------
+
+void SystemPagingOptions::loadExtra(bool keepEdits) {
+  m_source.load(destinationShown(kSourceCell, {}, DEST_SCOPE_PORTS), keepEdits);
+}
+
+void SystemPagingOptions::afterLoad() {
+  if (!hasWindow()) return;
+  const bool qx2000 = g_system_model.load() == MODEL_QX2000;
+  for (int t = kTrunksQx1000 + 1; t <= kTrunks; ++t) {
+    GetDlgItem(unaListId(t))->setVisible(qx2000);
+    GetDlgItem(trunkLabelId(t))->setVisible(qx2000);
+  }
+  auto* button = GetDlgItem(IDC_DISABLE_ALL);
+  if (auto* grid = qobject_cast<QGridLayout*>(button->parentWidget()->layout())) {
+    const int last = qx2000 ? kTrunks : kTrunksQx1000;
+    grid->removeWidget(button);
+    grid->addWidget(button, (last - 1) % kTrunkRows + 1, 2 * ((last - 1) / kTrunkRows), 1, 2);
+  }
+  enableSource(fieldValue(IDC_SOURCE_TYPE));
+}
+
+void SystemPagingOptions::enableSource(int type) {
+  if (QWidget* edit = GetDlgItem(IDC_SOURCE_EXTENSION))
+    edit->setEnabled(type == RING_SOURCE_EXTENSION);
+}
+
+void SystemPagingOptions::onUserEdit(int id) {
+  if (id == IDC_SOURCE_TYPE) enableSource(control<QComboBox>(id)->currentIndex());
+}
+
+void SystemPagingOptions::disableAll() {
+  // What was typed elsewhere stays: the controls are read before the lists are shown again.
+  readPageControls();
+  for (int t = 1; t <= kTrunks; ++t) {
+    setFieldValue(unaListId(t), UNA_DISABLED);
+    markEdited(unaListId(t));
+  }
+  UpdateData(false);
+}
+
+// ---- Checks and store --------------------------------------------------------------------
+
+bool SystemPagingOptions::checkRingSource() {
+  auto* edit = control<QLineEdit>(IDC_SOURCE_EXTENSION);
+  if (edit == nullptr) return true;
+  m_source.text = edit->text();
+  const DestinationStep step =
+      checkDestinationText(m_source, kSourceCell, {}, DEST_SCOPE_PORTS, kRingSourceNone);
+  if (step.kind == DestinationStep::Malformed) {
+    m_source.show(*this);
+    AfxMessageBox(messageText(kRingSourceFormMessage));
+    // "UND" is now the page's entry: it is stored as no ring source.
+    if (m_source.edited()) markOwnEdited(m_source);
+  } else if (step.kind == DestinationStep::Restored) {
+    m_source.show(*this);
+    AfxMessageBox(messageText(kRingSourceRestoreMessage));
+  }
+  return true;
+}
+
+bool SystemPagingOptions::checkPage() {
+  m_sourceStore.reset();
+  const DestinationStep step =
+      checkDestinationText(m_source, kSourceCell, {}, DEST_SCOPE_PORTS, kRingSourceNone);
+  switch (step.kind) {
+    case DestinationStep::Malformed:
+      m_source.show(*this);
+      // Leaving refuses once, with nothing stored; a store writes no ring source.
+      if (leaving()) return refuse(IDC_SOURCE_EXTENSION, messageText(kRingSourceFormMessage));
+      AfxMessageBox(messageText(kRingSourceFormMessage));
+      m_sourceStore = step.stored;
+      break;
+    case DestinationStep::Restored:
+      m_source.show(*this);
+      AfxMessageBox(messageText(kRingSourceRestoreMessage));
+      break;
+    case DestinationStep::Store:
+      m_sourceStore = step.stored;
+      break;
+    case DestinationStep::Unedited:
+      break;
+  }
+  return true;
+}
+
+void SystemPagingOptions::storeExtra() {
+  if (!m_sourceStore) return;
+  kSourceCell(g_database, {}) = *m_sourceStore;
+  m_source.loaded = m_source.text;
+  g_page_modified.set(PAGE_MODIFIED_0202, 1);
+}
+
+QX_REGISTER_PAGE(SystemPagingOptions);
+
+}  // namespace qx::gui
