@@ -47,6 +47,14 @@ void TollLevelPage::showLevel(int level) {
   FieldPage::OnSetActive();
 }
 
+bool TollLevelPage::differsFromTables() {
+  if (!holdsEdits()) return false;
+  for (const PageField& f : fields())
+    for (int i = 0; i < f.count; ++i)
+      if (!f.displayOnly && fieldEdited(f.controlId(i), i)) return true;
+  return false;
+}
+
 bool TollLevelPage::leaveLevel() {
   if (!hasWindow()) return true;
   if (!runFocusedFieldCheck(window())) return false;

@@ -33,8 +33,9 @@ class TollLevelPage : public FieldPage {
  protected:
   int currentItem() const override { return m_levels ? m_level - 1 : 0; }
   bool itemDataArrived(int item) const override;
-  // The page shows something else than the tables hold (the keep-changes question).
-  virtual bool differsFromTables() { return holdsEdits(); }
+  // The page shows something else than the tables hold (the keep-changes question); by default
+  // a field the installer edited holds another value than it loaded.
+  virtual bool differsFromTables();
   // Shows level `level` from the tables.
   void showLevel(int level);
 

@@ -9,7 +9,7 @@
 #include "core/app/dial_code_tables.h"
 #include "core/app/settings_state.h"
 #include "gui/pages/toll/toll_code_pages.h"
-#include "tests/gui/support/page_session_fixture.h"
+#include "tests/gui/pages/toll/toll_session.h"
 
 using namespace qx::gui;
 using namespace qx::core;
@@ -25,56 +25,11 @@ const PagePlace kNon1Six{GROUP_TOLL_RESTRICTION, 0, "TollRestrictionNon1PlusSixD
 
 constexpr int kEntry1 = 1265, kEntry2 = 1266, kEntry3 = 1268, kEntry20 = 1286;
 
-std::string& code(int family, int level, int slot) {
-  return g_toll_code_table[static_cast<std::size_t>(family)][static_cast<std::size_t>(level - 1)]
-      .code[static_cast<std::size_t>(slot)];
-}
 int flag(int family, int level) { return g_toll_level_modified.get(1 + family, level - 1); }
 
-// Fills `n` slots of a toll table with distinct codes of its length.
-void fill(int family, int level, int n) {
-  const auto t = DialCodeTableId::toll(static_cast<std::size_t>(family), level);
-  for (int k = 0; k < n; ++k) {
-    const std::string digits = std::to_string(100000 + k);
-    code(family, level, k) =
-        digits.substr(digits.size() - static_cast<std::size_t>(t.codeLength()));
-  }
-}
-
-struct TollSession {
-  PageSessionFixture s;
-  DialCodeTablePage* page = nullptr;
-
-  explicit TollSession(const PagePlace& place, bool online = false) {
-    g_disable_save_dialog = 0;
-    g_save_on_navigation = 1;
-    if (online) {
-      QVERIFY(s.goOnline(MODEL_QX2000));
-    } else {
-      QVERIFY(s.fileNew(MODEL_QX2000));
-    }
-    page = s.show<DialCodeTablePage>(place);
-    QVERIFY(page != nullptr);
-  }
-  Workspace& ws() { return s.workspace(); }
-  int level() { return s.dlg().m_nBin; }
-  // Types into an entry and leaves it for the next one, as a user does.
-  void typeAndLeave(int id, const QString& text) {
-    s.type(id, text);
-    QTest::keyClick(s.control<QLineEdit>(id), Qt::Key_Tab);
-  }
-  // `changed`: the text is another number than the level shown, which the dialog confirms.
-  void gotoLevel(const QString& text, bool changed = true) {
-    ScriptedUi ui;
-    if (changed) ui.answer(IDOK);  // "Exit Dialog and Use New Entry?"
-    ui.onDialog([text](QDialog& d) {
-      findControl<QLineEdit>(&d, 1058)->setText(text);
-      QVERIFY(qx::test::clickControl(&d, IDOK));
-    });
-    ws().OnGoto();
-  }
-  void reload() { page->UndoChanges(); }
-};
+using TollSession = qx::test::TollSession<DialCodeTablePage>;
+using qx::test::fillTollTable;
+using qx::test::tollCode;
 
 }  // namespace
 
@@ -109,10 +64,10 @@ class TestTollCodePages : public QObject {
     QCOMPARE(flag(TOLL_FAMILY_NPA, 3), 1);
     QCOMPARE(flag(TOLL_FAMILY_NPA, 2), 0);
     QVERIFY(t.s.save());
-    QCOMPARE(code(TOLL_FAMILY_NPA, 3, 0), std::string("212"));
+    QCOMPARE(tollCode(TOLL_FAMILY_NPA, 3, 0), std::string("212"));
     QCOMPARE(g_dial_code_count[7 + 2], 1);
     QCOMPARE(g_dial_code_units, 599);
-    code(TOLL_FAMILY_NPA, 3, 0).clear();
+    tollCode(TOLL_FAMILY_NPA, 3, 0).clear();
     QVERIFY(t.s.reopen());
     t.page = dynamic_cast<DialCodeTablePage*>(t.s.page());
     if (t.level() != 3) t.gotoLevel("3");
@@ -122,7 +77,7 @@ class TestTollCodePages : public QObject {
 
   // Online: after Send the 0603 frame of level 3 carries 212 and the free units.
   void aCodeReachesTheSystem() {
-    TollSession t(kNpa, true);
+    TollSession t(kNpa, TOLL_REGION_UNITED_STATES, true);
     t.gotoLevel("3");
     QCOMPARE(t.level(), 3);
     QVERIFY(t.s.control<QLineEdit>(kEntry1)->isEnabled());
@@ -178,10 +133,10 @@ class TestTollCodePages : public QObject {
     TollSession t(kSixDigit);
     t.s.dlg().show();
     QVERIFY(QTest::qWaitForWindowActive(&t.s.dlg()));
-    fill(TOLL_FAMILY_EQUAL_ACCESS, 2, 100);
-    fill(TOLL_FAMILY_NXX, 5, 98);
-    fill(TOLL_FAMILY_NON1_PLUS_SIX_DIGIT, 1, 100);
-    fill(TOLL_FAMILY_NON1_PLUS_SIX_DIGIT, 2, 100);
+    fillTollTable(TOLL_FAMILY_EQUAL_ACCESS, 2, 100);
+    fillTollTable(TOLL_FAMILY_NXX, 5, 98);
+    fillTollTable(TOLL_FAMILY_NON1_PLUS_SIX_DIGIT, 1, 100);
+    fillTollTable(TOLL_FAMILY_NON1_PLUS_SIX_DIGIT, 2, 100);
     ScriptedUi ui;
     ui.answerOkBoxes();
     t.typeAndLeave(kEntry1, "555123");
@@ -195,8 +150,8 @@ class TestTollCodePages : public QObject {
     QCOMPARE(g_dial_code_count[14], 0);
     QCOMPARE(g_dial_code_units, 2);
     QVERIFY(t.page->StoreToDatabase());
-    QCOMPARE(code(TOLL_FAMILY_SIX_DIGIT_ANALYSIS, 1, 0), std::string("555123"));
-    QCOMPARE(code(TOLL_FAMILY_SIX_DIGIT_ANALYSIS, 1, 1), std::string());
+    QCOMPARE(tollCode(TOLL_FAMILY_SIX_DIGIT_ANALYSIS, 1, 0), std::string("555123"));
+    QCOMPARE(tollCode(TOLL_FAMILY_SIX_DIGIT_ANALYSIS, 1, 1), std::string());
     QCOMPARE(g_dial_code_count[14], 1);
     QCOMPARE(g_dial_code_units, 0);
   }
@@ -204,7 +159,7 @@ class TestTollCodePages : public QObject {
   // Sort: each code once, ascending, from entry 1; a code in a slot without an entry comes up.
   void sortOrdersTheLevelAndMarksNothing() {
     TollSession t(kNpa);
-    code(TOLL_FAMILY_NPA, 1, 98) = "*11";
+    tollCode(TOLL_FAMILY_NPA, 1, 98) = "*11";
     t.reload();
     const char* typed[] = {"555", "911", "123", "555", "", "012"};
     const int ids[] = {kEntry1, kEntry2, kEntry3, 1269, 1271, 1272};
@@ -214,7 +169,7 @@ class TestTollCodePages : public QObject {
     const char* sorted[] = {"*11", "012", "123", "555", "911", ""};
     for (int k = 0; k < 6; ++k) QCOMPARE(t.s.text(ids[k]), QString::fromLatin1(sorted[k]));
     QCOMPARE(flag(TOLL_FAMILY_NPA, 1), 0);
-    QCOMPARE(code(TOLL_FAMILY_NPA, 1, 0), std::string());
+    QCOMPARE(tollCode(TOLL_FAMILY_NPA, 1, 0), std::string());
   }
 
   // The typed codes are not dropped by a Sort before a move: the question still comes.
@@ -227,7 +182,7 @@ class TestTollCodePages : public QObject {
     t.ws().OnNext();
     QVERIFY(ui.allUsed());
     QCOMPARE(t.level(), 2);
-    QCOMPARE(code(TOLL_FAMILY_NPA, 1, 0), std::string("212"));
+    QCOMPARE(tollCode(TOLL_FAMILY_NPA, 1, 0), std::string("212"));
   }
 
   void nextAndGotoMoveOverTheLevels_data() {
@@ -241,7 +196,7 @@ class TestTollCodePages : public QObject {
     QFETCH(QString, entered);
     QFETCH(int, level);
     TollSession t(kNpa);
-    code(TOLL_FAMILY_NPA, level, 0) = "345";
+    tollCode(TOLL_FAMILY_NPA, level, 0) = "345";
     t.gotoLevel("5");
     QCOMPARE(t.level(), 5);
     t.gotoLevel(entered);
@@ -266,7 +221,7 @@ class TestTollCodePages : public QObject {
     t.ws().OnGoto();
     QVERIFY(ui.allUsed());
     QCOMPARE(t.level(), 4);
-    QCOMPARE(code(TOLL_FAMILY_NPA, 4, 0), std::string("777"));
+    QCOMPARE(tollCode(TOLL_FAMILY_NPA, 4, 0), std::string("777"));
     QCOMPARE(t.s.text(kEntry1), QString("777"));
   }
 
@@ -280,7 +235,7 @@ class TestTollCodePages : public QObject {
       t.ws().OnNext();
       QVERIFY(ui.allUsed());
     }
-    QCOMPARE(code(TOLL_FAMILY_NPA, 1, 0), std::string());
+    QCOMPARE(tollCode(TOLL_FAMILY_NPA, 1, 0), std::string());
     QCOMPARE(flag(TOLL_FAMILY_NPA, 1), 1);
     QCOMPARE(g_dial_code_units, 600);
     g_disable_save_dialog = 1;
@@ -288,18 +243,18 @@ class TestTollCodePages : public QObject {
     t.s.type(kEntry1, "556");
     t.ws().OnNext();
     QCOMPARE(t.level(), 3);
-    QCOMPARE(code(TOLL_FAMILY_NPA, 2, 0), std::string("556"));
+    QCOMPARE(tollCode(TOLL_FAMILY_NPA, 2, 0), std::string("556"));
   }
 
   // Clear All stores the emptied level at once; Deny/Allow alone asks to keep.
   void clearAllAndTheTableType() {
     TollSession t(kNpa);
-    fill(TOLL_FAMILY_NPA, 1, 10);
-    code(TOLL_FAMILY_NPA, 1, 97) = "999";
+    fillTollTable(TOLL_FAMILY_NPA, 1, 10);
+    tollCode(TOLL_FAMILY_NPA, 1, 97) = "999";
     t.reload();
     QCOMPARE(t.s.text(kEntry2), QString("001"));
     QVERIFY(qx::test::clickControl(t.page->window(), DialCodeTablePage::kClearAll));
-    for (int slot : {0, 9, 97}) QCOMPARE(code(TOLL_FAMILY_NPA, 1, slot), std::string());
+    for (int slot : {0, 9, 97}) QCOMPARE(tollCode(TOLL_FAMILY_NPA, 1, slot), std::string());
     QCOMPARE(g_dial_code_count[7], 0);
     QCOMPARE(flag(TOLL_FAMILY_NPA, 1), 1);
     QCOMPARE(g_dial_code_units, 600);
@@ -323,7 +278,7 @@ class TestTollCodePages : public QObject {
     QVERIFY(t.page->StoreToDatabase());
     QCOMPARE(g_toll_code_table[TOLL_FAMILY_NON1_PLUS_SIX_DIGIT][0].table_type, TOLL_TABLE_ALLOW);
     QCOMPARE(g_dial_code_count[28], 1);
-    QCOMPARE(code(TOLL_FAMILY_NON1_PLUS_SIX_DIGIT, 1, 0), std::string("212555"));
+    QCOMPARE(tollCode(TOLL_FAMILY_NON1_PLUS_SIX_DIGIT, 1, 0), std::string("212555"));
   }
 };
 
