@@ -156,39 +156,35 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
   top->addStretch();
   s->addLayout(top, 0, 0, 1, 2);
 
-  auto [toll, t] = box(setup, "Toll Restriction Level");
-  t->addWidget(label(toll, "Day"), 0, 0);
-  t->addWidget(makeControl<QComboBox>(toll, IDC_TOLL_DAY), 0, 1);
-  t->addWidget(label(toll, "Night"), 0, 2);
-  t->addWidget(makeControl<QComboBox>(toll, IDC_TOLL_NIGHT), 0, 3);
-  t->setColumnStretch(4, 1);
-  s->addWidget(toll, 1, 0);
-
-  auto [dss, d] = box(setup, "DSS");
-  d->addWidget(label(dss, "Type"), 0, 0);
-  d->addWidget(makeControl<QComboBox>(dss, IDC_DSS_TYPE), 0, 1);
-  d->addWidget(label(dss, "Block Number"), 0, 2);
-  d->addWidget(number(dss, IDC_BLOCK_NUMBER, 0), 0, 3);
-  d->setColumnStretch(4, 1);
-  s->addWidget(dss, 1, 1);
-
-  auto [intercept, i] = box(setup, "Intercept Options");
-  i->addWidget(label(intercept, "DID"), 0, 0);
-  i->addWidget(makeControl<QComboBox>(intercept, IDC_DID), 0, 1);
-  i->addWidget(label(intercept, "Destination"), 0, 2);
-  i->addWidget(number(intercept, IDC_DESTINATION, 3), 0, 3);
-  i->setColumnStretch(4, 1);
-  s->addWidget(intercept, 2, 0);
-
-  auto [door, b] = box(setup, "Door Box");
-  b->addWidget(label(door, "Chime"), 0, 0);
-  b->addWidget(makeControl<QComboBox>(door, IDC_CHIME), 0, 1);
-  b->addWidget(label(door, "Relay Owner"), 0, 2);
-  // The two lists lie at one place; the model decides which is shown.
-  b->addWidget(makeControl<QComboBox>(door, IDC_RELAY_OWNER_DOOR), 0, 3);
-  b->addWidget(makeControl<QComboBox>(door, IDC_RELAY_OWNER_CPRU), 0, 3);
-  b->setColumnStretch(4, 1);
-  s->addWidget(door, 2, 1);
+  // A group box of two labelled fields, at row `row`, column `column` of the 1801 box.
+  const auto pair = [&](const char* title, int row, int column, const char* first,
+                        const auto& makeFirst, const char* second, const auto& makeSecond) {
+    auto [group, g] = box(setup, title);
+    g->addWidget(label(group, first), 0, 0);
+    g->addWidget(makeFirst(group), 0, 1);
+    g->addWidget(label(group, second), 0, 2);
+    makeSecond(group, g);
+    g->setColumnStretch(4, 1);
+    s->addWidget(group, row, column);
+  };
+  const auto combo = [](int id) {
+    return [id](QWidget* parent) { return makeControl<QComboBox>(parent, id); };
+  };
+  const auto at3 = [](auto make) {
+    return [make](QWidget* parent, QGridLayout* g) { g->addWidget(make(parent), 0, 3); };
+  };
+  pair("Toll Restriction Level", 1, 0, "Day", combo(IDC_TOLL_DAY), "Night",
+       at3(combo(IDC_TOLL_NIGHT)));
+  pair("DSS", 1, 1, "Type", combo(IDC_DSS_TYPE), "Block Number",
+       at3([&](QWidget* parent) { return number(parent, IDC_BLOCK_NUMBER, 0); }));
+  pair("Intercept Options", 2, 0, "DID", combo(IDC_DID), "Destination",
+       at3([&](QWidget* parent) { return number(parent, IDC_DESTINATION, 3); }));
+  // The two relay owner lists lie at one place; the model decides which is shown.
+  pair("Door Box", 2, 1, "Chime", combo(IDC_CHIME), "Relay Owner",
+       [](QWidget* parent, QGridLayout* g) {
+         g->addWidget(makeControl<QComboBox>(parent, IDC_RELAY_OWNER_DOOR), 0, 3);
+         g->addWidget(makeControl<QComboBox>(parent, IDC_RELAY_OWNER_CPRU), 0, 3);
+       });
 
   auto [access, a] = box(window, "Trunk Group Access (1804)");
   outer->addWidget(access);
