@@ -25,10 +25,6 @@ namespace {
 
 using namespace qx::core;
 
-constexpr int kButtons[ExtensionFunctionKeyMappingPPage::kKeys] = {
-    1027, 1025, 1023, 1021, 1019, 1043, 1041, 1039, 1028, 1026, 1024, 1022,
-    1020, 1044, 1042, 1040, 1037, 1035, 1033, 1031, 1029, 1049, 1047, 1045};
-
 #define QX_1701 raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1701][c.group]))
 
 const PageField kKeyFields[] = {
@@ -57,9 +53,7 @@ std::size_t at(int key) { return static_cast<std::size_t>(key - 1); }
 
 }  // namespace
 
-int ExtensionFunctionKeyMappingPPage::keyButtonId(int key) {
-  return key >= 1 && key <= kKeys ? kButtons[at(key)] : 0;
-}
+int ExtensionFunctionKeyMappingPPage::keyButtonId(int key) { return stationKeyButtonId(key); }
 
 ExtensionFunctionKeyMappingPPage::ExtensionFunctionKeyMappingPPage()
     : StationPage(IDD, QStringLiteral("Function Keys"), kKeyFields) {

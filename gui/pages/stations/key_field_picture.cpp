@@ -9,6 +9,9 @@ namespace {
 const QColor kGrey(204, 202, 194);
 const QColor kText(1, 0, 0);
 constexpr int kMargin = 4;
+constexpr int kButtons[KeyFieldPicture::kKeys] = {1027, 1025, 1023, 1021, 1019, 1043, 1041, 1039,
+                                                  1028, 1026, 1024, 1022, 1020, 1044, 1042, 1040,
+                                                  1037, 1035, 1033, 1031, 1029, 1049, 1047, 1045};
 
 QFont labelFont(const QFont& base) {
   QFont f = base;
@@ -39,6 +42,15 @@ KeyCellFill stationKeyFill(int stationType, int key) {
     default:
       return KeyCellFill::Grey;
   }
+}
+
+KeyCellFill dssKeyFill(int stationType, int key) {
+  if (stationType >= 1 && stationType <= 4) return stationKeyFill(stationType, key);
+  return KeyCellFill::Grey;
+}
+
+int stationKeyButtonId(int key) {
+  return key >= 1 && key <= KeyFieldPicture::kKeys ? kButtons[key - 1] : 0;
 }
 
 KeyFieldPicture::KeyFieldPicture(QWidget* parent)

@@ -20,6 +20,12 @@ using KeyCellRule = std::function<KeyCellFill(int key)>;
 // keys 1 to 12 white, 34-button ones (3, 4) all keys; the cordless telephone (9) keys 1 to 4,
 // with no rectangle for keys 5 and 6; every other type all grey.
 KeyCellFill stationKeyFill(int stationType, int key);
+// The shading of a station's DSS keys: as stationKeyFill for the key telephones (1 to 4), every
+// other type all grey.
+KeyCellFill dssKeyFill(int stationType, int key);
+
+// The push button of key 1..24 in the key field dialogs (0 for another key).
+int stationKeyButtonId(int key);
 
 class KeyFieldPicture : public QWidget {
   Q_OBJECT
