@@ -11,8 +11,10 @@
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "core/app/settings_state.h"
+#include "core/app/station_copy_catalogue.h"
 #include "core/app/station_fetch.h"
 #include "core/link/link_state.h"
+#include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/soft_key_page.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
 
@@ -140,6 +142,36 @@ class TestSoftKeys : public QObject {
     o.reload();
     QVERIFY(o.page->GetDlgItem(Page::keyButtonId(0))->isEnabled());
     QVERIFY(!o.page->GetDlgItem(Page::IDC_BIN)->isEnabled());
+  }
+
+  void swapStoresThePageOnlyWhenItGoesAhead() {
+    SoftKeys o;
+    o.gotoStation(5);
+    g_station_soft_key[port(9)][0] = 6;
+    const int stored = g_station_soft_key[port(5)][0];
+    o.s.pick(Page::IDC_FUNCTION, 7);  // CALLS
+    o.key(0);
+    ScriptedUi ui;
+    // Cancelled in the option dialog: nothing stored, the edit still shown.
+    ui.onDialog([](QDialog& d) { QVERIFY(clickControl(&d, IDCANCEL)); });
+    o.ws().OnSwap();
+    QCOMPARE(g_station_soft_key[port(5)][0], stored);
+    QCOMPARE(o.label(0), QString("CALLS"));
+    // Going ahead: the edit is stored first, then exchanged; the page shows 9's former keys.
+    ui.onDialog([](QDialog& d) {
+      QVERIFY(clickControl(&d, ExtensionCopyDialog::kProgramIds[STATION_PROGRAM_1705]));
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    ui.onDialog([](QDialog& d) {
+      findControl<QLineEdit>(&d, 5072)->setText("5");
+      findControl<QLineEdit>(&d, 5073)->setText("9");
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    o.ws().OnSwap();
+    QVERIFY(ui.allUsed());
+    QCOMPARE(g_station_soft_key[port(9)][0], 7);
+    QCOMPARE(g_station_soft_key[port(5)][0], 6);
+    QCOMPARE(o.label(0), QString("V-MAIL"));
   }
 
   void onlineNextToAStationWithoutItsData() {
