@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <mutex>
 
@@ -55,31 +54,13 @@ QString ExtensionDSSKeyMappingPPage::keyLabel(int key) const { return fieldText(
 // ---- Controls ----------------------------------------------------------------------------
 
 void ExtensionDSSKeyMappingPPage::CreateControls(QWidget* window) {
-  auto* outer = new QVBoxLayout(window);
-  outer->setContentsMargins(4, 4, 4, 4);
-  auto* box = new QGroupBox(QStringLiteral("DSS Key Assignments (1703)"), window);
-  outer->addWidget(box);
-  outer->addStretch();
-  auto* inner = new QVBoxLayout(box);
-  auto* entryRow = new QHBoxLayout;
-  inner->addLayout(entryRow);
-  entryRow->addStretch();
-  entryRow->addWidget(new QLabel(QStringLiteral("Extension"), box));
-  auto* entry = makeControl<QLineEdit>(box, IDC_ENTRY);
-  entry->setAlignment(Qt::AlignHCenter);
-  entry->setMinimumWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-  entry->setMaximumWidth(entry->minimumWidth() + 16);
-  entryRow->addWidget(entry);
-  entryRow->addStretch();
-
-  m_picture = new KeyFieldPicture(box);
-  for (int key = 1; key <= kKeys; ++key) {
-    auto* button = makeControl<QPushButton>(m_picture, stationKeyButtonId(key));
-    button->setAccessibleName(QStringLiteral("Key %1").arg(key));
-    m_picture->setKeyButton(key, button);
-    connect(button, &QPushButton::clicked, this, [this, key] { OnKey(key); });
-  }
-  inner->addWidget(m_picture, 0, Qt::AlignHCenter);
+  const KeyPageFrame frame = makeKeyPageFrame(window, QStringLiteral("DSS Key Assignments (1703)"));
+  frame.entry->addWidget(new QLabel(QStringLiteral("Extension"), frame.box));
+  frame.entry->addWidget(makeEntryNumberEdit(frame.box, IDC_ENTRY, 5));
+  frame.entry->addStretch();
+  m_picture = new KeyFieldPicture(frame.box);
+  m_picture->addStationKeyButtons([this](int key) { OnKey(key); });
+  frame.body->addWidget(m_picture, 0, Qt::AlignHCenter);
 
   // The rows' controls: the keys as the tables hold them, never shown.
   for (int key = 1; key <= kKeys; ++key) {

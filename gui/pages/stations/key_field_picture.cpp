@@ -1,7 +1,13 @@
 #include "gui/pages/stations/key_field_picture.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <algorithm>
+
+#include "gui/framework/control_id.h"
 
 namespace qx::gui {
 namespace {
@@ -51,6 +57,37 @@ KeyCellFill dssKeyFill(int stationType, int key) {
 
 int stationKeyButtonId(int key) {
   return key >= 1 && key <= KeyFieldPicture::kKeys ? kButtons[key - 1] : 0;
+}
+
+KeyPageFrame makeKeyPageFrame(QWidget* window, const QString& title) {
+  auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(4, 4, 4, 4);
+  auto* box = new QGroupBox(title, window);
+  outer->addWidget(box);
+  outer->addStretch();
+  auto* body = new QVBoxLayout(box);
+  auto* entry = new QHBoxLayout;
+  body->addLayout(entry);
+  entry->addStretch();
+  return {box, body, entry};
+}
+
+QLineEdit* makeEntryNumberEdit(QWidget* parent, int id, int digits) {
+  auto* edit = makeControl<QLineEdit>(parent, id);
+  edit->setAlignment(Qt::AlignHCenter);
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) +
+                        12);
+  edit->setMaximumWidth(edit->minimumWidth() + 16);
+  return edit;
+}
+
+void KeyFieldPicture::addStationKeyButtons(const std::function<void(int)>& clicked) {
+  for (int key = 1; key <= kKeys; ++key) {
+    auto* button = makeControl<QPushButton>(this, stationKeyButtonId(key));
+    button->setAccessibleName(QStringLiteral("Key %1").arg(key));
+    setKeyButton(key, button);
+    connect(button, &QPushButton::clicked, this, [clicked, key] { clicked(key); });
+  }
 }
 
 KeyFieldPicture::KeyFieldPicture(QWidget* parent)

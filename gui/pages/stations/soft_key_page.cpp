@@ -21,6 +21,7 @@
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
+#include "gui/pages/stations/key_field_picture.h"
 #include "gui/pages/stations/station_lists.h"
 
 namespace qx::gui {
@@ -87,26 +88,16 @@ QString ExtensionSoftKeyAssignPPage::keyLabel(int key) const {
 // ---- Controls ----------------------------------------------------------------------------
 
 void ExtensionSoftKeyAssignPPage::CreateControls(QWidget* window) {
-  auto* outer = new QVBoxLayout(window);
-  outer->setContentsMargins(4, 4, 4, 4);
-  auto* box = new QGroupBox(QStringLiteral("Soft Key Assignments (1705)"), window);
-  outer->addWidget(box);
-  outer->addStretch();
-  auto* inner = new QVBoxLayout(box);
-
-  auto* entry = new QHBoxLayout;
-  inner->addLayout(entry);
-  entry->addStretch();
+  const KeyPageFrame frame =
+      makeKeyPageFrame(window, QStringLiteral("Soft Key Assignments (1705)"));
+  auto* box = frame.box;
+  auto* entry = frame.entry;
   entry->addWidget(new QLabel(QStringLiteral("Function"), box));
   auto* function = makeControl<QComboBox>(box, IDC_FUNCTION);
   for (const char* text : softKeyFunctionTexts()) function->addItem(QString::fromLatin1(text));
   entry->addWidget(function);
   entry->addWidget(new QLabel(QStringLiteral("Bin"), box));
-  auto* bin = makeControl<QLineEdit>(box, IDC_BIN);
-  bin->setAlignment(Qt::AlignHCenter);
-  bin->setMinimumWidth(bin->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-  bin->setMaximumWidth(bin->minimumWidth() + 16);
-  entry->addWidget(bin);
+  entry->addWidget(makeEntryNumberEdit(box, IDC_BIN, 4));
   entry->addWidget(
       makeControl<QCheckBox>(box, IDC_SHOW_NAMES, QStringLiteral("Show Program 1702 Names Here")));
   entry->addStretch();
@@ -167,7 +158,7 @@ void ExtensionSoftKeyAssignPPage::CreateControls(QWidget* window) {
     paint(label, kScreen);
     labels->addWidget(label, k % (kKeys / 2), left ? 0 : 1);
   }
-  inner->addWidget(body, 0, Qt::AlignHCenter);
+  frame.body->addWidget(body, 0, Qt::AlignHCenter);
 
   // The working copy, as the table holds it, never shown.
   for (int k = 0; k < kKeys; ++k) makeControl<QLineEdit>(window, workId(k))->hide();
