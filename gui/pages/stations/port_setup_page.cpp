@@ -133,6 +133,7 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
     e->setAlignment(Qt::AlignHCenter);
     if (maxChars > 0) e->setMaxLength(maxChars);
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    e->setMaximumWidth(e->minimumWidth() + 16);
     return e;
   };
 
