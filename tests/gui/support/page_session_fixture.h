@@ -51,6 +51,10 @@
 
 namespace qx::test {
 
+// How long a whole logon download or send pass may take. A bound, not a pause: a sanitizer
+// build on a busy machine takes minutes where a plain build takes seconds.
+inline constexpr int kTransferBoundMs = 180000;
+
 // Where a page is shown: its group, its sub-group (the group's first for a group without them)
 // and its class.
 struct PagePlace {
@@ -115,7 +119,8 @@ class PageSessionFixture {
       if (!ui.allUsed() || !bridge->threadRunning()) return false;
     }
     return QTest::qWaitFor(
-        [] { return g_all_ports_received.load() == 1 && g_receive_busy.load() == 0; }, 30000);
+        [] { return g_all_ports_received.load() == 1 && g_receive_busy.load() == 0; },
+        kTransferBoundMs);
   }
 
   // Opens the group, its sub-group and the page's tab, as the buttons and a tab click do.
@@ -236,7 +241,7 @@ class PageSessionFixture {
           return g_send_pass_active.load() == 0 && g_send_requested.load() == 0 &&
                  m_system != nullptr && m_system->sim->receivedFrames().size() > before;
         },
-        30000);
+        kTransferBoundMs);
   }
 
   // The write frames of `program` (e.g. 511) the simulated system read, in order.
