@@ -1,4 +1,4 @@
-#include "gui/pages/stations/access_grid.h"
+#include "gui/pages/common/access_grid.h"
 
 #include <QComboBox>
 #include <QGridLayout>
