@@ -95,6 +95,12 @@ void showAccessGridForModel(QWidget* window, const AccessGridLayout& layout, int
   }
 }
 
+void showLoadedAccessGrid(QWidget* window, const AccessGridLayout& layout, int model) {
+  showAccessGridForModel(window, layout, model);
+  if (auto* first = findControl<QComboBox>(window, layout.listId(0)))
+    first->setFocus(Qt::OtherFocusReason);
+}
+
 PageField accessGridField(const AccessGridLayout& layout, IntCell cell, FlagCell flag) {
   return comboField(0, cell).repeat(kAccessGridTrunks).ids(layout.listId).raises(flag);
 }
