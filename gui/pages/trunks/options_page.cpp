@@ -17,6 +17,7 @@
 #include "core/app/trunk_options.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
+#include "gui/pages/common/page_boxes.h"
 #include "gui/pages/common/table_text.h"
 
 namespace qx::gui {
@@ -110,17 +111,8 @@ void TrunkAdditionalOptionsPPage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
   outer->setContentsMargins(4, 4, 4, 4);
   outer->setSpacing(4);
-  const auto box = [](QWidget* parent, const char* title) {
-    auto* b = new QGroupBox(QString::fromLatin1(title), parent);
-    auto* grid = new QGridLayout(b);
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(2);
-    return std::pair{b, grid};
-  };
-  const auto row = [](QGridLayout* grid, int r, int column, const char* label, QWidget* control) {
-    grid->addWidget(new QLabel(QString::fromLatin1(label), control->parentWidget()), r, column);
-    grid->addWidget(control, r, column + 1);
-  };
+  const auto box = makeGroupBox;
+  const auto row = addLabelled;
   const auto edit = [](QWidget* parent, int id, int maxChars = 0) {
     auto* e = makeControl<QLineEdit>(parent, id);
     e->setAlignment(Qt::AlignHCenter);
@@ -207,7 +199,7 @@ void TrunkAdditionalOptionsPPage::markOwn() {
 void TrunkAdditionalOptionsPPage::showOwn() {
   if (!hasWindow()) return;
   DataExchange dx(window(), false);
-  exchangeOwn(dx);
+  exchangeExtra(dx);
   applyEnabling();
 }
 
@@ -222,7 +214,7 @@ void TrunkAdditionalOptionsPPage::applyEnabling() {
 
 // ---- Exchange ----------------------------------------------------------------------------
 
-void TrunkAdditionalOptionsPPage::exchangeOwn(DataExchange& dx) {
+void TrunkAdditionalOptionsPPage::exchangeExtra(DataExchange& dx) {
   DDX_Text(dx, IDC_OPERATOR, m_own.operatorText);
   // No selection (a stored value outside the list) leaves the member as it is.
   const auto choice = [&dx](int id, int& member) {
@@ -236,23 +228,6 @@ void TrunkAdditionalOptionsPPage::exchangeOwn(DataExchange& dx) {
     choice(kKindIds[d], m_own.kind[d]);
     DDX_Text(dx, kExtensionIds[d], m_own.destination[d]);
   }
-}
-
-void TrunkAdditionalOptionsPPage::DoDataExchange(DataExchange& dx) {
-  FieldPage::DoDataExchange(dx);
-  exchangeOwn(dx);
-}
-
-void TrunkAdditionalOptionsPPage::captureExtra() {
-  DataExchange dx(window(), true);
-  exchangeOwn(dx);
-}
-
-void TrunkAdditionalOptionsPPage::readPageControls() {
-  FieldPage::readPageControls();
-  if (!hasWindow() || !isModified()) return;
-  DataExchange dx(window(), true);
-  exchangeOwn(dx);
 }
 
 // ---- Load --------------------------------------------------------------------------------

@@ -37,15 +37,13 @@ class TrunkAdditionalOptionsPPage : public TrunkPage {
   static int callerIdGroupId(int group);
 
   bool OnInitDialog() override;
-  void readPageControls() override;
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
+  void exchangeExtra(DataExchange& dx) override;
   bool checkPage() override;
   void loadExtra(bool keepEdits) override;
   void storeExtra() override;
-  void captureExtra() override;
   void afterLoad() override;
   bool differsFromTables() override;
   std::vector<int> dataControls() const override;
@@ -70,7 +68,6 @@ class TrunkAdditionalOptionsPPage : public TrunkPage {
     std::array<std::string, 4> destinationCode;
   };
 
-  void exchangeOwn(DataExchange& dx);
   void markOwn();
   void showOwn();
   void applyEnabling();

@@ -18,6 +18,7 @@
 #include "core/app/trunk_options.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
+#include "gui/pages/common/page_boxes.h"
 
 namespace qx::gui {
 
@@ -133,17 +134,9 @@ void TrunkOptionsPPage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
   outer->setContentsMargins(4, 4, 4, 4);
   outer->setSpacing(4);
-  const auto box = [](QWidget* parent, const char* title) {
-    auto* b = new QGroupBox(QString::fromLatin1(title), parent);
-    auto* grid = new QGridLayout(b);
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(2);
-    return std::pair{b, grid};
-  };
+  const auto box = makeGroupBox;
   const auto list = [](QGridLayout* grid, int r, int column, const char* label, int id) {
-    QWidget* parent = grid->parentWidget();
-    grid->addWidget(new QLabel(QString::fromLatin1(label), parent), r, column);
-    grid->addWidget(makeControl<QComboBox>(parent, id), r, column + 1);
+    addLabelled(grid, r, column, label, makeControl<QComboBox>(grid->parentWidget(), id));
   };
   const auto check = [](QWidget* parent, int id, const QString& text) {
     return makeControl<QCheckBox>(parent, id, text);
