@@ -3,6 +3,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+
+#include "gui/framework/control_id.h"
 
 namespace qx::gui {
 
@@ -17,6 +20,14 @@ std::pair<QGroupBox*, QGridLayout*> makeGroupBox(QWidget* parent, const char* ti
 void addLabelled(QGridLayout* grid, int row, int column, const char* label, QWidget* control) {
   grid->addWidget(new QLabel(QString::fromLatin1(label), control->parentWidget()), row, column);
   grid->addWidget(control, row, column + 1);
+}
+
+QLineEdit* makeShortEdit(QWidget* parent, int id, int maxChars) {
+  auto* edit = makeControl<QLineEdit>(parent, id);
+  edit->setAlignment(Qt::AlignHCenter);
+  if (maxChars > 0) edit->setMaxLength(maxChars);
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+  return edit;
 }
 
 }  // namespace qx::gui

@@ -113,13 +113,7 @@ void TrunkAdditionalOptionsPPage::CreateControls(QWidget* window) {
   outer->setSpacing(4);
   const auto box = makeGroupBox;
   const auto row = addLabelled;
-  const auto edit = [](QWidget* parent, int id, int maxChars = 0) {
-    auto* e = makeControl<QLineEdit>(parent, id);
-    e->setAlignment(Qt::AlignHCenter);
-    if (maxChars > 0) e->setMaxLength(maxChars);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    return e;
-  };
+  const auto edit = makeShortEdit;
 
   auto [options, o] = box(window, "Trunk Options (1003)");
   outer->addWidget(options);
@@ -136,7 +130,7 @@ void TrunkAdditionalOptionsPPage::CreateControls(QWidget* window) {
   o->addWidget(ring, 0, 2, 3, 1);
   auto [moh, mohGrid] = box(options, "Music On Hold");
   row(mohGrid, 0, 0, "Source", makeControl<QComboBox>(moh, IDC_MOH_SOURCE));
-  row(mohGrid, 1, 0, "AIU Extension", edit(moh, IDC_AIU_EXTENSION));
+  row(mohGrid, 1, 0, "AIU Extension", edit(moh, IDC_AIU_EXTENSION, 0));
   o->addWidget(moh, 3, 2, 2, 1);
 
   const auto destinations = [&](const char* title, int direct, int overflow, int activate,
@@ -145,7 +139,7 @@ void TrunkAdditionalOptionsPPage::CreateControls(QWidget* window) {
     for (const auto& [r, d, label] : {std::tuple{0, direct, "Direct Termination"},
                                       std::tuple{1, overflow, "Overflow Destination"}}) {
       row(grid, r, 0, label, makeControl<QComboBox>(b, kKindIds[static_cast<std::size_t>(d)]));
-      row(grid, r, 2, "Extension", edit(b, kExtensionIds[static_cast<std::size_t>(d)]));
+      row(grid, r, 2, "Extension", edit(b, kExtensionIds[static_cast<std::size_t>(d)], 0));
     }
     grid->addWidget(makeControl<QCheckBox>(b, activate, QString::fromLatin1(activateText)), 2, 0, 1,
                     4);
