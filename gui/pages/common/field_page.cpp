@@ -381,6 +381,7 @@ void FieldPage::exchange(DataExchange& dx) {
     if (dx.m_bSaveAndValidate && m_fields[s.field].displayOnly) continue;
     exchangeSlot(dx, s);
   }
+  exchangeExtra(dx);
 }
 
 void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {

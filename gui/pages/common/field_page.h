@@ -115,6 +115,9 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   virtual void storeExtra() {}
   // The window goes: the page's own controls into its members.
   virtual void captureExtra() {}
+  // The page's own members with their controls, after the rows' exchange: every exchange, the
+  // read of the controls and the capture when the window goes run it.
+  virtual void exchangeExtra(DataExchange& dx) { (void)dx; }
   // After every load is shown (enabling or texts of the page's own).
   virtual void afterLoad() {}
   // After a user's edit of control `id` has marked the page.

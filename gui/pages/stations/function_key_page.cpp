@@ -202,7 +202,7 @@ void ExtensionFunctionKeyMappingPPage::OnKey(int key) {
   int model = MODEL_QX2000;
   {
     std::lock_guard lock(databaseMutex());
-    fixed = operatorFixedKey(g_database, m_station);
+    fixed = operatorFixedKey(g_database, shownItem());
     model = g_system_model;
   }
   if (fixed && fixed->key == key) {
@@ -338,7 +338,7 @@ bool ExtensionFunctionKeyMappingPPage::checkPage() {
 
 void ExtensionFunctionKeyMappingPPage::storeExtra() {
   StationKeyRecord* rec =
-      checkedAt(g_station_function_key, static_cast<std::size_t>(m_station - 1));
+      checkedAt(g_station_function_key, static_cast<std::size_t>(shownItem() - 1));
   if (rec == nullptr) return;
   for (int key = 1; key <= kKeys; ++key) {
     if (!m_storeKey[at(key)]) continue;

@@ -1,7 +1,5 @@
 #include "gui/pages/stations/station_access_pages.h"
 
-#include <QComboBox>
-
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "gui/framework/page_registry.h"
@@ -39,10 +37,7 @@ void StationAccessPage::CreateControls(QWidget* window) {
   showAccessGridForModel(window, m_grid, g_system_model);
 }
 
-void StationAccessPage::afterLoad() {
-  showAccessGridForModel(window(), m_grid, g_system_model);
-  if (auto* first = control<QComboBox>(m_grid.listId(0))) first->setFocus(Qt::OtherFocusReason);
-}
+void StationAccessPage::afterLoad() { showLoadedAccessGrid(window(), m_grid, g_system_model); }
 
 ExtensionTrunkLineAccessPPage::ExtensionTrunkLineAccessPPage()
     : StationAccessPage(IDD, QStringLiteral("Trunk Access"), kLineAccessGrid, kLineAccessField) {}

@@ -3,7 +3,7 @@
 // access (program 1803) and the trunk ring assignments (program 1805). One class over a table
 // and its change row; the given classes are thin subclasses. The voice-mail port's trunk access
 // page (dialog 795) is held by the main dialog but no sheet shows it.
-#include "gui/pages/stations/access_grid.h"
+#include "gui/pages/common/access_grid.h"
 #include "gui/pages/stations/station_page.h"
 
 namespace qx::gui {

@@ -255,7 +255,7 @@ class TestFunctionKeys : public QObject {
     k.entry(KEY_LINE, 2);
     k.key(1);
     k.s.workspace().OnNext();
-    QCOMPARE(k.page->m_station, 2);
+    QCOMPARE(k.page->shownItem(), 2);
     QCOMPARE(rec(1).data[0], 217);
     QCOMPARE(rec(1).label[0], std::string("Line 2"));
     QCOMPARE(rec(2).data[0], 4);  // the new station's keys are its own
@@ -277,7 +277,7 @@ class TestFunctionKeys : public QObject {
     k.s.workspace().OnNext();  // station 1's key is stored first
     QCOMPARE(rec(1).data[0], 217);
     QVERIFY(k.page->awaitingData());
-    QCOMPARE(k.page->m_station, 1);
+    QCOMPARE(k.page->shownItem(), 1);
     QCOMPARE(g_port_request_index.load(), 1);
     for (int id : {int{Page::IDC_FUNCTION}, int{Page::IDC_DATA}, Page::keyButtonId(1),
                    Page::keyButtonId(24)})

@@ -38,7 +38,7 @@ class TestFunctionKeysSession : public QObject {
     auto* page = s.show<Page>(kKeys);
     QVERIFY(page != nullptr);
     gotoStation(s, 5);
-    QCOMPARE(page->m_station, 5);
+    QCOMPARE(page->shownItem(), 5);
     setLine2OnKey1(s);
     QCOMPARE(page->keyLabel(1), QString("Line 2"));
     QCOMPARE(page->picture()->label(1), QString("Line 2"));
@@ -62,7 +62,7 @@ class TestFunctionKeysSession : public QObject {
     auto* page = s.show<Page>(kKeys);
     QVERIFY(page != nullptr);
     gotoStation(s, 5);
-    QCOMPARE(page->m_station, 5);
+    QCOMPARE(page->shownItem(), 5);
     QVERIFY(!page->awaitingData());
     setLine2OnKey1(s);
     QVERIFY(s.send());

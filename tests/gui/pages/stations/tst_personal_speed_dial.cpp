@@ -293,15 +293,15 @@ class TstPersonalSpeedDial : public QObject {
       Session t(MODEL_QX2000, 127);
       QVERIFY(t.page != nullptr);
       t.s.workspace().OnNext();
-      QCOMPARE(t.page->m_station, 128);
+      QCOMPARE(t.page->shownItem(), 128);
       QCOMPARE(t.column(), int{SPEED_DIAL_BLOCK_NONE});  // stations above 57 have no block
       g_vm_ports_in_navigation = 1;
       t.s.workspace().OnNext();
-      QCOMPARE(t.page->m_station, 201);
+      QCOMPARE(t.page->shownItem(), 201);
       t.s.dlg().m_nStation = 207;
       g_current_station = 207;
       t.s.workspace().OnNext();
-      QCOMPARE(t.page->m_station, 208);
+      QCOMPARE(t.page->shownItem(), 208);
       QVERIFY(!t.s.dlg().GetDlgItem(1427)->isEnabled());
     }
     {
@@ -309,7 +309,7 @@ class TstPersonalSpeedDial : public QObject {
       Session t(MODEL_QX1000, 34);
       QVERIFY(t.page != nullptr);
       t.s.workspace().OnNext();
-      QCOMPARE(t.page->m_station, 201);
+      QCOMPARE(t.page->shownItem(), 201);
     }
     struct Case {
       int model;
@@ -336,7 +336,7 @@ class TstPersonalSpeedDial : public QObject {
         QVERIFY(clickControl(&d, IDOK));
       });
       t.s.workspace().OnGoto();
-      QCOMPARE(t.page->m_station, c.station);
+      QCOMPARE(t.page->shownItem(), c.station);
       QCOMPARE(g_current_station.load(), c.station);
     }
   }

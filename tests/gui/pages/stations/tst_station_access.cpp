@@ -187,14 +187,14 @@ class TestStationAccess : public QObject {
     } else {
       o.gotoStation(from);
     }
-    QCOMPARE(o.page->m_station, from);
+    QCOMPARE(o.page->shownItem(), from);
     setCell(g, 2, to, 1);
     setCell(g, 2, from, 0);
     if (command == "next") o.ws().OnNext();
     if (command == "prev") o.ws().OnPrev();
     if (command.startsWith("goto")) o.gotoStation(command.mid(5).toInt());
     QCOMPARE(o.station(), to);
-    QCOMPARE(o.page->m_station, to);
+    QCOMPARE(o.page->shownItem(), to);
     QCOMPARE(list(o, g, 2)->currentIndex(), 1);
   }
 

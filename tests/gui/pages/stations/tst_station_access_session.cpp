@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "core/app/database.h"
-#include "gui/pages/stations/access_grid.h"
+#include "gui/pages/common/access_grid.h"
 #include "gui/pages/stations/station_access_pages.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
 

@@ -187,7 +187,7 @@ class TestStationMailbox : public QObject {
     auto sheet = std::make_unique<PropertySheet>();
     sheet->AddPage(page);
     sheet->Create(&host);
-    QCOMPARE(page->m_station, 201);
+    QCOMPARE(page->shownItem(), 201);
     auto* destination = page->control<QLineEdit>(5601);
     QCOMPARE(destination->text(), QString("305"));
 

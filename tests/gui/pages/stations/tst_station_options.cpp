@@ -251,7 +251,7 @@ class TestStationOptions : public QObject {
     QFETCH(int, block);
     Options o;
     o.gotoStation(station);
-    QCOMPARE(o.page->m_station, station);
+    QCOMPARE(o.page->shownItem(), station);
     ScriptedUi ui;
     ui.answerOkBoxes();
     o.s.type(kSpeedDialBlock, "63");
@@ -373,7 +373,7 @@ class TestStationOptions : public QObject {
       o.gotoStation(from);
     }
     QCOMPARE(o.station(), from);
-    QCOMPARE(o.page->m_station, from);
+    QCOMPARE(o.page->shownItem(), from);
     g_station_dnd[port(from)] = 0;
     g_station_dnd[port(to)] = 1;  // the page shows the station it moved to
     if (to == from) o.reload();
@@ -383,7 +383,7 @@ class TestStationOptions : public QObject {
     if (command.startsWith("goto")) o.gotoStation(command.mid(5).toInt());
     QCOMPARE(o.station(), to);
     QCOMPARE(g_current_station.load(), to);
-    QCOMPARE(o.page->m_station, to);
+    QCOMPARE(o.page->shownItem(), to);
     QCOMPARE(o.s.isChecked(kDnd), true);
   }
 
@@ -398,7 +398,7 @@ class TestStationOptions : public QObject {
              QStringList{
                  "The Data entered for the operator extension is invalid and will be set to UND"});
     QCOMPARE(o.station(), 5);
-    QCOMPARE(o.page->m_station, 5);
+    QCOMPARE(o.page->shownItem(), 5);
     QCOMPARE(g_current_station.load(), 5);
     // Save and Send commit the group first: they stop too, with nothing written.
     o.enter(kOperator, "3x");
@@ -465,7 +465,7 @@ class TestStationOptions : public QObject {
     QCOMPARE(g_station_dnd[0], 1);
     QCOMPARE(o.station(), 2);
     QVERIFY(o.page->awaitingData());
-    QCOMPARE(o.page->m_station, 1);
+    QCOMPARE(o.page->shownItem(), 1);
     QCOMPARE(g_port_request.load(), 1);
     QCOMPARE(g_port_request_index.load(), 1);
     QCOMPARE(g_send_requested.load(), 1);
@@ -486,7 +486,7 @@ class TestStationOptions : public QObject {
     o.page = dynamic_cast<ExtensionOptionsPPage*>(o.ws().activePage());
     QVERIFY(o.page != nullptr);
     QVERIFY(!o.page->awaitingData());
-    QCOMPARE(o.page->m_station, 2);
+    QCOMPARE(o.page->shownItem(), 2);
     QVERIFY(o.page->control<QCheckBox>(kDnd)->isEnabled());
     QVERIFY(!o.page->control<QCheckBox>(kDnd)->isChecked());
 
@@ -517,7 +517,7 @@ class TestStationOptions : public QObject {
     o.ws().OnNext();
     QCOMPARE(o.station(), 201);
     QVERIFY(!o.page->awaitingData());
-    QCOMPARE(o.page->m_station, 201);
+    QCOMPARE(o.page->shownItem(), 201);
     QCOMPARE(g_port_request.load(), 0);
     g_local_online = 0;
     g_offline_session = 1;

@@ -65,7 +65,7 @@ class TestStationOptionsSession : public QObject {
     QVERIFY(page != nullptr);
     gotoStation(s, 5);
     QCOMPARE(s.dlg().m_nStation, 5);
-    QCOMPARE(page->m_station, 5);
+    QCOMPARE(page->shownItem(), 5);
     const bool before = s.isChecked(kDnd);
     s.click(kDnd);
     QVERIFY(s.send());

@@ -1,4 +1,4 @@
-#include "gui/pages/stations/access_grid.h"
+#include "gui/pages/common/access_grid.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -93,6 +93,12 @@ void showAccessGridForModel(QWidget* window, const AccessGridLayout& layout, int
     show(kHeadingIds[column][0], all);
     show(kHeadingIds[column][1], all);
   }
+}
+
+void showLoadedAccessGrid(QWidget* window, const AccessGridLayout& layout, int model) {
+  showAccessGridForModel(window, layout, model);
+  if (auto* first = findControl<QComboBox>(window, layout.listId(0)))
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 PageField accessGridField(const AccessGridLayout& layout, IntCell cell, FlagCell flag) {

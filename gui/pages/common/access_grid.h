@@ -41,6 +41,9 @@ void buildAccessGrid(QWidget* window, const AccessGridLayout& layout);
 // QX2000: all shown.
 void showAccessGridForModel(QWidget* window, const AccessGridLayout& layout, int model);
 
+// After a page's load: the model's rows shown, and the focus on trunk 1's list.
+void showLoadedAccessGrid(QWidget* window, const AccessGridLayout& layout, int model);
+
 // The 64 rows: trunk index i is element i of `cell` (c.element), each edit raising `flag`.
 PageField accessGridField(const AccessGridLayout& layout, IntCell cell, FlagCell flag);
 

@@ -1,0 +1,122 @@
+#include "gui/pages/common/item_page.h"
+
+#include <QWidget>
+
+#include "core/app/session_state.h"
+#include "gui/dialogs/copyswap/keep_changes_dialog.h"
+#include "gui/framework/focus_check.h"
+
+namespace qx::gui {
+namespace {
+
+bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
+
+}  // namespace
+
+ItemPage::ItemPage(int templateId, QString caption, std::span<const PageField> fields,
+                   const ItemAxis& axis)
+    : FieldPage(templateId, std::move(caption), fields, axis.kind), m_axis(axis) {}
+
+bool ItemPage::itemDataArrived(int item) const { return !online() || m_axis.dataArrived(item + 1); }
+
+bool ItemPage::OnSetActive() {
+  if (!itemDataArrived(currentItem())) {
+    // The members stay those of the item shown, greyed until the new item's data has come.
+    m_awaiting = true;
+    setDataControlsEnabled(false);
+    return true;
+  }
+  m_awaiting = false;
+  setDataControlsEnabled(true);
+  return FieldPage::OnSetActive();
+}
+
+void ItemPage::UndoChanges() {
+  SetModified(false);
+  OnSetActive();
+  if (!m_awaiting) markClean();
+}
+
+bool ItemPage::StoreToDatabase() {
+  if (m_awaiting) return true;
+  return FieldPage::StoreToDatabase();
+}
+
+bool ItemPage::differsFromTables() {
+  if (!holdsEdits()) return false;
+  for (const PageField& f : fields())
+    for (int i = 0; i < f.count; ++i)
+      if (!f.displayOnly && fieldEdited(f.controlId(i), i)) return true;
+  return false;
+}
+
+std::vector<int> ItemPage::dataControls() const {
+  std::vector<int> ids;
+  for (const PageField& f : fields())
+    for (int i = 0; i < f.count; ++i) {
+      if (f.kind == FieldKind::Radio) {
+        for (int b = 0; b < f.buttons; ++b) ids.push_back(f.buttonId(i, b));
+      } else {
+        ids.push_back(f.controlId(i));
+      }
+    }
+  return ids;
+}
+
+void ItemPage::setDataControlsEnabled(bool enabled) {
+  if (!hasWindow()) return;
+  for (int id : dataControls())
+    if (QWidget* w = GetDlgItem(id)) w->setEnabled(enabled);
+}
+
+ItemPage::Leave ItemPage::leaveItem(NavMove move) {
+  if (!hasWindow() || m_awaiting) return Leave::Go;
+  if (!runFocusedFieldCheck(window())) return Leave::Stay;
+  if (!UpdateData(true)) return Leave::Stay;
+  // No, or nothing to keep: the new item's load shows the tables.
+  if (!keepChangesOnNavigation(differsFromTables())) return Leave::Drop;
+  return storeOnLeave(move) ? Leave::Go : Leave::Stay;
+}
+
+void ItemPage::showItem(int item, Leave leave) {
+  // Edits answered No go only now: a Goto cancelled afterwards keeps them, still to be asked
+  // about.
+  if (leave == Leave::Drop) SetModified(false);
+  m_axis.makeCurrent(item);
+  if (online() && !m_axis.dataArrived(item)) {
+    m_axis.requestData(item);
+    setDataControlsEnabled(false);
+  }
+  OnSetActive();
+}
+
+bool ItemPage::OnFirst(int) {
+  const Leave leave = leaveItem(NavMove::First);
+  if (leave == Leave::Stay) return false;
+  showItem(1, leave);
+  return true;
+}
+
+bool ItemPage::OnNext(int item) {
+  const Leave leave = leaveItem(NavMove::Next);
+  if (leave == Leave::Stay) return false;
+  showItem(m_axis.next(item), leave);
+  return true;
+}
+
+bool ItemPage::OnPrev(int item) {
+  const Leave leave = leaveItem(NavMove::Prev);
+  if (leave == Leave::Stay) return false;
+  showItem(m_axis.prev(item), leave);
+  return true;
+}
+
+bool ItemPage::OnGoto(int item) {
+  const Leave leave = leaveItem(NavMove::Goto);
+  if (leave == Leave::Stay) return false;
+  // Cancel: the page stays as it is and the workspace keeps its item.
+  if (const auto chosen = m_axis.chooseGoto(item)) showItem(*chosen, leave);
+  return true;
+}
+
+}  // namespace qx::gui

@@ -1,0 +1,81 @@
+#pragma once
+// The navigation core of the pages that show one item at a time, a station or a trunk: the item
+// axis says what differs (which current-item global, the bounds, the Goto dialog, what online
+// counts as the item's data and how the thread is asked for it); everything else is one rule.
+//
+//   - Online, an item counts as there once every program its fetch brings has arrived. Until
+//     then the page loads nothing, shows the values it held before with its data controls
+//     disabled, stores nothing and reports no change, so an item never takes another's values.
+//   - First, Next, Prev and Goto: the field being edited is checked, the keep-changes question
+//     is asked when the members differ from the tables (differsFromTables), the edits are
+//     stored for the item shown (storeOnLeave; a refusal keeps page and workspace on the item),
+//     the new item comes from the axis, the missing data is asked for, and the page loads the
+//     item once it is there; edits answered No are dropped only then, so a Goto cancelled
+//     afterwards keeps them, to be asked about again. A page waiting for its item's data
+//     leaves without asking: it holds nothing of that item.
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "gui/pages/common/field_page.h"
+
+namespace qx::gui {
+
+// Items are numbered from 1 (stations 1..128 and 201..208, trunks 1..64).
+struct ItemAxis {
+  PageItem kind;
+  bool (*dataArrived)(int item);  // online: every program of the item is in
+  void (*requestData)(int item);  // raises the thread's fetch of the item
+  void (*makeCurrent)(int item);  // the workspace's current-item global
+  int (*next)(int item);
+  int (*prev)(int item);
+  std::optional<int> (*chooseGoto)(int item);  // nullopt: the installer cancelled
+};
+
+enum class NavMove { First, Next, Prev, Goto };
+
+class ItemPage : public FieldPage {
+  Q_OBJECT
+ public:
+  ItemPage(int templateId, QString caption, std::span<const PageField> fields,
+           const ItemAxis& axis);
+
+  bool OnSetActive() override;
+  void UndoChanges() override;
+  bool StoreToDatabase() override;
+  bool OnFirst(int item) override;
+  bool OnNext(int item) override;
+  bool OnPrev(int item) override;
+  bool OnGoto(int item) override;
+
+  // Online, the item the workspace shows has not all its data yet; the page holds shownItem().
+  bool awaitingData() const { return m_awaiting; }
+  // The item whose data the members hold (1-based).
+  int shownItem() const { return loadedItem() + 1; }
+
+ protected:
+  bool itemDataArrived(int item) const override;
+  // Whether the members differ from the tables of the item shown (they hold edits of the
+  // user's): by default any row that differs from what was loaded.
+  virtual bool differsFromTables();
+  // The controls that edit data, disabled while the item's data is awaited: by default every
+  // row's controls.
+  virtual std::vector<int> dataControls() const;
+  // The store of the kept edits when the page leaves its item; false keeps page and workspace.
+  virtual bool storeOnLeave(NavMove move) {
+    (void)move;
+    return StoreToDatabase();
+  }
+  void setDataControlsEnabled(bool enabled);
+
+ private:
+  // Stay: the page keeps its item; Go: its edits are stored; Drop: the installer let them go.
+  enum class Leave { Stay, Go, Drop };
+  Leave leaveItem(NavMove move);
+  void showItem(int item, Leave leave);
+
+  ItemAxis m_axis;
+  bool m_awaiting = false;
+};
+
+}  // namespace qx::gui

@@ -1,0 +1,50 @@
+#include "gui/pages/trunks/trunk_page.h"
+
+#include <algorithm>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/session_state.h"
+#include "gui/dialogs/copyswap/copy_swap_globals.h"
+#include "gui/dialogs/copyswap/goto_dialogs.h"
+#include "gui/pages/common/navigation_bounds.h"
+
+namespace qx::gui {
+namespace {
+
+void requestTrunk(int trunk) {
+  // The trunk before the flags: the thread reads the index once it sees them.
+  g_port_request_index = trunk - 1;
+  g_port_request = 1;
+  g_send_requested = 1;
+  g_group_waiting[qx::core::WAITING_TRUNKS] = 1;
+}
+
+std::optional<int> chooseGotoTrunk(int trunk) {
+  if (!runGotoEntry(GotoMode::Trunk, trunk, 1, currentLastTrunk())) return std::nullopt;
+  return g_goto_entry;
+}
+
+const ItemAxis kTrunkAxis{
+    PageItem::Trunk,
+    trunkDataReceived,
+    requestTrunk,
+    [](int trunk) { g_current_trunk = trunk; },
+    [](int trunk) { return std::min(trunk + 1, currentLastTrunk()); },
+    [](int trunk) { return std::max(trunk - 1, 1); },
+    chooseGotoTrunk,
+};
+
+}  // namespace
+
+bool trunkDataReceived(int trunk) {
+  if (trunk < 1 || trunk > static_cast<int>(TRUNK_COUNT)) return false;
+  for (std::size_t row = 0; row < qx::core::TRUNK_PROGRAM_COUNT; ++row)
+    if (g_trunk_received.get(static_cast<long long>(row), trunk - 1) != 1) return false;
+  return true;
+}
+
+TrunkPage::TrunkPage(int templateId, QString caption, std::span<const PageField> fields)
+    : ItemPage(templateId, std::move(caption), fields, kTrunkAxis) {}
+
+}  // namespace qx::gui
