@@ -30,7 +30,7 @@ namespace qx::gui {
 enum class VmGate : std::uint8_t { AnyType, BuiltIn };
 
 // The programs a page shows: entries of g_program_received and the receive stage that fetches
-// them.
+// them. No entries: the page's cells come with no program, and it waits for nothing.
 struct VmPrograms {
   std::initializer_list<int> received;
   qx::core::ReceiveStage stage;
