@@ -12,6 +12,16 @@ bool VmFieldChecks::isUndOrPlainNumber(std::string_view text) {
   return isValidExtensionNumber(text);
 }
 
+std::string vmMailboxBadForm(std::string_view label) {
+  return "The Data entered for " + std::string(label) + " Number is invalid and will be set to UND";
+}
+
+std::string vmMailboxNoMatch(std::string_view label, bool restored) {
+  return "The extension entered for " + std::string(label) + " is invalid.  " +
+         (restored ? "This items original value will be restored."
+                   : "This value will be set to UND.");
+}
+
 std::string vmPortName(std::string_view name, int port) {
   std::string out(name);
   const std::size_t at = out.rfind('#');

@@ -32,6 +32,12 @@ inline constexpr const char* kVmCardTypeWithoutCard =
     "You cannot assign an Vandrelux Type here without having an Vandrelux card installed in "
     "program 9902.";
 
+// A mailbox field of an answer table, named by its label ("Default Mailbox", "Entry 4 Mailbox"):
+// the text that is no number, and the number that names no mailbox, which either takes the
+// field back to its stored value or (an entry left) sets it to UND.
+std::string vmMailboxBadForm(std::string_view label);
+std::string vmMailboxNoMatch(std::string_view label, bool restored);
+
 // The names of the eight voice-mail ports from the shared name: its last "#" becomes the port
 // digit, unless that "#" is the name's first character (then every port gets the name as it is).
 std::string vmPortName(std::string_view name, int port);  // port 0..7 for 201..208

@@ -16,6 +16,17 @@ TEST(VmFieldChecks, PlainNumbersAreDigitsWithoutLeadingZero) {
   EXPECT_FALSE(VmFieldChecks::isUndOrPlainNumber("und"));
 }
 
+TEST(VmFieldChecks, MailboxMessagesNameTheField) {
+  EXPECT_EQ(vmMailboxBadForm("Entry 4 Mailbox"),
+            "The Data entered for Entry 4 Mailbox Number is invalid and will be set to UND");
+  EXPECT_EQ(
+      vmMailboxNoMatch("Entry 1 Mailbox", false),
+      "The extension entered for Entry 1 Mailbox is invalid.  This value will be set to UND.");
+  EXPECT_EQ(vmMailboxNoMatch("Default Mailbox", true),
+            "The extension entered for Default Mailbox is invalid.  This items original value will "
+            "be restored.");
+}
+
 TEST(VmFieldChecks, PortNamesReplaceTheLastHash) {
   struct Case {
     const char* name;

@@ -12,6 +12,8 @@
 #include "core/app/database.h"
 #include "core/app/destination_lookup.h"
 #include "core/app/enums.h"
+#include "core/app/vm_field_checks.h"
+#include "gui/framework/focus_check.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
@@ -106,11 +108,16 @@ void AnswerTablePage::CreateControls(QWidget* window) {
 bool AnswerTablePage::OnInitDialog() {
   AnswerEntriesPage::OnInitDialog();
   for (int m = 0; m < kMailboxes; ++m)
-    if (auto* edit = control<QLineEdit>(mailboxId(m)))
+    if (auto* edit = control<QLineEdit>(mailboxId(m))) {
       connect(edit, &QLineEdit::textEdited, this, [this] {
         SetModified(true);
         g_mailbox_modified.mailbox[MAILBOX_ROW_8007][column()] = 1;
       });
+      installFocusCheck(edit, [this, m] {
+        captureExtra();
+        return MailboxFieldCheck(m, MailboxPass::Field);
+      });
+    }
   return true;
 }
 
@@ -169,9 +176,105 @@ void AnswerTablePage::onUserEdit(int id) {
   setFieldValue(IDC_NEXT_TABLE, 0);
 }
 
-bool AnswerTablePage::checkPage() { return true; }
+QString AnswerTablePage::mailboxLabel(int m) {
+  if (m == 0) return QStringLiteral("Default Mailbox");
+  if (m == 1) return QStringLiteral("Override Mailbox");
+  return QStringLiteral("Entry %1 Mailbox").arg(m - 1);
+}
 
-void AnswerTablePage::storeExtra() {}
+// One routine for the field, the leave and the commit. The number test comes first: a text
+// that is no number becomes UND with its message (a leave stops there). A number that names no
+// mailbox is taken back to what the field stores; an entry's field left becomes UND instead.
+bool AnswerTablePage::MailboxFieldCheck(int m, MailboxPass pass) {
+  const auto i = static_cast<std::size_t>(m);
+  QString& text = m_mailbox[i];
+  m_code[i].clear();
+  const std::string label = mailboxLabel(m).toStdString();
+  const std::string typed = text.toStdString();
+  if (typed != kDestinationUnd && !VmFieldChecks::isPlainNumber(typed)) {
+    text = QStringLiteral("UND");
+    showMailboxes();
+    AfxMessageBox(QString::fromStdString(vmMailboxBadForm(label)));
+    if (pass == MailboxPass::Leave) {
+      if (QWidget* w = GetDlgItem(mailboxId(m))) w->setFocus();
+      return false;
+    }
+    if (pass == MailboxPass::Commit) m_code[i] = std::string(kDestinationUnd);
+    return true;
+  }
+  if (typed == kDestinationUnd) {
+    if (pass != MailboxPass::Field) m_code[i] = typed;
+    return true;
+  }
+  std::optional<int> found;
+  QString stored;
+  {
+    std::lock_guard lock(databaseMutex());
+    found = DestinationLookup::current().find(typed, kMailboxScope);
+    stored = showCode(g_vm_answer_schedule.text[mailboxField(m)][column()], kMailboxScope);
+  }
+  if (found) {
+    if (pass != MailboxPass::Field) m_code[i] = DestinationLookup::codeText(*found);
+    return true;
+  }
+  const bool toUnd = pass == MailboxPass::Field && m >= 2;
+  AfxMessageBox(QString::fromStdString(vmMailboxNoMatch(label, !toUnd)));
+  text = toUnd ? QStringLiteral("UND") : stored;
+  showMailboxes();
+  return true;
+}
+
+// Before anything is written: the mailboxes the user changed, in the order Override, Default,
+// entries 1 to 10. A leave stops at the first that is no number; a commit stores it as UND.
+bool AnswerTablePage::checkPage() {
+  constexpr int kOrder[kMailboxes] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  const MailboxPass pass = leaving() ? MailboxPass::Leave : MailboxPass::Commit;
+  for (int m : kOrder) {
+    const auto i = static_cast<std::size_t>(m);
+    if (m_mailbox[i] == m_loadedMailbox[i]) {
+      m_code[i].clear();
+      continue;
+    }
+    if (!MailboxFieldCheck(m, pass)) {
+      m_code.fill({});
+      return false;
+    }
+  }
+  // An entry whose type is outside the list keeps its day, time and date fields.
+  for (int e = 0; e < kAnswerEntries; ++e)
+    if (!EntryTypeRule::uses(fieldValue(answerEntryId(e, ENTRY_TYPE)), ENTRY_START_DAY))
+      for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) revertField(answerEntryId(e, c));
+  return true;
+}
+
+// Under the database lock, after the rows: the mailbox codes, then the marks of the fields
+// each entry's type does not use.
+void AnswerTablePage::storeExtra() {
+  auto& table = g_vm_answer_schedule;
+  bool changed = false;
+  const auto put = [&](auto& cell, const auto& value) {
+    if (cell == value) return;
+    cell = value;
+    changed = true;
+  };
+  for (int m = 0; m < kMailboxes; ++m) {
+    const auto i = static_cast<std::size_t>(m);
+    if (!m_code[i].empty()) put(table.text[mailboxField(m)][column()], m_code[i]);
+    m_code[i].clear();
+    m_loadedMailbox[i] = m_mailbox[i];
+  }
+  for (int e = 0; e < kAnswerEntries; ++e) {
+    const int type = fieldValue(answerEntryId(e, ENTRY_TYPE));
+    for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) {
+      const std::optional<bool> used = EntryTypeRule::uses(type, c);
+      if (!used) break;
+      const int value = *used ? fieldValue(answerEntryId(e, c)) : answerEntryMark(c);
+      put(table.value[answerEntryField(e, c)][column()], value);
+    }
+  }
+  // What was stored is to be sent, whoever cleared the flag since the first keystroke.
+  if (changed) g_mailbox_modified.mailbox[MAILBOX_ROW_8007][column()] = 1;
+}
 
 }  // namespace qx::gui
 

@@ -33,6 +33,9 @@ class AnswerTablePage : public AnswerEntriesPage {
   bool OnInitDialog() override;
   void readPageControls() override;
 
+  // The label that names mailbox m in its messages.
+  static QString mailboxLabel(int m);
+
  protected:
   void CreateControls(QWidget* window) override;
   void DoDataExchange(DataExchange& dx) override;
@@ -46,6 +49,10 @@ class AnswerTablePage : public AnswerEntriesPage {
  private:
   std::size_t column() const;
   void showMailboxes();
+  // The check of mailbox m as its field is left, the page left or committed; false when a
+  // leave is refused.
+  enum class MailboxPass : std::uint8_t { Field, Leave, Commit };
+  bool MailboxFieldCheck(int m, MailboxPass pass);
 
   int m_table;
   std::array<QString, kMailboxes> m_mailbox;

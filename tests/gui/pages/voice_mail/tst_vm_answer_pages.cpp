@@ -1,6 +1,7 @@
 // The answer table pages and the internal answering schedule pages: the entry type rule, Next
 // Table, loading (held edits, marks, codes, the voice-mail type), the schedule half of the
 // table, and end to end: a data file's and the simulated system's table 3 shown on Table 3.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -82,6 +83,31 @@ void pickType(PropertyPage& page, int entry, int type) {
   QVERIFY(combo != nullptr);
   combo->setCurrentIndex(type);
   emit combo->activated(type);
+}
+
+// File New, the built-in voice mail, entries 1 to 4 of table n of type Day of Week, the page
+// shown; in an active window the focus checks run.
+AnswerTablePage* showTable(PageSessionFixture& s, int n, int model = MODEL_QX2000,
+                           bool active = true) {
+  if (!s.fileNew(model)) return nullptr;
+  g_vm_type = VM_TYPE_BUILT_IN;
+  for (std::size_t e = 0; e < 4; ++e)
+    value(qx::core::kVmAnswerTypeField[e], vmAnswerColumn(n, 0)) = ENTRY_DAY_OF_WEEK;
+  auto* page = s.show<AnswerTablePage>(tablePlace(n));
+  if (!active) return page;
+  s.dlg().show();
+  if (!QTest::qWaitForWindowActive(&s.dlg())) return nullptr;
+  return page;
+}
+
+int entryMailbox(int e) { return answerEntryId(e, ENTRY_MAILBOX); }
+std::string& storedEntry(int n, int e) {
+  return text(qx::core::kVmAnswerMailboxField[e], vmAnswerColumn(n, 0));
+}
+
+void typeAndLeave(PageSessionFixture& s, int id, const QString& typed) {
+  s.type(id, typed);
+  QTest::keyClick(s.control(id), Qt::Key_Tab);
 }
 
 }  // namespace
@@ -351,6 +377,250 @@ class TestVmAnswerPages : public QObject {
         30000));
     QVERIFY(s.show(tablePlace(3)) != nullptr);
     checkDayOfWeekShown(s, 5);
+  }
+
+  // ---- Mailbox numbers --------------------------------------------------------------------
+
+  void aTextThatIsNoNumberBecomesUnd_data() {
+    QTest::addColumn<QString>("typed");
+    for (const char* t : {"", "007", "+5", " 5", "und", "-5"}) QTest::newRow(t) << QString(t);
+  }
+  void aTextThatIsNoNumberBecomesUnd() {
+    QFETCH(QString, typed);
+    PageSessionFixture s;
+    QVERIFY(showTable(s, 3) != nullptr);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    typeAndLeave(s, entryMailbox(3), typed);
+    QCOMPARE(ui.texts(), QStringList{"The Data entered for Entry 4 Mailbox Number is invalid and "
+                                     "will be set to UND"});
+    QCOMPARE(s.text(entryMailbox(3)), QString("UND"));
+  }
+
+  void aNumberNamingNothingIsCorrectedAsItIsLeft() {
+    PageSessionFixture s;
+    QVERIFY(showTable(s, 2) != nullptr);
+    storedEntry(2, 1) = "312";
+    text(qx::core::VM_ANSWER_DEFAULT_MAILBOX, vmAnswerColumn(2, 0)) = "200";
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    typeAndLeave(s, entryMailbox(0), "999");
+    QCOMPARE(ui.texts(), QStringList{"The extension entered for Entry 1 Mailbox is invalid.  This "
+                                     "value will be set to UND."});
+    QCOMPARE(s.text(entryMailbox(0)), QString("UND"));
+    typeAndLeave(s, AnswerTablePage::IDC_DEFAULT_MAILBOX, "999");
+    QCOMPARE(ui.texts().last(), QString("The extension entered for Default Mailbox is invalid.  "
+                                        "This items original value will be restored."));
+    QCOMPARE(s.text(AnswerTablePage::IDC_DEFAULT_MAILBOX), QString("500"));
+    // The commit puts the stored code's text back.
+    s.type(entryMailbox(1), "999");
+    QVERIFY(asProgrammingPage(s.page())->StoreToDatabase());
+    QCOMPARE(ui.texts().last(), QString("The extension entered for Entry 2 Mailbox is invalid.  "
+                                        "This items original value will be restored."));
+    QCOMPARE(storedEntry(2, 1), std::string("312"));
+    QCOMPARE(s.text(entryMailbox(1)), QString("700"));
+    QCOMPARE(storedEntry(2, 0), std::string("UND"));
+    QCOMPARE(ui.boxes().size(), 3);
+  }
+
+  // Stations first, then voice-mail ports, pilots, routing mailboxes.
+  void theNumberTakesTheFirstCode_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("station before pilot") << int(MODEL_QX2000) << "700"
+                                          << "4";
+    QTest::newRow("free 3 is a mailbox") << int(MODEL_QX2000) << "3"
+                                         << "347";
+    QTest::newRow("station 35 on a QX2000") << int(MODEL_QX2000) << "334"
+                                            << "34";
+    QTest::newRow("port 208") << int(MODEL_QX1000) << "507"
+                              << "207";
+    QTest::newRow("ring group 8") << int(MODEL_QX2000) << "607"
+                                  << "335";
+    QTest::newRow("UND") << int(MODEL_QX2000) << "UND"
+                         << "UND";
+  }
+  void theNumberTakesTheFirstCode() {
+    QFETCH(int, model);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    PageSessionFixture s;
+    QVERIFY(showTable(s, 1, model) != nullptr);
+    g_database.g_station_ext_number[4] = "700";  // also UCD/ACD group 1's pilot
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    typeAndLeave(s, entryMailbox(2), typed);
+    QCOMPARE(ui.boxes().size(), 0);
+    QVERIFY(asProgrammingPage(s.page())->StoreToDatabase());
+    QCOMPARE(storedEntry(1, 2), stored.toStdString());
+  }
+
+  void aQx1000HasNoStation35() {
+    PageSessionFixture s;
+    QVERIFY(showTable(s, 1, MODEL_QX1000) != nullptr);
+    g_database.g_station_ext_number[34] = "888";
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    typeAndLeave(s, entryMailbox(2), "888");
+    QCOMPARE(ui.texts(), QStringList{"The extension entered for Entry 3 Mailbox is invalid.  This "
+                                     "value will be set to UND."});
+  }
+
+  // A leave stops at the first text that is no number and writes nothing.
+  void aLeaveStopsAtTheFirstBadField() {
+    PageSessionFixture s;
+    auto* page = showTable(s, 3, MODEL_QX2000, false);
+    QVERIFY(page != nullptr);
+    const auto before = cells();
+    s.type(entryMailbox(3), "abc");
+    s.type(entryMailbox(1), "12x");
+    s.pick(answerEntryId(0, ENTRY_START_DAY), 4);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(!page->OnKillActive());
+    QCOMPARE(ui.texts(), QStringList{"The Data entered for Entry 2 Mailbox Number is invalid and "
+                                     "will be set to UND"});
+    QCOMPARE(cells(), before);
+    QCOMPARE(s.dlg().focusWidget() == s.control(entryMailbox(1)) ||
+                 QApplication::focusWidget() == s.control(entryMailbox(1)),
+             true);
+    QVERIFY(!page->OnKillActive());
+    QCOMPARE(ui.texts().last(), QString("The Data entered for Entry 4 Mailbox Number is invalid "
+                                        "and will be set to UND"));
+    QCOMPARE(cells(), before);
+    QVERIFY(page->OnKillActive());
+    QCOMPARE(ui.boxes().size(), 2);
+    QCOMPARE(storedEntry(3, 1), std::string("UND"));
+    QCOMPARE(storedEntry(3, 3), std::string("UND"));
+    QCOMPARE(value(qx::core::kVmAnswerStartDayField[0], vmAnswerColumn(3, 0)), 4);
+  }
+
+  void aCommitReportsEveryBadFieldAndStoresTheRest() {
+    PageSessionFixture s;
+    auto* page = showTable(s, 4, MODEL_QX2000, false);
+    QVERIFY(page != nullptr);
+    s.type(entryMailbox(2), "x");
+    s.type(AnswerTablePage::IDC_DEFAULT_MAILBOX, "");
+    s.type(AnswerTablePage::IDC_OVERRIDE_MAILBOX, "9999");
+    s.type(entryMailbox(0), "305");
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(ui.texts(),
+             (QStringList{"The extension entered for Override Mailbox is invalid.  This items "
+                          "original value will be restored.",
+                          "The Data entered for Default Mailbox Number is invalid and will be "
+                          "set to UND",
+                          "The Data entered for Entry 3 Mailbox Number is invalid and will be set "
+                          "to UND"}));
+    const int column = vmAnswerColumn(4, 0);
+    QCOMPARE(text(qx::core::VM_ANSWER_OVERRIDE_MAILBOX, column), std::string("UND"));
+    QCOMPARE(text(qx::core::VM_ANSWER_DEFAULT_MAILBOX, column), std::string("UND"));
+    QCOMPARE(storedEntry(4, 2), std::string("UND"));
+    QCOMPARE(storedEntry(4, 0), std::string("5"));
+    QCOMPARE(flagOf(column), 1);
+  }
+
+  // The marks go where the entry's type has no field; an unknown type keeps what is stored.
+  void theStoreMarksUnusedFields_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<int>>("stored");  // start day, end day, the four times, month, day
+    QTest::newRow("undefined") << int(ENTRY_UNDEFINED)
+                               << QList<int>{65535, 65535, 255, 255, 255, 255, 255, 255};
+    QTest::newRow("day of week") << int(ENTRY_DAY_OF_WEEK)
+                                 << QList<int>{2, 65535, 7, 8, 9, 10, 255, 255};
+    QTest::newRow("day range") << int(ENTRY_DAY_RANGE) << QList<int>{2, 3, 7, 8, 9, 10, 255, 255};
+    QTest::newRow("specific date")
+        << int(ENTRY_SPECIFIC_DATE) << QList<int>{65535, 65535, 7, 8, 9, 10, 4, 5};
+    QTest::newRow("unknown") << -1 << QList<int>{6, 6, 6, 6, 6, 6, 6, 6};
+  }
+  void theStoreMarksUnusedFields() {
+    QFETCH(int, type);
+    QFETCH(QList<int>, stored);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_vm_type = VM_TYPE_BUILT_IN;
+    const int column = vmAnswerColumn(6, 0);
+    const std::size_t e = 7;
+    for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) value(answerEntryField(7, c), column) = 6;
+    value(qx::core::kVmAnswerTypeField[e], column) = ENTRY_SPECIFIC_DATE;
+    auto* page = s.show<AnswerTablePage>(tablePlace(6));
+    QVERIFY(page != nullptr);
+    const QList<int> shown{2, 3, 7, 8, 9, 10, 4, 5};
+    for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) {
+      auto* combo = s.control<QComboBox>(answerEntryId(7, c));
+      combo->setEnabled(true);
+      s.pick(answerEntryId(7, c), shown[c - 1]);
+    }
+    if (type >= 0) {
+      s.pick(answerEntryId(7, ENTRY_TYPE), type);
+    } else {
+      value(qx::core::kVmAnswerTypeField[e], column) = -1;
+      page->OnSetActive();  // held edits: the type is reloaded, the picks stay
+      value(qx::core::kVmAnswerTypeField[e], column) = ENTRY_SPECIFIC_DATE;
+      s.control<QComboBox>(answerEntryId(7, ENTRY_TYPE))->setCurrentIndex(-1);
+      page->setFieldValue(answerEntryId(7, ENTRY_TYPE), -1);
+    }
+    QVERIFY(page->StoreToDatabase());
+    QList<int> got;
+    for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c)
+      got << value(answerEntryField(7, c), column);
+    QCOMPARE(got, stored);
+  }
+
+  // Each page writes its own table and nothing else.
+  void aPageWritesOnlyItsTable_data() {
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= 8; ++n) QTest::newRow(qPrintable(QString::number(n))) << n;
+  }
+  void aPageWritesOnlyItsTable() {
+    QFETCH(int, n);
+    PageSessionFixture s;
+    QVERIFY(showTable(s, n) != nullptr);
+    const auto before = cells();
+    s.type(entryMailbox(0), "7");
+    s.click(AnswerTablePage::IDC_SCHEDULE_OVERRIDE);
+    QVERIFY(asProgrammingPage(s.page())->StoreToDatabase());
+    for (int column = 0; column < 16; ++column) {
+      bool same = true;
+      for (std::size_t f = 0; f < 104; ++f)
+        same = same && before.value[f][static_cast<std::size_t>(column)] == value(f, column) &&
+               before.text[f][static_cast<std::size_t>(column)] == text(f, column);
+      QCOMPARE(same, column != vmAnswerColumn(n, 0));
+    }
+    QCOMPARE(storedEntry(n, 0), std::string("351"));
+  }
+
+  void aStationInEntryFourSurvivesSaveAndOpen() {
+    PageSessionFixture s;
+    QVERIFY(showTable(s, 3) != nullptr);
+    typeAndLeave(s, entryMailbox(3), "305");
+    QVERIFY(s.save());
+    QCOMPARE(storedEntry(3, 3), std::string("5"));
+    storedEntry(3, 3) = "UND";
+    QVERIFY(s.reopen());
+    QCOMPARE(s.text(entryMailbox(3)), QString("305"));
+    QCOMPARE(storedEntry(3, 3), std::string("5"));
+  }
+
+  void aStationInEntryFourReachesTheSystem() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000));
+    g_vm_type = VM_TYPE_BUILT_IN;
+    value(qx::core::kVmAnswerTypeField[3], vmAnswerColumn(3, 0)) = ENTRY_DAY_OF_WEEK;
+    QVERIFY(s.show(tablePlace(3)) != nullptr);
+    QVERIFY(s.control(entryMailbox(3))->isEnabled());
+    s.type(entryMailbox(3), "305");
+    s.pick(answerEntryId(3, ENTRY_START_DAY), 1);
+    QVERIFY(s.send());
+    const auto frames = s.writeFrames(8007);
+    // Item 7 (entry 4), 16 bytes: type Day of Week, mailbox code 5; in table 3's frame only.
+    const QByteArray entry4("\x07\x10\x00\x01\x00\x05", 6);
+    QList<int> carrying;
+    for (const auto& frame : frames)
+      if (PageSessionFixture::carries(frame.items, entry4)) carrying << frame.index;
+    QCOMPARE(carrying, QList<int>{3});
   }
 };
 
