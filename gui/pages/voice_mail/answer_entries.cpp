@@ -154,6 +154,14 @@ std::optional<bool> EntryTypeRule::uses(int type, int control) {
   return kUses[type][control];
 }
 
+QLineEdit* AnswerEntriesPage::makeCentredEdit(QWidget* parent, int id, int digits) {
+  auto* edit = makeControl<QLineEdit>(parent, id);
+  edit->setAlignment(Qt::AlignCenter);
+  edit->setMinimumWidth(std::max(edit->minimumSizeHint().width(),
+                                 edit->fontMetrics().horizontalAdvance(QString(digits, '0'))));
+  return edit;
+}
+
 QWidget* AnswerEntriesPage::makeEntryGrid(QWidget* parent, int firstEntry, bool numberEdits) {
   auto* box = new QWidget(parent);
   auto* grid = new QGridLayout(box);
@@ -171,13 +179,7 @@ QWidget* AnswerEntriesPage::makeEntryGrid(QWidget* parent, int firstEntry, bool 
   heading("End Time", 7, 3);
   heading("Date", 10, 3);
   heading("Mailbox", 13);
-  const auto numberEdit = [&](int id) {
-    auto* edit = makeControl<QLineEdit>(box, id);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setMinimumWidth(std::max(edit->minimumSizeHint().width(),
-                                   edit->fontMetrics().horizontalAdvance(QStringLiteral("0000"))));
-    return edit;
-  };
+  const auto numberEdit = [&](int id) { return makeCentredEdit(box, id, 4); };
   const auto choice = [&](int id) -> QWidget* {
     return numberEdits ? static_cast<QWidget*>(numberEdit(id))
                        : static_cast<QWidget*>(makeControl<QComboBox>(box, id));
@@ -197,11 +199,7 @@ QWidget* AnswerEntriesPage::makeEntryGrid(QWidget* parent, int firstEntry, bool 
     grid->addWidget(choice(kIds[e][ENTRY_MONTH]), row, 10);
     grid->addWidget(new QLabel(QStringLiteral("/"), box), row, 11);
     grid->addWidget(choice(kIds[e][ENTRY_DAY]), row, 12);
-    auto* mailbox = numberEdit(kIds[e][ENTRY_MAILBOX]);
-    mailbox->setMinimumWidth(
-        std::max(mailbox->minimumWidth(),
-                 mailbox->fontMetrics().horizontalAdvance(QStringLiteral("00000"))));
-    grid->addWidget(mailbox, row, 13);
+    grid->addWidget(makeCentredEdit(box, kIds[e][ENTRY_MAILBOX], 5), row, 13);
   }
   grid->setColumnStretch(14, 1);
   return box;

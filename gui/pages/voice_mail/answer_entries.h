@@ -3,6 +3,7 @@
 // share: one row per entry with its type, start and end day, start and end time, date and
 // mailbox, on the same control ids, and the type rule that enables the row's other nine
 // controls by the entry's type.
+#include <QLineEdit>
 #include <array>
 #include <optional>
 #include <vector>
@@ -67,6 +68,8 @@ class AnswerEntriesPage : public VoiceMailPage {
  protected:
   // The rows. grid (labelled from firstEntry): combo boxes for every choice, and number edits for
   // the times and the date where `numberEdits` (the schedule pages keep them as typed).
+  // An edit wide enough for `digits` digits, its text centred.
+  QLineEdit* makeCentredEdit(QWidget* parent, int id, int digits);
   QWidget* makeEntryGrid(QWidget* parent, int firstEntry, bool numberEdits);
   void applyTypeRule(int entry);
   void afterLoad() override;

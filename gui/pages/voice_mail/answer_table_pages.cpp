@@ -78,13 +78,7 @@ void AnswerTablePage::CreateControls(QWidget* window) {
   auto* inner = new QVBoxLayout(frame);
   auto* options = new QGroupBox(QStringLiteral("Options"), frame);
   auto* row = new QHBoxLayout(options);
-  const auto mailboxEdit = [&](int id) {
-    auto* edit = makeControl<QLineEdit>(options, id);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setMinimumWidth(std::max(edit->minimumSizeHint().width(),
-                                   edit->fontMetrics().horizontalAdvance(QStringLiteral("00000"))));
-    return edit;
-  };
+  const auto mailboxEdit = [&](int id) { return makeCentredEdit(options, id, 5); };
   row->addWidget(new QLabel(QStringLiteral("Default Mailbox"), options));
   row->addWidget(mailboxEdit(IDC_DEFAULT_MAILBOX));
   row->addSpacing(12);

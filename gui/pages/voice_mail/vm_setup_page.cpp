@@ -363,68 +363,37 @@ void VMailSystemSetupPPage::copyOperator() {
   copyToPorts(g_station_operator, code, STATION_ROW_1802);
 }
 
-// The master extension for the store: UND, or the pilot of the ACD/UCD group it names.
-bool VMailSystemSetupPPage::enterMaster() {
-  m_masterCode.clear();
-  if (!m_setupEdited || m_master == m_loadedMaster) return true;
-  const std::string typed = m_master.toStdString();
+// An extension field for the store: UND, or the code of the first destination in `scope`
+// that has the number. A text that is no number becomes UND (a leave stops there); a number
+// that names nothing shows the stored value again, which stays.
+bool VMailSystemSetupPPage::enterExtension(const ExtensionField& f) {
+  f.code.clear();
+  if (f.text == f.loaded) return true;
+  const std::string typed = f.text.toStdString();
   if (typed != kDestinationUnd && !VmFieldChecks::isPlainNumber(typed)) {
-    m_master = und();
+    f.text = und();
     showOwn();
-    AfxMessageBox(QString::fromLatin1(kVmMasterBadForm));
+    AfxMessageBox(QString::fromLatin1(f.badForm));
     if (leaving()) {
-      if (QWidget* w = GetDlgItem(IDC_MASTER)) w->setFocus();
+      if (QWidget* w = GetDlgItem(f.id)) w->setFocus();
       return false;
     }
   }
-  if (m_master == und()) {
-    m_masterCode = std::string(kDestinationUnd);
+  if (f.text == und()) {
+    f.code = std::string(kDestinationUnd);
     return true;
   }
   std::optional<int> found;
   {
     std::lock_guard lock(databaseMutex());
-    found = DestinationLookup::current().find(m_master.toStdString(), DEST_SCOPE_ACD);
+    found = DestinationLookup::current().find(f.text.toStdString(), f.scope);
   }
   if (found) {
-    m_masterCode = DestinationLookup::codeText(*found);
+    f.code = DestinationLookup::codeText(*found);
     return true;
   }
-  AfxMessageBox(QString::fromLatin1(kVmMasterNoMatch));
-  m_master = m_loadedMaster;
-  showOwn();
-  return true;
-}
-
-// The operator for the store: UND, or the index of the first station port with that number.
-bool VMailSystemSetupPPage::enterOperator() {
-  m_operatorCode.clear();
-  if (m_operator == m_loadedOperator) return true;
-  const std::string typed = m_operator.toStdString();
-  if (typed != kDestinationUnd && !VmFieldChecks::isPlainNumber(typed)) {
-    m_operator = und();
-    showOwn();
-    AfxMessageBox(QString::fromLatin1(kVmOperatorBadForm));
-    if (leaving()) {
-      if (QWidget* w = GetDlgItem(IDC_OPERATOR)) w->setFocus();
-      return false;
-    }
-  }
-  if (m_operator == und()) {
-    m_operatorCode = std::string(kDestinationUnd);
-    return true;
-  }
-  std::optional<int> found;
-  {
-    std::lock_guard lock(databaseMutex());
-    found = DestinationLookup::current().find(m_operator.toStdString(), DEST_SCOPE_PORTS);
-  }
-  if (found) {
-    m_operatorCode = DestinationLookup::codeText(*found);
-    return true;
-  }
-  AfxMessageBox(QString::fromLatin1(kVmOperatorNoMatch));
-  m_operator = m_loadedOperator;
+  AfxMessageBox(QString::fromLatin1(f.noMatch));
+  f.text = f.loaded;
   showOwn();
   return true;
 }
@@ -432,7 +401,13 @@ bool VMailSystemSetupPPage::enterOperator() {
 // Both extensions are checked before anything is written; a leave refused by either stores
 // nothing. The type is written with program 8001 only.
 bool VMailSystemSetupPPage::checkPage() {
-  if (!enterMaster() || !enterOperator()) {
+  // The master extension goes with program 8001 only.
+  m_masterCode.clear();
+  const bool master =
+      !m_setupEdited || enterExtension({IDC_MASTER, m_master, m_loadedMaster, m_masterCode,
+                                        DEST_SCOPE_ACD, kVmMasterBadForm, kVmMasterNoMatch});
+  if (!master || !enterExtension({IDC_OPERATOR, m_operator, m_loadedOperator, m_operatorCode,
+                                  DEST_SCOPE_PORTS, kVmOperatorBadForm, kVmOperatorNoMatch})) {
     m_masterCode.clear();
     m_operatorCode.clear();
     return false;

@@ -52,8 +52,16 @@ class VMailSystemSetupPPage : public VoiceMailPage {
   void copyCheck(int id);
   void copyName();
   void copyOperator();
-  bool enterMaster();
-  bool enterOperator();
+  struct ExtensionField {
+    int id;
+    QString& text;
+    const QString& loaded;
+    std::string& code;
+    unsigned scope;
+    const char* badForm;
+    const char* noMatch;
+  };
+  bool enterExtension(const ExtensionField& f);
   void showOwn();
 
   QString m_master;
