@@ -1,0 +1,33 @@
+#include "core/app/vm_field_checks.h"
+
+#include "core/app/extension_numbers.h"
+
+namespace qx::core {
+
+bool VmFieldChecks::isPlainNumber(std::string_view text) {
+  return text != kExtensionUnd && isValidExtensionNumber(text);
+}
+
+bool VmFieldChecks::isUndOrPlainNumber(std::string_view text) {
+  return isValidExtensionNumber(text);
+}
+
+std::string vmMailboxBadForm(std::string_view label) {
+  return "The Data entered for " + std::string(label) + " Number is invalid and will be set to UND";
+}
+
+std::string vmMailboxNoMatch(std::string_view label, bool restored) {
+  return "The extension entered for " + std::string(label) + " is invalid.  " +
+         (restored ? "This items original value will be restored."
+                   : "This value will be set to UND.");
+}
+
+std::string vmPortName(std::string_view name, int port) {
+  std::string out(name);
+  const std::size_t at = out.rfind('#');
+  if (at == std::string::npos || at == 0) return out;
+  out[at] = static_cast<char>('1' + port);
+  return out;
+}
+
+}  // namespace qx::core

@@ -1,0 +1,283 @@
+#include "gui/pages/voice_mail/answer_table_pages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <mutex>
+
+#include "core/app/database.h"
+#include "core/app/destination_lookup.h"
+#include "core/app/enums.h"
+#include "core/app/vm_field_checks.h"
+#include "gui/framework/focus_check.h"
+#include "gui/framework/page_registry.h"
+#include "gui/framework/ui_seam.h"
+
+namespace qx::gui {
+namespace {
+
+using namespace qx::core;
+
+constexpr unsigned kMailboxScope = DEST_SCOPE_WITH_MAILBOXES;
+constexpr const char* kNextTables[] = {"None", "1", "2", "3", "4", "5", "6", "7", "8"};
+constexpr const char* kOwnNextTable = "The Next Schedule value cannot be the current schedule!";
+
+std::vector<PageField> rowsOf(int table) {
+  const auto column = static_cast<std::size_t>(vmAnswerColumn(table, 0));
+  const FlagCell flag = QX_FLAG_CELL(
+      f.g_mailbox_modified.mailbox[MAILBOX_ROW_8007][static_cast<std::size_t>(c.param)]);
+  std::vector<PageField> rows{
+      checkField(AnswerTablePage::IDC_SCHEDULE_OVERRIDE,
+                 QX_INT_CELL(db.g_vm_answer_schedule.value[VM_ANSWER_SCHEDULE_OVERRIDE]
+                                                          [static_cast<std::size_t>(c.param)]))
+          .withParam(static_cast<int>(column))
+          .raises(flag),
+      comboField(AnswerTablePage::IDC_NEXT_TABLE,
+                 QX_INT_CELL(db.g_vm_answer_schedule
+                                 .value[VM_ANSWER_NEXT_TABLE][static_cast<std::size_t>(c.param)]))
+          .items(kNextTables)
+          .withParam(static_cast<int>(column))
+          .raises(flag),
+  };
+  for (PageField& row : answerEntryRows(column, EntryForm::AnswerTable)) rows.push_back(row);
+  return rows;
+}
+
+// The field of mailbox m (0 Default, 1 Override, 2 + e entry e + 1).
+std::size_t mailboxField(int m) {
+  if (m == 0) return VM_ANSWER_DEFAULT_MAILBOX;
+  if (m == 1) return VM_ANSWER_OVERRIDE_MAILBOX;
+  return kVmAnswerMailboxField[static_cast<std::size_t>(m - 2)];
+}
+
+}  // namespace
+
+int AnswerTablePage::mailboxId(int m) {
+  if (m == 0) return IDC_DEFAULT_MAILBOX;
+  if (m == 1) return IDC_OVERRIDE_MAILBOX;
+  return answerEntryId(m - 2, ENTRY_MAILBOX);
+}
+
+AnswerTablePage::AnswerTablePage(int table, int dialogId)
+    : AnswerEntriesPage(dialogId, QStringLiteral("Table %1").arg(table), rowsOf(table),
+                        {{RECEIVED_8001 + 6}, RECEIVE_STAGE_8007}, VmGate::BuiltIn),
+      m_table(table) {}
+
+std::size_t AnswerTablePage::column() const {
+  return static_cast<std::size_t>(vmAnswerColumn(m_table, 0));
+}
+
+void AnswerTablePage::CreateControls(QWidget* window) {
+  auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(4, 4, 4, 4);
+  auto* frame = new QGroupBox(QStringLiteral("Answer Table (8007)"), window);
+  auto* inner = new QVBoxLayout(frame);
+  auto* options = new QGroupBox(QStringLiteral("Options"), frame);
+  auto* row = new QHBoxLayout(options);
+  const auto mailboxEdit = [&](int id) { return makeCentredEdit(options, id, 5); };
+  row->addWidget(new QLabel(QStringLiteral("Default Mailbox"), options));
+  row->addWidget(mailboxEdit(IDC_DEFAULT_MAILBOX));
+  row->addSpacing(12);
+  row->addWidget(new QLabel(QStringLiteral("Override Mailbox"), options));
+  row->addWidget(mailboxEdit(IDC_OVERRIDE_MAILBOX));
+  row->addSpacing(12);
+  row->addWidget(
+      makeControl<QCheckBox>(options, IDC_SCHEDULE_OVERRIDE, QStringLiteral("Schedule Override")));
+  row->addStretch();
+  row->addWidget(new QLabel(QStringLiteral("Next Table"), options));
+  row->addWidget(makeControl<QComboBox>(options, IDC_NEXT_TABLE));
+  inner->addWidget(options);
+  auto* entries = new QGroupBox(frame);
+  auto* entriesLayout = new QVBoxLayout(entries);
+  entriesLayout->addWidget(makeEntryGrid(entries, 1, false));
+  inner->addWidget(entries);
+  outer->addWidget(frame);
+  outer->addStretch();
+}
+
+bool AnswerTablePage::OnInitDialog() {
+  AnswerEntriesPage::OnInitDialog();
+  for (int m = 0; m < kMailboxes; ++m)
+    if (auto* edit = control<QLineEdit>(mailboxId(m))) {
+      connect(edit, &QLineEdit::textEdited, this, [this] {
+        SetModified(true);
+        g_mailbox_modified.mailbox[MAILBOX_ROW_8007][column()] = 1;
+      });
+      installFocusCheck(edit, [this, m] {
+        captureExtra();
+        return MailboxFieldCheck(m, MailboxPass::Field);
+      });
+    }
+  return true;
+}
+
+std::vector<int> AnswerTablePage::gateControls() const {
+  std::vector<int> ids;
+  for (int m = 0; m < kMailboxes; ++m) ids.push_back(mailboxId(m));
+  return ids;
+}
+
+void AnswerTablePage::DoDataExchange(DataExchange& dx) {
+  FieldPage::DoDataExchange(dx);
+  for (int m = 0; m < kMailboxes; ++m)
+    DDX_Text(dx, mailboxId(m), m_mailbox[static_cast<std::size_t>(m)]);
+}
+
+void AnswerTablePage::readPageControls() {
+  FieldPage::readPageControls();
+  if (hasWindow() && isModified()) captureExtra();
+}
+
+void AnswerTablePage::captureExtra() {
+  for (int m = 0; m < kMailboxes; ++m)
+    if (auto* e = control<QLineEdit>(mailboxId(m)))
+      m_mailbox[static_cast<std::size_t>(m)] = e->text();
+}
+
+void AnswerTablePage::showMailboxes() {
+  for (int m = 0; m < kMailboxes; ++m)
+    if (auto* e = control<QLineEdit>(mailboxId(m)))
+      e->setText(m_mailbox[static_cast<std::size_t>(m)]);
+}
+
+// Under the database lock, after the rows: the mailboxes as numbers, the marks as first items.
+void AnswerTablePage::loadExtra(bool keepEdits) {
+  const auto& table = g_database.g_vm_answer_schedule;
+  for (int m = 0; m < kMailboxes; ++m) {
+    const auto i = static_cast<std::size_t>(m);
+    const QString shown = showCode(table.text[mailboxField(m)][column()], kMailboxScope);
+    if (!keepEdits || m_mailbox[i] == m_loadedMailbox[i]) m_mailbox[i] = shown;
+    m_loadedMailbox[i] = shown;
+  }
+  for (int e = 0; e < kAnswerEntries; ++e)
+    for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) {
+      const int id = answerEntryId(e, c);
+      if (fieldValue(id) == answerEntryMark(c)) setFieldValue(id, 0);
+    }
+}
+
+void AnswerTablePage::onUserEdit(int id) {
+  AnswerEntriesPage::onUserEdit(id);
+  if (id != IDC_NEXT_TABLE) return;
+  auto* combo = control<QComboBox>(IDC_NEXT_TABLE);
+  if (combo == nullptr || combo->currentIndex() != m_table) return;
+  AfxMessageBox(QString::fromLatin1(kOwnNextTable));
+  combo->setCurrentIndex(0);
+  setFieldValue(IDC_NEXT_TABLE, 0);
+}
+
+QString AnswerTablePage::mailboxLabel(int m) {
+  if (m == 0) return QStringLiteral("Default Mailbox");
+  if (m == 1) return QStringLiteral("Override Mailbox");
+  return QStringLiteral("Entry %1 Mailbox").arg(m - 1);
+}
+
+// One routine for the field, the leave and the commit. The number test comes first: a text
+// that is no number becomes UND with its message (a leave stops there). A number that names no
+// mailbox is taken back to what the field stores; an entry's field left becomes UND instead.
+bool AnswerTablePage::MailboxFieldCheck(int m, MailboxPass pass) {
+  const auto i = static_cast<std::size_t>(m);
+  QString& text = m_mailbox[i];
+  m_code[i].clear();
+  const std::string label = mailboxLabel(m).toStdString();
+  const std::string typed = text.toStdString();
+  if (typed != kDestinationUnd && !VmFieldChecks::isPlainNumber(typed)) {
+    text = QStringLiteral("UND");
+    showMailboxes();
+    AfxMessageBox(QString::fromStdString(vmMailboxBadForm(label)));
+    if (pass == MailboxPass::Leave) {
+      if (QWidget* w = GetDlgItem(mailboxId(m))) w->setFocus();
+      return false;
+    }
+    if (pass == MailboxPass::Commit) m_code[i] = std::string(kDestinationUnd);
+    return true;
+  }
+  if (typed == kDestinationUnd) {
+    if (pass != MailboxPass::Field) m_code[i] = typed;
+    return true;
+  }
+  std::optional<int> found;
+  QString stored;
+  {
+    std::lock_guard lock(databaseMutex());
+    found = DestinationLookup::current().find(typed, kMailboxScope);
+    stored = showCode(g_vm_answer_schedule.text[mailboxField(m)][column()], kMailboxScope);
+  }
+  if (found) {
+    if (pass != MailboxPass::Field) m_code[i] = DestinationLookup::codeText(*found);
+    return true;
+  }
+  const bool toUnd = pass == MailboxPass::Field && m >= 2;
+  AfxMessageBox(QString::fromStdString(vmMailboxNoMatch(label, !toUnd)));
+  text = toUnd ? QStringLiteral("UND") : stored;
+  showMailboxes();
+  return true;
+}
+
+// Before anything is written: the mailboxes the user changed, in the order Override, Default,
+// entries 1 to 10. A leave stops at the first that is no number; a commit stores it as UND.
+bool AnswerTablePage::checkPage() {
+  constexpr int kOrder[kMailboxes] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  const MailboxPass pass = leaving() ? MailboxPass::Leave : MailboxPass::Commit;
+  for (int m : kOrder) {
+    const auto i = static_cast<std::size_t>(m);
+    if (m_mailbox[i] == m_loadedMailbox[i]) {
+      m_code[i].clear();
+      continue;
+    }
+    if (!MailboxFieldCheck(m, pass)) {
+      m_code.fill({});
+      return false;
+    }
+  }
+  // An entry whose type is outside the list keeps its day, time and date fields.
+  for (int e = 0; e < kAnswerEntries; ++e)
+    if (!EntryTypeRule::uses(fieldValue(answerEntryId(e, ENTRY_TYPE)), ENTRY_START_DAY))
+      for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) revertField(answerEntryId(e, c));
+  return true;
+}
+
+// Under the database lock, after the rows: the mailbox codes, then the marks of the fields
+// each entry's type does not use.
+void AnswerTablePage::storeExtra() {
+  auto& table = g_vm_answer_schedule;
+  bool changed = false;
+  const auto put = [&](auto& cell, const auto& value) {
+    if (cell == value) return;
+    cell = value;
+    changed = true;
+  };
+  for (int m = 0; m < kMailboxes; ++m) {
+    const auto i = static_cast<std::size_t>(m);
+    if (!m_code[i].empty()) put(table.text[mailboxField(m)][column()], m_code[i]);
+    m_code[i].clear();
+    m_loadedMailbox[i] = m_mailbox[i];
+  }
+  for (int e = 0; e < kAnswerEntries; ++e) {
+    const int type = fieldValue(answerEntryId(e, ENTRY_TYPE));
+    for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) {
+      const std::optional<bool> used = EntryTypeRule::uses(type, c);
+      if (!used) break;
+      const int value = *used ? fieldValue(answerEntryId(e, c)) : answerEntryMark(c);
+      put(table.value[answerEntryField(e, c)][column()], value);
+    }
+  }
+  // What was stored is to be sent, whoever cleared the flag since the first keystroke.
+  if (changed) g_mailbox_modified.mailbox[MAILBOX_ROW_8007][column()] = 1;
+}
+
+}  // namespace qx::gui
+
+using namespace qx::gui;
+QX_REGISTER_PAGE(VoiceMailAnsSched1PPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched2PPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched3PPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched4PPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched5PPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched6PPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched7PPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched8PPage);

@@ -1,0 +1,40 @@
+#include "gui/pages/voice_mail/internal_schedule_pages.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include "core/app/database.h"
+#include "gui/framework/page_registry.h"
+
+namespace qx::gui {
+
+InternalSchedulePage::InternalSchedulePage(int schedule, int dialogId)
+    : AnswerEntriesPage(
+          dialogId, QStringLiteral("Sch%1a").arg(schedule),
+          answerEntryRows(static_cast<std::size_t>(qx::core::vmAnswerColumn(schedule, 1)),
+                          EntryForm::Schedule),
+          {{}, qx::core::RECEIVE_STAGE_8007}, VmGate::AnyType),
+      m_schedule(schedule) {}
+
+void InternalSchedulePage::CreateControls(QWidget* window) {
+  auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(4, 4, 4, 4);
+  auto* frame =
+      new QGroupBox(QStringLiteral("Internal Voice Mail Answering Schedule (8004)"), window);
+  auto* inner = new QVBoxLayout(frame);
+  inner->addWidget(makeEntryGrid(frame, 11, true));
+  outer->addWidget(frame);
+  outer->addStretch();
+}
+
+}  // namespace qx::gui
+
+using namespace qx::gui;
+QX_REGISTER_PAGE(VoiceMailAnsSched1aPPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched2aPPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched3aPPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched4aPPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched5aPPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched6bPPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched7aPPage);
+QX_REGISTER_PAGE(VoiceMailAnsSched8aPPage);
