@@ -1,0 +1,463 @@
+#include "gui/pages/voice_mail/vm_setup_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <mutex>
+
+#include "core/app/database.h"
+#include "core/app/destination_lookup.h"
+#include "core/app/enums.h"
+#include "core/app/vm_field_checks.h"
+#include "gui/framework/focus_check.h"
+#include "gui/framework/page_registry.h"
+#include "gui/framework/ui_seam.h"
+#include "gui/pages/common/table_text.h"
+
+namespace qx::gui {
+namespace {
+
+using namespace qx::core;
+using Page = VMailSystemSetupPPage;
+
+constexpr const char* kTypes[] = {"None", "External", "Pellatone", "Vandrelux"};
+constexpr const char* kClasses[] = {"1", "2",  "3",  "4",  "5",  "6",  "7", "8",
+                                    "9", "10", "11", "12", "13", "14", "15"};
+constexpr const char* kLevels[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
+constexpr const char* kDial9Groups[] = {"90", "91", "92", "93", "94", "95", "96", "97", "98"};
+// "Group 90" to "Group 98"; the ids do not follow the groups.
+constexpr int kGroupChecks[] = {5527, 5528, 5529, 5533, 5534, 5535, 5530, 5531, 5532};
+int groupCheckId(int k) { return kGroupChecks[k]; }
+
+constexpr int kExtensionChars = 3;
+constexpr std::size_t kFirstPort = VOICE_MAIL_PORT_FIRST;
+constexpr std::size_t kPorts = 8;
+
+#define QX_PORT_ROW raises(QX_FLAG_CELL(f.g_vm_port_options_modified))
+
+const PageField kFields[] = {
+    comboField(Page::IDC_TYPE, QX_INT_CELL(db.g_vm_type))
+        .items(kTypes)
+        .raises(QX_FLAG_CELL(f.g_vm_setup_modified)),
+    editField(Page::IDC_NAME, QX_TEXT_CELL(db.g_vm_port_options.name)).maxLength(15).QX_PORT_ROW,
+    comboField(Page::IDC_DAY, QX_INT_CELL(db.g_vm_port_options.toll_level_day))
+        .items(kLevels)
+        .QX_PORT_ROW,
+    comboField(Page::IDC_COS, QX_INT_CELL(db.g_vm_port_options.cos)).items(kClasses).QX_PORT_ROW,
+    comboField(Page::IDC_NIGHT, QX_INT_CELL(db.g_vm_port_options.toll_level_night))
+        .items(kLevels)
+        .QX_PORT_ROW,
+    comboField(Page::IDC_DIAL9, QX_INT_CELL(db.g_vm_port_options.dial9_group))
+        .items(kDial9Groups)
+        .QX_PORT_ROW,
+    // Hidden: it carries its value through the page.
+    checkField(Page::IDC_RETAIN, QX_INT_CELL(db.g_vm_port_options.retain_trunk_volume)).QX_PORT_ROW,
+    checkField(0, QX_INT_CELL(db.g_vm_port_options.trunk_group_access[c.element]))
+        .repeat(static_cast<int>(TRUNK_GROUP_COUNT))
+        .ids(groupCheckId)
+        .QX_PORT_ROW,
+};
+
+#undef QX_PORT_ROW
+
+bool cardInstalled(const SystemDatabase& db) {
+  for (int card : db.g_slot_station_card_type)
+    if (card == STATION_CARD_VANDRELUX_4_PORT || card == STATION_CARD_VANDRELUX_8_PORT) return true;
+  return false;
+}
+
+QString und() { return QStringLiteral("UND"); }
+
+// Writes `value` into the entry of each voice-mail port and marks the ports whose entry changed.
+template <class Entries, class T>
+void copyToPorts(Entries& entries, const T& value, StationModifiedRow row) {
+  for (std::size_t p = kFirstPort; p < kFirstPort + kPorts; ++p) {
+    if (entries[p] == value) continue;
+    entries[p] = value;
+    g_station_modified.set(row, static_cast<long long>(p), 1);
+  }
+}
+
+}  // namespace
+
+int VMailSystemSetupPPage::trunkGroupId(int k) { return kGroupChecks[k]; }
+
+VMailSystemSetupPPage::VMailSystemSetupPPage()
+    : VoiceMailPage(IDD, QStringLiteral("Setup"), kFields,
+                    {{RECEIVED_8001, RECEIVED_8001 + 1}, RECEIVE_STAGE_VOICE_MAIL},
+                    VmGate::AnyType) {}
+
+void VMailSystemSetupPPage::CreateControls(QWidget* window) {
+  auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(4, 4, 4, 4);
+  auto labelled = [](QGridLayout* grid, QWidget* parent, const char* text, QWidget* control,
+                     int column) {
+    grid->addWidget(new QLabel(QString::fromLatin1(text), parent), 0, column);
+    grid->addWidget(control, 1, column);
+  };
+  auto narrowEdit = [](QWidget* parent, int id, int chars) {
+    auto* edit = makeControl<QLineEdit>(parent, id);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setMinimumWidth(std::max(edit->minimumSizeHint().width(),
+                                   edit->fontMetrics().horizontalAdvance(QString(chars, '0'))));
+    return edit;
+  };
+
+  auto* setup = new QGroupBox(QStringLiteral("Voice Mail Setup (8001)"), window);
+  auto* setupGrid = new QGridLayout(setup);
+  labelled(setupGrid, setup, "Type", makeControl<QComboBox>(setup, IDC_TYPE), 0);
+  labelled(setupGrid, setup, "Master Extension", narrowEdit(setup, IDC_MASTER, 6), 1);
+  setupGrid->setColumnStretch(2, 1);
+  outer->addWidget(setup);
+
+  auto* options = new QGroupBox(QStringLiteral("Voice Mail Options (8002)"), window);
+  auto* optionsLayout = new QVBoxLayout(options);
+  auto* row = new QGridLayout;
+  labelled(row, options, "Name", narrowEdit(options, IDC_NAME, 16), 0);
+  labelled(row, options, "Class of Service", makeControl<QComboBox>(options, IDC_COS), 1);
+  labelled(row, options, "Operator", narrowEdit(options, IDC_OPERATOR, 6), 2);
+  labelled(row, options, "Dial 9 Group", makeControl<QComboBox>(options, IDC_DIAL9), 3);
+  row->setColumnStretch(4, 1);
+  optionsLayout->addLayout(row);
+  if (auto* name = findControl<QLineEdit>(options, IDC_NAME)) name->setAlignment(Qt::AlignLeft);
+
+  auto* toll = new QGroupBox(QStringLiteral("Toll Restriction Level"), options);
+  auto* tollGrid = new QGridLayout(toll);
+  labelled(tollGrid, toll, "Day", makeControl<QComboBox>(toll, IDC_DAY), 0);
+  labelled(tollGrid, toll, "Night", makeControl<QComboBox>(toll, IDC_NIGHT), 1);
+  tollGrid->setColumnStretch(2, 1);
+  optionsLayout->addWidget(toll);
+
+  auto* access = new QGroupBox(QStringLiteral("Trunk Group Access"), options);
+  auto* accessRow = new QHBoxLayout(access);
+  for (int k = 0; k < static_cast<int>(TRUNK_GROUP_COUNT); ++k)
+    accessRow->addWidget(
+        makeControl<QCheckBox>(access, kGroupChecks[k], QStringLiteral("Group %1").arg(90 + k)));
+  accessRow->addStretch();
+  optionsLayout->addWidget(access);
+  outer->addWidget(options);
+
+  auto* retain = makeControl<QCheckBox>(window, IDC_RETAIN, QStringLiteral("Retain Trunk Volume"));
+  retain->setVisible(false);
+  outer->addStretch();
+}
+
+bool VMailSystemSetupPPage::OnInitDialog() {
+  VoiceMailPage::OnInitDialog();
+  if (auto* master = control<QLineEdit>(IDC_MASTER))
+    connect(master, &QLineEdit::textEdited, this, [this] {
+      SetModified(true);
+      m_setupEdited = true;
+      g_vm_setup_modified = 1;
+    });
+  if (auto* op = control<QLineEdit>(IDC_OPERATOR)) {
+    connect(op, &QLineEdit::textEdited, this, [this] {
+      SetModified(true);
+      g_vm_port_options_modified = 1;
+    });
+    installFocusCheck(op, [this] {
+      copyOperator();
+      return true;
+    });
+  }
+  if (auto* name = control<QLineEdit>(IDC_NAME))
+    installFocusCheck(name, [this] {
+      copyName();
+      return true;
+    });
+  for (int id : {IDC_COS, IDC_DAY, IDC_NIGHT, IDC_DIAL9})
+    if (auto* combo = control<QComboBox>(id))
+      installFocusCheck(combo, [this, id] {
+        copyCombo(id);
+        return true;
+      });
+  return true;
+}
+
+std::vector<int> VMailSystemSetupPPage::gateControls() const { return {IDC_MASTER, IDC_OPERATOR}; }
+
+void VMailSystemSetupPPage::DoDataExchange(DataExchange& dx) {
+  FieldPage::DoDataExchange(dx);
+  DDX_Text(dx, IDC_MASTER, m_master);
+  if (!dx.m_bSaveAndValidate) DDV_MaxChars(dx, m_master, kExtensionChars);
+  DDX_Text(dx, IDC_OPERATOR, m_operator);
+  if (!dx.m_bSaveAndValidate) DDV_MaxChars(dx, m_operator, kExtensionChars);
+}
+
+void VMailSystemSetupPPage::readPageControls() {
+  FieldPage::readPageControls();
+  if (hasWindow() && isModified()) captureExtra();
+}
+
+void VMailSystemSetupPPage::captureExtra() {
+  if (auto* e = control<QLineEdit>(IDC_MASTER)) m_master = e->text();
+  if (auto* e = control<QLineEdit>(IDC_OPERATOR)) m_operator = e->text();
+}
+
+void VMailSystemSetupPPage::showOwn() {
+  if (auto* e = control<QLineEdit>(IDC_MASTER)) e->setText(m_master);
+  if (auto* e = control<QLineEdit>(IDC_OPERATOR)) e->setText(m_operator);
+}
+
+// Under the database lock, after the rows: the two codes as extensions, then the card rule.
+void VMailSystemSetupPPage::loadExtra(bool keepEdits) {
+  const QString master = showCode(g_vm_master_extension, DEST_SCOPE_ACD);
+  const QString op = showCode(g_vm_port_options.operator_extension, DEST_SCOPE_PORTS);
+  const bool masterEdited = keepEdits && m_master != m_loadedMaster;
+  if (!masterEdited) m_master = master;
+  if (!keepEdits || m_operator == m_loadedOperator) m_operator = op;
+  m_loadedMaster = master;
+  m_loadedOperator = op;
+  if (!keepEdits) m_setupEdited = false;
+
+  if (cardInstalled(g_database)) {
+    setFieldValue(IDC_TYPE, VM_TYPE_CARD);
+    const bool pilot =
+        DestinationLookup::current().storedCode(g_vm_master_extension, DEST_SCOPE_ACD) &&
+        isDecimalForm(g_vm_master_extension);
+    if (!masterEdited && !pilot) m_master = tableTextToScreen(g_acd_master_ext[0]);
+  } else if (fieldValue(IDC_TYPE) == VM_TYPE_CARD) {
+    setFieldValue(IDC_TYPE, VM_TYPE_NONE);
+    if (!masterEdited) m_master = und();
+  }
+}
+
+// The card decides the type: the combo is not for the user then.
+void VMailSystemSetupPPage::afterGate() {
+  bool card = false;
+  {
+    std::lock_guard lock(databaseMutex());
+    card = cardInstalled(g_database);
+  }
+  if (auto* combo = control<QComboBox>(IDC_TYPE); combo != nullptr && card)
+    combo->setEnabled(false);
+}
+
+// Type chosen: the master extension follows, and Vandrelux needs its card.
+void VMailSystemSetupPPage::chooseType() {
+  auto* combo = control<QComboBox>(IDC_TYPE);
+  if (combo == nullptr) return;
+  captureExtra();
+  m_setupEdited = true;
+  int type = combo->currentIndex();
+  QString first;
+  bool card = false;
+  {
+    std::lock_guard lock(databaseMutex());
+    first = tableTextToScreen(g_acd_master_ext[0]);
+    card = cardInstalled(g_database);
+  }
+  m_master = type != VM_TYPE_NONE ? first : und();
+  const bool refused = type == VM_TYPE_CARD && !card;
+  if (type == VM_TYPE_CARD && card) combo->setEnabled(false);
+  if (refused) {
+    type = VM_TYPE_NONE;
+    m_master = und();
+    combo->setCurrentIndex(type);
+  }
+  setFieldValue(IDC_TYPE, type);
+  showOwn();
+  if (refused) AfxMessageBox(QString::fromLatin1(kVmCardTypeWithoutCard));
+}
+
+void VMailSystemSetupPPage::onUserEdit(int id) {
+  if (id == IDC_TYPE) {
+    chooseType();
+    return;
+  }
+  if (id == IDC_RETAIN ||
+      std::find(std::begin(kGroupChecks), std::end(kGroupChecks), id) != std::end(kGroupChecks))
+    copyCheck(id);
+}
+
+void VMailSystemSetupPPage::copyCheck(int id) {
+  auto* box = control<QCheckBox>(id);
+  if (box == nullptr) return;
+  const int value = box->isChecked() ? 1 : 0;
+  std::lock_guard lock(databaseMutex());
+  if (id == IDC_RETAIN) {
+    copyToPorts(g_station_retain_trunk_volume, value, STATION_ROW_1802);
+    return;
+  }
+  const auto k = static_cast<std::size_t>(
+      std::find(std::begin(kGroupChecks), std::end(kGroupChecks), id) - std::begin(kGroupChecks));
+  copyToPorts(g_station_trunk_group_access[k], value, STATION_ROW_1804);
+}
+
+void VMailSystemSetupPPage::copyCombo(int id) {
+  auto* combo = control<QComboBox>(id);
+  if (combo == nullptr || combo->currentIndex() < 0) return;
+  const int value = combo->currentIndex();
+  std::lock_guard lock(databaseMutex());
+  switch (id) {
+    case IDC_COS:
+      copyToPorts(g_station_cos, value, STATION_ROW_1801);
+      break;
+    case IDC_DAY:
+      copyToPorts(g_station_toll_level_day, value, STATION_ROW_1801);
+      break;
+    case IDC_NIGHT:
+      copyToPorts(g_station_toll_level_night, value, STATION_ROW_1801);
+      break;
+    case IDC_DIAL9:
+      copyToPorts(g_station_dial9_group, value, STATION_ROW_1802);
+      break;
+    default:
+      break;
+  }
+}
+
+// The name left: each port takes it with its digit for the last "#".
+void VMailSystemSetupPPage::copyName() {
+  auto* edit = control<QLineEdit>(IDC_NAME);
+  if (edit == nullptr) return;
+  const std::optional<std::string> name = screenToTableText(edit->text());
+  if (!name) return;  // the store refuses the character with its message
+  std::lock_guard lock(databaseMutex());
+  for (std::size_t k = 0; k < kPorts; ++k) {
+    const std::string port = vmPortName(*name, static_cast<int>(k));
+    std::string& entry = g_station_name[kFirstPort + k];
+    if (entry == port) continue;
+    entry = port;
+    g_station_modified.set(STATION_ROW_1801, static_cast<long long>(kFirstPort + k), 1);
+  }
+}
+
+// The operator left: the ports take the station's index; a malformed entry becomes UND and
+// leaves them, one that names no station shows the operator of port 201 again.
+void VMailSystemSetupPPage::copyOperator() {
+  captureExtra();
+  const std::string typed = m_operator.toStdString();
+  std::string code;
+  if (typed == kDestinationUnd) {
+    code = typed;
+  } else if (!VmFieldChecks::isPlainNumber(typed)) {
+    m_operator = und();
+    showOwn();
+    AfxMessageBox(QString::fromLatin1(kVmOperatorBadForm));
+    return;
+  } else {
+    std::optional<int> found;
+    {
+      std::lock_guard lock(databaseMutex());
+      found = DestinationLookup::current().find(typed, DEST_SCOPE_PORTS);
+    }
+    if (found) {
+      code = DestinationLookup::codeText(*found);
+    } else {
+      AfxMessageBox(QString::fromLatin1(kVmOperatorNoMatch));
+      std::lock_guard lock(databaseMutex());
+      const std::string& port201 = g_station_operator[kFirstPort];
+      m_operator = showCode(port201, DEST_SCOPE_PORTS);
+      showOwn();
+      // The port keeps what it holds; one the page cannot show stays as it is.
+      code = port201;
+    }
+  }
+  std::lock_guard lock(databaseMutex());
+  copyToPorts(g_station_operator, code, STATION_ROW_1802);
+}
+
+// The master extension for the store: UND, or the pilot of the ACD/UCD group it names.
+bool VMailSystemSetupPPage::enterMaster() {
+  m_masterCode.clear();
+  if (!m_setupEdited || m_master == m_loadedMaster) return true;
+  const std::string typed = m_master.toStdString();
+  if (typed != kDestinationUnd && !VmFieldChecks::isPlainNumber(typed)) {
+    m_master = und();
+    showOwn();
+    AfxMessageBox(QString::fromLatin1(kVmMasterBadForm));
+    if (leaving()) {
+      if (QWidget* w = GetDlgItem(IDC_MASTER)) w->setFocus();
+      return false;
+    }
+  }
+  if (m_master == und()) {
+    m_masterCode = std::string(kDestinationUnd);
+    return true;
+  }
+  std::optional<int> found;
+  {
+    std::lock_guard lock(databaseMutex());
+    found = DestinationLookup::current().find(m_master.toStdString(), DEST_SCOPE_ACD);
+  }
+  if (found) {
+    m_masterCode = DestinationLookup::codeText(*found);
+    return true;
+  }
+  AfxMessageBox(QString::fromLatin1(kVmMasterNoMatch));
+  m_master = m_loadedMaster;
+  showOwn();
+  return true;
+}
+
+// The operator for the store: UND, or the index of the first station port with that number.
+bool VMailSystemSetupPPage::enterOperator() {
+  m_operatorCode.clear();
+  if (m_operator == m_loadedOperator) return true;
+  const std::string typed = m_operator.toStdString();
+  if (typed != kDestinationUnd && !VmFieldChecks::isPlainNumber(typed)) {
+    m_operator = und();
+    showOwn();
+    AfxMessageBox(QString::fromLatin1(kVmOperatorBadForm));
+    if (leaving()) {
+      if (QWidget* w = GetDlgItem(IDC_OPERATOR)) w->setFocus();
+      return false;
+    }
+  }
+  if (m_operator == und()) {
+    m_operatorCode = std::string(kDestinationUnd);
+    return true;
+  }
+  std::optional<int> found;
+  {
+    std::lock_guard lock(databaseMutex());
+    found = DestinationLookup::current().find(m_operator.toStdString(), DEST_SCOPE_PORTS);
+  }
+  if (found) {
+    m_operatorCode = DestinationLookup::codeText(*found);
+    return true;
+  }
+  AfxMessageBox(QString::fromLatin1(kVmOperatorNoMatch));
+  m_operator = m_loadedOperator;
+  showOwn();
+  return true;
+}
+
+// Both extensions are checked before anything is written; a leave refused by either stores
+// nothing. The type is written with program 8001 only.
+bool VMailSystemSetupPPage::checkPage() {
+  if (!enterMaster() || !enterOperator()) {
+    m_masterCode.clear();
+    m_operatorCode.clear();
+    return false;
+  }
+  if (!m_setupEdited) revertField(IDC_TYPE);
+  return true;
+}
+
+void VMailSystemSetupPPage::storeExtra() {
+  if (!m_masterCode.empty()) {
+    g_vm_master_extension = m_masterCode;
+    g_vm_setup_modified = 1;
+  }
+  if (!m_operatorCode.empty()) {
+    g_vm_port_options.operator_extension = m_operatorCode;
+    g_vm_port_options_modified = 1;
+  }
+  m_masterCode.clear();
+  m_operatorCode.clear();
+  m_loadedMaster = m_master;
+  m_loadedOperator = m_operator;
+  m_setupEdited = false;
+}
+
+}  // namespace qx::gui
+
+using namespace qx::gui;
+QX_REGISTER_PAGE(VMailSystemSetupPPage);

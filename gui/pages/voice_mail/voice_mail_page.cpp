@@ -1,0 +1,72 @@
+#include "gui/pages/voice_mail/voice_mail_page.h"
+
+#include <mutex>
+
+#include "core/app/database.h"
+#include "core/app/destination_lookup.h"
+#include "core/app/enums.h"
+#include "core/app/session_state.h"
+#include "gui/pages/common/table_text.h"
+
+namespace qx::gui {
+
+VoiceMailPage::VoiceMailPage(int templateId, QString caption, std::span<const PageField> fields,
+                             VmPrograms programs, VmGate gate)
+    : FieldPage(templateId, std::move(caption), fields),
+      m_received(programs.received),
+      m_stage(programs.stage),
+      m_gate(gate) {}
+
+bool VoiceMailPage::OnKillActive() {
+  m_leaving = true;
+  const bool left = FieldPage::OnKillActive();
+  m_leaving = false;
+  return left;
+}
+
+bool VoiceMailPage::dataArrived() const {
+  // A page over cells no program carries waits for nothing.
+  if (m_received.empty()) return true;
+  if (g_local_online.load() != 1 && g_remote_online.load() != 1) return true;
+  if (g_stage_done.get(m_stage) == 1) return true;
+  for (int entry : m_received)
+    if (g_program_received.get(entry) != 1) return false;
+  return true;
+}
+
+bool VoiceMailPage::editable() const {
+  if (!dataArrived()) return false;
+  if (m_gate == VmGate::AnyType) return true;
+  std::lock_guard lock(qx::core::databaseMutex());
+  return g_database.g_vm_type == VM_TYPE_BUILT_IN;
+}
+
+bool VoiceMailPage::itemDataArrived(int) const { return dataArrived(); }
+
+QString VoiceMailPage::showCode(const std::string& stored, unsigned scope) {
+  // Only a code in its decimal form names a destination.
+  if (!qx::core::isDecimalForm(stored)) return QStringLiteral("UND");
+  return tableTextToScreen(qx::core::DestinationLookup::current().display(stored, scope));
+}
+
+void VoiceMailPage::afterLoad() {
+  if (!hasWindow()) return;
+  const bool on = editable();
+  for (const PageField& f : fields()) {
+    // A row's own rule has been applied already: the gate can only take it back.
+    if (f.enable != nullptr && on) continue;
+    for (int i = 0; i < f.count; ++i) {
+      if (f.kind == FieldKind::Radio) {
+        for (int b = 0; b < f.buttons; ++b)
+          if (QWidget* w = GetDlgItem(f.buttonId(i, b))) w->setEnabled(on);
+      } else if (QWidget* w = GetDlgItem(f.controlId(i))) {
+        w->setEnabled(on);
+      }
+    }
+  }
+  for (int id : gateControls())
+    if (QWidget* w = GetDlgItem(id)) w->setEnabled(on);
+  if (on) afterGate();
+}
+
+}  // namespace qx::gui
