@@ -1,0 +1,346 @@
+#include "gui/pages/voice_mail/mailbox_options_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <mutex>
+
+#include "core/app/database.h"
+#include "core/app/vm_field_checks.h"
+#include "core/app/vm_mailboxes.h"
+#include "gui/framework/focus_check.h"
+#include "gui/framework/ui_seam.h"
+#include "gui/pages/common/table_text.h"
+
+namespace qx::gui {
+
+using namespace mailbox_ids;
+
+namespace {
+
+QString latin1(const char* text) { return QString::fromLatin1(text); }
+QString und() { return QStringLiteral("UND"); }
+
+// A box of label and control pairs, filled row by row.
+class Box {
+ public:
+  Box(QWidget* parent, QVBoxLayout* into, const char* title)
+      : m_box(new QGroupBox(latin1(title), parent)), m_grid(new QGridLayout(m_box)) {
+    m_grid->setVerticalSpacing(2);
+    into->addWidget(m_box);
+  }
+  QWidget* widget() const { return m_box; }
+  QGridLayout* grid() const { return m_grid; }
+
+  // `label`, the control, and an optional unit after it, at (row, column .. column + 2).
+  void add(int row, int column, const char* label, QWidget* control, const char* unit = nullptr) {
+    if (label != nullptr) m_grid->addWidget(new QLabel(latin1(label), m_box), row, column);
+    m_grid->addWidget(control, row, column + 1);
+    if (unit != nullptr) m_grid->addWidget(new QLabel(latin1(unit), m_box), row, column + 2);
+  }
+  void check(int row, int column, int id, const char* text) {
+    m_grid->addWidget(makeControl<QCheckBox>(m_box, id, latin1(text)), row, column, 1, 3);
+  }
+  QLineEdit* edit(int id, bool right) {
+    auto* e = makeControl<QLineEdit>(m_box, id);
+    e->setAlignment(right ? Qt::AlignRight : Qt::AlignHCenter);
+    e->setMinimumWidth(std::max(e->minimumSizeHint().width(),
+                                e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8));
+    return e;
+  }
+  QComboBox* combo(int id) { return makeControl<QComboBox>(m_box, id); }
+
+ private:
+  QGroupBox* m_box;
+  QGridLayout* m_grid;
+};
+
+}  // namespace
+
+// ---- Layout ------------------------------------------------------------------------------
+
+void MailboxOptionsForm::build(QWidget* window, const QString& title, bool subscriberBox) {
+  auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(4, 4, 4, 4);
+  auto* frame = new QGroupBox(title, window);
+  outer->addWidget(frame);
+  outer->addStretch();
+  auto* inner = new QVBoxLayout(frame);
+
+  auto* head = new QHBoxLayout;
+  head->addWidget(new QLabel(QStringLiteral("Mailbox"), frame));
+  auto* mailbox = makeControl<QLineEdit>(frame, IDC_MAILBOX);
+  mailbox->setReadOnly(true);
+  mailbox->setFocusPolicy(Qt::NoFocus);
+  mailbox->setAlignment(Qt::AlignHCenter);
+  mailbox->setMinimumWidth(
+      std::max(mailbox->minimumSizeHint().width(),
+               mailbox->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8));
+  head->addWidget(mailbox);
+  head->addSpacing(12);
+  head->addWidget(new QLabel(QStringLiteral("Type"), frame));
+  head->addWidget(makeControl<QComboBox>(frame, IDC_TYPE));
+  head->addWidget(makeControl<QCheckBox>(frame, IDC_ENABLED, QStringLiteral("Enabled")));
+  head->addStretch();
+  inner->addLayout(head);
+
+  Box routing(frame, inner, "Call Routing Mailbox");
+  routing.add(0, 0, "Dial Action Table", routing.combo(IDC_DIAL_ACTION));
+  routing.check(0, 3, IDC_CR_FAX, "Fax Detection");
+  routing.add(0, 6, "STRF Timeout", routing.edit(IDC_CR_STRF, true), "Sec. (0-255)");
+  routing.add(0, 9, "Dialing Timeout", routing.edit(IDC_CR_DIALING, true), "Sec. (0-99)");
+  routing.grid()->setColumnStretch(12, 1);
+
+  Box announcement(frame, inner, "Announcement Mailbox");
+  announcement.add(0, 0, "Next Call Routing Mailbox", announcement.edit(IDC_ANN_NEXT, false));
+  announcement.add(0, 3, "Repeat Announcement", announcement.combo(IDC_REPEAT));
+  announcement.check(0, 6, IDC_HANG_UP, "Hang Up After Announcement");
+  announcement.grid()->setColumnStretch(9, 1);
+
+  if (subscriberBox) {
+    Box sub(frame, inner, "Subscriber Mailbox");
+    sub.add(0, 0, "Next Call Routing Mailbox", sub.edit(IDC_SUB_NEXT, false));
+    sub.add(0, 3, "Number of Messages", sub.edit(IDC_MAX_MESSAGES, false));
+    sub.add(0, 6, "Message Retention Time", sub.edit(IDC_RETENTION, true), "Days (0-90)");
+    sub.add(1, 0, "Message Playback", sub.combo(IDC_PLAYBACK));
+    sub.add(1, 3, "Auto Save/Erase", sub.combo(IDC_SAVE_ERASE));
+    sub.add(1, 6, "Include in Directory", sub.combo(IDC_INCLUDE_IN_DIRECTORY));
+    sub.check(2, 0, 1042, "System Administrator Mailbox");
+    sub.check(3, 0, 1039, "Automated Attendant DND");
+    sub.check(4, 0, 1041, "Auto Time Stamp");
+    sub.check(2, 3, 1040, "Force Unscreened Transfer");
+    sub.check(3, 3, 1043, "Next Call Routing Mailbox Dialing Option");
+    sub.check(2, 6, 1037, "Record Conversation Beep");
+    sub.check(3, 6, 1038, "Update Message Waiting Lamp");
+    sub.grid()->setColumnStretch(9, 1);
+  }
+
+  Box directory(frame, inner, "Directory Mailbox");
+  directory.add(0, 0, "Directory List", directory.combo(IDC_DIR_LIST));
+  directory.check(0, 3, IDC_DIR_FAX, "Fax Detection");
+  directory.add(0, 6, "STRF Timeout", directory.edit(IDC_DIR_STRF, true), "Sec. (0-255)");
+  directory.add(0, 9, "Dialing Timeout", directory.edit(IDC_DIR_DIALING, true), "Sec. (0-99)");
+  directory.add(1, 0, "Minimum Letters", directory.combo(IDC_MINIMUM_LETTERS));
+  directory.add(1, 3, "Name Match", directory.combo(IDC_NAME_MATCH));
+  directory.add(1, 6, "Transfer Option", directory.combo(IDC_TRANSFER_OPTION));
+  directory.add(1, 9, "Next Call Routing Mailbox", directory.edit(IDC_DIR_NEXT, false));
+  directory.grid()->setColumnStretch(12, 1);
+
+  // Each next mailbox takes "UND" or a number up to 15.
+  for (int id : {IDC_ANN_NEXT, IDC_SUB_NEXT, IDC_DIR_NEXT})
+    if (auto* e = findControl<QLineEdit>(window, id)) e->setMaxLength(3);
+}
+
+// ---- The page ----------------------------------------------------------------------------
+
+MailboxOptionsPage::MailboxOptionsPage(int templateId, QString caption,
+                                       std::span<const PageField> fields, VmPrograms programs,
+                                       const MailboxFamily& family, int column)
+    : VoiceMailPage(templateId, std::move(caption), fields, programs, VmGate::BuiltIn),
+      m_family(family),
+      m_column(column) {}
+
+void MailboxOptionsPage::CreateControls(QWidget* window) {
+  MailboxOptionsForm::build(window, QString::fromLatin1(m_family.title), m_family.subscriberBox);
+}
+
+MailboxOptionsPage::NextMailbox* MailboxOptionsPage::nextOf(int control) {
+  return const_cast<NextMailbox*>(std::as_const(*this).nextOf(control));
+}
+
+const MailboxOptionsPage::NextMailbox* MailboxOptionsPage::nextOf(int control) const {
+  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k)
+    if (m_family.nextMailboxes[k].control == control) return &m_next[k];
+  return nullptr;
+}
+
+QString MailboxOptionsPage::nextMailbox(int control) const {
+  const NextMailbox* n = nextOf(control);
+  return n != nullptr ? n->text : QString();
+}
+
+bool MailboxOptionsPage::OnInitDialog() {
+  VoiceMailPage::OnInitDialog();
+  for (const NextMailboxDef& def : m_family.nextMailboxes) {
+    auto* edit = control<QLineEdit>(def.control);
+    if (edit == nullptr) continue;
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+      SetModified(true);
+      m_family.flag(g_change_flags, m_column).store(1);
+    });
+    installFocusCheck(edit, [this, id = def.control] { return checkNextMailboxField(id); });
+  }
+  for (const qx::core::VmMailboxRange& r : qx::core::vmMailboxRanges())
+    if (auto* edit = control<QLineEdit>(r.control))
+      installFocusCheck(edit, [this, id = r.control] { return checkRangeField(id); });
+  return true;
+}
+
+std::vector<int> MailboxOptionsPage::gateControls() const {
+  std::vector<int> ids;
+  for (const NextMailboxDef& def : m_family.nextMailboxes) ids.push_back(def.control);
+  return ids;
+}
+
+void MailboxOptionsPage::DoDataExchange(DataExchange& dx) {
+  FieldPage::DoDataExchange(dx);
+  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k)
+    DDX_Text(dx, m_family.nextMailboxes[k].control, m_next[k].text);
+  if (!dx.m_bSaveAndValidate) DDX_Text(dx, IDC_MAILBOX, m_mailbox);
+}
+
+void MailboxOptionsPage::readPageControls() {
+  FieldPage::readPageControls();
+  if (hasWindow() && isModified()) captureExtra();
+}
+
+void MailboxOptionsPage::captureExtra() {
+  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k)
+    if (auto* e = control<QLineEdit>(m_family.nextMailboxes[k].control)) m_next[k].text = e->text();
+}
+
+void MailboxOptionsPage::showOwn() {
+  if (!hasWindow()) return;
+  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k)
+    if (auto* e = control<QLineEdit>(m_family.nextMailboxes[k].control)) e->setText(m_next[k].text);
+}
+
+void MailboxOptionsPage::loadExtra(bool keepEdits) {
+  if (!keepEdits) m_mailbox = loadMailboxNumber();
+  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k) {
+    NextMailbox& n = m_next[k];
+    const std::string& stored = m_family.text(g_database, m_family.nextMailboxes[k].row, m_column);
+    const QString shown =
+        tableTextToScreen(qx::core::RoutingMailboxCodeToNumber(stored).value_or("UND"));
+    if (!keepEdits || n.text == n.loaded) n.text = shown;
+    n.loaded = shown;
+    n.code.clear();
+  }
+}
+
+// ---- Enabling ----------------------------------------------------------------------------
+
+void MailboxOptionsPage::afterLoad() {
+  // What the type controls showed before the gate: a type outside the list keeps it.
+  m_typeStates.clear();
+  for (const MailboxTypeControl& t : m_family.typeControls) {
+    QWidget* w = GetDlgItem(t.control);
+    m_typeStates.push_back(w != nullptr && w->isEnabled());
+  }
+  VoiceMailPage::afterLoad();
+}
+
+void MailboxOptionsPage::afterGate() {
+  const int type = fieldValue(IDC_TYPE);
+  if (type >= 0 && type < m_family.typeCount) {
+    EnableTypeControls(type);
+    return;
+  }
+  for (std::size_t k = 0; k < m_family.typeControls.size() && k < m_typeStates.size(); ++k)
+    if (QWidget* w = GetDlgItem(m_family.typeControls[k].control)) w->setEnabled(m_typeStates[k]);
+}
+
+void MailboxOptionsPage::EnableTypeControls(int type) {
+  if (type < 0 || type >= m_family.typeCount) return;
+  for (const MailboxTypeControl& t : m_family.typeControls)
+    if (QWidget* w = GetDlgItem(t.control)) w->setEnabled(t.type == type);
+}
+
+void MailboxOptionsPage::onUserEdit(int id) {
+  if (id != IDC_TYPE) return;
+  if (auto* combo = control<QComboBox>(IDC_TYPE)) {
+    setFieldValue(IDC_TYPE, combo->currentIndex());
+    EnableTypeControls(combo->currentIndex());
+  }
+}
+
+// ---- Checks as a field is left -----------------------------------------------------------
+
+bool MailboxOptionsPage::checkRangeField(int id) {
+  const qx::core::VmMailboxRange* r = qx::core::vmMailboxRange(id);
+  auto* edit = control<QLineEdit>(id);
+  if (r == nullptr || edit == nullptr) return true;
+  int value = 0;
+  if (!parseInteger(edit->text(), value)) return true;  // the store's own check says so
+  const bool inRange = value >= r->min && value <= r->max;
+  if (inRange && !r->showsAccepted) return true;
+  if (!inRange) {
+    AfxMessageBox(latin1(r->message));
+    value = r->replacement;
+  }
+  const QString shown = QString::number(value);
+  edit->setText(shown);
+  setFieldText(id, shown);
+  return true;
+}
+
+bool MailboxOptionsPage::checkNextMailboxField(int id) {
+  auto* edit = control<QLineEdit>(id);
+  NextMailbox* n = nextOf(id);
+  if (edit == nullptr || n == nullptr) return true;
+  n->text = edit->text();
+  if (qx::core::isNextMailboxText(n->text.toStdString())) return true;
+  AfxMessageBox(latin1(qx::core::kVmNextMailboxInvalid));
+  n->text = und();
+  edit->setText(n->text);
+  return true;
+}
+
+// ---- Write-back --------------------------------------------------------------------------
+
+// The edited next mailboxes, in row order, before anything is written. Leaving stops at a
+// malformed one (its field shows "UND"); a commit goes on and stores "UND" for it.
+bool MailboxOptionsPage::checkPage() {
+  for (NextMailbox& n : m_next) n.code.clear();
+  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k) {
+    const NextMailboxDef& def = m_family.nextMailboxes[k];
+    NextMailbox& n = m_next[k];
+    if (n.text == n.loaded) continue;
+    const std::optional<std::string> typed = screenToTableText(n.text);
+    const auto entry =
+        qx::core::nextMailboxEntry(typed.value_or(std::string()), def.badForm != nullptr);
+    switch (entry.outcome) {
+      case qx::core::NextMailboxEntry::Stored:
+        n.code = entry.code;
+        break;
+      case qx::core::NextMailboxEntry::BadForm:
+        n.text = und();
+        showOwn();
+        AfxMessageBox(latin1(def.badForm));
+        if (leaving()) {
+          for (NextMailbox& m : m_next) m.code.clear();
+          if (QWidget* w = GetDlgItem(def.control)) w->setFocus();
+          return false;
+        }
+        n.code = "UND";
+        break;
+      case qx::core::NextMailboxEntry::NoMailbox:
+        AfxMessageBox(latin1(def.noMailbox));
+        n.text = n.loaded;
+        showOwn();
+        break;
+    }
+  }
+  return true;
+}
+
+void MailboxOptionsPage::storeExtra() {
+  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k) {
+    NextMailbox& n = m_next[k];
+    if (n.code.empty()) continue;
+    std::string& cell = m_family.text(g_database, m_family.nextMailboxes[k].row, m_column);
+    if (cell != n.code) {
+      cell = n.code;
+      m_family.flag(g_change_flags, m_column).store(1);
+    }
+    n.loaded = n.text;
+    n.code.clear();
+  }
+}
+
+}  // namespace qx::gui

@@ -1,0 +1,164 @@
+#include "gui/pages/voice_mail/master_mailbox_pages.h"
+
+#include "core/app/database.h"
+#include "core/app/enums.h"
+#include "core/app/vm_field_checks.h"
+#include "core/app/vm_mailboxes.h"
+#include "gui/framework/page_registry.h"
+#include "gui/pages/common/table_text.h"
+
+namespace qx::gui {
+namespace {
+
+using namespace qx::core;
+using namespace mailbox_ids;
+
+constexpr const char* kTypes[] = {"Undefined", "Call Routing", "Announcement", "Subscriber",
+                                  "Directory"};
+constexpr const char* kPlayback[] = {"LIFO", "FIFO"};
+constexpr const char* kSaveErase[] = {"Save", "Erase"};
+constexpr const char* kIncludeInDirectory[] = {"None", "1", "2", "3", "4",
+                                               "5",    "6", "7", "8", "All"};
+
+#define QX_MMB(row) QX_INT_CELL(db.g_vm_master_mailbox.value[row][c.group])
+#define QX_8005 raises(QX_FLAG_CELL(f.g_mailbox_modified.mailbox[MAILBOX_ROW_8005][c.group]))
+
+// Rows 13, 16, 22 and 27 are the page's own fields; 17, 21 and 24 are not on the page.
+const PageField kFields[] = {
+    checkField(IDC_CR_FAX, QX_MMB(MMB_CR_FAX_DETECTION)).QX_8005,
+    checkField(IDC_ENABLED, QX_MMB(MMB_ENABLED)).QX_8005,
+    checkField(IDC_HANG_UP, QX_MMB(MMB_HANG_UP_AFTER_ANNOUNCEMENT)).QX_8005,
+    checkField(1037, QX_MMB(MMB_RECORD_CONVERSATION_BEEP)).QX_8005,
+    checkField(1038, QX_MMB(MMB_UPDATE_MW_LAMP)).QX_8005,
+    checkField(1039, QX_MMB(MMB_AA_DND)).QX_8005,
+    checkField(1040, QX_MMB(MMB_FORCE_UNSCREENED_TRANSFER)).QX_8005,
+    checkField(1041, QX_MMB(MMB_AUTO_TIME_STAMP)).QX_8005,
+    checkField(1042, QX_MMB(MMB_SYS_ADMIN_MAILBOX)).QX_8005,
+    checkField(1043, QX_MMB(MMB_NEXT_CALL_RTE_DIAL_OPTION)).QX_8005,
+    comboField(IDC_TYPE, QX_MMB(MMB_TYPE)).items(kTypes).QX_8005,
+    comboField(IDC_PLAYBACK, QX_MMB(MMB_PLAYBACK_ORDER)).items(kPlayback).QX_8005,
+    comboField(IDC_SAVE_ERASE, QX_MMB(MMB_AUTO_SAVE_ERASE)).items(kSaveErase).QX_8005,
+    numberField(IDC_RETENTION, QX_MMB(MMB_RETENTION_DAYS)).QX_8005,
+    numberField(IDC_MAX_MESSAGES, QX_MMB(MMB_MAX_MESSAGES)).QX_8005,
+    comboField(IDC_DIAL_ACTION, QX_MMB(MMB_DIAL_ACTION_TABLE))
+        .items(kMailboxDialTables)
+        .values(kMailboxDialTableValues)
+        .QX_8005,
+    numberField(IDC_CR_STRF, QX_MMB(MMB_CR_STRF_TIMEOUT)).QX_8005,
+    numberField(IDC_CR_DIALING, QX_MMB(MMB_CR_DIALING_TIMEOUT)).QX_8005,
+    comboField(IDC_REPEAT, QX_MMB(MMB_REPEAT_ANNOUNCEMENT)).items(kMailboxRepeats).QX_8005,
+    comboField(IDC_INCLUDE_IN_DIRECTORY, QX_MMB(MMB_INCLUDE_IN_DIRECTORY))
+        .items(kIncludeInDirectory)
+        .QX_8005,
+    checkField(IDC_DIR_FAX, QX_MMB(MMB_DIR_FAX_DETECTION)).QX_8005,
+    numberField(IDC_DIR_STRF, QX_MMB(MMB_DIR_STRF_TIMEOUT)).QX_8005,
+    numberField(IDC_DIR_DIALING, QX_MMB(MMB_DIR_DIALING_TIMEOUT)).QX_8005,
+    comboField(IDC_TRANSFER_OPTION, QX_MMB(MMB_DIR_TRANSFER_OPTION))
+        .items(kMailboxTransferOptions)
+        .QX_8005,
+    comboField(IDC_NAME_MATCH, QX_MMB(MMB_DIR_NAME_MATCH)).items(kMailboxNameMatch).QX_8005,
+    comboField(IDC_DIR_LIST, QX_MMB(MMB_DIR_LIST)).items(kMailboxDirectoryLists).QX_8005,
+    comboField(IDC_MINIMUM_LETTERS, QX_MMB(MMB_DIR_MINIMUM_LETTERS))
+        .items(kMailboxMinimumLetters)
+        .QX_8005,
+};
+
+#undef QX_8005
+#undef QX_MMB
+
+// The 28 controls of the four boxes, each enabled by one type.
+constexpr MailboxTypeControl kTypeControls[] = {
+    {IDC_DIAL_ACTION, MAILBOX_TYPE_CALL_ROUTING},
+    {IDC_CR_FAX, MAILBOX_TYPE_CALL_ROUTING},
+    {IDC_CR_STRF, MAILBOX_TYPE_CALL_ROUTING},
+    {IDC_CR_DIALING, MAILBOX_TYPE_CALL_ROUTING},
+    {IDC_ANN_NEXT, MAILBOX_TYPE_ANNOUNCEMENT},
+    {IDC_REPEAT, MAILBOX_TYPE_ANNOUNCEMENT},
+    {IDC_HANG_UP, MAILBOX_TYPE_ANNOUNCEMENT},
+    {IDC_SUB_NEXT, MAILBOX_TYPE_SUBSCRIBER},
+    {IDC_MAX_MESSAGES, MAILBOX_TYPE_SUBSCRIBER},
+    {IDC_RETENTION, MAILBOX_TYPE_SUBSCRIBER},
+    {IDC_PLAYBACK, MAILBOX_TYPE_SUBSCRIBER},
+    {IDC_SAVE_ERASE, MAILBOX_TYPE_SUBSCRIBER},
+    {IDC_INCLUDE_IN_DIRECTORY, MAILBOX_TYPE_SUBSCRIBER},
+    {1037, MAILBOX_TYPE_SUBSCRIBER},
+    {1038, MAILBOX_TYPE_SUBSCRIBER},
+    {1039, MAILBOX_TYPE_SUBSCRIBER},
+    {1040, MAILBOX_TYPE_SUBSCRIBER},
+    {1041, MAILBOX_TYPE_SUBSCRIBER},
+    {1042, MAILBOX_TYPE_SUBSCRIBER},
+    {1043, MAILBOX_TYPE_SUBSCRIBER},
+    {IDC_DIR_LIST, MAILBOX_TYPE_DIRECTORY},
+    {IDC_DIR_FAX, MAILBOX_TYPE_DIRECTORY},
+    {IDC_DIR_STRF, MAILBOX_TYPE_DIRECTORY},
+    {IDC_DIR_DIALING, MAILBOX_TYPE_DIRECTORY},
+    {IDC_MINIMUM_LETTERS, MAILBOX_TYPE_DIRECTORY},
+    {IDC_NAME_MATCH, MAILBOX_TYPE_DIRECTORY},
+    {IDC_TRANSFER_OPTION, MAILBOX_TYPE_DIRECTORY},
+    {IDC_DIR_NEXT, MAILBOX_TYPE_DIRECTORY},
+};
+
+constexpr NextMailboxDef kNextMailboxes[] = {
+    {IDC_SUB_NEXT, MMB_SUB_NEXT_CALL_RTE_MBOX, kVmSubNextMailboxBadForm,
+     kVmSubNextMailboxNoMailbox},
+    {IDC_ANN_NEXT, MMB_ANN_NEXT_CALL_RTE_MBOX, kVmAnnNextMailboxBadForm,
+     kVmAnnNextMailboxNoMailbox},
+    {IDC_DIR_NEXT, MMB_DIR_NEXT_CALL_RTE_MBOX, nullptr, kVmDirNextMailboxNoMailbox},
+};
+
+const MailboxFamily kMasterFamily{
+    "Master Mailbox Options (8005)",
+    true,
+    5,
+    kTypeControls,
+    kNextMailboxes,
+    [](SystemDatabase& db, int row, int column) -> std::string& {
+      return db.g_vm_master_mailbox
+          .text[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    },
+    [](ChangeFlags& f, int column) -> Flag& {
+      return f.g_mailbox_modified.mailbox[MAILBOX_ROW_8005][static_cast<std::size_t>(column)];
+    },
+};
+
+}  // namespace
+
+MasterMailboxPage::MasterMailboxPage(int column)
+    : MailboxOptionsPage(dialogOf(column), captionOf(column), kFields,
+                         {{RECEIVED_8001 + 4}, RECEIVE_STAGE_8005}, kMasterFamily, column) {}
+
+QString MasterMailboxPage::captionOf(int column) {
+  return column < kFirstRingGroupColumn ? QStringLiteral("UCD %1").arg(column + 1)
+                                        : QStringLiteral("RG %1").arg(column - 7);
+}
+
+// The pilot goes into row 13 on every fresh load: the column follows a changed pilot.
+QString MasterMailboxPage::loadMailboxNumber() {
+  const auto c = static_cast<std::size_t>(column());
+  const std::string& pilot = c < kFirstRingGroupColumn
+                                 ? g_acd_master_ext[c]
+                                 : g_ring_group_master_ext[c - kFirstRingGroupColumn];
+  std::string& row = g_vm_master_mailbox.text[MMB_MASTER_EXTENSION][c];
+  row = pilot;
+  return tableTextToScreen(row);
+}
+
+}  // namespace qx::gui
+
+using namespace qx::gui;
+QX_REGISTER_PAGE(VoiceMailMaster1PPage);
+QX_REGISTER_PAGE(VoiceMailMaster2PPage);
+QX_REGISTER_PAGE(VoiceMailMaster3PPage);
+QX_REGISTER_PAGE(VoiceMailMaster4PPage);
+QX_REGISTER_PAGE(VoiceMailMaster5PPage);
+QX_REGISTER_PAGE(VoiceMailMaster6PPage);
+QX_REGISTER_PAGE(VoiceMailMaster7PPage);
+QX_REGISTER_PAGE(VoiceMailMaster8PPage);
+QX_REGISTER_PAGE(VoiceMailMaster9PPage);
+QX_REGISTER_PAGE(VoiceMailMaster10PPage);
+QX_REGISTER_PAGE(VoiceMailMaster11PPage);
+QX_REGISTER_PAGE(VoiceMailMaster12PPage);
+QX_REGISTER_PAGE(VoiceMailMaster13PPage);
+QX_REGISTER_PAGE(VoiceMailMaster14PPage);
+QX_REGISTER_PAGE(VoiceMailMaster15PPage);
+QX_REGISTER_PAGE(VoiceMailMaster16PPage);

@@ -1,0 +1,47 @@
+#pragma once
+// The master mailbox pages of Voice Mail > Master (program 8005): "UCD 1" to "UCD 8" and "RG 1"
+// to "RG 8", dialogs 828 to 843, each over column c of g_vm_master_mailbox (UCD n: c = n - 1,
+// RG n: c = n + 7). The "Mailbox" shows the group's pilot (g_acd_master_ext[c], for a ring group
+// g_ring_group_master_ext[c - 8]), copied into the column's row 13 whenever the page loads
+// afresh. The hidden extension rows 17, 21 and 24 are not on the page: they keep what the table
+// holds. An edit raises g_mailbox_modified.mailbox[MAILBOX_ROW_8005][c].
+#include "gui/pages/voice_mail/mailbox_options_form.h"
+
+namespace qx::gui {
+
+class MasterMailboxPage : public MailboxOptionsPage {
+  Q_OBJECT
+ public:
+  explicit MasterMailboxPage(int column);
+
+  static int dialogOf(int column) { return 828 + column; }
+  static QString captionOf(int column);
+
+ protected:
+  QString loadMailboxNumber() override;
+};
+
+template <int Column>
+class MasterMailboxPageOf : public MasterMailboxPage {
+ public:
+  MasterMailboxPageOf() : MasterMailboxPage(Column) {}
+};
+
+class VoiceMailMaster1PPage : public MasterMailboxPageOf<0> {};
+class VoiceMailMaster2PPage : public MasterMailboxPageOf<1> {};
+class VoiceMailMaster3PPage : public MasterMailboxPageOf<2> {};
+class VoiceMailMaster4PPage : public MasterMailboxPageOf<3> {};
+class VoiceMailMaster5PPage : public MasterMailboxPageOf<4> {};
+class VoiceMailMaster6PPage : public MasterMailboxPageOf<5> {};
+class VoiceMailMaster7PPage : public MasterMailboxPageOf<6> {};
+class VoiceMailMaster8PPage : public MasterMailboxPageOf<7> {};
+class VoiceMailMaster9PPage : public MasterMailboxPageOf<8> {};
+class VoiceMailMaster10PPage : public MasterMailboxPageOf<9> {};
+class VoiceMailMaster11PPage : public MasterMailboxPageOf<10> {};
+class VoiceMailMaster12PPage : public MasterMailboxPageOf<11> {};
+class VoiceMailMaster13PPage : public MasterMailboxPageOf<12> {};
+class VoiceMailMaster14PPage : public MasterMailboxPageOf<13> {};
+class VoiceMailMaster15PPage : public MasterMailboxPageOf<14> {};
+class VoiceMailMaster16PPage : public MasterMailboxPageOf<15> {};
+
+}  // namespace qx::gui

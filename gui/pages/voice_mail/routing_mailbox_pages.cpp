@@ -1,0 +1,118 @@
+#include "gui/pages/voice_mail/routing_mailbox_pages.h"
+
+#include "core/app/database.h"
+#include "core/app/enums.h"
+#include "core/app/vm_field_checks.h"
+#include "core/app/vm_mailboxes.h"
+#include "gui/framework/page_registry.h"
+#include "gui/pages/common/table_text.h"
+
+namespace qx::gui {
+namespace {
+
+using namespace qx::core;
+using namespace mailbox_ids;
+
+constexpr const char* kTypes[] = {"Undefined", "Call Routing", "Announcement", "Directory"};
+
+#define QX_RMB(row) QX_INT_CELL(db.g_vm_routing_mailbox.value[row][c.group])
+#define QX_8006 raises(QX_FLAG_CELL(f.g_mailbox_modified.mailbox[MAILBOX_ROW_8006][c.group]))
+
+// Rows 4, 8 and 11 are the page's own fields.
+const PageField kFields[] = {
+    checkField(IDC_CR_FAX, QX_RMB(RMB_FAX_DETECTION)).QX_8006,
+    checkField(IDC_ENABLED, QX_RMB(RMB_ENABLED)).QX_8006,
+    checkField(IDC_HANG_UP, QX_RMB(RMB_HANG_UP_AFTER_ANNOUNCEMENT)).QX_8006,
+    comboField(IDC_TYPE, QX_RMB(RMB_TYPE)).items(kTypes).QX_8006,
+    comboField(IDC_DIAL_ACTION, QX_RMB(RMB_DIAL_ACTION_TABLE))
+        .items(kMailboxDialTables)
+        .values(kMailboxDialTableValues)
+        .QX_8006,
+    numberField(IDC_CR_STRF, QX_RMB(RMB_STRF_TIMEOUT)).QX_8006,
+    numberField(IDC_CR_DIALING, QX_RMB(RMB_DIALING_TIMEOUT)).QX_8006,
+    comboField(IDC_REPEAT, QX_RMB(RMB_REPEAT_ANNOUNCEMENT)).items(kMailboxRepeats).QX_8006,
+    checkField(IDC_DIR_FAX, QX_RMB(RMB_DIR_FAX_DETECTION)).QX_8006,
+    numberField(IDC_DIR_STRF, QX_RMB(RMB_DIR_STRF_TIMEOUT)).QX_8006,
+    numberField(IDC_DIR_DIALING, QX_RMB(RMB_DIR_DIALING_TIMEOUT)).QX_8006,
+    comboField(IDC_TRANSFER_OPTION, QX_RMB(RMB_DIR_TRANSFER_OPTION))
+        .items(kMailboxTransferOptions)
+        .QX_8006,
+    comboField(IDC_NAME_MATCH, QX_RMB(RMB_DIR_NAME_MATCH)).items(kMailboxNameMatch).QX_8006,
+    comboField(IDC_DIR_LIST, QX_RMB(RMB_DIR_LIST)).items(kMailboxDirectoryLists).QX_8006,
+    comboField(IDC_MINIMUM_LETTERS, QX_RMB(RMB_DIR_MINIMUM_LETTERS))
+        .items(kMailboxMinimumLetters)
+        .QX_8006,
+};
+
+#undef QX_8006
+#undef QX_RMB
+
+constexpr MailboxTypeControl kTypeControls[] = {
+    {IDC_DIAL_ACTION, ROUTING_MAILBOX_CALL_ROUTING},
+    {IDC_CR_FAX, ROUTING_MAILBOX_CALL_ROUTING},
+    {IDC_CR_STRF, ROUTING_MAILBOX_CALL_ROUTING},
+    {IDC_CR_DIALING, ROUTING_MAILBOX_CALL_ROUTING},
+    {IDC_ANN_NEXT, ROUTING_MAILBOX_ANNOUNCEMENT},
+    {IDC_REPEAT, ROUTING_MAILBOX_ANNOUNCEMENT},
+    {IDC_HANG_UP, ROUTING_MAILBOX_ANNOUNCEMENT},
+    {IDC_DIR_LIST, ROUTING_MAILBOX_DIRECTORY},
+    {IDC_DIR_FAX, ROUTING_MAILBOX_DIRECTORY},
+    {IDC_DIR_STRF, ROUTING_MAILBOX_DIRECTORY},
+    {IDC_DIR_DIALING, ROUTING_MAILBOX_DIRECTORY},
+    {IDC_MINIMUM_LETTERS, ROUTING_MAILBOX_DIRECTORY},
+    {IDC_NAME_MATCH, ROUTING_MAILBOX_DIRECTORY},
+    {IDC_TRANSFER_OPTION, ROUTING_MAILBOX_DIRECTORY},
+    {IDC_DIR_NEXT, ROUTING_MAILBOX_DIRECTORY},
+};
+
+// The routing pages name the Announcement entry with the Subscriber texts.
+constexpr NextMailboxDef kNextMailboxes[] = {
+    {IDC_ANN_NEXT, RMB_ANNOUNCE_NEXT_MAILBOX, kVmSubNextMailboxBadForm, kVmSubNextMailboxNoMailbox},
+    {IDC_DIR_NEXT, RMB_DIR_NEXT_MAILBOX, nullptr, kVmDirNextMailboxNoMailbox},
+};
+
+const MailboxFamily kRoutingFamily{
+    "Routing Mailbox Options (8006)",
+    false,
+    4,
+    kTypeControls,
+    kNextMailboxes,
+    [](SystemDatabase& db, int row, int column) -> std::string& {
+      return db.g_vm_routing_mailbox
+          .text[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    },
+    [](ChangeFlags& f, int column) -> Flag& {
+      return f.g_mailbox_modified.mailbox[MAILBOX_ROW_8006][static_cast<std::size_t>(column)];
+    },
+};
+
+}  // namespace
+
+RoutingMailboxPage::RoutingMailboxPage(int mailbox)
+    : MailboxOptionsPage(dialogOf(mailbox), QStringLiteral("MB %1").arg(mailbox), kFields,
+                         {{RECEIVED_8001 + 5}, RECEIVE_STAGE_8006}, kRoutingFamily, mailbox) {}
+
+QString RoutingMailboxPage::loadMailboxNumber() {
+  return tableTextToScreen(
+      g_vm_routing_mailbox.text[RMB_MAILBOX_NUMBER][static_cast<std::size_t>(column())]);
+}
+
+}  // namespace qx::gui
+
+using namespace qx::gui;
+QX_REGISTER_PAGE(VoiceMailRouting1PPage);
+QX_REGISTER_PAGE(VoiceMailRouting2PPage);
+QX_REGISTER_PAGE(VoiceMailRouting3PPage);
+QX_REGISTER_PAGE(VoiceMailRouting4PPage);
+QX_REGISTER_PAGE(VoiceMailRouting5PPage);
+QX_REGISTER_PAGE(VoiceMailRouting6PPage);
+QX_REGISTER_PAGE(VoiceMailRouting7PPage);
+QX_REGISTER_PAGE(VoiceMailRouting8PPage);
+QX_REGISTER_PAGE(VoiceMailRouting9PPage);
+QX_REGISTER_PAGE(VoiceMailRouting10PPage);
+QX_REGISTER_PAGE(VoiceMailRouting11PPage);
+QX_REGISTER_PAGE(VoiceMailRouting12PPage);
+QX_REGISTER_PAGE(VoiceMailRouting13PPage);
+QX_REGISTER_PAGE(VoiceMailRouting14PPage);
+QX_REGISTER_PAGE(VoiceMailRouting15PPage);
+QX_REGISTER_PAGE(VoiceMailRouting16PPage);

@@ -1,0 +1,45 @@
+#pragma once
+// The routing mailbox pages of Voice Mail > Routing (program 8006): "MB 0" to "MB 15", dialogs
+// 822 and 875 to 889, each over column n of g_vm_routing_mailbox. The master mailbox form
+// without its "Subscriber Mailbox" box; the types are Undefined, Call Routing, Announcement and
+// Directory (3). The "Mailbox" shows the column's own number, row 4. An edit raises
+// g_mailbox_modified.mailbox[MAILBOX_ROW_8006][n].
+#include "gui/pages/voice_mail/mailbox_options_form.h"
+
+namespace qx::gui {
+
+class RoutingMailboxPage : public MailboxOptionsPage {
+  Q_OBJECT
+ public:
+  explicit RoutingMailboxPage(int mailbox);
+
+  static int dialogOf(int mailbox) { return mailbox == 0 ? 822 : 874 + mailbox; }
+
+ protected:
+  QString loadMailboxNumber() override;
+};
+
+template <int Mailbox>
+class RoutingMailboxPageOf : public RoutingMailboxPage {
+ public:
+  RoutingMailboxPageOf() : RoutingMailboxPage(Mailbox) {}
+};
+
+class VoiceMailRouting1PPage : public RoutingMailboxPageOf<0> {};
+class VoiceMailRouting2PPage : public RoutingMailboxPageOf<1> {};
+class VoiceMailRouting3PPage : public RoutingMailboxPageOf<2> {};
+class VoiceMailRouting4PPage : public RoutingMailboxPageOf<3> {};
+class VoiceMailRouting5PPage : public RoutingMailboxPageOf<4> {};
+class VoiceMailRouting6PPage : public RoutingMailboxPageOf<5> {};
+class VoiceMailRouting7PPage : public RoutingMailboxPageOf<6> {};
+class VoiceMailRouting8PPage : public RoutingMailboxPageOf<7> {};
+class VoiceMailRouting9PPage : public RoutingMailboxPageOf<8> {};
+class VoiceMailRouting10PPage : public RoutingMailboxPageOf<9> {};
+class VoiceMailRouting11PPage : public RoutingMailboxPageOf<10> {};
+class VoiceMailRouting12PPage : public RoutingMailboxPageOf<11> {};
+class VoiceMailRouting13PPage : public RoutingMailboxPageOf<12> {};
+class VoiceMailRouting14PPage : public RoutingMailboxPageOf<13> {};
+class VoiceMailRouting15PPage : public RoutingMailboxPageOf<14> {};
+class VoiceMailRouting16PPage : public RoutingMailboxPageOf<15> {};
+
+}  // namespace qx::gui

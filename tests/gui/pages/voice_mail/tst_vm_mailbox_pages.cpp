@@ -1,0 +1,638 @@
+// The master mailbox pages UCD 1 to RG 8 (program 8005): defaults, the family's parameters, the
+// enabling by mailbox type and voice-mail type, loading (pilot, next mailboxes, held edits),
+// change tracking, and end to end: Save and Open, and online the 8005 write frame.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/app/change_flags.h"
+#include "core/app/database.h"
+#include "core/app/enums.h"
+#include "core/app/vm_mailboxes.h"
+#include "gui/pages/voice_mail/master_mailbox_pages.h"
+#include "gui/pages/voice_mail/routing_mailbox_pages.h"
+#include "tests/gui/support/page_session_fixture.h"
+
+using namespace qx::gui;
+using namespace qx::gui::mailbox_ids;
+using qx::test::PagePlace;
+using qx::test::PageSessionFixture;
+using qx::test::ScriptedUi;
+
+namespace {
+
+PagePlace masterPlace(int column) {
+  return {GROUP_VOICE_MAIL, VM_MASTER, "VoiceMailMaster" + std::to_string(column + 1) + "PPage"};
+}
+
+int& masterValue(int row, int column) {
+  return g_vm_master_mailbox.value[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+std::string& masterText(int row, int column) {
+  return g_vm_master_mailbox.text[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+PagePlace routingPlace(int mailbox) {
+  return {GROUP_VOICE_MAIL, VM_ROUTING, "VoiceMailRouting" + std::to_string(mailbox + 1) + "PPage"};
+}
+std::string& routingText(int row, int mailbox) {
+  return g_vm_routing_mailbox
+      .text[static_cast<std::size_t>(row)][static_cast<std::size_t>(mailbox)];
+}
+int& routingValue(int row, int mailbox) {
+  return g_vm_routing_mailbox
+      .value[static_cast<std::size_t>(row)][static_cast<std::size_t>(mailbox)];
+}
+
+// Both tables' columns, to see that nothing was written.
+template <class Table>
+std::pair<std::vector<int>, std::vector<std::string>> columnOf(const Table& t, int column) {
+  std::pair<std::vector<int>, std::vector<std::string>> out;
+  for (std::size_t r = 0; r < Table::kFields; ++r) {
+    out.first.push_back(t.value[r][static_cast<std::size_t>(column)]);
+    out.second.push_back(t.text[r][static_cast<std::size_t>(column)]);
+  }
+  return out;
+}
+
+void typeAndLeave(PageSessionFixture& s, int id, const QString& text) {
+  s.type(id, text);
+  QTest::keyClick(s.control<QLineEdit>(id), Qt::Key_Tab);
+}
+
+int masterFlag(int column) {
+  return g_mailbox_modified.mailbox.get(qx::core::MAILBOX_ROW_8005, column);
+}
+
+// The 28 controls of the four boxes.
+constexpr int kTypeControls[] = {1060, 1035, 1061, 1062, 1064, 1065, 1036, 1069, 1067, 1068,
+                                 1097, 1098, 1377, 1037, 1038, 1039, 1040, 1041, 1042, 1043,
+                                 1072, 1045, 1070, 1075, 1071, 1073, 1074, 1076};
+
+int enabledTypeControls(PageSessionFixture& s) {
+  int n = 0;
+  for (int id : kTypeControls) n += s.control(id)->isEnabled() ? 1 : 0;
+  return n;
+}
+
+// File New with the built-in voice mail.
+bool fileNewBuiltIn(PageSessionFixture& s) {
+  if (!s.fileNew(MODEL_QX2000)) return false;
+  g_vm_type = VM_TYPE_BUILT_IN;
+  return true;
+}
+
+// File New with the built-in voice mail and a page of the Master sheet shown.
+MasterMailboxPage* showMaster(PageSessionFixture& s, int column) {
+  if (!fileNewBuiltIn(s)) return nullptr;
+  return s.show<MasterMailboxPage>(masterPlace(column));
+}
+
+// Online: each place's sheet shown until its program (entry of g_program_received) has come,
+// then the built-in voice mail and the sheets built again over the data.
+bool onlineWithMailboxes(PageSessionFixture& s,
+                         std::initializer_list<std::pair<PagePlace, int>> places) {
+  if (!s.goOnline(MODEL_QX2000)) return false;
+  for (const auto& [place, entry] : places) {
+    if (s.show(place) == nullptr) return false;
+    if (!QTest::qWaitFor([entry = entry] { return g_program_received.get(entry) == 1; }, 30000))
+      return false;
+  }
+  g_vm_type = VM_TYPE_BUILT_IN;
+  s.workspace().switchSubgroup(GROUP_VOICE_MAIL, VM_OPTIONS);
+  return true;
+}
+
+}  // namespace
+
+class TestVmMailboxPages : public QObject {
+  Q_OBJECT
+ private slots:
+  void theDefaultsAreShown() {
+    PageSessionFixture s;
+    QVERIFY(showMaster(s, 0) != nullptr);
+    QCOMPARE(s.text(IDC_TYPE), QString("Subscriber"));
+    QCOMPARE(s.text(IDC_PLAYBACK), QString("FIFO"));
+    QCOMPARE(s.text(IDC_SAVE_ERASE), QString("Save"));
+    QCOMPARE(s.text(IDC_MAX_MESSAGES), QString("20"));
+    QCOMPARE(s.text(IDC_RETENTION), QString("0"));
+    QCOMPARE(s.text(IDC_SUB_NEXT), QString("0"));
+    QCOMPARE(s.text(IDC_ANN_NEXT), QString("UND"));
+    QCOMPARE(s.text(IDC_DIR_NEXT), QString("UND"));
+    QCOMPARE(s.text(IDC_NAME_MATCH), QString("Last"));
+    QCOMPARE(s.text(IDC_DIAL_ACTION), QString("  1"));
+    QCOMPARE(s.text(IDC_CR_STRF), QString("15"));
+    QCOMPARE(s.text(IDC_DIR_DIALING), QString("5"));
+    QVERIFY(s.isChecked(IDC_ENABLED));
+    QVERIFY(s.isChecked(1037));
+    QVERIFY(s.isChecked(1038));
+    QVERIFY(s.control(IDC_TYPE)->isEnabled());
+    QVERIFY(s.control(IDC_ENABLED)->isEnabled());
+    QCOMPARE(enabledTypeControls(s), 13);
+    QVERIFY(s.control(IDC_MAX_MESSAGES)->isEnabled());
+    QVERIFY(!s.control(IDC_DIR_NEXT)->isEnabled());
+  }
+
+  // Each page: its dialog, caption, pilot and flag entry.
+  void theFamilyHasItsParameters() {
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    for (int c = 0; c < 8; ++c) {
+      g_acd_master_ext[static_cast<std::size_t>(c)] = std::to_string(300 + c);
+      g_ring_group_master_ext[static_cast<std::size_t>(c)] = std::to_string(700 + c);
+    }
+    for (int c = 0; c < 16; ++c) {
+      auto* page = s.show<MasterMailboxPage>(masterPlace(c));
+      QVERIFY2(page != nullptr, qPrintable(QString::number(c)));
+      QCOMPARE(page->templateId(), 828 + c);
+      QCOMPARE(page->caption(),
+               c < 8 ? QStringLiteral("UCD %1").arg(c + 1) : QStringLiteral("RG %1").arg(c - 7));
+      const std::string pilot = std::to_string(c < 8 ? 300 + c : 700 + c - 8);
+      QCOMPARE(s.text(IDC_MAILBOX), QString::fromStdString(pilot));
+      QCOMPARE(masterText(qx::core::MMB_MASTER_EXTENSION, c), pilot);
+      s.click(1041);
+      for (int other = 0; other < 16; ++other) QCOMPARE(masterFlag(other), other <= c ? 1 : 0);
+    }
+  }
+
+  void theTypeEnablesItsBox_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("enabled");
+    QTest::addColumn<int>("sample");  // a control of the type's box
+    QTest::newRow("undefined") << 0 << 0 << 0;
+    QTest::newRow("call routing") << 1 << 4 << IDC_CR_STRF;
+    QTest::newRow("announcement") << 2 << 3 << IDC_ANN_NEXT;
+    QTest::newRow("subscriber") << 3 << 13 << IDC_INCLUDE_IN_DIRECTORY;
+    QTest::newRow("directory") << 4 << 8 << IDC_DIR_NEXT;
+  }
+  void theTypeEnablesItsBox() {
+    QFETCH(int, type);
+    QFETCH(int, enabled);
+    QFETCH(int, sample);
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    masterValue(qx::core::MMB_TYPE, 4) = type;
+    QVERIFY(s.show(masterPlace(4)) != nullptr);
+    QCOMPARE(enabledTypeControls(s), enabled);
+    if (sample != 0) QVERIFY(s.control(sample)->isEnabled());
+    QCOMPARE(masterFlag(4), 0);
+    // Choosing another type marks the page and enables that type's box.
+    s.pick(IDC_TYPE, type == 4 ? 1 : 4);
+    QCOMPARE(enabledTypeControls(s), type == 4 ? 4 : 8);
+    QCOMPARE(masterFlag(4), 1);
+  }
+
+  // A type the list does not have leaves the boxes as they were; another voice mail disables
+  // every input, never the "Mailbox".
+  void anUnknownTypeAndAnotherVoiceMail() {
+    PageSessionFixture s;
+    auto* page = showMaster(s, 2);
+    QVERIFY(page != nullptr);
+    QCOMPARE(enabledTypeControls(s), 13);
+    masterValue(qx::core::MMB_TYPE, 2) = 7;
+    page->UndoChanges();
+    QCOMPARE(s.currentIndex(IDC_TYPE), -1);
+    QCOMPARE(enabledTypeControls(s), 13);
+    QVERIFY(s.control(IDC_TYPE)->isEnabled());
+
+    g_vm_type = VM_TYPE_EXTERNAL;
+    page->UndoChanges();
+    QCOMPARE(enabledTypeControls(s), 0);
+    QVERIFY(!s.control(IDC_TYPE)->isEnabled());
+    QVERIFY(!s.control(IDC_ENABLED)->isEnabled());
+    QVERIFY(s.control(IDC_MAILBOX)->isEnabled());
+    QCOMPARE(s.text(IDC_MAX_MESSAGES), QString("20"));
+  }
+
+  void loadingConvertsAndCarries() {
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    masterText(qx::core::MMB_SUB_NEXT_CALL_RTE_MBOX, 1) = "351";
+    masterText(qx::core::MMB_ANN_NEXT_CALL_RTE_MBOX, 1) = "359";
+    masterText(qx::core::MMB_DIR_NEXT_CALL_RTE_MBOX, 1) = "12";
+    masterText(qx::core::MMB_CR_EXTENSION, 1) = "60000";
+    masterValue(qx::core::MMB_DIAL_ACTION_TABLE, 1) = 16;
+    auto* page = s.show<MasterMailboxPage>(masterPlace(1));
+    QVERIFY(page != nullptr);
+    QCOMPARE(s.text(IDC_SUB_NEXT), QString("7"));
+    QCOMPARE(s.text(IDC_ANN_NEXT), QString("15"));
+    QCOMPARE(s.text(IDC_DIR_NEXT), QString("UND"));
+    QCOMPARE(s.text(IDC_DIAL_ACTION), QString("16"));
+    QCOMPARE(masterFlag(1), 0);
+    // A write-back that leaves those fields alone keeps what they hold.
+    s.type(IDC_MAX_MESSAGES, "33");
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(masterValue(qx::core::MMB_MAX_MESSAGES, 1), 33);
+    QCOMPARE(masterText(qx::core::MMB_DIR_NEXT_CALL_RTE_MBOX, 1), std::string("12"));
+    QCOMPARE(masterText(qx::core::MMB_SUB_NEXT_CALL_RTE_MBOX, 1), std::string("351"));
+    QCOMPARE(masterText(qx::core::MMB_CR_EXTENSION, 1), std::string("60000"));
+    QCOMPARE(masterValue(qx::core::MMB_DIAL_ACTION_TABLE, 1), 16);
+  }
+
+  // Edits held by the page survive a reload; Undo shows the tables again, a changed pilot too.
+  void heldEditsAndAChangedPilot() {
+    PageSessionFixture s;
+    auto* page = showMaster(s, 10);
+    QVERIFY(page != nullptr);
+    QCOMPARE(s.text(IDC_MAILBOX), QString("602"));
+    s.type(IDC_MAX_MESSAGES, "33");
+    g_ring_group_master_ext[2] = "777";
+    QVERIFY(page->OnSetActive());
+    QCOMPARE(s.text(IDC_MAX_MESSAGES), QString("33"));
+    QCOMPARE(s.text(IDC_MAILBOX), QString("602"));
+    QCOMPARE(masterFlag(10), 1);
+    s.workspace().OnUndo();
+    QCOMPARE(masterFlag(10), 0);
+    QCOMPARE(s.text(IDC_MAX_MESSAGES), QString("20"));
+    QCOMPARE(s.text(IDC_MAILBOX), QString("777"));
+    QCOMPARE(masterText(qx::core::MMB_MASTER_EXTENSION, 10), std::string("777"));
+    QCOMPARE(masterValue(qx::core::MMB_MAX_MESSAGES, 10), 20);
+  }
+
+  // Showing and leaving marks nothing; an edit marks its own column only and is kept across a
+  // tab change.
+  void onlyEditsMarkTheirColumn() {
+    PageSessionFixture s;
+    QVERIFY(showMaster(s, 1) != nullptr);
+    QVERIFY(s.show(masterPlace(9)) != nullptr);
+    QVERIFY(s.show(masterPlace(1)) != nullptr);
+    for (int c = 0; c < 16; ++c) QCOMPARE(masterFlag(c), 0);
+    s.pick(IDC_PLAYBACK, 0);
+    s.type(IDC_SUB_NEXT, "4");
+    QVERIFY(s.show(masterPlace(9)) != nullptr);
+    for (int c = 0; c < 16; ++c) QCOMPARE(masterFlag(c), c == 1 ? 1 : 0);
+    QCOMPARE(masterValue(qx::core::MMB_PLAYBACK_ORDER, 1), 0);
+    QCOMPARE(masterText(qx::core::MMB_SUB_NEXT_CALL_RTE_MBOX, 1), std::string("348"));
+    QVERIFY(s.show(masterPlace(1)) != nullptr);
+    QCOMPARE(s.text(IDC_PLAYBACK), QString("LIFO"));
+    QCOMPARE(s.text(IDC_SUB_NEXT), QString("4"));
+  }
+
+  void editsSurviveSaveAndOpen() {
+    PageSessionFixture s;
+    QVERIFY(showMaster(s, 2) != nullptr);
+    s.type(IDC_RETENTION, "45");
+    s.pick(IDC_TYPE, 2);
+    QVERIFY(s.save());
+    QCOMPARE(masterValue(qx::core::MMB_TYPE, 2), 2);
+    QCOMPARE(masterValue(qx::core::MMB_RETENTION_DAYS, 2), 45);
+    masterValue(qx::core::MMB_TYPE, 2) = 3;
+    masterValue(qx::core::MMB_RETENTION_DAYS, 2) = 0;
+    QVERIFY(s.reopen());
+    QCOMPARE(s.text(IDC_TYPE), QString("Announcement"));
+    QCOMPARE(s.text(IDC_RETENTION), QString("45"));
+  }
+
+  void onlineSendWritesTheMailboxFrame() {
+    PageSessionFixture s;
+    QVERIFY(onlineWithMailboxes(s, {{masterPlace(2), qx::core::RECEIVED_8001 + 4}}));
+    QVERIFY(s.show(masterPlace(2)) != nullptr);
+    QVERIFY(s.control(IDC_RETENTION)->isEnabled());
+    s.type(IDC_RETENTION, "45");
+    s.pick(IDC_TYPE, 2);
+    QVERIFY(s.send());
+    const auto frames = s.writeFrames(8005);
+    QCOMPARE(frames.size(), std::size_t{16});
+    const auto& ucd3 = frames[2];
+    QCOMPARE(ucd3.index, 314);
+    QVERIFY(PageSessionFixture::carries(ucd3.items, QByteArray("\x00\x01\x02", 3)));
+    QVERIFY(PageSessionFixture::carries(ucd3.items, QByteArray("\x0b\x01\x2d", 3)));
+    QCOMPARE(masterFlag(2), 0);
+  }
+
+  // Online Save As answered Yes to sending: the edits of the shown master page reach the system.
+  void saveAsAnsweredYesSendsTheEdits() {
+    PageSessionFixture s;
+    QVERIFY(onlineWithMailboxes(s, {{masterPlace(2), qx::core::RECEIVED_8001 + 4}}));
+    QVERIFY(s.show(masterPlace(2)) != nullptr);
+    s.type(IDC_MAX_MESSAGES, "44");
+    const std::size_t before = s.simulator()->receivedFrames().size();
+    {
+      ScriptedUi ui;
+      ui.answer(IDYES);
+      ui.onDialog([](QDialog& d) { d.reject(); });  // no file besides
+      s.dlg().OnCommand(1159);
+      QCOMPARE(ui.texts(), QStringList{"Changes have been made to the program data.\nWould you "
+                                       "like to send those changes to the system?"});
+    }
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          return g_send_pass_active.load() == 0 && g_send_requested.load() == 0 &&
+                 s.simulator()->receivedFrames().size() > before;
+        },
+        30000));
+    const auto frames = s.writeFrames(8005);
+    QCOMPARE(frames.size(), std::size_t{16});
+    QVERIFY(PageSessionFixture::carries(frames[2].items, QByteArray("\x08\x01\x2c", 3)));
+    QCOMPARE(masterValue(qx::core::MMB_MAX_MESSAGES, 2), 44);
+  }
+
+  // ---- Checks and write-back ----------------------------------------------------------------
+
+  void fieldsAreCheckedAsTheyAreLeft_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    const QString none;
+    const QString strf =
+        "The Screened Transfer Timeout is out of range and will be set to a default value.";
+    const QString und = "This value is invalid and will be set to UND.";
+    QTest::newRow("strf 0") << 1 << 1061 << "0"
+                            << "0" << none;
+    QTest::newRow("strf 255") << 1 << 1061 << "255"
+                              << "255" << none;
+    QTest::newRow("strf 256") << 1 << 1061 << "256"
+                              << "15" << strf;
+    QTest::newRow("strf -1") << 1 << 1061 << "-1"
+                             << "15" << strf;
+    QTest::newRow("dial 100")
+        << 1 << 1062 << "100"
+        << "5"
+        << "The Dial Timeout is out of range and will be set to a default value.";
+    QTest::newRow("dial 007") << 1 << 1062 << "007"
+                              << "7" << none;
+    QTest::newRow("retention 90") << 3 << 1068 << "90"
+                                  << "90" << none;
+    QTest::newRow("retention 91")
+        << 3 << 1068 << "91"
+        << "0"
+        << "The Message Retention Time is out of range and will be set to a default value.";
+    QTest::newRow("messages 100")
+        << 3 << 1067 << "100"
+        << "20"
+        << "The Number of Messages is out of range and will be set to a default value.";
+    QTest::newRow("dir strf 256")
+        << 4 << 1070 << "256"
+        << "15"
+        << "The value entered is out of range and will be set to the default value of 15.";
+    QTest::newRow("dir strf 007 as typed") << 4 << 1070 << "007"
+                                           << "007" << none;
+    QTest::newRow("dir dial -1")
+        << 4 << 1075 << "-1"
+        << "5"
+        << "The value entered is out of range and will be set to the default value of 5.";
+    for (const char* ok : {"UND", "0", "15"})
+      QTest::newRow(qPrintable(QStringLiteral("sub next %1").arg(ok)))
+          << 3 << 1069 << ok << ok << none;
+    for (const char* bad : {"16", "00", "07", "und", " 1", "-1", ""})
+      QTest::newRow(qPrintable(QStringLiteral("sub next '%1'").arg(bad)))
+          << 3 << 1069 << bad << "UND" << und;
+    QTest::newRow("ann next 16") << 2 << 1064 << "16"
+                                 << "UND" << und;
+    QTest::newRow("dir next 07") << 4 << 1076 << "07"
+                                 << "UND" << und;
+    QTest::newRow("dir next 9") << 4 << 1076 << "9"
+                                << "9" << none;
+  }
+  void fieldsAreCheckedAsTheyAreLeft() {
+    QFETCH(int, type);
+    QFETCH(int, id);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    masterValue(qx::core::MMB_TYPE, 0) = type;
+    QVERIFY(s.show(masterPlace(0)) != nullptr);
+    s.dlg().show();
+    QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    typeAndLeave(s, id, typed);
+    QCOMPARE(s.text(id), shown);
+    QCOMPARE(ui.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+  }
+
+  void theWriteBackConvertsAndRestores() {
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    masterValue(qx::core::MMB_DIAL_ACTION_TABLE, 1) = 0;
+    masterText(qx::core::MMB_ANN_NEXT_CALL_RTE_MBOX, 1) = "345";
+    auto* page = s.show<MasterMailboxPage>(masterPlace(1));
+    QVERIFY(page != nullptr);
+    QCOMPARE(s.currentIndex(IDC_DIAL_ACTION), -1);
+    s.type(IDC_SUB_NEXT, "7");
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(masterText(qx::core::MMB_SUB_NEXT_CALL_RTE_MBOX, 1), std::string("351"));
+    QCOMPARE(masterValue(qx::core::MMB_DIAL_ACTION_TABLE, 1), 0);  // no selection writes nothing
+    // An entry naming no mailbox gets back what was shown; the rest is written.
+    masterValue(qx::core::MMB_TYPE, 1) = 2;
+    page->UndoChanges();
+    QCOMPARE(s.text(IDC_ANN_NEXT), QString("1"));
+    s.type(IDC_ANN_NEXT, "16");
+    s.pick(IDC_REPEAT, 4);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(page->OnKillActive());
+    QCOMPARE(ui.texts(),
+             QStringList{"The extension entered for Next Announce Call Route Mailbox is "
+                         "invalid.  This items original value will be restored."});
+    QCOMPARE(masterText(qx::core::MMB_ANN_NEXT_CALL_RTE_MBOX, 1), std::string("345"));
+    QCOMPARE(s.text(IDC_ANN_NEXT), QString("1"));
+    QCOMPARE(masterValue(qx::core::MMB_REPEAT_ANNOUNCEMENT, 1), 4);
+    // The next write-back has nothing more to say about it.
+    s.pick(IDC_REPEAT, 5);
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(ui.boxes().size(), 1);
+    // The last dial action table is table 16.
+    masterValue(qx::core::MMB_TYPE, 1) = 1;
+    page->UndoChanges();
+    s.pick(IDC_DIAL_ACTION, 15);
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(masterValue(qx::core::MMB_DIAL_ACTION_TABLE, 1), 16);
+  }
+
+  // Leaving with a malformed entry keeps the page and writes nothing; a commit stores UND.
+  void aMalformedEntryStopsTheLeaveOnly() {
+    PageSessionFixture s;
+    auto* page = showMaster(s, 3);
+    QVERIFY(page != nullptr);
+    s.type(IDC_MAX_MESSAGES, "33");
+    s.type(IDC_SUB_NEXT, "ab");
+    const auto before = columnOf(g_vm_master_mailbox, 3);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(!page->OnKillActive());
+    QCOMPARE(ui.texts(), QStringList{"The Data entered for Next Call Route Mailbox Number is "
+                                     "invalid and will be set to UND"});
+    QCOMPARE(s.text(IDC_SUB_NEXT), QString("UND"));
+    QVERIFY(columnOf(g_vm_master_mailbox, 3) == before);
+    s.type(IDC_SUB_NEXT, "5x");
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(ui.boxes().size(), 2);
+    QCOMPARE(masterText(qx::core::MMB_SUB_NEXT_CALL_RTE_MBOX, 3), std::string("UND"));
+    QCOMPARE(masterValue(qx::core::MMB_MAX_MESSAGES, 3), 33);
+    QCOMPARE(s.text(IDC_SUB_NEXT), QString("UND"));
+  }
+
+  void directoryLettersAreRestored() {
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    masterValue(qx::core::MMB_TYPE, 5) = 4;
+    masterText(qx::core::MMB_DIR_NEXT_CALL_RTE_MBOX, 5) = "348";
+    auto* page = s.show<MasterMailboxPage>(masterPlace(5));
+    QVERIFY(page != nullptr);
+    s.type(IDC_DIR_NEXT, "ab");
+    s.type(IDC_DIR_STRF, "20");
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(page->OnKillActive());
+    QCOMPARE(ui.texts(), QStringList{"The extension entered for Next Directory Call Route Mailbox "
+                                     "is invalid.  This items original value will be restored."});
+    QCOMPARE(s.text(IDC_DIR_NEXT), QString("4"));
+    QCOMPARE(masterText(qx::core::MMB_DIR_NEXT_CALL_RTE_MBOX, 5), std::string("348"));
+    QCOMPARE(masterValue(qx::core::MMB_DIR_STRF_TIMEOUT, 5), 20);
+  }
+
+  // A page shown and left without an edit converts, writes and says nothing.
+  void unmodifiedPagesWriteNothing() {
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    for (int c : {1, 8}) {
+      masterText(qx::core::MMB_SUB_NEXT_CALL_RTE_MBOX, c) = "12";
+      masterValue(qx::core::MMB_DIAL_ACTION_TABLE, c) = 0;
+      masterValue(qx::core::MMB_MAX_MESSAGES, c) = 150;
+    }
+    routingText(qx::core::RMB_ANNOUNCE_NEXT_MAILBOX, 12) = "05";
+    routingValue(qx::core::RMB_STRF_TIMEOUT, 12) = 300;
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    for (int c : {1, 8}) {
+      QVERIFY(s.show(masterPlace(c)) != nullptr);
+      const auto before = columnOf(g_vm_master_mailbox, c);
+      QVERIFY(s.show(masterPlace(c == 1 ? 8 : 1)) != nullptr);
+      QVERIFY(s.show(masterPlace(c)) != nullptr);
+      QVERIFY(s.save());
+      QVERIFY(columnOf(g_vm_master_mailbox, c) == before);
+    }
+    QVERIFY(s.show(routingPlace(12)) != nullptr);
+    const auto before = columnOf(g_vm_routing_mailbox, 12);
+    QVERIFY(s.show(routingPlace(0)) != nullptr);
+    QVERIFY(s.show(routingPlace(12)) != nullptr);
+    QVERIFY(s.save());
+    QVERIFY(columnOf(g_vm_routing_mailbox, 12) == before);
+    QCOMPARE(ui.boxes().size(), 0);
+    QCOMPARE(g_mailbox_modified.mailbox.get(qx::core::MAILBOX_ROW_8006, 12), 0);
+  }
+
+  // ---- Routing mailboxes -------------------------------------------------------------------
+
+  void routingPagesShowTheirDefaults() {
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    for (int n = 0; n < 16; ++n) {
+      auto* page = s.show<RoutingMailboxPage>(routingPlace(n));
+      QVERIFY2(page != nullptr, qPrintable(QString::number(n)));
+      QCOMPARE(page->templateId(), n == 0 ? 822 : 874 + n);
+      QCOMPARE(page->caption(), QStringLiteral("MB %1").arg(n));
+      QCOMPARE(s.text(IDC_MAILBOX), QString::number(n));
+      QCOMPARE(s.text(IDC_TYPE), QString(n < 8 ? "Call Routing" : "Announcement"));
+      QCOMPARE(s.control(IDC_CR_STRF)->isEnabled(), n < 8);
+      QCOMPARE(s.control(IDC_ANN_NEXT)->isEnabled(), n >= 8);
+      QCOMPARE(s.text(IDC_ANN_NEXT), QString("UND"));
+      QCOMPARE(s.text(IDC_NAME_MATCH), QString("First"));
+      QVERIFY(s.control(IDC_SUB_NEXT) == nullptr);
+    }
+    QCOMPARE(g_mailbox_modified.mailbox.get(qx::core::MAILBOX_ROW_8006, 0), 0);
+  }
+
+  void theDirectoryTypeEnablesItsBox() {
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    QVERIFY(s.show(routingPlace(3)) != nullptr);
+    s.pick(IDC_TYPE, 3);
+    for (int id : {1045, 1070, 1071, 1072, 1073, 1074, 1075, 1076})
+      QVERIFY2(s.control(id)->isEnabled(), qPrintable(QString::number(id)));
+    for (int id : {1060, 1035, 1061, 1062, 1064, 1065, 1036})
+      QVERIFY2(!s.control(id)->isEnabled(), qPrintable(QString::number(id)));
+    QCOMPARE(g_mailbox_modified.mailbox.get(qx::core::MAILBOX_ROW_8006, 3), 1);
+    QVERIFY(s.show(routingPlace(4)) != nullptr);
+    QCOMPARE(routingValue(qx::core::RMB_TYPE, 3), 3);
+    g_vm_type = VM_TYPE_NONE;
+    QVERIFY(s.show(routingPlace(3)) != nullptr);
+    for (int id : {1096, 1044, 1045, 1070, 1076})
+      QVERIFY2(!s.control(id)->isEnabled(), qPrintable(QString::number(id)));
+  }
+
+  // Passing through a next mailbox field without typing marks nothing.
+  void aNextMailboxLeftUntouchedMarksNothing() {
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    routingValue(qx::core::RMB_TYPE, 2) = qx::core::ROUTING_MAILBOX_DIRECTORY;
+    QVERIFY(s.show(routingPlace(2)) != nullptr);
+    s.dlg().show();
+    QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    s.control(IDC_DIR_NEXT)->setFocus();
+    QTest::keyClick(s.control(IDC_DIR_NEXT), Qt::Key_Tab);
+    QVERIFY(!s.control(IDC_DIR_NEXT)->hasFocus());
+    QCOMPARE(ui.boxes().size(), 0);
+    QCOMPARE(g_mailbox_modified.mailbox.get(qx::core::MAILBOX_ROW_8006, 2), 0);
+  }
+
+  void mb12KeepsItsEditsOverATabChange() {
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    QVERIFY(s.show(routingPlace(12)) != nullptr);
+    s.type(IDC_ANN_NEXT, "3");
+    s.click(IDC_HANG_UP);
+    QVERIFY(s.show(routingPlace(0)) != nullptr);
+    QVERIFY(s.show(routingPlace(12)) != nullptr);
+    QCOMPARE(s.text(IDC_ANN_NEXT), QString("3"));
+    QVERIFY(s.isChecked(IDC_HANG_UP));
+    QCOMPARE(routingText(qx::core::RMB_ANNOUNCE_NEXT_MAILBOX, 12), std::string("347"));
+    QCOMPARE(g_mailbox_modified.mailbox.get(qx::core::MAILBOX_ROW_8006, 12), 1);
+  }
+
+  void routingAndMasterEditsSurviveSaveAndOpen() {
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    QVERIFY(s.show(masterPlace(9)) != nullptr);
+    s.type(IDC_RETENTION, "45");
+    QVERIFY(s.show(routingPlace(5)) != nullptr);
+    s.pick(IDC_TYPE, 3);
+    s.type(IDC_DIR_STRF, "30");
+    s.type(IDC_DIR_NEXT, "7");
+    QVERIFY(s.save());
+    QCOMPARE(routingText(qx::core::RMB_DIR_NEXT_MAILBOX, 5), std::string("351"));
+    QCOMPARE(masterValue(qx::core::MMB_RETENTION_DAYS, 9), 45);
+    routingText(qx::core::RMB_DIR_NEXT_MAILBOX, 5) = "UND";
+    masterValue(qx::core::MMB_RETENTION_DAYS, 9) = 0;
+    QVERIFY(s.reopen());
+    QCOMPARE(s.text(IDC_DIR_NEXT), QString("7"));
+    QCOMPARE(s.text(IDC_DIR_STRF), QString("30"));
+    QCOMPARE(s.text(IDC_TYPE), QString("Directory"));
+    QVERIFY(s.show(masterPlace(9)) != nullptr);
+    QCOMPARE(s.text(IDC_RETENTION), QString("45"));
+  }
+
+  void onlineSendWritesBothMailboxFrames() {
+    PageSessionFixture s;
+    QVERIFY(onlineWithMailboxes(s, {{routingPlace(5), qx::core::RECEIVED_8001 + 5},
+                                    {masterPlace(9), qx::core::RECEIVED_8001 + 4}}));
+    QVERIFY(s.show(masterPlace(9)) != nullptr);
+    s.type(IDC_RETENTION, "45");
+    QVERIFY(s.show(routingPlace(5)) != nullptr);
+    s.pick(IDC_TYPE, 3);
+    s.type(IDC_DIR_STRF, "30");
+    s.type(IDC_DIR_NEXT, "7");
+    QVERIFY(s.send());
+    const auto routing = s.writeFrames(8006);
+    QCOMPARE(routing.size(), std::size_t{16});
+    QCOMPARE(routing[5].index, 349);
+    QVERIFY(PageSessionFixture::carries(routing[5].items, QByteArray("\x00\x01\x04", 3)));
+    QVERIFY(PageSessionFixture::carries(routing[5].items, QByteArray("\x02\x01\x1e", 3)));
+    QVERIFY(PageSessionFixture::carries(routing[5].items, QByteArray("\x05\x02\x01\x5f", 4)));
+    const auto master = s.writeFrames(8005);
+    QCOMPARE(master.size(), std::size_t{16});
+    QCOMPARE(master[9].index, 329);
+    QVERIFY(PageSessionFixture::carries(master[9].items, QByteArray("\x0b\x01\x2d", 3)));
+  }
+};
+
+QTEST_MAIN(TestVmMailboxPages)
+#include "tst_vm_mailbox_pages.moc"
