@@ -37,10 +37,17 @@ constexpr int kButtons[DssKeyPage::kPageKeys] = {
     1109, 1110, 1111, 1112, 1113, 1114, 1115, 1116, 1119, 1120,
 };
 
-constexpr int kPages = 2;
+constexpr int kPages = 8;
 const DssPageTraits kTraits[kPages] = {
     {1, 0, 60, 667, "Keys 1-60", true, nullptr, nullptr, PAGE_MODIFIED_DSS1_KEYS_1_60},
     {1, 60, 50, 668, "Keys 61-110", false, nullptr, nullptr, PAGE_MODIFIED_DSS1_KEYS_61_110},
+    {2, 0, 60, 797, "Keys 1-60", false, nullptr, nullptr, PAGE_MODIFIED_DSS2_KEYS_1_60},
+    {2, 60, 50, 799, "Keys 61-110", false, nullptr, nullptr, PAGE_MODIFIED_DSS2_KEYS_61_110},
+    {3, 0, 60, 798, "Keys 1-60", false, nullptr, nullptr, PAGE_MODIFIED_DSS3_KEYS_1_60},
+    {3, 60, 50, 800, "Keys 61-110", false, nullptr, nullptr, PAGE_MODIFIED_DSS3_KEYS_61_110},
+    {4, 0, 60, 796, "Keys 1-60", true, nullptr, nullptr, PAGE_MODIFIED_DSS4_KEYS_1_60},
+    {4, 60, 50, 801, "Keys 61-110", false, "CCK DLY ", "Pickup Grp (1-8)",
+     PAGE_MODIFIED_DSS4_KEYS_61_110},
 };
 
 QString say(const std::string& text) { return tableTextToScreen(text); }
@@ -363,12 +370,24 @@ bool DssKeyPage::OnKillActive() {
   return true;
 }
 
-// ---- The pages ---------------------------------------------------------------------
+// ---- The eight pages ---------------------------------------------------------------------
 
 DSSFKeyProgrammingPPage1::DSSFKeyProgrammingPPage1() : DssKeyPage(kTraits[0]) {}
 DSSFKeyProgrammingPPage2::DSSFKeyProgrammingPPage2() : DssKeyPage(kTraits[1]) {}
+DSSFKeyProgrammingPPage3::DSSFKeyProgrammingPPage3() : DssKeyPage(kTraits[2]) {}
+DSSFKeyProgrammingPPage4::DSSFKeyProgrammingPPage4() : DssKeyPage(kTraits[3]) {}
+DSSFKeyProgrammingPPage5::DSSFKeyProgrammingPPage5() : DssKeyPage(kTraits[4]) {}
+DSSFKeyProgrammingPPage6a::DSSFKeyProgrammingPPage6a() : DssKeyPage(kTraits[5]) {}
+DSSFKeyProgrammingPPage7::DSSFKeyProgrammingPPage7() : DssKeyPage(kTraits[6]) {}
+DSSFKeyProgrammingPPage8::DSSFKeyProgrammingPPage8() : DssKeyPage(kTraits[7]) {}
 
 QX_REGISTER_PAGE(DSSFKeyProgrammingPPage1);
 QX_REGISTER_PAGE(DSSFKeyProgrammingPPage2);
+QX_REGISTER_PAGE(DSSFKeyProgrammingPPage3);
+QX_REGISTER_PAGE(DSSFKeyProgrammingPPage4);
+QX_REGISTER_PAGE(DSSFKeyProgrammingPPage5);
+QX_REGISTER_PAGE(DSSFKeyProgrammingPPage6a);
+QX_REGISTER_PAGE(DSSFKeyProgrammingPPage7);
+QX_REGISTER_PAGE(DSSFKeyProgrammingPPage8);
 
 }  // namespace qx::gui

@@ -94,7 +94,7 @@ class DssKeyPage : public ProgrammingPage {
   DssConsolePicture* m_picture = nullptr;
 };
 
-// Console 1's pages, "Keys 1-60" and "Keys 61-110".
+// The eight pages, console 1 to 4, "Keys 1-60" then "Keys 61-110".
 class DSSFKeyProgrammingPPage1 : public DssKeyPage {
   Q_OBJECT
  public:
@@ -105,7 +105,38 @@ class DSSFKeyProgrammingPPage2 : public DssKeyPage {
  public:
   DSSFKeyProgrammingPPage2();
 };
-// The traits of page 1..2 (console 1 keys 1-60 first).
+class DSSFKeyProgrammingPPage3 : public DssKeyPage {
+  Q_OBJECT
+ public:
+  DSSFKeyProgrammingPPage3();
+};
+class DSSFKeyProgrammingPPage4 : public DssKeyPage {
+  Q_OBJECT
+ public:
+  DSSFKeyProgrammingPPage4();
+};
+class DSSFKeyProgrammingPPage5 : public DssKeyPage {
+  Q_OBJECT
+ public:
+  DSSFKeyProgrammingPPage5();
+};
+class DSSFKeyProgrammingPPage6a : public DssKeyPage {
+  Q_OBJECT
+ public:
+  DSSFKeyProgrammingPPage6a();
+};
+class DSSFKeyProgrammingPPage7 : public DssKeyPage {
+  Q_OBJECT
+ public:
+  DSSFKeyProgrammingPPage7();
+};
+class DSSFKeyProgrammingPPage8 : public DssKeyPage {
+  Q_OBJECT
+ public:
+  DSSFKeyProgrammingPPage8();
+};
+
+// The traits of page 1..8 (console 1 keys 1-60 first).
 const DssPageTraits& dssPageTraits(int page);
 
 }  // namespace qx::gui

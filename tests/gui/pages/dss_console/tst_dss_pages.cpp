@@ -48,7 +48,7 @@ std::unique_ptr<qx::core::SystemDatabase> snapshot() {
 
 void addPages() {
   QTest::addColumn<int>("page");
-  for (int p = 1; p <= 2; ++p) QTest::newRow(kClasses[p - 1]) << p;
+  for (int p = 1; p <= 8; ++p) QTest::newRow(kClasses[p - 1]) << p;
 }
 
 }  // namespace
@@ -177,6 +177,7 @@ class TestDssPages : public QObject {
     const auto before = snapshot();
     ScriptedUi ui;
     QVERIFY(s.show(placeOf(2)) != nullptr);
+    QVERIFY(s.show(placeOf(3)) != nullptr);
     QVERIFY(ui.boxes().isEmpty());
     QVERIFY(*snapshot() == *before);
     for (int entry = 57; entry <= 64; ++entry) QCOMPARE(g_page_modified.get(entry), 0);
@@ -195,6 +196,42 @@ class TestDssPages : public QObject {
     QCOMPARE(p->key(37).function, int{KEY_PAGE_ZONE});
     QCOMPARE(p->key(50).function, int{KEY_NIGHT});
     QCOMPARE(p->key(50).value, 0xFFFF);
+  }
+
+  void aHotlineOnPilot320IsKeptAsItIs() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_dss_console[2].function[64] = KEY_HOTLINE;
+    g_dss_console[2].data[64] = 320;
+    g_dss_console[2].label[64] = "Hotline 999";
+    auto* p = s.show<Page>(placeOf(6));
+    QVERIFY(p != nullptr);
+    QCOMPARE(p->key(5).value, 0xFFFF);
+    QCOMPARE(p->key(5).label, std::string("Hotline 999"));
+    program(s, KEY_SPLIT, 0, 6);
+    QVERIFY(s.save());
+    QCOMPARE(g_dss_console[2].data[64], 320);
+    QCOMPARE(g_dss_console[2].label[64], std::string("Hotline 999"));
+    QCOMPARE(g_dss_console[2].function[65], int{KEY_SPLIT});
+  }
+
+  void page8KeepsItsOwnTexts() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_dss_console[3].function[60] = KEY_CALL_COVERAGE_DELAY;
+    g_dss_console[3].data[60] = 0;
+    const std::string first = g_station_ext_number[0];
+    auto* p = s.show<Page>(placeOf(8));
+    QVERIFY(p != nullptr);
+    QCOMPARE(p->key(1).label, "CCK Dly " + first);
+    program(s, KEY_CALL_COVERAGE_DELAY, std::stoi(first), 2);
+    QCOMPARE(p->key(2).label, "CCK DLY " + first);
+    s.pick(Page::IDC_FUNCTION, KEY_GROUP_PICKUP_IMMEDIATE);
+    QCOMPARE(s.text(Page::IDC_VALUE_CAPTION), QString("Pickup Grp (1-8)"));
+    QVERIFY(s.show(placeOf(7)) != nullptr);
+    QCOMPARE(g_dss_selected_function, int{KEY_GROUP_PICKUP_IMMEDIATE});
+    QVERIFY(s.show(placeOf(8)) != nullptr);
+    QCOMPARE(s.text(Page::IDC_VALUE_CAPTION), QString("Pickup Group (1-8)"));
   }
 
   void onlineBefore1704EverythingIsDisabled() {
@@ -245,9 +282,28 @@ class TestDssPages : public QObject {
     QCOMPARE(low->picture()->label(3), QString::fromStdString("Hotline " + ext));
   }
 
+  // End to end: a key of console 3's "Keys 61-110" comes back after Save and Open; the other
+  // consoles stay as they were.
+  void console3KeySurvivesSaveAndOpen() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    const auto before = snapshot();
+    QVERIFY(s.show(placeOf(6)) != nullptr);
+    program(s, KEY_GROUP_PICKUP_DELAY, 7, 12);
+    QVERIFY(s.save());
+    QVERIFY(s.reopen());
+    auto* p = s.show<Page>(placeOf(6));
+    QVERIFY(p != nullptr);
+    QCOMPARE(p->key(12).label, std::string("GPU Dly 7"));
+    QCOMPARE(g_dss_console[2].data[71], 7);
+    const auto after = snapshot();
+    for (std::size_t c : {0u, 1u, 3u}) QVERIFY(after->g_dss_console[c] == before->g_dss_console[c]);
+  }
+
   void sendWritesTheEditedConsoleAlone_data() {
     QTest::addColumn<int>("page");
     QTest::newRow("console 1 keys 1-60") << 1;
+    QTest::newRow("console 3 keys 61-110") << 6;
   }
   void sendWritesTheEditedConsoleAlone() {
     QFETCH(int, page);
