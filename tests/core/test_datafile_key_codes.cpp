@@ -71,12 +71,20 @@ TEST(KeyCodeTranslation, CodesOfNoFunctionDecodeToNothing) {
   }
 }
 
-// A console holding a loop key or a call timer keeps a function the data file takes (0 to 28)
-// and sends the code it received back.
-TEST(KeyCodeTranslation, ConsoleLoopAndCallTimerCodesRoundTrip) {
+TEST(KeyCodeTranslation, ConsoleLabelsDifferWhereTheyShould) {
   const DecodeCase cases[] = {
-      {0x80, 77, KEY_SWITCHED_LOOP, 77, "SW Loop "}, {0xF0, 77, KEY_FIXED_LOOP, 0, "Loop 0"},
-      {0xF8, 77, KEY_FIXED_LOOP, 8, "Loop 8"},       {0x8F, 1, KEY_CALL_TIMER, 1, "CTK Manual"},
+      {0x94, 0, 21, 0, "ICM Dir"},
+      {0x95, 0, 22, 0, "ACD Log On"},
+      {0x9B, 3, 26, 3, "Headset  "},
+      {0x82, 9, 3, 9, "Line 9"},
+      {0x00, 0, 0, 0, "Undefined  "},
+      {0x9A, 0, 27, 0, "Call Fwd   "},
+      // A console can hold loop keys and a call timer: they keep a function the data file takes
+      // (0 to 28) and go back as the code received.
+      {0x80, 77, KEY_SWITCHED_LOOP, 77, "SW Loop "},
+      {0xF0, 77, KEY_FIXED_LOOP, 0, "Loop 0"},
+      {0xF8, 77, KEY_FIXED_LOOP, 8, "Loop 8"},
+      {0x8F, 1, KEY_CALL_TIMER, 1, "CTK Manual"},
       {0x8F, 0, KEY_CALL_TIMER, 0, "CTK Auto"},
   };
   for (const auto& c : cases) {
@@ -87,21 +95,6 @@ TEST(KeyCodeTranslation, ConsoleLoopAndCallTimerCodesRoundTrip) {
     EXPECT_EQ(d->data, c.dataAfter);
     EXPECT_EQ(d->label, c.label);
     EXPECT_EQ(dssKeyCode(d->function, d->data), c.code);
-  }
-}
-
-TEST(KeyCodeTranslation, ConsoleLabelsDifferWhereTheyShould) {
-  const DecodeCase cases[] = {
-      {0x94, 0, 21, 0, "ICM Dir"}, {0x95, 0, 22, 0, "ACD Log On"}, {0x9B, 3, 26, 3, "Headset  "},
-      {0x82, 9, 3, 9, "Line 9"},   {0x00, 0, 0, 0, "Undefined  "}, {0x9A, 0, 27, 0, "Call Fwd   "},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.code);
-    auto d = decodeDssKeyCode(c.code, c.data, context());
-    ASSERT_TRUE(d.has_value());
-    EXPECT_EQ(d->function, c.function);
-    EXPECT_EQ(d->data, c.dataAfter);
-    EXPECT_EQ(d->label, c.label);
   }
 }
 
