@@ -283,7 +283,7 @@ void DssKeyPage::load() {
     }
   }
   m_loaded = true;
-  SetModified(false);
+  markClean();
   refreshPicture();
   for (const std::string& text : refusals) AfxMessageBox(say(text));
 }

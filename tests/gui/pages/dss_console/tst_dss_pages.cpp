@@ -128,6 +128,21 @@ class TestDssPages : public QObject {
     QCOMPARE(p->key(1).value, 300);
   }
 
+  void undoPutsTheKeysBack() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    auto* p = s.show<Page>(placeOf(4));
+    QVERIFY(p != nullptr);
+    const std::string label = p->key(7).label;
+    program(s, KEY_SPLIT, 0, 7);
+    QCOMPARE(p->key(7).label, std::string("Split  "));
+    QCOMPARE(g_page_modified.get(qx::core::PAGE_MODIFIED_DSS2_KEYS_61_110), 1);
+    s.workspace().OnUndo();
+    QCOMPARE(p->key(7).label, label);
+    QCOMPARE(g_page_modified.get(qx::core::PAGE_MODIFIED_DSS2_KEYS_61_110), 0);
+    QCOMPARE(g_dss_console[1].function[66], int{KEY_HOTLINE});
+  }
+
   void pictureGeometryOfTheWorkedExamples() {
     const QSize strip(671, 29);
     const auto g = DssConsolePicture::stripGeometry(2, strip, false);
