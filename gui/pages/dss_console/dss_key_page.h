@@ -9,15 +9,15 @@
 //
 // The keys' state lives in the page's members (core/app/dss_keys.h gives the rules); the eight
 // pages share only the function last chosen, g_dss_selected_function.
+#include <QPointer>
 #include <QString>
 #include <array>
 
 #include "core/app/dss_keys.h"
 #include "gui/pages/common/programming_page.h"
+#include "gui/pages/dss_console/dss_console_picture.h"
 
 namespace qx::gui {
-
-class DssConsolePicture;
 
 // What differs between the eight pages.
 struct DssPageTraits {
@@ -91,7 +91,7 @@ class DssKeyPage : public ProgrammingPage {
   std::array<qx::core::DssWorkingKey, kPageKeys> m_keys{};
   bool m_valueEnabled = false;
   bool m_loaded = false;
-  DssConsolePicture* m_picture = nullptr;
+  QPointer<DssConsolePicture> m_picture;  // null while the page has no window
 };
 
 // The eight pages, console 1 to 4, "Keys 1-60" then "Keys 61-110".
