@@ -34,8 +34,8 @@ void encodeConsoleKey(const Field&, SystemDatabase& db, const Cell& cell,
                       std::span<std::uint8_t> bytes) {
   const DssConsoleRecord& rec = db.g_dss_console[consoleOf(cell)];
   const auto k = static_cast<std::size_t>(cell.element);
-  bytes[0] =
-      static_cast<std::uint8_t>(dssKeyCode(rec.function[k]).value_or(rec.function[k]) & 0xFF);
+  bytes[0] = static_cast<std::uint8_t>(
+      dssKeyCode(rec.function[k], rec.data[k]).value_or(rec.function[k]) & 0xFF);
   bytes[1] = static_cast<std::uint8_t>((rec.data[k] >> 8) & 0xFF);
   bytes[2] = static_cast<std::uint8_t>(rec.data[k] & 0xFF);
 }

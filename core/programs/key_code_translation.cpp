@@ -10,7 +10,6 @@ constexpr int kFunctionCount = 29;
 constexpr int kUndefined = 0;
 constexpr int kSwitchedLoop = 1;
 constexpr int kFixedLoop = 2;
-constexpr int kCallTimer = 16;
 constexpr int kHeadset = 26;
 constexpr int kCallForward = 27;
 constexpr int kAccountCode = 28;
@@ -110,9 +109,12 @@ int functionKeyCode(int function, int data) {
   return kFunctions[static_cast<std::size_t>(function)].code;
 }
 
-std::optional<int> dssKeyCode(int function) {
-  if (function == kUndefined) return 0;
-  if (function < 3 || function >= kFunctionCount) return std::nullopt;
+std::optional<int> dssKeyCode(int function, int data) {
+  if (function == kFixedLoop) {
+    if (data >= 0 && data <= kFixedLoopMax) return kFixedLoopCode + data;
+    return std::nullopt;
+  }
+  if (function < 0 || function >= kFunctionCount) return std::nullopt;
   return kFunctions[static_cast<std::size_t>(function)].code;
 }
 
@@ -127,11 +129,16 @@ std::optional<DecodedKey> decodeFunctionKeyCode(int code, int data, const KeyLab
   return DecodedKey{f, data, buildLabel(f, data, ctx, false)};
 }
 
+// The console pages offer no loop keys and no call timer, but a console can hold them: they
+// decode to their functions, so that the table keeps a function and sends the same code back.
 std::optional<DecodedKey> decodeDssKeyCode(int code, int data, const KeyLabelContext& ctx) {
   if (code == 0) return DecodedKey{kUndefined, data, buildLabel(kUndefined, data, ctx, true)};
+  if (code >= kFixedLoopCode && code <= kFixedLoopCode + kFixedLoopMax) {
+    const int loop = code - kFixedLoopCode;
+    return DecodedKey{kFixedLoop, loop, "Loop " + std::to_string(loop)};
+  }
   const int f = functionOfCode(code);
-  // Consoles have no loop keys and no call timer.
-  if (f < 0 || f == kSwitchedLoop || f == kCallTimer) return std::nullopt;
+  if (f < 0) return std::nullopt;
   return DecodedKey{f, data, buildLabel(f, data, ctx, true)};
 }
 
@@ -145,10 +152,10 @@ std::string functionKeyLabel(int function, int data, const KeyLabelContext& ctx)
 }
 
 std::string dssKeyLabel(int function, int data, const KeyLabelContext& ctx) {
-  if (function == kSwitchedLoop || function == kFixedLoop || function == kCallTimer ||
-      function < 0 || function >= kFunctionCount) {
-    return {};
+  if (function == kFixedLoop) {
+    return data >= 0 && data <= kFixedLoopMax ? "Loop " + std::to_string(data) : std::string();
   }
+  if (function < 0 || function >= kFunctionCount) return {};
   return buildLabel(function, data, ctx, true);
 }
 
@@ -188,7 +195,8 @@ void DecodeDssKey(core::SystemDatabase& db, int code, int data, int key, int con
 void DssKeyFunctionToCode(core::SystemDatabase& db, int function, int key, int console) {
   auto* rec = core::checkedAt(db.g_dss_console, console);
   if (!rec || !inRange(*rec, key)) return;
-  if (auto code = dssKeyCode(function)) rec->function[static_cast<std::size_t>(key)] = *code;
+  const auto k = static_cast<std::size_t>(key);
+  if (auto code = dssKeyCode(function, rec->data[k])) rec->function[k] = *code;
 }
 
 }  // namespace qx::programs

@@ -26,8 +26,9 @@ struct DecodedKey {
 // Station function key: the key code for a function and its data (unknown functions give 0).
 int functionKeyCode(int function, int data);
 
-// DSS console key: the key code for a function, or nothing for functions without a console code.
-std::optional<int> dssKeyCode(int function);
+// DSS console key: the key code for a function and its data (a fixed loop's number is in the
+// code), or nothing for a value that names no function.
+std::optional<int> dssKeyCode(int function, int data);
 
 // Nothing when the code names no function on that kind of key: the caller then leaves the slot
 // as it stood.

@@ -69,17 +69,23 @@ TEST(KeyCodeTranslation, CodesOfNoFunctionDecodeToNothing) {
     EXPECT_FALSE(decodeFunctionKeyCode(code, 0, context()).has_value());
     EXPECT_FALSE(decodeDssKeyCode(code, 0, context()).has_value());
   }
-  // Consoles have no loops and no call timer.
-  for (int code : {0x80, 0xF0, 0xF2, 0xF8, 0x8F}) {
-    SCOPED_TRACE(code);
-    EXPECT_FALSE(decodeDssKeyCode(code, 0, context()).has_value());
-  }
 }
 
 TEST(KeyCodeTranslation, ConsoleLabelsDifferWhereTheyShould) {
   const DecodeCase cases[] = {
-      {0x94, 0, 21, 0, "ICM Dir"}, {0x95, 0, 22, 0, "ACD Log On"}, {0x9B, 3, 26, 3, "Headset  "},
-      {0x82, 9, 3, 9, "Line 9"},   {0x00, 0, 0, 0, "Undefined  "}, {0x9A, 0, 27, 0, "Call Fwd   "},
+      {0x94, 0, 21, 0, "ICM Dir"},
+      {0x95, 0, 22, 0, "ACD Log On"},
+      {0x9B, 3, 26, 3, "Headset  "},
+      {0x82, 9, 3, 9, "Line 9"},
+      {0x00, 0, 0, 0, "Undefined  "},
+      {0x9A, 0, 27, 0, "Call Fwd   "},
+      // A console can hold loop keys and a call timer: they keep a function the data file takes
+      // (0 to 28) and go back as the code received.
+      {0x80, 77, KEY_SWITCHED_LOOP, 77, "SW Loop "},
+      {0xF0, 77, KEY_FIXED_LOOP, 0, "Loop 0"},
+      {0xF8, 77, KEY_FIXED_LOOP, 8, "Loop 8"},
+      {0x8F, 1, KEY_CALL_TIMER, 1, "CTK Manual"},
+      {0x8F, 0, KEY_CALL_TIMER, 0, "CTK Auto"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -88,6 +94,7 @@ TEST(KeyCodeTranslation, ConsoleLabelsDifferWhereTheyShould) {
     EXPECT_EQ(d->function, c.function);
     EXPECT_EQ(d->data, c.dataAfter);
     EXPECT_EQ(d->label, c.label);
+    EXPECT_EQ(dssKeyCode(d->function, d->data), c.code);
   }
 }
 
@@ -132,15 +139,16 @@ TEST(KeyCodeTranslation, EncodingTheFunctionKeysRoundTrips) {
 }
 
 TEST(KeyCodeTranslation, ConsoleEncoding) {
-  EXPECT_EQ(dssKeyCode(0), 0);
-  EXPECT_EQ(dssKeyCode(3), 0x82);
-  EXPECT_EQ(dssKeyCode(16), 0x8F);
-  EXPECT_EQ(dssKeyCode(26), 0x9B);
-  EXPECT_EQ(dssKeyCode(28), 0x99);
-  EXPECT_FALSE(dssKeyCode(1).has_value());
-  EXPECT_FALSE(dssKeyCode(2).has_value());
-  EXPECT_FALSE(dssKeyCode(29).has_value());
-  EXPECT_FALSE(dssKeyCode(-1).has_value());
+  EXPECT_EQ(dssKeyCode(0, 0), 0);
+  EXPECT_EQ(dssKeyCode(3, 0), 0x82);
+  EXPECT_EQ(dssKeyCode(16, 0), 0x8F);
+  EXPECT_EQ(dssKeyCode(26, 0), 0x9B);
+  EXPECT_EQ(dssKeyCode(28, 0), 0x99);
+  EXPECT_EQ(dssKeyCode(1, 0), 0x80);
+  EXPECT_EQ(dssKeyCode(2, 3), 0xF3);
+  EXPECT_FALSE(dssKeyCode(2, 9).has_value());
+  EXPECT_FALSE(dssKeyCode(29, 0).has_value());
+  EXPECT_FALSE(dssKeyCode(-1, 0).has_value());
 }
 
 }  // namespace
@@ -172,9 +180,10 @@ TEST(KeyCodeTranslation, TableOperationsWorkOnTheirSlotOnly) {
   qx::programs::DecodeDssKey(*db, 0x9B, 0, 109, 2);
   EXPECT_EQ(console.function[109], KEY_HEADSET);
   EXPECT_EQ(console.label[109], "Headset  ");
-  console.function[0] = KEY_SWITCHED_LOOP;
-  qx::programs::DssKeyFunctionToCode(*db, KEY_SWITCHED_LOOP, 0, 2);
-  EXPECT_EQ(console.function[0], KEY_SWITCHED_LOOP);
+  console.function[0] = KEY_FIXED_LOOP;
+  console.data[0] = 12;
+  qx::programs::DssKeyFunctionToCode(*db, KEY_FIXED_LOOP, 0, 2);
+  EXPECT_EQ(console.function[0], KEY_FIXED_LOOP);
 
   // Indexes outside the tables change nothing.
   const auto before = std::make_unique<qx::core::SystemDatabase>(*db);

@@ -116,9 +116,12 @@ TEST(Program1704, GroupsFillTheirConsolesAndABadConsoleEndsTheReply) {
   EXPECT_EQ(c.label[0], "Line 5");
   EXPECT_EQ(c.label[1], "Undefined  ");
   EXPECT_EQ(c.label[2], "ICM Dir");
-  EXPECT_EQ(c.function[3], 0xF2) << "no loop keys on a console: the code stays";
-  EXPECT_EQ(c.label[3], "old");
-  EXPECT_EQ(c.function[4], 0x8F);
+  // Loop and call timer codes become functions the data file keeps.
+  EXPECT_EQ(c.function[3], KEY_FIXED_LOOP);
+  EXPECT_EQ(c.data[3], 2);
+  EXPECT_EQ(c.label[3], "Loop 2");
+  EXPECT_EQ(c.function[4], KEY_CALL_TIMER);
+  EXPECT_EQ(c.label[4], "CTK Manual");
   EXPECT_EQ(f.db->g_dss_console[1].label[0], "old") << "console 4 ended the reply";
   EXPECT_EQ(f.db->g_dss_console[3].label[0], "old");
   EXPECT_EQ(f.changes->g_program_received.get(qx::core::RECEIVED_1704), 1);
@@ -193,7 +196,7 @@ TEST(Program1704, TheSendLeavesTheConsoleTableAsItWas) {
   const Bytes tail = tailOf(call);
   ASSERT_EQ(tail.size(), 333u);
   EXPECT_EQ(bytesAt(tail, 0, 18), bytesOf({0x00, 0x81, 0x4A}) + keyBytes(0x91, 0xFFFF) +
-                                      keyBytes(0x8C, 3) + keyBytes(0x8F, 0) + keyBytes(0x01, 0) +
+                                      keyBytes(0x8C, 3) + keyBytes(0x8F, 0) + keyBytes(0x80, 0) +
                                       keyBytes(0x9B, 0));
 }
 

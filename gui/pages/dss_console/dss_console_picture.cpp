@@ -1,0 +1,253 @@
+#include "gui/pages/dss_console/dss_console_picture.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace qx::gui {
+namespace {
+
+// The template's areas in dialog units: strips x 14, 447 wide, 18 high, by row.
+constexpr int kStripX = 14, kStripW = 447, kStripH = 18;
+constexpr int kStripY[DssConsolePicture::kMaxRows] = {42, 73, 103, 133, 164, 195};
+constexpr int kBottomY = 226, kBottomH = 8;
+constexpr int kColumnX[11] = {17, 60, 104, 148, 192, 235, 279, 322, 366, 408, 452};
+constexpr int kColumnY = 42, kColumnW = 8, kColumnH = 191;
+constexpr int kButtonX[10] = {24, 68, 112, 155, 199, 242, 286, 330, 373, 416};
+constexpr int kButtonY[DssConsolePicture::kMaxRows] = {64, 94, 124, 155, 186, 216};
+constexpr int kButtonW = 19, kButtonH = 8;
+// The picture covers the template from here, with a margin round the areas.
+constexpr int kOriginX = 10, kOriginY = 38, kExtentX = 470, kExtentY = 240;
+
+constexpr double kLabelX[10] = {0.015,  0.113, 0.21,   0.3075, 0.4055,
+                                0.5025, 0.601, 0.6975, 0.7965, 0.88975};
+constexpr double kNumberX[10] = {0.0875, 0.182,  0.2805, 0.37775, 0.47575,
+                                 0.574,  0.6712, 0.7695, 0.864,   0.9615};
+// The five-row picture moves its three-digit numbers left: row 4's "100" and all of row 5.
+constexpr double kRow4TenthX = 0.953;
+constexpr double kRow5NumberX[10] = {0.0785, 0.17425, 0.2726, 0.3695, 0.46775,
+                                     0.5655, 0.662,   0.7612, 0.8545, 0.953};
+
+int at(int size, double fraction) { return static_cast<int>(static_cast<double>(size) * fraction); }
+
+double columnFraction(int column) {
+  switch (column) {
+    case 2:
+    case 8:
+    case 9:
+    case 10:
+      return 0.225;
+    case 11:
+      return 0.24;
+    default:
+      return 0.1;
+  }
+}
+
+const QColor kText(1, 0, 0);
+
+// A character cell 14 pixels high.
+QFont pictureFont(const QFont& base, bool bold) {
+  QFont f(base);
+  f.setWeight(bold ? QFont::Black : QFont::Normal);
+  for (int size = 14; size > 6; --size) {
+    f.setPixelSize(size);
+    if (QFontMetrics(f).height() <= 14) break;
+  }
+  return f;
+}
+
+}  // namespace
+
+// Two thirds of a line of text high, about three digits wide.
+QSize DssKeyButton::sizeHint() const {
+  const QFontMetrics fm(font());
+  return {fm.horizontalAdvance(QStringLiteral("000")) + 4, fm.height() * 2 / 3 + 2};
+}
+
+QSize DssKeyButton::minimumSizeHint() const { return sizeHint(); }
+
+DssConsolePicture::DssConsolePicture(int rows, int firstKey, QWidget* parent)
+    : QWidget(parent), m_rows(std::clamp(rows, 1, kMaxRows)), m_firstKey(firstKey) {
+  setObjectName(QStringLiteral("DssConsolePicture"));
+}
+
+void DssConsolePicture::setKeyButton(int key, QPushButton* button) {
+  if (key < 1 || key > kColumns * kMaxRows) return;
+  m_buttons[static_cast<std::size_t>(key - 1)] = button;
+  if (button != nullptr && (key - 1) / kColumns >= m_rows) button->hide();
+  updateScale();
+  placeButtons();
+}
+
+void DssConsolePicture::setLabel(int key, const QString& text) {
+  if (key < 1 || key > kColumns * m_rows) return;
+  auto& slot = m_labels[static_cast<std::size_t>(key - 1)];
+  if (slot == text) return;
+  slot = text;
+  update();
+}
+
+QString DssConsolePicture::label(int key) const {
+  if (key < 1 || key > kColumns * kMaxRows) return {};
+  return m_labels[static_cast<std::size_t>(key - 1)];
+}
+
+QString DssConsolePicture::keyNumberText(int key) const {
+  const int number = m_firstKey - 1 + key;
+  return number < 10 ? QStringLiteral("  %1").arg(number) : QString::number(number);
+}
+
+DssStripGeometry DssConsolePicture::stripGeometry(int row, QSize size, bool shortRows) {
+  const int w = size.width(), h = size.height();
+  DssStripGeometry g;
+  const int x0 = at(w, shortRows ? 0.011 : 0.009);
+  const int x1 = at(w, 0.984);
+  if (row == 1) {
+    g.lines.emplace_back(x0, at(h, 0.015), x1, at(h, 0.015));
+  } else {
+    g.lines.emplace_back(x0, at(h, 0.075), x1, at(h, 0.075));
+    g.lines.emplace_back(x0, at(h, 0.15), x1, at(h, 0.15));
+  }
+  g.rect = QRect(QPoint(at(w, 0.009), at(h, row == 1 ? 0.095 : 0.15)),
+                 QPoint(at(w, 0.985), at(h, 1.05)));
+  for (int c = 0; c < kColumns; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    g.labels[i] = QPoint(at(w, kLabelX[i]), at(h, 0.37));
+    double nx = kNumberX[i];
+    if (shortRows && row == 5) nx = kRow5NumberX[i];
+    if (shortRows && row == 4 && c == kColumns - 1) nx = kRow4TenthX;
+    g.numbers[i] = QPoint(at(w, nx), at(h, 1.1));
+  }
+  return g;
+}
+
+QLine DssConsolePicture::bottomEdge(QSize size, bool) {
+  const int y = at(size.height(), 0.075);
+  return {at(size.width(), 0.009), y, at(size.width(), 0.985), y};
+}
+
+QLine DssConsolePicture::columnLine(int column, QSize size, bool shortRows) {
+  const int x = at(size.width(), columnFraction(column));
+  return {x, at(size.height(), 0.001), x, at(size.height(), shortRows ? 0.81 : 0.965)};
+}
+
+// ---- Places ------------------------------------------------------------------------------
+
+void DssConsolePicture::updateScale() {
+  // Dialog units as the template's font gives them, grown until every button fits.
+  double sx = 1.5, sy = 1.625;
+  for (const QPushButton* b : m_buttons) {
+    if (b == nullptr) continue;
+    const QSize min = b->minimumSizeHint();
+    sx = std::max(sx, static_cast<double>(min.width()) / kButtonW);
+    sy = std::max(sy, static_cast<double>(min.height()) / kButtonH);
+  }
+  if (sx != m_sx || sy != m_sy) {
+    m_sx = sx;
+    m_sy = sy;
+    updateGeometry();
+  }
+}
+
+QRect DssConsolePicture::place(int x, int y, int w, int h) const {
+  const int left = static_cast<int>(std::lround((x - kOriginX) * m_sx));
+  const int top = static_cast<int>(std::lround((y - kOriginY) * m_sy));
+  const int right = static_cast<int>(std::lround((x + w - kOriginX) * m_sx));
+  const int bottom = static_cast<int>(std::lround((y + h - kOriginY) * m_sy));
+  return {left, top, right - left, bottom - top};
+}
+
+QRect DssConsolePicture::stripRect(int row) const {
+  if (row < 1 || row > kMaxRows) return {};
+  return place(kStripX, kStripY[row - 1], kStripW, kStripH);
+}
+
+// The five-row picture's bottom edge is the sixth strip's area.
+QRect DssConsolePicture::bottomRect() const {
+  if (m_rows < kMaxRows) return place(kStripX, kStripY[m_rows], kStripW, kStripH);
+  return place(kStripX, kBottomY, kStripW, kBottomH);
+}
+
+QRect DssConsolePicture::columnRect(int column) const {
+  if (column < 1 || column > 11) return {};
+  return place(kColumnX[column - 1], kColumnY, kColumnW, kColumnH);
+}
+
+void DssConsolePicture::placeButtons() {
+  for (int key = 1; key <= kColumns * kMaxRows; ++key) {
+    QPushButton* b = m_buttons[static_cast<std::size_t>(key - 1)];
+    if (b == nullptr) continue;
+    const int row = (key - 1) / kColumns, column = (key - 1) % kColumns;
+    QRect r = place(kButtonX[column], kButtonY[row], kButtonW, kButtonH);
+    r.setSize(r.size().expandedTo(b->minimumSizeHint()));
+    b->setGeometry(r);
+  }
+}
+
+QSize DssConsolePicture::sizeHint() const {
+  const QRect all = place(kOriginX, kOriginY, kExtentX - kOriginX, kExtentY - kOriginY);
+  return all.size();
+}
+
+QSize DssConsolePicture::minimumSizeHint() const { return sizeHint(); }
+
+void DssConsolePicture::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeButtons();
+}
+
+// ---- Drawing -----------------------------------------------------------------------------
+
+void DssConsolePicture::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  const bool shortRows = m_rows < kMaxRows;
+  const QPen pen(Qt::black, 1);
+  // Row 4 first, as its area comes first in the template's numbering.
+  std::vector<int> order{4, 1, 2, 3, 5, 6};
+  order.erase(std::remove_if(order.begin(), order.end(), [this](int r) { return r > m_rows; }),
+              order.end());
+  const QFont labelFont = pictureFont(font(), false);
+  const QFont numberFont = pictureFont(font(), true);
+  for (int row : order) {
+    const QRect area = stripRect(row);
+    const DssStripGeometry g = stripGeometry(row, area.size(), shortRows);
+    p.save();
+    p.translate(area.topLeft());
+    p.setPen(pen);
+    for (const QLine& line : g.lines) p.drawLine(line);
+    const QRect box(g.rect.topLeft(), g.rect.bottomRight() - QPoint(1, 1));
+    p.fillRect(box, Qt::white);
+    p.drawRect(box);
+    p.setFont(labelFont);
+    p.setPen(kText);
+    p.setBackgroundMode(Qt::OpaqueMode);
+    p.setBackground(Qt::white);
+    const int labelAscent = QFontMetrics(labelFont).ascent();
+    for (int c = 0; c < kColumns; ++c) {
+      const QString& text = m_labels[static_cast<std::size_t>((row - 1) * kColumns + c)];
+      if (text.isEmpty()) continue;
+      const QPoint at = g.labels[static_cast<std::size_t>(c)];
+      p.drawText(at.x(), at.y() + labelAscent, text);
+    }
+    p.setFont(numberFont);
+    p.setBackgroundMode(Qt::TransparentMode);
+    const int numberAscent = QFontMetrics(numberFont).ascent();
+    for (int c = 0; c < kColumns; ++c) {
+      const QPoint at = g.numbers[static_cast<std::size_t>(c)];
+      p.drawText(at.x(), at.y() + numberAscent, keyNumberText((row - 1) * kColumns + c + 1));
+    }
+    p.restore();
+  }
+  p.setPen(pen);
+  const QRect bottom = bottomRect();
+  p.drawLine(bottomEdge(bottom.size(), shortRows).translated(bottom.topLeft()));
+  for (int column = 1; column <= 11; ++column) {
+    const QRect area = columnRect(column);
+    p.drawLine(columnLine(column, area.size(), shortRows).translated(area.topLeft()));
+  }
+}
+
+}  // namespace qx::gui

@@ -1,0 +1,85 @@
+#pragma once
+// The drawn DSS console behind a key page's buttons: a white label strip above each row of ten
+// keys with the row's labels, each key's number in bold right of its button, ruling lines
+// between the columns and a line under the last row. The console's areas keep their places in
+// the page's template (dialog units); each is drawn by fractions of its own width and height,
+// truncated toward zero, and the column lines are drawn last, across the strips.
+#include <QLine>
+#include <QPoint>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+namespace qx::gui {
+
+// Where the elements of one strip fall, in the strip's own pixels.
+struct DssStripGeometry {
+  std::vector<QLine> lines;
+  QRect rect;                        // left, top, right and bottom as drawn
+  std::array<QPoint, 10> labels{};   // top-left of each label
+  std::array<QPoint, 10> numbers{};  // top-left of each key number
+};
+
+// A console key's button: no text, as small as a key of the drawn console.
+class DssKeyButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+};
+
+class DssConsolePicture : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kColumns = 10;
+  static constexpr int kMaxRows = 6;
+
+  // `rows` of keys (6 or 5), numbered from `firstKey` (1 or 61).
+  DssConsolePicture(int rows, int firstKey, QWidget* parent = nullptr);
+
+  int rows() const { return m_rows; }
+  int firstKey() const { return m_firstKey; }
+
+  // The button of page key 1..60 (placed on its row and column; keys beyond the rows hidden).
+  void setKeyButton(int key, QPushButton* button);
+  void setLabel(int key, const QString& text);
+  QString label(int key) const;
+
+  // The number drawn beside page key 1..60: "  1" to "  9", then "10" to "60", or "61" to "110".
+  QString keyNumberText(int key) const;
+
+  // Row 1..6 of a strip of `size` pixels; `shortRows`: the five-row picture's lines and numbers.
+  static DssStripGeometry stripGeometry(int row, QSize size, bool shortRows);
+  // The line of a bottom edge and of column control 1..11.
+  static QLine bottomEdge(QSize size, bool shortRows);
+  static QLine columnLine(int column, QSize size, bool shortRows);
+
+  // The pixel rectangles of the template's areas: strip of row 1..6, bottom edge, column 1..11.
+  QRect stripRect(int row) const;
+  QRect bottomRect() const;
+  QRect columnRect(int column) const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QRect place(int x, int y, int w, int h) const;
+  void placeButtons();
+  void updateScale();
+
+  int m_rows;
+  int m_firstKey;
+  double m_sx = 1.5;
+  double m_sy = 1.625;
+  std::array<QString, 60> m_labels{};
+  std::array<QPushButton*, 60> m_buttons{};
+};
+
+}  // namespace qx::gui

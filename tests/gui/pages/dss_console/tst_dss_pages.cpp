@@ -1,0 +1,348 @@
+// The eight DSS console key pages through the program's own main dialog: the key map and the
+// hidden sixth row, a click marking only its page, a store writing only its own console's half,
+// the drawn console's geometry, loading, the texts of a page of its own, and the end-to-end
+// proofs (Save and Open; Send to the simulated system).
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "core/app/change_flags.h"
+#include "core/app/database.h"
+#include "core/app/session_state.h"
+#include "gui/pages/dss_console/dss_console_picture.h"
+#include "gui/pages/dss_console/dss_key_page.h"
+#include "tests/gui/support/page_session_fixture.h"
+#include "tests/gui/support/scripted_ui.h"
+
+using namespace qx::gui;
+using qx::test::PagePlace;
+using qx::test::PageSessionFixture;
+using qx::test::ScriptedUi;
+
+namespace {
+
+const char* const kClasses[8] = {"DSSFKeyProgrammingPPage1", "DSSFKeyProgrammingPPage2",
+                                 "DSSFKeyProgrammingPPage3", "DSSFKeyProgrammingPPage4",
+                                 "DSSFKeyProgrammingPPage5", "DSSFKeyProgrammingPPage6a",
+                                 "DSSFKeyProgrammingPPage7", "DSSFKeyProgrammingPPage8"};
+
+PagePlace placeOf(int page) {
+  return PagePlace{GROUP_DSS_CONSOLE, (page - 1) / 2, kClasses[page - 1]};
+}
+
+using Page = DssKeyPage;
+
+// Chooses `function`, types `value` (when the field takes one) and clicks page key `key`.
+void program(PageSessionFixture& s, int function, int value, int key) {
+  s.pick(Page::IDC_FUNCTION, function);
+  auto* edit = s.control<QLineEdit>(Page::IDC_VALUE);
+  QVERIFY(edit != nullptr);
+  if (edit->isEnabled()) s.type(Page::IDC_VALUE, QString::number(value));
+  s.click(Page::keyButtonId(key));
+}
+
+std::unique_ptr<qx::core::SystemDatabase> snapshot() {
+  std::lock_guard lock(qx::core::databaseMutex());
+  return std::make_unique<qx::core::SystemDatabase>(g_database);
+}
+
+void addPages() {
+  QTest::addColumn<int>("page");
+  for (int p = 1; p <= 8; ++p) QTest::newRow(kClasses[p - 1]) << p;
+}
+
+}  // namespace
+
+class TestDssPages : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { g_dss_selected_function = 0; }
+
+  void keyMapAndItsOwnSlots_data() { addPages(); }
+  void keyMapAndItsOwnSlots() {
+    QFETCH(int, page);
+    const DssPageTraits& t = dssPageTraits(page);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    auto* p = s.show<Page>(placeOf(page));
+    QVERIFY(p != nullptr);
+    QCOMPARE(p->caption(), QString::fromLatin1(t.caption));
+    for (int key = 51; key <= 60; ++key) {
+      auto* b = s.control<QPushButton>(Page::keyButtonId(key));
+      QVERIFY(b != nullptr);
+      QCOMPARE(b->isHidden(), t.keyCount == 50);
+    }
+    const auto before = snapshot();
+    // Buttons 1064, 1097 and 1108: page keys 9, 41 and 50.
+    QCOMPARE(Page::keyButtonId(9), 1064);
+    QCOMPARE(Page::keyButtonId(41), 1097);
+    QCOMPARE(Page::keyButtonId(50), 1108);
+    program(s, KEY_PARK_ORBIT, 3, 9);
+    s.click(1097);
+    s.click(1108);
+    QCOMPARE(p->key(9).label, std::string("Park 3"));
+    QCOMPARE(p->key(41).label, std::string("Park 4"));
+    QCOMPARE(p->key(50).label, std::string("Park 5"));
+    QCOMPARE(p->picture()->label(41), QString("Park 4"));
+    for (int entry = 57; entry <= 64; ++entry)
+      QCOMPARE(g_page_modified.get(entry), entry == t.pageModifiedEntry ? 1 : 0);
+    QVERIFY(s.save());
+    const auto after = snapshot();
+    const auto console = static_cast<std::size_t>(t.console - 1);
+    for (std::size_t c = 0; c < 4; ++c) {
+      if (c == console) continue;
+      QVERIFY(after->g_dss_console[c] == before->g_dss_console[c]);
+    }
+    const auto& rec = after->g_dss_console[console];
+    for (int slot = 0; slot < 110; ++slot) {
+      const auto s0 = static_cast<std::size_t>(slot);
+      const int key = slot - t.firstSlot + 1;
+      if (key == 9 || key == 41 || key == 50) {
+        QCOMPARE(rec.function[s0], int{KEY_PARK_ORBIT});
+        QCOMPARE(rec.data[s0], key == 9 ? 3 : key == 41 ? 4 : 5);
+        continue;
+      }
+      QCOMPARE(rec.function[s0], before->g_dss_console[console].function[s0]);
+      QCOMPARE(rec.data[s0], before->g_dss_console[console].data[s0]);
+      // The page's own keys take the labels a load rebuilt; the other half stays whole.
+      if (key < 1 || key > t.keyCount)
+        QCOMPARE(rec.label[s0], before->g_dss_console[console].label[s0]);
+    }
+  }
+
+  void reverseVoiceOverTakesStationsOnly_data() { addPages(); }
+  void reverseVoiceOverTakesStationsOnly() {
+    QFETCH(int, page);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_acd_master_ext[0] = "450";
+    auto* p = s.show<Page>(placeOf(page));
+    QVERIFY(p != nullptr);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    program(s, KEY_REVERSE_VOICE_OVER, 450, 1);
+    QCOMPARE(ui.boxes().size(), 1);
+    QCOMPARE(ui.boxes()[0].text,
+             QString("This value is not a valid extension and will be set to 300"));
+    QCOMPARE(s.text(Page::IDC_VALUE), QString("301"));
+    QCOMPARE(p->key(1).value, 300);
+  }
+
+  void undoPutsTheKeysBack() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    auto* p = s.show<Page>(placeOf(4));
+    QVERIFY(p != nullptr);
+    const std::string label = p->key(7).label;
+    program(s, KEY_SPLIT, 0, 7);
+    QCOMPARE(p->key(7).label, std::string("Split  "));
+    QCOMPARE(g_page_modified.get(qx::core::PAGE_MODIFIED_DSS2_KEYS_61_110), 1);
+    s.workspace().OnUndo();
+    QCOMPARE(p->key(7).label, label);
+    QCOMPARE(g_page_modified.get(qx::core::PAGE_MODIFIED_DSS2_KEYS_61_110), 0);
+    QCOMPARE(g_dss_console[1].function[66], int{KEY_HOTLINE});
+  }
+
+  void pictureGeometryOfTheWorkedExamples() {
+    const QSize strip(671, 29);
+    const auto g = DssConsolePicture::stripGeometry(2, strip, false);
+    QCOMPARE(g.lines.size(), std::size_t{2});
+    QCOMPARE(g.lines[0], QLine(6, 2, 660, 2));
+    QCOMPARE(g.lines[1], QLine(6, 4, 660, 4));
+    QCOMPARE(g.rect.topLeft(), QPoint(6, 4));
+    QCOMPARE(g.rect.bottomRight(), QPoint(660, 30));
+    const int labelX[10] = {10, 75, 140, 206, 272, 337, 403, 468, 534, 597};
+    const int numberX[10] = {58, 122, 188, 253, 319, 385, 450, 516, 579, 645};
+    for (std::size_t c = 0; c < 10; ++c) {
+      QCOMPARE(g.labels[c], QPoint(labelX[c], 10));
+      QCOMPARE(g.numbers[c], QPoint(numberX[c], 31));
+    }
+    const auto row1 = DssConsolePicture::stripGeometry(1, strip, false);
+    QCOMPARE(row1.lines.size(), std::size_t{1});
+    QCOMPARE(row1.lines[0], QLine(6, 0, 660, 0));
+    QCOMPARE(row1.rect.top(), 2);
+    // The five-row picture: lines from x 7, "100" and row 5 further left.
+    const auto r4 = DssConsolePicture::stripGeometry(4, strip, true);
+    QCOMPARE(r4.lines[0].x1(), 7);
+    QCOMPARE(r4.rect.left(), 6);
+    QCOMPARE(r4.numbers[9].x(), 639);
+    QCOMPARE(r4.numbers[8].x(), 579);
+    const int row5X[10] = {52, 116, 182, 247, 313, 379, 444, 510, 573, 639};
+    const auto r5 = DssConsolePicture::stripGeometry(5, strip, true);
+    for (std::size_t c = 0; c < 10; ++c) QCOMPARE(r5.numbers[c].x(), row5X[c]);
+    QCOMPARE(DssConsolePicture::bottomEdge(strip, true), QLine(6, 2, 660, 2));
+    QCOMPARE(DssConsolePicture::bottomEdge(QSize(671, 13), false), QLine(6, 0, 660, 0));
+    QCOMPARE(DssConsolePicture::columnLine(1, QSize(12, 310), false), QLine(1, 0, 1, 299));
+    QCOMPARE(DssConsolePicture::columnLine(2, QSize(12, 310), false), QLine(2, 0, 2, 299));
+    QCOMPARE(DssConsolePicture::columnLine(11, QSize(12, 310), true), QLine(2, 0, 2, 251));
+
+    const DssConsolePicture low(6, 1);
+    QCOMPARE(low.keyNumberText(1), QString("  1"));
+    QCOMPARE(low.keyNumberText(60), QString("60"));
+    const DssConsolePicture high(5, 61);
+    QCOMPARE(high.keyNumberText(1), QString("61"));
+    QCOMPARE(high.keyNumberText(40), QString("100"));
+    QCOMPARE(high.keyNumberText(50), QString("110"));
+  }
+
+  void leavingAnUnchangedPageSaysNothing() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    QVERIFY(s.show(placeOf(1)) != nullptr);
+    const auto before = snapshot();
+    ScriptedUi ui;
+    QVERIFY(s.show(placeOf(2)) != nullptr);
+    QVERIFY(s.show(placeOf(3)) != nullptr);
+    QVERIFY(ui.boxes().isEmpty());
+    QVERIFY(*snapshot() == *before);
+    for (int entry = 57; entry <= 64; ++entry) QCOMPARE(g_page_modified.get(entry), 0);
+  }
+
+  void largeFactoryKeys61To96AreHotlines() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    auto* p = s.show<Page>(placeOf(2));
+    QVERIFY(p != nullptr);
+    for (int key = 1; key <= 36; ++key) {
+      QCOMPARE(p->key(key).function, int{KEY_HOTLINE});
+      QCOMPARE(p->key(key).value, 359 + key);
+      QCOMPARE(p->key(key).label, "Hotline " + std::to_string(359 + key));
+    }
+    QCOMPARE(p->key(37).function, int{KEY_PAGE_ZONE});
+    QCOMPARE(p->key(50).function, int{KEY_NIGHT});
+    QCOMPARE(p->key(50).value, 0xFFFF);
+  }
+
+  void aHotlineOnPilot320IsKeptAsItIs() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_dss_console[2].function[64] = KEY_HOTLINE;
+    g_dss_console[2].data[64] = 320;
+    g_dss_console[2].label[64] = "Hotline 999";
+    auto* p = s.show<Page>(placeOf(6));
+    QVERIFY(p != nullptr);
+    QCOMPARE(p->key(5).value, 0xFFFF);
+    QCOMPARE(p->key(5).label, std::string("Hotline 999"));
+    program(s, KEY_SPLIT, 0, 6);
+    QVERIFY(s.save());
+    QCOMPARE(g_dss_console[2].data[64], 320);
+    QCOMPARE(g_dss_console[2].label[64], std::string("Hotline 999"));
+    QCOMPARE(g_dss_console[2].function[65], int{KEY_SPLIT});
+  }
+
+  void page8KeepsItsOwnTexts() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_dss_console[3].function[60] = KEY_CALL_COVERAGE_DELAY;
+    g_dss_console[3].data[60] = 0;
+    const std::string first = g_station_ext_number[0];
+    auto* p = s.show<Page>(placeOf(8));
+    QVERIFY(p != nullptr);
+    QCOMPARE(p->key(1).label, "CCK Dly " + first);
+    program(s, KEY_CALL_COVERAGE_DELAY, std::stoi(first), 2);
+    QCOMPARE(p->key(2).label, "CCK DLY " + first);
+    s.pick(Page::IDC_FUNCTION, KEY_GROUP_PICKUP_IMMEDIATE);
+    QCOMPARE(s.text(Page::IDC_VALUE_CAPTION), QString("Pickup Grp (1-8)"));
+    QVERIFY(s.show(placeOf(7)) != nullptr);
+    QCOMPARE(g_dss_selected_function, int{KEY_GROUP_PICKUP_IMMEDIATE});
+    QVERIFY(s.show(placeOf(8)) != nullptr);
+    QCOMPARE(s.text(Page::IDC_VALUE_CAPTION), QString("Pickup Group (1-8)"));
+  }
+
+  void onlineBefore1704EverythingIsDisabled() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_dss_selected_function = KEY_LINE;
+    auto* p = s.show<Page>(placeOf(1));
+    QVERIFY(p != nullptr);
+    g_local_online = 1;
+    g_change_flags.g_program_received.set(qx::core::RECEIVED_1704, 0);
+    p->OnSetActive();
+    QVERIFY(!s.control(Page::IDC_FUNCTION)->isEnabled());
+    QVERIFY(!s.control(Page::IDC_VALUE)->isEnabled());
+    QVERIFY(!s.control(Page::keyButtonId(1))->isEnabled());
+    QVERIFY(!s.control(Page::keyButtonId(60))->isEnabled());
+    const auto before = snapshot();
+    QVERIFY(p->StoreToDatabase());
+    QVERIFY(*snapshot() == *before);
+    g_change_flags.g_program_received.set(qx::core::RECEIVED_1704, 1);
+    p->OnSetActive();
+    QVERIFY(s.control(Page::IDC_FUNCTION)->isEnabled());
+    QVERIFY(s.control(Page::IDC_VALUE)->isEnabled());
+    g_local_online = 0;
+  }
+
+  // End to end: keys clicked on both pages of console 1 come back after Save and Open.
+  void console1KeysSurviveSaveAndOpen() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    const std::string ext = g_station_ext_number[3];
+    QVERIFY(s.show(placeOf(1)) != nullptr);
+    program(s, KEY_HOTLINE, std::stoi(ext), 3);
+    QVERIFY(s.show(placeOf(2)) != nullptr);
+    program(s, KEY_LINE, 64, 50);
+    QVERIFY(s.save());
+    QCOMPARE(g_dss_console[0].data[2], 3);
+    QCOMPARE(g_dss_console[0].data[109], 279);
+    g_dss_console[0].label[2] = "x";
+    QVERIFY(s.reopen());
+    auto* high = s.show<Page>(placeOf(2));
+    QVERIFY(high != nullptr);
+    QCOMPARE(high->key(50).value, 64);
+    QCOMPARE(high->key(50).label, std::string("Line 64"));
+    auto* low = s.show<Page>(placeOf(1));
+    QVERIFY(low != nullptr);
+    QCOMPARE(low->key(3).value, std::stoi(ext));
+    QCOMPARE(low->key(3).label, "Hotline " + ext);
+    QCOMPARE(low->picture()->label(3), QString::fromStdString("Hotline " + ext));
+  }
+
+  // End to end: a key of console 3's "Keys 61-110" comes back after Save and Open; the other
+  // consoles stay as they were.
+  void console3KeySurvivesSaveAndOpen() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    const auto before = snapshot();
+    QVERIFY(s.show(placeOf(6)) != nullptr);
+    program(s, KEY_GROUP_PICKUP_DELAY, 7, 12);
+    QVERIFY(s.save());
+    QVERIFY(s.reopen());
+    auto* p = s.show<Page>(placeOf(6));
+    QVERIFY(p != nullptr);
+    QCOMPARE(p->key(12).label, std::string("GPU Dly 7"));
+    QCOMPARE(g_dss_console[2].data[71], 7);
+    const auto after = snapshot();
+    for (std::size_t c : {0u, 1u, 3u}) QVERIFY(after->g_dss_console[c] == before->g_dss_console[c]);
+  }
+
+  void sendWritesTheEditedConsoleAlone_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("console 1 keys 1-60") << 1;
+    QTest::newRow("console 3 keys 61-110") << 6;
+  }
+  void sendWritesTheEditedConsoleAlone() {
+    QFETCH(int, page);
+    const DssPageTraits& t = dssPageTraits(page);
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000));
+    QVERIFY(s.show(placeOf(page)) != nullptr);
+    QVERIFY(QTest::qWaitFor(
+        [] { return g_change_flags.g_program_received.get(qx::core::RECEIVED_1704) != 0; }, 30000));
+    auto* p = s.show<Page>(placeOf(page));
+    QVERIFY(p != nullptr);
+    QVERIFY(QTest::qWaitFor([&] { return s.control(Page::keyButtonId(1))->isEnabled(); }, 10000));
+    program(s, KEY_LINE, 2, 4);
+    QVERIFY(s.send());
+    const auto frames = s.writeFrames(1704);
+    QCOMPARE(frames.size(), std::size_t{1});
+    QCOMPARE(frames[0].index, t.console - 1);
+    QCOMPARE(g_dss_console[static_cast<std::size_t>(t.console - 1)]
+                 .data[static_cast<std::size_t>(t.firstSlot + 3)],
+             217);
+    // The Line key's code and trunk 2's port index as a big-endian word.
+    QVERIFY(PageSessionFixture::carries(frames[0].items, QByteArray("\x82\x00\xD9", 3)));
+  }
+};
+
+QTEST_MAIN(TestDssPages)
+#include "tst_dss_pages.moc"
