@@ -51,7 +51,7 @@ class TestDssKeysSession : public QObject {
     gotoStation(s, 5);
     auto* page = dynamic_cast<Page*>(s.page());
     QVERIFY(page != nullptr);
-    QCOMPARE(page->m_station, 5);
+    QCOMPARE(page->shownItem(), 5);
     QCOMPARE(page->keyLabel(3), QString("Extension 304"));
     QCOMPARE(g_station_dss_key[4].function[2], 304);
   }
@@ -62,7 +62,7 @@ class TestDssKeysSession : public QObject {
     auto* page = s.show<Page>(kDss);
     QVERIFY(page != nullptr);
     gotoStation(s, 5);
-    QCOMPARE(page->m_station, 5);
+    QCOMPARE(page->shownItem(), 5);
     QVERIFY(!page->awaitingData());
     give304ToKey3(s);
     QVERIFY(s.send());

@@ -291,7 +291,7 @@ class TestPortSetup : public QObject {
       o.s.type(Page::IDC_NAME, "Last");
       o.ws().OnNext();
       QCOMPARE(o.station(), 201);
-      QCOMPARE(o.page->m_station, 201);
+      QCOMPARE(o.page->shownItem(), 201);
       QCOMPARE(g_station_name[port(34)], std::string("Last"));
       QCOMPARE(o.s.text(Page::IDC_NAME), QString("Voice Mail 1"));
       o.ws().OnPrev();
@@ -301,7 +301,7 @@ class TestPortSetup : public QObject {
     for (auto [entered, reached] : {std::pair{150, 128}, {205, 205}, {300, 208}}) {
       o.gotoStation(entered);
       QCOMPARE(o.station(), reached);
-      QCOMPARE(o.page->m_station, reached);
+      QCOMPARE(o.page->shownItem(), reached);
       QCOMPARE(g_current_station.load(), reached);
     }
     QCOMPARE(o.s.text(Page::IDC_NAME), QString("Voice Mail 8"));

@@ -55,7 +55,7 @@ class TestPortSetupSession : public QObject {
     QVERIFY(page != nullptr);
     gotoStation(s, 5);
     QCOMPARE(s.dlg().m_nStation, 5);
-    QCOMPARE(page->m_station, 5);
+    QCOMPARE(page->shownItem(), 5);
     s.type(kName, "Front Desk");
     QVERIFY(s.send());
     const auto frames = s.writeFrames(1801);
