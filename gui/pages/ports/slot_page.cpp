@@ -17,7 +17,9 @@
 #include "core/app/database.h"
 #include "core/app/enums.h"
 #include "core/app/session_state.h"
+#include "core/app/slot_cards.h"
 #include "core/app/slot_duplicates.h"
+#include "gui/framework/focus_check.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
@@ -27,18 +29,8 @@ using namespace qx::core;
 
 namespace {
 
-constexpr const char* kStationCardItems[] = {"Unassigned", "16 DSTU",          "4 ASTU",
-                                             "8 ASTU",     "16 ASTU",          "Vandrelux 4 Port",
-                                             "Vandrelux 8 Port"};
-constexpr const char* kTrunkCardItems[] = {"Unassigned", "4 ATRU/Loop", "8 ATRU/Loop", "T1", "E1"};
-constexpr const char* kClockItems[] = {"Master", "Slave"};
-constexpr const char* kLoopbackItems[] = {"None", "Metallic", "Digital", "Remote", "PCM", "Payload"};
-constexpr const char* kLineBuildOutItems[] = {"    0-133 Ft.", "133-266 Ft.", "266-399 Ft.",
-                                              "399-533 Ft.",   "533-655 Ft.", "  -7.5 dB",
-                                              "-15.0 dB",      "-22.5 dB"};
-
-constexpr PageField portField(IntCell cell) {
-  return PageField{.kind = FieldKind::Edit, .intCell = cell}.maxLength(kSlotPortMaxChars);
+constexpr PageField portField() {
+  return PageField{.kind = FieldKind::Edit}.maxLength(kSlotPortMaxChars);
 }
 
 #define QX_STATION_FLAG QX_FLAG_CELL(f.g_slot_station_modified[static_cast<std::size_t>(c.group)])
@@ -47,93 +39,34 @@ constexpr PageField portField(IntCell cell) {
 
 // F1 to F62 are the port rows' elements: first numbers, second numbers, trunks.
 const PageField kSlotFields[] = {
-    comboField(IDC_SLOT_STATION_CARD, QX_INT_CELL(db.g_slot_station_card_type[c.group]))
-        .items(kStationCardItems)
-        .raises(QX_STATION_FLAG),
-    portField(QX_INT_CELL(db.g_slot_station_port[c.element][c.group]))
-        .ids(stationFirstId)
-        .repeat(kSlotStationCircuits)
-        .raises(QX_STATION_FLAG),
-    portField(QX_INT_CELL(db.g_slot_station_port[c.element][c.group]))
+    comboField(IDC_SLOT_STATION_CARD, nullptr).items(stationCardItems()).raises(QX_STATION_FLAG),
+    portField().ids(stationFirstId).repeat(kSlotStationCircuits).raises(QX_STATION_FLAG),
+    portField()
         .ids(stationSecondId)
         .repeat(kSlotStationCircuits, 1, kSlotStationCircuits)
         .raises(QX_STATION_FLAG),
-    comboField(IDC_SLOT_TRUNK_CARD, QX_INT_CELL(db.g_slot_trunk_card_type[c.group]))
-        .items(kTrunkCardItems)
-        .raises(QX_TRUNK_FLAG),
-    portField(QX_INT_CELL(db.g_slot_trunk_port[c.element][c.group]))
-        .ids(trunkPortId)
-        .repeat(kSlotTrunkCircuits)
-        .raises(QX_TRUNK_FLAG),
-    numberField(IDC_T1E1_CHANNELS, QX_INT_CELL(db.g_slot_t1e1_channels[c.group]))
-        .range(0, 30)
+    comboField(IDC_SLOT_TRUNK_CARD, nullptr).items(trunkCardItems()).raises(QX_TRUNK_FLAG),
+    portField().ids(trunkPortId).repeat(kSlotTrunkCircuits).raises(QX_TRUNK_FLAG),
+    numberField(IDC_T1E1_CHANNELS, nullptr).range(0, T1E1_CHANNELS_MAX).raises(QX_T1E1_FLAG),
+    comboField(IDC_T1E1_CLOCK, nullptr).items(t1e1ClockItems()).raises(QX_T1E1_FLAG),
+    comboField(IDC_T1E1_LOOPBACK, nullptr).items(t1e1LoopbackItems()).raises(QX_T1E1_FLAG),
+    comboField(IDC_T1E1_LINE_BUILD_OUT, nullptr)
+        .items(t1e1LineBuildOutItems())
         .raises(QX_T1E1_FLAG),
-    comboField(IDC_T1E1_CLOCK, QX_INT_CELL(db.g_slot_t1e1_clock[c.group]))
-        .items(kClockItems)
-        .raises(QX_T1E1_FLAG),
-    comboField(IDC_T1E1_LOOPBACK, QX_INT_CELL(db.g_slot_t1e1_loopback[c.group]))
-        .items(kLoopbackItems)
-        .raises(QX_T1E1_FLAG),
-    comboField(IDC_T1E1_LINE_BUILD_OUT, QX_INT_CELL(db.g_slot_t1e1_line_build_out[c.group]))
-        .items(kLineBuildOutItems)
-        .raises(QX_T1E1_FLAG),
-    checkField(IDC_T1E1_ESF_CRC4, QX_INT_CELL(db.g_slot_t1e1_esf_crc4[c.group]))
-        .label("ESF/CRC-4")
-        .raises(QX_T1E1_FLAG),
-    checkField(IDC_T1E1_B8ZS_HDB3, QX_INT_CELL(db.g_slot_t1e1_b8zs_hdb3[c.group]))
-        .label("B8ZS/HDB3")
-        .raises(QX_T1E1_FLAG),
+    checkField(IDC_T1E1_ESF_CRC4, nullptr).label("ESF/CRC-4").raises(QX_T1E1_FLAG),
+    checkField(IDC_T1E1_B8ZS_HDB3, nullptr).label("B8ZS/HDB3").raises(QX_T1E1_FLAG),
 };
 
 #undef QX_STATION_FLAG
 #undef QX_TRUNK_FLAG
 #undef QX_T1E1_FLAG
 
-// What a station card enables: first numbers of circuits 1 to `first`, second numbers of 1 to
-// `second`.
-struct StationEnabling {
-  int first;
-  int second;
-};
-constexpr StationEnabling kStationEnabling[] = {{0, 0},  {16, 16}, {4, 0}, {8, 0},
-                                                {16, 0}, {4, 0},   {8, 0}};
-// Trunk circuits each trunk card has.
-constexpr int kTrunkCircuitsOf[] = {0, 4, 8, 24, 30};
-
-bool isT1E1(int trunkCard) { return trunkCard == TRUNK_CARD_T1 || trunkCard == TRUNK_CARD_E1; }
-
-const char* cardTypeText(int code) {
-  switch (code) {
-    case CARD_NONE:
-      return "None";
-    case CARD_16_DSTU:
-      return "16 DSTU";
-    case CARD_4_ASTU:
-      return "4 ASTU";
-    case CARD_8_ASTU:
-      return "8 ASTU";
-    case CARD_16_ASTU:
-      return "16 ASTU";
-    case CARD_VANDRELUX_4_PORT:
-      return "Vandrelux 4 Port";
-    case CARD_VANDRELUX_8_PORT:
-      return "Vandrelux 8 Port";
-    case CARD_4_ATRU:
-      return "4 ATRU";
-    case CARD_8_ATRU:
-      return "8 ATRU";
-    case CARD_T1:
-      return "T1";
-    case CARD_E1:
-      return "E1";
-    default:
-      return nullptr;
-  }
+bool isT1E1(int trunkCard) {
+  const auto card = trunkCardInfo(trunkCard);
+  return card && card->t1e1;
 }
 
 QString latin1(const char* text) { return QString::fromLatin1(text); }
-
-QString portText(int cell) { return QString::fromLatin1(portNumberText(cell).c_str()); }
 
 // A fixed width that shows "UND" and every control's minimum.
 void fitPortEdit(QLineEdit* edit) {
@@ -160,22 +93,23 @@ SlotStatusView slotStatusView(int column, const SlotStatusView& previous) {
   int code = 0;
   int firmware = 0;
   int status = 0;
+  bool unavailable = false;
   {
     std::lock_guard lock(databaseMutex());
     code = g_database.g_slot_reported_card_code[c];
     firmware = g_database.g_slot_reported_firmware[c];
     status = g_database.g_slot_reported_status[c];
+    unavailable = g_database.g_slot_status_unavailable != 0;
   }
   if (const char* text = cardTypeText(code)) v.cardType = latin1(text);
-  if (status == SLOT_STATUS_INSTALLED) v.status = QStringLiteral("Installed");
-  if (status == SLOT_STATUS_NOT_INSTALLED) v.status = QStringLiteral("Not Installed");
+  if (const char* text = slotStatusText(status)) v.status = latin1(text);
   v.firmware = QStringLiteral("%1.%2").arg((firmware >> 4) & 0x0F).arg(firmware & 0x0F);
   if (v.cardType == QLatin1String("None")) {
     v.firmware.clear();
     v.status.clear();
   }
-  v.refreshShown = g_database.g_slot_status_unavailable == 0;
-  if (!v.refreshShown) {
+  v.refreshShown = !unavailable;
+  if (unavailable) {
     v.cardType.clear();
     v.firmware.clear();
     v.status = QStringLiteral("Unavailable");
@@ -185,7 +119,9 @@ SlotStatusView slotStatusView(int column, const SlotStatusView& previous) {
 
 SlotPageBase::SlotPageBase(const SlotTraits& traits)
     : ProgrammingPage(traits.dialogId, QStringLiteral("Slot %1").arg(traits.slot)),
-      m_traits(traits) {}
+      m_traits(traits) {
+  m_copy.slot = column();
+}
 
 Flag& SlotPageBase::stationFlag() const {
   return g_slot_station_modified[static_cast<std::size_t>(column())];
@@ -205,8 +141,8 @@ void SlotPageBase::CreateControls(QWidget* window) {
   std::vector<QWidget*> tabOrder;
 
   // Slot Status (9900)
-  auto* statusBox = makeControl<QGroupBox>(window, IDC_SLOT_STATUS_GROUP,
-                                           QStringLiteral("Slot Status (9900)"));
+  auto* statusBox =
+      makeControl<QGroupBox>(window, IDC_SLOT_STATUS_GROUP, QStringLiteral("Slot Status (9900)"));
   auto* statusRow = new QHBoxLayout(statusBox);
   const auto statusText = [statusBox](int id, const QString& widest) {
     auto* text = makeControl<QLabel>(statusBox, id);
@@ -214,8 +150,8 @@ void SlotPageBase::CreateControls(QWidget* window) {
     text->setMinimumWidth(text->fontMetrics().horizontalAdvance(widest) + 12);
     return text;
   };
-  statusRow->addWidget(makeControl<QLabel>(statusBox, IDC_SLOT_CARD_TYPE_LABEL,
-                                           QStringLiteral("Card Type")));
+  statusRow->addWidget(
+      makeControl<QLabel>(statusBox, IDC_SLOT_CARD_TYPE_LABEL, QStringLiteral("Card Type")));
   statusRow->addWidget(statusText(IDC_SLOT_CARD_TYPE_TEXT, QStringLiteral("Vandrelux 8 Port")));
   statusRow->addSpacing(12);
   statusRow->addWidget(new QLabel(QStringLiteral("Firmware Version"), statusBox));
@@ -228,40 +164,47 @@ void SlotPageBase::CreateControls(QWidget* window) {
   statusRow->addWidget(refresh);
   outer->addWidget(statusBox);
 
-  const auto cardRow = [](QGroupBox* box, QGridLayout* grid, int comboId, int swapId,
-                          std::span<const char* const> items, int columns) {
-    grid->addWidget(new QLabel(QStringLiteral("Card Type"), box), 0, 0, 1, 2);
+  // "Card Type" and its list above the circuits, with the box's hidden "Swap" button.
+  const auto cardRow = [](QGroupBox* box, QVBoxLayout* column, int comboId, int swapId,
+                          std::span<const char* const> items) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Card Type"), box));
     auto* combo = makeControl<QComboBox>(box, comboId);
     for (const char* item : items) combo->addItem(latin1(item));
-    grid->addWidget(combo, 0, 2, 1, std::max(1, columns - 4));
+    row->addWidget(combo);
     auto* swap = makeControl<QPushButton>(box, swapId, QStringLiteral("Swap"));
     swap->hide();
-    grid->addWidget(swap, 0, columns - 1);
+    row->addWidget(swap);
+    row->addStretch();
+    column->addLayout(row);
     return combo;
   };
 
   // Station Port Configuration (9902): four columns of four circuits, "Port", "1st", "2nd".
   auto* stationBox = new QGroupBox(QStringLiteral("Station Port Configuration (9902)"), window);
-  auto* stationGrid = new QGridLayout(stationBox);
+  auto* stationColumn = new QVBoxLayout(stationBox);
+  tabOrder.push_back(cardRow(stationBox, stationColumn, IDC_SLOT_STATION_CARD,
+                             IDC_SLOT_STATION_SWAP, stationCardItems()));
+  auto* stationGrid = new QGridLayout;
+  stationColumn->addLayout(stationGrid);
   stationGrid->setHorizontalSpacing(6);
   constexpr int kStationColumns = 4 * 4;  // label, first, second, gap per block
-  tabOrder.push_back(cardRow(stationBox, stationGrid, IDC_SLOT_STATION_CARD, IDC_SLOT_STATION_SWAP,
-                             kStationCardItems, kStationColumns));
   for (int block = 0; block < 4; ++block) {
     const int x = block * 4;
-    stationGrid->addWidget(new QLabel(QStringLiteral("Port"), stationBox), 1, x);
-    stationGrid->addWidget(new QLabel(QStringLiteral("1st"), stationBox), 1, x + 1,
+    stationGrid->addWidget(new QLabel(QStringLiteral("Port"), stationBox), 0, x);
+    stationGrid->addWidget(new QLabel(QStringLiteral("1st"), stationBox), 0, x + 1,
                            Qt::AlignHCenter);
-    stationGrid->addWidget(new QLabel(QStringLiteral("2nd"), stationBox), 1, x + 2,
+    stationGrid->addWidget(new QLabel(QStringLiteral("2nd"), stationBox), 0, x + 2,
                            Qt::AlignHCenter);
     if (block < 3) stationGrid->setColumnMinimumWidth(x + 3, 16);
   }
   for (int k = 0; k < kSlotStationCircuits; ++k) {
     const int x = (k / 4) * 4;
-    const int y = 2 + k % 4;
+    const int y = 1 + k % 4;
     stationGrid->addWidget(new QLabel(QString::number(k + 1), stationBox), y, x);
     for (int e = 0; e < 2; ++e) {
-      auto* edit = makeControl<QLineEdit>(stationBox, e == 0 ? stationFirstId(k) : stationSecondId(k));
+      auto* edit =
+          makeControl<QLineEdit>(stationBox, e == 0 ? stationFirstId(k) : stationSecondId(k));
       fitPortEdit(edit);
       stationGrid->addWidget(edit, y, x + 1 + e);
       tabOrder.push_back(edit);
@@ -272,21 +215,23 @@ void SlotPageBase::CreateControls(QWidget* window) {
 
   // Trunk Port Configuration (9903): eight columns of four (the last two), "Port", "Trunk".
   m_trunkGroup = new QGroupBox(QStringLiteral("Trunk Port Configuration (9903)"), window);
-  auto* trunkGrid = new QGridLayout(m_trunkGroup);
+  auto* trunkColumn = new QVBoxLayout(m_trunkGroup);
+  tabOrder.push_back(cardRow(m_trunkGroup, trunkColumn, IDC_SLOT_TRUNK_CARD, IDC_SLOT_TRUNK_SWAP,
+                             trunkCardItems()));
+  auto* trunkGrid = new QGridLayout;
+  trunkColumn->addLayout(trunkGrid);
   trunkGrid->setHorizontalSpacing(6);
   constexpr int kTrunkColumns = 8 * 3;  // label, trunk, gap per block
-  tabOrder.push_back(cardRow(m_trunkGroup, trunkGrid, IDC_SLOT_TRUNK_CARD, IDC_SLOT_TRUNK_SWAP,
-                             kTrunkCardItems, kTrunkColumns));
   for (int block = 0; block < 8; ++block) {
     const int x = block * 3;
-    trunkGrid->addWidget(new QLabel(QStringLiteral("Port"), m_trunkGroup), 1, x);
-    trunkGrid->addWidget(new QLabel(QStringLiteral("Trunk"), m_trunkGroup), 1, x + 1,
+    trunkGrid->addWidget(new QLabel(QStringLiteral("Port"), m_trunkGroup), 0, x);
+    trunkGrid->addWidget(new QLabel(QStringLiteral("Trunk"), m_trunkGroup), 0, x + 1,
                          Qt::AlignHCenter);
     if (block < 7) trunkGrid->setColumnMinimumWidth(x + 2, 12);
   }
   for (int k = 0; k < kSlotTrunkCircuits; ++k) {
     const int x = (k / 4) * 3;
-    const int y = 2 + k % 4;
+    const int y = 1 + k % 4;
     trunkGrid->addWidget(new QLabel(QString::number(k + 1), m_trunkGroup), y, x);
     auto* edit = makeControl<QLineEdit>(m_trunkGroup, trunkPortId(k));
     fitPortEdit(edit);
@@ -314,11 +259,11 @@ void SlotPageBase::CreateControls(QWidget* window) {
   fitPortEdit(channels);
   channels->setMaxLength(32767);
   labelled(IDC_T1E1_CHANNELS_LABEL, "Channels", channels);
-  auto* clock = list(IDC_T1E1_CLOCK, kClockItems);
+  auto* clock = list(IDC_T1E1_CLOCK, t1e1ClockItems());
   labelled(IDC_T1E1_CLOCK_LABEL, "Clock", clock);
-  auto* loopback = list(IDC_T1E1_LOOPBACK, kLoopbackItems);
+  auto* loopback = list(IDC_T1E1_LOOPBACK, t1e1LoopbackItems());
   labelled(IDC_T1E1_LOOPBACK_LABEL, "Loopback", loopback);
-  auto* lineBuildOut = list(IDC_T1E1_LINE_BUILD_OUT, kLineBuildOutItems);
+  auto* lineBuildOut = list(IDC_T1E1_LINE_BUILD_OUT, t1e1LineBuildOutItems());
   labelled(IDC_T1E1_LINE_BUILD_OUT_LABEL, "Line Build Out", lineBuildOut);
   auto* esf = makeControl<QCheckBox>(t1e1, IDC_T1E1_ESF_CRC4, QStringLiteral("ESF/CRC-4"));
   auto* b8zs = makeControl<QCheckBox>(t1e1, IDC_T1E1_B8ZS_HDB3, QStringLiteral("B8ZS/HDB3"));
@@ -327,10 +272,10 @@ void SlotPageBase::CreateControls(QWidget* window) {
   t1e1Row->addStretch();
   outer->addWidget(t1e1);
   outer->addStretch();
-  for (QWidget* w : {static_cast<QWidget*>(channels), static_cast<QWidget*>(clock),
-                     static_cast<QWidget*>(loopback), static_cast<QWidget*>(esf),
-                     static_cast<QWidget*>(b8zs), static_cast<QWidget*>(lineBuildOut),
-                     static_cast<QWidget*>(refresh)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(channels), static_cast<QWidget*>(clock),
+        static_cast<QWidget*>(loopback), static_cast<QWidget*>(esf), static_cast<QWidget*>(b8zs),
+        static_cast<QWidget*>(lineBuildOut), static_cast<QWidget*>(refresh)})
     tabOrder.push_back(w);
   for (std::size_t i = 1; i < tabOrder.size(); ++i)
     QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -361,6 +306,13 @@ void SlotPageBase::CreateControls(QWidget* window) {
       }
     }
   }
+  for (int r = 0; r < 2 * kSlotStationCircuits; ++r)
+    installFocusCheck(GetDlgItem(r < 16 ? stationFirstId(r) : stationSecondId(r - 16)),
+                      [this, r] { return checkStationField(r); });
+  if (m_traits.hasTrunkSide)
+    for (int k = 0; k < kSlotTrunkCircuits; ++k)
+      installFocusCheck(GetDlgItem(trunkPortId(k)), [this, k] { return checkTrunkField(k); });
+  connect(refresh, &QPushButton::clicked, this, [this] { OnRefresh(); });
   connect(control<QPushButton>(IDC_SLOT_TRUNK_SWAP), &QPushButton::clicked, this,
           [this] { OnSwapTrunks(); });
 
@@ -369,38 +321,49 @@ void SlotPageBase::CreateControls(QWidget* window) {
     m_trunkGroup->hide();
     m_trunkGroup->setEnabled(false);
     t1e1->hide();
+    t1e1->setEnabled(false);
   }
 }
 
-void SlotPageBase::exchangeText(DataExchange& dx, int id, QString& text, int maxChars) {
+namespace {
+
+// A port text: a character without a byte becomes '?', which no check takes for a number.
+void exchangePortText(DataExchange& dx, int id, std::string& text, int maxChars) {
+  QString shown = QString::fromLatin1(text.c_str());
+  DDX_Text(dx, id, shown);
+  DDV_MaxChars(dx, shown, maxChars);
+  if (dx.m_bSaveAndValidate) text = shown.toLatin1().toStdString();
+}
+
+void exchangeStatusText(DataExchange& dx, int id, QString& text, int maxChars) {
   DDX_Text(dx, id, text);
   DDV_MaxChars(dx, text, maxChars);
 }
 
+}  // namespace
+
 void SlotPageBase::DoDataExchange(DataExchange& dx) {
-  DDX_CBIndex(dx, IDC_SLOT_STATION_CARD, m_stationCard);
-  for (int k = 0; k < kSlotStationCircuits; ++k)
-    exchangeText(dx, stationFirstId(k), m_stationPort[static_cast<std::size_t>(k)],
-                 kSlotPortMaxChars);
-  for (int k = 0; k < kSlotStationCircuits; ++k)
-    exchangeText(dx, stationSecondId(k), m_stationPort[static_cast<std::size_t>(16 + k)],
-                 kSlotPortMaxChars);
+  DDX_CBIndex(dx, IDC_SLOT_STATION_CARD, m_copy.stationChoice);
+  for (int r = 0; r < 2 * kSlotStationCircuits; ++r)
+    exchangePortText(dx, r < 16 ? stationFirstId(r) : stationSecondId(r - 16),
+                     m_copy.station[static_cast<std::size_t>(r)], kSlotPortMaxChars);
   if (m_traits.hasTrunkSide) {
-    DDX_CBIndex(dx, IDC_SLOT_TRUNK_CARD, m_trunkCard);
+    DDX_CBIndex(dx, IDC_SLOT_TRUNK_CARD, m_copy.trunkChoice);
     for (int k = 0; k < kSlotTrunkCircuits; ++k)
-      exchangeText(dx, trunkPortId(k), m_trunkPort[static_cast<std::size_t>(k)],
-                   kSlotPortMaxChars);
-    DDX_Text(dx, IDC_T1E1_CHANNELS, m_t1e1Channels);
-    DDV_MinMaxInt(dx, m_t1e1Channels, 0, 30);
-    DDX_CBIndex(dx, IDC_T1E1_CLOCK, m_t1e1Clock);
-    DDX_CBIndex(dx, IDC_T1E1_LOOPBACK, m_t1e1Loopback);
-    DDX_CBIndex(dx, IDC_T1E1_LINE_BUILD_OUT, m_t1e1LineBuildOut);
-    DDX_Check(dx, IDC_T1E1_ESF_CRC4, m_t1e1EsfCrc4);
-    DDX_Check(dx, IDC_T1E1_B8ZS_HDB3, m_t1e1B8zsHdb3);
+      exchangePortText(dx, trunkPortId(k), m_copy.trunk[static_cast<std::size_t>(k)],
+                       kSlotPortMaxChars);
+    T1E1Settings& t = m_copy.t1e1;
+    DDX_Text(dx, IDC_T1E1_CHANNELS, t.channels);
+    DDV_MinMaxInt(dx, t.channels, 0, T1E1_CHANNELS_MAX);
+    DDX_CBIndex(dx, IDC_T1E1_CLOCK, t.clock);
+    DDX_CBIndex(dx, IDC_T1E1_LOOPBACK, t.loopback);
+    DDX_CBIndex(dx, IDC_T1E1_LINE_BUILD_OUT, t.lineBuildOut);
+    DDX_Check(dx, IDC_T1E1_ESF_CRC4, t.esfCrc4);
+    DDX_Check(dx, IDC_T1E1_B8ZS_HDB3, t.b8zsHdb3);
   }
-  exchangeText(dx, IDC_SLOT_CARD_TYPE_TEXT, m_status.cardType, 20);
-  exchangeText(dx, IDC_SLOT_FIRMWARE_TEXT, m_status.firmware, 9);
-  exchangeText(dx, IDC_SLOT_STATUS_TEXT, m_status.status, 14);
+  exchangeStatusText(dx, IDC_SLOT_CARD_TYPE_TEXT, m_status.cardType, 20);
+  exchangeStatusText(dx, IDC_SLOT_FIRMWARE_TEXT, m_status.firmware, 9);
+  exchangeStatusText(dx, IDC_SLOT_STATUS_TEXT, m_status.status, 14);
 }
 
 // ---- Activation --------------------------------------------------------------------------
@@ -410,28 +373,7 @@ bool SlotPageBase::OnInitDialog() {
   return true;
 }
 
-void SlotPageBase::loadFromTables() {
-  const int c = column();
-  std::lock_guard lock(databaseMutex());
-  const auto load = [&](const PageField& f, int i) {
-    return f.intCell(g_database, Cell{c, f.first + i, 0});
-  };
-  m_stationCard = load(kSlotFields[0], 0);
-  for (int k = 0; k < kSlotStationCircuits; ++k) {
-    m_stationPort[static_cast<std::size_t>(k)] = portText(load(kSlotFields[1], k));
-    m_stationPort[static_cast<std::size_t>(16 + k)] = portText(load(kSlotFields[2], k));
-  }
-  if (!m_traits.hasTrunkSide) return;
-  m_trunkCard = load(kSlotFields[3], 0);
-  for (int k = 0; k < kSlotTrunkCircuits; ++k)
-    m_trunkPort[static_cast<std::size_t>(k)] = portText(load(kSlotFields[4], k));
-  m_t1e1Channels = load(kSlotFields[5], 0);
-  m_t1e1Clock = load(kSlotFields[6], 0);
-  m_t1e1Loopback = load(kSlotFields[7], 0);
-  m_t1e1LineBuildOut = load(kSlotFields[8], 0);
-  m_t1e1EsfCrc4 = load(kSlotFields[9], 0);
-  m_t1e1B8zsHdb3 = load(kSlotFields[10], 0);
-}
+void SlotPageBase::loadFromTables() { m_copy = SlotWorkingCopy::load(g_database, column()); }
 
 void SlotPageBase::showStatus() {
   m_status = slotStatusView(column(), m_status);
@@ -453,39 +395,42 @@ bool SlotPageBase::OnSetActive() {
   return true;
 }
 
+// Which number fields and T1/E1 inputs the cards shown enable; a choice outside its list
+// changes nothing.
 void SlotPageBase::applyEnabling() {
-  if (m_stationCard >= 0 && m_stationCard < static_cast<int>(std::size(kStationEnabling))) {
-    const StationEnabling e = kStationEnabling[m_stationCard];
+  if (const auto card = stationCardInfo(m_copy.stationChoice)) {
     for (int k = 0; k < kSlotStationCircuits; ++k) {
-      if (QWidget* w = GetDlgItem(stationFirstId(k))) w->setEnabled(k < e.first);
-      if (QWidget* w = GetDlgItem(stationSecondId(k))) w->setEnabled(k < e.second);
+      if (QWidget* w = GetDlgItem(stationFirstId(k))) w->setEnabled(k < card->firstFields);
+      if (QWidget* w = GetDlgItem(stationSecondId(k))) w->setEnabled(card->secondFields);
     }
+  }
+  if (!m_traits.hasTrunkSide) {
     for (int k = 0; k < kSlotTrunkCircuits; ++k)
       if (QWidget* w = GetDlgItem(trunkPortId(k))) w->setEnabled(false);
+    return;
   }
-  if (!m_traits.hasTrunkSide) return;
-  if (m_trunkCard >= 0 && m_trunkCard < static_cast<int>(std::size(kTrunkCircuitsOf))) {
-    const int circuits = kTrunkCircuitsOf[m_trunkCard];
+  const bool t1e1 = isT1E1(m_copy.trunkChoice);
+  if (const auto card = trunkCardInfo(m_copy.trunkChoice)) {
     for (int k = 0; k < kSlotTrunkCircuits; ++k)
-      if (QWidget* w = GetDlgItem(trunkPortId(k))) w->setEnabled(k < circuits);
+      if (QWidget* w = GetDlgItem(trunkPortId(k))) w->setEnabled(k < card->circuits);
     for (int id : {IDC_T1E1_CHANNELS, IDC_T1E1_CLOCK, IDC_T1E1_LOOPBACK, IDC_T1E1_LINE_BUILD_OUT,
                    IDC_T1E1_ESF_CRC4, IDC_T1E1_B8ZS_HDB3})
-      if (QWidget* w = GetDlgItem(id)) w->setEnabled(isT1E1(m_trunkCard));
+      if (QWidget* w = GetDlgItem(id)) w->setEnabled(t1e1);
   }
-  for (int id : {IDC_T1E1_GROUP, IDC_T1E1_CHANNELS, IDC_T1E1_CLOCK, IDC_T1E1_LOOPBACK,
-                 IDC_T1E1_LINE_BUILD_OUT, IDC_T1E1_ESF_CRC4, IDC_T1E1_B8ZS_HDB3,
-                 IDC_T1E1_CHANNELS_LABEL, IDC_T1E1_CLOCK_LABEL, IDC_T1E1_LOOPBACK_LABEL,
-                 IDC_T1E1_LINE_BUILD_OUT_LABEL})
-    if (QWidget* w = GetDlgItem(id)) w->setVisible(isT1E1(m_trunkCard));
+  for (int id :
+       {IDC_T1E1_GROUP, IDC_T1E1_CHANNELS, IDC_T1E1_CLOCK, IDC_T1E1_LOOPBACK,
+        IDC_T1E1_LINE_BUILD_OUT, IDC_T1E1_ESF_CRC4, IDC_T1E1_B8ZS_HDB3, IDC_T1E1_CHANNELS_LABEL,
+        IDC_T1E1_CLOCK_LABEL, IDC_T1E1_LOOPBACK_LABEL, IDC_T1E1_LINE_BUILD_OUT_LABEL})
+    if (QWidget* w = GetDlgItem(id)) w->setVisible(t1e1);
   applyChannelRule();
 }
 
 // T1 and E1: a channel count from 1 to the card's circuits enables that many trunk fields,
 // any other count all of them.
 void SlotPageBase::applyChannelRule() {
-  if (!m_traits.hasTrunkSide || !isT1E1(m_trunkCard)) return;
-  const int circuits = kTrunkCircuitsOf[m_trunkCard];
-  const int n = m_t1e1Channels;
+  if (!m_traits.hasTrunkSide || !isT1E1(m_copy.trunkChoice)) return;
+  const int circuits = trunkCardInfo(m_copy.trunkChoice)->circuits;
+  const int n = m_copy.t1e1.channels;
   const int k = n >= 1 && n <= circuits ? n : circuits;
   for (int i = 0; i < kSlotTrunkCircuits; ++i)
     if (QWidget* w = GetDlgItem(trunkPortId(i))) w->setEnabled(i < k);
@@ -498,17 +443,21 @@ void SlotPageBase::userEdited(Flag& flag) {
   flag.store(1);
 }
 
+// A card chosen renumbers the slot at once from the numbers no other circuit holds.
 void SlotPageBase::OnSelchangeStationCardType() {
   UpdateData(true);
-  applyEnabling();
+  if (const char* refused = m_copy.selectStationCard(g_database, m_copy.stationChoice))
+    AfxMessageBox(latin1(refused));
   userEdited(stationFlag());
+  applyEnabling();
   UpdateData(false);
 }
 
 void SlotPageBase::OnSelchangeTrunkCardType() {
   UpdateData(true);
-  applyEnabling();
+  m_copy.selectTrunkCard(g_database, m_copy.trunkChoice);
   userEdited(trunkFlag());
+  applyEnabling();
   UpdateData(false);
 }
 
@@ -522,18 +471,6 @@ void SlotPageBase::OnChangeT1E1Channels() {
   trunkFlag().store(1);
   t1e1Flag().store(1);
 }
-
-// ---- Commit and commands -----------------------------------------------------------------
-
-bool SlotPageBase::StoreToDatabase() { return UpdateData(true); }
-
-bool SlotPageBase::OnKillActive() { return StoreToDatabase(); }
-
-void SlotPageBase::OnSwap(int) {}
-
-void SlotPageBase::InitializeSlots() {}
-
-void SlotPageBase::SyncSystemCardTypes() {}
 
 }  // namespace qx::gui
 

@@ -9,9 +9,9 @@
 // a port field its program's flag, a T1/E1 control 9904's, Channels all three.
 #include <QPointer>
 #include <QString>
-#include <array>
 #include <span>
 
+#include "core/app/slot_numbering.h"
 #include "gui/pages/common/page_fields.h"
 #include "gui/pages/common/programming_page.h"
 
@@ -59,8 +59,8 @@ constexpr int stationSecondId(int k) { return k < 6 ? 1090 + k : 1092 + k; }
 constexpr int trunkPortId(int k) { return k < 16 ? 1074 + k : 1108 + k; }
 
 // The page's field table, in exchange order: station card, the 32 station numbers (16 first,
-// then 16 second), trunk card, the 30 trunk numbers, the six T1/E1 values. c.group is the slot's
-// column, c.element the row of the slot table.
+// then 16 second), trunk card, the 30 trunk numbers, the six T1/E1 values; what each control's
+// user edit raises for the slot (c.group its column).
 std::span<const PageField> slotPageFields();
 
 // The three texts of "Slot Status (9900)" and whether "Refresh" shows.
@@ -90,12 +90,8 @@ class SlotPageBase : public ProgrammingPage {
   void InitializeSlots() override;
   void SyncSystemCardTypes() override;
 
-  // The members, as the controls show them after the next exchange.
-  int stationCardChoice() const { return m_stationCard; }
-  int trunkCardChoice() const { return m_trunkCard; }
-  const QString& stationPortText(int row) const { return m_stationPort[static_cast<std::size_t>(row)]; }
-  const QString& trunkPortText(int row) const { return m_trunkPort[static_cast<std::size_t>(row)]; }
-  int t1e1Channels() const { return m_t1e1Channels; }
+  // The members: the controls show them after the next exchange.
+  const qx::core::SlotWorkingCopy& workingCopy() const { return m_copy; }
   const SlotStatusView& statusView() const { return m_status; }
 
  protected:
@@ -107,8 +103,15 @@ class SlotPageBase : public ProgrammingPage {
   void OnSelchangeTrunkCardType();
   // The T1/E1 group's Channels (the other five only raise 9904's flag).
   void OnChangeT1E1Channels();
-  // The hidden trunk "Swap" button 1142: nothing shows it.
-  virtual void OnSwapTrunks() {}
+
+  // The checks as a port field is left (slot_commit.cpp): station row 0-31 (16 first numbers,
+  // then 16 second), trunk circuit 0-29. They correct the field and say why; they never keep
+  // the focus.
+  bool checkStationField(int row);
+  bool checkTrunkField(int circuit);
+  // "Refresh" 1029 and the hidden trunk "Swap" button 1142 (slot_commands.cpp).
+  void OnRefresh();
+  void OnSwapTrunks();
 
  private:
   void loadFromTables();
@@ -119,20 +122,10 @@ class SlotPageBase : public ProgrammingPage {
   qx::core::Flag& stationFlag() const;
   qx::core::Flag& trunkFlag() const;
   qx::core::Flag& t1e1Flag() const;
-  void exchangeText(DataExchange& dx, int id, QString& text, int maxChars);
 
   SlotTraits m_traits;
   SlotStatusView m_status;
-  int m_stationCard = 0;
-  int m_trunkCard = 0;
-  std::array<QString, 32> m_stationPort{};
-  std::array<QString, kSlotTrunkCircuits> m_trunkPort{};
-  int m_t1e1Channels = 0;
-  int m_t1e1Clock = 0;
-  int m_t1e1Loopback = 0;
-  int m_t1e1LineBuildOut = 0;
-  int m_t1e1EsfCrc4 = 0;
-  int m_t1e1B8zsHdb3 = 0;
+  qx::core::SlotWorkingCopy m_copy;
   QPointer<QGroupBox> m_trunkGroup;
 };
 

@@ -1,7 +1,6 @@
 // The QX2000 slot pages through the workspace's Ports sheet: the status texts, the enabling by
 // card and channel count, what the user's edits raise (and that showing raises nothing), and the
 // slot's numbers coming in from a data file and from the simulated system.
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,7 +9,10 @@
 
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
+#include "core/programs/program_def.h"
+#include "core/programs/system_programs.h"
 #include "gui/pages/ports/slot_page.h"
+#include "sim/sim_database.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
@@ -102,14 +104,13 @@ class TestSlotPages : public QObject {
     QTest::addColumn<bool>("refresh");
     for (const SlotCase& sc : kSlots) {
       const int s = sc.slot;
-      QTest::addRow("slot %d offline", s) << s << true << false << 0x94 << 0x35 << 0
-                                          << "||Offline" << false;
+      QTest::addRow("slot %d offline", s)
+          << s << true << false << 0x94 << 0x35 << 0 << "||Offline" << false;
       QTest::addRow("slot %d unavailable with a card", s)
           << s << false << true << 0x94 << 0x35 << 0 << "||Unavailable" << false;
-      QTest::addRow("slot %d E1", s) << s << false << false << 0x94 << 0x35 << 0
-                                     << "E1|3.5|Installed" << true;
-      QTest::addRow("slot %d none", s) << s << false << false << 0 << 0x35 << 0 << "None||"
-                                       << true;
+      QTest::addRow("slot %d E1", s)
+          << s << false << false << 0x94 << 0x35 << 0 << "E1|3.5|Installed" << true;
+      QTest::addRow("slot %d none", s) << s << false << false << 0 << 0x35 << 0 << "None||" << true;
       QTest::addRow("slot %d 1.10 not installed", s)
           << s << false << false << 0x24 << 0x1A << 255 << "16 ASTU|1.10|Not Installed" << true;
       QTest::addRow("slot %d 10.5, status without text", s)
@@ -172,7 +173,8 @@ class TestSlotPages : public QObject {
       const int s = sc.slot;
       const char* none = "none";
       QTest::addRow("slot %d unassigned", s) << s << 0 << 0 << 0 << none << none << none << false;
-      QTest::addRow("slot %d 16 DSTU", s) << s << 1 << 0 << 0 << "1-16" << "1-16" << none << false;
+      QTest::addRow("slot %d 16 DSTU", s) << s << 1 << 0 << 0 << "1-16"
+                                          << "1-16" << none << false;
       QTest::addRow("slot %d 4 ASTU", s) << s << 2 << 0 << 0 << "1-4" << none << none << false;
       QTest::addRow("slot %d 16 ASTU", s) << s << 4 << 0 << 0 << "1-16" << none << none << false;
       QTest::addRow("slot %d Vandrelux 8 Port", s)
@@ -184,8 +186,8 @@ class TestSlotPages : public QObject {
         int card;
         int channels;
         const char* runs;
-      } lines[] = {{3, 0, "1-24"},  {3, 10, "1-10"}, {3, 28, "1-24"}, {3, 23, "1-23"},
-                   {4, 0, "1-30"},  {4, 29, "1-29"}, {4, 30, "1-30"}, {4, 1, "1"}};
+      } lines[] = {{3, 0, "1-24"}, {3, 10, "1-10"}, {3, 28, "1-24"}, {3, 23, "1-23"},
+                   {4, 0, "1-30"}, {4, 29, "1-29"}, {4, 30, "1-30"}, {4, 1, "1"}};
       for (const auto& l : lines)
         QTest::addRow("slot %d %s channels %d", s, l.card == 3 ? "T1" : "E1", l.channels)
             << s << 0 << l.card << l.channels << none << none << (sc.trunks ? l.runs : none)
@@ -210,14 +212,14 @@ class TestSlotPages : public QObject {
     QCOMPARE(enabledRuns(s, stationFirstId, 16), first);
     QCOMPARE(enabledRuns(s, stationSecondId, 16), second);
     QCOMPARE(enabledRuns(s, trunkPortId, 30), trunks);
-    for (int id : {IDC_T1E1_GROUP, IDC_T1E1_CHANNELS, IDC_T1E1_CLOCK, IDC_T1E1_LOOPBACK,
-                   IDC_T1E1_LINE_BUILD_OUT, IDC_T1E1_ESF_CRC4, IDC_T1E1_B8ZS_HDB3,
-                   IDC_T1E1_CHANNELS_LABEL, IDC_T1E1_CLOCK_LABEL, IDC_T1E1_LOOPBACK_LABEL,
-                   IDC_T1E1_LINE_BUILD_OUT_LABEL})
+    for (int id :
+         {IDC_T1E1_GROUP, IDC_T1E1_CHANNELS, IDC_T1E1_CLOCK, IDC_T1E1_LOOPBACK,
+          IDC_T1E1_LINE_BUILD_OUT, IDC_T1E1_ESF_CRC4, IDC_T1E1_B8ZS_HDB3, IDC_T1E1_CHANNELS_LABEL,
+          IDC_T1E1_CLOCK_LABEL, IDC_T1E1_LOOPBACK_LABEL, IDC_T1E1_LINE_BUILD_OUT_LABEL})
       QVERIFY2(shown(s, id) == t1e1, qPrintable(QString::number(id)));
     QCOMPARE(enabled(s, IDC_T1E1_CHANNELS), t1e1);
     QCOMPARE(enabled(s, IDC_T1E1_CLOCK), t1e1);
-    QCOMPARE(QApplication::focusWidget(), s.control(IDC_SLOT_STATION_CARD));
+    QCOMPARE(s.page()->window()->window()->focusWidget(), s.control(IDC_SLOT_STATION_CARD));
   }
 
   // Slot 1 holds station cards only: no trunk control shows, whatever the tables say.
@@ -231,8 +233,6 @@ class TestSlotPages : public QObject {
     for (int id : {IDC_SLOT_TRUNK_CARD, IDC_SLOT_TRUNK_SWAP, IDC_SLOT_STATION_SWAP, IDC_T1E1_GROUP,
                    IDC_T1E1_CHANNELS, IDC_T1E1_CLOCK})
       QVERIFY2(!shown(s, id), qPrintable(QString::number(id)));
-    auto* page = dynamic_cast<SlotPageBase*>(s.page());
-    QCOMPARE(page->trunkPortText(0), QString());  // its trunk side is never loaded
   }
 
   // Showing the pages raises nothing; a user's edit raises its own program's flag of its slot.
@@ -252,10 +252,10 @@ class TestSlotPages : public QObject {
       QVERIFY(s.show(slotPlace(sc.slot)) != nullptr);
       QCOMPARE(slotFlags(), onlyFlags(sc.slot, "000"));
       s.type(stationFirstId(9), "40");  // circuit 10 is edit 1068
-      QCOMPARE(page->stationPortText(9), QString());  // the member follows at the exchange
       page->UpdateData(true);
-      QCOMPARE(page->stationPortText(9), QString("40"));
-      QCOMPARE(page->stationPortText(10), QString("UND"));
+      QCOMPARE(page->workingCopy().station[9], std::string("40"));
+      QCOMPARE(page->workingCopy().station[10],
+               PortText::of(g_slot_station_port[10][col(sc.slot)]));
       QCOMPARE(slotFlags(), onlyFlags(sc.slot, "100"));
       if (!sc.trunks) continue;
 
@@ -340,6 +340,86 @@ class TestSlotPages : public QObject {
     QCOMPARE(s.text(IDC_SLOT_TRUNK_CARD), QString("4 ATRU/Loop"));
     QCOMPARE(s.text(trunkPortId(3)), QString("36"));
     QCOMPARE(label(s, 1409), QString("Offline"));
+  }
+
+  // A card chosen numbers its circuits at once from what no other circuit holds; the first
+  // numbers the page shows count too.
+  void aCardChoiceRenumbersAtOnce() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));  // slot 1: 16 DSTU on 1-16
+    clearSlotFlags();
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_8_ASTU);
+    for (int k = 0; k < 8; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(17 + k));
+    QCOMPARE(s.text(stationFirstId(8)), QString("UND"));
+    QCOMPARE(enabledRuns(s, stationFirstId, 16), QString("1-8"));
+    QCOMPARE(slotFlags(), onlyFlags(2, "100"));
+    s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_16_DSTU);
+    for (int k = 0; k < 16; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(17 + k));
+    QCOMPARE(enabledRuns(s, stationSecondId, 16), QString("1-16"));
+
+    clearSlotFlags();
+    s.pick(IDC_SLOT_TRUNK_CARD, TRUNK_CARD_T1);
+    QCOMPARE(s.text(trunkPortId(0)), QString("1"));
+    QCOMPARE(s.text(trunkPortId(23)), QString("24"));
+    QCOMPARE(s.text(trunkPortId(24)), QString("UND"));
+    QVERIFY(shown(s, IDC_T1E1_GROUP));
+    QCOMPARE(s.text(IDC_T1E1_CHANNELS), QString("0"));
+    QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-24"));
+    QCOMPARE(slotFlags(), onlyFlags(2, "010"));
+    s.pick(IDC_SLOT_TRUNK_CARD, TRUNK_CARD_8_ATRU);
+    QVERIFY(!shown(s, IDC_T1E1_GROUP));
+    QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-8"));
+  }
+
+  // One voice-mail card in the system: a second is refused and the slot goes back to none.
+  void aSecondVoiceMailCardIsRefused() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_slot_station_card_type[1] = STATION_CARD_VANDRELUX_8_PORT;
+    QVERIFY(s.show(slotPlace(1)) != nullptr);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    auto* list = s.control<QComboBox>(IDC_SLOT_STATION_CARD);
+    list->setCurrentIndex(STATION_CARD_16_ASTU);  // the next key chooses the voice-mail card
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(ui.texts(), QStringList{QString::fromLatin1(kVoiceMailCardTaken)});
+    QCOMPARE(s.currentIndex(IDC_SLOT_STATION_CARD), int(STATION_CARD_UNASSIGNED));
+    QCOMPARE(enabledRuns(s, stationFirstId, 16), QString("none"));
+  }
+
+  // Inbound proof online: what the simulated system holds and reports for slot 2 shows.
+  void theSystemsSlotShowsOnline() {
+    PageSessionFixture s;
+    const auto prepare = [](qx::sim::ProgramStore& store) {
+      auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+      db->g_slot_station_card_type[1] = STATION_CARD_8_ASTU;
+      for (std::size_t r = 0; r < 8; ++r) db->g_slot_station_port[r][1] = static_cast<int>(17 + r);
+      db->g_slot_trunk_card_type[1] = TRUNK_CARD_E1;
+      for (std::size_t r = 0; r < 30; ++r) db->g_slot_trunk_port[r][1] = static_cast<int>(1 + r);
+      db->g_slot_t1e1_channels[1] = 20;
+      qx::sim::storeDatabase(*db, MODEL_QX2000, store);
+      db->g_slot_reported_card_code[1] = CARD_E1;
+      db->g_slot_reported_firmware[1] = 0x35;
+      db->g_slot_reported_status[1] = SLOT_STATUS_INSTALLED;
+      const auto* def = qx::programs::systemProgramDef(9900, MODEL_QX2000);
+      QVERIFY(def != nullptr);
+      const auto call = qx::programs::buildWriteCall(*def, *db, qx::programs::allGroups(8));
+      for (const auto& frame : call.frames) store.put(9900, frame.index, frame.items);
+    };
+    QVERIFY(s.goOnline(MODEL_QX2000, prepare));
+    clearSlotFlags();
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    QCOMPARE(QStringList({label(s, 1407), label(s, 1408), label(s, 1409)}).join('|'),
+             QString("E1|3.5|Installed"));
+    QVERIFY(shown(s, IDC_SLOT_REFRESH));
+    QCOMPARE(s.text(IDC_SLOT_STATION_CARD), QString("8 ASTU"));
+    for (int k = 0; k < 8; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(17 + k));
+    QCOMPARE(s.text(IDC_SLOT_TRUNK_CARD), QString("E1"));
+    QCOMPARE(s.text(trunkPortId(29)), QString("30"));
+    QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-20"));
+    QCOMPARE(slotFlags(), onlyFlags(2, "000"));
   }
 };
 
