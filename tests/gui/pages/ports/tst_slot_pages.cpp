@@ -27,7 +27,8 @@ struct SlotCase {
   int slot;
   bool trunks;
 };
-constexpr SlotCase kSlots[] = {{1, false}, {2, true}};
+constexpr SlotCase kSlots[] = {{1, false}, {2, true}, {3, true}, {4, true},
+                               {5, true},  {6, true}, {7, true}, {8, true}};
 
 PagePlace slotPlace(int slot) {
   return {GROUP_PORTS, 0, "SystemHardwareConfigSlot" + std::to_string(slot) + "PPage"};
@@ -345,31 +346,74 @@ class TestSlotPages : public QObject {
   // A card chosen numbers its circuits at once from what no other circuit holds; the first
   // numbers the page shows count too.
   void aCardChoiceRenumbersAtOnce() {
-    PageSessionFixture s;
-    QVERIFY(s.fileNew(MODEL_QX2000));  // slot 1: 16 DSTU on 1-16
-    clearSlotFlags();
-    QVERIFY(s.show(slotPlace(2)) != nullptr);
-    s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_8_ASTU);
-    for (int k = 0; k < 8; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(17 + k));
-    QCOMPARE(s.text(stationFirstId(8)), QString("UND"));
-    QCOMPARE(enabledRuns(s, stationFirstId, 16), QString("1-8"));
-    QCOMPARE(slotFlags(), onlyFlags(2, "100"));
-    s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_16_DSTU);
-    for (int k = 0; k < 16; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(17 + k));
-    QCOMPARE(enabledRuns(s, stationSecondId, 16), QString("1-16"));
+    for (const SlotCase& sc : kSlots) {
+      if (!sc.trunks) continue;
+      PageSessionFixture s;
+      QVERIFY(s.fileNew(MODEL_QX2000));  // slot 1: 16 DSTU on 1-16
+      clearSlotFlags();
+      QVERIFY(s.show(slotPlace(sc.slot)) != nullptr);
+      s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_8_ASTU);
+      for (int k = 0; k < 8; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(17 + k));
+      QCOMPARE(s.text(stationFirstId(8)), QString("UND"));
+      QCOMPARE(enabledRuns(s, stationFirstId, 16), QString("1-8"));
+      QCOMPARE(slotFlags(), onlyFlags(sc.slot, "100"));
+      s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_16_DSTU);
+      for (int k = 0; k < 16; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(17 + k));
+      QCOMPARE(enabledRuns(s, stationSecondId, 16), QString("1-16"));
 
-    clearSlotFlags();
-    s.pick(IDC_SLOT_TRUNK_CARD, TRUNK_CARD_T1);
-    QCOMPARE(s.text(trunkPortId(0)), QString("1"));
-    QCOMPARE(s.text(trunkPortId(23)), QString("24"));
-    QCOMPARE(s.text(trunkPortId(24)), QString("UND"));
-    QVERIFY(shown(s, IDC_T1E1_GROUP));
-    QCOMPARE(s.text(IDC_T1E1_CHANNELS), QString("0"));
-    QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-24"));
-    QCOMPARE(slotFlags(), onlyFlags(2, "010"));
-    s.pick(IDC_SLOT_TRUNK_CARD, TRUNK_CARD_8_ATRU);
-    QVERIFY(!shown(s, IDC_T1E1_GROUP));
-    QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-8"));
+      clearSlotFlags();
+      s.pick(IDC_SLOT_TRUNK_CARD, TRUNK_CARD_T1);
+      QCOMPARE(s.text(trunkPortId(0)), QString("1"));
+      QCOMPARE(s.text(trunkPortId(23)), QString("24"));
+      QCOMPARE(s.text(trunkPortId(24)), QString("UND"));
+      QVERIFY(shown(s, IDC_T1E1_GROUP));
+      QCOMPARE(s.text(IDC_T1E1_CHANNELS), QString("0"));
+      QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-24"));
+      QCOMPARE(slotFlags(), onlyFlags(sc.slot, "010"));
+      s.pick(IDC_SLOT_TRUNK_CARD, TRUNK_CARD_8_ATRU);
+      QVERIFY(!shown(s, IDC_T1E1_GROUP));
+      QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-8"));
+    }
+  }
+
+  // Every window of sixteen holds one used number: a 16-port card takes two runs of eight.
+  void sixteenPortsInTwoRunsOfEight() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    for (std::size_t r = 0; r < 32; ++r) g_slot_station_port[r][0] = SLOT_PORT_UND;
+    for (std::size_t r = 0; r < 8; ++r) g_slot_station_port[r][0] = static_cast<int>(1 + 16 * r);
+    g_slot_station_card_type[0] = STATION_CARD_8_ASTU;
+    QVERIFY(s.show(slotPlace(3)) != nullptr);
+    s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_16_DSTU);
+    for (int k = 0; k < 8; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(9 + k));
+    for (int k = 8; k < 16; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(17 + k));
+  }
+
+  // The pool is derived: showing a slot frees nothing, also when the numbers the page showed
+  // last have gone to another slot meanwhile (a swap, Init or Auto-ID).
+  void showingFreesNothing() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_slot_station_card_type[3] = STATION_CARD_16_DSTU;
+    for (std::size_t r = 0; r < 16; ++r) g_slot_station_port[r][3] = static_cast<int>(40 + r);
+    RewritePortUsed(g_database);
+    QVERIFY(s.show(slotPlace(4)) != nullptr);
+    QCOMPARE(s.text(stationFirstId(15)), QString("55"));
+    QVERIFY(s.show(slotPlace(1)) != nullptr);
+    g_slot_station_card_type[3] = STATION_CARD_4_ASTU;
+    g_slot_station_card_type[4] = STATION_CARD_16_ASTU;
+    for (std::size_t r = 4; r < 16; ++r) {
+      g_slot_station_port[r - 4][4] = static_cast<int>(40 + r);
+      g_slot_station_port[r][3] = SLOT_PORT_UND;
+    }
+    RewritePortUsed(g_database);
+    const auto stations = g_station_port_used;
+    const auto trunks = g_trunk_port_used;
+    for (const SlotCase& sc : kSlots) QVERIFY(s.show(slotPlace(sc.slot)) != nullptr);
+    QVERIFY(s.show(slotPlace(4)) != nullptr);
+    QCOMPARE(s.text(stationFirstId(4)), QString("UND"));
+    QVERIFY(g_station_port_used == stations);
+    QVERIFY(g_trunk_port_used == trunks);
   }
 
   // One voice-mail card in the system: a second is refused and the slot goes back to none.
