@@ -111,10 +111,9 @@ std::string slotDuplicateMessage(int firstPosition, int secondPosition) {
   return text;
 }
 
-SlotCommitResult commitSlot(SystemDatabase& db, SlotWorkingCopy& page) {
+SlotCommitResult checkSlotPage(SlotWorkingCopy& page) {
   if (hasTrunkSide(page) && (page.t1e1.channels < 0 || page.t1e1.channels > T1E1_CHANNELS_MAX))
     return {SlotCommitResult::Refused, -1, {}};
-
   for (std::string& t : page.station)
     if (!stationValueInRange(t)) t = kUnd;
   if (hasTrunkSide(page))
@@ -129,23 +128,12 @@ SlotCommitResult commitSlot(SystemDatabase& db, SlotWorkingCopy& page) {
     t = kUnd;
     return {SlotCommitResult::Refused, f, slotFieldInvalidMessage(f)};
   }
+  return {};
+}
 
+void writeSlotColumn(SystemDatabase& db, const SlotWorkingCopy& page) {
   std::lock_guard lock(databaseMutex());
   const auto col = static_cast<std::size_t>(page.slot);
-  std::vector<int> cells = stationSlotCells(db);
-  for (int r = 0; r < static_cast<int>(STATION_SLOT_ROWS); ++r)
-    cells[static_cast<std::size_t>(stationSlotPosition(page.slot, r))] =
-        PortText::value(page.station[static_cast<std::size_t>(r)]);
-  const std::vector<SlotPair> pairs = slotDuplicatePairs(cells);
-  auto inPage = [&](int position) { return (position - 1) / 32 == page.slot; };
-  for (const SlotPair& p : pairs) {
-    if (!inPage(p.first) && !inPage(p.second)) continue;
-    g_duplicates_found = 1;
-    return {SlotCommitResult::Refused, (inPage(p.second) ? p.second : p.first) - 1 - page.slot * 32,
-            slotDuplicateMessage(p.first, p.second)};
-  }
-  g_duplicates_found = pairs.empty() ? 0 : 1;
-
   if (const int code = stationCardCode(page.stationChoice); code >= 0) {
     db.g_slot_station_card_type[col] = page.stationChoice;
     db.g_slot_station_card_code[col] = code;
@@ -167,6 +155,26 @@ SlotCommitResult commitSlot(SystemDatabase& db, SlotWorkingCopy& page) {
     db.g_slot_t1e1_b8zs_hdb3[col] = page.t1e1.b8zsHdb3;
   }
   RewritePortUsed(db);
+}
+
+SlotCommitResult commitSlot(SystemDatabase& db, SlotWorkingCopy& page) {
+  if (SlotCommitResult checked = checkSlotPage(page); !checked.ok()) return checked;
+
+  std::lock_guard lock(databaseMutex());
+  std::vector<int> cells = stationSlotCells(db);
+  for (int r = 0; r < static_cast<int>(STATION_SLOT_ROWS); ++r)
+    cells[static_cast<std::size_t>(stationSlotPosition(page.slot, r))] =
+        PortText::value(page.station[static_cast<std::size_t>(r)]);
+  const std::vector<SlotPair> pairs = slotDuplicatePairs(cells);
+  auto inPage = [&](int position) { return (position - 1) / 32 == page.slot; };
+  for (const SlotPair& p : pairs) {
+    if (!inPage(p.first) && !inPage(p.second)) continue;
+    g_duplicates_found = 1;
+    return {SlotCommitResult::Refused, (inPage(p.second) ? p.second : p.first) - 1 - page.slot * 32,
+            slotDuplicateMessage(p.first, p.second)};
+  }
+  g_duplicates_found = pairs.empty() ? 0 : 1;
+  writeSlotColumn(db, page);
   if (!pairs.empty())
     return {SlotCommitResult::Ok, -1, slotDuplicateMessage(pairs[0].first, pairs[0].second)};
   return {};

@@ -54,4 +54,9 @@ struct SlotCommitResult {
 // scan of the 256 station cells found a pair. The corrections stay in `page` either way.
 SlotCommitResult commitSlot(SystemDatabase& db, SlotWorkingCopy& page);
 
+// The commit's corrections and form check alone; reads and writes no table.
+SlotCommitResult checkSlotPage(SlotWorkingCopy& page);
+// The commit's write of the page's column, without its checks (after checkSlotPage).
+void writeSlotColumn(SystemDatabase& db, const SlotWorkingCopy& page);
+
 }  // namespace qx::core
