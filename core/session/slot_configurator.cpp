@@ -49,6 +49,21 @@ bool slotCardsConflict(const SystemDatabase& db) {
   return false;
 }
 
+std::array<SlotConflictRow, SLOT_COUNT> slotConflictRows(const SystemDatabase& db) {
+  std::lock_guard lock(databaseMutex());
+  std::array<SlotConflictRow, SLOT_COUNT> rows;
+  for (std::size_t c = 0; c < SLOT_COUNT; ++c) {
+    if (const char* text = cardTypeText(db.g_slot_reported_card_code[c])) rows[c].system = text;
+    const int station = db.g_slot_station_card_code[c];
+    const int trunk = db.g_slot_trunk_card_code[c];
+    const bool isStation = isStationCardCode(station);
+    const bool isTrunk = isTrunkCardCode(trunk);
+    if (isStation && !isTrunk) rows[c].program = cardTypeText(station);
+    if (!isStation) rows[c].program = isTrunk ? cardTypeText(trunk) : "None";
+  }
+  return rows;
+}
+
 SlotCommandResult SlotConfigurator::initialize(bool online) {
   if (!online) {
     InitializeSlotsOffline(m_db);

@@ -3,7 +3,9 @@
 // (9900) decides each slot's cards, the slots are numbered from the shared pools, and the slot
 // programs (9902-9904) go to or come from the system. Runs on the dialog's thread while the
 // line lock keeps the communication thread out.
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/app/database.h"
@@ -58,6 +60,15 @@ struct SlotCommandResult {
 // Some slot reports a card that none of its programmed cards is (a slot programmed empty on
 // both sides, or reporting nothing, never conflicts). Card codes as derived from the choices.
 bool slotCardsConflict(const qx::core::SystemDatabase& db);
+
+// One row of the slot conflict dialog: the card the system reports and the card the program
+// holds; none where the cell keeps its earlier text (a code without a text, or a slot
+// programmed with both a station and a trunk card).
+struct SlotConflictRow {
+  std::optional<std::string> system;
+  std::optional<std::string> program;
+};
+std::array<SlotConflictRow, SLOT_COUNT> slotConflictRows(const qx::core::SystemDatabase& db);
 
 class SlotConfigurator {
  public:
