@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/app/slot_duplicates.h"
+#include "core/app/slot_tables.h"
 
 namespace qx::core {
 namespace {
@@ -177,6 +178,20 @@ SlotCommitResult commitSlot(SystemDatabase& db, SlotWorkingCopy& page) {
   writeSlotColumn(db, page);
   if (!pairs.empty())
     return {SlotCommitResult::Ok, -1, slotDuplicateMessage(pairs[0].first, pairs[0].second)};
+  return {};
+}
+
+SlotCommitResult swapSlotData(SystemDatabase& db, SlotWorkingCopy& page, int withColumn,
+                              bool stations, bool trunks) {
+  if (trunks && withColumn != page.slot && (page.slot == 0 || withColumn == 0))
+    return {SlotCommitResult::Refused, -1, kTrunkSwapRefused};
+  if (SlotCommitResult checked = checkSlotPage(page); !checked.ok()) return checked;
+  std::lock_guard lock(databaseMutex());
+  writeSlotColumn(db, page);
+  SwapSlotColumns(db, page.slot, withColumn, stations, trunks);
+  const int previous = page.previousStationChoice;
+  page = SlotWorkingCopy::load(db, page.slot);
+  page.previousStationChoice = previous;
   return {};
 }
 

@@ -59,4 +59,13 @@ SlotCommitResult checkSlotPage(SlotWorkingCopy& page);
 // The commit's write of the page's column, without its checks (after checkSlotPage).
 void writeSlotColumn(SystemDatabase& db, const SlotWorkingCopy& page);
 
+inline constexpr const char* kTrunkSwapRefused =
+    "Trunks cannot be swapped with this slot, only Stations.";
+
+// Swap: checks the page as the commit does (no duplicate report), writes it, then exchanges
+// the station and/or trunk sides of its column with `withColumn` and reloads the page. Slot 1
+// takes part in a station swap only. Refused: nothing exchanged or written.
+SlotCommitResult swapSlotData(SystemDatabase& db, SlotWorkingCopy& page, int withColumn,
+                              bool stations, bool trunks);
+
 }  // namespace qx::core
