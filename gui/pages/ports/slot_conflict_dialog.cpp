@@ -15,7 +15,6 @@
 
 namespace qx::gui {
 
-
 SlotConflictDialog::SlotConflictDialog(QWidget* parent) : Dialog(IDD, parent) {
   setWindowTitle(QStringLiteral("Slot Conflict!"));
 }
