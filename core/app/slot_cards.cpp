@@ -63,6 +63,13 @@ std::optional<TrunkCardInfo> trunkCardInfo(int choice) {
   return kTrunkCards[static_cast<std::size_t>(choice)];
 }
 
+int trunkFieldsInUse(int choice, int channels) {
+  const std::optional<TrunkCardInfo> card = trunkCardInfo(choice);
+  if (!card) return -1;
+  if (card->t1e1 && channels >= 1 && channels <= card->circuits) return channels;
+  return card->circuits;
+}
+
 std::span<const char* const> stationCardItems() { return kStationItems; }
 std::span<const char* const> trunkCardItems() { return kTrunkItems; }
 

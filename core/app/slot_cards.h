@@ -34,6 +34,10 @@ inline constexpr int TRUNK_CARD_CHOICES = 5;
 std::optional<StationCardInfo> stationCardInfo(int choice);
 std::optional<TrunkCardInfo> trunkCardInfo(int choice);
 
+// The trunk fields 1..k that a card enables and a commit keeps: the card's circuits, and for a
+// T1 or E1 card the "Channels" count when it is 1 to the card's circuits. -1 for no card choice.
+int trunkFieldsInUse(int choice, int channels);
+
 // The item texts of the two card lists, in list order.
 std::span<const char* const> stationCardItems();
 std::span<const char* const> trunkCardItems();

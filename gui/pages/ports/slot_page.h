@@ -87,8 +87,8 @@ class SlotPageBase : public ProgrammingPage {
   bool StoreToDatabase() override;
   bool OnKillActive() override;
   void OnSwap(int item) override;
-  void InitializeSlots() override;
-  void SyncSystemCardTypes() override;
+  bool InitializeSlots() override;
+  bool SyncSystemCardTypes() override;
 
   // The members: the controls show them after the next exchange.
   const qx::core::SlotWorkingCopy& workingCopy() const { return m_copy; }
@@ -112,6 +112,8 @@ class SlotPageBase : public ProgrammingPage {
   // "Refresh" 1029 and the hidden trunk "Swap" button 1142 (slot_commands.cpp).
   void OnRefresh();
   void OnSwapTrunks();
+  // Swap with another slot through dialog 802, or 803 for the trunks alone (slot_commands.cpp).
+  void swapSlots(bool trunksOnly);
 
  private:
   void loadFromTables();
