@@ -22,25 +22,23 @@ void clearTrunkSide(SystemDatabase& db, int column) {
   for (auto& row : db.g_slot_trunk_port) row[at(column)] = SLOT_PORT_UND;
 }
 
-// Numbers the empty first-number rows among circuits 1..count of a station column.
-void numberEmptyStations(SystemDatabase& db, int column, int count) {
+// Numbers the empty rows among circuits 1..count of one column of a port table (stations:
+// the first numbers) from the pool of every column.
+template <class PortTable>
+void numberEmptyRows(SystemDatabase& db, PortTable& table, PoolKind kind, int column, int count) {
   std::vector<std::size_t> empty;
   for (int k = 0; k < count; ++k)
-    if (db.g_slot_station_port[at(k)][at(column)] == SLOT_PORT_UND) empty.push_back(at(k));
+    if (table[at(k)][at(column)] == SLOT_PORT_UND) empty.push_back(at(k));
   NumberPool pool = NumberPool::fromTables(db);
-  AllocateRuns(pool, POOL_STATIONS, 0, static_cast<int>(empty.size()), [&](int c, int number) {
-    db.g_slot_station_port[empty[at(c - 1)]][at(column)] = number;
-  });
+  AllocateRuns(pool, kind, 0, static_cast<int>(empty.size()),
+               [&](int c, int number) { table[empty[at(c - 1)]][at(column)] = number; });
 }
 
+void numberEmptyStations(SystemDatabase& db, int column, int count) {
+  numberEmptyRows(db, db.g_slot_station_port, POOL_STATIONS, column, count);
+}
 void numberEmptyTrunks(SystemDatabase& db, int column, int count) {
-  std::vector<std::size_t> empty;
-  for (int k = 0; k < count; ++k)
-    if (db.g_slot_trunk_port[at(k)][at(column)] == SLOT_PORT_UND) empty.push_back(at(k));
-  NumberPool pool = NumberPool::fromTables(db);
-  AllocateRuns(pool, POOL_TRUNKS, 0, static_cast<int>(empty.size()), [&](int c, int number) {
-    db.g_slot_trunk_port[empty[at(c - 1)]][at(column)] = number;
-  });
+  numberEmptyRows(db, db.g_slot_trunk_port, POOL_TRUNKS, column, count);
 }
 
 void setStationCard(SystemDatabase& db, int column, int code) {

@@ -8,18 +8,14 @@
 #include "core/app/slot_tables.h"
 #include "core/session/send_commands.h"
 #include "core/session/slot_configurator.h"
+#include "tests/core/slot_test_support.h"
 
 using namespace qx::core;
 using namespace qx::link;
 
-namespace {
+using qx::test::emptySlots;
 
-std::unique_ptr<SystemDatabase> emptySlots() {
-  auto db = std::make_unique<SystemDatabase>();
-  for (auto& row : db->g_slot_station_port) row.fill(SLOT_PORT_UND);
-  for (auto& row : db->g_slot_trunk_port) row.fill(SLOT_PORT_UND);
-  return db;
-}
+namespace {
 
 // A system that reports the given cards and records every exchange.
 struct FakeSlotLink : SlotLink {

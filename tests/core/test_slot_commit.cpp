@@ -4,17 +4,13 @@
 
 #include "core/app/slot_commit.h"
 #include "core/app/slot_duplicates.h"
+#include "tests/core/slot_test_support.h"
 
 using namespace qx::core;
 
-namespace {
+using qx::test::emptySlots;
 
-std::unique_ptr<SystemDatabase> emptySlots() {
-  auto db = std::make_unique<SystemDatabase>();
-  for (auto& row : db->g_slot_station_port) row.fill(SLOT_PORT_UND);
-  for (auto& row : db->g_slot_trunk_port) row.fill(SLOT_PORT_UND);
-  return db;
-}
+namespace {
 
 SlotWorkingCopy pageOf(const SystemDatabase& db, int slot, int stationChoice, int trunkChoice) {
   SlotWorkingCopy page = SlotWorkingCopy::load(db, slot);

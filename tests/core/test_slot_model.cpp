@@ -9,18 +9,13 @@
 #include "core/session/change_flag_ops.h"
 #include "temp_dir.h"
 #include "test_datafile_support.h"
+#include "tests/core/slot_test_support.h"
 
 using namespace qx::core;
 
-namespace {
+using qx::test::emptySlots;
 
-// Eight empty slots: no card, every cell "UND".
-std::unique_ptr<SystemDatabase> emptySlots() {
-  auto db = std::make_unique<SystemDatabase>();
-  for (auto& row : db->g_slot_station_port) row.fill(SLOT_PORT_UND);
-  for (auto& row : db->g_slot_trunk_port) row.fill(SLOT_PORT_UND);
-  return db;
-}
+namespace {
 
 // Puts the numbers into the columns of slots other than `avoid`, row by row.
 void holdElsewhere(SystemDatabase& db, int avoid, PoolKind kind, const std::vector<int>& numbers) {

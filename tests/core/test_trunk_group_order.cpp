@@ -1,0 +1,286 @@
+// The checks of program 1002's order lists: compaction, the questions about other groups, the
+// scan of the other groups, the one report, the QX1000 limit, and a compacted table through a
+// data file.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/trunk_group_order.h"
+#include "core/datafile/data_file.h"
+#include "temp_dir.h"
+#include "test_datafile_support.h"
+
+namespace {
+
+using namespace qx::core;
+
+// Answers the questions from a script (No once it runs out) and records every text.
+class ScriptedPrompter : public OrderPrompter {
+ public:
+  explicit ScriptedPrompter(std::initializer_list<bool> answers = {}) : m_answers(answers) {}
+  bool askYesNo(const std::string& text) override {
+    asked.push_back(text);
+    shown.push_back(text);
+    if (m_answers.empty()) return false;
+    const bool yes = m_answers.front();
+    m_answers.pop_front();
+    return yes;
+  }
+  void tell(const std::string& text) override {
+    told.push_back(text);
+    shown.push_back(text);
+  }
+  std::vector<std::string> asked, told, shown;
+
+ private:
+  std::deque<bool> m_answers;
+};
+
+OrderPositions list(std::initializer_list<Int> front) {
+  OrderPositions p{};
+  std::size_t i = 0;
+  for (Int v : front) p[i++] = v;
+  return p;
+}
+
+void put(TrunkGroupOrderTable& t, int column, int position, Int trunk) {
+  t[static_cast<std::size_t>(trunkGroupOrderRow(position))][static_cast<std::size_t>(column)] =
+      trunk;
+}
+Int at(const TrunkGroupOrderTable& t, int column, int position) {
+  return t[static_cast<std::size_t>(trunkGroupOrderRow(position))]
+          [static_cast<std::size_t>(column)];
+}
+
+std::string question(int group) {
+  return "The trunk you have defined has also been defined in group " + std::to_string(group) +
+         ".  Would you like to set the data in that group to 0?";
+}
+
+TEST(TrunkGroupOrder, ColumnsGoByPositionThroughTheTextOrderOfTheRows) {
+  TrunkGroupOrderTable t{};
+  t[11][3] = 5;  // position 2
+  t[1][3] = 7;   // position 10
+  t[63][3] = 9;  // position 9
+  const OrderPositions p = orderColumn(t, 3);
+  EXPECT_EQ(p[1], 5);
+  EXPECT_EQ(p[9], 7);
+  EXPECT_EQ(p[8], 9);
+  TrunkGroupOrderTable back{};
+  setOrderColumn(back, 3, p);
+  EXPECT_EQ(back, t);
+}
+
+TEST(TrunkGroupOrder, CompactionClosesEveryGapKeepingTheOrder) {
+  OrderPositions full{};
+  for (std::size_t i = 0; i < full.size(); ++i) full[i] = static_cast<Int>(i + 1);
+  OrderPositions only64{};
+  only64[63] = 12;
+  OrderPositions tenAnd64{};
+  tenAnd64[9] = 3;
+  tenAnd64[63] = 4;
+  OrderPositions firstEmpty = full;
+  firstEmpty[0] = 0;
+  OrderPositions firstEmptyAfter{};
+  for (std::size_t i = 0; i < 63; ++i) firstEmptyAfter[i] = static_cast<Int>(i + 2);
+  struct Case {
+    const char* name;
+    OrderPositions before, after;
+    bool moved;
+  } const cases[] = {
+      {"empty", {}, {}, false},
+      {"full", full, full, false},
+      {"only 64", only64, list({12}), true},
+      {"10 and 64", tenAnd64, list({3, 4}), true},
+      {"1 empty, rest full", firstEmpty, firstEmptyAfter, true},
+      {"equal trunks kept", list({0, 7, 0, 7}), list({7, 7}), true},
+      {"0 5 0 0 9 2", list({0, 5, 0, 0, 9, 2}), list({5, 9, 2}), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrderPositions p = c.before;
+    EXPECT_EQ(compactOrder(p), c.moved);
+    EXPECT_EQ(p, c.after);
+  }
+}
+
+TEST(TrunkGroupOrder, DuplicateAtNamesAnotherPositionOfTheSameTrunk) {
+  const OrderPositions p = list({4, 0, 0, 0, 0, 0, 12});
+  OrderPositions q = p;
+  q[29] = 12;
+  EXPECT_EQ(duplicateAt(p, 7), 0);
+  EXPECT_EQ(duplicateAt(q, 7), 30);
+  EXPECT_EQ(duplicateAt(q, 30), 7);
+  EXPECT_EQ(duplicateAt(q, 2), 0);   // 0 is never a duplicate
+  EXPECT_EQ(duplicateAt(q, 65), 0);  // outside the list
+}
+
+// Group 90's trunk 7 stands in group 91 at 2 and 40 and in group 95 at 1: three questions, in
+// that order; the cells follow the answers; a No leaves one report.
+TEST(TrunkGroupOrder, QuestionsAskPlaceByPlaceAndTheCellsFollowTheAnswers) {
+  struct Case {
+    bool first, second, third;
+  } const cases[] = {{true, false, true}, {false, true, true}};
+  for (const Case& c : cases) {
+    TrunkGroupOrderTable t{};
+    put(t, 1, 1, 3);
+    put(t, 1, 2, 7);
+    put(t, 1, 40, 7);
+    put(t, 5, 1, 7);
+    OrderPositions page = list({7});
+    ScriptedPrompter ui{c.first, c.second, c.third};
+    const DataCheckResult r = dataCheck(0, page, t, MODEL_QX2000, ui);
+    EXPECT_EQ(ui.asked, (std::vector<std::string>{question(91), question(91), question(95)}));
+    EXPECT_EQ(ui.told, std::vector<std::string>{kTrunkGroupDuplicateAssigned});
+    EXPECT_FALSE(r.refused);
+    EXPECT_TRUE(r.otherChanged);
+    // Group 91 compacted: trunk 3, then what the answers kept.
+    const OrderPositions g91 = orderColumn(t, 1);
+    EXPECT_EQ(g91, list({3, 7}));
+    EXPECT_EQ(at(t, 5, 1), 0);
+  }
+}
+
+// Every column may be the page's own: it is never searched, and never compacted.
+TEST(TrunkGroupOrder, TheOwnColumnIsNeverSearchedOrCompacted) {
+  for (int column = 0; column < 9; ++column) {
+    SCOPED_TRACE(column);
+    TrunkGroupOrderTable t{};
+    for (int c = 0; c < 9; ++c) put(t, c, 3, 20 + c);  // a gap at 1 and 2 everywhere
+    put(t, column, 5, 8);                              // the page's own trunk, in its own column
+    OrderPositions page = list({8});
+    ScriptedPrompter ui;
+    const DataCheckResult r = dataCheck(column, page, t, MODEL_QX2000, ui);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(r.refused);
+    EXPECT_EQ(at(t, column, 3), 20 + column);
+    EXPECT_EQ(at(t, column, 5), 8);
+    for (int c = 0; c < 9; ++c) {
+      if (c != column) {
+        EXPECT_EQ(orderColumn(t, c), list({20 + c}));
+      }
+    }
+  }
+}
+
+TEST(TrunkGroupOrder, CleanCheckCompactsEverythingAndReportsTheChange) {
+  TrunkGroupOrderTable t{};
+  put(t, 0, 2, 11);
+  put(t, 4, 9, 12);
+  OrderPositions page = list({0, 5, 0, 0, 9, 2});
+  ScriptedPrompter ui;
+  const DataCheckResult r = dataCheck(2, page, t, MODEL_QX2000, ui);
+  EXPECT_TRUE(ui.shown.empty());
+  EXPECT_FALSE(r.refused);
+  EXPECT_TRUE(r.ownChanged);
+  EXPECT_TRUE(r.otherChanged);
+  EXPECT_EQ(page, list({5, 9, 2}));
+  EXPECT_EQ(orderColumn(t, 0), list({11}));
+  EXPECT_EQ(orderColumn(t, 4), list({12}));
+
+  // Again: nothing left to move.
+  ScriptedPrompter again;
+  const DataCheckResult r2 = dataCheck(2, page, t, MODEL_QX2000, again);
+  EXPECT_FALSE(r2.ownChanged || r2.otherChanged || r2.refused);
+}
+
+// A trunk twice in the page: one report, the list unchanged, the store refused.
+TEST(TrunkGroupOrder, PageDuplicateIsReportedOnceAndRefused) {
+  TrunkGroupOrderTable t{};
+  OrderPositions page = list({0, 4, 0, 4, 9});
+  const OrderPositions before = page;
+  ScriptedPrompter ui;
+  const DataCheckResult r = dataCheck(1, page, t, MODEL_QX2000, ui);
+  EXPECT_EQ(ui.shown, std::vector<std::string>{kTrunkGroupDuplicateAssigned});
+  EXPECT_TRUE(r.refused);
+  EXPECT_FALSE(r.ownChanged);
+  EXPECT_EQ(page, before);
+}
+
+// A trunk twice in group 95, gaps everywhere: 91 to 94 compacted, 95 to 98 untouched.
+TEST(TrunkGroupOrder, ADuplicateInAnotherGroupStopsTheScanThere) {
+  TrunkGroupOrderTable t{};
+  for (int c = 1; c < 9; ++c) put(t, c, 2, 30 + c);
+  put(t, 5, 3, 12);
+  put(t, 5, 9, 12);
+  OrderPositions page = list({1, 2});
+  ScriptedPrompter ui;
+  const DataCheckResult r = dataCheck(0, page, t, MODEL_QX2000, ui);
+  EXPECT_EQ(ui.shown, std::vector<std::string>{kTrunkGroupDuplicateAssigned});
+  EXPECT_FALSE(r.refused);
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(orderColumn(t, c), list({30 + c}));
+  for (int c = 6; c < 9; ++c) EXPECT_EQ(at(t, c, 2), 30 + c);
+  EXPECT_EQ(at(t, 5, 2), 35);
+  EXPECT_EQ(at(t, 5, 3), 12);
+  EXPECT_EQ(at(t, 5, 9), 12);
+}
+
+// 64 positions in use and one duplicate elsewhere: the report comes once, not per position.
+TEST(TrunkGroupOrder, OneReportPerDataCheck) {
+  TrunkGroupOrderTable t{};
+  put(t, 7, 1, 70);
+  put(t, 7, 2, 70);
+  OrderPositions page{};
+  for (std::size_t i = 0; i < page.size(); ++i) page[i] = static_cast<Int>(i + 1);
+  ScriptedPrompter ui;
+  const DataCheckResult r = dataCheck(3, page, t, MODEL_QX2000, ui);
+  EXPECT_EQ(ui.shown, std::vector<std::string>{kTrunkGroupDuplicateAssigned});
+  EXPECT_FALSE(r.refused);
+  EXPECT_FALSE(r.ownChanged);
+}
+
+TEST(TrunkGroupOrder, TheQx1000KeepsTrunksOneToSixInPositionsOneToSix) {
+  TrunkGroupOrderTable t{};
+  OrderPositions page = list({1, 2, 3, 9, 5, 7});
+  ScriptedPrompter ui;
+  const DataCheckResult r = dataCheck(0, page, t, MODEL_QX1000, ui);
+  EXPECT_EQ(ui.shown,
+            (std::vector<std::string>{kTrunkGroupOutOfRangeQx1000, kTrunkGroupOutOfRangeQx1000}));
+  EXPECT_TRUE(r.ownChanged);
+  EXPECT_EQ(page, list({1, 2, 3, 5}));
+
+  // A trunk above 6 behind position 6 moves into the first six and is limited there too.
+  OrderPositions moved = list({1, 0, 0, 0, 0, 0, 40});
+  ScriptedPrompter ui2;
+  dataCheck(0, moved, t, MODEL_QX1000, ui2);
+  EXPECT_EQ(ui2.told, std::vector<std::string>{kTrunkGroupOutOfRangeQx1000});
+  EXPECT_EQ(moved, list({1}));
+
+  // The model decides, not a name: a QX2000 limits nothing.
+  OrderPositions big = list({9, 7});
+  ScriptedPrompter ui3;
+  dataCheck(0, big, t, MODEL_QX2000, ui3);
+  EXPECT_TRUE(ui3.shown.empty());
+  EXPECT_EQ(big, list({9, 7}));
+}
+
+// A table the check compacted comes back the same through Save and Open.
+TEST(TrunkGroupOrder, ACompactedTableSurvivesTheDataFile) {
+  using namespace qx::datafile;
+  qx::testing::Database saved = qx::testing::factoryDatabase(MODEL_QX2000);
+  auto& t = saved.t->g_trunk_group_order;
+  for (int c = 0; c < 9; ++c) setOrderColumn(t, c, OrderPositions{});
+  put(t, 2, 4, 17);
+  put(t, 2, 33, 18);
+  put(t, 6, 64, 19);
+  OrderPositions page = list({0, 0, 21, 0, 22});
+  ScriptedPrompter ui;
+  const DataCheckResult r = dataCheck(0, page, t, MODEL_QX2000, ui);
+  ASSERT_TRUE(r.otherChanged && r.ownChanged);
+  setOrderColumn(t, 0, page);
+  EXPECT_EQ(orderColumn(t, 2), list({17, 18}));
+  EXPECT_EQ(orderColumn(t, 6), list({19}));
+
+  qx::test::TempDir dir;
+  const auto path = dir / "groups.qxx";
+  ASSERT_TRUE(writeDataFile(path, *saved.t, saved.s, "FILE").ok());
+  qx::testing::Database opened;
+  ASSERT_TRUE(openDataFile(path, *opened.t, opened.s, OpenOptions{}).status.ok());
+  EXPECT_EQ(opened.t->g_trunk_group_order, t);
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+// The trunk group pages "Group 90" to "Group 98" (program 1002): the nine classes, the model's
+// positions, enabling online, the field check, Data Check, leaving, commit, Save and Open, Send.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <mutex>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/database.h"
+#include "core/app/trunk_group_order.h"
+#include "gui/pages/system/trunk_group_pages.h"
+#include "gui/workspace/workspace_state.h"
+#include "tests/gui/support/page_session_fixture.h"
+
+using namespace qx::gui;
+using qx::core::PAGE_MODIFIED_1002;
+using qx::test::PagePlace;
+using qx::test::PageSessionFixture;
+using qx::test::ScriptedUi;
+using P = TrunkGroupOrderPage;
+
+namespace {
+
+PagePlace group(int column) {
+  return {GROUP_SYSTEM, SYSTEM_GROUPS,
+          column == 0 ? std::string("TrunkGroupAssignPPage")
+                      : "TrunkGroupAssignPPage" + std::to_string(column + 1)};
+}
+
+int& cell(int column, int position) {
+  return g_trunk_group_order[static_cast<std::size_t>(qx::core::trunkGroupOrderRow(position))]
+                            [static_cast<std::size_t>(column)];
+}
+
+void clearTable() {
+  std::lock_guard lock(qx::core::databaseMutex());
+  g_trunk_group_order = {};
+}
+
+// Shows the window so that focus moves as a user's Tab moves it.
+void activate(PageSessionFixture& s) {
+  s.dlg().show();
+  QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
+}
+
+void leaveField(PageSessionFixture& s, int position) {
+  QTest::keyClick(s.control<QLineEdit>(P::orderEditId(position)), Qt::Key_Tab);
+}
+
+// Chooses the tab of `column` in the shown Groups sheet, as a tab click does.
+void chooseTab(PageSessionFixture& s, int column) {
+  PropertySheet* sheet = s.workspace().shownSheet();
+  PropertyPage* page = s.workspace().findPage(group(column).className);
+  QVERIFY(sheet != nullptr && page != nullptr);
+  sheet->tabBar()->setCurrentIndex(sheet->GetPageIndex(page));
+}
+
+const QString kDuplicateValue = QString::fromLatin1(qx::core::kTrunkGroupDuplicateValue);
+const QString kDuplicateAssigned = QString::fromLatin1(qx::core::kTrunkGroupDuplicateAssigned);
+
+}  // namespace
+
+class TestTrunkGroupPages : public QObject {
+  Q_OBJECT
+ private slots:
+  void nineClassesStoreTheirOwnColumn_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("dialog");
+    const int dialogs[] = {739, 746, 747, 748, 749, 750, 751, 752, 753};
+    for (int c = 0; c < 9; ++c)
+      QTest::newRow(qPrintable(QStringLiteral("Group %1").arg(90 + c))) << c << dialogs[c];
+  }
+  void nineClassesStoreTheirOwnColumn() {
+    QFETCH(int, column);
+    QFETCH(int, dialog);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    auto* page = s.show<TrunkGroupOrderPage>(group(column));
+    QVERIFY(page != nullptr);
+    QCOMPARE(page->caption(), QStringLiteral("Group %1").arg(90 + column));
+    QCOMPARE(page->templateId(), dialog);
+    QCOMPARE(page->column(), column);
+    QCOMPARE(s.workspace().shownSheet()->GetPageIndex(page), column);
+    const auto before = g_trunk_group_order;
+    s.type(P::orderEditId(1), "5");
+    s.type(P::orderEditId(2), "7");
+    QVERIFY(s.workspace().commitShownGroup());
+    auto expected = before;
+    expected[0][static_cast<std::size_t>(column)] = 5;
+    expected[11][static_cast<std::size_t>(column)] = 7;
+    QVERIFY(g_trunk_group_order == expected);
+    QCOMPARE(g_trunk_group_order_page_copy[1][static_cast<std::size_t>(column)], 7);
+  }
+
+  void theModelDecidesThePositionsShown() {
+    for (int model : {MODEL_QX1000, MODEL_QX2000}) {
+      PageSessionFixture s;
+      QVERIFY(s.fileNew(model));
+      QVERIFY(s.show(group(4)) != nullptr);
+      QWidget* window = s.page()->window();
+      const auto shown = [&](int id) { return s.control(id)->isVisibleTo(window); };
+      int edits = 0;
+      for (int p = 1; p <= 64; ++p) edits += shown(P::orderEditId(p)) ? 1 : 0;
+      QCOMPARE(edits, model == MODEL_QX1000 ? 6 : 64);
+      for (int id : {1296, 1297, 1330, 1331, 1332, 1333, P::orderLabelId(7), P::orderLabelId(64)})
+        QCOMPARE(shown(id), model == MODEL_QX2000);
+      QVERIFY(shown(P::kDataCheckButton));
+      QVERIFY(!shown(P::kGroupCombo));
+      QCOMPARE(s.currentIndex(P::kGroupCombo), 0);
+    }
+  }
+
+  // Loading never marks program 1002; a keystroke does.
+  void onlyAKeystrokeMarksTheProgram() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    QVERIFY(s.show(group(2)) != nullptr);
+    chooseTab(s, 3);
+    chooseTab(s, 2);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_1002), 0);
+    s.type(P::orderEditId(3), "4");
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_1002), 1);
+  }
+
+  // 12 at 7 and at 30: leaving 7 gives the message and 0; a duplicate loaded from the table is
+  // zeroed at its first focus loss; an empty field never counts.
+  void leavingAFieldRefusesADuplicate() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    cell(1, 3) = 4;
+    cell(1, 9) = 4;
+    QVERIFY(s.show(group(1)) != nullptr);
+    activate(s);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    s.type(P::orderEditId(30), "12");
+    s.type(P::orderEditId(7), "12");
+    leaveField(s, 7);
+    QCOMPARE(ui.texts(), QStringList{kDuplicateValue});
+    QCOMPARE(s.text(P::orderEditId(7)), QString("0"));
+    QCOMPARE(s.text(P::orderEditId(30)), QString("12"));
+
+    ui.clear();
+    s.control(P::orderEditId(3))->setFocus();
+    leaveField(s, 3);
+    QCOMPARE(ui.texts(), QStringList{kDuplicateValue});
+    QCOMPARE(s.text(P::orderEditId(3)), QString("0"));
+    QCOMPARE(s.text(P::orderEditId(9)), QString("4"));
+
+    ui.clear();
+    s.control(P::orderEditId(20))->setFocus();
+    leaveField(s, 20);
+    QVERIFY(ui.texts().isEmpty());
+  }
+
+  // "65" refused on leaving: the page stays and the table keeps its list.
+  void leavingWithAnOutOfRangeValueKeepsThePage() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    cell(1, 1) = 3;
+    PropertyPage* page = s.show(group(1));
+    QVERIFY(page != nullptr);
+    s.type(P::orderEditId(1), "65");
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    chooseTab(s, 2);
+    QCOMPARE(ui.texts(), QStringList{"Please enter an integer between 0 and 64."});
+    QCOMPARE(s.workspace().activePage(), page);
+    QCOMPARE(cell(1, 1), 3);
+  }
+
+  // A trunk twice in the list read from a file: one report, the page stays, nothing written,
+  // and a Save stops at the refused commit.
+  void aDuplicateListIsRefusedOnceAndStopsSave() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    cell(1, 1) = 4;
+    cell(1, 2) = 4;
+    PropertyPage* page = s.show(group(1));
+    QVERIFY(page != nullptr);
+    s.type(P::orderEditId(10), "9");
+    const auto before = g_trunk_group_order;
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      chooseTab(s, 2);
+      QCOMPARE(ui.texts(), QStringList{kDuplicateAssigned});
+    }
+    QCOMPARE(s.workspace().activePage(), page);
+    QVERIFY(g_trunk_group_order == before);
+    s.control(P::orderEditId(20))->setFocus();
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      s.dlg().OnCommand(PageSessionFixture::kFileSave);
+      QCOMPARE(ui.texts(), QStringList{kDuplicateAssigned});
+      QVERIFY(ui.dialogs().isEmpty());
+    }
+    QVERIFY(!QFile::exists(s.savedFile()));
+    QVERIFY(g_trunk_group_order == before);
+  }
+
+  // "Data Check": the question names group 91; Yes clears it there and compacts 91; the page's
+  // own list closes its gap and is marked.
+  void dataCheckAsksAboutOtherGroupsAndCompacts() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    cell(1, 2) = 7;
+    cell(1, 5) = 8;
+    QVERIFY(s.show(group(3)) != nullptr);
+    s.type(P::orderEditId(3), "7");
+    g_page_modified.set(PAGE_MODIFIED_1002, 0);
+    {
+      ScriptedUi ui;
+      ui.answer(IDYES);
+      QVERIFY(qx::test::clickControl(s.page()->window(), P::kDataCheckButton));
+      QCOMPARE(ui.texts(),
+               QStringList{QString::fromStdString(qx::core::trunkInOtherGroupQuestion(1))});
+    }
+    QCOMPARE(s.text(P::orderEditId(1)), QString("7"));
+    QCOMPARE(s.text(P::orderEditId(3)), QString("0"));
+    QCOMPARE(cell(1, 1), 8);
+    QCOMPARE(cell(1, 2), 0);
+    QCOMPARE(cell(1, 5), 0);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_1002), 1);
+    QVERIFY(s.workspace().commitShownGroup());
+    QCOMPARE(cell(3, 1), 7);
+    QCOMPARE(cell(3, 3), 0);
+  }
+
+  // The hidden group list (no user reaches it): Yes keeps the shown list in the page's own column
+  // of the page copy, No shows that column again; the table is not written.
+  void theHiddenGroupListKeepsOrDropsTheList() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    auto* page = s.show<TrunkGroupOrderPage>(group(5));
+    QVERIFY(page != nullptr);
+    s.type(P::orderEditId(1), "4");
+    s.control<QComboBox>(P::kGroupCombo)->setCurrentIndex(2);
+    {
+      ScriptedUi ui;
+      ui.answer(IDYES);
+      page->OnSelchangeGroup();
+      QCOMPARE(ui.texts(), QStringList{QString::fromLatin1(qx::core::kTrunkGroupSaveChanges)});
+    }
+    QCOMPARE(g_trunk_group_order_page_copy[0][5], 4);
+    QCOMPARE(cell(5, 1), 0);
+    s.type(P::orderEditId(2), "9");
+    {
+      ScriptedUi ui;
+      ui.answer(IDNO);
+      page->OnSelchangeGroup();
+    }
+    QCOMPARE(s.text(P::orderEditId(1)), QString("4"));
+    QCOMPARE(s.text(P::orderEditId(2)), QString("0"));
+  }
+
+  // Group 91 edited and left, Group 93 shown, Save: Group 91 holds no edits and writes nothing.
+  void aStoredPageIsNotWrittenAgain() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    QVERIFY(s.show(group(1)) != nullptr);
+    s.type(P::orderEditId(1), "6");
+    QVERIFY(s.show(group(3)) != nullptr);
+    QCOMPARE(cell(1, 1), 6);
+    cell(1, 1) = 2;  // as a later change of the table would
+    QVERIFY(s.save());
+    QCOMPARE(cell(1, 1), 2);
+  }
+
+  // Positions typed on Group 91 survive Save and Open.
+  void positionsSurviveSaveAndOpen() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    QVERIFY(s.show(group(1)) != nullptr);
+    s.type(P::orderEditId(1), "3");
+    s.type(P::orderEditId(2), "5");
+    s.type(P::orderEditId(64), "9");
+    QVERIFY(s.save());
+    clearTable();
+    QVERIFY(s.reopen());
+    QCOMPARE(s.text(P::orderEditId(1)), QString("3"));
+    QCOMPARE(s.text(P::orderEditId(2)), QString("5"));
+    QCOMPARE(s.text(P::orderEditId(3)), QString("9"));  // the gap closed on leaving
+    QCOMPARE(s.text(P::orderEditId(64)), QString("0"));
+  }
+
+  // Online the controls wait for program 1002; Send writes group 91's list (six positions on a
+  // QX1000).
+  void onlineTheListWaitsForItsProgramAndIsSent() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX1000));
+    QVERIFY(QTest::qWaitFor(
+        [] {
+          return g_stage_done.get(qx::core::RECEIVE_STAGE_1002) == 1 &&
+                 g_group_waiting.get(kWaitingGroups) == 0;
+        },
+        30000));
+    g_program_received.set(qx::core::RECEIVED_1002, 0);
+    QVERIFY(s.show(group(1)) != nullptr);
+    QVERIFY(!s.control(P::orderEditId(1))->isEnabled());
+    QVERIFY(!s.control(P::kDataCheckButton)->isEnabled());
+    g_program_received.set(qx::core::RECEIVED_1002, 1);
+    s.workspace().switchSubgroup(GROUP_SYSTEM, SYSTEM_TIMERS);
+    clearTable();
+    QVERIFY(s.show(group(1)) != nullptr);
+    QVERIFY(s.control(P::orderEditId(1))->isEnabled());
+    QVERIFY(s.control(P::kDataCheckButton)->isEnabled());
+    s.type(P::orderEditId(1), "2");
+    s.type(P::orderEditId(2), "3");
+    QVERIFY(s.send());
+    bool found = false;
+    for (const auto& frame : s.writeFrames(1002)) {
+      if (frame.index != 1) continue;
+      found = true;
+      // The count of positions, then the positions.
+      QCOMPARE(frame.items, (std::vector<std::uint8_t>{0, 6, 2, 3, 0, 0, 0, 0}));
+    }
+    QVERIFY(found);
+  }
+};
+
+QTEST_MAIN(TestTrunkGroupPages)
+#include "tst_trunk_group_pages.moc"
