@@ -333,6 +333,24 @@ class TestSlotPages : public QObject {
     }
   }
 
+  // Undo drops what the edits raised and shows the tables again; stored flags stay.
+  void undoTakesBackTheEditsAndTheirFlags() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    clearSlotFlags();
+    g_slot_trunk_modified[2] = 1;  // stored earlier, waiting to be sent
+    g_slot_trunk_card_type[2] = TRUNK_CARD_E1;
+    QVERIFY(s.show(slotPlace(3)) != nullptr);
+    s.type(trunkPortId(0), "9");
+    s.type(IDC_T1E1_CHANNELS, "4");
+    QCOMPARE(slotFlags(), onlyFlags(3, "111"));
+    s.workspace().OnUndo();
+    QCOMPARE(slotFlags(), onlyFlags(3, "010"));
+    QCOMPARE(s.text(trunkPortId(0)), QString("UND"));
+    QCOMPARE(s.text(IDC_T1E1_CHANNELS), QString("0"));
+    QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-30"));
+  }
+
   // Channels out of range or no integer: the exchange says so, the rule follows the member.
   void channelsMessages() {
     PageSessionFixture s;
