@@ -146,6 +146,15 @@ void everySlotFilled() {
   RewritePortUsed(g_database);
 }
 
+// Rows "slot" and `second` for every ordered pair of two different slots.
+void everyPairOfSlots(const char* second) {
+  QTest::addColumn<int>("slot");
+  QTest::addColumn<int>(second);
+  for (int slot = 1; slot <= 8; ++slot)
+    for (int other = 1; other <= 8; ++other)
+      if (other != slot) QTest::addRow("%d and %d", slot, other) << slot << other;
+}
+
 }  // namespace
 
 class TestSlotPages : public QObject {
@@ -542,13 +551,7 @@ class TestSlotPages : public QObject {
   }
 
   // Each slot's field check looks at every other column.
-  void theFieldCheckLooksAtEveryOtherColumn_data() {
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<int>("other");
-    for (int slot = 1; slot <= 8; ++slot)
-      for (int other = 1; other <= 8; ++other)
-        if (other != slot) QTest::addRow("slot %d against %d", slot, other) << slot << other;
-  }
+  void theFieldCheckLooksAtEveryOtherColumn_data() { everyPairOfSlots("other"); }
   void theFieldCheckLooksAtEveryOtherColumn() {
     QFETCH(int, slot);
     QFETCH(int, other);
@@ -601,13 +604,7 @@ class TestSlotPages : public QObject {
   }
 
   // A station swap with each partner exchanges the two columns and marks those two slots only.
-  void aSwapWithEachPartner_data() {
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<int>("partner");
-    for (int slot = 1; slot <= 8; ++slot)
-      for (int partner = 1; partner <= 8; ++partner)
-        if (partner != slot) QTest::addRow("%d with %d", slot, partner) << slot << partner;
-  }
+  void aSwapWithEachPartner_data() { everyPairOfSlots("partner"); }
   void aSwapWithEachPartner() {
     QFETCH(int, slot);
     QFETCH(int, partner);
