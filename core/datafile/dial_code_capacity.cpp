@@ -1,48 +1,25 @@
 #include "core/datafile/dial_code_capacity.h"
 
-#include <algorithm>
-
 namespace qx::datafile {
 namespace {
 
-template <class Codes>
-int filled(const Codes& codes) {
-  return static_cast<int>(
-      std::count_if(codes.begin(), codes.end(), [](const std::string& c) { return !c.empty(); }));
+void recountTable(core::SystemDatabase& db, core::DialCodeTableId t, bool compact = true) {
+  const auto codes = core::DialCodeStore(db).codes(t);
+  if (compact) core::compactDialCodes(codes);
+  db.g_dial_code_count[t.count] = core::filledDialCodes(codes);
 }
-
-constexpr int familyWeight(std::size_t family) {
-  return family == TOLL_FAMILY_SIX_DIGIT_ANALYSIS || family == TOLL_FAMILY_NON1_PLUS_SIX_DIGIT ? 2
-                                                                                               : 1;
-}
-
-constexpr std::size_t kHnpaCount = 35, kHnpaExceptionCount = 36, kFnpaExceptionCount = 37;
 
 }  // namespace
 
-int dialCodeUnits(const core::SystemDatabase& db) {
-  int units = 0;
-  for (std::size_t f = 0; f < TOLL_FAMILY_COUNT; ++f) {
-    for (std::size_t l = 0; l < TOLL_LEVEL_COUNT; ++l) {
-      units += familyWeight(f) * filled(db.g_toll_code_table[f][l].code);
-    }
-  }
-  return units + filled(db.g_cid_hnpa_code.code) + 2 * filled(db.g_cid_hnpa_exception.code) +
-         2 * filled(db.g_cid_fnpa_exception.code);
-}
-
 void recountTollCodes(core::SystemDatabase& db) {
-  for (std::size_t f = 0; f < TOLL_FAMILY_COUNT; ++f) {
-    for (std::size_t l = 0; l < TOLL_LEVEL_COUNT; ++l) {
-      db.g_dial_code_count[TOLL_LEVEL_COUNT * f + l] = filled(db.g_toll_code_table[f][l].code);
-    }
-  }
+  for (std::size_t k = 0; k < TOLL_FAMILY_COUNT * TOLL_LEVEL_COUNT; ++k)
+    recountTable(db, core::DialCodeTableId{k});
 }
 
 void recountCallerIdCodes(core::SystemDatabase& db) {
-  db.g_dial_code_count[kHnpaCount] = filled(db.g_cid_hnpa_code.code);
-  db.g_dial_code_count[kHnpaExceptionCount] = filled(db.g_cid_hnpa_exception.code);
-  db.g_dial_code_count[kFnpaExceptionCount] = filled(db.g_cid_fnpa_exception.code);
+  for (std::size_t k :
+       {core::DIAL_CODE_HNPA, core::DIAL_CODE_HNPA_EXCEPTION, core::DIAL_CODE_FNPA_EXCEPTION})
+    recountTable(db, core::DialCodeTableId{k});
 }
 
 void restoreDialCodeTables(core::SystemDatabase& db, const core::SystemDatabase& from) {
@@ -50,8 +27,9 @@ void restoreDialCodeTables(core::SystemDatabase& db, const core::SystemDatabase&
   db.g_cid_hnpa_code = from.g_cid_hnpa_code;
   db.g_cid_hnpa_exception = from.g_cid_hnpa_exception;
   db.g_cid_fnpa_exception = from.g_cid_fnpa_exception;
-  recountTollCodes(db);
-  recountCallerIdCodes(db);
+  // The tables as they were, gaps included.
+  for (std::size_t k = 0; k < DIAL_CODE_COUNT_ENTRIES; ++k)
+    recountTable(db, core::DialCodeTableId{k}, false);
 }
 
 }  // namespace qx::datafile

@@ -1,14 +1,16 @@
 #pragma once
-// The toll restriction and caller-ID code tables share the system's dial-code capacity: a
-// three-digit code takes one unit, a six-digit code two.
+// The toll restriction and caller-ID code tables as a data file brings them: their counts, and
+// the shared dial-code capacity (core/app/dial_code_tables.h).
 #include "core/app/database.h"
+#include "core/app/dial_code_tables.h"
 
 namespace qx::datafile {
 
-// Units the codes of the tables take.
-int dialCodeUnits(const core::SystemDatabase& db);
+using core::dialCodeUnits;
 
-// The filled-code counts of every toll table (entries 0..34) and caller-ID table (35..37).
+// The filled-code counts of every toll table (entries 0..34) and caller-ID table (35..37). The
+// codes of a table first move up over its empty slots, keeping their order: the senders take a
+// table's first count codes, so a code behind a gap would not be sent.
 void recountTollCodes(core::SystemDatabase& db);
 void recountCallerIdCodes(core::SystemDatabase& db);
 

@@ -1,0 +1,339 @@
+#include "gui/pages/common/dial_code_table_page.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <mutex>
+
+#include "core/app/change_flags.h"
+#include "core/app/database.h"
+#include "core/app/session_state.h"
+#include "gui/framework/focus_check.h"
+#include "gui/framework/ui_seam.h"
+#include "gui/pages/common/table_text.h"
+
+namespace qx::gui {
+
+using namespace qx::core;
+
+namespace {
+
+constexpr int kEntries = 96;
+constexpr int kRadioStep = DialCodeTablePage::kSecondRadio - DialCodeTablePage::kFirstRadio;
+constexpr const char* kDenyAllow[] = {"Deny", "Allow"};
+constexpr const char* kLocalToll[] = {"Local", "Toll"};
+
+bool sessionOnline() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
+
+// Online, the caller-ID pages edit once programs 1301 to 1305 have all arrived.
+bool callerIdArrived() {
+  if (!sessionOnline()) return true;
+  for (int k = 0; k < 5; ++k)
+    if (g_program_received.get(RECEIVED_1301 + k) != 1) return false;
+  return true;
+}
+
+std::array<int, kEntries> entryIds(const DialCodeTableSpec& spec) {
+  // Entries 1 to 82 have the same edits on every page.
+  constexpr int kRuns[][3] = {{1, 2, 1265},   {3, 4, 1268},   {5, 14, 1271},  {15, 15, 1270},
+                              {16, 19, 1281}, {20, 29, 1286}, {30, 30, 1285}, {31, 34, 1296},
+                              {35, 40, 1301}, {41, 41, 1300}, {42, 68, 1307}, {69, 82, 1336}};
+  std::array<int, kEntries> ids{};
+  for (const auto& run : kRuns)
+    for (int e = run[0]; e <= run[1]; ++e)
+      ids[static_cast<std::size_t>(e - 1)] = run[2] + e - run[0];
+  ids[82] = spec.entry83;
+  ids[83] = spec.entry83 + 1;
+  for (int e = 85; e <= kEntries; ++e) {
+    int id = 0;
+    switch (spec.last) {
+      case DialCodeLastColumn::From1353:
+        id = e == 85 ? 1353 : 1355 + e - 86;
+        break;
+      case DialCodeLastColumn::From1355:
+        id = 1355 + e - 85;
+        break;
+      case DialCodeLastColumn::From1356:
+        id = 1356 + e - 85;
+        break;
+    }
+    ids[static_cast<std::size_t>(e - 1)] = id;
+  }
+  return ids;
+}
+
+TextCell codeCell(const DialCodeTableSpec& spec) {
+  if (spec.family >= 0)
+    return QX_TEXT_CELL(
+        db.g_toll_code_table[static_cast<std::size_t>(c.param)][static_cast<std::size_t>(c.group)]
+            .code[static_cast<std::size_t>(c.element)]);
+  if (spec.callerIdTable == DIAL_CODE_HNPA)
+    return QX_TEXT_CELL(db.g_cid_hnpa_code.code[static_cast<std::size_t>(c.element)]);
+  if (spec.callerIdTable == DIAL_CODE_HNPA_EXCEPTION)
+    return QX_TEXT_CELL(db.g_cid_hnpa_exception.code[static_cast<std::size_t>(c.element)]);
+  return QX_TEXT_CELL(db.g_cid_fnpa_exception.code[static_cast<std::size_t>(c.element)]);
+}
+
+// A row's flag and enabling: the toll table's level, or the caller-ID page's own entry.
+PageField marked(const PageField& row, const DialCodeTableSpec& spec) {
+  if (spec.family < 0)
+    return row.raisesPageModified(spec.pageModified).enabledWhen(QX_ENABLE_RULE(callerIdArrived()));
+  return row.withParam(spec.family)
+      .raises(QX_FLAG_CELL(f.g_toll_level_modified[static_cast<std::size_t>(1 + c.param)]
+                                                  [static_cast<std::size_t>(c.group)]))
+      .enabledWhen(QX_ENABLE_RULE(TollLevelPage::levelDataArrived(c.group)));
+}
+
+int codeLengthOf(const DialCodeTableSpec& spec) {
+  return (spec.family >= 0 ? DialCodeTableId::toll(static_cast<std::size_t>(spec.family), 1)
+                           : DialCodeTableId{spec.callerIdTable})
+      .codeLength();
+}
+
+std::vector<PageField> dialCodeFields(const DialCodeTableSpec& spec) {
+  const auto ids = entryIds(spec);
+  const TextCell cell = codeCell(spec);
+  std::vector<PageField> rows;
+  // One row per run of rising ids.
+  for (int first = 0; first < spec.shown;) {
+    int n = 1;
+    while (first + n < spec.shown &&
+           ids[static_cast<std::size_t>(first + n)] == ids[static_cast<std::size_t>(first)] + n)
+      ++n;
+    rows.push_back(marked(editField(ids[static_cast<std::size_t>(first)], cell)
+                              .repeat(n, 1, first)
+                              .maxLength(codeLengthOf(spec)),
+                          spec));
+    first += n;
+  }
+  if (spec.type == DialCodeType::DenyAllow)
+    rows.push_back(marked(radioField(DialCodeTablePage::kFirstRadio, 2,
+                                     QX_INT_CELL(db.g_toll_code_table[static_cast<std::size_t>(
+                                         c.param)][static_cast<std::size_t>(c.group)]
+                                                     .table_type),
+                                     kRadioStep)
+                              .items(kDenyAllow),
+                          spec));
+  if (spec.type == DialCodeType::LocalToll)
+    rows.push_back(marked(radioField(DialCodeTablePage::kFirstRadio, 2,
+                                     QX_INT_CELL(db.g_cid_hnpa_exception.table_type), kRadioStep)
+                              .items(kLocalToll),
+                          spec));
+  return rows;
+}
+
+}  // namespace
+
+DialCodeTablePage::DialCodeTablePage(const DialCodeTableSpec& spec)
+    : TollLevelPage(spec.dialog, QString::fromLatin1(spec.caption), dialCodeFields(spec),
+                    spec.family >= 0),
+      m_spec(spec),
+      m_ids(entryIds(spec)) {}
+
+DialCodeTableId DialCodeTablePage::table() const {
+  if (m_spec.family < 0) return DialCodeTableId{m_spec.callerIdTable};
+  return DialCodeTableId::toll(static_cast<std::size_t>(m_spec.family), level());
+}
+
+bool DialCodeTablePage::itemDataArrived(int item) const {
+  if (m_spec.family < 0) return callerIdArrived();
+  return TollLevelPage::itemDataArrived(item);
+}
+
+void DialCodeTablePage::CreateControls(QWidget* window) {
+  auto* outer = new QVBoxLayout(window);
+  auto* box = new QGroupBox(QString::fromLatin1(m_spec.groupBox), window);
+  outer->addWidget(box);
+  outer->addStretch();
+  auto* inside = new QVBoxLayout(box);
+  auto* top = new QHBoxLayout;
+  inside->addLayout(top);
+  if (m_spec.type == DialCodeType::DenyAllow || m_spec.type == DialCodeType::LocalToll) {
+    const auto& texts = m_spec.type == DialCodeType::DenyAllow ? kDenyAllow : kLocalToll;
+    top->addWidget(new QLabel(QStringLiteral("Table Type:"), box));
+    top->addWidget(makeControl<QRadioButton>(box, kFirstRadio, QString::fromLatin1(texts[0])));
+    top->addWidget(makeControl<QRadioButton>(box, kSecondRadio, QString::fromLatin1(texts[1])));
+  }
+  top->addStretch();
+  auto* clear = makeControl<QPushButton>(box, kClearAll, QStringLiteral("Clear All"));
+  auto* sort = makeControl<QPushButton>(box, kSort, QStringLiteral("Sort"));
+  top->addWidget(clear);
+  top->addWidget(sort);
+  connect(clear, &QPushButton::clicked, this, &DialCodeTablePage::OnClearAll);
+  connect(sort, &QPushButton::clicked, this, &DialCodeTablePage::OnSort);
+
+  auto* grid = new QGridLayout;
+  inside->addLayout(grid);
+  const int rows = m_spec.shown <= 16 ? 2 : 12;
+  const int length = codeLengthOf(m_spec);
+  const int codeWidth =
+      window->fontMetrics().horizontalAdvance(QString(length + 1, QLatin1Char('0'))) + 8;
+  for (int entry = 1; entry <= m_spec.shown; ++entry) {
+    const int column = (entry - 1) / rows;
+    const int row = (entry - 1) % rows;
+    auto* label = new QLabel(QString::number(entry).rightJustified(3, QLatin1Char(' ')), box);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(label, row, 2 * column);
+    auto* edit = makeControl<QLineEdit>(box, entryId(entry));
+    edit->setFixedWidth(std::max(codeWidth, edit->minimumSizeHint().width()));
+    grid->addWidget(edit, row, 2 * column + 1);
+    installFocusCheck(edit, [this, entry] { return checkEntry(entry); });
+  }
+  grid->setColumnStretch(2 * ((m_spec.shown + rows - 1) / rows), 1);
+}
+
+void DialCodeTablePage::readControls() {
+  if (!hasWindow()) return;
+  DataExchange dx(window(), true);
+  DoDataExchange(dx);
+}
+
+DialCodes DialCodeTablePage::pageCodes() const {
+  DialCodes codes;
+  std::lock_guard lock(databaseMutex());
+  const auto copy = DialCodeStore(g_database).workingCopy(table());
+  for (std::size_t s = 0; s < codes.size(); ++s) {
+    if (static_cast<int>(s) < m_spec.shown) {
+      const QString text = fieldText(m_ids[s]);
+      codes[s] = screenToTableText(text).value_or(text.toStdString());
+    } else {
+      codes[s] = copy[s];
+    }
+  }
+  return codes;
+}
+
+void DialCodeTablePage::showCodes(const DialCodes& codes) {
+  {
+    std::lock_guard lock(databaseMutex());
+    const auto copy = DialCodeStore(g_database).workingCopy(table());
+    std::copy(codes.begin(), codes.end(), copy.begin());
+  }
+  for (int s = 0; s < m_spec.shown; ++s)
+    setFieldText(m_ids[static_cast<std::size_t>(s)],
+                 tableTextToScreen(codes[static_cast<std::size_t>(s)]));
+  if (hasWindow()) UpdateData(false);
+}
+
+void DialCodeTablePage::loadExtra(bool keepEdits) {
+  // Under the database lock: the slots without an entry come with the table.
+  if (!keepEdits) DialCodeStore(g_database).loadWorkingCopy(table());
+}
+
+void DialCodeTablePage::afterLoad() {
+  const bool on = itemDataArrived(currentItem());
+  for (int id : {kClearAll, kSort})
+    if (QWidget* w = GetDlgItem(id)) w->setEnabled(on);
+}
+
+bool DialCodeTablePage::checkEntry(int entry) {
+  const int id = entryId(entry);
+  auto* edit = control<QLineEdit>(id);
+  if (edit == nullptr) return true;
+  const QString shown = edit->text();
+  const std::optional<std::string> text = screenToTableText(shown);
+  if (!text || !validDialCode(*text, codeLengthOf(m_spec))) {
+    AfxMessageBox(QString::fromStdString(dialCodeEntryInvalidText(entry)));
+    edit->setText(QString());
+    setFieldText(id, QString());
+    focusField(id);
+    return false;
+  }
+  readControls();
+  bool exceeded = false;
+  {
+    std::lock_guard lock(databaseMutex());
+    DialCodeStore store(g_database);
+    if (*text == store.codes(table())[static_cast<std::size_t>(entry - 1)]) return true;
+    const DialCodes codes = pageCodes();
+    exceeded = store.unitsInUseWith(table(), codes) > DIAL_CODE_CAPACITY_UNITS;
+    // The counts stay those of the stored tables: a code is counted once it is stored.
+    store.recount();
+  }
+  if (exceeded) {
+    AfxMessageBox(QString::fromLatin1(kDialCodeCapacityText));
+    edit->setText(QString());
+    setFieldText(id, QString());
+  }
+  return true;
+}
+
+void DialCodeTablePage::OnSort() {
+  readControls();
+  DialCodes codes = pageCodes();
+  sortDialCodes(codes);
+  showCodes(codes);
+}
+
+void DialCodeTablePage::OnClearAll() {
+  showCodes(DialCodes{});
+  markEdited(m_ids[0]);
+  StoreToDatabase();
+}
+
+bool DialCodeTablePage::checkPage() {
+  if (!m_spec.roomCheck) return true;
+  DialCodes codes = pageCodes();
+  sortDialCodes(codes);
+  int free = 0;
+  bool fits = true;
+  {
+    std::lock_guard lock(databaseMutex());
+    DialCodeStore store(g_database);
+    const int growth =
+        table().weight() * (filledDialCodes(codes) - filledDialCodes(store.codes(table())));
+    free = g_dial_code_units;
+    fits = growth <= free;
+  }
+  if (fits) return true;
+  return refuse(entryId(1), QString::fromStdString(dialCodeRoomText(free)));
+}
+
+void DialCodeTablePage::storeExtra() {
+  // Under the database lock, after the rows: the whole table, sorted, with its counts.
+  DialCodes codes = pageCodes();
+  DialCodeStore(g_database).store(table(), codes);
+}
+
+bool DialCodeTablePage::StoreToDatabase() {
+  if (!holdsEdits()) return true;
+  if (!FieldPage::StoreToDatabase()) return false;
+  // The entries show the table as stored: sorted from entry 1 on.
+  if (!holdsEdits()) FieldPage::UndoChanges();
+  return true;
+}
+
+void DialCodeTablePage::UndoChanges() {
+  FieldPage::UndoChanges();
+  std::lock_guard lock(databaseMutex());
+  DialCodeStore(g_database).recount();
+}
+
+bool DialCodeTablePage::differsFromTables() {
+  // Only the installer's edits are kept or dropped: codes the tables took meanwhile stay.
+  if (!holdsEdits()) return false;
+  readControls();
+  DialCodes page = pageCodes();
+  sortDialCodes(page);
+  std::lock_guard lock(databaseMutex());
+  DialCodes stored;
+  const auto codes = DialCodeStore(g_database).codes(table());
+  std::copy(codes.begin(), codes.end(), stored.begin());
+  sortDialCodes(stored);
+  if (page != stored) return true;
+  if (m_spec.type != DialCodeType::DenyAllow && m_spec.type != DialCodeType::LocalToll)
+    return false;
+  const int stored_type =
+      m_spec.family >= 0
+          ? g_toll_code_table[static_cast<std::size_t>(m_spec.family)][table().levelIndex()]
+                .table_type
+          : g_cid_hnpa_exception.table_type;
+  return fieldValue(kFirstRadio) != stored_type;
+}
+
+}  // namespace qx::gui

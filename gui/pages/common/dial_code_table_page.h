@@ -1,0 +1,94 @@
+#pragma once
+// A dial-code table page: one table of 100 code slots (a toll table of one level, or a caller-ID
+// table) shown in up to 96 entries, entry N being slot N - 1; the slots without an entry are kept
+// in the table's working copy and loaded, sorted, counted and stored with the others.
+//
+//   - Leaving an entry checks it: empty, or exactly the table's code length of "0" to "9" and
+//     "*"; a code that differs from the stored one must keep all 38 tables within 600 units.
+//   - "Sort" puts each code once, in ascending order, from entry 1 on; it marks nothing.
+//   - "Clear All" empties the table and stores it at once.
+//   - The store sorts, writes the table type, the 100 codes and the counts, and leaves
+//     g_dial_code_units as 600 minus the units in use. A page with the room check (the Latin
+//     America tables) refuses a store whose growth in units is more than the units free, and
+//     then writes nothing.
+//   - The keep-changes question compares the page's codes with the stored table's, so a Sort
+//     alone asks nothing and typed codes are never dropped without a question.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/app/dial_code_tables.h"
+#include "gui/pages/common/toll_level_page.h"
+
+namespace qx::gui {
+
+// What the radio pair above the entries shows.
+enum class DialCodeType : std::uint8_t {
+  DenyAllow,  // "Deny" / "Allow", the toll table's type
+  Hidden,     // the toll table's type passes through unchanged
+  LocalToll,  // "Local" / "Toll", the caller-ID exception table's type
+  None,
+};
+
+// The edits of entries 85 to 96.
+enum class DialCodeLastColumn : std::uint8_t {
+  From1353,  // 1353, then 1355 to 1365
+  From1355,  // 1355 to 1366
+  From1356,  // 1356 to 1367
+};
+
+struct DialCodeTableSpec {
+  int dialog = 0;
+  const char* caption = "";
+  const char* groupBox = "";
+  int family = -1;                // TollCodeFamily, or -1 for a caller-ID table
+  std::size_t callerIdTable = 0;  // DIAL_CODE_HNPA ... when family is -1
+  DialCodeType type = DialCodeType::DenyAllow;
+  int shown = 96;      // entries with an edit; 12 per column, or 2 when 16
+  int entry83 = 1351;  // edit of entry 83; entry 84 has the next id
+  DialCodeLastColumn last = DialCodeLastColumn::From1355;
+  bool roomCheck = false;
+  int pageModified = -1;  // caller-ID: its entry of g_page_modified
+};
+
+class DialCodeTablePage : public TollLevelPage {
+  Q_OBJECT
+ public:
+  static constexpr int kClearAll = 1056, kSort = 1044, kFirstRadio = 1354, kSecondRadio = 1567;
+
+  explicit DialCodeTablePage(const DialCodeTableSpec& spec);
+
+  const DialCodeTableSpec& spec() const { return m_spec; }
+  // The table the page shows (its level's, for a toll table).
+  qx::core::DialCodeTableId table() const;
+  // The edit of entry N (1 to 96).
+  int entryId(int entry) const { return m_ids[static_cast<std::size_t>(entry - 1)]; }
+
+  bool StoreToDatabase() override;
+  void UndoChanges() override;
+
+  void OnSort();
+  void OnClearAll();
+  // The check of entry N when it loses the focus; false when its text was refused.
+  bool checkEntry(int entry);
+
+ protected:
+  void CreateControls(QWidget* window) override;
+  bool itemDataArrived(int item) const override;
+  bool checkPage() override;
+  void loadExtra(bool keepEdits) override;
+  void storeExtra() override;
+  void afterLoad() override;
+  bool differsFromTables() override;
+
+ private:
+  // The 100 slots as the page holds them: the entries, then the working copy's other slots.
+  qx::core::DialCodes pageCodes() const;
+  void readControls();
+  void showCodes(const qx::core::DialCodes& codes);
+
+  DialCodeTableSpec m_spec;
+  std::array<int, 96> m_ids{};
+};
+
+}  // namespace qx::gui
