@@ -477,3 +477,9 @@ void SlotPageBase::OnChangeT1E1Channels() {
 using namespace qx::gui;
 QX_REGISTER_PAGE(SystemHardwareConfigSlot1PPage);
 QX_REGISTER_PAGE(SystemHardwareConfigSlot2PPage);
+QX_REGISTER_PAGE(SystemHardwareConfigSlot3PPage);
+QX_REGISTER_PAGE(SystemHardwareConfigSlot4PPage);
+QX_REGISTER_PAGE(SystemHardwareConfigSlot5PPage);
+QX_REGISTER_PAGE(SystemHardwareConfigSlot6PPage);
+QX_REGISTER_PAGE(SystemHardwareConfigSlot7PPage);
+QX_REGISTER_PAGE(SystemHardwareConfigSlot8PPage);

@@ -141,5 +141,35 @@ class SystemHardwareConfigSlot2PPage : public SlotPageBase {
  public:
   SystemHardwareConfigSlot2PPage() : SlotPageBase({2, 952, true}) {}
 };
+class SystemHardwareConfigSlot3PPage : public SlotPageBase {
+  Q_OBJECT
+ public:
+  SystemHardwareConfigSlot3PPage() : SlotPageBase({3, 809, true}) {}
+};
+class SystemHardwareConfigSlot4PPage : public SlotPageBase {
+  Q_OBJECT
+ public:
+  SystemHardwareConfigSlot4PPage() : SlotPageBase({4, 810, true}) {}
+};
+class SystemHardwareConfigSlot5PPage : public SlotPageBase {
+  Q_OBJECT
+ public:
+  SystemHardwareConfigSlot5PPage() : SlotPageBase({5, 811, true}) {}
+};
+class SystemHardwareConfigSlot6PPage : public SlotPageBase {
+  Q_OBJECT
+ public:
+  SystemHardwareConfigSlot6PPage() : SlotPageBase({6, 812, true}) {}
+};
+class SystemHardwareConfigSlot7PPage : public SlotPageBase {
+  Q_OBJECT
+ public:
+  SystemHardwareConfigSlot7PPage() : SlotPageBase({7, 813, true}) {}
+};
+class SystemHardwareConfigSlot8PPage : public SlotPageBase {
+  Q_OBJECT
+ public:
+  SystemHardwareConfigSlot8PPage() : SlotPageBase({8, 814, true}) {}
+};
 
 }  // namespace qx::gui

@@ -6,11 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
+#include "core/app/slot_commit.h"
+#include "core/app/slot_duplicates.h"
 #include "core/programs/program_def.h"
 #include "core/programs/system_programs.h"
+#include "gui/framework/focus_check.h"
 #include "gui/pages/ports/slot_page.h"
 #include "sim/sim_database.h"
 #include "tests/gui/support/page_session_fixture.h"
@@ -27,7 +31,8 @@ struct SlotCase {
   int slot;
   bool trunks;
 };
-constexpr SlotCase kSlots[] = {{1, false}, {2, true}};
+constexpr SlotCase kSlots[] = {{1, false}, {2, true}, {3, true}, {4, true},
+                               {5, true},  {6, true}, {7, true}, {8, true}};
 
 PagePlace slotPlace(int slot) {
   return {GROUP_PORTS, 0, "SystemHardwareConfigSlot" + std::to_string(slot) + "PPage"};
@@ -86,6 +91,59 @@ QString enabledRuns(PageSessionFixture& s, int (*idOf)(int), int count) {
     }
   }
   return runs.isEmpty() ? QStringLiteral("none") : runs.join(',');
+}
+
+constexpr int kSwap = 1010;
+
+// Types into a field and leaves it, as a click elsewhere does; the boxes its check raised.
+QStringList typeAndLeave(PageSessionFixture& s, int id, const QString& text) {
+  ScriptedUi ui;
+  ui.answerOkBoxes();
+  s.type(id, text);
+  runFocusedFieldCheck(s.page()->window());
+  s.control<QComboBox>(IDC_SLOT_STATION_CARD)->setFocus();
+  return ui.texts();
+}
+
+// The commit Save and Send run; the boxes it raised.
+QStringList commit(PageSessionFixture& s, bool& stored) {
+  ScriptedUi ui;
+  ui.answerOkBoxes();
+  stored = s.workspace().commitShownGroup();
+  return ui.texts();
+}
+
+// Swap of the shown slot with `partner`, through the Swap button and dialog 802.
+QStringList swapWith(PageSessionFixture& s, int partner, bool stations, bool trunks) {
+  ScriptedUi ui;
+  ui.answerOkBoxes();
+  ui.onDialog([=](QDialog& d) {
+    findControl<QLineEdit>(&d, 5073)->setText(QString::number(partner));
+    findControl<QCheckBox>(&d, 1035)->setChecked(stations);
+    findControl<QCheckBox>(&d, 1036)->setChecked(trunks);
+    QVERIFY(qx::test::clickControl(&d, IDOK));
+  });
+  s.dlg().OnCommand(kSwap);
+  return ui.texts();
+}
+
+// Every slot a 4 ASTU on numbers 10s + 1 to 10s + 4 and, from slot 2 on, an E1 on trunks
+// 8s - 7 to 8s (stored).
+void everySlotFilled() {
+  for (std::size_t c = 0; c < SLOT_COUNT; ++c) {
+    const int n = static_cast<int>(c) + 1;
+    g_slot_station_card_type[c] = STATION_CARD_4_ASTU;
+    g_slot_station_card_code[c] = CARD_4_ASTU;
+    for (std::size_t r = 0; r < STATION_SLOT_ROWS; ++r)
+      g_slot_station_port[r][c] = r < 4 ? 10 * n + static_cast<int>(r) + 1 : SLOT_PORT_UND;
+    const bool trunks = c > 0;
+    g_slot_trunk_card_type[c] = trunks ? TRUNK_CARD_E1 : TRUNK_CARD_UNASSIGNED;
+    g_slot_trunk_card_code[c] = trunks ? CARD_E1 : CARD_NONE;
+    for (std::size_t r = 0; r < TRUNK_SLOT_ROWS; ++r)
+      g_slot_trunk_port[r][c] = trunks && r < 8 ? 8 * n - 7 + static_cast<int>(r) : SLOT_PORT_UND;
+    g_slot_t1e1_clock[c] = T1E1_CLOCK_MASTER;
+  }
+  RewritePortUsed(g_database);
 }
 
 }  // namespace
@@ -247,8 +305,8 @@ class TestSlotPages : public QObject {
       QVERIFY(page != nullptr);
       QCOMPARE(slotFlags(), onlyFlags(sc.slot, "000"));
 
-      g_slot_station_card_type[col(sc.slot)] = STATION_CARD_16_DSTU;
       QVERIFY(s.show(slotPlace(otherSlot(sc.slot))) != nullptr);
+      g_slot_station_card_type[col(sc.slot)] = STATION_CARD_16_DSTU;
       QVERIFY(s.show(slotPlace(sc.slot)) != nullptr);
       QCOMPARE(slotFlags(), onlyFlags(sc.slot, "000"));
       s.type(stationFirstId(9), "40");  // circuit 10 is edit 1068
@@ -345,31 +403,74 @@ class TestSlotPages : public QObject {
   // A card chosen numbers its circuits at once from what no other circuit holds; the first
   // numbers the page shows count too.
   void aCardChoiceRenumbersAtOnce() {
-    PageSessionFixture s;
-    QVERIFY(s.fileNew(MODEL_QX2000));  // slot 1: 16 DSTU on 1-16
-    clearSlotFlags();
-    QVERIFY(s.show(slotPlace(2)) != nullptr);
-    s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_8_ASTU);
-    for (int k = 0; k < 8; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(17 + k));
-    QCOMPARE(s.text(stationFirstId(8)), QString("UND"));
-    QCOMPARE(enabledRuns(s, stationFirstId, 16), QString("1-8"));
-    QCOMPARE(slotFlags(), onlyFlags(2, "100"));
-    s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_16_DSTU);
-    for (int k = 0; k < 16; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(17 + k));
-    QCOMPARE(enabledRuns(s, stationSecondId, 16), QString("1-16"));
+    for (const SlotCase& sc : kSlots) {
+      if (!sc.trunks) continue;
+      PageSessionFixture s;
+      QVERIFY(s.fileNew(MODEL_QX2000));  // slot 1: 16 DSTU on 1-16
+      clearSlotFlags();
+      QVERIFY(s.show(slotPlace(sc.slot)) != nullptr);
+      s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_8_ASTU);
+      for (int k = 0; k < 8; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(17 + k));
+      QCOMPARE(s.text(stationFirstId(8)), QString("UND"));
+      QCOMPARE(enabledRuns(s, stationFirstId, 16), QString("1-8"));
+      QCOMPARE(slotFlags(), onlyFlags(sc.slot, "100"));
+      s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_16_DSTU);
+      for (int k = 0; k < 16; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(17 + k));
+      QCOMPARE(enabledRuns(s, stationSecondId, 16), QString("1-16"));
 
-    clearSlotFlags();
-    s.pick(IDC_SLOT_TRUNK_CARD, TRUNK_CARD_T1);
-    QCOMPARE(s.text(trunkPortId(0)), QString("1"));
-    QCOMPARE(s.text(trunkPortId(23)), QString("24"));
-    QCOMPARE(s.text(trunkPortId(24)), QString("UND"));
-    QVERIFY(shown(s, IDC_T1E1_GROUP));
-    QCOMPARE(s.text(IDC_T1E1_CHANNELS), QString("0"));
-    QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-24"));
-    QCOMPARE(slotFlags(), onlyFlags(2, "010"));
-    s.pick(IDC_SLOT_TRUNK_CARD, TRUNK_CARD_8_ATRU);
-    QVERIFY(!shown(s, IDC_T1E1_GROUP));
-    QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-8"));
+      clearSlotFlags();
+      s.pick(IDC_SLOT_TRUNK_CARD, TRUNK_CARD_T1);
+      QCOMPARE(s.text(trunkPortId(0)), QString("1"));
+      QCOMPARE(s.text(trunkPortId(23)), QString("24"));
+      QCOMPARE(s.text(trunkPortId(24)), QString("UND"));
+      QVERIFY(shown(s, IDC_T1E1_GROUP));
+      QCOMPARE(s.text(IDC_T1E1_CHANNELS), QString("0"));
+      QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-24"));
+      QCOMPARE(slotFlags(), onlyFlags(sc.slot, "010"));
+      s.pick(IDC_SLOT_TRUNK_CARD, TRUNK_CARD_8_ATRU);
+      QVERIFY(!shown(s, IDC_T1E1_GROUP));
+      QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-8"));
+    }
+  }
+
+  // Every window of sixteen holds one used number: a 16-port card takes two runs of eight.
+  void sixteenPortsInTwoRunsOfEight() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    for (std::size_t r = 0; r < 32; ++r) g_slot_station_port[r][0] = SLOT_PORT_UND;
+    for (std::size_t r = 0; r < 8; ++r) g_slot_station_port[r][0] = static_cast<int>(1 + 16 * r);
+    g_slot_station_card_type[0] = STATION_CARD_8_ASTU;
+    QVERIFY(s.show(slotPlace(3)) != nullptr);
+    s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_16_DSTU);
+    for (int k = 0; k < 8; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(9 + k));
+    for (int k = 8; k < 16; ++k) QCOMPARE(s.text(stationFirstId(k)), QString::number(17 + k));
+  }
+
+  // The pool is derived: showing a slot frees nothing, also when the numbers the page showed
+  // last have gone to another slot meanwhile (a swap, Init or Auto-ID).
+  void showingFreesNothing() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_slot_station_card_type[3] = STATION_CARD_16_DSTU;
+    for (std::size_t r = 0; r < 16; ++r) g_slot_station_port[r][3] = static_cast<int>(40 + r);
+    RewritePortUsed(g_database);
+    QVERIFY(s.show(slotPlace(4)) != nullptr);
+    QCOMPARE(s.text(stationFirstId(15)), QString("55"));
+    QVERIFY(s.show(slotPlace(1)) != nullptr);
+    g_slot_station_card_type[3] = STATION_CARD_4_ASTU;
+    g_slot_station_card_type[4] = STATION_CARD_16_ASTU;
+    for (std::size_t r = 4; r < 16; ++r) {
+      g_slot_station_port[r - 4][4] = static_cast<int>(40 + r);
+      g_slot_station_port[r][3] = SLOT_PORT_UND;
+    }
+    RewritePortUsed(g_database);
+    const auto stations = g_station_port_used;
+    const auto trunks = g_trunk_port_used;
+    for (const SlotCase& sc : kSlots) QVERIFY(s.show(slotPlace(sc.slot)) != nullptr);
+    QVERIFY(s.show(slotPlace(4)) != nullptr);
+    QCOMPARE(s.text(stationFirstId(4)), QString("UND"));
+    QVERIFY(g_station_port_used == stations);
+    QVERIFY(g_trunk_port_used == trunks);
   }
 
   // One voice-mail card in the system: a second is refused and the slot goes back to none.
@@ -420,6 +521,159 @@ class TestSlotPages : public QObject {
     QCOMPARE(s.text(trunkPortId(29)), QString("30"));
     QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-20"));
     QCOMPARE(slotFlags(), onlyFlags(2, "000"));
+  }
+
+  // Each slot's field check looks at every other column.
+  void theFieldCheckLooksAtEveryOtherColumn_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("other");
+    for (int slot = 1; slot <= 8; ++slot)
+      for (int other = 1; other <= 8; ++other)
+        if (other != slot) QTest::addRow("slot %d against %d", slot, other) << slot << other;
+  }
+  void theFieldCheckLooksAtEveryOtherColumn() {
+    QFETCH(int, slot);
+    QFETCH(int, other);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    everySlotFilled();
+    QVERIFY(s.show(slotPlace(slot)) != nullptr);
+    const QString held = QString::number(10 * other + 3);
+    QCOMPARE(typeAndLeave(s, stationFirstId(0), held),
+             QStringList{QString::fromLatin1(kPortAlreadyUsed)});
+    QCOMPARE(s.text(stationFirstId(0)), QString("UND"));
+    QVERIFY(typeAndLeave(s, stationFirstId(1), "99").isEmpty());
+  }
+
+  // A pair between two other slots is reported and does not block the shown slot's commit;
+  // the message names the cells by row, a second number as "Sec. Extension".
+  void aDuplicateElsewhereIsReportedWithoutBlocking_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("firstCell");  // positions from 1: column * 32 + row + 1
+    QTest::addColumn<int>("secondCell");
+    QTest::addColumn<QString>("message");
+    const QString head = QStringLiteral("Duplicates have been found between ");
+    for (int slot = 1; slot <= 8; ++slot) {
+      if (slot != 1 && slot != 6)
+        QTest::addRow("slot %d, 3 and 181", slot)
+            << slot << 3 << 181 << head + "Slot   1 Extension   3 and Slot   6 Sec. Extension   5";
+      if (slot != 6)
+        QTest::addRow("slot %d, 161 and 177", slot)
+            << slot << 161 << 177
+            << head + "Slot   6 Extension   1 and Slot   6 Sec. Extension   1";
+    }
+  }
+  void aDuplicateElsewhereIsReportedWithoutBlocking() {
+    QFETCH(int, slot);
+    QFETCH(int, firstCell);
+    QFETCH(int, secondCell);
+    QFETCH(QString, message);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    everySlotFilled();
+    for (int cell : {firstCell, secondCell})
+      g_slot_station_port[static_cast<std::size_t>((cell - 1) % 32)]
+                         [static_cast<std::size_t>((cell - 1) / 32)] = 120;
+    QVERIFY(s.show(slotPlace(slot)) != nullptr);
+    QVERIFY(typeAndLeave(s, stationFirstId(1), "99").isEmpty());
+    bool stored = false;
+    QCOMPARE(commit(s, stored), QStringList{message});
+    QVERIFY(stored);
+    QCOMPARE(g_slot_station_port[1][col(slot)], 99);
+  }
+
+  // A station swap with each partner exchanges the two columns and marks those two slots only.
+  void aSwapWithEachPartner_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("partner");
+    for (int slot = 1; slot <= 8; ++slot)
+      for (int partner = 1; partner <= 8; ++partner)
+        if (partner != slot) QTest::addRow("%d with %d", slot, partner) << slot << partner;
+  }
+  void aSwapWithEachPartner() {
+    QFETCH(int, slot);
+    QFETCH(int, partner);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    everySlotFilled();
+    QVERIFY(s.show(slotPlace(slot)) != nullptr);
+    clearSlotFlags();
+    QVERIFY(swapWith(s, partner, true, false).isEmpty());
+    QCOMPARE(g_slot_station_port[0][col(slot)], 10 * partner + 1);
+    QCOMPARE(g_slot_station_port[3][col(partner)], 10 * slot + 4);
+    QCOMPARE(s.text(stationFirstId(0)), QString::number(10 * partner + 1));
+    for (int other = 1; other <= 8; ++other) {
+      const bool swapped = other == slot || other == partner;
+      QVERIFY2(swapped == (g_slot_station_modified[col(other)].load() == 1),
+               qPrintable(QString::number(other)));
+      if (!swapped) QCOMPARE(g_slot_station_port[0][col(other)], 10 * other + 1);
+    }
+  }
+
+  // After a swap the Channels field still raises its own slot's flags only.
+  void channelsRaiseOnlyTheirSlotAfterASwap_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("partner");
+    QTest::addRow("3 with 5") << 3 << 5;
+    QTest::addRow("8 with 3") << 8 << 3;
+    QTest::addRow("7 with 2") << 7 << 2;
+  }
+  void channelsRaiseOnlyTheirSlotAfterASwap() {
+    QFETCH(int, slot);
+    QFETCH(int, partner);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    everySlotFilled();
+    QVERIFY(s.show(slotPlace(slot)) != nullptr);
+    QVERIFY(swapWith(s, partner, true, true).isEmpty());
+    clearSlotFlags();
+    s.type(IDC_T1E1_CHANNELS, "6");
+    QCOMPARE(slotFlags(), onlyFlags(slot, "111"));
+    QCOMPARE(enabledRuns(s, trunkPortId, 30), QString("1-6"));
+  }
+
+  // Slots 3 to 8: a trunk number typed on screen survives Save and Open.
+  void aTrunkNumberSurvivesSaveAndOpen() {
+    for (int slot = 3; slot <= 8; ++slot) {
+      PageSessionFixture s;
+      QVERIFY(s.fileNew(MODEL_QX2000));
+      g_slot_trunk_card_type[col(slot)] = TRUNK_CARD_E1;
+      QVERIFY(s.show(slotPlace(slot)) != nullptr);
+      QVERIFY(typeAndLeave(s, trunkPortId(0), "40").isEmpty());
+      QVERIFY(s.save());
+      QCOMPARE(g_slot_trunk_port[0][col(slot)], 40);
+      QVERIFY(s.show(slotPlace(1)) != nullptr);
+      g_slot_trunk_port[0][col(slot)] = SLOT_PORT_UND;  // the file brings it back
+      QVERIFY(s.reopen());
+      QVERIFY(s.show(slotPlace(slot)) != nullptr);
+      QCOMPARE(s.text(IDC_SLOT_TRUNK_CARD), QString("E1"));
+      QCOMPARE(s.text(trunkPortId(0)), QString("40"));
+    }
+  }
+
+  // Slots 3 to 8 online: one Send puts each slot's typed trunk number into its group of 9903.
+  void aTrunkNumberReachesTheSystemIn9903() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000));
+    QVERIFY(s.show(slotPlace(1)) != nullptr);
+    for (int slot = 3; slot <= 8; ++slot) g_slot_trunk_card_type[col(slot)] = TRUNK_CARD_E1;
+    for (int slot = 3; slot <= 8; ++slot) {
+      QVERIFY(s.show(slotPlace(slot)) != nullptr);
+      QVERIFY(typeAndLeave(s, trunkPortId(0), QString::number(30 + slot)).isEmpty());
+    }
+    QVERIFY(s.send());
+    const auto frames = s.writeFrames(9903);
+    const auto held = qx::sim::storedDatabase(s.simulator()->store(), MODEL_QX2000, REGION_US);
+    for (int slot = 3; slot <= 8; ++slot) {
+      const bool sent = std::any_of(frames.begin(), frames.end(), [slot](const auto& f) {
+        return f.index == slot - 1 &&
+               PageSessionFixture::carries(f.items, QByteArray(1, char(CARD_E1)));
+      });
+      QVERIFY2(sent, qPrintable(QString::number(slot)));
+      QCOMPARE(held->g_slot_trunk_port[0][col(slot)], 30 + slot);
+      QCOMPARE(held->g_slot_trunk_card_type[col(slot)], int(TRUNK_CARD_E1));
+      QCOMPARE(g_slot_trunk_modified[col(slot)].load(), 0);  // sent
+    }
   }
 };
 
