@@ -22,7 +22,7 @@ struct StationRows {
   std::initializer_list<int> rows;
 };
 constexpr StationRows kStationRows[] = {
-    {"ExtensionPortSetupPPage", {STATION_ROW_1801, STATION_ROW_1804}},
+    {"ExtensionPortSetupPPage", {STATION_ROW_1801, STATION_ROW_1804, STATION_ROW_1806}},
     {"ExtensionOptionsPPage", {STATION_ROW_1802, STATION_ROW_1807, STATION_ROW_1806}},
     {"ExtensionTrunkLineAccessPPage", {STATION_ROW_1803}},
     {"ExtensionTrunkRingAssignPPage", {STATION_ROW_1805}},

@@ -25,10 +25,6 @@ namespace {
 
 using namespace qx::core;
 
-constexpr int kButtons[ExtensionFunctionKeyMappingPPage::kKeys] = {
-    1027, 1025, 1023, 1021, 1019, 1043, 1041, 1039, 1028, 1026, 1024, 1022,
-    1020, 1044, 1042, 1040, 1037, 1035, 1033, 1031, 1029, 1049, 1047, 1045};
-
 #define QX_1701 raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1701][c.group]))
 
 const PageField kKeyFields[] = {
@@ -57,9 +53,7 @@ std::size_t at(int key) { return static_cast<std::size_t>(key - 1); }
 
 }  // namespace
 
-int ExtensionFunctionKeyMappingPPage::keyButtonId(int key) {
-  return key >= 1 && key <= kKeys ? kButtons[at(key)] : 0;
-}
+int ExtensionFunctionKeyMappingPPage::keyButtonId(int key) { return stationKeyButtonId(key); }
 
 ExtensionFunctionKeyMappingPPage::ExtensionFunctionKeyMappingPPage()
     : StationPage(IDD, QStringLiteral("Function Keys"), kKeyFields) {
@@ -82,15 +76,10 @@ int ExtensionFunctionKeyMappingPPage::keyData(int key) const {
 // ---- Controls ----------------------------------------------------------------------------
 
 void ExtensionFunctionKeyMappingPPage::CreateControls(QWidget* window) {
-  auto* outer = new QVBoxLayout(window);
-  outer->setContentsMargins(4, 4, 4, 4);
-  auto* box = new QGroupBox(QStringLiteral("Programmable Function Key Assignments (1701)"), window);
-  outer->addWidget(box);
-  outer->addStretch();
-  auto* inner = new QVBoxLayout(box);
-  auto* entry = new QHBoxLayout;
-  inner->addLayout(entry);
-  entry->addStretch();
+  const KeyPageFrame frame =
+      makeKeyPageFrame(window, QStringLiteral("Programmable Function Key Assignments (1701)"));
+  auto* box = frame.box;
+  auto* entry = frame.entry;
   entry->addWidget(new QLabel(QStringLiteral("Function"), box));
   auto* combo = makeControl<QComboBox>(box, IDC_FUNCTION);
   for (const char* text : keyFunctionTexts()) combo->addItem(QString::fromLatin1(text));
@@ -103,21 +92,12 @@ void ExtensionFunctionKeyMappingPPage::CreateControls(QWidget* window) {
   prompt->setMinimumWidth(
       prompt->fontMetrics().horizontalAdvance(QStringLiteral("Speed Dial (2000-2999)")) + 12);
   entry->addWidget(prompt);
-  auto* data = makeControl<QLineEdit>(box, IDC_DATA);
-  data->setAlignment(Qt::AlignHCenter);
-  data->setMinimumWidth(data->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-  data->setMaximumWidth(data->minimumWidth() + 16);
-  entry->addWidget(data);
+  entry->addWidget(makeEntryNumberEdit(box, IDC_DATA, 5));
   entry->addStretch();
 
   m_picture = new KeyFieldPicture(box);
-  for (int key = 1; key <= kKeys; ++key) {
-    auto* button = makeControl<QPushButton>(m_picture, keyButtonId(key));
-    button->setAccessibleName(QStringLiteral("Key %1").arg(key));
-    m_picture->setKeyButton(key, button);
-    connect(button, &QPushButton::clicked, this, [this, key] { OnKey(key); });
-  }
-  inner->addWidget(m_picture, 0, Qt::AlignHCenter);
+  m_picture->addStationKeyButtons([this](int key) { OnKey(key); });
+  frame.body->addWidget(m_picture, 0, Qt::AlignHCenter);
 
   // The rows' controls: the keys' functions and labels as the tables hold them, never shown.
   for (int key = 1; key <= kKeys; ++key) {

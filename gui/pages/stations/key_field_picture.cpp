@@ -1,7 +1,13 @@
 #include "gui/pages/stations/key_field_picture.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <algorithm>
+
+#include "gui/framework/control_id.h"
 
 namespace qx::gui {
 namespace {
@@ -9,6 +15,9 @@ namespace {
 const QColor kGrey(204, 202, 194);
 const QColor kText(1, 0, 0);
 constexpr int kMargin = 4;
+constexpr int kButtons[KeyFieldPicture::kKeys] = {1027, 1025, 1023, 1021, 1019, 1043, 1041, 1039,
+                                                  1028, 1026, 1024, 1022, 1020, 1044, 1042, 1040,
+                                                  1037, 1035, 1033, 1031, 1029, 1049, 1047, 1045};
 
 QFont labelFont(const QFont& base) {
   QFont f = base;
@@ -38,6 +47,46 @@ KeyCellFill stationKeyFill(int stationType, int key) {
       return key <= 6 ? KeyCellFill::None : KeyCellFill::Grey;
     default:
       return KeyCellFill::Grey;
+  }
+}
+
+KeyCellFill dssKeyFill(int stationType, int key) {
+  if (stationType >= 1 && stationType <= 4) return stationKeyFill(stationType, key);
+  return KeyCellFill::Grey;
+}
+
+int stationKeyButtonId(int key) {
+  return key >= 1 && key <= KeyFieldPicture::kKeys ? kButtons[key - 1] : 0;
+}
+
+KeyPageFrame makeKeyPageFrame(QWidget* window, const QString& title) {
+  auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(4, 4, 4, 4);
+  auto* box = new QGroupBox(title, window);
+  outer->addWidget(box);
+  outer->addStretch();
+  auto* body = new QVBoxLayout(box);
+  auto* entry = new QHBoxLayout;
+  body->addLayout(entry);
+  entry->addStretch();
+  return {box, body, entry};
+}
+
+QLineEdit* makeEntryNumberEdit(QWidget* parent, int id, int digits) {
+  auto* edit = makeControl<QLineEdit>(parent, id);
+  edit->setAlignment(Qt::AlignHCenter);
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) +
+                        12);
+  edit->setMaximumWidth(edit->minimumWidth() + 16);
+  return edit;
+}
+
+void KeyFieldPicture::addStationKeyButtons(const std::function<void(int)>& clicked) {
+  for (int key = 1; key <= kKeys; ++key) {
+    auto* button = makeControl<QPushButton>(this, stationKeyButtonId(key));
+    button->setAccessibleName(QStringLiteral("Key %1").arg(key));
+    setKeyButton(key, button);
+    connect(button, &QPushButton::clicked, this, [clicked, key] { clicked(key); });
   }
 }
 

@@ -9,6 +9,11 @@
 #include <array>
 #include <functional>
 
+class QGroupBox;
+class QHBoxLayout;
+class QLineEdit;
+class QVBoxLayout;
+
 namespace qx::gui {
 
 enum class KeyCellFill { White, Grey, None };
@@ -20,6 +25,23 @@ using KeyCellRule = std::function<KeyCellFill(int key)>;
 // keys 1 to 12 white, 34-button ones (3, 4) all keys; the cordless telephone (9) keys 1 to 4,
 // with no rectangle for keys 5 and 6; every other type all grey.
 KeyCellFill stationKeyFill(int stationType, int key);
+// The shading of a station's DSS keys: as stationKeyFill for the key telephones (1 to 4), every
+// other type all grey.
+KeyCellFill dssKeyFill(int stationType, int key);
+
+// The push button of key 1..24 in the key field dialogs (0 for another key).
+int stationKeyButtonId(int key);
+
+// The frame of a key assignment page: its titled group box at the page's top, holding the entry
+// row (its fields centred: the page adds them, then a stretch) above what the page puts below.
+struct KeyPageFrame {
+  QGroupBox* box;
+  QVBoxLayout* body;
+  QHBoxLayout* entry;
+};
+KeyPageFrame makeKeyPageFrame(QWidget* window, const QString& title);
+// A short centred number edit of an entry row, wide enough for `digits` digits.
+QLineEdit* makeEntryNumberEdit(QWidget* parent, int id, int digits);
 
 class KeyFieldPicture : public QWidget {
   Q_OBJECT
@@ -31,6 +53,8 @@ class KeyFieldPicture : public QWidget {
 
   // The button of key 1..24: the picture places it in its cell.
   void setKeyButton(int key, QPushButton* button);
+  // The 24 buttons with the key field dialogs' ids, each calling `clicked` with its key.
+  void addStationKeyButtons(const std::function<void(int)>& clicked);
   void setLabel(int key, const QString& text);
   QString label(int key) const;
   void setRule(KeyCellRule rule);
