@@ -135,7 +135,7 @@ struct VoiceMailTables {
   Array<Int, TRUNK_PORT_USED_COUNT> g_trunk_port_used{};      // entry n-1 for trunk number n
   Array<Int, STATION_PORT_USED_COUNT> g_station_port_used{};  // entry n-1 for port number n
   Int g_slot_status_unavailable = 0;
-  Int g_slot_conflict_choice = 0;  // 1 System, 0 Program, 2 Cancel
+  Int g_slot_conflict_choice = 0;  // 0 System, 1 Program, 2 Cancel
 
   // 9905 passwords (blocks 2, 1 and 0 of the program).
   Text g_level3_password;

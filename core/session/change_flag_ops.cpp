@@ -402,41 +402,28 @@ void SelectAllProgramsForImport(ChangeFlags& c) { c.g_import_selected.fill(1); }
 void ClearImportSelection(ChangeFlags& c) { c.g_import_selected.fill(0); }
 
 namespace {
-constexpr std::array<int, 7> kStationCardCodes = {0, 17, 34, 35, 36, 178, 180};
-constexpr std::array<int, 5> kTrunkCardCodes = {0, 48, 49, 144, 148};
-
-template <std::size_t N>
-int codeOf(const std::array<int, N>& codes, int choice, int otherwise) {
-  return choice >= 0 && static_cast<std::size_t>(choice) < N
-             ? codes[static_cast<std::size_t>(choice)]
-             : otherwise;
-}
-template <std::size_t N>
-int choiceOf(const std::array<int, N>& codes, int code) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (codes[i] == code) return static_cast<int>(i);
-  return code;
-}
+// The converted value, or `current` where the conversion knows none (-1).
+int orKept(int converted, int current) { return converted < 0 ? current : converted; }
 }  // namespace
-
-int stationCardCode(int choice) { return codeOf(kStationCardCodes, choice, choice); }
-int trunkCardCode(int choice) { return codeOf(kTrunkCardCodes, choice, choice); }
 
 void SlotComboToCardCodes(SystemDatabase& db) {
   std::lock_guard lock(databaseMutex());
   for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
-    db.g_slot_station_card_code[s] =
-        codeOf(kStationCardCodes, db.g_slot_station_card_type[s], db.g_slot_station_card_code[s]);
+    db.g_slot_station_card_code[s] = orKept(
+        qx::core::stationCardCode(db.g_slot_station_card_type[s]), db.g_slot_station_card_code[s]);
     db.g_slot_trunk_card_code[s] =
-        codeOf(kTrunkCardCodes, db.g_slot_trunk_card_type[s], db.g_slot_trunk_card_code[s]);
+        orKept(qx::core::trunkCardCode(db.g_slot_trunk_card_type[s]), db.g_slot_trunk_card_code[s]);
   }
 }
 
 void SlotCardCodesToCombo(SystemDatabase& db) {
   std::lock_guard lock(databaseMutex());
   for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
-    db.g_slot_station_card_type[s] = choiceOf(kStationCardCodes, db.g_slot_station_card_type[s]);
-    db.g_slot_trunk_card_type[s] = choiceOf(kTrunkCardCodes, db.g_slot_trunk_card_type[s]);
+    db.g_slot_station_card_type[s] =
+        orKept(qx::core::stationCardChoice(db.g_slot_station_card_type[s]),
+               db.g_slot_station_card_type[s]);
+    db.g_slot_trunk_card_type[s] = orKept(qx::core::trunkCardChoice(db.g_slot_trunk_card_type[s]),
+                                          db.g_slot_trunk_card_type[s]);
   }
 }
 

@@ -47,9 +47,8 @@ void ClearPortReceivedFlags(ChangeFlags& c);
 void SelectAllProgramsForImport(ChangeFlags& c);
 void ClearImportSelection(ChangeFlags& c);
 
-// The slot pages' card choices as card codes and back; a value outside the table stays.
-int stationCardCode(int choice);
-int trunkCardCode(int choice);
+// The slot pages' card choices as card codes and back (qx::core::stationCardCode and its kin);
+// a value outside the table stays.
 void SlotComboToCardCodes(qx::core::SystemDatabase& db);
 void SlotCardCodesToCombo(qx::core::SystemDatabase& db);
 

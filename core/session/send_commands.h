@@ -15,8 +15,8 @@ namespace qx::link {
 enum class Answer { Yes, No, Cancel };
 
 // SlotConflictDialog's answers.
-inline constexpr int SLOT_CONFLICT_PROGRAM = 0;
-inline constexpr int SLOT_CONFLICT_SYSTEM = 1;
+inline constexpr int SLOT_CONFLICT_SYSTEM = 0;
+inline constexpr int SLOT_CONFLICT_PROGRAM = 1;
 inline constexpr int SLOT_CONFLICT_CANCEL = 2;
 
 class SendCommandHooks {

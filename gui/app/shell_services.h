@@ -73,7 +73,7 @@ struct ShellServices {
 
   // Dialogs of pages still to come. Until their page fills them the default given is taken,
   // and a debug build says so on stderr each time (reportEmptyHook).
-  // SlotConflictDialog ("Slot Conflict!", of the slot pages): 1 System, 0 Program (the
+  // SlotConflictDialog ("Slot Conflict!", of the slot pages): 0 System, 1 Program (the
   // default), 2 Cancel.
   std::function<int()> slotConflictDialog;
   // TollRestrictionRegionSelection ("Select a region", dialog 940, of the toll restriction

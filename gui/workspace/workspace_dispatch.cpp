@@ -286,12 +286,8 @@ void Workspace::runSlotCommand(bool autoId) {
     if (page == nullptr || !page->hasWindow() || page != activePage()) return;
     ProgrammingPage* p = asProgrammingPage(page.data());
     if (p == nullptr) return;
-    if (autoId) {
-      p->SyncSystemCardTypes();
-    } else {
-      p->InitializeSlots();
-    }
-    if (online) setSlotChangeFlags();
+    const bool changed = autoId ? p->SyncSystemCardTypes() : p->InitializeSlots();
+    if (online && changed) setSlotChangeFlags();
     takeUndoSnapshot();
   };
   if (online && m_hooks.receiveSlotStatus) {

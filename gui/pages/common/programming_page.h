@@ -31,7 +31,8 @@
 //   InitializeSlots() / SyncSystemCardTypes()
 //                                QX2000 slot pages: the Init and Auto-ID commands of the Ports
 //                                group (the workspace asks, reads the slot status first online
-//                                and marks the slot programs changed afterwards).
+//                                and marks the slot programs changed afterwards when the command
+//                                answers true; false: it changed nothing).
 //
 // What a page does not do: it keeps no page-active, page-shown or sheet-building flag of its own.
 // The workspace knows which page of a sheet is active, restores it, commits only pages shown
@@ -66,8 +67,8 @@ class ProgrammingPage : public PropertyPage {
 
   virtual void UndoChanges();
 
-  virtual void InitializeSlots() {}
-  virtual void SyncSystemCardTypes() {}
+  virtual bool InitializeSlots() { return false; }
+  virtual bool SyncSystemCardTypes() { return false; }
 
   // Edits shown in the controls and not yet in the tables.
   bool hasUnstoredEdits() const { return isModified(); }

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,12 +103,14 @@ class PageSessionFixture {
   }
 
   // Connection > Online to a simulated system of `model` on COM1, with the communication
-  // thread; true once the logon download and the whole reception are over.
-  bool goOnline(int model) {
+  // thread; true once the logon download and the whole reception are over. `prepare` fills the
+  // simulated system's store before the logon.
+  bool goOnline(int model, const std::function<void(qx::sim::ProgramStore&)>& prepare = {}) {
     qx::sim::SimConfig config = connection::directSystem();
     config.model = model == MODEL_QX1000 ? "QX1000" : "QX2000";
     m_system = std::make_unique<connection::SimulatedSystem>(config, connection::consoleLink());
     if (!m_system->started) return false;
+    if (prepare) prepare(m_system->sim->store());
     g_hide_online_note = 1;
     auto* bridge = qx::gui::CommBridge::of(dlg());
     if (bridge == nullptr) return false;

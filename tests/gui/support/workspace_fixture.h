@@ -82,8 +82,14 @@ class TestPage : public qx::gui::ProgrammingPage {
     record("undo");
     ProgrammingPage::UndoChanges();
   }
-  void InitializeSlots() override { record("init slots"); }
-  void SyncSystemCardTypes() override { record("sync cards"); }
+  bool InitializeSlots() override {
+    record("init slots");
+    return true;
+  }
+  bool SyncSystemCardTypes() override {
+    record("sync cards");
+    return true;
+  }
 
  protected:
   void CreateControls(QWidget* window) override {

@@ -1,0 +1,264 @@
+// The Ports group's slot commands through the workspace: Swap between slots (twice restores,
+// with itself only commits, trunks refused with slot 1), the "Slot Conflict!" dialog's cells and
+// answers, Refresh while a transfer runs, and an online Init against the simulated system.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/database.h"
+#include "core/app/slot_commit.h"
+#include "core/app/slot_numbering.h"
+#include "core/programs/program_def.h"
+#include "core/programs/system_programs.h"
+#include "gui/dialogs/copyswap/copy_swap_globals.h"
+#include "gui/framework/focus_check.h"
+#include "gui/pages/ports/slot_conflict_dialog.h"
+#include "gui/pages/ports/slot_page.h"
+#include "sim/sim_database.h"
+#include "tests/gui/support/page_session_fixture.h"
+
+using namespace qx::gui;
+using namespace qx::core;
+using qx::test::PagePlace;
+using qx::test::PageSessionFixture;
+using qx::test::ScriptedUi;
+
+namespace {
+
+constexpr int kSwap = 1010, kInit = 1021;
+
+PagePlace slotPlace(int slot) {
+  return {GROUP_PORTS, 0, "SystemHardwareConfigSlot" + std::to_string(slot) + "PPage"};
+}
+
+int stationCell(int row, int slot) {
+  return g_slot_station_port[static_cast<std::size_t>(row)][static_cast<std::size_t>(slot - 1)];
+}
+
+// Answers "Swap Slot Data" with the partner and the sides, or with Cancel.
+std::function<void(QDialog&)> swapWith(int partner, bool stations, bool trunks, bool ok = true) {
+  return [=](QDialog& d) {
+    auto* with = findControl<QLineEdit>(&d, 5073);
+    QVERIFY(with != nullptr);
+    with->setText(QString::number(partner));
+    findControl<QCheckBox>(&d, 1035)->setChecked(stations);
+    findControl<QCheckBox>(&d, 1036)->setChecked(trunks);
+    QVERIFY(qx::test::clickControl(&d, ok ? IDOK : IDCANCEL));
+  };
+}
+
+QStringList swap(PageSessionFixture& s, std::function<void(QDialog&)> act) {
+  ScriptedUi ui;
+  ui.answerOkBoxes();
+  ui.onDialog(std::move(act));
+  s.dlg().OnCommand(kSwap);
+  return ui.texts();
+}
+
+void clearSlotFlags() {
+  g_slot_station_modified.fill(0);
+  g_slot_trunk_modified.fill(0);
+  g_slot_t1e1_modified.fill(0);
+}
+QString flagsOf(int slot) {
+  const auto c = static_cast<std::size_t>(slot - 1);
+  return QStringLiteral("%1%2%3")
+      .arg(g_slot_station_modified[c].load())
+      .arg(g_slot_trunk_modified[c].load())
+      .arg(g_slot_t1e1_modified[c].load());
+}
+
+// Slot 2 an 8 ASTU on 17-24 and a 4 ATRU on 1-4, slot 3 a 4 ASTU on 60-63 (stored).
+void twoSlots() {
+  g_slot_station_card_type[1] = STATION_CARD_8_ASTU;
+  g_slot_station_card_code[1] = CARD_8_ASTU;
+  for (int r = 0; r < 8; ++r) g_slot_station_port[static_cast<std::size_t>(r)][1] = 17 + r;
+  g_slot_trunk_card_type[1] = TRUNK_CARD_4_ATRU;
+  g_slot_trunk_card_code[1] = CARD_4_ATRU;
+  for (int r = 0; r < 4; ++r) g_slot_trunk_port[static_cast<std::size_t>(r)][1] = 1 + r;
+  g_slot_station_card_type[2] = STATION_CARD_4_ASTU;
+  g_slot_station_card_code[2] = CARD_4_ASTU;
+  for (int r = 0; r < 4; ++r) g_slot_station_port[static_cast<std::size_t>(r)][2] = 60 + r;
+  g_slot_t1e1_clock[1] = T1E1_CLOCK_MASTER;  // the factory 2 has no item: a commit stores -1
+  RewritePortUsed(g_database);
+}
+
+}  // namespace
+
+class TestSlotCommands : public QObject {
+  Q_OBJECT
+ private slots:
+  void aSwapTwiceRestoresAndMarksBothSlots() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    twoSlots();
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    const SystemDatabase before = g_database;
+    clearSlotFlags();
+    QVERIFY(swap(s, swapWith(3, true, false)).isEmpty());
+    QCOMPARE(g_slot_station_card_type[2], STATION_CARD_8_ASTU);
+    QCOMPARE(stationCell(0, 3), 17);
+    QCOMPARE(stationCell(0, 2), 60);
+    QCOMPARE(g_slot_trunk_card_type[1], TRUNK_CARD_4_ATRU);
+    QCOMPARE(s.text(IDC_SLOT_STATION_CARD), QString("4 ASTU"));
+    QCOMPARE(s.text(stationFirstId(0)), QString("60"));
+    QCOMPARE(flagsOf(2) + flagsOf(3), QString("111111"));
+    QVERIFY(swap(s, swapWith(3, true, false)).isEmpty());
+    QVERIFY(g_database == before);
+  }
+
+  void aSwapWithItselfOnlyCommitsAndCancelChangesNothing() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    twoSlots();
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    const SystemDatabase before = g_database;
+    clearSlotFlags();
+    QVERIFY(swap(s, swapWith(3, true, true, false)).isEmpty());
+    QVERIFY(g_database == before);
+    QCOMPARE(flagsOf(2) + flagsOf(3), QString("000000"));
+    QVERIFY(swap(s, swapWith(2, true, true)).isEmpty());
+    QVERIFY(g_database == before);
+    QCOMPARE(flagsOf(2) + flagsOf(3), QString("111000"));
+  }
+
+  void trunksAreNotSwappedWithSlotOne() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    twoSlots();
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    const SystemDatabase before = g_database;
+    QCOMPARE(swap(s, swapWith(1, true, true)),
+             QStringList{"Trunks cannot be swapped with this slot, only Stations."});
+    QVERIFY(g_database == before);
+  }
+
+  void aSwapSurvivesSaveAndOpenAndReachesTheSystem() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    twoSlots();
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    QVERIFY(swap(s, swapWith(3, true, false)).isEmpty());
+    QVERIFY(s.save());
+    g_slot_station_port[0][2] = 99;  // the file brings the swap back
+    QVERIFY(s.reopen());
+    QCOMPARE(stationCell(0, 3), 17);
+    QCOMPARE(s.text(stationFirstId(0)), QString("60"));
+
+    PageSessionFixture online;
+    QVERIFY(online.goOnline(MODEL_QX2000));
+    twoSlots();
+    QVERIFY(online.show(slotPlace(2)) != nullptr);
+    QVERIFY(swap(online, swapWith(3, true, false)).isEmpty());
+    ScriptedUi program;  // the simulated system reports other cards: the program's count
+    program.onDialog([](QDialog& d) { QVERIFY(qx::test::clickControl(&d, IDCANCEL)); });
+    QVERIFY(online.send());
+    QCOMPARE(program.dialogs(), QStringList{"Slot Conflict!"});
+    bool found = false;
+    for (const auto& f : online.writeFrames(9902))
+      if (f.index == 2) {
+        found = true;  // slot 2's old 17 travels as 16
+        QVERIFY(PageSessionFixture::carries(f.items, QByteArray("\x00\x10\x00\x11", 4)));
+      }
+    QVERIFY(found);
+  }
+
+  void theConflictDialogShowsBothSidesAndAnswers() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_slot_reported_card_code.fill(0);
+    g_slot_station_card_code.fill(0);
+    g_slot_trunk_card_code.fill(0);
+    g_slot_reported_card_code[3] = CARD_16_ASTU;
+    g_slot_station_card_code[3] = CARD_16_DSTU;
+    g_slot_trunk_card_code[4] = CARD_T1;  // T1 alone
+    g_slot_station_card_code[5] = CARD_8_ASTU;
+    g_slot_trunk_card_code[5] = CARD_4_ATRU;  // both: the cell stays empty
+    g_slot_reported_card_code[6] = 5;         // no card text
+    struct Answer {
+      int button;
+      int result;
+      int choice;
+    } answers[] = {{IDOK, IDOK, 0},
+                   {IDCANCEL, IDCANCEL, 1},
+                   {SlotConflictDialog::IDC_SLOT_CANCEL, IDCANCEL, 2}};
+    for (const Answer& a : answers) {
+      SlotConflictDialog dialog;
+      ScriptedUi ui;
+      ui.onDialog([&](QDialog& d) {
+        auto cell = [&d](int id) { return findControl<QLineEdit>(&d, id)->text(); };
+        QCOMPARE(d.windowTitle(), QString("Slot Conflict!"));
+        QCOMPARE(cell(SlotConflictDialog::systemCellId(3)), QString("16 ASTU"));
+        QCOMPARE(cell(SlotConflictDialog::programCellId(3)), QString("16 DSTU"));
+        QCOMPARE(cell(SlotConflictDialog::programCellId(4)), QString("T1"));
+        QCOMPARE(cell(SlotConflictDialog::programCellId(5)), QString());
+        QCOMPARE(cell(SlotConflictDialog::systemCellId(6)), QString());
+        QCOMPARE(cell(SlotConflictDialog::systemCellId(0)), QString("None"));
+        QCOMPARE(cell(SlotConflictDialog::programCellId(0)), QString("None"));
+        QVERIFY(qx::test::clickControl(&d, a.button));
+      });
+      QCOMPARE(dialog.DoModal(), a.result);
+      QCOMPARE(g_slot_conflict_choice, a.choice);
+    }
+  }
+
+  void refreshWhileATransferRunsSaysSo() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000));
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    g_receive_busy = 1;
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      QVERIFY(qx::test::clickControl(s.page()->window(), IDC_SLOT_REFRESH));
+      QCOMPARE(ui.texts(), QStringList{"Unable to perform slot data refresh, please try again "
+                                       "when the data transfer is finished."});
+    }
+    g_receive_busy = 0;
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(qx::test::clickControl(s.page()->window(), IDC_SLOT_REFRESH));
+    QVERIFY(ui.texts().isEmpty());
+  }
+
+  void anOnlineInitNumbersTheReportedCardsAndSendsEverySlot() {
+    const auto prepare = [](qx::sim::ProgramStore& store) {
+      auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+      qx::sim::storeDatabase(*db, MODEL_QX2000, store);
+      db->g_slot_reported_card_code.fill(0);
+      db->g_slot_reported_card_code[1] = CARD_8_ASTU;
+      db->g_slot_reported_card_code[2] = CARD_T1;
+      db->g_slot_reported_status.fill(SLOT_STATUS_INSTALLED);
+      const auto* def = qx::programs::systemProgramDef(9900, MODEL_QX2000);
+      QVERIFY(def != nullptr);
+      const auto call = qx::programs::buildWriteCall(*def, *db, qx::programs::allGroups(8));
+      for (const auto& frame : call.frames) store.put(9900, frame.index, frame.items);
+    };
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000, prepare));
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    {
+      ScriptedUi ui;
+      ui.answer(IDYES);
+      s.dlg().OnCommand(kInit);
+      QCOMPARE(ui.texts(), QStringList{"Are You Sure?"});
+    }
+    QCOMPARE(g_slot_station_card_type[0], STATION_CARD_16_DSTU);
+    QCOMPARE(stationCell(0, 1), 1);
+    QCOMPARE(g_slot_station_card_type[1], STATION_CARD_8_ASTU);
+    QCOMPARE(stationCell(0, 2), 17);
+    QCOMPARE(g_slot_trunk_card_type[2], TRUNK_CARD_T1);
+    QCOMPARE(g_slot_trunk_port[23][2], 24);
+    QCOMPARE(s.text(stationFirstId(7)), QString("24"));
+    QCOMPARE(s.writeFrames(9902).size(), std::size_t{8});
+    QCOMPARE(s.writeFrames(9903).size(), std::size_t{8});
+    QCOMPARE(s.writeFrames(9904).size(), std::size_t{8});
+    QCOMPARE(flagsOf(2), QString("111"));
+  }
+};
+
+QTEST_MAIN(TestSlotCommands)
+#include "tst_slot_commands.moc"
