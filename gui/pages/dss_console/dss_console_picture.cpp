@@ -58,6 +58,15 @@ QFont pictureFont(const QFont& base, bool bold) {
   return f;
 }
 
+// `font` or a smaller size of it in which `text` is at most `width` pixels wide.
+QFont fittedFont(const QFont& font, const QString& text, int width) {
+  QFont f(font);
+  for (int size = f.pixelSize(); size > 6 && QFontMetrics(f).horizontalAdvance(text) > width;) {
+    f.setPixelSize(--size);
+  }
+  return f;
+}
+
 }  // namespace
 
 // Two thirds of a line of text high, about three digits wide.
@@ -230,6 +239,10 @@ void DssConsolePicture::paintEvent(QPaintEvent*) {
       const QString& text = m_labels[static_cast<std::size_t>((row - 1) * kColumns + c)];
       if (text.isEmpty()) continue;
       const QPoint at = g.labels[static_cast<std::size_t>(c)];
+      // A label ends where the next key's begins: a smaller face keeps it whole there.
+      const int end =
+          c + 1 < kColumns ? g.labels[static_cast<std::size_t>(c) + 1].x() : g.rect.right();
+      p.setFont(fittedFont(labelFont, text, end - at.x() - 1));
       p.drawText(at.x(), at.y() + labelAscent, text);
     }
     p.setFont(numberFont);
