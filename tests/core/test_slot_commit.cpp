@@ -19,9 +19,11 @@ SlotWorkingCopy pageOf(const SystemDatabase& db, int slot, int stationChoice, in
   return page;
 }
 
-const char* messageOf(const std::optional<SlotFieldCorrection>& c) {
-  return c ? c->message : nullptr;
+// The message's text ("" for none): two equal texts need not be one object.
+std::string messageOf(const std::optional<SlotFieldCorrection>& c) {
+  return c && c->message != nullptr ? c->message : "";
 }
+std::string textOf(const char* message) { return message != nullptr ? message : ""; }
 
 }  // namespace
 
@@ -42,7 +44,7 @@ TEST(SlotFieldCheck, StationFieldOutcomes) {
     SlotWorkingCopy page = pageOf(*db, 1, STATION_CARD_16_DSTU, 0);
     page.first(2) = "7";
     page.first(1) = c.text;
-    EXPECT_EQ(messageOf(checkStationField(*db, page, 0)), c.message);
+    EXPECT_EQ(messageOf(checkStationField(*db, page, 0)), textOf(c.message));
   }
 }
 
@@ -93,7 +95,7 @@ TEST(SlotFieldCheck, VoiceMailPortsAndTheCardsOfEveryOtherSlot) {
     if (c.builtIn) db->g_system_options.voice_mail_type = VOICE_MAIL_BUILT_IN;
     SlotWorkingCopy page = pageOf(*db, 1, STATION_CARD_16_DSTU, 0);
     page.first(1) = "201";
-    EXPECT_EQ(messageOf(checkStationField(*db, page, 0)), c.message);
+    EXPECT_EQ(messageOf(checkStationField(*db, page, 0)), textOf(c.message));
   }
   // A 201 that slot 4's column holds is a duplicate first.
   auto db = emptySlots();
