@@ -38,7 +38,7 @@ bool callerIdArrived() {
   return true;
 }
 
-std::array<int, kEntries> entryIds(const DialCodeTableSpec& spec) {
+std::array<int, kEntries> entryIds(const DialCodeTableDescriptor& descriptor) {
   // Entries 1 to 82 have the same edits on every page.
   constexpr int kRuns[][3] = {{1, 2, 1265},   {3, 4, 1268},   {5, 14, 1271},  {15, 15, 1270},
                               {16, 19, 1281}, {20, 29, 1286}, {30, 30, 1285}, {31, 34, 1296},
@@ -47,11 +47,11 @@ std::array<int, kEntries> entryIds(const DialCodeTableSpec& spec) {
   for (const auto& run : kRuns)
     for (int e = run[0]; e <= run[1]; ++e)
       ids[static_cast<std::size_t>(e - 1)] = run[2] + e - run[0];
-  ids[82] = spec.entry83;
-  ids[83] = spec.entry83 + 1;
+  ids[82] = descriptor.entry83;
+  ids[83] = descriptor.entry83 + 1;
   for (int e = 85; e <= kEntries; ++e) {
     int id = 0;
-    switch (spec.last) {
+    switch (descriptor.last) {
       case DialCodeLastColumn::From1353:
         id = e == 85 ? 1353 : 1355 + e - 86;
         break;
@@ -67,94 +67,97 @@ std::array<int, kEntries> entryIds(const DialCodeTableSpec& spec) {
   return ids;
 }
 
-TextCell codeCell(const DialCodeTableSpec& spec) {
-  if (spec.family >= 0)
+TextCell codeCell(const DialCodeTableDescriptor& descriptor) {
+  if (descriptor.family >= 0)
     return QX_TEXT_CELL(
         db.g_toll_code_table[static_cast<std::size_t>(c.param)][static_cast<std::size_t>(c.group)]
             .code[static_cast<std::size_t>(c.element)]);
-  if (spec.callerIdTable == DIAL_CODE_HNPA)
+  if (descriptor.callerIdTable == DIAL_CODE_HNPA)
     return QX_TEXT_CELL(db.g_cid_hnpa_code.code[static_cast<std::size_t>(c.element)]);
-  if (spec.callerIdTable == DIAL_CODE_HNPA_EXCEPTION)
+  if (descriptor.callerIdTable == DIAL_CODE_HNPA_EXCEPTION)
     return QX_TEXT_CELL(db.g_cid_hnpa_exception.code[static_cast<std::size_t>(c.element)]);
   return QX_TEXT_CELL(db.g_cid_fnpa_exception.code[static_cast<std::size_t>(c.element)]);
 }
 
 // A row's flag and enabling: the toll table's level, or the caller-ID page's own entry.
-PageField marked(const PageField& row, const DialCodeTableSpec& spec) {
-  if (spec.family < 0)
-    return row.raisesPageModified(spec.pageModified).enabledWhen(QX_ENABLE_RULE(callerIdArrived()));
-  return row.withParam(spec.family)
+PageField marked(const PageField& row, const DialCodeTableDescriptor& descriptor) {
+  if (descriptor.family < 0)
+    return row.raisesPageModified(descriptor.pageModified)
+        .enabledWhen(QX_ENABLE_RULE(callerIdArrived()));
+  return row.withParam(descriptor.family)
       .raises(QX_FLAG_CELL(f.g_toll_level_modified[static_cast<std::size_t>(1 + c.param)]
                                                   [static_cast<std::size_t>(c.group)]))
       .enabledWhen(QX_ENABLE_RULE(TollLevelPage::levelDataArrived(c.group)));
 }
 
-int codeLengthOf(const DialCodeTableSpec& spec) {
-  return (spec.family >= 0 ? DialCodeTableId::toll(static_cast<std::size_t>(spec.family), 1)
-                           : DialCodeTableId{spec.callerIdTable})
+int codeLengthOf(const DialCodeTableDescriptor& descriptor) {
+  return (descriptor.family >= 0
+              ? DialCodeTableId::toll(static_cast<std::size_t>(descriptor.family), 1)
+              : DialCodeTableId{descriptor.callerIdTable})
       .codeLength();
 }
 
-std::vector<PageField> dialCodeFields(const DialCodeTableSpec& spec) {
-  const auto ids = entryIds(spec);
-  const TextCell cell = codeCell(spec);
+std::vector<PageField> dialCodeFields(const DialCodeTableDescriptor& descriptor) {
+  const auto ids = entryIds(descriptor);
+  const TextCell cell = codeCell(descriptor);
   std::vector<PageField> rows;
   // One row per run of rising ids.
-  for (int first = 0; first < spec.shown;) {
+  for (int first = 0; first < descriptor.shown;) {
     int n = 1;
-    while (first + n < spec.shown &&
+    while (first + n < descriptor.shown &&
            ids[static_cast<std::size_t>(first + n)] == ids[static_cast<std::size_t>(first)] + n)
       ++n;
     rows.push_back(marked(editField(ids[static_cast<std::size_t>(first)], cell)
                               .repeat(n, 1, first)
-                              .maxLength(codeLengthOf(spec)),
-                          spec));
+                              .maxLength(codeLengthOf(descriptor)),
+                          descriptor));
     first += n;
   }
-  if (spec.type == DialCodeType::DenyAllow)
+  if (descriptor.type == DialCodeType::DenyAllow)
     rows.push_back(marked(radioField(DialCodeTablePage::kFirstRadio, 2,
                                      QX_INT_CELL(db.g_toll_code_table[static_cast<std::size_t>(
                                          c.param)][static_cast<std::size_t>(c.group)]
                                                      .table_type),
                                      kRadioStep)
                               .items(kDenyAllow),
-                          spec));
-  if (spec.type == DialCodeType::LocalToll)
+                          descriptor));
+  if (descriptor.type == DialCodeType::LocalToll)
     rows.push_back(marked(radioField(DialCodeTablePage::kFirstRadio, 2,
                                      QX_INT_CELL(db.g_cid_hnpa_exception.table_type), kRadioStep)
                               .items(kLocalToll),
-                          spec));
+                          descriptor));
   return rows;
 }
 
 }  // namespace
 
-DialCodeTablePage::DialCodeTablePage(const DialCodeTableSpec& spec)
-    : TollLevelPage(spec.dialog, QString::fromLatin1(spec.caption), dialCodeFields(spec),
-                    spec.family >= 0),
-      m_spec(spec),
-      m_ids(entryIds(spec)) {}
+DialCodeTablePage::DialCodeTablePage(const DialCodeTableDescriptor& descriptor)
+    : TollLevelPage(descriptor.dialog, QString::fromLatin1(descriptor.caption),
+                    dialCodeFields(descriptor), descriptor.family >= 0),
+      m_descriptor(descriptor),
+      m_ids(entryIds(descriptor)) {}
 
 DialCodeTableId DialCodeTablePage::table() const {
-  if (m_spec.family < 0) return DialCodeTableId{m_spec.callerIdTable};
-  return DialCodeTableId::toll(static_cast<std::size_t>(m_spec.family), level());
+  if (m_descriptor.family < 0) return DialCodeTableId{m_descriptor.callerIdTable};
+  return DialCodeTableId::toll(static_cast<std::size_t>(m_descriptor.family), level());
 }
 
 bool DialCodeTablePage::itemDataArrived(int item) const {
-  if (m_spec.family < 0) return callerIdArrived();
+  if (m_descriptor.family < 0) return callerIdArrived();
   return TollLevelPage::itemDataArrived(item);
 }
 
 void DialCodeTablePage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
-  auto* box = new QGroupBox(QString::fromLatin1(m_spec.groupBox), window);
+  auto* box = new QGroupBox(QString::fromLatin1(m_descriptor.groupBox), window);
   outer->addWidget(box);
   outer->addStretch();
   auto* inside = new QVBoxLayout(box);
   auto* top = new QHBoxLayout;
   inside->addLayout(top);
-  if (m_spec.type == DialCodeType::DenyAllow || m_spec.type == DialCodeType::LocalToll) {
-    const auto& texts = m_spec.type == DialCodeType::DenyAllow ? kDenyAllow : kLocalToll;
+  if (m_descriptor.type == DialCodeType::DenyAllow ||
+      m_descriptor.type == DialCodeType::LocalToll) {
+    const auto& texts = m_descriptor.type == DialCodeType::DenyAllow ? kDenyAllow : kLocalToll;
     top->addWidget(new QLabel(QStringLiteral("Table Type:"), box));
     top->addWidget(makeControl<QRadioButton>(box, kFirstRadio, QString::fromLatin1(texts[0])));
     top->addWidget(makeControl<QRadioButton>(box, kSecondRadio, QString::fromLatin1(texts[1])));
@@ -169,11 +172,11 @@ void DialCodeTablePage::CreateControls(QWidget* window) {
 
   auto* grid = new QGridLayout;
   inside->addLayout(grid);
-  const int rows = m_spec.shown <= 16 ? 2 : 12;
-  const int length = codeLengthOf(m_spec);
+  const int rows = m_descriptor.shown <= 16 ? 2 : 12;
+  const int length = codeLengthOf(m_descriptor);
   const int codeWidth =
       window->fontMetrics().horizontalAdvance(QString(length + 1, QLatin1Char('0'))) + 8;
-  for (int entry = 1; entry <= m_spec.shown; ++entry) {
+  for (int entry = 1; entry <= m_descriptor.shown; ++entry) {
     const int column = (entry - 1) / rows;
     const int row = (entry - 1) % rows;
     auto* label = new QLabel(QString::number(entry).rightJustified(3, QLatin1Char(' ')), box);
@@ -184,7 +187,7 @@ void DialCodeTablePage::CreateControls(QWidget* window) {
     grid->addWidget(edit, row, 2 * column + 1);
     installFocusCheck(edit, [this, entry] { return checkEntry(entry); });
   }
-  grid->setColumnStretch(2 * ((m_spec.shown + rows - 1) / rows), 1);
+  grid->setColumnStretch(2 * ((m_descriptor.shown + rows - 1) / rows), 1);
 }
 
 void DialCodeTablePage::readControls() {
@@ -198,7 +201,7 @@ DialCodes DialCodeTablePage::pageCodes() const {
   std::lock_guard lock(databaseMutex());
   const auto copy = DialCodeStore(g_database).workingCopy(table());
   for (std::size_t s = 0; s < codes.size(); ++s) {
-    if (static_cast<int>(s) < m_spec.shown) {
+    if (static_cast<int>(s) < m_descriptor.shown) {
       const QString text = fieldText(m_ids[s]);
       codes[s] = screenToTableText(text).value_or(text.toStdString());
     } else {
@@ -214,7 +217,7 @@ void DialCodeTablePage::showCodes(const DialCodes& codes) {
     const auto copy = DialCodeStore(g_database).workingCopy(table());
     std::copy(codes.begin(), codes.end(), copy.begin());
   }
-  for (int s = 0; s < m_spec.shown; ++s)
+  for (int s = 0; s < m_descriptor.shown; ++s)
     setFieldText(m_ids[static_cast<std::size_t>(s)],
                  tableTextToScreen(codes[static_cast<std::size_t>(s)]));
   if (hasWindow()) UpdateData(false);
@@ -237,7 +240,7 @@ bool DialCodeTablePage::checkEntry(int entry) {
   if (edit == nullptr) return true;
   const QString shown = edit->text();
   const std::optional<std::string> text = screenToTableText(shown);
-  if (!text || !validDialCode(*text, codeLengthOf(m_spec))) {
+  if (!text || !validDialCode(*text, codeLengthOf(m_descriptor))) {
     AfxMessageBox(QString::fromStdString(dialCodeEntryInvalidText(entry)));
     edit->setText(QString());
     setFieldText(id, QString());
@@ -277,7 +280,7 @@ void DialCodeTablePage::OnClearAll() {
 }
 
 bool DialCodeTablePage::checkPage() {
-  if (!m_spec.roomCheck) return true;
+  if (!m_descriptor.roomCheck) return true;
   DialCodes codes = pageCodes();
   sortDialCodes(codes);
   int free = 0;
@@ -326,11 +329,11 @@ bool DialCodeTablePage::differsFromTables() {
   std::copy(codes.begin(), codes.end(), stored.begin());
   sortDialCodes(stored);
   if (page != stored) return true;
-  if (m_spec.type != DialCodeType::DenyAllow && m_spec.type != DialCodeType::LocalToll)
+  if (m_descriptor.type != DialCodeType::DenyAllow && m_descriptor.type != DialCodeType::LocalToll)
     return false;
   const int stored_type =
-      m_spec.family >= 0
-          ? g_toll_code_table[static_cast<std::size_t>(m_spec.family)][table().levelIndex()]
+      m_descriptor.family >= 0
+          ? g_toll_code_table[static_cast<std::size_t>(m_descriptor.family)][table().levelIndex()]
                 .table_type
           : g_cid_hnpa_exception.table_type;
   return fieldValue(kFirstRadio) != stored_type;

@@ -37,7 +37,7 @@ enum class DialCodeLastColumn : std::uint8_t {
   From1356,  // 1356 to 1367
 };
 
-struct DialCodeTableSpec {
+struct DialCodeTableDescriptor {
   int dialog = 0;
   const char* caption = "";
   const char* groupBox = "";
@@ -56,9 +56,9 @@ class DialCodeTablePage : public TollLevelPage {
  public:
   static constexpr int kClearAll = 1056, kSort = 1044, kFirstRadio = 1354, kSecondRadio = 1567;
 
-  explicit DialCodeTablePage(const DialCodeTableSpec& spec);
+  explicit DialCodeTablePage(const DialCodeTableDescriptor& descriptor);
 
-  const DialCodeTableSpec& spec() const { return m_spec; }
+  const DialCodeTableDescriptor& descriptor() const { return m_descriptor; }
   // The table the page shows (its level's, for a toll table).
   qx::core::DialCodeTableId table() const;
   // The edit of entry N (1 to 96).
@@ -87,7 +87,7 @@ class DialCodeTablePage : public TollLevelPage {
   void readControls();
   void showCodes(const qx::core::DialCodes& codes);
 
-  DialCodeTableSpec m_spec;
+  DialCodeTableDescriptor m_descriptor;
   std::array<int, 96> m_ids{};
 };
 

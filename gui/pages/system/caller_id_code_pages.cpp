@@ -9,10 +9,10 @@ using namespace qx::core;
 
 namespace {
 
-DialCodeTableSpec callerIdTable(int dialog, const char* caption, const char* box, std::size_t table,
-                                DialCodeType type, int shown, int entry83,
-                                DialCodeLastColumn last) {
-  return DialCodeTableSpec{
+DialCodeTableDescriptor callerIdTable(int dialog, const char* caption, const char* box,
+                                      std::size_t table, DialCodeType type, int shown, int entry83,
+                                      DialCodeLastColumn last) {
+  return DialCodeTableDescriptor{
       .dialog = dialog,
       .caption = caption,
       .groupBox = box,

@@ -8,22 +8,22 @@ namespace {
 
 using L = DialCodeLastColumn;
 
-DialCodeTableSpec usTable(int dialog, const char* caption, const char* box, int family, int entry83,
-                          L last, DialCodeType type = DialCodeType::DenyAllow) {
-  return DialCodeTableSpec{.dialog = dialog,
-                           .caption = caption,
-                           .groupBox = box,
-                           .family = family,
-                           .type = type,
-                           .entry83 = entry83,
-                           .last = last};
+DialCodeTableDescriptor usTable(int dialog, const char* caption, const char* box, int family,
+                                int entry83, L last, DialCodeType type = DialCodeType::DenyAllow) {
+  return DialCodeTableDescriptor{.dialog = dialog,
+                                 .caption = caption,
+                                 .groupBox = box,
+                                 .family = family,
+                                 .type = type,
+                                 .entry83 = entry83,
+                                 .last = last};
 }
 
-DialCodeTableSpec laTable(int dialog, const char* caption, const char* box, int family, int entry83,
-                          L last) {
-  DialCodeTableSpec spec = usTable(dialog, caption, box, family, entry83, last);
-  spec.roomCheck = true;
-  return spec;
+DialCodeTableDescriptor laTable(int dialog, const char* caption, const char* box, int family,
+                                int entry83, L last) {
+  DialCodeTableDescriptor descriptor = usTable(dialog, caption, box, family, entry83, last);
+  descriptor.roomCheck = true;
+  return descriptor;
 }
 
 }  // namespace
