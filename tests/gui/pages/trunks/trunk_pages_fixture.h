@@ -8,6 +8,7 @@
 
 #include "core/app/settings_state.h"
 #include "core/link/link_state.h"
+#include "tests/gui/support/item_page_session.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 namespace qx::test {
@@ -30,41 +31,12 @@ inline void gotoTrunk(PageSessionFixture& s, const QString& text, bool cancel = 
 }
 
 template <class Page>
-struct TrunkPageSession {
-  PageSessionFixture s;
-  Page* page = nullptr;
-
+struct TrunkPageSession : ItemPageSession<Page> {
   // `prepare` runs on the fresh database before the page is first shown.
-  TrunkPageSession(const char* className, int model, const std::function<void()>& prepare = {}) {
-    QVERIFY(s.fileNew(model));
-    g_disable_save_dialog = 1;  // moves store without the question unless a test asks it
-    g_save_on_navigation = 1;
-    if (prepare) prepare();
-    s.dlg().show();
-    QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
-    page = s.show<Page>(PagePlace{qx::gui::GROUP_TRUNKS, 0, className});
-    QVERIFY(page != nullptr);
-  }
-  qx::gui::Workspace& ws() { return s.workspace(); }
-  int trunk() { return s.dlg().m_nTrunk; }
-  void gotoTrunk(int target) { qx::test::gotoTrunk(s, QString::number(target)); }
-  // The page loads its trunk again from the tables.
-  void reload() { page->UndoChanges(); }
-  // Types into an edit without taking the focus (no field check runs on the way).
-  void enter(int id, const QString& text) {
-    auto* edit = page->template control<QLineEdit>(id);
-    edit->setText(text);
-    emit edit->textEdited(text);
-  }
-  // Chooses a list item without taking the focus, as a click on the item does.
-  void choose(int id, int index) {
-    auto* combo = page->template control<QComboBox>(id);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-  }
-  void click(int id) { page->template control<QAbstractButton>(id)->click(); }
-  QComboBox* list(int id) { return page->template control<QComboBox>(id); }
-  QString text(int id) { return s.text(id); }
+  TrunkPageSession(const char* className, int model, const std::function<void()>& prepare = {})
+      : ItemPageSession<Page>(qx::gui::GROUP_TRUNKS, className, model, prepare) {}
+  int trunk() { return this->s.dlg().m_nTrunk; }
+  void gotoTrunk(int target) { qx::test::gotoTrunk(this->s, QString::number(target)); }
 };
 
 }  // namespace qx::test
