@@ -137,9 +137,11 @@ DialCodeTablePage::DialCodeTablePage(const DialCodeTableDescriptor& descriptor)
       m_descriptor(descriptor),
       m_ids(entryIds(descriptor)) {}
 
-DialCodeTableId DialCodeTablePage::table() const {
+DialCodeTableId DialCodeTablePage::table() const { return tableOfLevel(level()); }
+
+DialCodeTableId DialCodeTablePage::tableOfLevel(int level) const {
   if (m_descriptor.family < 0) return DialCodeTableId{m_descriptor.callerIdTable};
-  return DialCodeTableId::toll(static_cast<std::size_t>(m_descriptor.family), level());
+  return DialCodeTableId::toll(static_cast<std::size_t>(m_descriptor.family), level);
 }
 
 bool DialCodeTablePage::itemDataArrived(int item) const {
@@ -224,14 +226,20 @@ void DialCodeTablePage::showCodes(const DialCodes& codes) {
 }
 
 void DialCodeTablePage::loadExtra(bool keepEdits) {
-  // Under the database lock: the slots without an entry come with the table.
-  if (!keepEdits) DialCodeStore(g_database).loadWorkingCopy(table());
+  // Under the database lock: the slots without an entry come with the table of the level loaded.
+  if (!keepEdits) DialCodeStore(g_database).loadWorkingCopy(tableOfLevel(currentItem() + 1));
 }
 
 void DialCodeTablePage::afterLoad() {
   const bool on = itemDataArrived(currentItem());
   for (int id : {kClearAll, kSort})
     if (QWidget* w = GetDlgItem(id)) w->setEnabled(on);
+}
+
+std::vector<int> DialCodeTablePage::dataControls() const {
+  std::vector<int> ids = TollLevelPage::dataControls();
+  ids.insert(ids.end(), {kClearAll, kSort});
+  return ids;
 }
 
 bool DialCodeTablePage::checkEntry(int entry) {
@@ -305,14 +313,14 @@ void DialCodeTablePage::storeExtra() {
 
 bool DialCodeTablePage::StoreToDatabase() {
   if (!holdsEdits()) return true;
-  if (!FieldPage::StoreToDatabase()) return false;
+  if (!TollLevelPage::StoreToDatabase()) return false;
   // The entries show the table as stored: sorted from entry 1 on.
   if (!holdsEdits()) FieldPage::UndoChanges();
   return true;
 }
 
 void DialCodeTablePage::UndoChanges() {
-  FieldPage::UndoChanges();
+  TollLevelPage::UndoChanges();
   std::lock_guard lock(databaseMutex());
   DialCodeStore(g_database).recount();
 }

@@ -61,6 +61,7 @@ class DialCodeTablePage : public TollLevelPage {
   const DialCodeTableDescriptor& descriptor() const { return m_descriptor; }
   // The table the page shows (its level's, for a toll table).
   qx::core::DialCodeTableId table() const;
+  qx::core::DialCodeTableId tableOfLevel(int level) const;
   // The edit of entry N (1 to 96).
   int entryId(int entry) const { return m_ids[static_cast<std::size_t>(entry - 1)]; }
 
@@ -80,6 +81,7 @@ class DialCodeTablePage : public TollLevelPage {
   void storeExtra() override;
   void afterLoad() override;
   bool differsFromTables() override;
+  std::vector<int> dataControls() const override;
 
  private:
   // The 100 slots as the page holds them: the entries, then the working copy's other slots.
