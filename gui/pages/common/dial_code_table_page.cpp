@@ -190,6 +190,48 @@ void DialCodeTablePage::CreateControls(QWidget* window) {
     installFocusCheck(edit, [this, entry] { return checkEntry(entry); });
   }
   grid->setColumnStretch(2 * ((m_descriptor.shown + rows - 1) / rows), 1);
+  orderTabs();
+}
+
+void DialCodeTablePage::orderTabs() {
+  std::vector<int> type;
+  if (m_descriptor.type == DialCodeType::DenyAllow || m_descriptor.type == DialCodeType::LocalToll)
+    type = {kFirstRadio, kSecondRadio};
+  std::vector<int> entries;
+  for (int entry = 1; entry <= m_descriptor.shown; ++entry) entries.push_back(entryId(entry));
+  std::vector<int> order;
+  const auto add = [&order](const std::vector<int>& ids) {
+    order.insert(order.end(), ids.begin(), ids.end());
+  };
+  switch (m_descriptor.tabOrder) {
+    case DialCodeTabOrder::ButtonsFirst:
+      add(type);
+      add({kClearAll, kSort});
+      add(entries);
+      break;
+    case DialCodeTabOrder::SortLast:
+      add(type);
+      add({kClearAll});
+      add(entries);
+      add({kSort});
+      break;
+    case DialCodeTabOrder::EntriesFirst:
+      add(entries);
+      add({kClearAll, kSort});
+      add(type);
+      break;
+  }
+  for (std::size_t k = 1; k < order.size(); ++k)
+    QWidget::setTabOrder(GetDlgItem(order[k - 1]), GetDlgItem(order[k]));
+}
+
+bool DialCodeTablePage::OnSetActive() {
+  TollLevelPage::OnSetActive();
+  // A move to another level leaves the focus where it is.
+  if (!movingLevel())
+    if (QWidget* first = GetDlgItem(entryId(1)); first != nullptr && first->isEnabled())
+      first->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 void DialCodeTablePage::readControls() {

@@ -65,9 +65,26 @@ bool TollLevelPage::itemDataArrived(int item) const {
   return levelDataArrived(item);
 }
 
-bool TollLevelPage::OnFirst(int level) { return !m_levels || ItemPage::OnFirst(level); }
-bool TollLevelPage::OnNext(int level) { return !m_levels || ItemPage::OnNext(level); }
-bool TollLevelPage::OnPrev(int level) { return !m_levels || ItemPage::OnPrev(level); }
-bool TollLevelPage::OnGoto(int level) { return !m_levels || ItemPage::OnGoto(level); }
+template <class Move>
+bool TollLevelPage::move(Move&& step) {
+  if (!m_levels) return true;
+  m_moving = true;
+  const bool moved = step();
+  m_moving = false;
+  return moved;
+}
+
+bool TollLevelPage::OnFirst(int level) {
+  return move([&] { return ItemPage::OnFirst(level); });
+}
+bool TollLevelPage::OnNext(int level) {
+  return move([&] { return ItemPage::OnNext(level); });
+}
+bool TollLevelPage::OnPrev(int level) {
+  return move([&] { return ItemPage::OnPrev(level); });
+}
+bool TollLevelPage::OnGoto(int level) {
+  return move([&] { return ItemPage::OnGoto(level); });
+}
 
 }  // namespace qx::gui

@@ -34,9 +34,15 @@ class TollLevelPage : public ItemPage {
   // The level to show: the workspace's, as a table index.
   int currentItem() const override;
   bool itemDataArrived(int item) const override;
+  // True while a move to another level loads the page (not an activation).
+  bool movingLevel() const { return m_moving; }
 
  private:
+  template <class Move>
+  bool move(Move&& step);
+
   bool m_levels;
+  bool m_moving = false;
 };
 
 }  // namespace qx::gui
