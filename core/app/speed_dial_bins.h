@@ -6,7 +6,8 @@
 // A bin holds at most 16 characters of a number; a Number field takes 32. A number of 17 to 32
 // characters is held whole in its first bin, whose status is its length, and the next bin has
 // the status SPEED_DIAL_EMPTY_BIN, an empty number and name, line 0 and type Line. That is the
-// form the program-1101 receiver leaves and its sender splits over the two bins on the wire.
+// form the program-1101 receiver and the data file readers leave; the sender and the data file
+// writer split the number over the two bins.
 #include <array>
 #include <optional>
 #include <string>
