@@ -210,8 +210,7 @@ TEST(SlotAutoId, AConflictAsksAndDoesWhatTheAnswerSays) {
     SCOPED_TRACE(c.answer);
     auto db = emptySlots();
     db->g_slot_station_card_type[2] = STATION_CARD_16_DSTU;
-    db->g_slot_station_card_type[1] = STATION_CARD_16_DSTU;  // with a trunk card: no conflict
-    db->g_slot_trunk_card_type[1] = TRUNK_CARD_4_ATRU;
+    db->g_slot_station_card_type[1] = STATION_CARD_16_DSTU;  // as reported
     FakeSlotLink link(*db);
     link.reported = {0, CARD_16_DSTU, CARD_16_ASTU, 0, 0, 0, 0, 0};
     link.status = {255, 255, 0, 255, 255, 255, 255, 255};
@@ -225,6 +224,49 @@ TEST(SlotAutoId, AConflictAsksAndDoesWhatTheAnswerSays) {
     EXPECT_EQ(link.calls, c.calls);
     EXPECT_EQ(db->g_slot_conflict_choice, c.answer);
     EXPECT_EQ(db->g_slot_reported_status[1], SLOT_STATUS_NOT_INSTALLED);
+  }
+}
+
+// One slot at a time: it conflicts when the reported card differs from either of its programmed
+// cards; a side programmed empty, or nothing reported, never conflicts.
+TEST(SlotAutoId, ASlotConflictsWhenItsReportedCardDiffersFromEitherProgrammedCard) {
+  struct Case {
+    const char* what;
+    int slot;  // 0-based
+    int station;
+    int trunk;
+    int reported;
+    bool conflicts;
+  } cases[] = {
+      {"station as reported", 2, STATION_CARD_16_DSTU, TRUNK_CARD_UNASSIGNED, CARD_16_DSTU, false},
+      {"another station card", 2, STATION_CARD_16_DSTU, TRUNK_CARD_UNASSIGNED, CARD_16_ASTU, true},
+      {"trunk as reported", 2, STATION_CARD_UNASSIGNED, TRUNK_CARD_T1, CARD_T1, false},
+      {"another trunk card", 2, STATION_CARD_UNASSIGNED, TRUNK_CARD_T1, CARD_E1, true},
+      {"nothing programmed", 2, STATION_CARD_UNASSIGNED, TRUNK_CARD_UNASSIGNED, CARD_8_ASTU, false},
+      {"nothing reported", 2, STATION_CARD_16_DSTU, TRUNK_CARD_T1, CARD_NONE, false},
+      {"both programmed, the station reported", 2, STATION_CARD_16_DSTU, TRUNK_CARD_4_ATRU,
+       CARD_16_DSTU, true},
+      {"both programmed, the trunk reported", 2, STATION_CARD_16_DSTU, TRUNK_CARD_4_ATRU,
+       CARD_4_ATRU, true},
+      {"slot 1 holding a trunk card, the station reported", 0, STATION_CARD_16_DSTU,
+       TRUNK_CARD_4_ATRU, CARD_16_DSTU, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto db = emptySlots();
+    const auto slot = static_cast<std::size_t>(c.slot);
+    db->g_slot_station_card_type[slot] = c.station;
+    db->g_slot_trunk_card_type[slot] = c.trunk;
+    FakeSlotLink link(*db);
+    link.reported[slot] = c.reported;
+    link.status.fill(SLOT_STATUS_INSTALLED);
+    int asked = 0;
+    SlotConfigurator(*db, link, [&] {
+      ++asked;
+      return SLOT_CONFLICT_CANCEL;
+    }).autoIdentify();
+    EXPECT_EQ(asked, c.conflicts ? 1 : 0);
+    EXPECT_EQ(slotCardsConflict(*db), c.conflicts);
   }
 }
 
