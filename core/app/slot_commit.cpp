@@ -182,13 +182,13 @@ SlotCommitResult commitSlot(SystemDatabase& db, SlotWorkingCopy& page) {
 }
 
 SlotCommitResult swapSlotData(SystemDatabase& db, SlotWorkingCopy& page, int withColumn,
-                              bool stations, bool trunks) {
+                              bool stations, bool trunks, T1E1Values t1e1) {
   if (trunks && withColumn != page.slot && (page.slot == 0 || withColumn == 0))
     return {SlotCommitResult::Refused, -1, kTrunkSwapRefused};
   if (SlotCommitResult checked = checkSlotPage(page); !checked.ok()) return checked;
   std::lock_guard lock(databaseMutex());
   writeSlotColumn(db, page);
-  SwapSlotColumns(db, page.slot, withColumn, stations, trunks);
+  SwapSlotColumns(db, page.slot, withColumn, stations, trunks, t1e1);
   const int previous = page.previousStationChoice;
   page = SlotWorkingCopy::load(db, page.slot);
   page.previousStationChoice = previous;

@@ -86,6 +86,36 @@ void twoSlots() {
   RewritePortUsed(g_database);
 }
 
+// The six T1/E1 values of a slot, in table order.
+std::array<int, 6> t1e1Of(int slot) {
+  const auto c = static_cast<std::size_t>(slot - 1);
+  return {g_slot_t1e1_channels[c],       g_slot_t1e1_clock[c],    g_slot_t1e1_loopback[c],
+          g_slot_t1e1_line_build_out[c], g_slot_t1e1_esf_crc4[c], g_slot_t1e1_b8zs_hdb3[c]};
+}
+
+// twoSlots(), slot 3 also a T1 on trunks 5-28, every T1/E1 value differing between the slots.
+constexpr std::array<int, 6> kSlot2T1E1 = {
+    10, T1E1_CLOCK_SLAVE, T1E1_LOOPBACK_DIGITAL, T1E1_LBO_399_533_FT, 0, 0};
+constexpr std::array<int, 6> kSlot3T1E1 = {
+    24, T1E1_CLOCK_MASTER, T1E1_LOOPBACK_PCM, T1E1_LBO_MINUS_15_DB, 1, 1};
+void twoTrunkSlots() {
+  twoSlots();
+  g_slot_trunk_card_type[2] = TRUNK_CARD_T1;
+  g_slot_trunk_card_code[2] = CARD_T1;
+  for (int r = 0; r < 24; ++r) g_slot_trunk_port[static_cast<std::size_t>(r)][2] = 5 + r;
+  for (int slot : {2, 3}) {
+    const auto& v = slot == 2 ? kSlot2T1E1 : kSlot3T1E1;
+    const auto c = static_cast<std::size_t>(slot - 1);
+    g_slot_t1e1_channels[c] = v[0];
+    g_slot_t1e1_clock[c] = v[1];
+    g_slot_t1e1_loopback[c] = v[2];
+    g_slot_t1e1_line_build_out[c] = v[3];
+    g_slot_t1e1_esf_crc4[c] = v[4];
+    g_slot_t1e1_b8zs_hdb3[c] = v[5];
+  }
+  RewritePortUsed(g_database);
+}
+
 }  // namespace
 
 class TestSlotCommands : public QObject {
@@ -123,6 +153,52 @@ class TestSlotCommands : public QObject {
     QVERIFY(swap(s, swapWith(2, true, true)).isEmpty());
     QVERIFY(g_database == before);
     QCOMPARE(flagsOf(2) + flagsOf(3), QString("111000"));
+  }
+
+  // The Ports group's Swap takes the T1/E1 values along with the trunk cards; the page's hidden
+  // trunk Swap button (1142) exchanges the cards and their numbers only.
+  void t1e1ValuesMoveWithTheSwapAndStayWithTheHiddenTrunkSwap_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("Swap, trunks") << false;
+    QTest::newRow("hidden trunk Swap") << true;
+  }
+  void t1e1ValuesMoveWithTheSwapAndStayWithTheHiddenTrunkSwap() {
+    QFETCH(bool, hidden);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    twoTrunkSlots();
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    const auto used = g_trunk_port_used;
+    clearSlotFlags();
+    if (hidden) {
+      ScriptedUi ui;
+      ui.onDialog([](QDialog& d) {
+        QCOMPARE(d.windowTitle(), QString("Swap Slot Trunk Data"));
+        findControl<QLineEdit>(&d, 5073)->setText("3");
+        QVERIFY(qx::test::clickControl(&d, IDOK));
+      });
+      auto* button = s.control<QPushButton>(IDC_SLOT_TRUNK_SWAP);
+      QVERIFY(button != nullptr);
+      QVERIFY(!button->isVisible());
+      button->click();
+      QVERIFY(ui.allUsed());
+      QVERIFY(ui.boxes().isEmpty());
+    } else {
+      QVERIFY(swap(s, swapWith(3, false, true)).isEmpty());
+    }
+    QCOMPARE(g_slot_trunk_card_type[1], TRUNK_CARD_T1);
+    QCOMPARE(g_slot_trunk_card_type[2], TRUNK_CARD_4_ATRU);
+    QCOMPARE(g_slot_trunk_port[0][1], 5);
+    QCOMPARE(g_slot_trunk_port[23][1], 28);
+    QCOMPARE(g_slot_trunk_port[0][2], 1);
+    QCOMPARE(g_slot_station_port[0][1], 17);  // the stations stay
+    QCOMPARE(s.text(IDC_SLOT_TRUNK_CARD), QString("T1"));
+    QCOMPARE(s.text(trunkPortId(0)), QString("5"));
+    QCOMPARE(t1e1Of(2), hidden ? kSlot2T1E1 : kSlot3T1E1);
+    QCOMPARE(t1e1Of(3), hidden ? kSlot3T1E1 : kSlot2T1E1);
+    QCOMPARE(s.text(IDC_T1E1_CHANNELS), QString::number(t1e1Of(2)[0]));
+    QVERIFY(g_trunk_port_used == used);
+    QCOMPARE(flagsOf(2) + flagsOf(3), QString("111111"));
   }
 
   void trunksAreNotSwappedWithSlotOne() {
