@@ -41,6 +41,17 @@ std::string& fieldText(SlotWorkingCopy& page, int field) {
 
 bool hasTrunkSide(const SlotWorkingCopy& page) { return page.slot != 0; }
 
+// A voice-mail card in one of slots 2 to 8 other than `slot` takes the voice-mail port numbers.
+// Slot 1's card does not: the ports it holds stand in its column, where the duplicate check
+// finds them.
+bool voiceMailCardInSlotsTwoToEight(const SystemDatabase& db, int slot) {
+  for (int c = 1; c < static_cast<int>(SLOT_COUNT); ++c)
+    if (c != slot &&
+        isVoiceMailCardChoice(db.g_slot_station_card_type[static_cast<std::size_t>(c)]))
+      return true;
+  return false;
+}
+
 // Circuits the chosen cards lack become "UND".
 void trimToCards(SlotWorkingCopy& page) {
   if (const std::optional<StationCardInfo> card = stationCardInfo(page.stationChoice)) {
@@ -74,7 +85,7 @@ std::optional<SlotFieldCorrection> checkStationField(const SystemDatabase& db,
       if (row[c] == n) return SlotFieldCorrection{kUnd, kPortAlreadyUsed, true};
   }
   if (isVoiceMailPortText(text) && (db.g_system_options.voice_mail_type == VOICE_MAIL_BUILT_IN ||
-                                    voiceMailCardElsewhere(db, page.slot)))
+                                    voiceMailCardInSlotsTwoToEight(db, page.slot)))
     return SlotFieldCorrection{kUnd, kPortVoiceMailRefused, false};
   return std::nullopt;
 }

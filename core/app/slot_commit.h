@@ -25,8 +25,8 @@ struct SlotFieldCorrection {
 };
 
 // The station field `index` (0-31) as it is left: out of range, used on the page or in another
-// slot's column, or a voice-mail port that the built-in voice mail or another slot's voice-mail
-// card takes. None when the text stands.
+// slot's column, or a voice-mail port that the built-in voice mail or a voice-mail card in
+// another of slots 2 to 8 takes. None when the text stands.
 std::optional<SlotFieldCorrection> checkStationField(const SystemDatabase& db,
                                                      const SlotWorkingCopy& page, int index);
 // The trunk field `index` (0-29): a number outside 1-64.
