@@ -2,6 +2,7 @@
 // with itself only commits, trunks refused with slot 1), the "Slot Conflict!" dialog's cells and
 // answers, Refresh while a transfer runs, and an online Init against the simulated system.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -114,6 +115,30 @@ void twoTrunkSlots() {
     g_slot_t1e1_b8zs_hdb3[c] = v[5];
   }
   RewritePortUsed(g_database);
+}
+
+// The simulated system reports `code` with `firmware` and `status` in slot 2, no card elsewhere.
+void reportSlotTwo(qx::sim::ProgramStore& store, int code, int firmware, int status) {
+  auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+  db->g_slot_reported_card_code.fill(0);
+  db->g_slot_reported_status.fill(SLOT_STATUS_INSTALLED);
+  db->g_slot_reported_card_code[1] = code;
+  db->g_slot_reported_firmware[1] = firmware;
+  db->g_slot_reported_status[1] = status;
+  const auto* def = qx::programs::systemProgramDef(9900, MODEL_QX2000);
+  QVERIFY(def != nullptr);
+  const auto call = qx::programs::buildWriteCall(*def, *db, qx::programs::allGroups(8));
+  for (const auto& frame : call.frames) store.put(9900, frame.index, frame.items);
+}
+
+// The three texts of "Slot Status (9900)".
+QString statusTexts(PageSessionFixture& s) {
+  QStringList texts;
+  for (int id : {IDC_SLOT_CARD_TYPE_TEXT, IDC_SLOT_FIRMWARE_TEXT, IDC_SLOT_STATUS_TEXT}) {
+    auto* label = s.control<QLabel>(id);
+    texts << (label != nullptr ? label->text() : QStringLiteral("<none>"));
+  }
+  return texts.join('|');
 }
 
 }  // namespace
@@ -298,6 +323,27 @@ class TestSlotCommands : public QObject {
     ui.answerOkBoxes();
     QVERIFY(qx::test::clickControl(s.page()->window(), IDC_SLOT_REFRESH));
     QVERIFY(ui.texts().isEmpty());
+  }
+
+  // Refresh reads the slot status from the system again and shows what it now reports.
+  void refreshShowsWhatTheSystemNowReports() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000, [](qx::sim::ProgramStore& store) {
+      qx::sim::storeDatabase(*qx::sim::factoryDatabase(MODEL_QX2000, REGION_US), MODEL_QX2000,
+                             store);
+      reportSlotTwo(store, CARD_8_ASTU, 0x12, SLOT_STATUS_INSTALLED);
+    }));
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    QCOMPARE(statusTexts(s), QString("8 ASTU|1.2|Installed"));
+
+    reportSlotTwo(s.simulator()->store(), CARD_E1, 0x35, SLOT_STATUS_NOT_INSTALLED);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(qx::test::clickControl(s.page()->window(), IDC_SLOT_REFRESH));
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(g_slot_reported_card_code[1], CARD_E1);
+    QCOMPARE(statusTexts(s), QString("E1|3.5|Not Installed"));
+    QCOMPARE(g_slot_station_card_type[1], STATION_CARD_UNASSIGNED);  // the programmed cards stay
   }
 
   void anOnlineInitNumbersTheReportedCardsAndSendsEverySlot() {
