@@ -2,17 +2,20 @@
 // and Open of a data file, and online reaches the simulated system in station 5's write frame of
 // program 1701.
 #include <QTest>
+#include <mutex>
 
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
 #include "gui/pages/stations/function_key_page.h"
 #include "gui/pages/stations/key_field_picture.h"
+#include "sim/sim_database.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
 
 using namespace qx::gui;
 using qx::test::gotoStation;
 using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
+using qx::test::ScriptedUi;
 
 namespace {
 
@@ -73,6 +76,39 @@ class TestFunctionKeysSession : public QObject {
     QCOMPARE(g_station_modified.get(qx::core::STATION_ROW_1701, 4), 0);  // sent
     // Key 1: the Line key's code, then trunk 2's port index as a big-endian word.
     QVERIFY(PageSessionFixture::carries(frames[0].items, QByteArray("\x82\x00\xD9", 3)));
+  }
+
+  // The system's reply for station 1 names trunks no label takes (ten Line keys past trunk 64,
+  // a good frame): the page shows the keys as received, at the first showing and the next, and
+  // says nothing; Send afterwards writes no 1701 frame.
+  void receivedTrunksNoLabelTakesShowAsReceived() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000, [](qx::sim::ProgramStore& store) {
+      auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+      for (std::size_t key = 0; key < 10; ++key) {
+        db->g_station_function_key[0].function[key] = KEY_LINE;
+        db->g_station_function_key[0].data[key] = static_cast<int>(300 + key);
+      }
+      qx::sim::storeDatabase(*db, MODEL_QX2000, store);
+    }));
+    auto received = g_station_function_key[0].label;
+    {
+      std::lock_guard lock(qx::core::databaseMutex());
+      QCOMPARE(g_station_function_key[0].data[9], 309);
+      received = g_station_function_key[0].label;
+    }
+    ScriptedUi ui;
+    auto* page = s.show<Page>(kKeys);
+    QVERIFY(page != nullptr);
+    QVERIFY(!page->awaitingData());
+    for (int key = 1; key <= 10; ++key)
+      QCOMPARE(page->keyLabel(key), QString::fromStdString(received[key - 1]));
+    const PagePlace options{GROUP_STATIONS, 0, "ExtensionOptionsPPage"};
+    QVERIFY(s.show(options) != nullptr);
+    QVERIFY(s.show<Page>(kKeys) != nullptr);
+    QCOMPARE(page->keyLabel(10), QString::fromStdString(received[9]));
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(g_station_modified.get(qx::core::STATION_ROW_1701, 0), 0);
   }
 };
 
