@@ -1,6 +1,7 @@
 // The Function Keys page end to end: key 1 of station 5 set to Line 2 on screen survives Save
 // and Open of a data file, and online reaches the simulated system in station 5's write frame of
 // program 1701.
+#include <QFile>
 #include <QTest>
 #include <mutex>
 
@@ -109,6 +110,48 @@ class TestFunctionKeysSession : public QObject {
     QCOMPARE(page->keyLabel(10), QString::fromStdString(received[9]));
     QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
     QCOMPARE(g_station_modified.get(qx::core::STATION_ROW_1701, 0), 0);
+  }
+
+  // A data file whose numbers have four digits, with function keys and console keys naming
+  // them: Function Keys shows, the DSS Console group opens on both pages of console 1, and Save
+  // writes the file as it was opened, with no box on the way.
+  void fourDigitNumbersAreLookedAtWithoutAWord() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    {
+      std::lock_guard lock(qx::core::databaseMutex());
+      for (std::size_t p = 0; p < 128; ++p) g_station_ext_number[p] = std::to_string(2000 + p);
+      g_station_ext_number_check = g_station_ext_number;
+      for (std::size_t g = 0; g < 8; ++g) {
+        g_acd_master_ext[g] = std::to_string(7000 + g);
+        g_ring_group_master_ext[g] = std::to_string(4400 + g);
+      }
+      const int functions[] = {KEY_HOTLINE, KEY_CALL_COVERAGE_DELAY, KEY_MESSAGE_CENTER,
+                               KEY_REVERSE_VOICE_OVER, KEY_VOICE_MAIL_RECORD};
+      const int data[] = {1, 312, 329, 5, 3};
+      for (std::size_t k = 0; k < 5; ++k) {
+        g_station_function_key[0].function[12 + k] = functions[k];
+        g_station_function_key[0].data[12 + k] = data[k];
+        g_dss_console[0].function[k] = functions[k];
+        g_dss_console[0].data[k] = data[k];
+      }
+    }
+    ScriptedUi ui;
+    QVERIFY(s.show<Page>(kKeys) != nullptr);
+    QVERIFY(s.save());
+    QFile file(s.savedFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray opened = file.readAll();
+    file.close();
+
+    QVERIFY(s.reopen());
+    for (const char* console : {"DSSFKeyProgrammingPPage1", "DSSFKeyProgrammingPPage2"})
+      QVERIFY(s.show(PagePlace{GROUP_DSS_CONSOLE, 0, console}) != nullptr);
+    QVERIFY(s.show<Page>(kKeys) != nullptr);
+    QVERIFY(s.save());
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), opened);
   }
 };
 
