@@ -50,7 +50,8 @@ class TestFunctionKeysSession : public QObject {
     QCOMPARE(g_station_function_key[4].function[0], KEY_LINE);
     QCOMPARE(g_station_function_key[4].data[0], 217);
 
-    g_station_function_key[4].label[0] = "x";  // the file, not the tables, brings it back
+    g_station_function_key[4].label[0] =
+        std::string(1, 'x');  // the file, not the tables, brings it back
     QVERIFY(s.reopen());
     gotoStation(s, 5);
     auto* again = s.show<Page>(kKeys);
