@@ -1,25 +1,36 @@
 // What a session with the simulated telephone system leaves in the program's tables and files:
 // a data file saved while online opens again, and a download leaves the used-number tables
 // agreeing with the slots it brought.
+#include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <mutex>
 
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
 #include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "core/app/slot_numbering.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
 #include "gui/framework/ui_seam.h"
+#include "gui/pages/ports/slot_page.h"
+#include "sim/sim_database.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
+using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
 
 namespace {
 
-constexpr int kFileOpen = 1142;
+constexpr int kFileOpen = 1142, kReceiveAll = 1150;
+constexpr int kAllPrograms = 5503;
+const QString kSendBeforeReceiving =
+    "Changes have been made to the data.  Do you wish to send these to the system before "
+    "receiving the system database";
 const QString kSendFileNow =
     "Would you like to send the file data to the system now?\n(If NO, you may send the data later "
     "by clicking the SEND button.)";
@@ -47,6 +58,21 @@ QByteArray rewritten(CProgrammingMainDlg& dlg) {
   const auto status = qx::datafile::writeDataFile(path.toStdString(), g_database, session,
                                                   dlg.m_strSoftwareVersion.toStdString());
   return status.ok() ? contents(path) : QByteArray();
+}
+
+// The factory data of the model: slot 1 holds a 16 DSTU on stations 1-16, slot 2 nothing.
+void factoryData(qx::sim::ProgramStore& store) {
+  qx::sim::storeDatabase(*qx::sim::factoryDatabase(MODEL_QX2000, REGION_US), MODEL_QX2000, store);
+}
+
+// The used-number tables as the slot tables give them.
+bool usedTablesFollowTheSlots() {
+  std::lock_guard lock(qx::core::databaseMutex());
+  const auto pool = qx::core::NumberPool::fromTables(g_database);
+  return std::equal(pool.stations().begin(), pool.stations().end(),
+                    g_database.g_station_port_used.begin()) &&
+         std::equal(pool.trunks().begin(), pool.trunks().end(),
+                    g_database.g_trunk_port_used.begin());
 }
 
 }  // namespace
@@ -78,6 +104,51 @@ class TestOnlineSavedData : public QObject {
     // What was read is what was saved: written again, the file is the same.
     QCOMPARE(rewritten(s.dlg()), saved);
     QCOMPARE(versionLine(s.savedFile()), QByteArray("Version 3.00.00 U"));
+  }
+
+  // A card chosen for slot 2 numbers stations 17-32; Receive All, the change not sent or the
+  // system's slots kept when sending, brings back the system's empty slot 2, and those numbers
+  // are free again.
+  void receiveAllFreesTheNumbersOfASlotTheSystemLeftEmpty_data() {
+    QTest::addColumn<int>("sendFirst");
+    QTest::newRow("not sent") << int(IDNO);
+    QTest::newRow("sent") << int(IDYES);
+  }
+  void receiveAllFreesTheNumbersOfASlotTheSystemLeftEmpty() {
+    QFETCH(int, sendFirst);
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000, factoryData));
+    QVERIFY(usedTablesFollowTheSlots());
+    QVERIFY(s.show({GROUP_PORTS, 0, "SystemHardwareConfigSlot2PPage"}) != nullptr);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_16_DSTU);
+    QCOMPARE(s.text(stationFirstId(0)), QString("17"));
+    ui.answer(sendFirst);
+    // The system has no card in slot 2: sending asks, and the system's slots are kept.
+    if (sendFirst == IDYES)
+      ui.onDialog([](QDialog& d) { QVERIFY(qx::test::clickControl(&d, IDOK)); });
+    ui.onDialog([](QDialog& d) {
+      auto* all = findControl<QCheckBox>(&d, kAllPrograms);
+      QVERIFY(all != nullptr);
+      all->click();
+      QVERIFY(qx::test::clickControl(&d, IDOK));
+    });
+    s.dlg().OnCommand(kReceiveAll);
+    QVERIFY(ui.allUsed());
+    QVERIFY(QTest::qWaitFor(
+        [] {
+          return g_program_received[qx::core::RECEIVED_9902].load() == 1 &&
+                 g_rereceive_request.load() == 0 && g_receive_busy.load() == 0;
+        },
+        qx::test::kTransferBoundMs));
+    QCOMPARE(ui.texts(), QStringList{kSendBeforeReceiving});
+    QCOMPARE(ui.dialogs(), sendFirst == IDYES
+                               ? QStringList({"Slot Conflict!", "Programs (Upload/Download)"})
+                               : QStringList{"Programs (Upload/Download)"});
+    QCOMPARE(g_slot_station_card_type[1], int(STATION_CARD_UNASSIGNED));
+    QCOMPARE(g_station_port_used[16], 0);
+    QVERIFY(usedTablesFollowTheSlots());
   }
 };
 
