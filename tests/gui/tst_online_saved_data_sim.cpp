@@ -16,6 +16,7 @@
 #include "core/datafile/file_session.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/ports/slot_page.h"
+#include "gui/pages/stations/port_setup_page.h"
 #include "sim/sim_database.h"
 #include "tests/gui/support/page_session_fixture.h"
 
@@ -49,14 +50,14 @@ QByteArray contents(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The database as a data file written now, beside the session's own file.
-QByteArray rewritten(CProgrammingMainDlg& dlg) {
+// The database as a data file written now, with this version text.
+QByteArray rewritten(const QString& version) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("again.qxx"));
   std::lock_guard lock(qx::core::databaseMutex());
   auto session = qx::datafile::currentFileSession();
-  const auto status = qx::datafile::writeDataFile(path.toStdString(), g_database, session,
-                                                  dlg.m_strSoftwareVersion.toStdString());
+  const auto status =
+      qx::datafile::writeDataFile(path.toStdString(), g_database, session, version.toStdString());
   return status.ok() ? contents(path) : QByteArray();
 }
 
@@ -102,20 +103,24 @@ class TestOnlineSavedData : public QObject {
     QCOMPARE(ui.texts(), QStringList{kSendFileNow});
     QCOMPARE(QString::fromStdString(g_status_no_data_file), s.savedFile());
     // What was read is what was saved: written again, the file is the same.
-    QCOMPARE(rewritten(s.dlg()), saved);
+    QCOMPARE(rewritten(s.dlg().m_strSoftwareVersion), saved);
     QCOMPARE(versionLine(s.savedFile()), QByteArray("Version 3.00.00 U"));
   }
 
-  // A card chosen for slot 2 numbers stations 17-32; Receive All, the change not sent or the
-  // system's slots kept when sending, brings back the system's empty slot 2, and those numbers
-  // are free again.
-  void receiveAllFreesTheNumbersOfASlotTheSystemLeftEmpty_data() {
+  // A card chosen for slot 2 numbers stations 17-32. Receive All with the change not sent
+  // brings back the system's empty slot 2, and those numbers are free again; with the change
+  // sent, the system holds the card and its numbers stay taken.
+  void receiveAllLeavesTheUsedNumbersOfTheSlotsReceived_data() {
     QTest::addColumn<int>("sendFirst");
-    QTest::newRow("not sent") << int(IDNO);
-    QTest::newRow("sent") << int(IDYES);
+    QTest::addColumn<int>("card");
+    QTest::addColumn<int>("used17");
+    QTest::newRow("not sent") << int(IDNO) << int(STATION_CARD_UNASSIGNED) << 0;
+    QTest::newRow("sent") << int(IDYES) << int(STATION_CARD_16_DSTU) << 1;
   }
-  void receiveAllFreesTheNumbersOfASlotTheSystemLeftEmpty() {
+  void receiveAllLeavesTheUsedNumbersOfTheSlotsReceived() {
     QFETCH(int, sendFirst);
+    QFETCH(int, card);
+    QFETCH(int, used17);
     PageSessionFixture s;
     QVERIFY(s.goOnline(MODEL_QX2000, factoryData));
     QVERIFY(usedTablesFollowTheSlots());
@@ -125,9 +130,6 @@ class TestOnlineSavedData : public QObject {
     s.pick(IDC_SLOT_STATION_CARD, STATION_CARD_16_DSTU);
     QCOMPARE(s.text(stationFirstId(0)), QString("17"));
     ui.answer(sendFirst);
-    // The system has no card in slot 2: sending asks, and the system's slots are kept.
-    if (sendFirst == IDYES)
-      ui.onDialog([](QDialog& d) { QVERIFY(qx::test::clickControl(&d, IDOK)); });
     ui.onDialog([](QDialog& d) {
       auto* all = findControl<QCheckBox>(&d, kAllPrograms);
       QVERIFY(all != nullptr);
@@ -143,12 +145,29 @@ class TestOnlineSavedData : public QObject {
         },
         qx::test::kTransferBoundMs));
     QCOMPARE(ui.texts(), QStringList{kSendBeforeReceiving});
-    QCOMPARE(ui.dialogs(), sendFirst == IDYES
-                               ? QStringList({"Slot Conflict!", "Programs (Upload/Download)"})
-                               : QStringList{"Programs (Upload/Download)"});
-    QCOMPARE(g_slot_station_card_type[1], int(STATION_CARD_UNASSIGNED));
-    QCOMPARE(g_station_port_used[16], 0);
+    QCOMPARE(ui.dialogs(), QStringList{"Programs (Upload/Download)"});
+    QCOMPARE(g_slot_station_card_type[1], card);
+    QCOMPARE(g_station_port_used[16], used17);
     QVERIFY(usedTablesFollowTheSlots());
+  }
+
+  // The system that holds the database File New gives reports the cards that database
+  // programs: a Send asks no "Slot Conflict!" and goes out.
+  void aSendToTheFactorySystemFindsItsCards() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000, factoryData));
+    QVERIFY(s.show({GROUP_STATIONS, 0, "ExtensionPortSetupPPage"}) != nullptr);
+    s.type(ExtensionPortSetupPPage::IDC_NAME, "Reception");
+    ScriptedUi ui;
+    QVERIFY(s.send());
+    QVERIFY(ui.dialogs().isEmpty());
+    QVERIFY(ui.boxes().isEmpty());
+    const auto frames = s.writeFrames(1801);
+    QCOMPARE(frames.size(), std::size_t{1});
+    QVERIFY(PageSessionFixture::carries(frames[0].items, "Reception"));
+    QCOMPARE(g_slot_reported_card_code[0], int(CARD_16_DSTU));
+    QCOMPARE(g_slot_reported_status[0], int(SLOT_STATUS_INSTALLED));
+    QCOMPARE(g_slot_reported_status[1], int(SLOT_STATUS_NOT_INSTALLED));
   }
 };
 
