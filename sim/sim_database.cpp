@@ -56,11 +56,15 @@ struct Run {
   ProgramSession s;
 };
 
-// The session values a data file of the simulated system carries.
+// The session values a data file of the simulated system carries: those of a program just
+// started, so that its section lines and file properties are the ones the program writes.
 qx::datafile::FileSession fileSession(int model) {
+  const auto fresh = std::make_unique<core::SessionState>();
   qx::datafile::FileSession s;
   s.g_system_model = model;
   s.g_system_model_name = "QX2000";  // line 2 of every data file, whatever the model
+  s.g_program_placeholder_text = fresh->g_program_placeholder_text;
+  s.g_file_properties = fresh->g_file_properties;
   return s;
 }
 

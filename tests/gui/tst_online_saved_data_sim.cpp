@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <mutex>
 
 #include "core/app/change_flags.h"
@@ -15,9 +16,11 @@
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
 #include "gui/framework/ui_seam.h"
+#include "gui/pages/extension/station_number_pages.h"
 #include "gui/pages/ports/slot_page.h"
 #include "gui/pages/stations/port_setup_page.h"
 #include "sim/sim_database.h"
+#include "tests/gui/pages/stations/station_pages_fixture.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
@@ -48,6 +51,18 @@ QByteArray versionLine(const QString& path) {
 QByteArray contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The first line where two data files differ, as "line n: a | b"; empty when they are equal.
+QString firstDifference(const QByteArray& a, const QByteArray& b) {
+  const QList<QByteArray> left = a.split('\n');
+  const QList<QByteArray> right = b.split('\n');
+  for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i) {
+    const QByteArray l = i < left.size() ? left[i].trimmed() : QByteArray("<end>");
+    const QByteArray r = i < right.size() ? right[i].trimmed() : QByteArray("<end>");
+    if (l != r) return QStringLiteral("line %1: %2 | %3").arg(i + 1).arg(l).arg(r);
+  }
+  return {};
 }
 
 // The database as a data file written now, with this version text.
@@ -168,6 +183,47 @@ class TestOnlineSavedData : public QObject {
     QCOMPARE(g_slot_reported_card_code[0], int(CARD_16_DSTU));
     QCOMPARE(g_slot_reported_status[0], int(SLOT_STATUS_INSTALLED));
     QCOMPARE(g_slot_reported_status[1], int(SLOT_STATUS_NOT_INSTALLED));
+  }
+
+  // A name typed for station 3 and sent, on either page that edits names, is in the data file
+  // the simulated system saves, and that file is the program's own offline save of the
+  // session's database.
+  void theSystemsSavedFileHoldsWhatWasSent_data() {
+    QTest::addColumn<bool>("setupPage");
+    QTest::newRow("station Setup") << true;
+    QTest::newRow("Extension Numbering") << false;
+  }
+  void theSystemsSavedFileHoldsWhatWasSent() {
+    QFETCH(bool, setupPage);
+    PageSessionFixture s;
+    {
+      // The program's tables start where the system's do: what no program carries (ports
+      // neither model has) is alike on both sides.
+      std::lock_guard lock(qx::core::databaseMutex());
+      g_database = *qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+    }
+    QVERIFY(s.goOnline(MODEL_QX2000, factoryData));
+    if (setupPage) {
+      QVERIFY(s.show({GROUP_STATIONS, 0, "ExtensionPortSetupPPage"}) != nullptr);
+      qx::test::gotoStation(s, 3);
+      s.type(ExtensionPortSetupPPage::IDC_NAME, "Front Desk");
+    } else {
+      QVERIFY(s.show({GROUP_EXT_NUMBERING, EXT_NUM_STATIONS, "ExtensionPortAssignmentsPPage1"}) !=
+              nullptr);
+      s.type(extStationNameEditId(3), "Front Desk");
+    }
+    QVERIFY(s.send());
+    QCOMPARE(g_station_name[2], std::string("Front Desk"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("system.qxx"));
+    const auto saved =
+        qx::sim::saveDataFile(path.toStdString(), s.simulator()->store(), MODEL_QX2000, REGION_US);
+    QVERIFY2(saved.ok(), saved.message.c_str());
+    const auto held = qx::sim::loadDataFile(path.toStdString(), REGION_US);
+    QVERIFY(held.status.ok());
+    QCOMPARE(held.db->g_station_name[2], std::string("Front Desk"));
+    QCOMPARE(firstDifference(contents(path), rewritten(QStringLiteral("FILE"))), QString());
   }
 };
 
