@@ -87,6 +87,7 @@ class Simulator final : private Line {
   void takeInput(const std::uint8_t* data, std::size_t length);
   void deliverInput();
   int lineBaud() const;
+  int pacingBaud() const;  // 0: no pacing
   void dropLine();
   void closeLine();
   void publish();
