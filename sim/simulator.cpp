@@ -148,8 +148,13 @@ bool Simulator::send(Step step, std::uint8_t kind, Bytes bytes, bool isFrame, Si
   return true;
 }
 
+int Simulator::pacingBaud() const {
+  if (m_config.pacingBaud > 0) return m_config.pacingBaud;
+  return m_config.paceAtLineRate ? m_system->consoleBaud() : 0;
+}
+
 void Simulator::takeInput(const std::uint8_t* data, std::size_t length) {
-  const SimDuration byteTime = byteTimeAt(m_config.pacingBaud);
+  const SimDuration byteTime = byteTimeAt(pacingBaud());
   if (byteTime.count() == 0) {
     processInput(data, length);
     return;
@@ -197,7 +202,7 @@ void Simulator::processInput(const std::uint8_t* data, std::size_t length) {
 
 void Simulator::flushOutput() {
   const SimTime current = now();
-  const SimDuration byteTime = byteTimeAt(m_config.pacingBaud);
+  const SimDuration byteTime = byteTimeAt(pacingBaud());
   while (!m_out.empty() && !m_dropped) {
     Pending& front = m_out.front();
     if (front.notBefore > current) return;
@@ -228,7 +233,7 @@ SimDuration Simulator::pollTimeout() const {
   if (!m_in.empty()) wait = std::min(wait, m_in.front().at - current);
   if (!m_out.empty()) {
     SimTime due = m_out.front().notBefore;
-    if (m_config.pacingBaud > 0) due = std::max(due, m_paceNext) + byteTimeAt(m_config.pacingBaud);
+    if (const int baud = pacingBaud(); baud > 0) due = std::max(due, m_paceNext) + byteTimeAt(baud);
     wait = std::min(wait, due - current);
   }
   return std::max(wait, SimDuration{});

@@ -13,7 +13,8 @@
 //
 // The system runs its console (ESC and the "\r\n>" prompt, "baud d", the optional "Boot"
 // banner, "inform", "baud"), the logon with levels and refusals, reads answered from the
-// store, writes stored into it, the utility frames, the PC card (program 9906 and its save,
+// store, writes stored into it (a station's or trunk's name into both programs that carry it,
+// stored_records.h), the utility frames, the PC card (program 9906 and its save,
 // load and reformat), the end of session, and optionally a Hayes modem in front. Without a
 // modem it answers only while the PC's line speed (the slave's termios) equals its console
 // rate. A whole-program read (index FF FF) of a program written per index answers the stored
@@ -86,6 +87,7 @@ class Simulator final : private Line {
   void takeInput(const std::uint8_t* data, std::size_t length);
   void deliverInput();
   int lineBaud() const;
+  int pacingBaud() const;  // 0: no pacing
   void dropLine();
   void closeLine();
   void publish();

@@ -151,9 +151,12 @@ core::Status writeDataFile(const std::filesystem::path& name, core::SystemDataba
   if (versionText == "FILE") {
     written.g_file_version_text = "Version 3.00.00";
   } else {
-    // The connected system's version text less its first two characters.
+    // The connected system's version text from its first digit on: the readers take a file by
+    // the digit after "Version ", and the system's text starts with a blank (QX2000), a blank
+    // and a letter, or the digit itself.
+    const std::size_t digit = versionText.find_first_of("0123456789");
     written.g_file_version_text =
-        "Version " + std::string(versionText.size() > 2 ? versionText.substr(2) : "");
+        "Version " + std::string(digit == std::string_view::npos ? "" : versionText.substr(digit));
   }
   std::string out;
   out.reserve(2u << 20);
