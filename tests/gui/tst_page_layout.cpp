@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -50,6 +51,7 @@ using namespace qx::gui;
 using qx::test::clickControl;
 using qx::test::layoutFaults;
 using qx::test::MainDialogFixture;
+using qx::test::pageLookFaults;
 using qx::test::ScriptedUi;
 using qx::test::settleLayouts;
 using qx::test::titleFault;
@@ -125,6 +127,18 @@ QStringList mainDialogFaults(CProgrammingMainDlg& dlg, const QString& owner) {
   faults << workAreaFaults(dlg, owner);
   if (QString f = titleFault(&dlg, owner); !f.isEmpty()) faults << f;
   return faults;
+}
+
+// With QX_PAGE_PICTURES naming a folder, every page walked is saved there as a picture of the
+// window, for a person to look at.
+void savePicture(CProgrammingMainDlg& dlg, const QString& owner) {
+  const QString folder = qEnvironmentVariable("QX_PAGE_PICTURES");
+  if (folder.isEmpty()) return;
+  static int n = 0;
+  QString name = QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char(' ') + owner;
+  name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+  dlg.grab().save(
+      QStringLiteral("%1/%2-%3.png").arg(folder).arg(++n, 3, 10, QLatin1Char('0')).arg(name));
 }
 
 // Every fault on a line of its own (a failure message of its own would be cut short).
@@ -246,6 +260,8 @@ class TestPageLayout : public QObject {
           const QString owner =
               classOf(ws, sheet->GetPage(i)) + QLatin1String(" (") + where + QLatin1Char(')');
           faults << mainDialogFaults(dlg, owner);
+          faults << pageLookFaults(sheet->GetPage(i)->window(), owner);
+          savePicture(dlg, owner);
           ++pagesSeen;
         }
       }
