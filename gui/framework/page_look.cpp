@@ -3,10 +3,12 @@
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVariant>
 #include <algorithm>
 
@@ -112,20 +114,63 @@ void fitPageLayout(QWidget* window) {
 
 void labelField(QLabel* label, QWidget* field) { label->setBuddy(field); }
 
+namespace {
+
+class ShownLabelName : public QObject {
+ public:
+  ShownLabelName(QWidget* field, QLabel* label) : QObject(label), m_field(field), m_label(label) {
+    label->installEventFilter(this);
+    if (!label->isHidden()) name();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == m_label && event->type() == QEvent::ShowToParent) name();
+    return false;
+  }
+
+ private:
+  void name() {
+    if (m_field != nullptr) m_field->setAccessibleName(m_label->text());
+  }
+
+  QPointer<QWidget> m_field;
+  QLabel* m_label;
+};
+
+}  // namespace
+
+void nameByShownLabel(QWidget* field, std::initializer_list<QLabel*> labels) {
+  field->setAccessibleName(labels.size() > 0 ? (*labels.begin())->text() : QString());
+  for (QLabel* label : labels) new ShownLabelName(field, label);
+}
+
+void nameByCaption(QWidget* field, QLineEdit* caption, const QString& fallback) {
+  const auto name = [field, fallback](const QString& text) {
+    field->setAccessibleName(text.trimmed().isEmpty() ? fallback : text.trimmed());
+  };
+  name(caption->text());
+  QObject::connect(caption, &QLineEdit::textChanged, field, name);
+}
+
 void nameGridCell(QWidget* field, const QString& name, QLabel* rowLabel) {
   field->setAccessibleName(name);
-  if (rowLabel != nullptr && rowLabel->buddy() == nullptr) {
-    rowLabel->setBuddy(field);
-    if (qobject_cast<QComboBox*>(field) != nullptr) rowLabel->setAccessibleName(name);
-    return;
+  QLabel* label = labelOf(field);
+  if (label == nullptr && rowLabel != nullptr && rowLabel->buddy() == nullptr) {
+    label = rowLabel;
+    label->setBuddy(field);
   }
+  if (qobject_cast<QComboBox*>(field) == nullptr) return;
   // A list without a label of its own is labelled by one that is never shown.
-  if (qobject_cast<QComboBox*>(field) != nullptr && labelOf(field) == nullptr) {
-    auto* label = new QLabel(name, field->parentWidget());
-    label->setObjectName(QStringLiteral("name of %1").arg(field->objectName()));
+  const QString carrier = QStringLiteral("name of %1").arg(field->objectName());
+  if (label == nullptr) {
+    label = new QLabel(field->parentWidget());
+    label->setObjectName(carrier);
     label->setBuddy(field);
     label->hide();
   }
+  if (label->objectName() == carrier) label->setText(name);
+  label->setAccessibleName(name);
 }
 
 QString gridCellName(const QString& row, const QString& column) {

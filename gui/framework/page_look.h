@@ -10,8 +10,10 @@
 // its name; a screen reader names the list by the label that labels it, so a list in a grid
 // takes its name through its row's label, or through a label that is never shown.
 #include <QString>
+#include <initializer_list>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace qx::gui {
@@ -21,6 +23,14 @@ void fitPageLayout(QWidget* window);
 
 // `label` names `field` (it becomes the label's buddy).
 void labelField(QLabel* label, QWidget* field);
+
+// A field with several labels in one place, of which one is shown at a time, is named by the
+// one shown.
+void nameByShownLabel(QWidget* field, std::initializer_list<QLabel*> labels);
+
+// A field whose caption is a read-only edit that changes with what it asks for is named by the
+// caption (by `fallback` while the caption is empty).
+void nameByCaption(QWidget* field, QLineEdit* caption, const QString& fallback);
 
 // The field's name in a grid, "row, column". `rowLabel`, when it labels nothing yet, labels the
 // field; a list takes the name through it.

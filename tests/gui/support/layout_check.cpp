@@ -140,9 +140,9 @@ QStringList comboItemFaults(const QComboBox* combo, const QString& owner) {
   return faults;
 }
 
-// No text a page holds needs more than this; a field wider than it is stretched, whatever its
-// longest text.
-constexpr int kWidestField = 420;
+// No text a page holds needs more than about 420 px at a desktop's usual font (30 lines of
+// 14 px): a field wider than that at its font is stretched, whatever its longest text.
+constexpr int kWidestFieldLines = 30;
 
 // The width a field needs for the longest text it may hold (and for the text it holds now), or
 // -1 for a control that is no field.
@@ -175,7 +175,8 @@ int fieldNeed(const QWidget* w) {
 QString fieldWidthFault(const QWidget* w, const QString& owner) {
   const int need = fieldNeed(w);
   if (need < 0) return {};
-  const int allowed = std::min(need + std::max(16, need / 5), kWidestField);
+  const int widest = kWidestFieldLines * w->fontMetrics().height();
+  const int allowed = std::min(need + std::max(16, need / 5), widest);
   if (w->width() <= allowed) return {};
   return QStringLiteral("%1: %2 is %3 px wide, its longest text needs %4")
       .arg(owner, describe(w))
