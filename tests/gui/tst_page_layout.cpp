@@ -1,8 +1,11 @@
 // Every page and dialog as a user sees it on a 1280x1024 desktop: nothing squeezed below its
 // minimum size, no text cut, the window grown to the page it shows, whole titles. The walk
 // covers whatever pages are registered, through every group, sub-group and sheet of the table.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -48,6 +51,7 @@
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::test::accessibleName;
 using qx::test::clickControl;
 using qx::test::layoutFaults;
 using qx::test::MainDialogFixture;
@@ -130,15 +134,29 @@ QStringList mainDialogFaults(CProgrammingMainDlg& dlg, const QString& owner) {
 }
 
 // With QX_PAGE_PICTURES naming a folder, every page walked is saved there as a picture of the
-// window, for a person to look at.
-void savePicture(CProgrammingMainDlg& dlg, const QString& owner) {
+// window, with the names a screen reader gives its fields beside it, for a person to look at.
+void savePicture(CProgrammingMainDlg& dlg, const QWidget* page, const QString& owner) {
   const QString folder = qEnvironmentVariable("QX_PAGE_PICTURES");
   if (folder.isEmpty()) return;
   static int n = 0;
   QString name = QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char(' ') + owner;
   name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-  dlg.grab().save(
-      QStringLiteral("%1/%2-%3.png").arg(folder).arg(++n, 3, 10, QLatin1Char('0')).arg(name));
+  const QString base =
+      QStringLiteral("%1/%2-%3").arg(folder).arg(++n, 3, 10, QLatin1Char('0')).arg(name);
+  dlg.grab().save(base + QStringLiteral(".png"));
+  QFile names(base + QStringLiteral(".txt"));
+  if (!names.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+  for (const QWidget* w : page->findChildren<QWidget*>()) {
+    if (!w->isVisible() || qobject_cast<const QLabel*>(w) != nullptr) continue;
+    if (qobject_cast<const QLineEdit*>(w) == nullptr &&
+        qobject_cast<const QComboBox*>(w) == nullptr &&
+        qobject_cast<const QAbstractButton*>(w) == nullptr)
+      continue;
+    names.write(QStringLiteral("%1 %2: %3\n")
+                    .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()),
+                         accessibleName(w))
+                    .toUtf8());
+  }
 }
 
 // Every fault on a line of its own (a failure message of its own would be cut short).
@@ -261,7 +279,7 @@ class TestPageLayout : public QObject {
               classOf(ws, sheet->GetPage(i)) + QLatin1String(" (") + where + QLatin1Char(')');
           faults << mainDialogFaults(dlg, owner);
           faults << pageLookFaults(sheet->GetPage(i)->window(), owner);
-          savePicture(dlg, owner);
+          savePicture(dlg, sheet->GetPage(i)->window(), owner);
           ++pagesSeen;
         }
       }

@@ -263,9 +263,9 @@ QString accessibleName(const QWidget* control) {
   QAccessibleInterface* iface =
       QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control));
   if (iface == nullptr) return {};
-  // A drop-down list gives its current item as its name; it is announced by its label.
-  const auto* combo = qobject_cast<const QComboBox*>(control);
-  if (combo == nullptr || combo->isEditable()) return iface->text(QAccessible::Name);
+  // A drop-down list gives its current item (or its edit's text) as its name; it is announced
+  // by its label.
+  if (qobject_cast<const QComboBox*>(control) == nullptr) return iface->text(QAccessible::Name);
   const auto labels = iface->relations(QAccessible::Label);
   return labels.isEmpty() || labels.first().first == nullptr
              ? QString()
