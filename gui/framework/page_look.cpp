@@ -103,7 +103,7 @@ void fitPageLayout(QWidget* window) {
       fitEditToText(edit, letterSample(edit->maxLength()));
     } else if (edit->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding) {
       // Its longest text is not known: it keeps its natural width rather than taking the room.
-      edit->setSizePolicy(QSizePolicy::Preferred, edit->sizePolicy().verticalPolicy());
+      keepNaturalWidth(edit);
     }
   }
   QList<QWidget*> holders = window->findChildren<QWidget*>();

@@ -53,7 +53,38 @@ class TextWidthKeeper : public QObject {
   bool m_fitted;
 };
 
+class NaturalWidthKeeper : public QObject {
+ public:
+  explicit NaturalWidthKeeper(QLineEdit* edit) : QObject(edit), m_edit(edit) {
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this, &NaturalWidthKeeper::apply);
+    apply();
+  }
+
+  void apply() {
+    const int width = std::max({m_edit->sizeHint().width(), m_edit->minimumWidth(),
+                                lineEditWidthFor(*m_edit, m_edit->text())});
+    if (m_edit->maximumWidth() != width) m_edit->setMaximumWidth(width);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == m_edit &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+      apply();
+    return false;
+  }
+
+ private:
+  QLineEdit* m_edit;
+};
+
 }  // namespace
+
+void keepNaturalWidth(QLineEdit* edit) {
+  edit->setSizePolicy(QSizePolicy::Preferred, edit->sizePolicy().verticalPolicy());
+  new NaturalWidthKeeper(edit);
+}
 
 int lineEditWidthFor(const QLineEdit& edit, const QString& text) {
   const QFontMetrics metrics(edit.font());

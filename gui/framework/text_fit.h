@@ -20,6 +20,9 @@ void keepTextWhole(QLineEdit* edit);
 // The edit is as wide as `longest` needs at its font, following font changes; a longer text it
 // is given widens it as far as that text needs.
 void fitEditToText(QLineEdit* edit, const QString& longest);
+// An edit whose longest text is not known: never wider than its natural width (or the text it
+// holds), and shrinking to its minimum only where room is short.
+void keepNaturalWidth(QLineEdit* edit);
 // A sample of the longest text of `chars` letters, and of `digits` digits.
 QString letterSample(int chars);
 QString digitSample(int digits);
