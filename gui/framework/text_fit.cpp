@@ -55,15 +55,17 @@ class TextWidthKeeper : public QObject {
 
 class NaturalWidthKeeper : public QObject {
  public:
-  explicit NaturalWidthKeeper(QLineEdit* edit) : QObject(edit), m_edit(edit) {
+  explicit NaturalWidthKeeper(QLineEdit* edit)
+      : QObject(edit), m_edit(edit), m_cap(edit->maximumWidth()) {
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this, &NaturalWidthKeeper::apply);
     apply();
   }
 
   void apply() {
-    const int width = std::max({m_edit->sizeHint().width(), m_edit->minimumWidth(),
-                                lineEditWidthFor(*m_edit, m_edit->text())});
+    // Never wider than the page made it either.
+    const int width = std::min(m_cap, std::max({m_edit->sizeHint().width(), m_edit->minimumWidth(),
+                                                lineEditWidthFor(*m_edit, m_edit->text())}));
     if (m_edit->maximumWidth() != width) m_edit->setMaximumWidth(width);
   }
 
@@ -77,6 +79,7 @@ class NaturalWidthKeeper : public QObject {
 
  private:
   QLineEdit* m_edit;
+  int m_cap;
 };
 
 }  // namespace
