@@ -141,7 +141,9 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
 
   auto [setup, s] = box(window, "Station Setup (1801)");
   outer->addWidget(setup);
+  // Each label beside its field, each pair apart from the next.
   auto* top = new QHBoxLayout;
+  top->setSpacing(4);
   auto* name = makeControl<QLineEdit>(setup, IDC_NAME);
   name->setMaxLength(15);
   for (auto [text, w] :
@@ -153,7 +155,7 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
                   static_cast<QWidget*>(makeControl<QComboBox>(setup, IDC_ACCESS_LEVEL))}}) {
     top->addWidget(label(setup, text));
     top->addWidget(w);
-    top->addSpacing(8);
+    top->addSpacing(16);
   }
   top->addStretch();
   s->addLayout(top, 0, 0, 1, 2);

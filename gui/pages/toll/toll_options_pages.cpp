@@ -127,6 +127,8 @@ void TollRestrictLASCOptions::CreateControls(QWidget* window) {
     const int column = 3 * (digit / 2);
     auto* label = new QLabel(QString::number(digit), table);
     grid->addWidget(label, row, column, Qt::AlignRight);
+    // Each digit's pair of lists apart from the pair before it.
+    if (column > 0) grid->setColumnMinimumWidth(column, label->sizeHint().width() + 12);
     const QString name = QStringLiteral("Digit %1").arg(digit);
     auto* dialing = makeControl<QComboBox>(table, dialingListId(digit));
     nameGridCell(dialing, gridCellName(name, QStringLiteral("Dialing")), label);
