@@ -37,9 +37,10 @@ bool isPartOfField(const QWidget* w, const QWidget* window) {
 QLabel* labelOf(const QWidget* field) {
   const QWidget* parent = field->parentWidget();
   if (parent == nullptr) return nullptr;
-  for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-    if (label->buddy() == field) return label;
-  return nullptr;
+  const QList<QLabel*> labels = parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  const auto it = std::find_if(labels.begin(), labels.end(),
+                               [field](const QLabel* label) { return label->buddy() == field; });
+  return it != labels.end() ? *it : nullptr;
 }
 
 // A ":" between an hour and its minutes names nothing.
