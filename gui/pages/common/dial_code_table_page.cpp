@@ -14,6 +14,7 @@
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 
@@ -186,6 +187,7 @@ void DialCodeTablePage::CreateControls(QWidget* window) {
     grid->addWidget(label, row, 2 * column);
     auto* edit = makeControl<QLineEdit>(box, entryId(entry));
     edit->setFixedWidth(std::max(codeWidth, edit->minimumSizeHint().width()));
+    nameGridCell(edit, QStringLiteral("Code %1").arg(entry), label);
     grid->addWidget(edit, row, 2 * column + 1);
     installFocusCheck(edit, [this, entry] { return checkEntry(entry); });
   }

@@ -18,6 +18,8 @@
 
 #include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "gui/framework/page_look.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 
@@ -277,6 +279,10 @@ void FieldPage::bindControls() {
       case FieldKind::Edit:
       case FieldKind::Number:
         if (auto* edit = control<QLineEdit>(s.id)) {
+          // A number as wide as the widest its range allows (an edit's limit sizes a text).
+          if (f.kind == FieldKind::Number && f.ranged &&
+              !edit->property(kLongestTextProperty).isValid())
+            fitEditToText(edit, numberSample(f.minValue, f.maxValue));
           if (f.displayOnly)
             edit->setReadOnly(true);
           else
@@ -334,13 +340,16 @@ void FieldPage::CreateControls(QWidget* window) {
     switch (f.kind) {
       case FieldKind::Edit:
       case FieldKind::Number:
-        grid->addWidget(new QLabel(text, window), row, 0);
-        grid->addWidget(makeControl<QLineEdit>(window, s.id), row, 1);
+      case FieldKind::Combo: {
+        auto* label = new QLabel(text, window);
+        QWidget* control = f.kind == FieldKind::Combo
+                               ? static_cast<QWidget*>(makeControl<QComboBox>(window, s.id))
+                               : makeControl<QLineEdit>(window, s.id);
+        labelField(label, control);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row, 1);
         break;
-      case FieldKind::Combo:
-        grid->addWidget(new QLabel(text, window), row, 0);
-        grid->addWidget(makeControl<QComboBox>(window, s.id), row, 1);
-        break;
+      }
       case FieldKind::Check:
         grid->addWidget(makeControl<QCheckBox>(window, s.id, text), row, 0, 1, 2);
         break;

@@ -4,6 +4,7 @@
 // between the columns and a line under the last row. The console's areas keep their places in
 // the page's template (dialog units); each is drawn by fractions of its own width and height,
 // truncated toward zero, and the column lines are drawn last, across the strips.
+#include <QFont>
 #include <QLine>
 #include <QPoint>
 #include <QPushButton>
@@ -21,6 +22,14 @@ struct DssStripGeometry {
   QRect rect;                        // left, top, right and bottom as drawn
   std::array<QPoint, 10> labels{};   // top-left of each label
   std::array<QPoint, 10> numbers{};  // top-left of each key number
+};
+
+// A key's label or number as drawn: its text, the font and the rectangle it takes, in the
+// picture's pixels.
+struct DssKeyText {
+  QString text;
+  QFont font;
+  QRect rect;
 };
 
 // A console key's button: no text, as small as a key of the drawn console.
@@ -61,12 +70,18 @@ class DssConsolePicture : public QWidget {
   QRect stripRect(int row) const;
   QRect bottomRect() const;
   QRect columnRect(int column) const;
+  // Where column line 1..11 is drawn, in the picture's pixels.
+  int columnLineX(int column) const;
+  // Page key 1..60's label and number as drawn (empty for a key beyond the rows).
+  DssKeyText labelText(int key) const;
+  DssKeyText numberText(int key) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

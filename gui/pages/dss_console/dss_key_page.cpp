@@ -17,7 +17,9 @@
 #include "core/app/extension_numbers.h"
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/dss_console/dss_console_picture.h"
@@ -114,13 +116,12 @@ void DssKeyPage::CreateControls(QWidget* window) {
   caption->setReadOnly(true);
   caption->setFrame(false);
   caption->setFocusPolicy(Qt::NoFocus);
-  caption->setMinimumWidth(
-      caption->fontMetrics().horizontalAdvance(QStringLiteral("Speed Dial (2000-2999)")) + 12);
+  fitEditToText(caption, QStringLiteral("Speed Dial (2000-2999)"));
   entry->addWidget(caption);
   auto* value = makeControl<QLineEdit>(box, IDC_VALUE);
   value->setAlignment(Qt::AlignHCenter);
-  value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
-  value->setMaximumWidth(value->minimumWidth() + 16);
+  fitEditToText(value, digitSample(6));
+  nameByCaption(value, caption, QStringLiteral("Value"));
   entry->addWidget(value);
   entry->addStretch();
 

@@ -15,7 +15,9 @@
 #include "core/app/function_keys.h"
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/stations/key_field_picture.h"
@@ -89,10 +91,11 @@ void ExtensionFunctionKeyMappingPPage::CreateControls(QWidget* window) {
   prompt->setFrame(false);
   prompt->setFocusPolicy(Qt::NoFocus);
   prompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  prompt->setMinimumWidth(
-      prompt->fontMetrics().horizontalAdvance(QStringLiteral("Speed Dial (2000-2999)")) + 12);
+  fitEditToText(prompt, QStringLiteral("Speed Dial (2000-2999)"));
   entry->addWidget(prompt);
-  entry->addWidget(makeEntryNumberEdit(box, IDC_DATA, 5));
+  auto* data = makeEntryNumberEdit(box, IDC_DATA, 5);
+  nameByCaption(data, prompt, QStringLiteral("Data"));
+  entry->addWidget(data);
   entry->addStretch();
 
   m_picture = new KeyFieldPicture(box);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "gui/framework/control_id.h"
+#include "gui/framework/text_fit.h"
 
 namespace qx::gui {
 namespace {
@@ -75,9 +76,7 @@ KeyPageFrame makeKeyPageFrame(QWidget* window, const QString& title) {
 QLineEdit* makeEntryNumberEdit(QWidget* parent, int id, int digits) {
   auto* edit = makeControl<QLineEdit>(parent, id);
   edit->setAlignment(Qt::AlignHCenter);
-  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) +
-                        12);
-  edit->setMaximumWidth(edit->minimumWidth() + 16);
+  fitEditToText(edit, digitSample(digits));
   return edit;
 }
 

@@ -13,7 +13,9 @@
 #include "core/app/enums.h"
 #include "core/app/mailbox_options.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/stations/station_lists.h"
@@ -79,14 +81,16 @@ void ExtensionMailboxOptionsPPage::CreateControls(QWidget* window) {
   outer->addStretch();
   auto* grid = new QGridLayout(box);
   const auto row = [&](int r, int column, const char* label, QWidget* control) {
-    grid->addWidget(new QLabel(QString::fromLatin1(label), box), r, column);
+    auto* text = new QLabel(QString::fromLatin1(label), box);
+    labelField(text, control);
+    grid->addWidget(text, r, column);
     grid->addWidget(control, r, column + 1);
   };
   const auto edit = [&](int id) {
     auto* e = makeControl<QLineEdit>(box, id);
     e->setAlignment(Qt::AlignHCenter);
     e->setMaxLength(id == IDC_NEXT_CALL_MAILBOX ? 3 : 32767);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    fitEditToText(e, digitSample(id == IDC_NEXT_CALL_MAILBOX ? 3 : 5));
     return e;
   };
   auto* type = makeControl<QComboBox>(box, IDC_MAILBOX_TYPE);

@@ -17,7 +17,9 @@
 #include "core/app/session_state.h"
 #include "core/app/station_options.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/stations/station_lists.h"
@@ -151,11 +153,13 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
     auto* e = makeControl<QLineEdit>(parent, id);
     e->setAlignment(Qt::AlignHCenter);
     if (maxChars > 0) e->setMaxLength(maxChars);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    fitEditToText(e, digitSample(maxChars > 0 ? maxChars : 5));
     return e;
   };
   const auto row = [](QGridLayout* grid, int r, int column, const char* label, QWidget* control) {
-    grid->addWidget(new QLabel(QString::fromLatin1(label), control->parentWidget()), r, column);
+    auto* text = new QLabel(QString::fromLatin1(label), control->parentWidget());
+    labelField(text, control);
+    grid->addWidget(text, r, column);
     grid->addWidget(control, r, column + 1);
   };
   const auto box = [](QWidget* parent, const char* title) {
@@ -223,7 +227,9 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
   labels->addWidget(records);
   labels->addWidget(group);
   cidGrid->addLayout(labels, 1, 0);
-  cidGrid->addWidget(edit(cid, IDC_CID_RECORDS), 1, 1);
+  auto* recordsEdit = edit(cid, IDC_CID_RECORDS);
+  nameByShownLabel(recordsEdit, {records, group});
+  cidGrid->addWidget(recordsEdit, 1, 1);
   p2->addWidget(cid, 0, 1);
   auto [hunting, huntGrid] = box(part2, "Hunting");
   row(huntGrid, 0, 0, "Type", makeControl<QComboBox>(hunting, IDC_HUNT_TYPE));
@@ -233,7 +239,9 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
   row(displayGrid, 0, 0, "Language", makeControl<QComboBox>(display, 1104));
   p2->addWidget(display, 1, 1);
   auto [pin, pinGrid] = box(part2, "PIN Code");
-  pinGrid->addWidget(edit(pin, IDC_PIN_CODE, 4), 0, 0);
+  auto* pinEdit = edit(pin, IDC_PIN_CODE, 4);
+  pinEdit->setAccessibleName(QStringLiteral("PIN"));
+  pinGrid->addWidget(pinEdit, 0, 0);
   p2->addWidget(pin, 1, 2);
   p2->addLayout(checks(part2, {{5428, "Ringing Line Preference"},
                                {5427, "Page via Speaker"},

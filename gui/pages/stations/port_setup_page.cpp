@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <mutex>
 
 #include "core/app/database.h"
@@ -17,7 +18,9 @@
 #include "core/app/station_setup.h"
 #include "core/datafile/file_session.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/stations/extension_sorting_dialog.h"
@@ -132,17 +135,17 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
     auto* e = makeControl<QLineEdit>(parent, id);
     e->setAlignment(Qt::AlignHCenter);
     if (maxChars > 0) e->setMaxLength(maxChars);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-    e->setMaximumWidth(e->minimumWidth() + 16);
+    fitEditToText(e, digitSample(std::max(maxChars, 4)));
     return e;
   };
 
   auto [setup, s] = box(window, "Station Setup (1801)");
   outer->addWidget(setup);
+  // Each label beside its field, each pair apart from the next.
   auto* top = new QHBoxLayout;
+  top->setSpacing(4);
   auto* name = makeControl<QLineEdit>(setup, IDC_NAME);
   name->setMaxLength(15);
-  name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 12);
   for (auto [text, w] :
        {std::pair{"Name", static_cast<QWidget*>(name)},
         std::pair{"Type", static_cast<QWidget*>(makeControl<QComboBox>(setup, IDC_TYPE))},
@@ -152,7 +155,7 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
                   static_cast<QWidget*>(makeControl<QComboBox>(setup, IDC_ACCESS_LEVEL))}}) {
     top->addWidget(label(setup, text));
     top->addWidget(w);
-    top->addSpacing(8);
+    top->addSpacing(16);
   }
   top->addStretch();
   s->addLayout(top, 0, 0, 1, 2);
@@ -183,8 +186,11 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
   // The two relay owner lists lie at one place; the model decides which is shown.
   pair("Door Box", 2, 1, "Chime", combo(IDC_CHIME), "Relay Owner",
        [](QWidget* parent, QGridLayout* g) {
-         g->addWidget(makeControl<QComboBox>(parent, IDC_RELAY_OWNER_DOOR), 0, 3);
-         g->addWidget(makeControl<QComboBox>(parent, IDC_RELAY_OWNER_CPRU), 0, 3);
+         for (int id : {IDC_RELAY_OWNER_DOOR, IDC_RELAY_OWNER_CPRU}) {
+           auto* owner = makeControl<QComboBox>(parent, id);
+           nameGridCell(owner, QStringLiteral("Relay Owner"));
+           g->addWidget(owner, 0, 3);
+         }
        });
 
   auto [access, a] = box(window, "Trunk Group Access (1804)");
@@ -204,9 +210,14 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
     r->addWidget(label(rings, "Cadence"), 0, column + 2);
     for (int row = 0; row < 3; ++row) {
       const int call = half * 3 + row;
-      r->addWidget(label(rings, kCallTypes[call]), row + 1, column);
-      r->addWidget(makeControl<QComboBox>(rings, IDC_TONE_FIRST + call), row + 1, column + 1);
-      r->addWidget(makeControl<QComboBox>(rings, IDC_CADENCE_FIRST + call), row + 1, column + 2);
+      auto* callLabel = label(rings, kCallTypes[call]);
+      r->addWidget(callLabel, row + 1, column);
+      auto* tone = makeControl<QComboBox>(rings, IDC_TONE_FIRST + call);
+      nameGridCell(tone, gridCellName(callLabel->text(), QStringLiteral("Tone")), callLabel);
+      r->addWidget(tone, row + 1, column + 1);
+      auto* cadence = makeControl<QComboBox>(rings, IDC_CADENCE_FIRST + call);
+      nameGridCell(cadence, gridCellName(callLabel->text(), QStringLiteral("Cadence")));
+      r->addWidget(cadence, row + 1, column + 2);
     }
   }
   r->addWidget(label(rings, "Ring Type"), 0, 7);

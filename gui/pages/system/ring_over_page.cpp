@@ -11,6 +11,7 @@
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/system/option_parts.h"
@@ -93,7 +94,9 @@ void SystemPagingOptions::CreateControls(QWidget* window) {
                                     : new QLabel(number, box);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     trunks->addWidget(label, row, column);
-    trunks->addWidget(makeControl<QComboBox>(box, unaListId(t)), row, column + 1);
+    auto* list = makeControl<QComboBox>(box, unaListId(t));
+    nameGridCell(list, QStringLiteral("Trunk ") + number, label);
+    trunks->addWidget(list, row, column + 1);
   }
   // Below the last trunk the model shows (afterLoad); the lists keep their width.
   makeControl<QPushButton>(box, IDC_DISABLE_ALL, QStringLiteral("&Disable All"));

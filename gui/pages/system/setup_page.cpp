@@ -123,10 +123,13 @@ void SystemOptionsPPage::CreateControls(QWidget* window) {
   QGroupBox* part2 = nullptr;
   auto* part2Grid = boxGrid(window, "System Identification (0302)", &part2);
   outer->addWidget(part2);
-  labelled(part2Grid, 0, 0, "Name", makeControl<QLineEdit>(part2, IDC_NAME));
-  labelled(part2Grid, 1, 0, "Phone", makeControl<QLineEdit>(part2, IDC_PHONE));
+  // Name and Phone in a grid of their own, their rows together beside the Time/Date box.
+  auto* identity = new QGridLayout;
+  part2Grid->addLayout(identity, 0, 0);
+  labelled(identity, 0, 0, "Name", makeControl<QLineEdit>(part2, IDC_NAME));
+  labelled(identity, 1, 0, "Phone", makeControl<QLineEdit>(part2, IDC_PHONE));
   auto* timeDate = boxGrid(part2, "Time/Date", &box);
-  part2Grid->addWidget(box, 0, 2, 2, 1);
+  part2Grid->addWidget(box, 0, 2);
   labelled(timeDate, 0, 0, "Display", makeControl<QComboBox>(box, 1223));
   timeDate->addWidget(
       makeControl<QCheckBox>(box, 1035, QStringLiteral("Auto Daylight Savings Time")), 1, 1);

@@ -95,8 +95,8 @@ void TimerPage::CreateControls(QWidget* window) {
       grid->addWidget(new QLabel(latin1(f.unit), group), row, column + 2);
       installFocusCheck(edit, [this, &f] { return checkField(f); });
     }
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(6, 1);
+    // The spare room beyond the second column, not between a field and its unit.
+    grid->setColumnStretch(7, 1);
     outer->addWidget(group);
   }
   // The template's hidden controls: never shown, so the user never reaches them.

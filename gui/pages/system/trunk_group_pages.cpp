@@ -16,6 +16,7 @@
 #include "core/app/enums.h"
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
@@ -143,6 +144,8 @@ void TrunkGroupOrderPage::CreateControls(QWidget* window) {
     auto* edit = makeControl<QLineEdit>(box, orderEditId(p));
     edit->setAlignment(Qt::AlignCenter);
     edit->setFixedWidth(std::max(editWidth, edit->minimumSizeHint().width()));
+    nameGridCell(edit, gridCellName(QStringLiteral("Order ") + number, QStringLiteral("Trunk")),
+                 label);
     if (p > kQx1000OrderPositions) {
       label->setProperty(kLargeModelOnly, true);
       edit->setProperty(kLargeModelOnly, true);

@@ -15,6 +15,7 @@
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
 #include "core/app/trunk_options.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/page_boxes.h"
@@ -117,21 +118,27 @@ void TrunkAdditionalOptionsPPage::CreateControls(QWidget* window) {
 
   auto [options, o] = box(window, "Trunk Options (1003)");
   outer->addWidget(options);
-  o->addWidget(makeControl<QCheckBox>(options, 5425, QStringLiteral("Tandem Trunk")), 0, 0, 1, 2);
-  row(o, 1, 0, "Operator", edit(options, IDC_OPERATOR, 3));
-  row(o, 2, 0, "Dial 9 Group", makeControl<QComboBox>(options, 5596));
-  row(o, 3, 0, "Pickup Group", makeControl<QComboBox>(options, 5415));
-  row(o, 4, 0, "Voice Mail Answering Table", makeControl<QComboBox>(options, 5598));
+  // The options in a grid of their own beside the two boxes, so that their rows stay together.
+  auto* left = new QGridLayout;
+  o->addLayout(left, 0, 0);
+  left->addWidget(makeControl<QCheckBox>(options, 5425, QStringLiteral("Tandem Trunk")), 0, 0, 1,
+                  2);
+  row(left, 1, 0, "Operator", edit(options, IDC_OPERATOR, 3));
+  row(left, 2, 0, "Dial 9 Group", makeControl<QComboBox>(options, 5596));
+  row(left, 3, 0, "Pickup Group", makeControl<QComboBox>(options, 5415));
+  row(left, 4, 0, "Voice Mail Answering Table", makeControl<QComboBox>(options, 5598));
 
+  auto* right = new QVBoxLayout;
+  o->addLayout(right, 0, 1);
   auto [ring, ringGrid] = box(options, "Ring Type");
   row(ringGrid, 0, 0, "Day", makeControl<QComboBox>(ring, 1096));
   row(ringGrid, 1, 0, "Night", makeControl<QComboBox>(ring, 1097));
   row(ringGrid, 2, 0, "Delay", makeControl<QComboBox>(ring, 1098));
-  o->addWidget(ring, 0, 2, 3, 1);
+  right->addWidget(ring);
   auto [moh, mohGrid] = box(options, "Music On Hold");
   row(mohGrid, 0, 0, "Source", makeControl<QComboBox>(moh, IDC_MOH_SOURCE));
   row(mohGrid, 1, 0, "AIU Extension", edit(moh, IDC_AIU_EXTENSION, 0));
-  o->addWidget(moh, 3, 2, 2, 1);
+  right->addWidget(moh);
 
   const auto destinations = [&](const char* title, int direct, int overflow, int activate,
                                 const char* activateText, int column) {
@@ -139,16 +146,21 @@ void TrunkAdditionalOptionsPPage::CreateControls(QWidget* window) {
     for (const auto& [r, d, label] : {std::tuple{0, direct, "Direct Termination"},
                                       std::tuple{1, overflow, "Overflow Destination"}}) {
       row(grid, r, 0, label, makeControl<QComboBox>(b, kKindIds[static_cast<std::size_t>(d)]));
-      row(grid, r, 2, "Extension", edit(b, kExtensionIds[static_cast<std::size_t>(d)], 0));
+      auto* extension = edit(b, kExtensionIds[static_cast<std::size_t>(d)], 0);
+      row(grid, r, 2, "Extension", extension);
+      // Four fields say "Extension": each is named by its box and row as well.
+      extension->setAccessibleName(gridCellName(
+          QString::fromLatin1(title) + QStringLiteral(", ") + QString::fromLatin1(label),
+          QStringLiteral("Extension")));
     }
     grid->addWidget(makeControl<QCheckBox>(b, activate, QString::fromLatin1(activateText)), 2, 0, 1,
                     4);
-    o->addWidget(b, 5, column, 1, column == 0 ? 2 : 1);
+    o->addWidget(b, 1, column);
   };
   destinations("Ring Destination (Day)", TRUNK_DEST_DAY_DIRECT, TRUNK_DEST_DAY_OVERFLOW, 5421,
                "Activate Overflow Day", 0);
   destinations("Ring Destination (Night)", TRUNK_DEST_NIGHT_DIRECT, TRUNK_DEST_NIGHT_OVERFLOW, 5422,
-               "Activate Overflow Night", 2);
+               "Activate Overflow Night", 1);
 
   auto [groups, groupGrid] = box(window, "Trunk Caller ID Groups (1005)");
   outer->addWidget(groups);

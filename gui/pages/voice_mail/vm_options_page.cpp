@@ -14,6 +14,7 @@
 #include "core/app/vm_options.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 
@@ -99,15 +100,15 @@ void VoiceMailConfigPPage::CreateControls(QWidget* window) {
         grid->addWidget(new QLabel(latin1(e.unit), group), row, column + 2);
       }
       const int wide = e.id == IDC_PAGER ? 14 : 7;
-      edit->setMinimumWidth(std::max(edit->minimumSizeHint().width(),
-                                     edit->fontMetrics().horizontalAdvance(QString(wide, '0'))));
+      fitEditToText(edit, digitSample(wide));
     };
     int row = 0;
     for (const Entry& e : left) place(e, row++, 0);
     row = 0;
     for (const Entry& e : right) place(e, row++, 4);
+    // A gap between the two columns; the spare room beyond the second.
     grid->setColumnMinimumWidth(3, 16);
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(7, 1);
     outer->addWidget(group);
   };
   box("Pellatone Options (8004)",

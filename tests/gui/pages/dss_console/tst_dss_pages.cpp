@@ -2,6 +2,7 @@
 // hidden sixth row, a click marking only its page, a store writing only its own console's half,
 // the drawn console's geometry, loading, the texts of a page of its own, and the end-to-end
 // proofs (Save and Open; Send to the simulated system).
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -186,6 +187,60 @@ class TestDssPages : public QObject {
     QCOMPARE(high.keyNumberText(1), QString("61"));
     QCOMPARE(high.keyNumberText(40), QString("100"));
     QCOMPARE(high.keyNumberText(50), QString("110"));
+  }
+
+  // At the desktop's font and at a larger one: every label and key number stands whole between
+  // its key's column lines, clear of its button and of the next strip, in the picture's font.
+  void pictureTextsStandClearOfTheLines_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("firstKey");
+    QTest::addColumn<double>("fontScale");
+    QTest::newRow("keys 1-60") << 6 << 1 << 1.0;
+    QTest::newRow("keys 61-110") << 5 << 61 << 1.0;
+    QTest::newRow("keys 1-60, larger font") << 6 << 1 << 1.5;
+    QTest::newRow("keys 61-110, larger font") << 5 << 61 << 1.5;
+  }
+  void pictureTextsStandClearOfTheLines() {
+    QFETCH(int, rows);
+    QFETCH(int, firstKey);
+    QFETCH(double, fontScale);
+    DssConsolePicture picture(rows, firstKey);
+    QFont font = picture.font();
+    font.setPointSizeF(font.pointSizeF() * fontScale);
+    picture.setFont(font);
+    std::vector<std::unique_ptr<DssKeyButton>> buttons;
+    for (int key = 1; key <= rows * DssConsolePicture::kColumns; ++key) {
+      buttons.push_back(std::make_unique<DssKeyButton>(&picture));
+      picture.setKeyButton(key, buttons.back().get());
+      // The longest label the pages build: a hotline to a four-digit extension.
+      picture.setLabel(key, QStringLiteral("Hotline %1").arg(1000 + key));
+    }
+    picture.resize(picture.sizeHint());
+    const int height = QFontMetrics(font).height();
+    for (int key = 1; key <= rows * DssConsolePicture::kColumns; ++key) {
+      const int row = (key - 1) / DssConsolePicture::kColumns + 1;
+      const int column = (key - 1) % DssConsolePicture::kColumns + 1;
+      const int left = picture.columnLineX(column), right = picture.columnLineX(column + 1);
+      const QRect nextStrip = row < rows ? picture.stripRect(row + 1) : picture.bottomRect();
+      const DssKeyText label = picture.labelText(key);
+      const DssKeyText number = picture.numberText(key);
+      const QString where = QStringLiteral("key %1").arg(key);
+      QVERIFY2(label.rect.left() > left && label.rect.right() < right, qPrintable(where));
+      QVERIFY2(label.rect.bottom() <= picture.stripRect(row).bottom(), qPrintable(where));
+      QVERIFY2(QFontMetrics(label.font).height() == height, qPrintable(where + " label shrunk"));
+      QVERIFY2(
+          number.rect.left() > buttons[static_cast<std::size_t>(key - 1)]->geometry().right() &&
+              number.rect.right() < right,
+          qPrintable(where));
+      const int nextLine =
+          nextStrip.top() +
+          (row < rows ? DssConsolePicture::stripGeometry(row + 1, nextStrip.size(), rows < 6)
+                            .lines.front()
+                            .y1()
+                      : DssConsolePicture::bottomEdge(nextStrip.size(), rows < 6).y1());
+      QVERIFY2(number.rect.bottom() < nextLine, qPrintable(where));
+      QCOMPARE(number.text, QString::number(firstKey - 1 + key));
+    }
   }
 
   void leavingAnUnchangedPageSaysNothing() {
