@@ -304,7 +304,7 @@ bool SerialPort::waitReadable(int wait_ms) {
       const long long since = port.m_wait_since_ms.exchange(0);
       if (port.m_unanswered.load() && since != 0)
         port.m_silent_waited_ms.fetch_add(std::max(0LL, nowMs() - since));
-      if (noticed) port.m_long_wait_notice(false);
+      if (noticed && port.m_long_wait_notice) port.m_long_wait_notice(false);
     }
   } over{*this, noticed};
   for (;;) {

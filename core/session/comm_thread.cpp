@@ -188,6 +188,7 @@ void CommunicationThread::start() {
     m_setup.link->port().setSilenceLimit(m_setup.timing.silence_ms);
     m_setup.link->port().setLongWaitNotice(m_setup.timing.long_wait_ms,
                                            [this](bool waiting) { longWait(waiting); });
+    m_noticeSet = true;
   }
   // The download began with the connect's own reads.
   const std::uint64_t appended = logAppended();
@@ -224,7 +225,8 @@ void CommunicationThread::stopAndJoin() {
 }
 
 void CommunicationThread::releaseLink() {
-  if (m_setup.link) m_setup.link->port().setLongWaitNotice(0, {});
+  if (m_setup.link && m_noticeSet) m_setup.link->port().setLongWaitNotice(0, {});
+  m_noticeSet = false;
 }
 
 void CommunicationThread::longWait(bool waiting) {

@@ -131,9 +131,10 @@ class CommunicationThread final : private PassEnvironment {
   std::atomic<bool> m_running{false};
   std::atomic<long> m_passes{0};
   std::atomic<std::thread::id> m_worker{};
-  bool m_finished = false;          // the loop's finished mark (worker only)
-  bool m_lineLostSeen = false;      // the notice went out once (worker only)
-  bool m_receiving = true;          // a download is under way (worker only)
+  bool m_noticeSet = false;     // the port tells this thread of long waits (owner's thread only)
+  bool m_finished = false;      // the loop's finished mark (worker only)
+  bool m_lineLostSeen = false;  // the notice went out once (worker only)
+  bool m_receiving = true;      // a download is under way (worker only)
   std::uint64_t m_receiveMark = 0;  // the log's count when it began
 };
 
