@@ -93,6 +93,7 @@ qx::core::Status Simulator::start() {
   m_path = name;
   m_stopRequested = false;
   m_dropped = false;
+  m_hangUpRequested = false;
   m_lastInput = now();
   m_thread = std::thread([this] { run(); });
   return qx::core::Status::success();
@@ -241,6 +242,10 @@ SimDuration Simulator::pollTimeout() const {
 
 void Simulator::run() {
   while (!m_stopRequested && !m_dropped) {
+    if (m_hangUpRequested.exchange(false)) {
+      dropLine();
+      break;
+    }
     const SimDuration wait = pollTimeout();
     // Output that is due now but was refused waits for room (POLLOUT); paced bytes wait for
     // their time with a sub-millisecond timeout.

@@ -54,6 +54,9 @@ class Simulator final : private Line {
 
   ProgramStore& store() { return m_store; }
   Faults& faults() { return m_faults; }
+  // Hangs up now, between exchanges as well (a cable pulled while the line is quiet); the
+  // system's thread closes the line at its next turn.
+  void hangUp() { m_hangUpRequested = true; }
   SimLog& log() { return m_log; }
   std::vector<ReceivedFrame> receivedFrames() const { return m_log.frames(); }
   const SimConfig& config() const { return m_config; }
@@ -106,6 +109,7 @@ class Simulator final : private Line {
   std::thread m_thread;
   std::atomic<bool> m_stopRequested{false};
   std::atomic<bool> m_dropped{false};
+  std::atomic<bool> m_hangUpRequested{false};
   std::atomic<bool> m_loggedOn{false};
   std::atomic<int> m_accessLevel{-1};
   std::atomic<int> m_consoleBaud{0};

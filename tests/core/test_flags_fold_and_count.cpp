@@ -287,6 +287,7 @@ TEST(FlagsProgress, TextsAndBarStayWithinTheirTotals) {
     bool send;
     int total, left;
     ProgressDisplay expected;
+    bool waiting = false;  // a wait of the transfer long unanswered
   } cases[] = {
       {true, 10, 3, {"Sending 7 of 10", 70}},
       {true, 10, 0, {}},
@@ -295,11 +296,15 @@ TEST(FlagsProgress, TextsAndBarStayWithinTheirTotals) {
       {false, 200, 150, {"Receiving 50 of 200", 25}},
       {false, 200, 200, {}},
       {false, 200, -40, {"Receiving 200 of 200", 100}},
+      {true, 10, 3, {"Sending 7 of 10, waiting for the system", 70}, true},
+      {true, 10, 0, {}, true},
+      {false, 200, 150, {"Receiving 50 of 200, waiting for the system", 25}, true},
+      {false, 200, 200, {}, true},
   };
   for (const Case& k : cases) {
-    const ProgressDisplay d =
-        k.send ? sendProgress(k.total, k.left) : receiveProgress(k.total, k.left);
-    EXPECT_EQ(d, k.expected) << k.total << " " << k.left;
+    const ProgressDisplay d = k.send ? sendProgress(k.total, k.left, k.waiting)
+                                     : receiveProgress(k.total, k.left, k.waiting);
+    EXPECT_EQ(d, k.expected) << k.total << " " << k.left << " " << k.waiting;
   }
 }
 

@@ -170,6 +170,16 @@ TEST(SimFaults, DroppedLineHangsUpTheSlave) {
   }
 }
 
+TEST(SimFaults, HangUpBetweenExchangesClosesTheLine) {
+  SimFixture f;
+  ASSERT_TRUE(f.status);
+  ASSERT_TRUE(logOn(*f.line));
+  f.sim.hangUp();
+  ASSERT_TRUE(waitUntil([&] { return f.sim.lineDropped(); }));
+  EXPECT_TRUE(f.line->read(1, 500ms).empty());
+  EXPECT_TRUE(f.line->hungUp());
+}
+
 TEST(SimFaults, DelayedAnswerWaitsForTheClock) {
   auto clock = std::make_shared<ManualClock>();
   SimConfig config;
