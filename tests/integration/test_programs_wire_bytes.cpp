@@ -346,8 +346,11 @@ Bytes expected0503(const SystemDatabase& db, int model, int) {
   return out;
 }
 
-// Wire codes of the group ring types Standard, A, B and C.
-const int kGroupRingCodes[] = {1, 3, 4, 5};
+// Wire codes of the group ring types Standard, A, B and C; another stored value goes as 0.
+int groupRingCode(int v) {
+  const int codes[] = {1, 3, 4, 5};
+  return v >= 0 && v <= 3 ? codes[v] : 0;
+}
 
 Bytes expected0510(const SystemDatabase& db, int, int g) {
   Bytes out;
@@ -358,7 +361,7 @@ Bytes expected0510(const SystemDatabase& db, int, int g) {
   header(out, 2, 2);
   putExtension(out, db.g_acd_overflow[g]);
   header(out, 3, 1);
-  put8(out, kGroupRingCodes[db.g_acd_ring_type[g]]);
+  put8(out, groupRingCode(db.g_acd_ring_type[g]));
   return out;
 }
 
@@ -369,7 +372,7 @@ Bytes expected0511(const SystemDatabase& db, int, int g) {
   header(out, 1, 2);
   putExtension(out, db.g_ring_group_master_ext[g]);
   header(out, 2, 1);
-  put8(out, kGroupRingCodes[db.g_ring_group_ring_type[g]]);
+  put8(out, groupRingCode(db.g_ring_group_ring_type[g]));
   return out;
 }
 
@@ -405,8 +408,8 @@ Bytes expected9805(const SystemDatabase& db, int, int set) {
   return out;
 }
 
-// A slot circuit's number goes less one; undefined stays FF FF.
-void putPort(Bytes& out, int v) { put16(out, v == SLOT_PORT_UND ? 0xFFFF : v - 1); }
+// A slot circuit's number goes less one; undefined stays FF FF, and so does 0.
+void putPort(Bytes& out, int v) { put16(out, v == SLOT_PORT_UND || v == 0 ? 0xFFFF : v - 1); }
 
 Bytes expected9902(const SystemDatabase& db, int, int slot) {
   const int cardCodes[] = {0x00, 0x11, 0x22, 0x23, 0x24, 0xB2, 0xB4};
@@ -518,16 +521,52 @@ void sendCase(SimSession& t, const WireCase& c, int model) {
   }
 }
 
+// Values at the edges the layouts name: undefined and empty numbers, texts longer than their
+// fields, codes a table has no entry for, bytes equal to DLE.
+void applyEdgeValues(SystemDatabase& db) {
+  db.g_system_options.voice_mail_master = "201";
+  db.g_ring_over_page.ring_source_number = "UND";
+  db.g_system_options_1.operator_ext = {"UND", "", "300", "65535"};
+  db.g_system_options_1.modem_init_string = std::string(40, 'M') + "tail";
+  db.g_system_identification.name = "A system name of thirty chars";
+  db.g_system_identification.phone = "9#12*0FWP9#12*0FWP9#12*0FWP";
+  db.g_system_timers.park_recall = 0x10;
+  db.g_system_timers.modem_reserve = 0xFFFF;
+  db.g_trunk_timers.codec_method = 0x10;
+  db.g_station_ext_number[0] = "UND";
+  db.g_station_ext_number[1] = "100";
+  db.g_station_ext_number[2] = "";
+  db.g_station_name[1] = "Twenty-five characters!!!";
+  db.g_acd_ring_type[2] = 7;
+  db.g_ring_group_ring_type[5] = -1;
+  db.g_acd_overflow[3] = "UND";
+  db.g_pbx_access_code[0] = "123";
+  db.g_pbx_access_code[1] = "";
+  db.g_pbx_access_code[2] = "90";
+  db.g_pbx_access_code[3] = "*";
+  db.g_display_message[9] = "A message longer than twenty";
+  db.g_slot_station_port[0][1] = 0;
+  db.g_slot_station_port[1][1] = 201;
+  db.g_slot_station_port[2][1] = 17;
+  db.g_slot_trunk_port[0][2] = 64;
+  db.g_slot_t1e1_clock[3] = 2;
+  db.g_slot_t1e1_clock[4] = 0;
+  db.g_ring_set_cadence[1][2] = 9;
+  db.g_level2_password = "";
+  db.g_level3_password = "90000000";
+}
+
 class ProgramsWireBytes : public ::testing::TestWithParam<int> {};
 
 }  // namespace
 
 TEST_P(ProgramsWireBytes, TheSystemHoldsWhatTheProgramsMean) {
   const int model = GetParam();
-  for (unsigned seed : {23u, 61u}) {
+  for (unsigned seed : {23u, 61u, 5u}) {
     SimSession t(model);
     ASSERT_TRUE(t.started);
     fillFixtureDatabase(*t.db, model, seed);
+    if (seed == 5) applyEdgeValues(*t.db);
     for (const WireCase& c : systemCases(model)) {
       sendCase(t, c, model);
       for (int index : c.indexes)

@@ -345,6 +345,50 @@ void asTheSystemSplitsThem(SystemDatabase& db) {
     }
 }
 
+// Values at the edges the layouts name: undefined, empty and too long texts, codes outside
+// their lists, a code of two digits whose byte is DLE, routes that name no line nor group.
+void applyEdgeValues(SystemDatabase& db) {
+  db.g_toll_emergency_number[0] = "911";
+  db.g_toll_emergency_number[1] = "1234567890";
+  db.g_toll_region = 2;
+  auto& npa = db.g_toll_code_table[1][0];
+  npa.code[0] = "21";
+  npa.code[1] = "2125";
+  npa.code[2] = "*00";
+  npa.code[95] = "999";
+  npa.code[96] = "888";
+  db.g_trunk_type[0] = 0;
+  db.g_trunk_type[1] = 15;
+  db.g_trunk_type[2] = 14;
+  db.g_trunk_transmit_gain[0] = 31;
+  db.g_trunk_receive_gain[0] = 30;
+  db.g_trunk_transmit_gain[1] = 0;
+  db.g_trunk_receive_gain[1] = 60;
+  db.g_trunk_ani_digits[2] = 15;
+  db.g_trunk_ani_delimiter[2] = 11;
+  db.g_trunk_name[3] = "A trunk name of 25 chars";
+  db.g_trunk_ring_type_day[0] = 3;
+  db.g_trunk_day_direct_extension[0] = "UND";
+  db.g_trunk_night_direct_extension[0] = "";
+  db.g_trunk_operator_extension[0] = "100";
+  db.g_trunk_vm_answer_table[0] = 7;
+  db.g_trunk_moh_source[0] = 0xFFFF;
+  for (auto& row : db.g_trunk_line_access) row[4] = 3;
+  db.g_cid_callback_route = CID_CALLBACK_GROUP;
+  db.g_cid_callback_number = 99;
+  db.g_cid_hnpa_code.code[0] = "305";
+  db.g_did_input[0] = "123456789";
+  db.g_did_output_day[0] = "0";
+  db.g_did_output_night[0] = "12345678";
+  auto& block = db.g_speed_dial_block[55];
+  db.g_speed_dial_block_status[55][0] = 1;
+  block.line[0] = 98;
+  block.name[0] = "A name of twenty chars";
+  block.number[0] = "9W7086#";
+  db.g_verified_account_code[0] = "4011";
+  db.g_verified_account_code[1] = "1234567890";
+}
+
 std::vector<int> range(int from, int count) {
   std::vector<int> out;
   for (int i = 0; i < count; ++i) out.push_back(from + i);
@@ -451,12 +495,13 @@ class ProgramsWireBytesCalls : public ::testing::TestWithParam<int> {};
 
 TEST_P(ProgramsWireBytesCalls, TheSystemHoldsWhatTheProgramsMean) {
   const int model = GetParam();
-  for (unsigned seed : {29u, 71u}) {
+  for (unsigned seed : {29u, 71u, 3u}) {
     SimSession t(model);
     ASSERT_TRUE(t.started);
     // The wire's bins, and the tables a download of them leaves, which the sender splits again.
     auto wire = std::make_unique<SystemDatabase>();
     fillCallTables(*wire, model, seed);
+    if (seed == 3) applyEdgeValues(*wire);
     asTheSystemSplitsThem(*wire);
     *t.db = *wire;
     mergeContinuationBins(*t.db);

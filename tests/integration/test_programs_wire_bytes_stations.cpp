@@ -222,6 +222,57 @@ const StationCase kStationCases[] = {
     {1807, expected1807, false}, {1808, expected1808, false},
 };
 
+// Values at the edges the layouts name, on ports 0 and 1: codes outside their lists, stored
+// values one off the wire's, undefined and too long texts, keys without a code.
+void applyEdgeValues(SystemDatabase& db) {
+  db.g_station_type[0] = 11;
+  db.g_station_dss_type[0] = 2;
+  db.g_station_type[1] = STATION_TYPE_DOOR_BOX;
+  db.g_station_door_box_chime[1] = 3;
+  db.g_station_dss_block_number[0] = 0;
+  db.g_station_relay_owner[0] = 3;
+  db.g_station_relay_owner[1] = 1;
+  db.g_station_name[0] = "A station name of 25 chars";
+  db.g_station_overflow_destination[0] = "UND";
+  db.g_station_overflow_destination[1] = "11";
+  db.g_station_offhook_signal_icm[0] = 2;
+  db.g_station_offhook_signal_co[0] = 2;
+  db.g_station_ring_down_type[0] = 0;
+  db.g_station_ring_down_destination[0] = "205";
+  db.g_station_ring_down_type[1] = 1;
+  db.g_station_ring_down_destination[1] = "UND";
+  db.g_station_ani_id[0] = "0#1234";
+  db.g_station_operator[0] = "";
+  db.g_station_hunt_type[0] = 0;
+  db.g_station_hunt_destination[0] = "12";
+  db.g_station_hunt_type[1] = 3;
+  db.g_station_hunt_destination[1] = "UND";
+  db.g_station_cid_log_type[0] = 3;
+  db.g_station_cid_log_type[1] = 2;
+  db.g_station_cid_log_records[1] = 3;
+  db.g_mailbox_directory[0] = 9;
+  db.g_mailbox_next_call_rte_mbox[0] = "UND";
+  db.g_mailbox_next_call_rte_mbox[1] = "359";
+  db.g_station_ring_set[12][0] = 3;
+  db.g_station_ring_set[1][0] = 9;
+  db.g_station_ring_set[3][0] = 0;
+  auto& keys = db.g_station_function_key[0];
+  const int functions[] = {KEY_LINE,         KEY_FIXED_LOOP,    KEY_HEADSET,  KEY_CALL_FORWARD,
+                           KEY_ACCOUNT_CODE, KEY_SWITCHED_LOOP, KEY_UNDEFINED};
+  const int data[] = {3, 2, 0xFFFF, 0x10, 0, 7, 0};
+  for (int k = 0; k < 7; ++k) {
+    keys.function[k] = functions[k];
+    keys.data[k] = data[k];
+  }
+  db.g_station_dss_key[0].function[0] = 0xFFFF;
+  db.g_station_dss_key[0].function[1] = 312;
+  db.g_dss_console[0].function[0] = KEY_NIGHT;
+  db.g_dss_console[0].data[0] = 0xFFFF;
+  db.g_dss_console[0].function[1] = KEY_PAGE_ZONE;
+  db.g_dss_console[0].data[1] = 3;
+  db.g_dss_console[1].function[2] = KEY_CALL_TIMER;
+}
+
 std::vector<int> testPorts(int model) {
   if (model == MODEL_QX1000) return {0, 1, 16, 33, 200, 207};
   return {0, 1, 16, 33, 64, 127, 200, 207};
@@ -234,10 +285,11 @@ class ProgramsWireBytesStations : public ::testing::TestWithParam<int> {};
 TEST_P(ProgramsWireBytesStations, TheSystemHoldsWhatTheProgramsMean) {
   const int model = GetParam();
   const std::vector<int> ports = testPorts(model);
-  for (unsigned seed : {31u, 83u}) {
+  for (unsigned seed : {31u, 83u, 2u}) {
     SimSession t(model);
     ASSERT_TRUE(t.started);
     fillStationTables(*t.db, ports, seed);
+    if (seed == 2) applyEdgeValues(*t.db);
     auto& store = t.sim.store();
     for (const StationCase& c : kStationCases)
       for (int port : ports) {

@@ -198,6 +198,35 @@ Bytes expected8008(const SystemDatabase& db, int table) {
   return out;
 }
 
+// Values at the edges the layouts name: list positions outside their lists, a next table of
+// 255, midnight, texts longer than their fields, an action code outside the list.
+void applyEdgeValues(SystemDatabase& db) {
+  db.g_vm_master_extension = "";
+  db.g_vm_port_options.name = "A port name of twenty-five";
+  db.g_vm_port_options.operator_extension = "UND";
+  db.g_vm_options.pager_callback_number = "12345678901234";
+  db.g_vm_options.subscriber_message_length = 4095;
+  auto& mm = db.g_vm_master_mailbox;
+  mm.value[10][0] = 0;
+  mm.value[33][0] = 9;
+  mm.value[32][0] = 8;
+  mm.value[10][8] = 3;
+  mm.text[16][8] = "UND";
+  auto& rm = db.g_vm_routing_mailbox;
+  rm.value[3][0] = 3;
+  rm.text[11][0] = "344";
+  rm.value[17][0] = 3;
+  auto& as = db.g_vm_answer_schedule;
+  as.value[0][0] = 255;
+  as.value[kEntryRows[0].type][0] = 3;
+  as.value[kEntryRows[0].startHour][0] = 0;
+  as.value[kEntryRows[0].startMinute][0] = 0;
+  as.value[kEntryRows[0].month][0] = 9;
+  as.value[kEntryRows[0].day][0] = 9;
+  db.g_vm_dial_action.action[0][0] = 200;
+  db.g_vm_dial_action.number[0][0] = "12345678";
+}
+
 std::vector<int> range(int from, int count) {
   std::vector<int> out;
   for (int i = 0; i < count; ++i) out.push_back(from + i);
@@ -227,10 +256,11 @@ class ProgramsWireBytesVoiceMail : public ::testing::TestWithParam<int> {};
 
 TEST_P(ProgramsWireBytesVoiceMail, TheSystemHoldsWhatTheProgramsMean) {
   const int model = GetParam();
-  for (unsigned seed : {13u, 59u}) {
+  for (unsigned seed : {13u, 59u, 4u}) {
     SimSession t(model);
     ASSERT_TRUE(t.started);
     fillStationTables(*t.db, {}, seed);
+    if (seed == 4) applyEdgeValues(*t.db);
     for (const VoiceMailCase& c : voiceMailCases()) {
       EXPECT_EQ(findProgram(c.program)->send(t.s, -1), SendOutcome::Sent) << c.program;
       for (int index : c.indexes)
