@@ -211,15 +211,15 @@ Bytes expected1808(const SystemDatabase& db, int p) {
 
 struct StationCase {
   int program;
-  Bytes (*expected)(const SystemDatabase&, int port);
   bool keys;  // sent for the stations only, not for the voice-mail ports
+  Bytes (*expected)(const SystemDatabase&, int port);
 };
 
 const StationCase kStationCases[] = {
-    {1701, expected1701, true},  {1703, expected1703, true},  {1705, expected1705, true},
-    {1801, expected1801, false}, {1802, expected1802, false}, {1803, expected1803, false},
-    {1804, expected1804, false}, {1805, expected1805, false}, {1806, expected1806, false},
-    {1807, expected1807, false}, {1808, expected1808, false},
+    {1701, true, expected1701},  {1703, true, expected1703},  {1705, true, expected1705},
+    {1801, false, expected1801}, {1802, false, expected1802}, {1803, false, expected1803},
+    {1804, false, expected1804}, {1805, false, expected1805}, {1806, false, expected1806},
+    {1807, false, expected1807}, {1808, false, expected1808},
 };
 
 // Values at the edges the layouts name, on ports 0 and 1: codes outside their lists, stored
