@@ -148,6 +148,12 @@ void SystemIDOptionsPPage::onUserEdit(int id) {
   }
 }
 
+// The checks judge what the installer typed: a stored value the field only shows stands.
+bool SystemIDOptionsPPage::typedInto(int id) {
+  UpdateData(true);
+  return fieldEdited(id);
+}
+
 // The controls read; a field that holds no integer is said so and keeps the focus.
 bool SystemIDOptionsPPage::readNumber(int id, int& value) {
   UpdateData(true);
@@ -159,6 +165,7 @@ bool SystemIDOptionsPPage::readNumber(int id, int& value) {
 
 bool SystemIDOptionsPPage::checkGroupSize(int group) {
   const int id = groupSizeEditId(group);
+  if (!typedInto(id)) return true;
   int size = 0;
   if (!readNumber(id, size)) return false;
   if (cidGroupSizeValid(size)) return true;
@@ -169,6 +176,7 @@ bool SystemIDOptionsPPage::checkGroupSize(int group) {
 }
 
 bool SystemIDOptionsPPage::checkLineGroup() {
+  if (!typedInto(kLineGroupEdit)) return true;
   int number = 0;
   if (!readNumber(kLineGroupEdit, number)) return false;
   const auto correction = cidLineGroupOnLeave(number, m_route, g_system_model.load());
