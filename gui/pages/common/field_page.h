@@ -87,6 +87,9 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   // The item (Cell::group) the members belong to.
   int loadedItem() const { return m_item; }
   const std::vector<PageField>& fields() const { return m_fields; }
+  // The kind of item the page shows, and the item (table index) a load would take now.
+  PageItem itemKind() const { return m_itemKind; }
+  int itemToLoad() const { return currentItem(); }
 
   // StationCommandHooks: the controls are read, stored and reloaded as above.
   void readPageControls() override;
