@@ -173,6 +173,7 @@ bool FieldPage::flagsCleared() const {
 }
 
 void FieldPage::markSlotEdited(std::size_t slot) {
+  m_slots[slot].touched = true;
   SetModified(true);
   raiseFlag(m_slots[slot]);
   onUserEdit(m_slots[slot].id);
@@ -181,6 +182,14 @@ void FieldPage::markSlotEdited(std::size_t slot) {
 void FieldPage::markEdited(int id, int index) {
   const Slot* s = slotOf(id, index);
   if (s != nullptr) markSlotEdited(static_cast<std::size_t>(s - m_slots.data()));
+}
+
+bool FieldPage::typedInto(int id, int index) const {
+  // Filling an edit (setText) clears its modified state; only typing sets it.
+  auto* edit = control<QLineEdit>(id);
+  if (edit != nullptr && edit->isModified()) return true;
+  const Slot* s = slotOf(id, index);
+  return s != nullptr && s->touched;
 }
 
 // ---- Load and show -----------------------------------------------------------------------
@@ -201,11 +210,17 @@ void FieldPage::load() {
         const QString table = f.textCell != nullptr
                                   ? tableTextToScreen(f.textCell(g_database, cell))
                                   : QString::number(f.intCell(g_database, cell));
-        if (!keepEdits || s.text == s.loadedText) s.text = table;
+        if (!keepEdits || s.text == s.loadedText) {
+          s.text = table;
+          s.touched = false;
+        }
         s.loadedText = table;
       } else {
         const int table = f.intCell(g_database, cell);
-        if (!keepEdits || s.value == s.loadedValue) s.value = table;
+        if (!keepEdits || s.value == s.loadedValue) {
+          s.value = table;
+          s.touched = false;
+        }
         s.loadedValue = table;
       }
     }

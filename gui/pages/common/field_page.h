@@ -78,6 +78,10 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   void setFieldValue(int id, int value, int index = 0);
   // The member differs from what was loaded.
   bool fieldEdited(int id, int index = 0) const;
+  // The installer changed control `id` since the page filled it: typed into the line edit, or
+  // chose another item of the list. A leave check judges only such a field; a stored value the
+  // field merely shows stands as it is.
+  bool typedInto(int id, int index = 0) const;
   // The member takes back what was loaded (an edit that is not to be stored).
   void revertField(int id, int index = 0);
   // The table cell of the field, for the item loaded.
@@ -145,6 +149,7 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
     QString loadedText;
     int value = 0;
     int loadedValue = 0;
+    bool touched = false;  // the user edited the control since the member was loaded
   };
 
   const Slot* slotOf(int id, int index) const;

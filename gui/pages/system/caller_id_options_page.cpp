@@ -148,12 +148,6 @@ void SystemIDOptionsPPage::onUserEdit(int id) {
   }
 }
 
-// The checks judge what the installer typed: a stored value the field only shows stands.
-bool SystemIDOptionsPPage::typedInto(int id) {
-  UpdateData(true);
-  return fieldEdited(id);
-}
-
 // The controls read; a field that holds no integer is said so and keeps the focus.
 bool SystemIDOptionsPPage::readNumber(int id, int& value) {
   UpdateData(true);

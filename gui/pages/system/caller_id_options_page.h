@@ -33,7 +33,6 @@ class SystemIDOptionsPPage : public FieldPage {
   void onUserEdit(int id) override;
 
  private:
-  bool typedInto(int id);
   bool readNumber(int id, int& value);
   bool checkGroupSize(int group);
   bool checkLineGroup();

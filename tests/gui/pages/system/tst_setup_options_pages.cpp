@@ -234,6 +234,23 @@ class TestSetupOptionsPages : public QObject {
     QCOMPARE(QString::fromStdString(g_system_identification.phone), kept);
   }
 
+  // A stored phone number with characters no dial string holds, passed through without a key:
+  // no word, nothing marked or stored.
+  void aStoredPhonePassedThroughStandsAsItIs() {
+    g_system_identification.phone = "555-12 34";
+    Setup page;
+    SheetHost host({&page});
+    ScriptedUi ui;
+    QVERIFY(leaveField(page, Setup::IDC_PHONE));
+    QVERIFY(leaveField(page, operatorEdit(1)));
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(text(page, Setup::IDC_PHONE), QString("555-12 34"));
+    QVERIFY(!page.isModified());
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(g_system_identification.phone, std::string("555-12 34"));
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0302), 0);
+  }
+
   void aLongReceivedNameIsShownAndRefusedUntilShortened() {
     g_system_identification.name = "A Very Long System Name";
     Setup page;
