@@ -1,10 +1,13 @@
 // Looking changes nothing: a data file with values other than the factory's in every page family
-// is opened through File Open, every page of every group, sub-group and tab is shown without an
-// edit, and Save As must write the very same lines, with no box, no flag and no page that would
-// not be left. A failure names each changed line, what it holds and the page that changed it.
+// is opened through File Open, every page of every group, sub-group and tab is shown and every
+// field of it clicked into and left without a key pressed, and Save As must write the very same
+// lines, with no box, no flag raised and no page that would not be left. A failure names each
+// changed line, what it holds and the page (and field) that changed it.
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -242,11 +245,33 @@ class Walk {
           if (m_ws.activePage() != page)
             faults << QStringLiteral("%1: not shown; the page before it (%2) was not left")
                           .arg(name, before ? pageName(m_ws, before, place) : QString("none"));
-          if (m_ws.activePage() == page) shown.insert(page);
           checkpoint(name);
+          if (m_ws.activePage() != page) continue;
+          shown.insert(page);
+          passThroughFields(*page, *sheet, name);
         }
       }
     }
+  }
+
+  // The installer clicks into every field of the page and leaves it again, typing nothing, and
+  // goes back to the tabs.
+  void passThroughFields(PropertyPage& page, PropertySheet& sheet, const QString& name) {
+    if (page.window() == nullptr) return;
+    for (QWidget* w : page.window()->findChildren<QWidget*>()) {
+      if (!w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus) continue;
+      if (qobject_cast<QLineEdit*>(w) == nullptr && qobject_cast<QComboBox*>(w) == nullptr)
+        continue;
+      const QString field =
+          QStringLiteral("%1, passing through field %2").arg(name, w->objectName());
+      m_ui.where = field;
+      w->setFocus(Qt::MouseFocusReason);
+      checkpoint(field);
+    }
+    const QString last = name + QStringLiteral(", leaving its last field");
+    m_ui.where = last;
+    sheet.tabBar()->setFocus(Qt::MouseFocusReason);
+    checkpoint(last);
   }
 
   // Every registered page of the model's sheets that the walk did not show.
@@ -363,6 +388,8 @@ class TestLookChangesNothing : public QObject {
     QVERIFY2(qx::test::writeChangedDataFile(opened, model, region, dlg.pages(), values, &why),
              qPrintable(why));
     dlg.show();
+    // Focus moves, and the fields' leave checks run, in the active window only.
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
     Recorder ui;
     Walk walk(dlg, ui);
     ui.where = QStringLiteral("File Open");

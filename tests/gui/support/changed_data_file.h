@@ -7,6 +7,7 @@
 // extension no port has, a ring-group pilot longer than its mailbox line. Every value is one the
 // data file reader takes.
 #include <QString>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,21 @@ inline void changeStationTypes(SystemDatabase& db) {
 }
 
 // ---- The tables the field tables leave out, and the hard cases -------------------------------
+
+// Every trunk in one group: trunk t in group (t - 1) % 9 at the next position, the groups'
+// other positions empty. Beyond: trunk 1 stands in groups 90 and 91 as well.
+inline void changeTrunkGroups(SystemDatabase& db, int model, FieldValues values) {
+  auto& order = db.g_trunk_group_order;
+  for (auto& row : order) row.fill(0);
+  std::array<int, TRUNK_GROUP_COUNT> used{};
+  for (int t = 1; t <= trunkCount(model); ++t) {
+    const auto group = static_cast<std::size_t>((t - 1) % static_cast<int>(TRUNK_GROUP_COUNT));
+    order[static_cast<std::size_t>(qx::core::trunkGroupOrderRow(++used[group]))][group] = t;
+  }
+  if (values == FieldValues::Beyond)
+    order[static_cast<std::size_t>(qx::core::trunkGroupOrderRow(used[1] + 1))][1] = 1;
+  db.g_trunk_group_order_page_copy = {};
+}
 
 // The same length, other characters.
 inline std::string otherText(const std::string& s, const std::string& head) {
@@ -259,14 +275,19 @@ inline void changeDialCodes(SystemDatabase& db, FieldValues values) {
 inline void changeSlots(SystemDatabase& db, int model, FieldValues values) {
   if (model != MODEL_QX2000) {
     // Digital ports 1 and 2 with second circuits, two analog ports and two trunks the other way
-    // round; beyond: a door box with a number the page does not offer.
+    // round.
     auto& station = db.g_slot_station_port;
     station[16][qx::core::QX1000_SLOT_DIGITAL] = 27;
     station[17][qx::core::QX1000_SLOT_DIGITAL] = 28;
     std::swap(station[0][qx::core::QX1000_SLOT_ANALOG], station[1][qx::core::QX1000_SLOT_ANALOG]);
     std::swap(db.g_slot_trunk_port[0][qx::core::QX1000_SLOT_TRUNK],
               db.g_slot_trunk_port[1][qx::core::QX1000_SLOT_TRUNK]);
-    if (values == FieldValues::Beyond) station[1][qx::core::QX1000_SLOT_DOOR_BOX] = 100;
+    // Beyond: a door box with a number the page does not offer, an analog port with digital
+    // port 1's number.
+    if (values == FieldValues::Beyond) {
+      station[1][qx::core::QX1000_SLOT_DOOR_BOX] = 100;
+      station[2][qx::core::QX1000_SLOT_ANALOG] = 1;
+    }
     qx::core::RewritePortUsed(db);
     return;
   }
@@ -278,6 +299,12 @@ inline void changeSlots(SystemDatabase& db, int model, FieldValues values) {
   db.g_slot_reported_card_code[3] = CARD_8_ATRU;
   qx::core::InitializeSlotTrunks(db, 3);
   db.g_slot_reported_card_code.fill(0);
+  // Beyond: slot 2's first circuit holds a number slot 1 has too, its second one 0.
+  if (values == FieldValues::Beyond) {
+    db.g_slot_station_port[0][1] = db.g_slot_station_port[0][0];
+    db.g_slot_station_port[1][1] = 0;
+    qx::core::RewritePortUsed(db);
+  }
   db.g_slot_t1e1_channels[2] = 23;
   db.g_slot_t1e1_clock[2] = 1;
   db.g_slot_t1e1_loopback[2] = 1;
@@ -321,6 +348,7 @@ inline void buildChangedDatabase(qx::core::SystemDatabase& db, int model, int re
   db.g_toll_region_selected = tollRegionSelected;
   db.g_toll_region_locked = tollRegionLocked;
   changeStationTypes(db);
+  changeTrunkGroups(db, model, values);
   changeNumbering(db, model);
   changeSpeedDial(db, model, values);
   changeKeys(db, model);
