@@ -8,6 +8,7 @@
 #include "core/app/factory_defaults.h"
 #include "core/app/file_read.h"
 #include "core/datafile/layout_engine.h"
+#include "core/datafile/speed_dial_file_form.h"
 
 namespace qx::datafile {
 namespace {
@@ -158,7 +159,12 @@ core::Status writeDataFile(const std::filesystem::path& name, core::SystemDataba
   out.reserve(2u << 20);
   Fault fault;
   Db view{db, written};
-  if (!writeLayout(view, out, fault)) {
+  bool laidOut = false;
+  {
+    const SpeedDialFileForm fileForm(db);  // long numbers split as files hold them
+    laidOut = writeLayout(view, out, fault);
+  }
+  if (!laidOut) {
     return core::Status::failure(
         fault.code, "The data file " + quotedPath(path) + " was not saved.\nLine " +
                         std::to_string(fault.line) + " would hold " + fault.reason + ".");

@@ -137,9 +137,11 @@ DialCodeTablePage::DialCodeTablePage(const DialCodeTableDescriptor& descriptor)
       m_descriptor(descriptor),
       m_ids(entryIds(descriptor)) {}
 
-DialCodeTableId DialCodeTablePage::table() const {
+DialCodeTableId DialCodeTablePage::table() const { return tableOfLevel(level()); }
+
+DialCodeTableId DialCodeTablePage::tableOfLevel(int level) const {
   if (m_descriptor.family < 0) return DialCodeTableId{m_descriptor.callerIdTable};
-  return DialCodeTableId::toll(static_cast<std::size_t>(m_descriptor.family), level());
+  return DialCodeTableId::toll(static_cast<std::size_t>(m_descriptor.family), level);
 }
 
 bool DialCodeTablePage::itemDataArrived(int item) const {
@@ -188,6 +190,48 @@ void DialCodeTablePage::CreateControls(QWidget* window) {
     installFocusCheck(edit, [this, entry] { return checkEntry(entry); });
   }
   grid->setColumnStretch(2 * ((m_descriptor.shown + rows - 1) / rows), 1);
+  orderTabs();
+}
+
+void DialCodeTablePage::orderTabs() {
+  std::vector<int> type;
+  if (m_descriptor.type == DialCodeType::DenyAllow || m_descriptor.type == DialCodeType::LocalToll)
+    type = {kFirstRadio, kSecondRadio};
+  std::vector<int> entries;
+  for (int entry = 1; entry <= m_descriptor.shown; ++entry) entries.push_back(entryId(entry));
+  std::vector<int> order;
+  const auto add = [&order](const std::vector<int>& ids) {
+    order.insert(order.end(), ids.begin(), ids.end());
+  };
+  switch (m_descriptor.tabOrder) {
+    case DialCodeTabOrder::ButtonsFirst:
+      add(type);
+      add({kClearAll, kSort});
+      add(entries);
+      break;
+    case DialCodeTabOrder::SortLast:
+      add(type);
+      add({kClearAll});
+      add(entries);
+      add({kSort});
+      break;
+    case DialCodeTabOrder::EntriesFirst:
+      add(entries);
+      add({kClearAll, kSort});
+      add(type);
+      break;
+  }
+  for (std::size_t k = 1; k < order.size(); ++k)
+    QWidget::setTabOrder(GetDlgItem(order[k - 1]), GetDlgItem(order[k]));
+}
+
+bool DialCodeTablePage::OnSetActive() {
+  TollLevelPage::OnSetActive();
+  // A move to another level leaves the focus where it is.
+  if (!movingLevel())
+    if (QWidget* first = GetDlgItem(entryId(1)); first != nullptr && first->isEnabled())
+      first->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 void DialCodeTablePage::readControls() {
@@ -224,14 +268,20 @@ void DialCodeTablePage::showCodes(const DialCodes& codes) {
 }
 
 void DialCodeTablePage::loadExtra(bool keepEdits) {
-  // Under the database lock: the slots without an entry come with the table.
-  if (!keepEdits) DialCodeStore(g_database).loadWorkingCopy(table());
+  // Under the database lock: the slots without an entry come with the table of the level loaded.
+  if (!keepEdits) DialCodeStore(g_database).loadWorkingCopy(tableOfLevel(currentItem() + 1));
 }
 
 void DialCodeTablePage::afterLoad() {
   const bool on = itemDataArrived(currentItem());
   for (int id : {kClearAll, kSort})
     if (QWidget* w = GetDlgItem(id)) w->setEnabled(on);
+}
+
+std::vector<int> DialCodeTablePage::dataControls() const {
+  std::vector<int> ids = TollLevelPage::dataControls();
+  ids.insert(ids.end(), {kClearAll, kSort});
+  return ids;
 }
 
 bool DialCodeTablePage::checkEntry(int entry) {
@@ -305,14 +355,14 @@ void DialCodeTablePage::storeExtra() {
 
 bool DialCodeTablePage::StoreToDatabase() {
   if (!holdsEdits()) return true;
-  if (!FieldPage::StoreToDatabase()) return false;
+  if (!TollLevelPage::StoreToDatabase()) return false;
   // The entries show the table as stored: sorted from entry 1 on.
   if (!holdsEdits()) FieldPage::UndoChanges();
   return true;
 }
 
 void DialCodeTablePage::UndoChanges() {
-  FieldPage::UndoChanges();
+  TollLevelPage::UndoChanges();
   std::lock_guard lock(databaseMutex());
   DialCodeStore(g_database).recount();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The navigation core of the pages that show one item at a time, a station or a trunk: the item
-// axis says what differs (which current-item global, the bounds, the Goto dialog, what online
-// counts as the item's data and how the thread is asked for it); everything else is one rule.
+// The navigation core of the pages that show one item at a time, a station, a trunk or a toll
+// level: the item axis says what differs (which current-item global, the bounds, the Goto
+// dialog, what online counts as the item's data and how the thread is asked for it); everything
+// else is one rule.
 //
 //   - Online, an item counts as there once every program its fetch brings has arrived. Until
 //     then the page loads nothing, shows the values it held before with its data controls
@@ -21,7 +22,7 @@
 
 namespace qx::gui {
 
-// Items are numbered from 1 (stations 1..128 and 201..208, trunks 1..64).
+// Items are numbered from 1 (stations 1..128 and 201..208, trunks 1..64, toll levels 1..7).
 struct ItemAxis {
   PageItem kind;
   bool (*dataArrived)(int item);  // online: every program of the item is in

@@ -66,8 +66,9 @@ void SystemPasswordsPPage::CreateControls(QWidget* window) {
     edit->setEchoMode(QLineEdit::Password);
     inner->addWidget(edit);
     row->addWidget(group);
+    // Only what was typed is judged: a stored password passed over stays as it is.
     installFocusCheck(edit, [this, level] {
-      checkPassword(level);
+      if (m_unchecked[static_cast<std::size_t>(level - 1)]) checkPassword(level);
       return true;
     });
   }

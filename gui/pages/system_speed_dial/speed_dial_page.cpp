@@ -119,8 +119,7 @@ void SpeedDialOptionsPPage::showBins(int first) {
   SpeedDialRowArray rows;
   {
     std::lock_guard lock(databaseMutex());
-    copySpeedDialBlocksToSystemBins(g_database, digits);
-    fillSystemSpeedDialEdits(g_database, m_edits);
+    loadSystemSpeedDialEdits(g_database, m_edits, digits);
     SystemSpeedDialRun run(g_database, m_edits, planBins());
     rows = showSpeedDialRows(run, first);
     for (int r = 0; r < kSpeedDialRows; ++r)
