@@ -162,7 +162,18 @@ inline void changeSpeedDial(SystemDatabase& db, int model, FieldValues values) {
     putBin(b, status, 5, "Group 120", "5554321", SPEED_DIAL_GROUP, 120);
   };
   beyond(0);
-  qx::core::copySpeedDialBlocksToSystemBins(db, db.g_system_options_1.speed_dial_digits);
+  // The system bin tables agree with the blocks, as in a file the program itself wrote.
+  for (std::size_t b = 0; b < 5; ++b) {
+    const SpeedDialBlock& block = db.g_speed_dial_block[b];
+    for (std::size_t i = 0; i < SPEED_DIAL_BINS; ++i) {
+      const std::size_t k = b * SPEED_DIAL_BINS + i;
+      db.g_system_speed_dial_status[k] = db.g_speed_dial_block_status[b][i];
+      db.g_system_speed_dial_number[k] = block.number[i];
+      db.g_system_speed_dial_name[k] = block.name[i];
+      db.g_system_speed_dial_line[k] = block.line[i];
+      db.g_system_speed_dial_type[k] = block.type[i];
+    }
+  }
   // The personal bins of the first stations, block by block, and their view.
   for (int s = 0; s < std::min(stationCount(model), 4); ++s) {
     const int column = qx::core::personalSpeedDialColumn(
