@@ -251,22 +251,29 @@ class TestSetupOptionsPages : public QObject {
     QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0302), 0);
   }
 
-  void aLongReceivedNameIsShownAndRefusedUntilShortened() {
+  // A received name longer than the field shows whole and stays whole when another field is
+  // stored; typed into, it must fit the field.
+  void aLongReceivedNameIsShownAndKeptUntilTypedInto() {
     g_system_identification.name = "A Very Long System Name";
     Setup page;
     SheetHost host({&page});
     QCOMPARE(text(page, Setup::IDC_NAME), QString("A Very Long System Name"));
     type(page, 5408, "ATZ");
-    {
-      ScriptedUi ui;
-      ui.answerOkBoxes();
-      QVERIFY(!page.StoreToDatabase());
-      QCOMPARE(ui.texts(), QStringList{"Please enter no more than 15 characters."});
-      QCOMPARE(g_system_options_1.modem_init_string, std::string("ATQ1&C1&D0&S1S0=1E0&W0&W1"));
-    }
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(g_system_options_1.modem_init_string, std::string("ATZ"));
+    QCOMPARE(g_system_identification.name, std::string("A Very Long System Name"));
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0302), 0);
+
+    type(page, Setup::IDC_NAME, "A Very Long System Nam");
+    QVERIFY(!page.StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{"Please enter no more than 15 characters."});
+    QCOMPARE(g_system_identification.name, std::string("A Very Long System Name"));
     type(page, Setup::IDC_NAME, "Short");
     QVERIFY(page.StoreToDatabase());
-    QCOMPARE(g_system_options_1.modem_init_string, std::string("ATZ"));
+    QCOMPARE(g_system_identification.name, std::string("Short"));
   }
 
   // ---- Options -------------------------------------------------------------------------
