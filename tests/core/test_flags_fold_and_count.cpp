@@ -71,6 +71,36 @@ TEST(FlagsFold, RecomputeKeepsASummaryWhileAnyStationBelow128IsModified) {
   }
 }
 
+// Close recomputes the summaries before it asks: a mailbox or a dial-action table edited and
+// not yet sent is a change to ask about, whatever the stations hold.
+TEST(FlagsFold, RecomputeRaisesTheMailboxSummaries) {
+  struct Case {
+    const char* name;
+    std::function<void(ChangeFlags&)> mark;
+    std::function<int(const ChangeFlags&)> summary;
+  } const cases[] = {
+      {"master mailbox 1",
+       [](ChangeFlags& c) { c.g_mailbox_modified.mailbox[MAILBOX_ROW_8005][0] = 1; },
+       [](const ChangeFlags& c) { return c.g_vm_master_mailbox_modified.load(); }},
+      {"routing mailbox 16",
+       [](ChangeFlags& c) { c.g_mailbox_modified.mailbox[MAILBOX_ROW_8006][15] = 1; },
+       [](const ChangeFlags& c) { return c.g_vm_routing_mailbox_modified.load(); }},
+      {"answer table 3",
+       [](ChangeFlags& c) { c.g_mailbox_modified.mailbox[MAILBOX_ROW_8007][2] = 1; },
+       [](const ChangeFlags& c) { return c.g_vm_answer_schedule_modified.load(); }},
+      {"dial-action table 8", [](ChangeFlags& c) { c.g_mailbox_modified.dial_action[7] = 1; },
+       [](const ChangeFlags& c) { return c.g_vm_dial_action_modified.load(); }},
+  };
+  for (const Case& k : cases) {
+    Flags f;
+    k.mark(*f.c);
+    EXPECT_FALSE(anyChangePending(*f.c, false)) << k.name;
+    RecomputeStationSummaryFlags(*f.c);
+    EXPECT_EQ(k.summary(*f.c), 1) << k.name;
+    EXPECT_TRUE(anyChangePending(*f.c, false)) << k.name;
+  }
+}
+
 TEST(FlagsCount, ChangedProgramsCountOneStepPerProgramAndPerChangedIndex) {
   struct Case {
     const char* name;

@@ -265,8 +265,9 @@ void DssKeyPage::refreshPicture() {
 
 // ---- Load --------------------------------------------------------------------------------
 
+// A key whose data no label takes (a trunk past the model's, an extension of four digits)
+// shows the label the console holds: the range messages are for what the installer enters.
 void DssKeyPage::load() {
-  std::vector<std::string> refusals;
   const NumberSpace numbers = currentNumberSpace(model());
   const DssCodec c = codec(numbers);
   {
@@ -276,16 +277,13 @@ void DssKeyPage::load() {
     if (rec == nullptr) return;
     for (int key = 1; key <= m_traits.keyCount; ++key) {
       const std::size_t s = slotOf(key);
-      std::string refusal;
       m_keys[static_cast<std::size_t>(key - 1)] =
-          c.decodeLoad(DssSlot{rec->function[s], rec->data[s], rec->label[s]}, &refusal);
-      if (!refusal.empty()) refusals.push_back(std::move(refusal));
+          c.decodeLoad(DssSlot{rec->function[s], rec->data[s], rec->label[s]}, nullptr);
     }
   }
   m_loaded = true;
   markClean();
   refreshPicture();
-  for (const std::string& text : refusals) AfxMessageBox(say(text));
 }
 
 bool DssKeyPage::OnSetActive() {

@@ -272,14 +272,14 @@ void ExtensionFunctionKeyMappingPPage::loadExtra(bool keepEdits) {
       setFieldText(functionId(key), QString::number(label.function));
       continue;
     }
-    // Each label from its own key's data; a key naming nothing keeps its stored label.
+    // Each label from its own key's data. A key naming nothing, or data no label takes (a
+    // trunk past the model's, a four-digit extension), shows its stored label: the range
+    // messages are for what the installer enters.
     if (!loaded.labelData) continue;
     const KeyLabel label = buildKeyLabel(f, *loaded.labelData, model, plan);
     if (label.text) {
       setFieldText(labelId(key), say(*label.text));
       setFieldText(functionId(key), QString::number(label.function));
-    } else {
-      m_loadMessages.push_back(say(label.refusal));
     }
   }
   if (const auto fixed = operatorFixedKey(g_database, station))
@@ -287,9 +287,6 @@ void ExtensionFunctionKeyMappingPPage::loadExtra(bool keepEdits) {
 }
 
 void ExtensionFunctionKeyMappingPPage::afterLoad() {
-  const std::vector<QString> messages = std::move(m_loadMessages);
-  m_loadMessages.clear();
-  for (const QString& text : messages) AfxMessageBox(text);
   // The entry shows key 24's function with that function's default.
   m_function = keyFunction(kKeys);
   setEntryDefaults(m_function, true);

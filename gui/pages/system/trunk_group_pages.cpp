@@ -239,8 +239,11 @@ bool TrunkGroupOrderPage::checkOrderField(int position) {
   return true;
 }
 
-DataCheckResult TrunkGroupOrderPage::runDataCheck() {
+DataCheckResult TrunkGroupOrderPage::runDataCheck(bool typedOnly) {
   OrderPositions positions = members();
+  OrderPositionSet typed{};
+  for (int p = 1; p <= kPositions; ++p)
+    typed[static_cast<std::size_t>(p - 1)] = fieldEdited(orderEditId(p));
   TrunkGroupOrderTable table{};
   {
     std::lock_guard lock(databaseMutex());
@@ -248,8 +251,8 @@ DataCheckResult TrunkGroupOrderPage::runDataCheck() {
   }
   m_checkedFrom = table;
   PagePrompter prompter;
-  const DataCheckResult result =
-      dataCheck(m_column, positions, table, g_system_model.load(), prompter);
+  const DataCheckResult result = dataCheck(m_column, positions, table, g_system_model.load(),
+                                           prompter, typedOnly ? &typed : nullptr);
   if (result.ownChanged) {
     setMembers(positions);
     UpdateData(false);
@@ -280,8 +283,9 @@ void TrunkGroupOrderPage::writeOtherColumns() {
   m_otherColumns.reset();
 }
 
+// A commit judges what the installer typed; the lists as loaded are kept.
 bool TrunkGroupOrderPage::checkPage() {
-  const DataCheckResult result = runDataCheck();
+  const DataCheckResult result = runDataCheck(true);
   if (!result.refused) return true;
   const OrderPositions positions = members();
   for (int p = 1; p <= kPositions; ++p)
@@ -299,7 +303,7 @@ void TrunkGroupOrderPage::storeExtra() {
 
 void TrunkGroupOrderPage::OnDataCheck() {
   if (!hasWindow() || !UpdateData(true) || !readOrderFields()) return;
-  const DataCheckResult result = runDataCheck();
+  const DataCheckResult result = runDataCheck(false);
   if (result.ownChanged) markEdited(orderEditId(1));
   if (m_otherColumns) {
     std::lock_guard lock(databaseMutex());

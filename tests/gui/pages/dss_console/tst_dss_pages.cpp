@@ -9,8 +9,11 @@
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "core/programs/system_programs.h"
 #include "gui/pages/dss_console/dss_console_picture.h"
 #include "gui/pages/dss_console/dss_key_page.h"
+#include "gui/pages/extension/station_number_pages.h"
+#include "sim/sim_database.h"
 #include "tests/gui/support/page_session_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 
@@ -341,6 +344,49 @@ class TestDssPages : public QObject {
              217);
     // The Line key's code and trunk 2's port index as a big-endian word.
     QVERIFY(PageSessionFixture::carries(frames[0].items, QByteArray("\x82\x00\xD9", 3)));
+  }
+
+  // Station 2 (301, named by console 1's key 2) becomes 2901 on the Extension Numbering page and
+  // is not yet sent: the DSS Console group opens on its page without a word, the key shows what
+  // the console holds, another key can be programmed, and Send leaves key 2 as it was.
+  void aStationsNewNumberNoLabelTakesOpensTheConsoleAsHeld() {
+    PageSessionFixture s;
+    // The system holds its factory extension numbers.
+    QVERIFY(s.goOnline(MODEL_QX2000, [](qx::sim::ProgramStore& store) {
+      const auto factory = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+      const auto* def = qx::programs::systemProgramDef(502, MODEL_QX2000);
+      store.put(502, 0xFFFF, qx::programs::buildWriteCall(*def, *factory).frames[0].items);
+    }));
+    QCOMPARE(g_dss_console[0].data[1], 1);
+    const std::string heldLabel = g_dss_console[0].label[1];
+    const PagePlace stations{GROUP_EXT_NUMBERING, EXT_NUM_STATIONS,
+                             "ExtensionPortAssignmentsPPage1"};
+    QVERIFY(s.show(stations) != nullptr);
+    QCOMPARE(s.text(extStationNumberEditId(2)), QString("301"));
+    s.type(extStationNumberEditId(2), "2901");
+
+    ScriptedUi ui;
+    for (int page : {1, 2}) {
+      auto* p = s.show<Page>(placeOf(page));
+      QVERIFY(p != nullptr);
+      QVERIFY(s.control(Page::keyButtonId(1))->isEnabled());
+    }
+    auto* p = s.show<Page>(placeOf(1));
+    QVERIFY(p != nullptr);
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(g_station_ext_number[1], std::string("2901"));
+    QCOMPARE(p->key(2).label, heldLabel);
+    QCOMPARE(p->picture()->label(2), QString::fromStdString(heldLabel));
+    QCOMPARE(p->key(2).value, 2901);
+
+    program(s, KEY_SPLIT, 0, 10);
+    QVERIFY(s.send());
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(g_dss_console[0].function[9], int{KEY_SPLIT});
+    QCOMPARE(g_dss_console[0].function[1], int{KEY_HOTLINE});
+    QCOMPARE(g_dss_console[0].data[1], 1);
+    QCOMPARE(g_dss_console[0].label[1], heldLabel);
+    QCOMPARE(s.writeFrames(1704).size(), std::size_t{1});
   }
 };
 
