@@ -68,8 +68,13 @@ FieldPage::FieldPage(int templateId, QString caption, std::span<const PageField>
       m_itemKind(item),
       m_received(received) {
   for (std::size_t f = 0; f < m_fields.size(); ++f)
-    for (int i = 0; i < m_fields[f].count; ++i)
-      m_slots.push_back(Slot{f, i, m_fields[f].controlId(i), {}, {}});
+    for (int i = 0; i < m_fields[f].count; ++i) {
+      Slot slot;
+      slot.field = f;
+      slot.index = i;
+      slot.id = m_fields[f].controlId(i);
+      m_slots.push_back(slot);
+    }
 }
 
 // ---- Members -----------------------------------------------------------------------------
