@@ -31,13 +31,18 @@
 //     While the page holds edits of the same item, a load refreshes only the elements the user
 //     has not changed; held edits are dropped when every flag the page's rows raise has been
 //     cleared meanwhile (File New, Open, a whole download) or the item has changed.
-//   - StoreToDatabase / OnKillActive: without edits, nothing. Otherwise reads the controls,
-//     checks every row in table order (Latin-1 and byte limit, integer and range, the text rule)
-//     and then checkPage(); the first refusal shows its message, puts the value on error into
-//     the field, gives it the focus and returns false with nothing written. Then it writes, for
-//     the item it loaded, every element that differs from what was loaded, and raises the flags
-//     of the rows written. Online, when the current item's data has not arrived
-//     (itemDataArrived), it stores nothing, and a load leaves the previous item's values.
+//   - StoreToDatabase / OnKillActive: without edits, nothing. Otherwise reads the controls the
+//     user typed into or chose in (or the page's own code changed), checks those elements in
+//     table order (Latin-1 and byte limit, integer and range, the text rule) and then
+//     checkPage(); the first refusal shows its message, puts the value on error into the field,
+//     gives it the focus and returns false with nothing written. Then it writes, for the item it
+//     loaded, every such element that differs from what was loaded, and raises the flags of the
+//     rows written. An element nobody changed is neither checked nor written: a stored value out
+//     of range, or a text longer than its field, stays as the tables hold it. Online, when the
+//     current item's data has not arrived (itemDataArrived), it stores nothing, and a load
+//     leaves the previous item's values.
+//   - An edit shows its stored text whole, even past its length limit (the field's or the one
+//     the page gave the edit); a typed text longer than that limit is refused on store.
 //   - Station pages (PageItem::Station) run the station Copy, Swap and Default engine, trunk
 //     pages (PageItem::Trunk) the trunk one; a store the page refuses ends a trunk command.
 #include <QString>
@@ -48,6 +53,8 @@
 #include "gui/dialogs/copyswap/trunk_commands.h"
 #include "gui/pages/common/page_fields.h"
 #include "gui/pages/common/programming_page.h"
+
+class QLineEdit;
 
 namespace qx::gui {
 
@@ -78,6 +85,10 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   void setFieldValue(int id, int value, int index = 0);
   // The member differs from what was loaded.
   bool fieldEdited(int id, int index = 0) const;
+  // The installer changed control `id` since the page filled it: typed into the line edit, or
+  // chose another item of the list. A leave check judges only such a field; a stored value the
+  // field merely shows stands as it is.
+  bool typedInto(int id, int index = 0) const;
   // The member takes back what was loaded (an edit that is not to be stored).
   void revertField(int id, int index = 0);
   // The table cell of the field, for the item loaded.
@@ -87,6 +98,9 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   // The item (Cell::group) the members belong to.
   int loadedItem() const { return m_item; }
   const std::vector<PageField>& fields() const { return m_fields; }
+  // The kind of item the page shows, and the item (table index) a load would take now.
+  PageItem itemKind() const { return m_itemKind; }
+  int itemToLoad() const { return currentItem(); }
 
   // StationCommandHooks: the controls are read, stored and reloaded as above.
   void readPageControls() override;
@@ -142,7 +156,15 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
     QString loadedText;
     int value = 0;
     int loadedValue = 0;
+    bool touched = false;  // the user edited the control since the member was loaded
+    bool changed = false;  // the page's own code changed the member or the control
+    QString shown;         // what the last fill left in the control (edits and cells)
+    int limit = 0;         // the most characters the user may type into the edit (0: none)
+    int lengthSet = -1;    // the edit's length limit as the last fill set it
   };
+  // Only a field the user or the page's own code changed is read back, checked and written: a
+  // stored value the page merely shows stays as the tables hold it.
+  static bool edited(const Slot& s) { return s.touched || s.changed; }
 
   const Slot* slotOf(int id, int index) const;
   Slot* slotOf(int id, int index);
@@ -153,6 +175,8 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   void bindControls();
   void exchange(DataExchange& dx);
   void exchangeSlot(DataExchange& dx, Slot& s);
+  void showWhole(QLineEdit& edit, Slot& s) const;
+  static void takeValue(Slot& s, int value);
   bool checkSlot(Slot& s);
   bool refuseSlot(Slot& s, const QString& text, bool framework);
   void raiseFlag(const Slot& s);

@@ -180,7 +180,7 @@ void SystemOptionsPPage::onUserEdit(int id) {
 
 bool SystemOptionsPPage::checkPhone() {
   auto* edit = control<QLineEdit>(IDC_PHONE);
-  if (edit == nullptr) return true;
+  if (edit == nullptr || !typedInto(IDC_PHONE)) return true;
   const QString typed = edit->text();
   QString kept;
   for (const QChar c : typed)
