@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
+#include <QVBoxLayout>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -96,8 +97,12 @@ class KeyAssignPage : public Page {
   }
   virtual QString pictureLabel(int key) const { return keyLabel(key); }
 
-  // The picture the keys' buttons are on; it goes with the page's window.
-  void showKeysOn(KeyPicture* picture) { m_picture = picture; }
+  // The picture the keys' buttons are on, centred below the frame's entry row; it goes with
+  // the page's window.
+  void showKeysOn(const KeyPageFrame& frame, KeyPicture* picture) {
+    frame.body->addWidget(picture, 0, Qt::AlignHCenter);
+    m_picture = picture;
+  }
   KeyPicture* keyPicture() const { return m_picture; }
 
   // The rows' controls: the keys as the tables hold them, never shown.

@@ -167,8 +167,7 @@ void DssKeyPage::CreateControls(QWidget* window) {
       (m_traits.keyCount + DssConsolePicture::kColumns - 1) / DssConsolePicture::kColumns;
   auto* picture = new DssConsolePicture(rows, m_traits.firstSlot + 1, box);
   picture->addKeyButtons<DssKeyButton>(keyButtonId, [this](int key) { OnKey(key); });
-  frame.body->addWidget(picture, 0, Qt::AlignHCenter);
-  showKeysOn(picture);
+  showKeysOn(frame, picture);
 
   std::vector<QWidget*> buttons;
   for (int key = 1; key <= m_traits.keyCount; ++key) buttons.push_back(picture->keyButton(key));

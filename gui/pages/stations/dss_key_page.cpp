@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <mutex>
 
 #include "core/app/database.h"
@@ -59,8 +58,7 @@ void ExtensionDSSKeyMappingPPage::CreateControls(QWidget* window) {
   frame.entry->addStretch();
   auto* picture = new KeyFieldPicture(frame.box);
   picture->addStationKeyButtons([this](int key) { OnKey(key); });
-  frame.body->addWidget(picture, 0, Qt::AlignHCenter);
-  showKeysOn(picture);
+  showKeysOn(frame, picture);
   // Typing into the entry changes nothing until a key is clicked.
   makeKeyRowEdits(window);
 }
