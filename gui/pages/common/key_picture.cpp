@@ -53,9 +53,9 @@ QPushButton* KeyPicture::keyButton(int key) const {
 
 void KeyPicture::setLabel(int key, const QString& text) {
   if (key < 1 || key > keyCount()) return;
-  QString& label = m_labels[static_cast<std::size_t>(key - 1)];
-  if (label == text) return;
-  label = text;
+  QString& held = m_labels[static_cast<std::size_t>(key - 1)];
+  if (held == text) return;
+  held = text;
   update();
 }
 

@@ -165,12 +165,12 @@ void DssKeyPage::CreateControls(QWidget* window) {
 
   const int rows =
       (m_traits.keyCount + DssConsolePicture::kColumns - 1) / DssConsolePicture::kColumns;
-  auto* picture = new DssConsolePicture(rows, m_traits.firstSlot + 1, box);
-  picture->addKeyButtons<DssKeyButton>(keyButtonId, [this](int key) { OnKey(key); });
-  showKeysOn(frame, picture);
+  auto* console = new DssConsolePicture(rows, m_traits.firstSlot + 1, box);
+  console->addKeyButtons<DssKeyButton>(keyButtonId, [this](int key) { OnKey(key); });
+  showKeysOn(frame, console);
 
   std::vector<QWidget*> buttons;
-  for (int key = 1; key <= m_traits.keyCount; ++key) buttons.push_back(picture->keyButton(key));
+  for (int key = 1; key <= m_traits.keyCount; ++key) buttons.push_back(console->keyButton(key));
   std::vector<QWidget*> order;
   if (m_traits.functionFirst) {
     order = {combo, value};

@@ -56,9 +56,9 @@ void ExtensionDSSKeyMappingPPage::CreateControls(QWidget* window) {
   frame.entry->addWidget(new QLabel(QStringLiteral("Extension"), frame.box));
   frame.entry->addWidget(makeEntryNumberEdit(frame.box, IDC_ENTRY, 5));
   frame.entry->addStretch();
-  auto* picture = new KeyFieldPicture(frame.box);
-  picture->addStationKeyButtons([this](int key) { OnKey(key); });
-  showKeysOn(frame, picture);
+  auto* keys = new KeyFieldPicture(frame.box);
+  keys->addStationKeyButtons([this](int key) { OnKey(key); });
+  showKeysOn(frame, keys);
   // Typing into the entry changes nothing until a key is clicked.
   makeKeyRowEdits(window);
 }
