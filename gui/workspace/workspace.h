@@ -180,7 +180,7 @@ class Workspace : public QObject {
   void connectionText();
   void setPane(const QString& text);
   void refreshDialog();
-  void scheduleWaiting(int entry, int delayMs);
+  void scheduleWaiting(OnDemandData what, int delayMs);
   void groupPostBuild(GroupId group, bool waiting);
   void updateGroupShownFlags();
   bool copySwapGuard(GroupId group);

@@ -163,7 +163,7 @@ void Workspace::openGroupImpl(GroupId group, bool rebuild) {
     const bool first = state == DataState::FirstRequest;
     if (first) markDataRequested(gd.data);
     const int delay = first && group == GROUP_SPEED_DIAL ? kFirstRequestLongWaitMs : kWaitMs;
-    scheduleWaiting(waitingEntryOf(gd.data), delay);
+    scheduleWaiting(gd.data, delay);
   }
 }
 
@@ -302,9 +302,8 @@ void Workspace::switchSubgroupImpl(GroupId group, int subgroup, bool rebuild) {
   refreshDialog();
   if (!waiting) return;
   if (state == DataState::FirstRequest) markDataRequested(sd.data);
-  const int entry = waitingEntryOf(sd.data);
-  if (entry >= 0) {
-    scheduleWaiting(entry, state == DataState::FirstRequest ? kFirstRequestLongWaitMs : kWaitMs);
+  if (waitingEntryOf(sd.data) >= 0) {
+    scheduleWaiting(sd.data, state == DataState::FirstRequest ? kFirstRequestLongWaitMs : kWaitMs);
   }
 }
 

@@ -401,6 +401,23 @@ class TestWorkspaceGroups : public QObject {
     QVERIFY(!g_group_waiting.any());
   }
 
+  // Data the thread brought before the sheet's waiting entry was set got no refresh of its own:
+  // the sheet shows it as soon as the entry is set.
+  void dataThatCameBeforeTheWaitingEntryIsShown() {
+    WorkspaceFixture f(MODEL_QX2000, false);
+    f.command(1002);
+    QCOMPARE(f.dlg().paneText(0), QString("Waiting for station data"));
+    QVERIFY(!f.enabled(1427));
+    auto& page = f.page("ExtensionPortSetupPPage");
+    const int loads = page.loads;
+    g_station_fetched[0] = 1;
+    QCoreApplication::processEvents();
+    QVERIFY(page.loads > loads);
+    QCOMPARE(f.dlg().paneText(0), QString("Local Connection"));
+    QVERIFY(f.enabled(1427));
+    QVERIFY(!g_group_waiting.any());
+  }
+
   void anotherGroupClearsTheWaitingEntry() {
     WorkspaceFixture f(MODEL_QX2000, false);
     f.command(1008);
