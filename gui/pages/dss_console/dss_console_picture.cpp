@@ -87,11 +87,19 @@ constexpr int kTextGap = 3;
 
 // Two thirds of a line of text high, about three digits wide.
 QSize DssKeyButton::sizeHint() const {
-  const QFontMetrics fm(font());
-  return {fm.horizontalAdvance(QStringLiteral("000")) + 4, fm.height() * 2 / 3 + 2};
+  if (!m_hint.isValid()) {
+    const QFontMetrics fm(font());
+    m_hint = {fm.horizontalAdvance(QStringLiteral("000")) + 4, fm.height() * 2 / 3 + 2};
+  }
+  return m_hint;
 }
 
 QSize DssKeyButton::minimumSizeHint() const { return sizeHint(); }
+
+void DssKeyButton::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) m_hint = QSize();
+  QPushButton::changeEvent(event);
+}
 
 DssConsolePicture::DssConsolePicture(int rows, int firstKey, QWidget* parent)
     : KeyPicture(kColumns * kMaxRows, firstKey, parent), m_rows(std::clamp(rows, 1, kMaxRows)) {

@@ -39,6 +39,13 @@ class DssKeyButton : public QPushButton {
   using QPushButton::QPushButton;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // The picture asks every button's size each time it places one: measured once per font.
+  mutable QSize m_hint;
 };
 
 class DssConsolePicture : public KeyPicture {

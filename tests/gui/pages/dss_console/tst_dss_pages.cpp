@@ -297,6 +297,19 @@ class TestDssPages : public QObject {
     }
   }
 
+  // A key is three digits of its font wide, also once its font has changed.
+  void aKeyButtonFollowsItsFont() {
+    DssKeyButton button;
+    QFont font = button.font();
+    font.setPixelSize(10);
+    button.setFont(font);
+    const int narrow = button.sizeHint().width();
+    font.setPixelSize(24);
+    button.setFont(font);
+    QCOMPARE(button.sizeHint().width(), QFontMetrics(font).horizontalAdvance("000") + 4);
+    QVERIFY(button.sizeHint().width() > narrow);
+  }
+
   void leavingAnUnchangedPageSaysNothing() {
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));
