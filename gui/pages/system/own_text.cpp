@@ -93,13 +93,6 @@ void OwnTextPage::markOwnEdited(const OwnText& t) {
     if (own == &t) g_page_modified.set(entry, 1);
 }
 
-bool OwnTextPage::OnKillActive() {
-  m_leaving = true;
-  const bool left = FieldPage::OnKillActive();
-  m_leaving = false;
-  return left;
-}
-
 void OwnTextPage::exchangeOwn(DataExchange& dx) {
   for (const auto& [t, entry] : m_own) t->exchange(dx);
 }

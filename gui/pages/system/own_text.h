@@ -66,7 +66,6 @@ class OwnTextPage : public FieldPage {
   using FieldPage::FieldPage;
 
   bool OnInitDialog() override;  // an override calls this first
-  bool OnKillActive() override;
   void readPageControls() override;
 
  protected:
@@ -74,9 +73,6 @@ class OwnTextPage : public FieldPage {
   void holdOwnText(OwnText& t, int pageModifiedEntry);
   // The user's entry changed `t` (or a check changed it for them).
   void markOwnEdited(const OwnText& t);
-  // The store runs because the page is left: a refusal keeps the page shown.
-  bool leaving() const { return m_leaving; }
-
   void DoDataExchange(DataExchange& dx) override;
   void captureExtra() override;
 
@@ -84,7 +80,6 @@ class OwnTextPage : public FieldPage {
   void exchangeOwn(DataExchange& dx);
 
   std::vector<std::pair<OwnText*, int>> m_own;
-  bool m_leaving = false;
 };
 
 }  // namespace qx::gui
