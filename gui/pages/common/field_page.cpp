@@ -652,27 +652,30 @@ bool FieldPage::StoreToDatabase() {
         s.loadedText = s.text;
         if (e->kind == FormEntry::Keep) continue;
         if (form->write != nullptr)
-          form->write(*form, g_database, viewOf(s, m_item));
+          form->write(*form, g_database, viewOf(s, m_item), *e);
         else if (f.textCell != nullptr)
           f.textCell(g_database, cell) = e->text;
         else
           f.intCell(g_database, cell) = e->value;
       } else if (f.holdsText()) {
         if (s.text == s.loadedText) continue;
-        if (form != nullptr && form->write != nullptr) {
-          form->write(*form, g_database, viewOf(s, m_item));
-        } else if (f.textCell != nullptr) {
-          f.textCell(g_database, cell) = *screenToTableText(s.text);
+        FormEntry e;
+        if (f.textCell != nullptr) {
+          e.text = *screenToTableText(s.text);
         } else {
-          int value = 0;
-          parseInteger(s.text, value);
-          f.intCell(g_database, cell) = value;
+          parseInteger(s.text, e.value);
         }
+        if (form != nullptr && form->write != nullptr)
+          form->write(*form, g_database, viewOf(s, m_item), e);
+        else if (f.textCell != nullptr)
+          f.textCell(g_database, cell) = e.text;
+        else
+          f.intCell(g_database, cell) = e.value;
         s.loadedText = s.text;
       } else {
         if (s.value == s.loadedValue) continue;
         if (form != nullptr && form->write != nullptr)
-          form->write(*form, g_database, viewOf(s, m_item));
+          form->write(*form, g_database, viewOf(s, m_item), FormEntry::storeValue(s.value));
         else
           f.intCell(g_database, cell) = s.value;
         s.loadedValue = s.value;

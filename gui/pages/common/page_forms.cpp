@@ -14,17 +14,13 @@ using namespace qx::core;
 
 namespace {
 
-DestinationLookup lookupOf(const FormView& view) {
-  return DestinationLookup(view.db, g_system_model.load());
-}
-
 std::string textOf(FormText text, const Cell& cell) {
   return text != nullptr ? text(cell) : std::string();
 }
 
 // The entry as the core's rules judge it: Store, BadForm or NoMatch (never Keep: it is edited).
 DestinationEntry judged(const FieldForm& form, const FormView& view, const std::string& entered) {
-  const DestinationLookup lookup = lookupOf(view);
+  const DestinationLookup lookup = destinationLookup(view);
   switch (form.entryShape) {
     case EntryShape::Decimal:
       return enterDestination(lookup, entered, true, form.scope);
@@ -54,6 +50,10 @@ bool formCheckedFirst(const FieldForm& form) {
 
 }  // namespace
 
+DestinationLookup destinationLookup(const FormView& view) {
+  return DestinationLookup(view.db, g_system_model.load());
+}
+
 std::string enteredText(const QString& typed) {
   return screenToTableText(typed).value_or(std::string("?"));
 }
@@ -79,7 +79,7 @@ std::optional<FormFix> fixOf(const std::optional<Correction>& correction, bool r
 // ---- Destinations ----------------------------------------------------------------------------
 
 QString destinationShown(const FieldForm& form, const FormView& view) {
-  return tableTextToScreen(lookupOf(view).display(view.storedText(), form.scope));
+  return tableTextToScreen(destinationLookup(view).display(view.storedText(), form.scope));
 }
 
 std::optional<FormFix> destinationChecked(const FieldForm& form, const FormView& view,

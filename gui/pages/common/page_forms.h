@@ -14,8 +14,8 @@
 //     a message), the stored value shown again with a message (nothing written), or kept as the
 //     page's own text with nothing written.
 //   - leave: the field's own check when the installer leaves it: a correction with its message.
-//   - write: the cells an entry writes, for a form over more than the row's cell (the members
-//     of the page give the values); otherwise the entry goes into the row's cell.
+//   - write: the cells an entry writes, for a form over more than the row's cell (the entry and
+//     the members of the page give the values); otherwise the entry goes into the row's cell.
 // check and enter run only for a field whose member is no longer what the page showed; leave
 // only for a field the installer typed into. So a stored value the page cannot show stays as
 // the tables hold it until the installer enters another. Forms run under the database lock and
@@ -118,7 +118,9 @@ struct FieldForm {
   using Choice = int (*)(const FieldForm&, const FormView&);
   using Check = std::optional<FormFix> (*)(const FieldForm&, const FormView&, const QString& typed);
   using Enter = FormEntry (*)(const FieldForm&, const FormView&, const QString& typed);
-  using Write = void (*)(const FieldForm&, qx::core::SystemDatabase&, const FormView&);
+  // `entry`: what the row's cell would take (an entry's, or the member's text or value).
+  using Write = void (*)(const FieldForm&, qx::core::SystemDatabase&, const FormView&,
+                         const FormEntry& entry);
   using Used = std::vector<int> (*)(const FieldForm&, const FormView&);
 
   Show show = nullptr;
@@ -255,6 +257,8 @@ constexpr FieldForm portNumberForm(qx::core::PortRules rules, FormText defaultTe
 
 // ---- Pieces for forms of a page's own -----------------------------------------------------
 
+// The destinations of the view's tables for the model in force.
+qx::core::DestinationLookup destinationLookup(const FormView& view);
 // The typed text as the tables keep it; a character without its byte becomes '?', which no
 // rule takes for a digit.
 std::string enteredText(const QString& typed);

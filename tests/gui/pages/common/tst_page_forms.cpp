@@ -64,9 +64,9 @@ constexpr FieldForm kKindForm =
                      ? 1
                      : 0;
         })
-        .writtenBy([](const FieldForm&, SystemDatabase& db, const FormView& v) {
+        .writtenBy([](const FieldForm&, SystemDatabase& db, const FormView& v, const FormEntry& e) {
           const auto s = static_cast<std::size_t>(v.cell.group);
-          const int kind = v.page.fieldValue(kKind);
+          const int kind = e.value;
           db.g_station_hunt_type[s] = kind;
           if (kind == 1) db.g_station_hunt_destination[s] = kDestinationUnd;
         });
