@@ -170,7 +170,6 @@ void Qx1000PortPage::CreateControls(QWidget* window) {
         const int id = e == 0 ? port.primaryId : port.secondaryId;
         auto* edit = makeControl<QLineEdit>(box, id);
         edit->setAlignment(Qt::AlignCenter);
-        edit->setMaxLength(kSlotPortMaxChars);
         edit->setFixedWidth(
             std::max(edit->minimumSizeHint().width(),
                      edit->fontMetrics().horizontalAdvance(QStringLiteral("UNDW")) + 12));

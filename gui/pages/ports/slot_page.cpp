@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <mutex>
-#include <vector>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
@@ -139,7 +141,6 @@ QString latin1(const char* text) { return QString::fromLatin1(text); }
 // A fixed width that shows "UND" and every control's minimum.
 void fitPortEdit(QLineEdit* edit) {
   edit->setAlignment(Qt::AlignCenter);
-  edit->setMaxLength(kSlotPortMaxChars);
   edit->setFixedWidth(std::max(edit->minimumSizeHint().width(),
                                edit->fontMetrics().horizontalAdvance(QStringLiteral("UNDW")) + 12));
 }
@@ -354,7 +355,6 @@ void SlotPageBase::CreateControls(QWidget* window) {
   };
   auto* channels = makeControl<QLineEdit>(t1e1, IDC_T1E1_CHANNELS);
   fitPortEdit(channels);
-  channels->setMaxLength(32767);
   labelled(IDC_T1E1_CHANNELS_LABEL, "Channels", channels);
   auto* clock = list(IDC_T1E1_CLOCK, t1e1ClockItems());
   labelled(IDC_T1E1_CLOCK_LABEL, "Clock", clock);
