@@ -219,39 +219,40 @@ void FieldPage::load() {
   const bool keepEdits = isModified();
   {
     std::lock_guard lock(qx::core::databaseMutex());
-    for (Slot& s : m_slots) {
-      const PageField& f = m_fields[s.field];
-      const Cell cell = cellOf(s, item);
-      const FormView view{g_database, cell, f, *this};
-      if (f.holdsText()) {
-        QString table;
-        if (f.form != nullptr && f.form->show != nullptr)
-          table = f.form->show(*f.form, view);
-        else if (f.textCell != nullptr)
-          table = tableTextToScreen(f.textCell(g_database, cell));
-        else
-          table = QString::number(f.intCell(g_database, cell));
-        if (!keepEdits || s.text == s.loadedText) {
-          s.text = table;
-          s.touched = s.changed = false;
-        }
-        s.loadedText = table;
-      } else {
-        const int table = f.form != nullptr && f.form->choice != nullptr
-                              ? f.form->choice(*f.form, view)
-                              : f.intCell(g_database, cell);
-        if (!keepEdits || s.value == s.loadedValue) {
-          s.value = table;
-          s.touched = s.changed = false;
-        }
-        s.loadedValue = table;
-      }
-    }
+    for (Slot& s : m_slots) loadSlot(s, item, keepEdits);
     loadExtra(keepEdits);
   }
   m_item = item;
   m_hasItem = true;
   if (!keepEdits) markClean();
+}
+
+void FieldPage::loadSlot(Slot& s, int item, bool keepEdits) {
+  const PageField& f = m_fields[s.field];
+  const Cell cell = cellOf(s, item);
+  const FormView view{g_database, cell, f, *this};
+  if (f.holdsText()) {
+    QString table;
+    if (f.form != nullptr && f.form->show != nullptr)
+      table = f.form->show(*f.form, view);
+    else if (f.hasTextCell())
+      table = tableTextToScreen(textCellOf(f, cell));
+    else
+      table = QString::number(intCellOf(f, cell));
+    if (!keepEdits || s.text == s.loadedText) {
+      s.text = table;
+      s.touched = s.changed = false;
+    }
+    s.loadedText = table;
+  } else {
+    const int table = f.form != nullptr && f.form->choice != nullptr ? f.form->choice(*f.form, view)
+                                                                     : intCellOf(f, cell);
+    if (!keepEdits || s.value == s.loadedValue) {
+      s.value = table;
+      s.touched = s.changed = false;
+    }
+    s.loadedValue = table;
+  }
 }
 
 void FieldPage::show() {
@@ -601,7 +602,7 @@ bool FieldPage::checkSlot(Slot& s) {
   const int limit = f.maxChars > 0 ? f.maxChars : s.limit;
   // An edit over an integer cell with a form takes the form's text, not a number.
   const bool number =
-      f.holdsText() && f.intCell != nullptr && (f.form == nullptr || f.kind == FieldKind::Number);
+      f.holdsText() && !f.hasTextCell() && (f.form == nullptr || f.kind == FieldKind::Number);
   if (number) {
     if (limit > 0 && s.text.size() > limit)
       return refuseSlot(s, textPleaseEnterNoMoreThan(limit), true);
@@ -653,31 +654,31 @@ bool FieldPage::StoreToDatabase() {
         if (e->kind == FormEntry::Keep) continue;
         if (form->write != nullptr)
           form->write(*form, g_database, viewOf(s, m_item), *e);
-        else if (f.textCell != nullptr)
-          f.textCell(g_database, cell) = e->text;
+        else if (f.hasTextCell())
+          textCellOf(f, cell) = e->text;
         else
-          f.intCell(g_database, cell) = e->value;
+          intCellOf(f, cell) = e->value;
       } else if (f.holdsText()) {
         if (s.text == s.loadedText) continue;
         FormEntry e;
-        if (f.textCell != nullptr) {
+        if (f.hasTextCell()) {
           e.text = *screenToTableText(s.text);
         } else {
           parseInteger(s.text, e.value);
         }
         if (form != nullptr && form->write != nullptr)
           form->write(*form, g_database, viewOf(s, m_item), e);
-        else if (f.textCell != nullptr)
-          f.textCell(g_database, cell) = e.text;
+        else if (f.hasTextCell())
+          textCellOf(f, cell) = e.text;
         else
-          f.intCell(g_database, cell) = e.value;
+          intCellOf(f, cell) = e.value;
         s.loadedText = s.text;
       } else {
         if (s.value == s.loadedValue) continue;
         if (form != nullptr && form->write != nullptr)
           form->write(*form, g_database, viewOf(s, m_item), FormEntry::storeValue(s.value));
         else
-          f.intCell(g_database, cell) = s.value;
+          intCellOf(f, cell) = s.value;
         s.loadedValue = s.value;
       }
       written.push_back(&s);
@@ -686,6 +687,7 @@ bool FieldPage::StoreToDatabase() {
   }
   // What was stored is to be sent, whoever cleared the flag since the first keystroke.
   for (const Slot* s : written) raiseFlag(*s);
+  if (!commitRows()) return false;
   markClean();
   return true;
 }

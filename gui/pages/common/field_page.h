@@ -46,6 +46,8 @@
 //   - A row with a shown form (page_forms.h) loads through the form's show; its store runs the
 //     form's check with the row's own checks, and its entry after checkPage, saying each message
 //     in the rows' order; a field left runs the form's leave check when it was typed into.
+//   - Rows over cells of the page's own (QX_PAGE_INT_CELL, a working copy): load and store
+//     address the copy; commitRows() then writes the copy to the tables and may refuse.
 //   - leaving(): the store runs because the page is left (OnKillActive); leavingItem(): because
 //     an item page moves to another item. A check may refuse then where a commit goes on.
 //   - Station pages (PageItem::Station) run the station Copy, Swap and Default engine, trunk
@@ -147,6 +149,9 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   virtual void afterLoad() {}
   // After a user's edit of control `id` has marked the page.
   virtual void onUserEdit(int id) { (void)id; }
+  // A page whose rows address a working copy: the store has written the rows into it; this
+  // writes it to the tables. False refuses the store (the page has said why) and keeps the edits.
+  virtual bool commitRows() { return true; }
 
   void CreateControls(QWidget* window) override;
   void DoDataExchange(DataExchange& dx) override;
@@ -162,6 +167,11 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   void showField(int id, int index = 0);
   // The store of an item page that moves to another item (leavingItem()).
   bool storeLeavingItem();
+  // Rows over the page's own cells (a working copy) only, the page's code changing the copy:
+  // writeRows puts every member into its cell as it is, unchecked; reloadRows takes every member
+  // from its cell again and shows it. Neither changes whether the page holds edits.
+  void writeRows();
+  void reloadRows();
 
  private:
   struct Slot {
@@ -183,6 +193,9 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   static bool edited(const Slot& s) { return s.touched || s.changed; }
   enum class StoreCause : std::uint8_t { Commit, LeavePage, LeaveItem };
 
+  int& intCellOf(const PageField& f, const Cell& cell);
+  std::string& textCellOf(const PageField& f, const Cell& cell);
+  void loadSlot(Slot& s, int item, bool keepEdits);
   const Slot* slotOf(int id, int index) const;
   Slot* slotOf(int id, int index);
   Cell cellOf(const Slot& s, int item) const;

@@ -1,5 +1,5 @@
 // FieldPage's part for the rows' shown forms (page_forms.h): their checks, their entries and
-// their leave checks.
+// their leave checks; and the rows over cells of the page's own.
 #include <QLineEdit>
 #include <mutex>
 
@@ -7,8 +7,41 @@
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/field_page.h"
+#include "gui/pages/common/table_text.h"
 
 namespace qx::gui {
+
+int& FieldPage::intCellOf(const PageField& f, const Cell& cell) {
+  return f.pageIntCell != nullptr ? f.pageIntCell(*this, cell) : f.intCell(g_database, cell);
+}
+
+std::string& FieldPage::textCellOf(const PageField& f, const Cell& cell) {
+  return f.pageTextCell != nullptr ? f.pageTextCell(*this, cell) : f.textCell(g_database, cell);
+}
+
+void FieldPage::writeRows() {
+  for (const Slot& s : m_slots) {
+    const PageField& f = m_fields[s.field];
+    if (!f.onPage()) continue;
+    const Cell cell = cellOf(s, m_item);
+    if (f.hasTextCell()) {
+      textCellOf(f, cell) = enteredText(s.text);
+    } else if (!f.holdsText()) {
+      intCellOf(f, cell) = s.value;
+    } else if (int value = 0; parseInteger(s.text, value)) {
+      intCellOf(f, cell) = value;  // a text that is no number leaves the cell
+    }
+  }
+}
+
+void FieldPage::reloadRows() {
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    for (Slot& s : m_slots)
+      if (m_fields[s.field].onPage()) loadSlot(s, m_item, false);
+  }
+  show();
+}
 
 void FieldPage::showField(int id, int index) {
   if (Slot* s = slotOf(id, index)) showSlot(*s);
@@ -86,19 +119,25 @@ bool FieldPage::leaveSlot(std::size_t slot) {
   auto* edit = control<QLineEdit>(s.id);
   // A leave check judges what was typed: a stored value only passed through stands.
   if (edit == nullptr || !typedInto(s.id, s.index)) return true;
+  // What was typed is the member from now on: the next field's check sees it.
+  if (edit->text() != s.text) {
+    s.text = edit->text();
+    s.changed = true;
+  }
   std::optional<FormFix> fix;
   {
     std::lock_guard lock(qx::core::databaseMutex());
     fix = f.form->leave(*f.form, viewOf(s, m_item), edit->text());
   }
   if (!fix) return true;
+  if (fix->afterMessage) AfxMessageBox(QString::fromLatin1(fix->message.c_str()));
   s.text = fix->shown;
   showSlot(s);
   if (s.text == s.loadedText)
     s.touched = s.changed = false;  // shown as stored: no edit of the user's
   else
     markSlotEdited(slot);  // what the field now shows is the page's entry
-  AfxMessageBox(QString::fromLatin1(fix->message.c_str()));
+  if (!fix->afterMessage) AfxMessageBox(QString::fromLatin1(fix->message.c_str()));
   if (fix->refocus) edit->setFocus(Qt::OtherFocusReason);
   return !fix->refuse;
 }

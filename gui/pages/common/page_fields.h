@@ -9,7 +9,10 @@
 //   - the table cell it shows: QX_INT_CELL / QX_TEXT_CELL written against `db` and the cell `c`:
 //     c.group is the page's current item as a table index (station s: s - 1, voice-mail port
 //     201: 200, trunk t: t - 1, toll level l: l - 1; 0 on a page without items), c.element the
-//     row's element, c.param the row's constant (`.withParam(p)`). One row serves every item;
+//     row's element, c.param the row's constant (`.withParam(p)`). One row serves every item.
+//     Or a cell the page keeps itself, a working copy its own commit writes to the tables:
+//     QX_PAGE_INT_CELL / QX_PAGE_TEXT_CELL(PageClass, expr), expr written against `page` (the
+//     page as PageClass) and `c`;
 //   - its checks on store: `.maxLength(n)` (texts: n bytes, one per Latin-1 character),
 //     `.range(min, max)`, `.valid(rule)` (texts), the value the field takes when refused
 //     (`.onError(value)`), and the refusal's text (`.message(fn)`; the framework's own text
@@ -60,6 +63,22 @@ enum class FieldKind : std::uint8_t {
   GridCell,  // one cell of a table widget (the control): a text or an integer
 };
 
+class FieldPage;
+
+// A cell of the page's own (a working copy), for the page that declares the row.
+using PageIntCell = int& (*)(FieldPage&, const Cell&);
+using PageTextCell = std::string& (*)(FieldPage&, const Cell&);
+#define QX_PAGE_INT_CELL(PageClass, expr)                                                 \
+  (+[](::qx::gui::FieldPage& p, [[maybe_unused]] const ::qx::programs::Cell& c) -> int& { \
+    auto& page = static_cast<PageClass&>(p);                                              \
+    return (expr);                                                                        \
+  })
+#define QX_PAGE_TEXT_CELL(PageClass, expr)                                                        \
+  (+[](::qx::gui::FieldPage& p, [[maybe_unused]] const ::qx::programs::Cell& c) -> std::string& { \
+    auto& page = static_cast<PageClass&>(p);                                                      \
+    return (expr);                                                                                \
+  })
+
 using FlagCell = qx::core::Flag& (*)(qx::core::ChangeFlags&, const Cell&);
 using EnableRule = bool (*)(const qx::core::SystemDatabase&, const Cell&);
 using ControlIdOf = int (*)(int index);  // index: 0 for the row's first element
@@ -78,6 +97,8 @@ struct PageField {
   int id = 0;  // element 0's control (a radio group's first button, a grid cell's table)
   IntCell intCell = nullptr;
   TextCell textCell = nullptr;
+  PageIntCell pageIntCell = nullptr;
+  PageTextCell pageTextCell = nullptr;
   int count = 1;
   int idStep = 1;
   int first = 0;
@@ -206,6 +227,8 @@ struct PageField {
   constexpr bool holdsText() const {
     return kind == FieldKind::Edit || kind == FieldKind::Number || kind == FieldKind::GridCell;
   }
+  constexpr bool hasTextCell() const { return textCell != nullptr || pageTextCell != nullptr; }
+  constexpr bool onPage() const { return pageIntCell != nullptr || pageTextCell != nullptr; }
 };
 
 constexpr PageField editField(int id, TextCell cell) {
@@ -224,6 +247,19 @@ constexpr PageField comboField(int id, IntCell cell) {
 }
 constexpr PageField checkField(int id, IntCell cell) {
   return PageField{.kind = FieldKind::Check, .id = id, .intCell = cell};
+}
+// The same over a cell of the page's own.
+constexpr PageField editField(int id, PageTextCell cell) {
+  return PageField{.kind = FieldKind::Edit, .id = id, .pageTextCell = cell};
+}
+constexpr PageField numberField(int id, PageIntCell cell) {
+  return PageField{.kind = FieldKind::Number, .id = id, .pageIntCell = cell};
+}
+constexpr PageField comboField(int id, PageIntCell cell) {
+  return PageField{.kind = FieldKind::Combo, .id = id, .pageIntCell = cell};
+}
+constexpr PageField checkField(int id, PageIntCell cell) {
+  return PageField{.kind = FieldKind::Check, .id = id, .pageIntCell = cell};
 }
 // `buttons` radio buttons with ids firstId, firstId + step, ...; the value is the checked one's
 // position (or its entry of `.values`).

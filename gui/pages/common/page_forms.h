@@ -59,17 +59,22 @@ struct FormView {
   // The row's own cell as the tables hold it (the accessors name cells for writing too; this
   // only reads).
   const qx::core::Text& storedText() const {
+    if (row.pageTextCell != nullptr) return row.pageTextCell(const_cast<FieldPage&>(page), cell);
     return row.textCell(const_cast<qx::core::SystemDatabase&>(db), cell);
   }
-  int storedValue() const { return row.intCell(const_cast<qx::core::SystemDatabase&>(db), cell); }
+  int storedValue() const {
+    if (row.pageIntCell != nullptr) return row.pageIntCell(const_cast<FieldPage&>(page), cell);
+    return row.intCell(const_cast<qx::core::SystemDatabase&>(db), cell);
+  }
 };
 
 // A check's or a leave check's answer: what the field shows from now on and why.
 struct FormFix {
   QString shown;
   std::string message;
-  bool refuse = false;   // check: the store stops; leave: the focus stays and a commit stops
-  bool refocus = false;  // leave: the field takes the focus back, and the commit goes on
+  bool refuse = false;        // check: the store stops; leave: the focus stays and a commit stops
+  bool refocus = false;       // leave: the field takes the focus back, and the commit goes on
+  bool afterMessage = false;  // leave: the field shows `shown` once the message is answered
 };
 
 // What an entry becomes.

@@ -6,16 +6,18 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
 #include "core/app/enums.h"
-#include "gui/framework/focus_check.h"
+#include "core/app/slot_duplicates.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
-#include "gui/pages/common/table_text.h"
 
 namespace qx::gui {
 
@@ -38,17 +40,85 @@ constexpr PortDef kTrunkPorts[] = {
 };
 constexpr PortDef kDoorBoxes[] = {{25, 1058, 0}, {26, 1066, 0}};
 
-const PortPageDef kDigital{754,    "Digital Ports", false, QX1000_SLOT_DIGITAL, kDigitalPorts, 8, 2,
-                           "9902", "Primary",       "Sec."};
-const PortPageDef kAnalog{755,    "Analog Ports", false,  QX1000_SLOT_ANALOG, kAnalogPorts, 4, 1,
-                          "9902", "Station",      nullptr};
-const PortPageDef kTrunk{756,    "Trunk Ports", true,   QX1000_SLOT_TRUNK, kTrunkPorts, 3, 1,
-                         "9903", "Trunk",       nullptr};
-const PortPageDef kDoor{757,    "Door Boxes", false,  QX1000_SLOT_DOOR_BOX, kDoorBoxes, 1, 1,
-                        "9902", "Station",    nullptr};
+template <const auto& Ports>
+int primaryId(int i) {
+  return Ports[static_cast<std::size_t>(i)].primaryId;
+}
+template <const auto& Ports>
+int secondaryId(int i) {
+  return Ports[static_cast<std::size_t>(i)].secondaryId;
+}
+// A port's own number, "UND" for a second number (rows 16 on).
+template <const auto& Ports>
+std::string portDefault(const Cell& c) {
+  const auto k = static_cast<std::size_t>(c.element);
+  return k < std::size(Ports) ? std::to_string(Ports[k].number) : std::string("UND");
+}
+
+// The numbers the page's other fields show and what the other station columns hold.
+std::vector<int> portsAndOtherColumns(const FieldForm& form, const FormView& view) {
+  std::vector<int> used = otherPortFields(form, view);
+  for (std::size_t c = 0; c < SLOT_COUNT; ++c) {
+    if (static_cast<int>(c) == view.cell.param) continue;
+    for (std::size_t r = 0; r < STATION_SLOT_ROWS; ++r)
+      used.push_back(view.db.g_slot_station_port[r][c]);
+  }
+  return used;
+}
+
+template <const auto& Ports>
+constexpr FieldForm kStationForm = portNumberForm(kQx1000StationPort, portDefault<Ports>,
+                                                  portsAndOtherColumns);
+constexpr FieldForm kTrunkForm = portNumberForm(kQx1000TrunkPort, portDefault<kTrunkPorts>);
+
+// c.param is the page's slot column.
+#define QX_ROW std::size_t(c.element)
+#define QX_COLUMN std::size_t(c.param)
+
+template <const auto& Ports>
+constexpr PageField stationPorts(ControlIdOf ids, int column) {
+  return editField(0, QX_INT_CELL(db.g_slot_station_port[QX_ROW][QX_COLUMN]))
+      .ids(ids)
+      .repeat(static_cast<int>(std::size(Ports)))
+      .withParam(column)
+      .maxLength(kSlotPortMaxChars)
+      .shownAs(kStationForm<Ports>)
+      .raises(QX_FLAG_CELL(f.g_slot_station_modified[QX_COLUMN]));
+}
+
+const PageField kDigitalFields[] = {
+    stationPorts<kDigitalPorts>(primaryId<kDigitalPorts>, QX1000_SLOT_DIGITAL),
+    stationPorts<kDigitalPorts>(secondaryId<kDigitalPorts>, QX1000_SLOT_DIGITAL)
+        .repeat(static_cast<int>(std::size(kDigitalPorts)), 1, 16),
+};
+const PageField kAnalogFields[] = {
+    stationPorts<kAnalogPorts>(primaryId<kAnalogPorts>, QX1000_SLOT_ANALOG)};
+const PageField kDoorFields[] = {
+    stationPorts<kDoorBoxes>(primaryId<kDoorBoxes>, QX1000_SLOT_DOOR_BOX)};
+const PageField kTrunkFields[] = {
+    editField(0, QX_INT_CELL(db.g_slot_trunk_port[QX_ROW][QX_COLUMN]))
+        .ids(primaryId<kTrunkPorts>)
+        .repeat(static_cast<int>(std::size(kTrunkPorts)))
+        .withParam(QX1000_SLOT_TRUNK)
+        .maxLength(kSlotPortMaxChars)
+        .shownAs(kTrunkForm)
+        .raises(QX_FLAG_CELL(f.g_slot_trunk_modified[QX_COLUMN])),
+};
+
+#undef QX_ROW
+#undef QX_COLUMN
+
+const PortPageDef kDigital{
+    754,    "Digital Ports", false,  QX1000_SLOT_DIGITAL, kDigitalPorts, 8, 2,
+    "9902", "Primary",       "Sec.", kDigitalFields};
+const PortPageDef kAnalog{755,    "Analog Ports", false,   QX1000_SLOT_ANALOG, kAnalogPorts, 4, 1,
+                          "9902", "Station",      nullptr, kAnalogFields};
+const PortPageDef kTrunk{756, "Trunk Ports", true,    QX1000_SLOT_TRUNK, kTrunkPorts, 3,
+                         1,   "9903",        "Trunk", nullptr,           kTrunkFields};
+const PortPageDef kDoor{757,    "Door Boxes", false,   QX1000_SLOT_DOOR_BOX, kDoorBoxes, 1, 1,
+                        "9902", "Station",    nullptr, kDoorFields};
 
 QString latin1(const char* text) { return QString::fromLatin1(text); }
-std::string toText(const QString& text) { return screenToTableText(text).value_or(std::string()); }
 
 }  // namespace
 
@@ -58,57 +128,7 @@ const PortPageDef& qx1000TrunkPortsPage() { return kTrunk; }
 const PortPageDef& qx1000DoorBoxesPage() { return kDoor; }
 
 Qx1000PortPage::Qx1000PortPage(const PortPageDef& def)
-    : ProgrammingPage(def.dialog, latin1(def.caption)), m_def(def) {
-  const int n = static_cast<int>(def.ports.size());
-  for (int i = 0; i < n; ++i)
-    m_fields.push_back({def.ports[i].primaryId, i, std::to_string(def.ports[i].number), {}});
-  for (int i = 0; i < n; ++i)
-    if (def.ports[i].secondaryId != 0)
-      m_fields.push_back({def.ports[i].secondaryId, 16 + i, "UND", {}});
-}
-
-const PortRules& Qx1000PortPage::rules() const {
-  return m_def.trunks ? kQx1000TrunkPort : kQx1000StationPort;
-}
-
-Flag& Qx1000PortPage::modifiedFlag() const {
-  const auto column = static_cast<std::size_t>(m_def.column);
-  return m_def.trunks ? g_change_flags.g_slot_trunk_modified[column]
-                      : g_change_flags.g_slot_station_modified[column];
-}
-
-int& Qx1000PortPage::cell(int row) const {
-  const auto r = static_cast<std::size_t>(row);
-  const auto c = static_cast<std::size_t>(m_def.column);
-  return m_def.trunks ? g_database.g_slot_trunk_port[r][c] : g_database.g_slot_station_port[r][c];
-}
-
-QString Qx1000PortPage::fieldText(int id) const {
-  for (const PortField& f : m_fields)
-    if (f.id == id) return f.text;
-  return {};
-}
-
-// ---- Load and show -----------------------------------------------------------------------
-
-// Every activation shows the table, unless the page holds edits no store has read yet.
-void Qx1000PortPage::load() {
-  if (isModified()) return;
-  std::lock_guard lock(databaseMutex());
-  for (PortField& f : m_fields) f.text = QString::fromLatin1(portNumberText(cell(f.row)).c_str());
-}
-
-bool Qx1000PortPage::OnInitDialog() {
-  load();
-  UpdateData(false);
-  return true;
-}
-
-bool Qx1000PortPage::OnSetActive() {
-  load();
-  UpdateData(false);
-  return true;
-}
+    : FieldPage(def.dialog, latin1(def.caption), def.fields), m_def(def) {}
 
 void Qx1000PortPage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
@@ -150,7 +170,6 @@ void Qx1000PortPage::CreateControls(QWidget* window) {
         const int id = e == 0 ? port.primaryId : port.secondaryId;
         auto* edit = makeControl<QLineEdit>(box, id);
         edit->setAlignment(Qt::AlignCenter);
-        edit->setMaxLength(kSlotPortMaxChars);
         edit->setFixedWidth(
             std::max(edit->minimumSizeHint().width(),
                      edit->fontMetrics().horizontalAdvance(QStringLiteral("UNDW")) + 12));
@@ -158,12 +177,6 @@ void Qx1000PortPage::CreateControls(QWidget* window) {
                      gridCellName(label->text(), latin1(e == 0 ? m_def.head : m_def.secondHead)),
                      e == 0 ? label : nullptr);
         grid->addWidget(edit, y, x + 1 + e);
-        connect(edit, &QLineEdit::textEdited, this, [this] { edited(); });
-        const auto k =
-            static_cast<std::size_t>(std::find_if(m_fields.begin(), m_fields.end(),
-                                                  [id](const PortField& f) { return f.id == id; }) -
-                                     m_fields.begin());
-        installFocusCheck(edit, [this, k] { return checkField(k); });
       }
     }
     grid->setColumnStretch(columns * (edits + 2), 1);
@@ -172,86 +185,33 @@ void Qx1000PortPage::CreateControls(QWidget* window) {
   outer->addStretch();
 }
 
-void Qx1000PortPage::DoDataExchange(DataExchange& dx) {
-  for (PortField& f : m_fields) DDX_Text(dx, f.id, f.text);
-}
-
-// The window goes: what the user typed stays in the members for the next store or showing.
-void Qx1000PortPage::OnDestroyWindow() {
-  if (isModified()) UpdateData(true);
-}
-
-void Qx1000PortPage::edited() {
-  SetModified(true);
-  modifiedFlag().store(1);
-}
-
-void Qx1000PortPage::showField(std::size_t k) {
-  if (auto* edit = control<QLineEdit>(m_fields[k].id)) edit->setText(m_fields[k].text);
-}
-
-void Qx1000PortPage::focusField(std::size_t k) {
-  if (auto* edit = control<QLineEdit>(m_fields[k].id)) {
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-  }
-}
-
 // ---- Checks ------------------------------------------------------------------------------
 
-// The numbers the other fields of the page show and, for stations, what the other station
-// columns hold.
-std::vector<int> Qx1000PortPage::usedBesides(std::size_t k) const {
-  std::vector<int> used;
-  for (std::size_t j = 0; j < m_fields.size(); ++j) {
-    if (j == k) continue;
-    if (const auto n = portNumberOf(toText(m_fields[j].text), rules())) used.push_back(*n);
-  }
-  if (m_def.trunks) return used;
-  std::lock_guard lock(databaseMutex());
-  for (std::size_t c = 0; c < SLOT_COUNT; ++c) {
-    if (static_cast<int>(c) == m_def.column) continue;
-    for (std::size_t r = 0; r < STATION_SLOT_ROWS; ++r)
-      used.push_back(g_database.g_slot_station_port[r][c]);
-  }
-  return used;
-}
-
-// The field's check as it is left: one correction and one message at most; the focus goes on.
-// The check judges what was typed into the field: a stored number only passed through (one
-// another port holds too, one outside the range) stands as it is.
-bool Qx1000PortPage::checkField(std::size_t k) {
-  auto* edit = control<QLineEdit>(m_fields[k].id);
-  if (edit != nullptr && !edit->isModified()) return true;
-  if (edit != nullptr) m_fields[k].text = edit->text();
-  const auto used = usedBesides(k);
-  const auto fix = checkPortEntry(toText(m_fields[k].text), m_fields[k].defaultText, rules(), used,
-                                  g_system_options.voice_mail_type == VOICE_MAIL_BUILT_IN);
-  if (!fix) return true;
-  m_fields[k].text = QString::fromLatin1(fix->text.c_str());
-  showField(k);
-  edited();
-  AfxMessageBox(latin1(fix->message));
-  return true;
-}
-
-// Pairs with one of the page's own cells refuse; a pair elsewhere is only reported.
-bool Qx1000PortPage::scanDuplicates() {
+// A number in two cells: a pair with one of the page's own cells refuses; a pair elsewhere is
+// only reported. A field nobody typed into counts with what its cell holds.
+bool Qx1000PortPage::checkPage() {
+  const PortRules& rules = m_def.trunks ? kQx1000TrunkPort : kQx1000StationPort;
   std::vector<int> cells;
-  std::vector<int> ownField;  // the field of each position, -1 for another page's cell
-  if (m_def.trunks) {
-    cells.assign(m_def.ports.size(), SLOT_PORT_UND);
-    ownField.assign(m_def.ports.size(), -1);
-  } else {
+  std::vector<int> ownField;  // the field of each position in table order, -1 for another page's
+  std::vector<int> ids;
+  {
     std::lock_guard lock(databaseMutex());
-    cells = stationSlotCells(g_database);
+    if (m_def.trunks)
+      cells.assign(m_def.ports.size(), SLOT_PORT_UND);
+    else
+      cells = stationSlotCells(g_database);
     ownField.assign(cells.size(), -1);
-  }
-  for (std::size_t k = 0; k < m_fields.size(); ++k) {
-    const int position =
-        m_def.trunks ? m_fields[k].row : stationSlotPosition(m_def.column, m_fields[k].row);
-    cells[static_cast<std::size_t>(position)] = *portNumberOf(toText(m_fields[k].text), rules());
-    ownField[static_cast<std::size_t>(position)] = static_cast<int>(k);
+    for (const PageField& f : fields())
+      for (int i = 0; i < f.count; ++i) {
+        const int id = f.controlId(i);
+        const int element = f.first + i;
+        const auto position = static_cast<std::size_t>(
+            m_def.trunks ? element : stationSlotPosition(m_def.column, element));
+        const auto n = portNumberOf(enteredText(fieldText(id)), rules);
+        cells[position] = n ? *n : f.intCell(g_database, fieldCell(id));
+        ownField[position] = static_cast<int>(ids.size());
+        ids.push_back(id);
+      }
   }
   const auto pairs = slotDuplicatePairs(cells);
   g_duplicates_found = pairs.empty() ? 0 : 1;
@@ -262,45 +222,9 @@ bool Qx1000PortPage::scanDuplicates() {
   for (const SlotPair& p : pairs) {
     const int own = std::max(ownField[static_cast<std::size_t>(p.first - 1)],
                              ownField[static_cast<std::size_t>(p.second - 1)]);
-    if (own < 0) continue;
-    AfxMessageBox(message(p));
-    focusField(static_cast<std::size_t>(own));
-    return false;
+    if (own >= 0) return refuse(ids[static_cast<std::size_t>(own)], message(p));
   }
   if (!pairs.empty()) AfxMessageBox(message(pairs.front()));
-  return true;
-}
-
-// ---- Store -------------------------------------------------------------------------------
-
-bool Qx1000PortPage::StoreToDatabase() {
-  if (!isModified()) return true;
-  UpdateData(true);
-  const bool builtIn = g_system_options.voice_mail_type == VOICE_MAIL_BUILT_IN;
-  for (std::size_t k = 0; k < m_fields.size(); ++k) {
-    const auto fix =
-        checkPortEntry(toText(m_fields[k].text), m_fields[k].defaultText, rules(), {}, builtIn);
-    if (!fix) continue;
-    m_fields[k].text = QString::fromLatin1(fix->text.c_str());
-    showField(k);
-    AfxMessageBox(latin1(fix->message));
-    focusField(k);
-    return false;
-  }
-  if (!scanDuplicates()) return false;
-  bool written = false;
-  {
-    std::lock_guard lock(databaseMutex());
-    for (const PortField& f : m_fields) {
-      const int n = *portNumberOf(toText(f.text), rules());
-      if (cell(f.row) == n) continue;
-      cell(f.row) = n;
-      written = true;
-    }
-  }
-  // What was stored is to be sent, whoever cleared the flag since the first keystroke.
-  if (written) modifiedFlag().store(1);
-  markClean();
   return true;
 }
 

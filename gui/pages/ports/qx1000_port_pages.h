@@ -6,17 +6,12 @@
 //
 // A field is corrected as it is left (out of range: the port's own number; a number another
 // port holds, or a voice-mail port with the built-in voice mail: "UND"), with one message. The
-// store of a page with edits checks its texts the same way and then scans for a number in two
-// cells: a pair with one of the page's own cells refuses the store, nothing is written and the
-// page stays; a pair elsewhere is reported and does not block.
-#include <QString>
+// store checks what was typed (out of range: refused with the port's own number) and then scans
+// for a number in two cells: a pair with one of the page's own cells refuses the store, nothing
+// is written and the page stays; a pair elsewhere is reported and does not block.
 #include <span>
-#include <string>
-#include <vector>
 
-#include "core/app/atomic_flags.h"
-#include "core/app/slot_duplicates.h"
-#include "gui/pages/common/programming_page.h"
+#include "gui/pages/common/field_page.h"
 
 namespace qx::gui {
 
@@ -32,52 +27,29 @@ struct PortPageDef {
   bool trunks;  // the trunk table, trunk numbers 1 to 6
   int column;   // the slot column
   std::span<const PortDef> ports;
-  int mainPorts;           // ports in the "Main" box; the rest in "Expansion"
-  int rowsPerColumn;       // port rows in a box's column
-  const char* box;         // "9902" or "9903"
-  const char* head;        // above each number edit
-  const char* secondHead;  // above each "Sec." edit, or nullptr
+  int mainPorts;                      // ports in the "Main" box; the rest in "Expansion"
+  int rowsPerColumn;                  // port rows in a box's column
+  const char* box;                    // "9902" or "9903"
+  const char* head;                   // above each number edit
+  const char* secondHead;             // above each "Sec." edit, or nullptr
+  std::span<const PageField> fields;  // the number edits, primaries first
 };
 
-class Qx1000PortPage : public ProgrammingPage {
+// Every number edit is a row over its cell with the port number form; the store's scan for a
+// number in two cells is the page's own check.
+class Qx1000PortPage : public FieldPage {
   Q_OBJECT
  public:
   explicit Qx1000PortPage(const PortPageDef& def);
 
-  bool OnInitDialog() override;
-  bool OnSetActive() override;
-  bool StoreToDatabase() override;
-
   const PortPageDef& definition() const { return m_def; }
-  // The text of the field with control `id` (the member).
-  QString fieldText(int id) const;
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
-  void OnDestroyWindow() override;
+  bool checkPage() override;
 
  private:
-  struct PortField {
-    int id;
-    int row;
-    std::string defaultText;
-    QString text;
-  };
-
-  const qx::core::PortRules& rules() const;
-  qx::core::Flag& modifiedFlag() const;
-  int& cell(int row) const;
-  void load();
-  void edited();
-  bool checkField(std::size_t k);
-  std::vector<int> usedBesides(std::size_t k) const;
-  void showField(std::size_t k);
-  void focusField(std::size_t k);
-  bool scanDuplicates();
-
   const PortPageDef& m_def;
-  std::vector<PortField> m_fields;
 };
 
 const PortPageDef& qx1000DigitalPortsPage();

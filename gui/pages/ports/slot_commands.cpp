@@ -86,8 +86,7 @@ void SlotPageBase::swapSlots(bool trunksOnly) {
       g_slot_t1e1_modified[c] = 1;
     }
   }
-  applyEnabling();
-  UpdateData(false);
+  reloadRows();
 }
 
 bool SlotPageBase::InitializeSlots() {

@@ -11,15 +11,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <mutex>
-#include <vector>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
 #include "core/app/enums.h"
 #include "core/app/session_state.h"
 #include "core/app/slot_cards.h"
+#include "core/app/slot_commit.h"
 #include "core/app/slot_duplicates.h"
-#include "gui/framework/focus_check.h"
+#include "gui/framework/data_exchange.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
@@ -30,37 +33,103 @@ using namespace qx::core;
 
 namespace {
 
-constexpr PageField portField() {
-  return PageField{.kind = FieldKind::Edit}.maxLength(kSlotPortMaxChars);
-}
+std::optional<FormFix> stationPortLeft(const FieldForm&, const FormView& view,
+                                       const QString& typed);
+std::optional<FormFix> trunkPortLeft(const FieldForm&, const FormView& view, const QString& typed);
 
+// The port numbers: the copy's texts as they are, each checked as it is left.
+constexpr FieldForm kStationPortForm = FieldForm{}.checkedWhenLeftBy(stationPortLeft);
+constexpr FieldForm kTrunkPortForm = FieldForm{}.checkedWhenLeftBy(trunkPortLeft);
+
+#define QX_COPY_INT(member) QX_PAGE_INT_CELL(SlotPageBase, page.workingCopy().member)
+#define QX_COPY_TEXT(member) QX_PAGE_TEXT_CELL(SlotPageBase, page.workingCopy().member)
 #define QX_STATION_FLAG QX_FLAG_CELL(f.g_slot_station_modified[static_cast<std::size_t>(c.group)])
 #define QX_TRUNK_FLAG QX_FLAG_CELL(f.g_slot_trunk_modified[static_cast<std::size_t>(c.group)])
 #define QX_T1E1_FLAG QX_FLAG_CELL(f.g_slot_t1e1_modified[static_cast<std::size_t>(c.group)])
 
-// F1 to F62 are the port rows' elements: first numbers, second numbers, trunks.
+constexpr PageField stationPorts(ControlIdOf ids) {
+  return editField(0, QX_COPY_TEXT(station[static_cast<std::size_t>(c.element)]))
+      .ids(ids)
+      .maxLength(kSlotPortMaxChars)
+      .shownAs(kStationPortForm)
+      .raises(QX_STATION_FLAG);
+}
+
+// Elements are the copy's rows: first numbers, second numbers, trunks. Slot 1 has the first
+// three rows only.
 const PageField kSlotFields[] = {
-    comboField(IDC_SLOT_STATION_CARD, nullptr).items(stationCardItems()).raises(QX_STATION_FLAG),
-    portField().ids(stationFirstId).repeat(kSlotStationCircuits).raises(QX_STATION_FLAG),
-    portField()
-        .ids(stationSecondId)
-        .repeat(kSlotStationCircuits, 1, kSlotStationCircuits)
+    comboField(IDC_SLOT_STATION_CARD, QX_COPY_INT(stationChoice))
+        .items(stationCardItems())
         .raises(QX_STATION_FLAG),
-    comboField(IDC_SLOT_TRUNK_CARD, nullptr).items(trunkCardItems()).raises(QX_TRUNK_FLAG),
-    portField().ids(trunkPortId).repeat(kSlotTrunkCircuits).raises(QX_TRUNK_FLAG),
-    numberField(IDC_T1E1_CHANNELS, nullptr).range(0, T1E1_CHANNELS_MAX).raises(QX_T1E1_FLAG),
-    comboField(IDC_T1E1_CLOCK, nullptr).items(t1e1ClockItems()).raises(QX_T1E1_FLAG),
-    comboField(IDC_T1E1_LOOPBACK, nullptr).items(t1e1LoopbackItems()).raises(QX_T1E1_FLAG),
-    comboField(IDC_T1E1_LINE_BUILD_OUT, nullptr)
+    stationPorts(stationFirstId).repeat(kSlotStationCircuits),
+    stationPorts(stationSecondId).repeat(kSlotStationCircuits, 1, kSlotStationCircuits),
+    comboField(IDC_SLOT_TRUNK_CARD, QX_COPY_INT(trunkChoice))
+        .items(trunkCardItems())
+        .raises(QX_TRUNK_FLAG),
+    editField(0, QX_COPY_TEXT(trunk[static_cast<std::size_t>(c.element)]))
+        .ids(trunkPortId)
+        .repeat(kSlotTrunkCircuits)
+        .maxLength(kSlotPortMaxChars)
+        .shownAs(kTrunkPortForm)
+        .raises(QX_TRUNK_FLAG),
+    // Its range is the commit's: an edit keeps the port fields' width.
+    numberField(IDC_T1E1_CHANNELS, QX_COPY_INT(t1e1.channels)).raises(QX_T1E1_FLAG),
+    comboField(IDC_T1E1_CLOCK, QX_COPY_INT(t1e1.clock))
+        .items(t1e1ClockItems())
+        .raises(QX_T1E1_FLAG),
+    comboField(IDC_T1E1_LOOPBACK, QX_COPY_INT(t1e1.loopback))
+        .items(t1e1LoopbackItems())
+        .raises(QX_T1E1_FLAG),
+    comboField(IDC_T1E1_LINE_BUILD_OUT, QX_COPY_INT(t1e1.lineBuildOut))
         .items(t1e1LineBuildOutItems())
         .raises(QX_T1E1_FLAG),
-    checkField(IDC_T1E1_ESF_CRC4, nullptr).label("ESF/CRC-4").raises(QX_T1E1_FLAG),
-    checkField(IDC_T1E1_B8ZS_HDB3, nullptr).label("B8ZS/HDB3").raises(QX_T1E1_FLAG),
+    checkField(IDC_T1E1_ESF_CRC4, QX_COPY_INT(t1e1.esfCrc4))
+        .label("ESF/CRC-4")
+        .raises(QX_T1E1_FLAG),
+    checkField(IDC_T1E1_B8ZS_HDB3, QX_COPY_INT(t1e1.b8zsHdb3))
+        .label("B8ZS/HDB3")
+        .raises(QX_T1E1_FLAG),
 };
+constexpr std::size_t kStationSideRows = 3;
 
+#undef QX_COPY_INT
+#undef QX_COPY_TEXT
 #undef QX_STATION_FLAG
 #undef QX_TRUNK_FLAG
 #undef QX_T1E1_FLAG
+
+std::span<const PageField> rowsOf(const SlotTraits& traits) {
+  return traits.hasTrunkSide ? std::span<const PageField>(kSlotFields)
+                             : std::span<const PageField>(kSlotFields).first(kStationSideRows);
+}
+
+bool portRow(const PageField& f) {
+  return f.form == &kStationPortForm || f.form == &kTrunkPortForm;
+}
+
+// A check's correction: "UND" with its message; a duplicate shows "UND" while its message is
+// up, the other messages come first.
+std::optional<FormFix> slotFix(const std::optional<SlotFieldCorrection>& c) {
+  if (!c) return std::nullopt;
+  FormFix fix;
+  fix.shown = QString::fromLatin1(c->text.c_str());
+  fix.message = c->message;
+  fix.afterMessage = !c->resetBeforeMessage;
+  return fix;
+}
+
+std::optional<FormFix> stationPortLeft(const FieldForm&, const FormView& view,
+                                       const QString& typed) {
+  SlotWorkingCopy copy = static_cast<const SlotPageBase&>(view.page).shownCopy();
+  copy.station[static_cast<std::size_t>(view.cell.element)] = enteredText(typed);
+  return slotFix(checkStationField(view.db, copy, view.cell.element));
+}
+
+std::optional<FormFix> trunkPortLeft(const FieldForm&, const FormView& view, const QString& typed) {
+  SlotWorkingCopy copy = static_cast<const SlotPageBase&>(view.page).shownCopy();
+  copy.trunk[static_cast<std::size_t>(view.cell.element)] = enteredText(typed);
+  return slotFix(checkTrunkField(copy, view.cell.element));
+}
 
 bool isT1E1(int trunkCard) {
   const auto card = trunkCardInfo(trunkCard);
@@ -72,7 +141,6 @@ QString latin1(const char* text) { return QString::fromLatin1(text); }
 // A fixed width that shows "UND" and every control's minimum.
 void fitPortEdit(QLineEdit* edit) {
   edit->setAlignment(Qt::AlignCenter);
-  edit->setMaxLength(kSlotPortMaxChars);
   edit->setFixedWidth(std::max(edit->minimumSizeHint().width(),
                                edit->fontMetrics().horizontalAdvance(QStringLiteral("UNDW")) + 12));
 }
@@ -80,6 +148,27 @@ void fitPortEdit(QLineEdit* edit) {
 }  // namespace
 
 std::span<const PageField> slotPageFields() { return kSlotFields; }
+
+SlotWorkingCopy SlotPageBase::shownCopy() const {
+  SlotWorkingCopy copy = m_copy;
+  for (const PageField& f : fields())
+    for (int i = 0; i < f.count; ++i) {
+      const auto row = static_cast<std::size_t>(f.first + i);
+      if (f.form == &kStationPortForm) copy.station[row] = enteredText(fieldText(f.controlId(i)));
+      if (f.form == &kTrunkPortForm) copy.trunk[row] = enteredText(fieldText(f.controlId(i)));
+    }
+  return copy;
+}
+
+int SlotPageBase::portFieldId(int field) const {
+  // The commit counts the port fields in the rows' order.
+  for (const PageField& f : fields()) {
+    if (!portRow(f)) continue;
+    if (field < f.count) return f.controlId(field);
+    field -= f.count;
+  }
+  return 0;
+}
 
 SlotStatusView slotStatusView(int column, const SlotStatusView& previous) {
   SlotStatusView v = previous;
@@ -119,7 +208,7 @@ SlotStatusView slotStatusView(int column, const SlotStatusView& previous) {
 }
 
 SlotPageBase::SlotPageBase(const SlotTraits& traits)
-    : ProgrammingPage(traits.dialogId, QStringLiteral("Slot %1").arg(traits.slot)),
+    : FieldPage(traits.dialogId, QStringLiteral("Slot %1").arg(traits.slot), rowsOf(traits)),
       m_traits(traits) {
   m_copy.slot = column();
 }
@@ -266,7 +355,6 @@ void SlotPageBase::CreateControls(QWidget* window) {
   };
   auto* channels = makeControl<QLineEdit>(t1e1, IDC_T1E1_CHANNELS);
   fitPortEdit(channels);
-  channels->setMaxLength(32767);
   labelled(IDC_T1E1_CHANNELS_LABEL, "Channels", channels);
   auto* clock = list(IDC_T1E1_CLOCK, t1e1ClockItems());
   labelled(IDC_T1E1_CLOCK_LABEL, "Clock", clock);
@@ -289,38 +377,6 @@ void SlotPageBase::CreateControls(QWidget* window) {
   for (std::size_t i = 1; i < tabOrder.size(); ++i)
     QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-  // The user's own edits only (Decision 1): filling a control raises nothing.
-  for (const PageField& f : kSlotFields) {
-    for (int i = 0; i < f.count; ++i) {
-      const int id = f.controlId(i);
-      const Cell cell{column(), f.first + i, 0};
-      Flag& flag = f.flag(g_change_flags, cell);
-      if (id == IDC_T1E1_CHANNELS) {
-        connect(channels, &QLineEdit::textEdited, this, [this] { OnChangeT1E1Channels(); });
-      } else if (id == IDC_SLOT_STATION_CARD) {
-        connect(control<QComboBox>(id), &QComboBox::activated, this,
-                [this] { OnSelchangeStationCardType(); });
-      } else if (id == IDC_SLOT_TRUNK_CARD) {
-        connect(control<QComboBox>(id), &QComboBox::activated, this,
-                [this] { OnSelchangeTrunkCardType(); });
-      } else if (f.kind == FieldKind::Edit) {
-        connect(control<QLineEdit>(id), &QLineEdit::textEdited, this,
-                [this, &flag] { userEdited(flag); });
-      } else if (f.kind == FieldKind::Combo) {
-        connect(control<QComboBox>(id), &QComboBox::activated, this,
-                [this, &flag] { userEdited(flag); });
-      } else if (f.kind == FieldKind::Check) {
-        connect(control<QCheckBox>(id), &QCheckBox::clicked, this,
-                [this, &flag] { userEdited(flag); });
-      }
-    }
-  }
-  for (int r = 0; r < 2 * kSlotStationCircuits; ++r)
-    installFocusCheck(GetDlgItem(r < 16 ? stationFirstId(r) : stationSecondId(r - 16)),
-                      [this, r] { return checkStationField(r); });
-  if (m_traits.hasTrunkSide)
-    for (int k = 0; k < kSlotTrunkCircuits; ++k)
-      installFocusCheck(GetDlgItem(trunkPortId(k)), [this, k] { return checkTrunkField(k); });
   connect(refresh, &QPushButton::clicked, this, [this] { OnRefresh(); });
   connect(control<QPushButton>(IDC_SLOT_TRUNK_SWAP), &QPushButton::clicked, this,
           [this] { OnSwapTrunks(); });
@@ -334,59 +390,27 @@ void SlotPageBase::CreateControls(QWidget* window) {
   }
 }
 
-namespace {
-
-// A port text: a character without a byte becomes '?', which no check takes for a number.
-void exchangePortText(DataExchange& dx, int id, std::string& text, int maxChars) {
-  QString shown = QString::fromLatin1(text.c_str());
-  DDX_Text(dx, id, shown);
-  DDV_MaxChars(dx, shown, maxChars);
-  if (dx.m_bSaveAndValidate) text = shown.toLatin1().toStdString();
-}
-
-void exchangeStatusText(DataExchange& dx, int id, QString& text, int maxChars) {
-  DDX_Text(dx, id, text);
-  DDV_MaxChars(dx, text, maxChars);
-}
-
-}  // namespace
-
-void SlotPageBase::DoDataExchange(DataExchange& dx) {
-  DDX_CBIndex(dx, IDC_SLOT_STATION_CARD, m_copy.stationChoice);
-  for (int r = 0; r < 2 * kSlotStationCircuits; ++r)
-    exchangePortText(dx, r < 16 ? stationFirstId(r) : stationSecondId(r - 16),
-                     m_copy.station[static_cast<std::size_t>(r)], kSlotPortMaxChars);
-  if (m_traits.hasTrunkSide) {
-    DDX_CBIndex(dx, IDC_SLOT_TRUNK_CARD, m_copy.trunkChoice);
-    for (int k = 0; k < kSlotTrunkCircuits; ++k)
-      exchangePortText(dx, trunkPortId(k), m_copy.trunk[static_cast<std::size_t>(k)],
-                       kSlotPortMaxChars);
-    T1E1Settings& t = m_copy.t1e1;
-    DDX_Text(dx, IDC_T1E1_CHANNELS, t.channels);
-    DDV_MinMaxInt(dx, t.channels, 0, T1E1_CHANNELS_MAX);
-    DDX_CBIndex(dx, IDC_T1E1_CLOCK, t.clock);
-    DDX_CBIndex(dx, IDC_T1E1_LOOPBACK, t.loopback);
-    DDX_CBIndex(dx, IDC_T1E1_LINE_BUILD_OUT, t.lineBuildOut);
-    DDX_Check(dx, IDC_T1E1_ESF_CRC4, t.esfCrc4);
-    DDX_Check(dx, IDC_T1E1_B8ZS_HDB3, t.b8zsHdb3);
-  }
-  exchangeStatusText(dx, IDC_SLOT_CARD_TYPE_TEXT, m_status.cardType, 20);
-  exchangeStatusText(dx, IDC_SLOT_FIRMWARE_TEXT, m_status.firmware, 9);
-  exchangeStatusText(dx, IDC_SLOT_STATUS_TEXT, m_status.status, 14);
-}
-
 // ---- Activation --------------------------------------------------------------------------
 
-bool SlotPageBase::OnInitDialog() {
-  UpdateData(false);
-  return true;
+void SlotPageBase::loadFromTables() {
+  std::lock_guard lock(databaseMutex());
+  m_copy = SlotWorkingCopy::load(g_database, column());
 }
-
-void SlotPageBase::loadFromTables() { m_copy = SlotWorkingCopy::load(g_database, column()); }
 
 void SlotPageBase::showStatus() {
   m_status = slotStatusView(column(), m_status);
   if (QWidget* refresh = GetDlgItem(IDC_SLOT_REFRESH)) refresh->setVisible(m_status.refreshShown);
+}
+
+void SlotPageBase::exchangeExtra(DataExchange& dx) {
+  if (dx.m_bSaveAndValidate) {
+    writeRows();  // the copy follows what the fields show
+    return;
+  }
+  for (const auto& [id, text] : {std::pair{IDC_SLOT_CARD_TYPE_TEXT, &m_status.cardType},
+                                 std::pair{IDC_SLOT_FIRMWARE_TEXT, &m_status.firmware},
+                                 std::pair{IDC_SLOT_STATUS_TEXT, &m_status.status}})
+    if (auto* label = control<QLabel>(id)) label->setText(*text);
 }
 
 // Every activation shows the tables as they are: a swap, Init or Auto-ID may have changed them.
@@ -397,16 +421,18 @@ bool SlotPageBase::OnSetActive() {
     if (g_system_model == MODEL_QX1000) trunkCard->setEnabled(false);
     if (g_system_model == MODEL_QX2000) trunkCard->setEnabled(true);
   }
-  applyEnabling();
   if (QWidget* list = GetDlgItem(IDC_SLOT_STATION_CARD)) list->setFocus(Qt::OtherFocusReason);
-  UpdateData(false);
-  markClean();
-  return true;
+  SetModified(false);
+  return FieldPage::OnSetActive();
 }
+
+void SlotPageBase::UndoChanges() { ProgrammingPage::UndoChanges(); }
+
+void SlotPageBase::afterLoad() { applyCards(); }
 
 // Which number fields and T1/E1 inputs the cards shown enable; a choice outside its list
 // changes nothing.
-void SlotPageBase::applyEnabling() {
+void SlotPageBase::applyCards() {
   if (const auto card = stationCardInfo(m_copy.stationChoice)) {
     for (int k = 0; k < kSlotStationCircuits; ++k) {
       if (QWidget* w = GetDlgItem(stationFirstId(k))) w->setEnabled(k < card->firstFields);
@@ -447,38 +473,38 @@ void SlotPageBase::applyChannelRule() {
 
 // ---- User edits --------------------------------------------------------------------------
 
-void SlotPageBase::userEdited(Flag& flag) {
-  SetModified(true);
-  flag.store(1);
+void SlotPageBase::onUserEdit(int id) {
+  if (id == IDC_SLOT_STATION_CARD) OnSelchangeStationCardType();
+  if (id == IDC_SLOT_TRUNK_CARD) OnSelchangeTrunkCardType();
+  if (id == IDC_T1E1_CHANNELS) OnChangeT1E1Channels();
 }
 
 // A card chosen renumbers the slot at once from the numbers no other circuit holds.
 void SlotPageBase::OnSelchangeStationCardType() {
-  UpdateData(true);
+  readPageControls();
   if (const char* refused = m_copy.selectStationCard(g_database, m_copy.stationChoice))
     AfxMessageBox(latin1(refused));
-  userEdited(stationFlag());
-  applyEnabling();
-  UpdateData(false);
+  reloadRows();
 }
 
 void SlotPageBase::OnSelchangeTrunkCardType() {
-  UpdateData(true);
+  readPageControls();
   m_copy.selectTrunkCard(g_database, m_copy.trunkChoice);
-  userEdited(trunkFlag());
-  applyEnabling();
-  UpdateData(false);
+  reloadRows();
 }
 
-// The exchange reports a count that is no integer or outside 0 to 30; the rule follows what the
-// member holds then. Every slot program is to go again: the channels shape all three.
+// A count that is no integer or outside 0 to 30 is said at once; the rule follows the last
+// integer typed. Every slot program is to go again: the channels shape all three.
 void SlotPageBase::OnChangeT1E1Channels() {
-  UpdateData(true);
+  readPageControls();
+  int channels = 0;
+  if (!parseInteger(fieldText(IDC_T1E1_CHANNELS), channels))
+    AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
+  else if (channels < 0 || channels > T1E1_CHANNELS_MAX)
+    AfxMessageBox(textPleaseEnterIntegerBetween(0, T1E1_CHANNELS_MAX), MB_ICONEXCLAMATION);
   applyChannelRule();
-  SetModified(true);
   stationFlag().store(1);
   trunkFlag().store(1);
-  t1e1Flag().store(1);
 }
 
 }  // namespace qx::gui

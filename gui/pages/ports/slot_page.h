@@ -7,13 +7,16 @@
 //
 // Activation always shows the tables; only the user's own edits raise the slot's change flags:
 // a port field its program's flag, a T1/E1 control 9904's, Channels all three.
+//
+// The rows of the page's field table address its working copy of the slot (SlotWorkingCopy):
+// the fields show the copy, the copy follows every read of the fields, and the page's commit
+// writes the copy to the slot tables.
 #include <QPointer>
 #include <QString>
 #include <span>
 
 #include "core/app/slot_numbering.h"
-#include "gui/pages/common/page_fields.h"
-#include "gui/pages/common/programming_page.h"
+#include "gui/pages/common/field_page.h"
 
 class QGroupBox;
 
@@ -59,8 +62,8 @@ constexpr int stationSecondId(int k) { return k < 6 ? 1090 + k : 1092 + k; }
 constexpr int trunkPortId(int k) { return k < 16 ? 1074 + k : 1108 + k; }
 
 // The page's field table, in exchange order: station card, the 32 station numbers (16 first,
-// then 16 second), trunk card, the 30 trunk numbers, the six T1/E1 values; what each control's
-// user edit raises for the slot (c.group its column).
+// then 16 second), trunk card, the 30 trunk numbers, the six T1/E1 values, each over its member
+// of the working copy; what each control's user edit raises for the slot (c.group its column).
 std::span<const PageField> slotPageFields();
 
 // The three texts of "Slot Status (9900)" and whether "Refresh" shows.
@@ -74,7 +77,7 @@ struct SlotStatusView {
 // leaves in place.
 SlotStatusView slotStatusView(int column, const SlotStatusView& previous);
 
-class SlotPageBase : public ProgrammingPage {
+class SlotPageBase : public FieldPage {
   Q_OBJECT
  public:
   explicit SlotPageBase(const SlotTraits& traits);
@@ -82,33 +85,28 @@ class SlotPageBase : public ProgrammingPage {
   const SlotTraits& traits() const { return m_traits; }
   int column() const { return m_traits.slot - 1; }
 
-  bool OnInitDialog() override;
   bool OnSetActive() override;
-  bool StoreToDatabase() override;
-  bool OnKillActive() override;
+  void UndoChanges() override;
   void OnSwap(int item) override;
   bool InitializeSlots() override;
   bool SyncSystemCardTypes() override;
 
-  // The members: the controls show them after the next exchange.
+  // The working copy: the fields' cells, taking what the fields show at each read of them.
   const qx::core::SlotWorkingCopy& workingCopy() const { return m_copy; }
+  qx::core::SlotWorkingCopy& workingCopy() { return m_copy; }
+  // The copy with the port numbers the fields hold now (a field's check judges against them).
+  qx::core::SlotWorkingCopy shownCopy() const;
   const SlotStatusView& statusView() const { return m_status; }
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
+  int currentItem() const override { return column(); }
+  void exchangeExtra(DataExchange& dx) override;
+  void afterLoad() override;
+  void onUserEdit(int id) override;
+  // The commit Save, Send, a tab change and leaving the group run (slot_commit.cpp).
+  bool commitRows() override;
 
-  // The card list handlers (user choices).
-  void OnSelchangeStationCardType();
-  void OnSelchangeTrunkCardType();
-  // The T1/E1 group's Channels (the other five only raise 9904's flag).
-  void OnChangeT1E1Channels();
-
-  // The checks as a port field is left (slot_commit.cpp): station row 0-31 (16 first numbers,
-  // then 16 second), trunk circuit 0-29. They correct the field and say why; they never keep
-  // the focus.
-  bool checkStationField(int row);
-  bool checkTrunkField(int circuit);
   // "Refresh" 1029 and the hidden trunk "Swap" button 1142 (slot_commands.cpp).
   void OnRefresh();
   void OnSwapTrunks();
@@ -116,11 +114,16 @@ class SlotPageBase : public ProgrammingPage {
   void swapSlots(bool trunksOnly);
 
  private:
+  // A card chosen renumbers the slot at once; Channels enables the trunk fields it counts.
+  void OnSelchangeStationCardType();
+  void OnSelchangeTrunkCardType();
+  void OnChangeT1E1Channels();
+  // The edit of port field `field` in the commit's order (core/app/slot_commit.h).
+  int portFieldId(int field) const;
   void loadFromTables();
-  void applyEnabling();
+  void applyCards();
   void applyChannelRule();
   void showStatus();
-  void userEdited(qx::core::Flag& flag);
   qx::core::Flag& stationFlag() const;
   qx::core::Flag& trunkFlag() const;
   qx::core::Flag& t1e1Flag() const;

@@ -1,12 +1,15 @@
 // Shown forms on a test page built by FieldPage itself: destinations shown as extensions and
 // stored as their codes, station ports shown by their extensions, port numbers with "UND", and
-// a form over two cells. What each shows, what an entry becomes (stored, corrected, refused,
-// restored), the order of their messages, the checks of a field being left, and that a stored
-// value a form cannot show stays as the tables hold it.
+// a form over two cells; and rows over a working copy of the page's own. What each shows, what an
+// entry becomes (stored, corrected, refused, restored), the order of their messages, the checks of
+// a field being left, and that a stored value a form cannot show stays as the tables hold it.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/app/database.h"
 #include "core/app/slot_duplicates.h"
@@ -116,6 +119,67 @@ class FormsPage : public FieldPage {
 class OtherPage : public FieldPage {
  public:
   OtherPage() : FieldPage(903, QStringLiteral("Other"), {}, PageItem::Station) {}
+};
+
+// A page whose rows address a working copy it commits itself.
+enum : int { kCopyNumber = 2120, kCopyText = 2121 };
+
+struct Copy {
+  int number = 5;
+  std::string text = "ab";
+};
+
+// A text "bad" is put right as it is left, once its message is answered.
+constexpr FieldForm kCopyTextForm = FieldForm{}.checkedWhenLeftBy(
+    [](const FieldForm&, const FormView&, const QString& typed) -> std::optional<FormFix> {
+      if (typed != QLatin1String("bad")) return std::nullopt;
+      FormFix fix{QStringLiteral("UND"), "text: bad"};
+      fix.afterMessage = true;
+      return fix;
+    });
+
+class CopyPage : public FieldPage {
+ public:
+  CopyPage();
+  using FieldPage::reloadRows;
+  using FieldPage::writeRows;
+
+  Copy copy;
+  std::vector<Copy> commits;  // what each commit was given
+  bool refuseCommit = false;
+
+ protected:
+  bool commitRows() override {
+    commits.push_back(copy);
+    return !refuseCommit;
+  }
+};
+
+const PageField kCopyFields[] = {
+    numberField(kCopyNumber, QX_PAGE_INT_CELL(CopyPage, page.copy.number))
+        .label("Number")
+        .range(1, 9),
+    editField(kCopyText, QX_PAGE_TEXT_CELL(CopyPage, page.copy.text))
+        .label("Text")
+        .maxLength(4)
+        .shownAs(kCopyTextForm),
+};
+
+CopyPage::CopyPage() : FieldPage(904, QStringLiteral("Copy"), kCopyFields) {}
+
+// Records what field `id` shows while each message is up.
+class ShownAtBox : public ScriptedUi {
+ public:
+  ShownAtBox(const FieldPage& page, int id) : m_page(page), m_id(id) { answerOkBoxes(); }
+  QStringList shown;
+  int message(const qx::gui::MessageRequest& request) override {
+    shown << qx::test::syspages::text(m_page, m_id);
+    return ScriptedUi::message(request);
+  }
+
+ private:
+  const FieldPage& m_page;
+  int m_id;
 };
 
 void freshTables() {
@@ -366,6 +430,83 @@ class TestPageForms : public QObject {
     QCOMPARE(g_station_overflow_destination[kStation], std::string("250"));
     QCOMPARE(g_slot_station_port[1][kColumn], int{SLOT_PORT_UND});
     QCOMPARE(g_slot_station_port[2][kColumn], 99);
+  }
+
+  // The rows' cells are the page's copy: the store checks and writes into it, then the page's
+  // commit runs; a refused commit keeps the edits and writes no table.
+  void rowsOverAWorkingCopyStoreIntoItAndCommitIt() {
+    const SystemDatabase before = g_database;
+    CopyPage page;
+    SheetHost host({&page});
+    QCOMPARE(text(page, kCopyNumber), QString("5"));
+    QCOMPARE(text(page, kCopyText), QString("ab"));
+    type(page, kCopyNumber, "12");
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      QVERIFY(!page.StoreToDatabase());  // the row's own range check
+      QCOMPARE(ui.texts().size(), 1);
+    }
+    QVERIFY(page.commits.empty());
+    type(page, kCopyNumber, "7");
+    page.refuseCommit = true;
+    QVERIFY(!page.StoreToDatabase());
+    QCOMPARE(page.copy.number, 7);
+    QCOMPARE(page.commits.size(), std::size_t{1});
+    QVERIFY(page.isModified());
+    page.refuseCommit = false;
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(page.commits.size(), std::size_t{2});
+    QCOMPARE(page.commits.back().number, 7);
+    QVERIFY(!page.isModified());
+    QVERIFY(g_database == before);
+
+    // The page's own code changes the copy: every member follows, shown, nothing marked.
+    page.copy = Copy{3, "xy"};
+    page.reloadRows();
+    QCOMPARE(text(page, kCopyNumber), QString("3"));
+    QCOMPARE(text(page, kCopyText), QString("xy"));
+    QVERIFY(!page.isModified());
+    type(page, kCopyText, "cd");
+    page.readPageControls();
+    page.writeRows();
+    QCOMPARE(page.copy.text, std::string("cd"));
+    QVERIFY(page.isModified());
+  }
+
+  // A field left keeps what was typed as its member: the next field's check sees it.
+  void aFieldLeftIsSeenByTheNextFieldsCheck() {
+    FormsPage page;
+    SheetHost host({&page});
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    type(page, kPort + 1, "12");
+    QVERIFY(leaveField(page, kPort + 1));
+    QVERIFY(ui.boxes().isEmpty());
+    type(page, kPort + 2, "12");
+    QVERIFY(leaveField(page, kPort + 2));
+    QCOMPARE(ui.texts(), QStringList{kPortAlreadyUsed});
+    QCOMPARE(text(page, kPort + 2), QString("UND"));
+  }
+
+  // A leave correction shows with its message up, or once it is answered.
+  void aLeaveCorrectionShowsWithOrAfterItsMessage() {
+    CopyPage copyPage;
+    SheetHost copyHost({&copyPage});
+    {
+      ShownAtBox ui(copyPage, kCopyText);
+      type(copyPage, kCopyText, "bad");
+      QVERIFY(leaveField(copyPage, kCopyText));
+      QCOMPARE(ui.texts(), QStringList{"text: bad"});
+      QCOMPARE(ui.shown, QStringList{"bad"});
+    }
+    QCOMPARE(text(copyPage, kCopyText), QString("UND"));
+    FormsPage page;
+    SheetHost host({&page});
+    ShownAtBox ui(page, kPort + 1);
+    type(page, kPort + 1, "35");
+    QVERIFY(leaveField(page, kPort + 1));
+    QCOMPARE(ui.shown, QStringList{"18"});
   }
 
   void aFormOverTwoCellsWritesBoth() {
