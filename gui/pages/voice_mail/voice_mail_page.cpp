@@ -42,6 +42,10 @@ QString VoiceMailPage::showCode(const std::string& stored, unsigned scope) {
   return tableTextToScreen(qx::core::DestinationLookup::current().display(stored, scope));
 }
 
+QString VoiceMailPage::codeShown(const FieldForm& form, const FormView& view) {
+  return showCode(view.storedText(), form.scope);
+}
+
 void VoiceMailPage::afterLoad() {
   if (!hasWindow()) return;
   const bool on = editable();

@@ -51,6 +51,8 @@ class VoiceMailPage : public FieldPage {
   // extension, or the mailbox number), "UND" for "UND" and for anything that names nothing.
   // The caller holds the database lock.
   static QString showCode(const std::string& stored, unsigned scope);
+  // showCode as a row's shown form: the row's cell in the form's scope.
+  static QString codeShown(const FieldForm& form, const FormView& view);
 
  protected:
   bool itemDataArrived(int item) const override;
