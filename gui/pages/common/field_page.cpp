@@ -224,22 +224,14 @@ void FieldPage::load() {
       const Cell cell = cellOf(s, item);
       const FormView view{g_database, cell, f, *this};
       if (f.holdsText()) {
-        QString table;
-        if (f.form != nullptr && f.form->show != nullptr)
-          table = f.form->show(*f.form, view);
-        else if (f.textCell != nullptr)
-          table = tableTextToScreen(f.textCell(g_database, cell));
-        else
-          table = QString::number(f.intCell(g_database, cell));
+        const QString table = storedTextOf(s, view);
         if (!keepEdits || s.text == s.loadedText) {
           s.text = table;
           s.touched = s.changed = false;
         }
         s.loadedText = table;
       } else {
-        const int table = f.form != nullptr && f.form->choice != nullptr
-                              ? f.form->choice(*f.form, view)
-                              : f.intCell(g_database, cell);
+        const int table = storedValueOf(s, view);
         if (!keepEdits || s.value == s.loadedValue) {
           s.value = table;
           s.touched = s.changed = false;
@@ -252,6 +244,19 @@ void FieldPage::load() {
   m_item = item;
   m_hasItem = true;
   if (!keepEdits) markClean();
+}
+
+QString FieldPage::storedTextOf(const Slot& s, const FormView& view) const {
+  const PageField& f = m_fields[s.field];
+  if (f.form != nullptr && f.form->show != nullptr) return f.form->show(*f.form, view);
+  if (f.textCell != nullptr) return tableTextToScreen(f.textCell(g_database, view.cell));
+  return QString::number(f.intCell(g_database, view.cell));
+}
+
+int FieldPage::storedValueOf(const Slot& s, const FormView& view) const {
+  const PageField& f = m_fields[s.field];
+  if (f.form != nullptr && f.form->choice != nullptr) return f.form->choice(*f.form, view);
+  return f.intCell(g_database, view.cell);
 }
 
 void FieldPage::show() {
