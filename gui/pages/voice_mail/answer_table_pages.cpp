@@ -55,18 +55,9 @@ std::optional<FormFix> mailboxLeft(const FieldForm& form, const FormView& view,
   return fix;
 }
 
-// The page's check has made a stored entry UND or a number that names a mailbox.
-FormEntry mailboxEntered(const FieldForm& form, const FormView& view, const QString& typed) {
-  const std::string entered = enteredText(typed);
-  if (entered == kDestinationUnd) return FormEntry::storeText(Text(kDestinationUnd));
-  if (const auto found = destinationLookup(view).find(entered, form.scope))
-    return FormEntry::storeText(DestinationLookup::codeText(*found));
-  return FormEntry::keep();
-}
-
 constexpr FieldForm kMailboxForm = destinationForm(kMailboxScope)
                                        .shownBy(VoiceMailPage::codeShown)
-                                       .enteredBy(mailboxEntered)
+                                       .enteredBy(VoiceMailPage::codeEntered)
                                        .checkedWhenLeftBy(mailboxLeft);
 
 std::vector<PageField> rowsOf(int table) {
@@ -167,39 +158,17 @@ QString AnswerTablePage::mailboxLabel(int m) {
   return QStringLiteral("Entry %1 Mailbox").arg(m - 1);
 }
 
-// The store's check of mailbox m: a text that is no number becomes UND with its message (a leave
-// stops there, a commit stores UND); a number that names no mailbox is taken back to what the
-// field stores now.
-bool AnswerTablePage::checkMailbox(int m) {
-  const int id = mailboxId(m);
-  const std::string label = mailboxLabel(m).toStdString();
-  const std::string typed = fieldText(id).toStdString();
-  if (typed != kDestinationUnd && !VmFieldChecks::isPlainNumber(typed)) {
-    setFieldText(id, QStringLiteral("UND"));
-    showField(id);
-    AfxMessageBox(QString::fromStdString(vmMailboxBadForm(label)));
-    if (!leaving()) return true;
-    if (QWidget* w = GetDlgItem(id)) w->setFocus();
-    return false;
-  }
-  if (typed == kDestinationUnd) return true;
-  std::optional<int> found;
-  {
-    std::lock_guard lock(databaseMutex());
-    found = DestinationLookup::current().find(typed, kMailboxScope);
-  }
-  if (found) return true;
-  AfxMessageBox(QString::fromStdString(vmMailboxNoMatch(label, true)));
-  restoreField(id);
-  return true;
-}
-
 // Before anything is written: the mailboxes the user changed, in the order Override, Default,
 // entries 1 to 10. A leave stops at the first that is no number; a commit stores it as UND.
 bool AnswerTablePage::checkPage() {
   constexpr int kOrder[kMailboxes] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
   for (int m : kOrder)
-    if (fieldEdited(mailboxId(m)) && !checkMailbox(m)) return false;
+    if (fieldEdited(mailboxId(m)) &&
+        !checkTypedCode(
+            mailboxId(m), kMailboxScope,
+            QString::fromStdString(vmMailboxBadForm(mailboxLabel(m).toStdString())),
+            QString::fromStdString(vmMailboxNoMatch(mailboxLabel(m).toStdString(), true)), true))
+      return false;
   // An entry whose type is outside the list keeps its day, time and date fields.
   for (int e = 0; e < kAnswerEntries; ++e)
     if (!EntryTypeRule::uses(fieldValue(answerEntryId(e, ENTRY_TYPE)), ENTRY_START_DAY))

@@ -41,8 +41,6 @@ class AnswerTablePage : public AnswerEntriesPage {
 
  private:
   std::size_t column() const;
-  // The store's check of mailbox m; false when a leave is refused.
-  bool checkMailbox(int m);
 
   int m_table;
 };

@@ -42,25 +42,18 @@ constexpr std::size_t kPorts = 8;
 
 #define QX_PORT_ROW raises(QX_FLAG_CELL(f.g_vm_port_options_modified))
 
-// The master extension and the operator: typed as extensions, kept as the code they name. The
-// page's check has set a malformed entry to UND and shown one that names nothing as stored
-// again; the master extension goes with program 8001 only.
-FormEntry extensionEntered(const FieldForm& form, const FormView& view, const QString& typed) {
-  const std::string entered = enteredText(typed);
-  if (entered == kDestinationUnd) return FormEntry::storeText(Text(kDestinationUnd));
-  if (const auto found = destinationLookup(view).find(entered, form.scope))
-    return FormEntry::storeText(DestinationLookup::codeText(*found));
-  return FormEntry::keep();
-}
+// The master extension and the operator: typed as extensions, kept as the code they name (the
+// page's check judges them); the master extension goes with program 8001 only.
 FormEntry masterEntered(const FieldForm& form, const FormView& view, const QString& typed) {
   if (!static_cast<const Page&>(view.page).setupEdited()) return FormEntry::keep();
-  return extensionEntered(form, view, typed);
+  return VoiceMailPage::codeEntered(form, view, typed);
 }
 
 constexpr FieldForm kMasterForm =
     destinationForm(DEST_SCOPE_ACD).shownBy(VoiceMailPage::codeShown).enteredBy(masterEntered);
-constexpr FieldForm kOperatorForm =
-    destinationForm(DEST_SCOPE_PORTS).shownBy(VoiceMailPage::codeShown).enteredBy(extensionEntered);
+constexpr FieldForm kOperatorForm = destinationForm(DEST_SCOPE_PORTS)
+                                        .shownBy(VoiceMailPage::codeShown)
+                                        .enteredBy(VoiceMailPage::codeEntered);
 
 const PageField kFields[] = {
     comboField(Page::IDC_TYPE, QX_INT_CELL(db.g_vm_type))
@@ -357,42 +350,17 @@ void VMailSystemSetupPPage::copyOperator() {
   copyToPorts(g_station_operator, code, STATION_ROW_1802);
 }
 
-// An extension field for the store: UND, or a number of the first destination in `scope`
-// that has it. A text that is no number becomes UND (a leave stops there); a number that names
-// nothing shows the stored value again, which stays.
-bool VMailSystemSetupPPage::enterExtension(int id, unsigned scope, const char* badForm,
-                                           const char* noMatch) {
-  if (!fieldEdited(id)) return true;
-  const std::string typed = fieldText(id).toStdString();
-  if (typed != kDestinationUnd && !VmFieldChecks::isPlainNumber(typed)) {
-    setFieldText(id, und());
-    showField(id);
-    AfxMessageBox(QString::fromLatin1(badForm));
-    if (leaving()) {
-      if (QWidget* w = GetDlgItem(id)) w->setFocus();
-      return false;
-    }
-  }
-  if (fieldText(id) == und()) return true;
-  std::optional<int> found;
-  {
-    std::lock_guard lock(databaseMutex());
-    found = DestinationLookup::current().find(fieldText(id).toStdString(), scope);
-  }
-  if (found) return true;
-  AfxMessageBox(QString::fromLatin1(noMatch));
-  revertField(id);
-  showField(id);
-  return true;
-}
-
 // Both extensions are checked before anything is written; a leave refused by either stores
 // nothing. The type and the master extension are written with program 8001 only.
 bool VMailSystemSetupPPage::checkPage() {
-  const bool master = !m_setupEdited || enterExtension(IDC_MASTER, DEST_SCOPE_ACD, kVmMasterBadForm,
-                                                       kVmMasterNoMatch);
-  if (!master ||
-      !enterExtension(IDC_OPERATOR, DEST_SCOPE_PORTS, kVmOperatorBadForm, kVmOperatorNoMatch))
+  // A field that names nothing shows what the page loaded again.
+  const auto check = [this](int id, unsigned scope, const char* badForm, const char* noMatch) {
+    return !fieldEdited(id) || checkTypedCode(id, scope, QString::fromLatin1(badForm),
+                                              QString::fromLatin1(noMatch), false);
+  };
+  const bool master =
+      !m_setupEdited || check(IDC_MASTER, DEST_SCOPE_ACD, kVmMasterBadForm, kVmMasterNoMatch);
+  if (!master || !check(IDC_OPERATOR, DEST_SCOPE_PORTS, kVmOperatorBadForm, kVmOperatorNoMatch))
     return false;
   if (!m_setupEdited) revertField(IDC_TYPE);
   return true;

@@ -48,8 +48,6 @@ class VMailSystemSetupPPage : public VoiceMailPage {
   void copyCheck(int id);
   void copyName();
   void copyOperator();
-  bool enterExtension(int id, unsigned scope, const char* badForm, const char* noMatch);
-
   bool m_setupEdited = false;
 };
 
