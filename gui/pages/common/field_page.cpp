@@ -232,27 +232,33 @@ void FieldPage::loadSlot(Slot& s, int item, bool keepEdits) {
   const Cell cell = cellOf(s, item);
   const FormView view{g_database, cell, f, *this};
   if (f.holdsText()) {
-    QString table;
-    if (f.form != nullptr && f.form->show != nullptr)
-      table = f.form->show(*f.form, view);
-    else if (f.hasTextCell())
-      table = tableTextToScreen(textCellOf(f, cell));
-    else
-      table = QString::number(intCellOf(f, cell));
+    const QString table = storedTextOf(s, view);
     if (!keepEdits || s.text == s.loadedText) {
       s.text = table;
       s.touched = s.changed = false;
     }
     s.loadedText = table;
   } else {
-    const int table = f.form != nullptr && f.form->choice != nullptr ? f.form->choice(*f.form, view)
-                                                                     : intCellOf(f, cell);
+    const int table = storedValueOf(s, view);
     if (!keepEdits || s.value == s.loadedValue) {
       s.value = table;
       s.touched = s.changed = false;
     }
     s.loadedValue = table;
   }
+}
+
+QString FieldPage::storedTextOf(const Slot& s, const FormView& view) {
+  const PageField& f = m_fields[s.field];
+  if (f.form != nullptr && f.form->show != nullptr) return f.form->show(*f.form, view);
+  if (f.hasTextCell()) return tableTextToScreen(textCellOf(f, view.cell));
+  return QString::number(intCellOf(f, view.cell));
+}
+
+int FieldPage::storedValueOf(const Slot& s, const FormView& view) {
+  const PageField& f = m_fields[s.field];
+  if (f.form != nullptr && f.form->choice != nullptr) return f.form->choice(*f.form, view);
+  return intCellOf(f, view.cell);
 }
 
 void FieldPage::show() {

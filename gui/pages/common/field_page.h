@@ -100,6 +100,9 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   bool typedInto(int id, int index = 0) const;
   // The member takes back what was loaded (an edit that is not to be stored).
   void revertField(int id, int index = 0);
+  // The member, and what was loaded, take what the tables hold now, shown: no edit any more
+  // (what a form's Restore does, for a page's own check).
+  void restoreField(int id, int index = 0);
   // The table cell of the field, for the item loaded.
   Cell fieldCell(int id, int index = 0) const;
 
@@ -206,6 +209,9 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   void exchange(DataExchange& dx);
   void exchangeSlot(DataExchange& dx, Slot& s);
   void showWhole(QLineEdit& edit, Slot& s) const;
+  // What the tables hold for the slot's row, as the field shows it (under the database lock).
+  QString storedTextOf(const Slot& s, const FormView& view);
+  int storedValueOf(const Slot& s, const FormView& view);
   static void takeValue(Slot& s, int value);
   bool checkSlot(Slot& s);
   // The member is no longer what the page showed: a form judges only such an entry.

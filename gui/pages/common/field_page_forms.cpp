@@ -53,6 +53,21 @@ void FieldPage::showSlot(Slot& s) {
   exchangeSlot(dx, s);
 }
 
+void FieldPage::restoreField(int id, int index) {
+  Slot* s = slotOf(id, index);
+  if (s == nullptr) return;
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    const FormView view = viewOf(*s, m_item);
+    if (m_fields[s->field].holdsText())
+      s->text = s->loadedText = storedTextOf(*s, view);
+    else
+      s->value = s->loadedValue = storedValueOf(*s, view);
+  }
+  s->touched = s->changed = false;
+  showSlot(*s);
+}
+
 bool FieldPage::differs(const Slot& s) const {
   return m_fields[s.field].holdsText() ? s.text != s.loadedText : s.value != s.loadedValue;
 }

@@ -50,6 +50,12 @@ int& lineCell(SystemDatabase&, const Cell& c) {
   return speedDialRowBuffer(c.param)[static_cast<std::size_t>(c.element)].line;
 }
 
+// The store writes the bins from the fields (current()) and the rows as shown: a field's store
+// leaves its cell in the buffer as it was shown.
+void keptAsShown(const FieldForm&, SystemDatabase&, const FormView&, const FormEntry&) {}
+
+constexpr FieldForm kRowForm = FieldForm{}.writtenBy(keptAsShown);
+
 PageField raising(PageField f, const SpeedDialRowFlags& flags) {
   if (flags.pageModified >= 0) f = f.raisesPageModified(flags.pageModified);
   if (flags.flag != nullptr) f = f.raises(flags.flag);
@@ -79,7 +85,8 @@ std::vector<PageField> SpeedDialRows::fields(const SpeedDialRowIdTable& ids, int
     for (int r = 0; r < kSpeedDialRows; ++r)
       out.push_back(raising(make(ids[static_cast<std::size_t>(r)].*control), flags)
                         .repeat(1, 1, r)
-                        .withParam(buffer));
+                        .withParam(buffer)
+                        .shownAs(kRowForm));
   };
   column(&SpeedDialRowIds::name,
          [](int id) { return editField(id, nameCell).maxLength(kSpeedDialNameChars); });
@@ -139,7 +146,6 @@ SpeedDialRowArray& SpeedDialRows::shown() { return speedDialRowBuffer(m_buffer);
 
 void SpeedDialRows::setShown(const SpeedDialRowArray& rows) {
   shown() = rows;
-  m_loaded = rows;
   for (int r = 0; r < kSpeedDialRows; ++r) {
     const auto& number = rows[static_cast<std::size_t>(r)].number;
     m_confirmedLong[static_cast<std::size_t>(r)] =

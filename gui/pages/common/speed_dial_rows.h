@@ -2,8 +2,9 @@
 // The ten speed-dial rows that the system and the personal speed-dial pages show: Type ("Line",
 // "Group", "ICM"), Line/Group, Number (32 characters) and Name (15), each row standing for one
 // bin. The rows are fields of the page's field table over a buffer of the rows as shown; the
-// page fills the buffer from its bins before it loads and stores the buffer into its bins after
-// the field table has taken the user's edits into it (core/app/speed_dial_bins.h).
+// page fills the buffer from its bins before it loads, and stores the rows as the fields hold
+// them (current()) into its bins, beside the rows as shown (core/app/speed_dial_bins.h). A
+// field's store leaves the buffer as it was shown.
 //
 // A blank row (the continuation of a long number in the row above, or a bin with no entry of its
 // own) is shown empty, as ICM and disabled; an ICM row has its Line/Group disabled at 0. Leaving
@@ -63,11 +64,9 @@ class SpeedDialRows {
   // Once per window, after the field table bound the controls: the fields' checks.
   void installChecks();
 
-  // The rows as shown; the page's field table loads them, and a store writes the user's edits
-  // into them.
+  // The rows as shown; the page's field table loads them.
   qx::core::SpeedDialRowArray& shown();
-  const qx::core::SpeedDialRowArray& loaded() const { return m_loaded; }
-  // New rows to show: they become the loaded rows too.
+  // New rows to show.
   void setShown(const qx::core::SpeedDialRowArray& rows);
   // The rows as the fields hold them (the controls after UpdateData), with the shown statuses.
   qx::core::SpeedDialRowArray current() const;
@@ -96,7 +95,6 @@ class SpeedDialRows {
   SpeedDialRowIdTable m_ids;
   int m_buffer;
   std::function<void(int)> m_markEdited;
-  qx::core::SpeedDialRowArray m_loaded{};
   // The long number of each row that was shown or confirmed: leaving it asks nothing.
   std::array<QString, qx::core::kSpeedDialRows> m_confirmedLong{};
 };

@@ -35,6 +35,26 @@ const ExtensionNumberRows kAcdRows{NumberKind::Acd, 1,           kGroupCount,
 int masterId(int g) { return ACDUCDMasterDataPPage::masterEditId(g); }
 int nameId(int g) { return ACDUCDMasterDataPPage::nameEditId(g); }
 int ringTypeId(int g) { return ACDUCDMasterDataPPage::ringTypeComboId(g); }
+int overflowId(int g) { return ACDUCDMasterDataPPage::overflowEditId(g); }
+
+// What an overflow the user typed names, with the hunt masters as the page holds them.
+OverflowLookup overflowOf(const DestinationLookup& lookup, const FieldPage& page,
+                          const QString& typed) {
+  std::array<Text, GROUP_COUNT> masters{};
+  for (std::size_t g = 0; g < masters.size(); ++g)
+    masters[g] = screenToTableText(page.fieldText(masterId(static_cast<int>(g)))).value_or(Text());
+  return resolveAcdOverflow(enteredText(typed), lookup, masters);
+}
+
+// The overflow: the current number of the destination it keeps ("UND" for one that names
+// nothing the page knows, kept unless the user types another). The page's check refuses what
+// names nothing, so the entry is the code found.
+FormEntry overflowEntered(const FieldForm&, const FormView& view, const QString& typed) {
+  return FormEntry::storeText(overflowOf(destinationLookup(view), view.page, typed).code);
+}
+
+constexpr FieldForm kOverflowForm =
+    FieldForm{}.shownBy(destinationShown).enteredBy(overflowEntered);
 
 // Masters first: the order in which a store checks them.
 std::vector<PageField> acdFields() {
@@ -44,6 +64,11 @@ std::vector<PageField> acdFields() {
           .repeat(kGroupCount)
           .ids(nameId)
           .maxLength(kNameMaxChars)
+          .raisesPageModified(EXT_PM_ACD),
+      editField(0, QX_TEXT_CELL(db.g_acd_overflow[c.element]))
+          .repeat(kGroupCount)
+          .ids(overflowId)
+          .shownAs(kOverflowForm)
           .raisesPageModified(EXT_PM_ACD),
       comboField(0, QX_INT_CELL(db.g_acd_ring_type[c.element]))
           .repeat(kGroupCount)
@@ -84,12 +109,7 @@ void ACDUCDMasterDataPPage::CreateControls(QWidget* window) {
       return edit;
     };
     number(masterEditId(g), 1);
-    auto* overflow = number(overflowEditId(g), 2);
-    overflow->setMaxLength(kNumberMaxChars);
-    connect(overflow, &QLineEdit::textEdited, this, [this] {
-      SetModified(true);
-      g_page_modified.set(EXT_PM_ACD, 1);
-    });
+    number(overflowEditId(g), 2)->setMaxLength(kNumberMaxChars);
     auto* name = makeControl<QLineEdit>(box, nameEditId(g));
     nameGridCell(name, gridCellName(group, QStringLiteral("Name")));
     grid->addWidget(name, row, 3);
@@ -99,86 +119,36 @@ void ACDUCDMasterDataPPage::CreateControls(QWidget* window) {
   }
 }
 
-void ACDUCDMasterDataPPage::DoDataExchange(DataExchange& dx) {
-  ExtensionNumberPage::DoDataExchange(dx);
-  for (int g = 0; g < kGroupCount; ++g) DDX_Text(dx, overflowEditId(g), m_overflow[g]);
-}
-
-void ACDUCDMasterDataPPage::readOverflows() {
-  for (int g = 0; g < kGroupCount; ++g)
-    if (auto* edit = control<QLineEdit>(overflowEditId(g))) m_overflow[g] = edit->text();
-}
-
-void ACDUCDMasterDataPPage::readPageControls() {
-  ExtensionNumberPage::readPageControls();
-  if (hasWindow()) readOverflows();
-}
-
-void ACDUCDMasterDataPPage::captureExtra() { readOverflows(); }
-
-void ACDUCDMasterDataPPage::showOverflow(int group) {
-  if (auto* edit = control<QLineEdit>(overflowEditId(group))) edit->setText(m_overflow[group]);
-}
-
-// Each overflow shows the current number of the destination it keeps; an overflow that names
-// nothing the page knows shows "UND" and is kept unless the user types another.
-void ACDUCDMasterDataPPage::loadExtra(bool keepEdits) {
-  const DestinationLookup lookup = DestinationLookup::current();
-  for (std::size_t g = 0; g < kGroups; ++g) {
-    const QString shown = tableTextToScreen(lookup.display(g_acd_overflow[g]));
-    if (!keepEdits || m_overflow[g] == m_overflowLoaded[g]) m_overflow[g] = shown;
-    m_overflowLoaded[g] = shown;
-  }
-}
-
 // After the masters' own checks and the duplicate search: every overflow the user typed must
 // name a destination. Nothing is written before all groups pass.
 bool ACDUCDMasterDataPPage::checkPage() {
   if (!ExtensionNumberPage::checkPage()) return false;
-  std::array<Text, kGroups> masters{};
-  for (std::size_t g = 0; g < kGroups; ++g)
-    masters[g] = screenToTableText(fieldText(masterId(static_cast<int>(g)))).value_or(Text());
-  std::array<OverflowLookup, kGroups> found{};
+  std::array<OverflowResult, kGroups> found{};
   {
     std::lock_guard lock(databaseMutex());
     const DestinationLookup lookup = DestinationLookup::current();
     for (std::size_t g = 0; g < kGroups; ++g) {
-      found[g] = {OverflowResult::Stored, {}};
-      if (m_overflow[g] == m_overflowLoaded[g]) continue;
-      const auto typed = screenToTableText(m_overflow[g]).value_or(Text("?"));
-      found[g] = resolveAcdOverflow(typed, lookup, masters);
+      const int id = overflowId(static_cast<int>(g));
+      found[g] = fieldEdited(id) ? overflowOf(lookup, *this, fieldText(id)).result
+                                 : OverflowResult::Stored;
     }
   }
   for (std::size_t g = 0; g < kGroups; ++g) {
-    const int group = static_cast<int>(g);
-    switch (found[g].result) {
+    const int id = overflowId(static_cast<int>(g));
+    switch (found[g]) {
       case OverflowResult::Stored:
         break;
       case OverflowResult::NotANumber:
-        m_overflow[g] = QString::fromLatin1(kDestinationUnd.data(),
-                                            static_cast<qsizetype>(kDestinationUnd.size()));
-        showOverflow(group);
-        return refuse(overflowEditId(group), QString::fromLatin1(kAcdOverflowInvalid));
+        setFieldText(id, undText());
+        showField(id);
+        return refuse(id, QString::fromLatin1(kAcdOverflowInvalid));
       case OverflowResult::NoDestination:
-        m_overflow[g] = m_overflowLoaded[g];
-        showOverflow(group);
-        return refuse(overflowEditId(group), QString::fromLatin1(kAcdOverflowUnknown));
+        revertField(id);
+        showField(id);
+        return refuse(id, QString::fromLatin1(kAcdOverflowUnknown));
     }
   }
-  for (std::size_t g = 0; g < kGroups; ++g) m_overflowCode[g] = found[g].code;
   return true;
-}
-
-void ACDUCDMasterDataPPage::storeExtra() {
-  bool written = false;
-  for (std::size_t g = 0; g < kGroups; ++g) {
-    if (m_overflowCode[g].empty()) continue;
-    g_acd_overflow[g] = m_overflowCode[g];
-    m_overflowLoaded[g] = m_overflow[g];
-    m_overflowCode[g].clear();
-    written = true;
-  }
-  if (written) g_page_modified.set(EXT_PM_ACD, 1);
 }
 
 // Without a window the page has shown nothing since its sheet was built: it writes nothing.

@@ -25,25 +25,14 @@ class ACDUCDMasterDataPPage : public ExtensionNumberPage {
   static int ringTypeComboId(int group) { return 1096 + group; }
 
   bool StoreToDatabase() override;
-  void readPageControls() override;
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
   bool checkPage() override;
-  void loadExtra(bool keepEdits) override;
-  void storeExtra() override;
-  void captureExtra() override;
   int numberEditId(int row) const override { return masterEditId(row); }
 
  private:
   static constexpr std::size_t kGroups = 8;
-  void readOverflows();
-  void showOverflow(int group);
-
-  std::array<QString, kGroups> m_overflow;          // as shown or typed
-  std::array<QString, kGroups> m_overflowLoaded;    // as the last load showed it
-  std::array<std::string, kGroups> m_overflowCode;  // to be stored, once checked
 };
 
 }  // namespace qx::gui

@@ -25,15 +25,66 @@ constexpr int kSingleDigitAccess = 5421;
 constexpr int kFunctionIds[] = {1125, 1038, 1039, 1108, 1109, 1110, 1121, 1122, 1123, 1124};
 constexpr const char* kFunctions[] = {"Operator", "Extension", "Trunk Group"};
 
+constexpr const char* kShortDigits[] = {"1", "2"};
+constexpr const char* kLongDigits[] = {"2", "3"};
+
+using Self = SystemNumberingPPage;
+
 int functionId(int digit) { return kFunctionIds[digit]; }
 
+// The digit's lists as the page holds them.
+DigitLists listsOf(const FieldPage& page, int digit) {
+  return {page.fieldValue(Self::shortListId(digit)), page.fieldValue(Self::longListId(digit))};
+}
+
+// The two expected-digit lists share one cell: each shows it for the stored function; a
+// function of neither leaves the list as it was.
+DigitLists shownLists(const FormView& view) {
+  const auto d = static_cast<std::size_t>(view.cell.element);
+  return digitListsFor(view.db.g_numbering_plan.digit_function[d], view.storedValue(),
+                       listsOf(view.page, view.cell.element));
+}
+int shortShown(const FieldForm&, const FormView& view) { return shownLists(view).shortIndex; }
+int longShown(const FieldForm&, const FormView& view) { return shownLists(view).longIndex; }
+
+// A new function or a new choice: the expected digits are what the digit's visible list says.
+void writeExpected(SystemDatabase& db, const FormView& view) {
+  const int d = view.cell.element;
+  Int& expected = db.g_numbering_plan.expected_digits[static_cast<std::size_t>(d)];
+  expected = expectedDigitsOf(view.page.fieldValue(functionId(d)), listsOf(view.page, d), expected);
+}
+void functionWritten(const FieldForm&, SystemDatabase& db, const FormView& view,
+                     const FormEntry& entry) {
+  db.g_numbering_plan.digit_function[static_cast<std::size_t>(view.cell.element)] = entry.value;
+  writeExpected(db, view);
+}
+void listWritten(const FieldForm&, SystemDatabase& db, const FormView& view, const FormEntry&) {
+  writeExpected(db, view);
+}
+
+constexpr FieldForm kFunctionForm = FieldForm{}.writtenBy(functionWritten);
+constexpr FieldForm kShortForm = FieldForm{}.choiceBy(shortShown).writtenBy(listWritten);
+constexpr FieldForm kLongForm = FieldForm{}.choiceBy(longShown).writtenBy(listWritten);
+
 std::vector<PageField> numberingFields() {
+  const auto lists = [](ControlIdOf ids, const auto& texts, const FieldForm& form) {
+    return comboField(0, QX_INT_CELL(db.g_numbering_plan.expected_digits[c.element]))
+        .repeat(10)
+        .ids(ids)
+        .items(texts)
+        .shownAs(form)
+        .raisesPageModified(EXT_PM_NUMBERING_PLAN);
+  };
+  // The functions first: the lists show the digits for them.
   return {
       comboField(0, QX_INT_CELL(db.g_numbering_plan.digit_function[c.element]))
           .repeat(10)
           .ids(functionId)
           .items(kFunctions)
+          .shownAs(kFunctionForm)
           .raisesPageModified(EXT_PM_NUMBERING_PLAN),
+      lists(Self::shortListId, kShortDigits, kShortForm),
+      lists(Self::longListId, kLongDigits, kLongForm),
       checkField(kSingleDigitAccess, QX_INT_CELL(db.g_numbering_plan.single_digit_access))
           .raisesPageModified(EXT_PM_NUMBERING_PLAN),
   };
@@ -69,14 +120,10 @@ void SystemNumberingPPage::CreateControls(QWidget* window) {
       nameGridCell(function, gridCellName(dialed, QStringLiteral("Function Type")), label);
       grid->addWidget(function, row, 1);
       // The two lists share one place: the digit's function shows one of them.
-      auto* shortList = makeControl<QComboBox>(box, shortListId(digit));
-      shortList->addItems({QStringLiteral("1"), QStringLiteral("2")});
-      auto* longList = makeControl<QComboBox>(box, longListId(digit));
-      longList->addItems({QStringLiteral("2"), QStringLiteral("3")});
-      for (QComboBox* list : {shortList, longList}) {
+      for (const int id : {shortListId(digit), longListId(digit)}) {
+        auto* list = makeControl<QComboBox>(box, id);
         nameGridCell(list, gridCellName(dialed, QStringLiteral("Expected Digits")));
         grid->addWidget(list, row, 2);
-        connect(list, &QComboBox::activated, this, [this] { markListEdited(); });
       }
     }
     blocks->addSpacing(24);
@@ -92,63 +139,6 @@ void SystemNumberingPPage::CreateControls(QWidget* window) {
   for (int d = 0; d < kDigits; ++d) order.push_back(GetDlgItem(shortListId(d)));
   for (int d = 0; d < kDigits; ++d) order.push_back(GetDlgItem(longListId(d)));
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
-void SystemNumberingPPage::DoDataExchange(DataExchange& dx) {
-  FieldPage::DoDataExchange(dx);
-  for (int d = 0; d < kDigits; ++d) {
-    auto& lists = m_lists[static_cast<std::size_t>(d)];
-    int shortIndex = lists.shortIndex;
-    int longIndex = lists.longIndex;
-    DDX_CBIndex(dx, shortListId(d), shortIndex);
-    DDX_CBIndex(dx, longListId(d), longIndex);
-    // A list without a selection leaves its member as it was.
-    if (dx.m_bSaveAndValidate) {
-      if (shortIndex >= 0) lists.shortIndex = shortIndex;
-      if (longIndex >= 0) lists.longIndex = longIndex;
-    }
-  }
-}
-
-void SystemNumberingPPage::readLists() {
-  for (int d = 0; d < kDigits; ++d) {
-    auto& lists = m_lists[static_cast<std::size_t>(d)];
-    if (auto* list = control<QComboBox>(shortListId(d)); list && list->currentIndex() >= 0)
-      lists.shortIndex = list->currentIndex();
-    if (auto* list = control<QComboBox>(longListId(d)); list && list->currentIndex() >= 0)
-      lists.longIndex = list->currentIndex();
-  }
-}
-
-void SystemNumberingPPage::readPageControls() {
-  FieldPage::readPageControls();
-  if (hasWindow()) readLists();
-}
-
-void SystemNumberingPPage::captureExtra() { readLists(); }
-
-void SystemNumberingPPage::loadExtra(bool keepEdits) {
-  for (std::size_t d = 0; d < kDigits; ++d) {
-    const DigitLists loaded = digitListsFor(g_numbering_plan.digit_function[d],
-                                            g_numbering_plan.expected_digits[d], m_listsLoaded[d]);
-    if (!keepEdits || m_lists[d] == m_listsLoaded[d]) m_lists[d] = loaded;
-    m_listsLoaded[d] = loaded;
-  }
-}
-
-void SystemNumberingPPage::storeExtra() {
-  bool written = false;
-  for (std::size_t d = 0; d < kDigits; ++d) {
-    const int function = fieldValue(functionComboId(static_cast<int>(d)));
-    Int& expected = g_numbering_plan.expected_digits[d];
-    const int value = expectedDigitsOf(function, m_lists[d], expected);
-    if (value != expected) {
-      expected = value;
-      written = true;
-    }
-    m_listsLoaded[d] = m_lists[d];
-  }
-  if (written) g_page_modified.set(EXT_PM_NUMBERING_PLAN, 1);
 }
 
 // Operator and trunk group digits show the short list, any other the long one; the short list
@@ -173,17 +163,10 @@ void SystemNumberingPPage::onUserEdit(int id) {
   for (int d = 0; d < kDigits; ++d) {
     if (id != functionComboId(d)) continue;
     readPageControls();
-    if (fieldValue(id) == DIGIT_FUNCTION_TRUNK_GROUP)
-      m_lists[static_cast<std::size_t>(d)].shortIndex = 0;
-    if (auto* list = control<QComboBox>(shortListId(d)))
-      list->setCurrentIndex(m_lists[static_cast<std::size_t>(d)].shortIndex);
+    if (fieldValue(id) == DIGIT_FUNCTION_TRUNK_GROUP) setFieldValue(shortListId(d), 0);
+    showField(shortListId(d));
     showDigit(d);
   }
-}
-
-void SystemNumberingPPage::markListEdited() {
-  SetModified(true);
-  g_page_modified.set(EXT_PM_NUMBERING_PLAN, 1);
 }
 
 // Without a window the page has shown nothing since its sheet was built: it writes nothing.

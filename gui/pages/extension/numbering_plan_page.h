@@ -4,8 +4,6 @@
 // the system then expects, and "Single Digit Access". A digit's expected digits are chosen in
 // one of two lists in one place (core/app/numbering_plan.h); choosing "Trunk Group" forces "1"
 // and disables the list.
-#include <array>
-
 #include "core/app/numbering_plan.h"
 #include "gui/pages/common/field_page.h"
 
@@ -21,25 +19,15 @@ class SystemNumberingPPage : public FieldPage {
   static int longListId(int digit) { return 1126 + digit; }
 
   bool StoreToDatabase() override;
-  void readPageControls() override;
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
-  void loadExtra(bool keepEdits) override;
-  void storeExtra() override;
-  void captureExtra() override;
   void afterLoad() override;
   void onUserEdit(int id) override;
 
  private:
   static constexpr int kDigits = 10;
-  void readLists();
   void showDigit(int digit);
-  void markListEdited();
-
-  std::array<qx::core::DigitLists, kDigits> m_lists{};
-  std::array<qx::core::DigitLists, kDigits> m_listsLoaded{};
 };
 
 }  // namespace qx::gui

@@ -27,52 +27,101 @@ namespace {
 
 using namespace qx::core;
 
+QString say(const std::string& text) { return tableTextToScreen(text); }
+
+using Self = ExtensionFunctionKeyMappingPPage;
+
+int functionId(int key) { return Self::IDC_KEY_FUNCTION + key - 1; }
+int labelId(int key) { return Self::IDC_KEY_LABEL + key - 1; }
+int dataId(int key) { return Self::IDC_KEY_DATA + key - 1; }
+std::size_t at(int key) { return static_cast<std::size_t>(key - 1); }
+
+int numberOf(const QString& text) {
+  int value = 0;
+  parseInteger(text, value);
+  return value;
+}
+
+// A key's data in the form the user enters (a trunk, an extension) for what the tables hold.
+QString dataShown(const FieldForm&, const FormView& view) {
+  const StationKeyRecord& rec =
+      view.db.g_station_function_key[static_cast<std::size_t>(view.cell.group)];
+  const auto key = static_cast<std::size_t>(view.cell.element);
+  return QString::number(
+      loadedKey(rec.function[key], rec.data[key], destinationLookup(view)).workingData);
+}
+
+// A key written takes its data in the tables' form with its function; the page's check has
+// refused the keys whose data names nothing.
+void writeData(SystemDatabase& db, const FormView& view) {
+  const int key = view.cell.element + 1;
+  const int function = numberOf(view.page.fieldText(functionId(key)));
+  const int working = numberOf(view.page.fieldText(dataId(key)));
+  const auto stored = storedKeyData(function, working, destinationLookup(view));
+  if (stored)
+    db.g_station_function_key[static_cast<std::size_t>(view.cell.group)].data[at(key)] = *stored;
+}
+void functionWritten(const FieldForm&, SystemDatabase& db, const FormView& view,
+                     const FormEntry& entry) {
+  db.g_station_function_key[static_cast<std::size_t>(view.cell.group)]
+      .function[static_cast<std::size_t>(view.cell.element)] = entry.value;
+  writeData(db, view);
+}
+void labelWritten(const FieldForm&, SystemDatabase& db, const FormView& view,
+                  const FormEntry& entry) {
+  db.g_station_function_key[static_cast<std::size_t>(view.cell.group)]
+      .label[static_cast<std::size_t>(view.cell.element)] = entry.text;
+  writeData(db, view);
+}
+void dataWritten(const FieldForm&, SystemDatabase& db, const FormView& view, const FormEntry&) {
+  writeData(db, view);
+}
+
+constexpr FieldForm kFunctionForm = FieldForm{}.writtenBy(functionWritten);
+constexpr FieldForm kLabelForm = FieldForm{}.writtenBy(labelWritten);
+constexpr FieldForm kDataForm = FieldForm{}.shownBy(dataShown).writtenBy(dataWritten);
+
 #define QX_1701 raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1701][c.group]))
 
 const PageField kKeyFields[] = {
-    numberField(ExtensionFunctionKeyMappingPPage::IDC_KEY_FUNCTION,
+    numberField(Self::IDC_KEY_FUNCTION,
                 QX_INT_CELL(db.g_station_function_key[c.group].function[c.element]))
-        .repeat(ExtensionFunctionKeyMappingPPage::kKeys)
+        .repeat(Self::kKeys)
+        .shownAs(kFunctionForm)
         .QX_1701,
-    editField(ExtensionFunctionKeyMappingPPage::IDC_KEY_LABEL,
+    editField(Self::IDC_KEY_LABEL,
               QX_TEXT_CELL(db.g_station_function_key[c.group].label[c.element]))
-        .repeat(ExtensionFunctionKeyMappingPPage::kKeys)
+        .repeat(Self::kKeys)
+        .shownAs(kLabelForm)
+        .QX_1701,
+    editField(Self::IDC_KEY_DATA, QX_INT_CELL(db.g_station_function_key[c.group].data[c.element]))
+        .repeat(Self::kKeys)
+        .shownAs(kDataForm)
         .QX_1701,
 };
 
 #undef QX_1701
-
-QString say(const std::string& text) { return tableTextToScreen(text); }
 
 int speedDialPlan() {
   std::lock_guard lock(databaseMutex());
   return g_system_options_1.speed_dial_digits;
 }
 
-int functionId(int key) { return ExtensionFunctionKeyMappingPPage::IDC_KEY_FUNCTION + key - 1; }
-int labelId(int key) { return ExtensionFunctionKeyMappingPPage::IDC_KEY_LABEL + key - 1; }
-std::size_t at(int key) { return static_cast<std::size_t>(key - 1); }
-
 }  // namespace
 
 int ExtensionFunctionKeyMappingPPage::keyButtonId(int key) { return stationKeyButtonId(key); }
 
 ExtensionFunctionKeyMappingPPage::ExtensionFunctionKeyMappingPPage()
-    : StationPage(IDD, QStringLiteral("Function Keys"), kKeyFields) {
-  m_keyData.fill(KEY_DATA_NONE);
-  m_loadedKeyData.fill(KEY_DATA_NONE);
-}
+    : StationPage(IDD, QStringLiteral("Function Keys"), kKeyFields) {}
 
 int ExtensionFunctionKeyMappingPPage::keyFunction(int key) const {
-  int value = 0;
-  parseInteger(fieldText(functionId(key)), value);
-  return value;
+  return numberOf(fieldText(functionId(key)));
 }
 QString ExtensionFunctionKeyMappingPPage::keyLabel(int key) const {
   return fieldText(labelId(key));
 }
 int ExtensionFunctionKeyMappingPPage::keyData(int key) const {
-  return key >= 1 && key <= kKeys ? m_keyData[at(key)] : KEY_DATA_NONE;
+  return key >= 1 && key <= kKeys ? numberOf(fieldText(dataId(key))) : KEY_DATA_NONE;
 }
 
 // ---- Controls ----------------------------------------------------------------------------
@@ -230,7 +279,7 @@ void ExtensionFunctionKeyMappingPPage::OnKey(int key) {
     // The key takes function, data and label together, or nothing.
     setFieldText(functionId(key), QString::number(label.function));
     setFieldText(labelId(key), say(*label.text));
-    m_keyData[at(key)] = a.workingData;
+    setFieldText(dataId(key), QString::number(a.workingData));
     markEdited(functionId(key));
     markEdited(labelId(key));
   } else {
@@ -261,9 +310,7 @@ void ExtensionFunctionKeyMappingPPage::loadExtra(bool keepEdits) {
   for (int key = 1; key <= kKeys; ++key) {
     const int f = rec->function[at(key)];
     const LoadedKey loaded = loadedKey(f, rec->data[at(key)], lookup);
-    m_loadedKeyData[at(key)] = loaded.workingData;
     if (keepEdits && fieldEdited(functionId(key))) continue;
-    m_keyData[at(key)] = loaded.workingData;
     if (f < 0 || f >= kKeyFunctionCount) {
       setFieldText(functionId(key), QString::number(KEY_SWITCHED_LOOP));
       continue;
@@ -308,21 +355,13 @@ bool ExtensionFunctionKeyMappingPPage::checkPage() {
     std::lock_guard lock(databaseMutex());
     const DestinationLookup lookup(g_database, g_system_model);
     for (int key = 1; key <= kKeys; ++key) {
-      m_storeKey[at(key)] = false;
       // A key the user did not assign keeps its stored data.
-      if (!fieldEdited(functionId(key)) && !fieldEdited(labelId(key)) &&
-          m_keyData[at(key)] == m_loadedKeyData[at(key)])
+      if (!fieldEdited(functionId(key)) && !fieldEdited(labelId(key)) && !fieldEdited(dataId(key)))
         continue;
       const int f = keyFunction(key);
-      if (const auto stored = storedKeyData(f, m_keyData[at(key)], lookup)) {
-        m_storeKey[at(key)] = true;
-        m_storeData[at(key)] = *stored;
-        continue;
-      }
+      if (storedKeyData(f, keyData(key), lookup)) continue;
       // Refused: the key keeps its whole stored record, and shows it again.
-      revertField(functionId(key));
-      revertField(labelId(key));
-      m_keyData[at(key)] = m_loadedKeyData[at(key)];
+      for (const int id : {functionId(key), labelId(key), dataId(key)}) revertField(id);
       (f == KEY_VOICE_MAIL_RECORD ? voiceMailRefusals : refusals)
           .push_back(say(refusedKeyMessage(f, key)));
     }
@@ -334,18 +373,6 @@ bool ExtensionFunctionKeyMappingPPage::checkPage() {
     refreshPicture();
   }
   return true;
-}
-
-void ExtensionFunctionKeyMappingPPage::storeExtra() {
-  StationKeyRecord* rec =
-      checkedAt(g_station_function_key, static_cast<std::size_t>(shownItem() - 1));
-  if (rec == nullptr) return;
-  for (int key = 1; key <= kKeys; ++key) {
-    if (!m_storeKey[at(key)]) continue;
-    rec->data[at(key)] = m_storeData[at(key)];
-    m_loadedKeyData[at(key)] = m_keyData[at(key)];
-    m_storeKey[at(key)] = false;
-  }
 }
 
 bool ExtensionFunctionKeyMappingPPage::differsFromTables() {

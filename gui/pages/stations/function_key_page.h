@@ -4,11 +4,11 @@
 // its data in edit 5671) and clicks keys: each click gives the key the entry, rebuilds its label
 // and advances the data, so that Line 1, Line 2, ... take one click each.
 //
-// The keys' functions and labels are rows of the field table (hidden edits 1065.. and 1129..,
-// as the tables hold them); the keys' data are the page's own members in the form the user
-// enters (a trunk, an extension), converted to and from the tables' form (a port index, a pilot
-// code) by core/app/function_keys.h. A key whose extension names nothing at the store keeps its
-// whole stored record.
+// The keys' functions, labels and data are rows of the field table: the functions and labels
+// in hidden edits 1065.. and 1129.., as the tables hold them, the data without a control in the
+// form the user enters (a trunk, an extension), converted to and from the tables' form (a port
+// index, a pilot code) by core/app/function_keys.h. A key written writes its data with it; a key
+// whose extension names nothing at the store keeps its whole stored record.
 #include <QString>
 #include <array>
 #include <vector>
@@ -30,6 +30,8 @@ class ExtensionFunctionKeyMappingPPage : public StationPage {
   static constexpr int IDC_DATA_PROMPT = 5673;
   static constexpr int IDC_KEY_FUNCTION = 1065;  // key k: 1064 + k
   static constexpr int IDC_KEY_LABEL = 1129;     // key k: 1128 + k
+  // The key's data as the page holds it: a row without a control, key k: 1192 + k.
+  static constexpr int IDC_KEY_DATA = 1193;
   // The button of key 1..24.
   static int keyButtonId(int key);
 
@@ -59,7 +61,6 @@ class ExtensionFunctionKeyMappingPPage : public StationPage {
   void DoDataExchange(DataExchange& dx) override;
   bool checkPage() override;
   void loadExtra(bool keepEdits) override;
-  void storeExtra() override;
   void captureExtra() override;
   void afterLoad() override;
   bool differsFromTables() override;
@@ -71,10 +72,6 @@ class ExtensionFunctionKeyMappingPPage : public StationPage {
   void showEntry();
   void refreshPicture();
 
-  std::array<int, kKeys> m_keyData{};
-  std::array<int, kKeys> m_loadedKeyData{};
-  std::array<int, kKeys> m_storeData{};
-  std::array<bool, kKeys> m_storeKey{};
   int m_stationType = 0;
   bool m_dataEnabled = false;
   KeyFieldPicture* m_picture = nullptr;

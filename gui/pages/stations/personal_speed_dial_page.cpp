@@ -127,7 +127,7 @@ bool PersonalSpeedDialPage::checkPage() {
   const SpeedDialRowArray rows = m_rows.current();
   std::lock_guard lock(databaseMutex());
   const PersonalSpeedDialRun run(g_database, m_column);
-  if (const auto r = speedDialStoreRefusal(rows, m_rows.loaded(), run, firstIndex()))
+  if (const auto r = speedDialStoreRefusal(rows, m_rows.shown(), run, firstIndex()))
     return refuse(kRowIds[static_cast<std::size_t>(*r)].number,
                   message(kPersonalSpeedDialBin20TooLong));
   return true;
@@ -137,8 +137,8 @@ void PersonalSpeedDialPage::storeExtra() {
   // A station without a block has no bins to store.
   if (m_column == SPEED_DIAL_BLOCK_NONE) return;
   PersonalSpeedDialRun run(g_database, m_column);
-  SpeedDialRowArray& rows = m_rows.shown();
-  storeSpeedDialRows(rows, m_rows.loaded(), run, firstIndex());
+  SpeedDialRowArray rows = m_rows.current();
+  storeSpeedDialRows(rows, m_rows.shown(), run, firstIndex());
   int last = kLastBin;
   if (firstIndex() == 0) {
     // The first page writes bin 11 too, for a long number in bin 10.

@@ -24,12 +24,25 @@ namespace {
 
 constexpr int kGroups = static_cast<int>(GROUP_COUNT);
 
+constexpr const char* kRoutes[] = {"Line", "Group", "None"};
+
+// The route shown follows the stored number.
+int routeShown(const FieldForm&, const FormView& view) {
+  return cidRouteOfNumber(view.db.g_cid_callback_number, view.storedValue());
+}
+
+constexpr FieldForm kRouteForm = FieldForm{}.choiceBy(routeShown);
+
 std::vector<PageField> callerIdFields() {
   return {
       numberField(SystemIDOptionsPPage::groupSizeEditId(0),
                   QX_INT_CELL(db.g_cid_group_size[c.element]))
           .repeat(kGroups)
           .raisesPageModified(CID_PM_GROUP_SIZE),
+      comboField(SystemIDOptionsPPage::kRouteCombo, QX_INT_CELL(db.g_cid_callback_route))
+          .items(kRoutes)
+          .shownAs(kRouteForm)
+          .raisesPageModified(CID_PM_CALLBACK),
       numberField(SystemIDOptionsPPage::kLineGroupEdit, QX_INT_CELL(db.g_cid_callback_number))
           .raisesPageModified(CID_PM_CALLBACK),
       checkField(SystemIDOptionsPPage::kTenDigitLocal, QX_INT_CELL(db.g_cid_ten_digit_local))
@@ -62,10 +75,7 @@ void SystemIDOptionsPPage::CreateControls(QWidget* window) {
   auto* callback = new QGroupBox(QStringLiteral("Caller ID Outbound Line/Group (1302)"), window);
   auto* grid = new QGridLayout(callback);
   grid->addWidget(new QLabel(QStringLiteral("Callback Route"), callback), 0, 0, Qt::AlignRight);
-  auto* route = makeControl<QComboBox>(callback, kRouteCombo);
-  route->addItems({QStringLiteral("Line"), QStringLiteral("Group"), QStringLiteral("None")});
-  connect(route, &QComboBox::activated, this, [this] { onRouteChosen(); });
-  grid->addWidget(route, 0, 1);
+  grid->addWidget(makeControl<QComboBox>(callback, kRouteCombo), 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("Line/Group"), callback), 1, 0, Qt::AlignRight);
   auto* number = makeControl<QLineEdit>(callback, kLineGroupEdit);
   number->setMaximumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
@@ -79,14 +89,6 @@ void SystemIDOptionsPPage::CreateControls(QWidget* window) {
   outer->addStretch();
 }
 
-void SystemIDOptionsPPage::DoDataExchange(DataExchange& dx) {
-  FieldPage::DoDataExchange(dx);
-  int index = m_route;
-  DDX_CBIndex(dx, kRouteCombo, index);
-  // A route outside the list shows no item and stays as it is.
-  if (dx.m_bSaveAndValidate && index >= 0) m_route = index;
-}
-
 // Online, the page shows and stores only once all five caller-ID programs have arrived.
 bool SystemIDOptionsPPage::itemDataArrived(int) const {
   if (!sessionOnline()) return true;
@@ -96,23 +98,17 @@ bool SystemIDOptionsPPage::itemDataArrived(int) const {
 }
 
 void SystemIDOptionsPPage::loadExtra(bool keepEdits) {
-  if (keepEdits && m_callbackEdited) return;
-  m_callbackEdited = false;
-  m_route = cidRouteOfNumber(g_cid_callback_number, g_cid_callback_route);
+  m_callbackEdited = keepEdits && m_callbackEdited;
 }
 
 // The route goes with the number: it is stored whenever a field of 1302 was edited.
 void SystemIDOptionsPPage::storeExtra() {
-  if (m_callbackEdited && g_cid_callback_route != m_route) {
-    g_cid_callback_route = m_route;
+  const int route = fieldValue(kRouteCombo);
+  if (m_callbackEdited && g_cid_callback_route != route) {
+    g_cid_callback_route = route;
     g_page_modified.set(CID_PM_CALLBACK, 1);
   }
   m_callbackEdited = false;
-}
-
-void SystemIDOptionsPPage::captureExtra() {
-  if (auto* combo = control<QComboBox>(kRouteCombo); combo != nullptr && combo->currentIndex() >= 0)
-    m_route = combo->currentIndex();
 }
 
 void SystemIDOptionsPPage::enableControls() {
@@ -120,7 +116,8 @@ void SystemIDOptionsPPage::enableControls() {
   const bool arrived = itemDataArrived(0);
   for (QWidget* w : window()->findChildren<QWidget*>()) {
     if (controlId(w) < 0) continue;
-    w->setEnabled(arrived && (controlId(w) != kLineGroupEdit || m_route != CID_CALLBACK_NONE));
+    w->setEnabled(arrived &&
+                  (controlId(w) != kLineGroupEdit || fieldValue(kRouteCombo) != CID_CALLBACK_NONE));
   }
 }
 
@@ -138,6 +135,7 @@ bool SystemIDOptionsPPage::OnSetActive() {
 // Every change of the Line/Group field reads it at once: a text that is no integer is said so.
 void SystemIDOptionsPPage::onUserEdit(int id) {
   if (id == kTenDigitLocal) m_callbackEdited = true;
+  if (id == kRouteCombo) onRouteChosen();
   if (id != kLineGroupEdit) return;
   m_callbackEdited = true;
   auto* edit = control<QLineEdit>(kLineGroupEdit);
@@ -173,7 +171,8 @@ bool SystemIDOptionsPPage::checkLineGroup() {
   if (!typedInto(kLineGroupEdit)) return true;
   int number = 0;
   if (!readNumber(kLineGroupEdit, number)) return false;
-  const auto correction = cidLineGroupOnLeave(number, m_route, g_system_model.load());
+  const auto correction =
+      cidLineGroupOnLeave(number, fieldValue(kRouteCombo), g_system_model.load());
   if (!correction) return true;
   if (!correction->message.empty()) AfxMessageBox(QString::fromStdString(correction->message));
   setFieldText(kLineGroupEdit, QString::number(correction->number));
@@ -184,7 +183,7 @@ bool SystemIDOptionsPPage::checkLineGroup() {
 void SystemIDOptionsPPage::onRouteChosen() {
   UpdateData(true);
   m_callbackEdited = true;
-  setFieldText(kLineGroupEdit, QString::number(cidNumberForRoute(m_route)));
+  setFieldText(kLineGroupEdit, QString::number(cidNumberForRoute(fieldValue(kRouteCombo))));
   UpdateData(false);
   markEdited(kLineGroupEdit);
   enableControls();
@@ -203,7 +202,7 @@ bool SystemIDOptionsPPage::checkPage() {
   if (m_callbackEdited) {
     int number = 0;
     parseInteger(fieldText(kLineGroupEdit), number);
-    if (const auto correction = cidLineGroupOnStore(number, m_route)) {
+    if (const auto correction = cidLineGroupOnStore(number, fieldValue(kRouteCombo))) {
       if (!correction->message.empty()) AfxMessageBox(QString::fromStdString(correction->message));
       setFieldText(kLineGroupEdit, QString::number(correction->number));
     }

@@ -19,16 +19,13 @@ class SystemIDOptionsPPage : public FieldPage {
   static constexpr int kTenDigitLocal = 1035;
 
   bool OnSetActive() override;
-  int route() const { return m_route; }
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
   bool itemDataArrived(int item) const override;
   bool checkPage() override;
   void loadExtra(bool keepEdits) override;
   void storeExtra() override;
-  void captureExtra() override;
   void afterLoad() override;
   void onUserEdit(int id) override;
 
@@ -39,7 +36,6 @@ class SystemIDOptionsPPage : public FieldPage {
   void onRouteChosen();
   void enableControls();
 
-  int m_route = 0;                // CidCallbackRoute as shown
   bool m_callbackEdited = false;  // the user edited a field of 1302 since the last load or store
 };
 

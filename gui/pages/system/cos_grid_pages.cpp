@@ -14,11 +14,31 @@
 namespace qx::gui {
 namespace {
 
+// All and None are screen state: shown for the row's line as loaded, never stored.
+qx::core::CosGridRow storedRow(const FormView& view) {
+  qx::core::CosGridRow row;
+  const auto& line = view.db.g_cos_option[static_cast<std::size_t>(view.cell.param)];
+  for (std::size_t k = 0; k < COS_COUNT; ++k) row.cells[k] = line[k];
+  qx::core::cosDeriveMarks(row);
+  return row;
+}
+int allShown(const FieldForm&, const FormView& view) { return storedRow(view).all; }
+int noneShown(const FieldForm&, const FormView& view) { return storedRow(view).none; }
+
+constexpr FieldForm kAllForm = FieldForm{}.choiceBy(allShown);
+constexpr FieldForm kNoneForm = FieldForm{}.choiceBy(noneShown);
+
 // Every cell of a row is its own field: element k of the row is class k + 1, column k of the
-// row's line of g_cos_option.
+// row's line of g_cos_option. The row's All and None boxes follow its cells.
 std::vector<PageField> fieldsOf(const CosGridPageDef& def) {
   std::vector<PageField> fields;
-  for (const CosGridRowDef& row : def.rows)
+  for (const CosGridRowDef& row : def.rows) {
+    for (const auto& [id, form] : {std::pair{row.allBox, &kAllForm}, {row.noneBox, &kNoneForm}})
+      fields.push_back(
+          checkField(id, QX_INT_CELL(db.g_cos_option[static_cast<std::size_t>(c.param)][0]))
+              .withParam(row.option)
+              .shownAs(*form)
+              .showOnly());
     for (int k = 0; k < static_cast<int>(COS_COUNT); ++k) {
       PageField f = checkField(row.cells[static_cast<std::size_t>(k)],
                                QX_INT_CELL(db.g_cos_option[static_cast<std::size_t>(c.param)]
@@ -29,6 +49,7 @@ std::vector<PageField> fieldsOf(const CosGridPageDef& def) {
       if (row.qx2000Only) f = f.enabledWhen(QX_ENABLE_RULE(g_system_model.load() == MODEL_QX2000));
       fields.push_back(f);
     }
+  }
   return fields;
 }
 
@@ -39,23 +60,20 @@ constexpr int kFirstRow = 2;
 }  // namespace
 
 CosGridPage::CosGridPage(const CosGridPageDef& def)
-    : FieldPage(def.dialogId, QString::fromLatin1(def.caption), fieldsOf(def)),
-      m_def(def),
-      m_all(def.rows.size(), 0),
-      m_none(def.rows.size(), 0) {}
+    : FieldPage(def.dialogId, QString::fromLatin1(def.caption), fieldsOf(def)), m_def(def) {}
 
 qx::core::CosGridRow CosGridPage::row(std::size_t r) const {
   qx::core::CosGridRow out;
   for (std::size_t k = 0; k < COS_COUNT; ++k) out.cells[k] = fieldValue(m_def.rows[r].cells[k]);
-  out.all = m_all[r];
-  out.none = m_none[r];
+  out.all = fieldValue(m_def.rows[r].allBox);
+  out.none = fieldValue(m_def.rows[r].noneBox);
   return out;
 }
 
 void CosGridPage::setRow(std::size_t r, const qx::core::CosGridRow& row) {
   for (std::size_t k = 0; k < COS_COUNT; ++k) setFieldValue(m_def.rows[r].cells[k], row.cells[k]);
-  m_all[r] = row.all;
-  m_none[r] = row.none;
+  setFieldValue(m_def.rows[r].allBox, row.all);
+  setFieldValue(m_def.rows[r].noneBox, row.none);
 }
 
 bool CosGridPage::rowEnabled(std::size_t r) const {
@@ -113,14 +131,6 @@ void CosGridPage::CreateControls(QWidget* window) {
   grid->setColumnStretch(kAllColumn + 2, 1);
 }
 
-void CosGridPage::DoDataExchange(DataExchange& dx) {
-  FieldPage::DoDataExchange(dx);
-  for (std::size_t r = 0; r < m_def.rows.size(); ++r) {
-    DDX_Check(dx, m_def.rows[r].allBox, m_all[r]);
-    DDX_Check(dx, m_def.rows[r].noneBox, m_none[r]);
-  }
-}
-
 void CosGridPage::afterLoad() {
   for (std::size_t r = 0; r < m_def.rows.size(); ++r) {
     qx::core::CosGridRow state = row(r);
@@ -158,6 +168,9 @@ void CosGridPage::onUserEdit(int id) {
 void CosGridPage::onMarkClicked(std::size_t r, bool allBox) {
   UpdateData(true);
   qx::core::CosGridRow state = row(r);
+  // The box shows what the click made of it; no store reads a shown-only field.
+  const int id = allBox ? m_def.rows[r].allBox : m_def.rows[r].noneBox;
+  (allBox ? state.all : state.none) = control<QCheckBox>(id)->isChecked() ? 1 : 0;
   if (allBox)
     qx::core::cosAllClicked(state);
   else

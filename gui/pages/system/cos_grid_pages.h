@@ -61,7 +61,6 @@ class CosGridPage : public FieldPage {
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
   void afterLoad() override;
   void onUserEdit(int id) override;
 
@@ -71,8 +70,6 @@ class CosGridPage : public FieldPage {
   bool rowEnabled(std::size_t r) const;
 
   const CosGridPageDef& m_def;
-  std::vector<int> m_all;
-  std::vector<int> m_none;
 };
 
 // The given page classes, in the sheet's tab order.

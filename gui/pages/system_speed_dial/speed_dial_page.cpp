@@ -168,7 +168,7 @@ bool SpeedDialOptionsPPage::checkPage() {
   const SpeedDialRowArray rows = m_rows.current();
   std::lock_guard lock(databaseMutex());
   SystemSpeedDialRun run(g_database, m_edits, planBins());
-  if (const auto r = speedDialStoreRefusal(rows, m_rows.loaded(), run, m_first))
+  if (const auto r = speedDialStoreRefusal(rows, m_rows.shown(), run, m_first))
     return refuse(kRowIds[static_cast<std::size_t>(*r)].number, message(kSpeedDialLastBinTooLong));
   return true;
 }
@@ -176,7 +176,8 @@ bool SpeedDialOptionsPPage::checkPage() {
 void SpeedDialOptionsPPage::storeExtra() {
   const int digits = g_system_options_1.speed_dial_digits;
   SystemSpeedDialRun run(g_database, m_edits, planBins());
-  const auto result = storeSpeedDialRows(m_rows.shown(), m_rows.loaded(), run, m_first);
+  SpeedDialRowArray rows = m_rows.current();
+  const auto result = storeSpeedDialRows(rows, m_rows.shown(), run, m_first);
   copySystemSpeedDialEditsToBlocks(g_database, m_edits, digits);
   // Row 10's long number went on into the next page's first bin, which may be the next block's.
   if (result.nextBinWritten)

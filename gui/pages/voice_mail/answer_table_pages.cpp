@@ -13,7 +13,6 @@
 #include "core/app/destination_lookup.h"
 #include "core/app/enums.h"
 #include "core/app/vm_field_checks.h"
-#include "gui/framework/focus_check.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
@@ -25,6 +24,41 @@ using namespace qx::core;
 constexpr unsigned kMailboxScope = DEST_SCOPE_WITH_MAILBOXES;
 constexpr const char* kNextTables[] = {"None", "1", "2", "3", "4", "5", "6", "7", "8"};
 constexpr const char* kOwnNextTable = "The Next Schedule value cannot be the current schedule!";
+
+// The field of mailbox m (0 Default, 1 Override, 2 + e entry e + 1).
+std::size_t mailboxField(int m) {
+  if (m == 0) return VM_ANSWER_DEFAULT_MAILBOX;
+  if (m == 1) return VM_ANSWER_OVERRIDE_MAILBOX;
+  return kVmAnswerMailboxField[static_cast<std::size_t>(m - 2)];
+}
+
+std::string labelOf(const FormView& view) {
+  return AnswerTablePage::mailboxLabel(view.cell.element).toStdString();
+}
+
+// A mailbox left: a text that is no number becomes UND; a number that names no mailbox is taken
+// back to what the field stores, an entry's becomes UND instead.
+std::optional<FormFix> mailboxLeft(const FieldForm& form, const FormView& view,
+                                   const QString& typed) {
+  const std::string entered = typed.toStdString();
+  FormFix fix;
+  if (entered != kDestinationUnd && !VmFieldChecks::isPlainNumber(entered)) {
+    fix.shown = undText();
+    fix.message = vmMailboxBadForm(labelOf(view));
+    return fix;
+  }
+  if (entered == kDestinationUnd || destinationLookup(view).find(entered, form.scope))
+    return std::nullopt;
+  const bool toUnd = view.cell.element >= 2;
+  fix.shown = toUnd ? undText() : VoiceMailPage::codeShown(form, view);
+  fix.message = vmMailboxNoMatch(labelOf(view), !toUnd);
+  return fix;
+}
+
+constexpr FieldForm kMailboxForm = destinationForm(kMailboxScope)
+                                       .shownBy(VoiceMailPage::codeShown)
+                                       .enteredBy(VoiceMailPage::codeEntered)
+                                       .checkedWhenLeftBy(mailboxLeft);
 
 std::vector<PageField> rowsOf(int table) {
   const auto column = static_cast<std::size_t>(vmAnswerColumn(table, 0));
@@ -44,14 +78,14 @@ std::vector<PageField> rowsOf(int table) {
           .raises(flag),
   };
   for (PageField& row : answerEntryRows(column, EntryForm::AnswerTable)) rows.push_back(row);
+  rows.push_back(editField(0, QX_TEXT_CELL(db.g_vm_answer_schedule.text[mailboxField(
+                                  c.element)][static_cast<std::size_t>(c.param)]))
+                     .repeat(AnswerTablePage::kMailboxes)
+                     .ids(AnswerTablePage::mailboxId)
+                     .withParam(static_cast<int>(column))
+                     .shownAs(kMailboxForm)
+                     .raises(flag));
   return rows;
-}
-
-// The field of mailbox m (0 Default, 1 Override, 2 + e entry e + 1).
-std::size_t mailboxField(int m) {
-  if (m == 0) return VM_ANSWER_DEFAULT_MAILBOX;
-  if (m == 1) return VM_ANSWER_OVERRIDE_MAILBOX;
-  return kVmAnswerMailboxField[static_cast<std::size_t>(m - 2)];
 }
 
 }  // namespace
@@ -99,60 +133,8 @@ void AnswerTablePage::CreateControls(QWidget* window) {
   outer->addStretch();
 }
 
-bool AnswerTablePage::OnInitDialog() {
-  AnswerEntriesPage::OnInitDialog();
-  for (int m = 0; m < kMailboxes; ++m)
-    if (auto* edit = control<QLineEdit>(mailboxId(m))) {
-      connect(edit, &QLineEdit::textEdited, this, [this] {
-        SetModified(true);
-        g_mailbox_modified.mailbox[MAILBOX_ROW_8007][column()] = 1;
-      });
-      installFocusCheck(edit, [this, m] {
-        captureExtra();
-        return MailboxFieldCheck(m, MailboxPass::Field);
-      });
-    }
-  return true;
-}
-
-std::vector<int> AnswerTablePage::gateControls() const {
-  std::vector<int> ids;
-  for (int m = 0; m < kMailboxes; ++m) ids.push_back(mailboxId(m));
-  return ids;
-}
-
-void AnswerTablePage::DoDataExchange(DataExchange& dx) {
-  FieldPage::DoDataExchange(dx);
-  for (int m = 0; m < kMailboxes; ++m)
-    DDX_Text(dx, mailboxId(m), m_mailbox[static_cast<std::size_t>(m)]);
-}
-
-void AnswerTablePage::readPageControls() {
-  FieldPage::readPageControls();
-  if (hasWindow() && isModified()) captureExtra();
-}
-
-void AnswerTablePage::captureExtra() {
-  for (int m = 0; m < kMailboxes; ++m)
-    if (auto* e = control<QLineEdit>(mailboxId(m)))
-      m_mailbox[static_cast<std::size_t>(m)] = e->text();
-}
-
-void AnswerTablePage::showMailboxes() {
-  for (int m = 0; m < kMailboxes; ++m)
-    if (auto* e = control<QLineEdit>(mailboxId(m)))
-      e->setText(m_mailbox[static_cast<std::size_t>(m)]);
-}
-
-// Under the database lock, after the rows: the mailboxes as numbers, the marks as first items.
-void AnswerTablePage::loadExtra(bool keepEdits) {
-  const auto& table = g_database.g_vm_answer_schedule;
-  for (int m = 0; m < kMailboxes; ++m) {
-    const auto i = static_cast<std::size_t>(m);
-    const QString shown = showCode(table.text[mailboxField(m)][column()], kMailboxScope);
-    if (!keepEdits || m_mailbox[i] == m_loadedMailbox[i]) m_mailbox[i] = shown;
-    m_loadedMailbox[i] = shown;
-  }
+// Under the database lock, after the rows: the marks as first items.
+void AnswerTablePage::loadExtra(bool) {
   for (int e = 0; e < kAnswerEntries; ++e)
     for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) {
       const int id = answerEntryId(e, c);
@@ -176,64 +158,17 @@ QString AnswerTablePage::mailboxLabel(int m) {
   return QStringLiteral("Entry %1 Mailbox").arg(m - 1);
 }
 
-// One routine for the field, the leave and the commit. The number test comes first: a text
-// that is no number becomes UND with its message (a leave stops there). A number that names no
-// mailbox is taken back to what the field stores; an entry's field left becomes UND instead.
-bool AnswerTablePage::MailboxFieldCheck(int m, MailboxPass pass) {
-  const auto i = static_cast<std::size_t>(m);
-  QString& text = m_mailbox[i];
-  m_code[i].clear();
-  const std::string label = mailboxLabel(m).toStdString();
-  const std::string typed = text.toStdString();
-  if (typed != kDestinationUnd && !VmFieldChecks::isPlainNumber(typed)) {
-    text = QStringLiteral("UND");
-    showMailboxes();
-    AfxMessageBox(QString::fromStdString(vmMailboxBadForm(label)));
-    if (pass == MailboxPass::Leave) {
-      if (QWidget* w = GetDlgItem(mailboxId(m))) w->setFocus();
-      return false;
-    }
-    if (pass == MailboxPass::Commit) m_code[i] = std::string(kDestinationUnd);
-    return true;
-  }
-  if (typed == kDestinationUnd) {
-    if (pass != MailboxPass::Field) m_code[i] = typed;
-    return true;
-  }
-  std::optional<int> found;
-  QString stored;
-  {
-    std::lock_guard lock(databaseMutex());
-    found = DestinationLookup::current().find(typed, kMailboxScope);
-    stored = showCode(g_vm_answer_schedule.text[mailboxField(m)][column()], kMailboxScope);
-  }
-  if (found) {
-    if (pass != MailboxPass::Field) m_code[i] = DestinationLookup::codeText(*found);
-    return true;
-  }
-  const bool toUnd = pass == MailboxPass::Field && m >= 2;
-  AfxMessageBox(QString::fromStdString(vmMailboxNoMatch(label, !toUnd)));
-  text = toUnd ? QStringLiteral("UND") : stored;
-  showMailboxes();
-  return true;
-}
-
 // Before anything is written: the mailboxes the user changed, in the order Override, Default,
 // entries 1 to 10. A leave stops at the first that is no number; a commit stores it as UND.
 bool AnswerTablePage::checkPage() {
   constexpr int kOrder[kMailboxes] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-  const MailboxPass pass = leaving() ? MailboxPass::Leave : MailboxPass::Commit;
-  for (int m : kOrder) {
-    const auto i = static_cast<std::size_t>(m);
-    if (m_mailbox[i] == m_loadedMailbox[i]) {
-      m_code[i].clear();
-      continue;
-    }
-    if (!MailboxFieldCheck(m, pass)) {
-      m_code.fill({});
+  for (int m : kOrder)
+    if (fieldEdited(mailboxId(m)) &&
+        !checkTypedCode(
+            mailboxId(m), kMailboxScope,
+            QString::fromStdString(vmMailboxBadForm(mailboxLabel(m).toStdString())),
+            QString::fromStdString(vmMailboxNoMatch(mailboxLabel(m).toStdString(), true)), true))
       return false;
-    }
-  }
   // An entry whose type is outside the list keeps its day, time and date fields.
   for (int e = 0; e < kAnswerEntries; ++e)
     if (!EntryTypeRule::uses(fieldValue(answerEntryId(e, ENTRY_TYPE)), ENTRY_START_DAY))
@@ -241,8 +176,8 @@ bool AnswerTablePage::checkPage() {
   return true;
 }
 
-// Under the database lock, after the rows: the mailbox codes, then the marks of the fields
-// each entry's type does not use.
+// Under the database lock, after the rows: the marks of the fields each entry's type does not
+// use.
 void AnswerTablePage::storeExtra() {
   auto& table = g_vm_answer_schedule;
   bool changed = false;
@@ -251,12 +186,6 @@ void AnswerTablePage::storeExtra() {
     cell = value;
     changed = true;
   };
-  for (int m = 0; m < kMailboxes; ++m) {
-    const auto i = static_cast<std::size_t>(m);
-    if (!m_code[i].empty()) put(table.text[mailboxField(m)][column()], m_code[i]);
-    m_code[i].clear();
-    m_loadedMailbox[i] = m_mailbox[i];
-  }
   for (int e = 0; e < kAnswerEntries; ++e) {
     const int type = fieldValue(answerEntryId(e, ENTRY_TYPE));
     for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) {

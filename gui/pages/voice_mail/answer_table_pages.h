@@ -9,8 +9,6 @@
 // in the table (65535 for days, 255 for times and the date) and show their list's first item.
 // Editable only with the built-in voice mail, and online once program 8007 has come.
 #include <QString>
-#include <array>
-#include <string>
 
 #include "gui/pages/voice_mail/answer_entries.h"
 
@@ -30,35 +28,21 @@ class AnswerTablePage : public AnswerEntriesPage {
   static int mailboxId(int m);
 
   int tableNumber() const { return m_table; }
-  bool OnInitDialog() override;
-  void readPageControls() override;
 
   // The label that names mailbox m in its messages.
   static QString mailboxLabel(int m);
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
   bool checkPage() override;
   void loadExtra(bool keepEdits) override;
   void storeExtra() override;
-  void captureExtra() override;
   void onUserEdit(int id) override;
-  std::vector<int> gateControls() const override;
 
  private:
   std::size_t column() const;
-  void showMailboxes();
-  // The check of mailbox m as its field is left, the page left or committed; false when a
-  // leave is refused.
-  enum class MailboxPass : std::uint8_t { Field, Leave, Commit };
-  bool MailboxFieldCheck(int m, MailboxPass pass);
 
   int m_table;
-  std::array<QString, kMailboxes> m_mailbox;
-  std::array<QString, kMailboxes> m_loadedMailbox;
-  // What storeExtra writes; empty: the stored code stays.
-  std::array<std::string, kMailboxes> m_code;
 };
 
 template <int N>

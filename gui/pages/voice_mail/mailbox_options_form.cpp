@@ -147,83 +147,23 @@ void MailboxOptionsPage::CreateControls(QWidget* window) {
   MailboxOptionsForm::build(window, QString::fromLatin1(m_family.title), m_family.subscriberBox);
 }
 
-MailboxOptionsPage::NextMailbox* MailboxOptionsPage::nextOf(int control) {
-  return const_cast<NextMailbox*>(std::as_const(*this).nextOf(control));
-}
-
-const MailboxOptionsPage::NextMailbox* MailboxOptionsPage::nextOf(int control) const {
-  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k)
-    if (m_family.nextMailboxes[k].control == control) return &m_next[k];
-  return nullptr;
-}
-
-QString MailboxOptionsPage::nextMailbox(int control) const {
-  const NextMailbox* n = nextOf(control);
-  return n != nullptr ? n->text : QString();
-}
-
 bool MailboxOptionsPage::OnInitDialog() {
   VoiceMailPage::OnInitDialog();
-  for (const NextMailboxDef& def : m_family.nextMailboxes) {
-    auto* edit = control<QLineEdit>(def.control);
-    if (edit == nullptr) continue;
-    connect(edit, &QLineEdit::textEdited, this, [this] {
-      SetModified(true);
-      m_family.flag(g_change_flags, m_column).store(1);
-    });
-    installFocusCheck(edit, [this, id = def.control] { return checkNextMailboxField(id); });
-  }
   for (const qx::core::VmMailboxRange& r : qx::core::vmMailboxRanges())
     if (auto* edit = control<QLineEdit>(r.control))
       installFocusCheck(edit, [this, id = r.control] { return checkRangeField(id); });
   return true;
 }
 
-std::vector<int> MailboxOptionsPage::gateControls() const {
-  std::vector<int> ids;
-  for (const NextMailboxDef& def : m_family.nextMailboxes) ids.push_back(def.control);
-  return ids;
-}
-
-void MailboxOptionsPage::DoDataExchange(DataExchange& dx) {
-  FieldPage::DoDataExchange(dx);
-  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k)
-    DDX_Text(dx, m_family.nextMailboxes[k].control, m_next[k].text);
-  if (!dx.m_bSaveAndValidate) DDX_Text(dx, IDC_MAILBOX, m_mailbox);
-}
-
-void MailboxOptionsPage::readPageControls() {
-  FieldPage::readPageControls();
-  if (hasWindow() && isModified()) captureExtra();
-}
-
-void MailboxOptionsPage::captureExtra() {
-  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k)
-    if (auto* e = control<QLineEdit>(m_family.nextMailboxes[k].control)) m_next[k].text = e->text();
-}
-
-void MailboxOptionsPage::showOwn() {
-  if (!hasWindow()) return;
-  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k)
-    if (auto* e = control<QLineEdit>(m_family.nextMailboxes[k].control)) e->setText(m_next[k].text);
-}
-
 void MailboxOptionsPage::loadExtra(bool keepEdits) {
-  if (!keepEdits) m_mailbox = loadMailboxNumber();
-  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k) {
-    NextMailbox& n = m_next[k];
-    const std::string& stored = m_family.text(g_database, m_family.nextMailboxes[k].row, m_column);
-    const QString shown =
-        tableTextToScreen(qx::core::RoutingMailboxCodeToNumber(stored).value_or("UND"));
-    if (!keepEdits || n.text == n.loaded) n.text = shown;
-    n.loaded = shown;
-    n.code.clear();
-  }
+  if (!keepEdits) m_mailboxNumber = loadMailboxNumber();
 }
 
 // ---- Enabling ----------------------------------------------------------------------------
 
 void MailboxOptionsPage::afterLoad() {
+  // Shown only, and not a row: it follows no gate.
+  if (auto* number = control<QLineEdit>(IDC_MAILBOX)) number->setText(m_mailboxNumber);
   // What the type controls showed before the gate: a type outside the list keeps it.
   m_typeStates.clear();
   for (const MailboxTypeControl& t : m_family.typeControls) {
@@ -277,68 +217,57 @@ bool MailboxOptionsPage::checkRangeField(int id) {
   return true;
 }
 
-bool MailboxOptionsPage::checkNextMailboxField(int id) {
-  auto* edit = control<QLineEdit>(id);
-  NextMailbox* n = nextOf(id);
-  if (edit == nullptr || n == nullptr) return true;
-  n->text = edit->text();
-  if (qx::core::isNextMailboxText(n->text.toStdString())) return true;
-  AfxMessageBox(latin1(qx::core::kVmNextMailboxInvalid));
-  n->text = und();
-  edit->setText(n->text);
-  return true;
-}
-
 // ---- Write-back --------------------------------------------------------------------------
 
-// The edited next mailboxes, in row order, before anything is written. Leaving stops at a
-// malformed one (its field shows "UND"); a commit goes on and stores "UND" for it.
+// The edited next mailboxes, in the family's order, before anything is written. Leaving stops
+// at a malformed one (its field shows "UND"); a commit goes on and stores "UND" for it.
 bool MailboxOptionsPage::checkPage() {
-  for (NextMailbox& n : m_next) n.code.clear();
-  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k) {
-    const NextMailboxDef& def = m_family.nextMailboxes[k];
-    NextMailbox& n = m_next[k];
-    if (n.text == n.loaded) continue;
-    const std::optional<std::string> typed = screenToTableText(n.text);
+  for (const NextMailboxDef& def : m_family.nextMailboxes) {
+    if (!fieldEdited(def.control)) continue;
+    const std::optional<std::string> typed = screenToTableText(fieldText(def.control));
     const auto entry =
         qx::core::nextMailboxEntry(typed.value_or(std::string()), def.badForm != nullptr);
     switch (entry.outcome) {
       case qx::core::NextMailboxEntry::Stored:
-        n.code = entry.code;
         break;
       case qx::core::NextMailboxEntry::BadForm:
-        n.text = und();
-        showOwn();
+        setFieldText(def.control, und());
+        showField(def.control);
         AfxMessageBox(latin1(def.badForm));
         if (leaving()) {
-          for (NextMailbox& m : m_next) m.code.clear();
           if (QWidget* w = GetDlgItem(def.control)) w->setFocus();
           return false;
         }
-        n.code = "UND";
         break;
       case qx::core::NextMailboxEntry::NoMailbox:
         AfxMessageBox(latin1(def.noMailbox));
-        n.text = n.loaded;
-        showOwn();
+        revertField(def.control);
+        showField(def.control);
         break;
     }
   }
   return true;
 }
 
-void MailboxOptionsPage::storeExtra() {
-  for (std::size_t k = 0; k < m_family.nextMailboxes.size() && k < m_next.size(); ++k) {
-    NextMailbox& n = m_next[k];
-    if (n.code.empty()) continue;
-    std::string& cell = m_family.text(g_database, m_family.nextMailboxes[k].row, m_column);
-    if (cell != n.code) {
-      cell = n.code;
-      m_family.flag(g_change_flags, m_column).store(1);
-    }
-    n.loaded = n.text;
-    n.code.clear();
-  }
+// ---- The next mailboxes' form ------------------------------------------------------------
+
+QString nextMailboxShown(const FieldForm&, const FormView& view) {
+  return tableTextToScreen(qx::core::RoutingMailboxCodeToNumber(view.storedText()).value_or("UND"));
+}
+
+std::optional<FormFix> nextMailboxLeft(const FieldForm&, const FormView&, const QString& typed) {
+  if (qx::core::isNextMailboxText(typed.toStdString())) return std::nullopt;
+  FormFix fix;
+  fix.shown = und();
+  fix.message = qx::core::kVmNextMailboxInvalid;
+  return fix;
+}
+
+// The page's check has made the entry "UND" or a mailbox number.
+FormEntry nextMailboxEntered(const FieldForm&, const FormView&, const QString& typed) {
+  const auto entry = qx::core::nextMailboxEntry(enteredText(typed), false);
+  if (entry.outcome != qx::core::NextMailboxEntry::Stored) return FormEntry::keep();
+  return FormEntry::storeText(entry.code);
 }
 
 }  // namespace qx::gui

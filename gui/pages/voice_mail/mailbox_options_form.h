@@ -9,9 +9,9 @@
 // MailboxOptionsPage is a page over one column of a mailbox table:
 //   - the rows of its field table show the numbers, lists and check boxes of that column;
 //   - the "Mailbox" number is shown only, never edited;
-//   - each "Next Call Routing Mailbox" shows the routing mailbox number and keeps its code
-//     ("0" shown, "344" kept). A stored text that names no routing mailbox shows "UND" and stays
-//     as it is until the user edits that field;
+//   - each "Next Call Routing Mailbox" is a row of kNextMailboxForm: it shows the routing mailbox
+//     number and keeps its code ("0" shown, "344" kept). A stored text that names no routing
+//     mailbox shows "UND" and stays as it is until the user edits that field;
 //   - the mailbox type enables the options of its own box; a type the list does not have leaves
 //     the boxes as they were. With another voice mail than the built-in one nothing is editable;
 //   - as a field is left it is checked (the ranges and the next mailbox texts); as the page is
@@ -82,14 +82,24 @@ struct MailboxTypeControl {
   int type;
 };
 
-// A "Next Call Routing Mailbox" of a family: its edit, its table row and the write-back's texts
-// (badForm null: no form test).
+// A "Next Call Routing Mailbox" of a family: its edit and the store's texts (badForm null: no
+// form test).
 struct NextMailboxDef {
   int control;
-  int row;
   const char* badForm;
   const char* noMailbox;
 };
+
+// The form of a next mailbox's row: the routing mailbox number shown for the code kept; a text
+// that is neither "UND" nor a mailbox number becomes "UND" as the field is left.
+QString nextMailboxShown(const FieldForm& form, const FormView& view);
+std::optional<FormFix> nextMailboxLeft(const FieldForm& form, const FormView& view,
+                                       const QString& typed);
+FormEntry nextMailboxEntered(const FieldForm& form, const FormView& view, const QString& typed);
+inline constexpr FieldForm kNextMailboxForm = FieldForm{}
+                                                  .shownBy(nextMailboxShown)
+                                                  .enteredBy(nextMailboxEntered)
+                                                  .checkedWhenLeftBy(nextMailboxLeft);
 
 // What tells the two families apart.
 struct MailboxFamily {
@@ -97,10 +107,7 @@ struct MailboxFamily {
   bool subscriberBox;
   int typeCount;  // types 0 .. typeCount - 1 are in the list
   std::span<const MailboxTypeControl> typeControls;
-  std::span<const NextMailboxDef> nextMailboxes;
-  // The text cell of `row` in `column`, and the column's page flag.
-  std::string& (*text)(qx::core::SystemDatabase& db, int row, int column);
-  qx::core::Flag& (*flag)(qx::core::ChangeFlags& f, int column);
+  std::span<const NextMailboxDef> nextMailboxes;  // in the order the store checks them
 };
 
 class MailboxOptionsPage : public VoiceMailPage {
@@ -110,25 +117,19 @@ class MailboxOptionsPage : public VoiceMailPage {
                      VmPrograms programs, const MailboxFamily& family, int column);
 
   bool OnInitDialog() override;
-  void readPageControls() override;
 
   int column() const { return m_column; }
-  // The members of the own fields: the next mailboxes (as shown) and the mailbox number.
-  QString nextMailbox(int control) const;
-  QString mailboxNumber() const { return m_mailbox; }
+  // The mailbox number shown: what the page loaded without edits held.
+  QString mailboxNumber() const { return m_mailboxNumber; }
 
  protected:
   int currentItem() const override { return m_column; }
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
   bool checkPage() override;
   void loadExtra(bool keepEdits) override;
-  void storeExtra() override;
-  void captureExtra() override;
   void afterLoad() override;
   void afterGate() override;
   void onUserEdit(int id) override;
-  std::vector<int> gateControls() const override;
 
   // Under the database lock, while the page loads its members: the mailbox number it shows.
   virtual QString loadMailboxNumber() = 0;
@@ -138,22 +139,11 @@ class MailboxOptionsPage : public VoiceMailPage {
   void EnableTypeControls(int type);
 
  private:
-  struct NextMailbox {
-    QString text;
-    QString loaded;
-    std::string code;  // what storeExtra writes; empty: nothing
-  };
-
-  NextMailbox* nextOf(int control);
-  const NextMailbox* nextOf(int control) const;
   bool checkRangeField(int control);
-  bool checkNextMailboxField(int control);
-  void showOwn();
 
   const MailboxFamily& m_family;
   int m_column;
-  QString m_mailbox;
-  std::array<NextMailbox, 3> m_next{};
+  QString m_mailboxNumber;
   std::vector<bool> m_typeStates;  // the type controls' states before the gate
 };
 

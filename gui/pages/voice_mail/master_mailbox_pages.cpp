@@ -21,9 +21,10 @@ constexpr const char* kIncludeInDirectory[] = {"None", "1", "2", "3", "4",
                                                "5",    "6", "7", "8", "All"};
 
 #define QX_MMB(row) QX_INT_CELL(db.g_vm_master_mailbox.value[row][c.group])
+#define QX_MMB_TEXT(row) QX_TEXT_CELL(db.g_vm_master_mailbox.text[row][c.group])
 #define QX_8005 raises(QX_FLAG_CELL(f.g_mailbox_modified.mailbox[MAILBOX_ROW_8005][c.group]))
 
-// Rows 13, 16, 22 and 27 are the page's own fields; 17, 21 and 24 are not on the page.
+// Row 13 takes the pilot shown (storeExtra); 17, 21 and 24 are not on the page.
 const PageField kFields[] = {
     checkField(IDC_CR_FAX, QX_MMB(MMB_CR_FAX_DETECTION)).QX_8005,
     checkField(IDC_ENABLED, QX_MMB(MMB_ENABLED)).QX_8005,
@@ -61,9 +62,19 @@ const PageField kFields[] = {
     comboField(IDC_MINIMUM_LETTERS, QX_MMB(MMB_DIR_MINIMUM_LETTERS))
         .items(kMailboxMinimumLetters)
         .QX_8005,
+    editField(IDC_SUB_NEXT, QX_MMB_TEXT(MMB_SUB_NEXT_CALL_RTE_MBOX))
+        .shownAs(kNextMailboxForm)
+        .QX_8005,
+    editField(IDC_ANN_NEXT, QX_MMB_TEXT(MMB_ANN_NEXT_CALL_RTE_MBOX))
+        .shownAs(kNextMailboxForm)
+        .QX_8005,
+    editField(IDC_DIR_NEXT, QX_MMB_TEXT(MMB_DIR_NEXT_CALL_RTE_MBOX))
+        .shownAs(kNextMailboxForm)
+        .QX_8005,
 };
 
 #undef QX_8005
+#undef QX_MMB_TEXT
 #undef QX_MMB
 
 // The 28 controls of the four boxes, each enabled by one type.
@@ -99,26 +110,13 @@ constexpr MailboxTypeControl kTypeControls[] = {
 };
 
 constexpr NextMailboxDef kNextMailboxes[] = {
-    {IDC_SUB_NEXT, MMB_SUB_NEXT_CALL_RTE_MBOX, kVmSubNextMailboxBadForm,
-     kVmSubNextMailboxNoMailbox},
-    {IDC_ANN_NEXT, MMB_ANN_NEXT_CALL_RTE_MBOX, kVmAnnNextMailboxBadForm,
-     kVmAnnNextMailboxNoMailbox},
-    {IDC_DIR_NEXT, MMB_DIR_NEXT_CALL_RTE_MBOX, nullptr, kVmDirNextMailboxNoMailbox},
+    {IDC_SUB_NEXT, kVmSubNextMailboxBadForm, kVmSubNextMailboxNoMailbox},
+    {IDC_ANN_NEXT, kVmAnnNextMailboxBadForm, kVmAnnNextMailboxNoMailbox},
+    {IDC_DIR_NEXT, nullptr, kVmDirNextMailboxNoMailbox},
 };
 
 const MailboxFamily kMasterFamily{
-    "Master Mailbox Options (8005)",
-    true,
-    5,
-    kTypeControls,
-    kNextMailboxes,
-    [](SystemDatabase& db, int row, int column) -> std::string& {
-      return db.g_vm_master_mailbox
-          .text[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    },
-    [](ChangeFlags& f, int column) -> Flag& {
-      return f.g_mailbox_modified.mailbox[MAILBOX_ROW_8005][static_cast<std::size_t>(column)];
-    },
+    "Master Mailbox Options (8005)", true, 5, kTypeControls, kNextMailboxes,
 };
 
 }  // namespace
@@ -142,7 +140,6 @@ QString MasterMailboxPage::loadMailboxNumber() {
 
 // Written back with the installer's edits, row 13 takes the pilot shown, where it fits.
 void MasterMailboxPage::storeExtra() {
-  MailboxOptionsPage::storeExtra();
   const std::optional<std::string> pilot = screenToTableText(mailboxNumber());
   if (!pilot || pilot->size() > kVmMailboxTextMaxChars) return;
   std::string& row =

@@ -16,9 +16,10 @@ using namespace mailbox_ids;
 constexpr const char* kTypes[] = {"Undefined", "Call Routing", "Announcement", "Directory"};
 
 #define QX_RMB(row) QX_INT_CELL(db.g_vm_routing_mailbox.value[row][c.group])
+#define QX_RMB_TEXT(row) QX_TEXT_CELL(db.g_vm_routing_mailbox.text[row][c.group])
 #define QX_8006 raises(QX_FLAG_CELL(f.g_mailbox_modified.mailbox[MAILBOX_ROW_8006][c.group]))
 
-// Rows 4, 8 and 11 are the page's own fields.
+// Row 4 is the page's own field, shown only.
 const PageField kFields[] = {
     checkField(IDC_CR_FAX, QX_RMB(RMB_FAX_DETECTION)).QX_8006,
     checkField(IDC_ENABLED, QX_RMB(RMB_ENABLED)).QX_8006,
@@ -42,9 +43,14 @@ const PageField kFields[] = {
     comboField(IDC_MINIMUM_LETTERS, QX_RMB(RMB_DIR_MINIMUM_LETTERS))
         .items(kMailboxMinimumLetters)
         .QX_8006,
+    editField(IDC_ANN_NEXT, QX_RMB_TEXT(RMB_ANNOUNCE_NEXT_MAILBOX))
+        .shownAs(kNextMailboxForm)
+        .QX_8006,
+    editField(IDC_DIR_NEXT, QX_RMB_TEXT(RMB_DIR_NEXT_MAILBOX)).shownAs(kNextMailboxForm).QX_8006,
 };
 
 #undef QX_8006
+#undef QX_RMB_TEXT
 #undef QX_RMB
 
 constexpr MailboxTypeControl kTypeControls[] = {
@@ -67,23 +73,12 @@ constexpr MailboxTypeControl kTypeControls[] = {
 
 // The routing pages name the Announcement entry with the Subscriber texts.
 constexpr NextMailboxDef kNextMailboxes[] = {
-    {IDC_ANN_NEXT, RMB_ANNOUNCE_NEXT_MAILBOX, kVmSubNextMailboxBadForm, kVmSubNextMailboxNoMailbox},
-    {IDC_DIR_NEXT, RMB_DIR_NEXT_MAILBOX, nullptr, kVmDirNextMailboxNoMailbox},
+    {IDC_ANN_NEXT, kVmSubNextMailboxBadForm, kVmSubNextMailboxNoMailbox},
+    {IDC_DIR_NEXT, nullptr, kVmDirNextMailboxNoMailbox},
 };
 
 const MailboxFamily kRoutingFamily{
-    "Routing Mailbox Options (8006)",
-    false,
-    4,
-    kTypeControls,
-    kNextMailboxes,
-    [](SystemDatabase& db, int row, int column) -> std::string& {
-      return db.g_vm_routing_mailbox
-          .text[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    },
-    [](ChangeFlags& f, int column) -> Flag& {
-      return f.g_mailbox_modified.mailbox[MAILBOX_ROW_8006][static_cast<std::size_t>(column)];
-    },
+    "Routing Mailbox Options (8006)", false, 4, kTypeControls, kNextMailboxes,
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
+#include "gui/pages/voice_mail/voice_mail_page.h"
 
 namespace qx::gui {
 namespace {
@@ -41,6 +42,14 @@ bool editable(const qx::core::SystemDatabase& db) {
   return db.g_vm_type == VM_TYPE_BUILT_IN;
 }
 
+// The fax transfer extension: typed as an extension, kept as its destination code. A malformed
+// entry is UND (the page's check says so on a store), one that names nothing the stored value.
+constexpr FieldForm kFaxForm =
+    destinationForm(kFaxScope, EntryShape::Decimal, BadForm::StoredAsUnd)
+        .shownBy(VoiceMailPage::codeShown)
+        .saying(QX_FORM_TEXT(qx::core::kFaxBadFormAtField), QX_FORM_TEXT(qx::core::kFaxNoMatch))
+        .checkedWhenLeft();
+
 #define QX_VM_ROW \
   .raises(QX_FLAG_CELL(f.g_vm_options_modified)).enabledWhen(QX_ENABLE_RULE(editable(db)))
 
@@ -59,6 +68,8 @@ const PageField kFields[] = {
         .maxLength(qx::core::kPagerCallbackMaxChars) QX_VM_ROW,
     numberField(1065, QX_INT_CELL(db.g_vm_options.pager_callback_dial_delay)) QX_VM_ROW,
     numberField(1066, QX_INT_CELL(db.g_vm_options.pager_notify_interval)) QX_VM_ROW,
+    editField(VoiceMailConfigPPage::IDC_FAX, QX_TEXT_CELL(db.g_vm_options.fax_transfer_extension))
+        .shownAs(kFaxForm) QX_VM_ROW,
 };
 
 #undef QX_VM_ROW
@@ -132,95 +143,11 @@ void VoiceMailConfigPPage::CreateControls(QWidget* window) {
 
 bool VoiceMailConfigPPage::OnInitDialog() {
   FieldPage::OnInitDialog();
-  auto* fax = control<QLineEdit>(IDC_FAX);
-  connect(fax, &QLineEdit::textEdited, this, [this] {
-    SetModified(true);
-    g_vm_options_modified = 1;
-  });
-  installFocusCheck(fax, [this] { return checkFax(); });
   if (auto* pager = control<QLineEdit>(IDC_PAGER))
     installFocusCheck(pager, [this] { return checkPager(); });
   for (const VmOptionRange& r : qx::core::vmOptionRanges())
     if (auto* edit = control<QLineEdit>(r.control))
       installFocusCheck(edit, [this, id = r.control] { return checkNumber(id); });
-  return true;
-}
-
-void VoiceMailConfigPPage::DoDataExchange(DataExchange& dx) {
-  FieldPage::DoDataExchange(dx);
-  DDX_Text(dx, IDC_FAX, m_fax);
-}
-
-void VoiceMailConfigPPage::readPageControls() {
-  FieldPage::readPageControls();
-  if (hasWindow() && isModified()) captureExtra();
-}
-
-void VoiceMailConfigPPage::captureExtra() {
-  if (auto* e = control<QLineEdit>(IDC_FAX)) m_fax = e->text();
-}
-
-void VoiceMailConfigPPage::loadExtra(bool keepEdits) {
-  const std::string& stored = g_vm_options.fax_transfer_extension;
-  // Only a code in its decimal form names a destination; anything else shows as UND.
-  const QString table =
-      qx::core::isDecimalForm(stored)
-          ? tableTextToScreen(DestinationLookup::current().display(stored, kFaxScope))
-          : QStringLiteral("UND");
-  if (!keepEdits || m_fax == m_loadedFax) m_fax = table;
-  m_loadedFax = table;
-}
-
-void VoiceMailConfigPPage::afterLoad() {
-  bool on = false;
-  {
-    std::lock_guard lock(qx::core::databaseMutex());
-    on = editable(g_database);
-  }
-  if (auto* fax = control<QLineEdit>(IDC_FAX)) fax->setEnabled(on);
-}
-
-void VoiceMailConfigPPage::showFax() {
-  if (auto* e = control<QLineEdit>(IDC_FAX)) e->setText(m_fax);
-}
-
-VoiceMailConfigPPage::FaxEntry VoiceMailConfigPPage::enterFax(const char* badForm) {
-  m_storeFax = false;
-  if (m_fax == m_loadedFax) return FaxEntry::Keep;
-  const std::string text = m_fax.toStdString();
-  if (text == qx::core::kDestinationUnd) {
-    m_faxCode = text;
-    m_storeFax = true;
-    return FaxEntry::Store;
-  }
-  if (!qx::core::isDecimalForm(text)) {
-    m_fax = QStringLiteral("UND");
-    m_faxCode = "UND";
-    m_storeFax = true;
-    showFax();
-    AfxMessageBox(latin1(badForm));
-    return FaxEntry::BadForm;
-  }
-  std::optional<int> code;
-  {
-    std::lock_guard lock(qx::core::databaseMutex());
-    code = DestinationLookup::current().find(text, kFaxScope);
-  }
-  if (code) {
-    m_faxCode = DestinationLookup::codeText(*code);
-    m_storeFax = true;
-    return FaxEntry::Store;
-  }
-  m_fax = m_loadedFax;
-  showFax();
-  AfxMessageBox(latin1(qx::core::kFaxNoMatch));
-  return FaxEntry::NoMatch;
-}
-
-// The fax field as it loses the focus: the entry is corrected at once and stored with the page.
-bool VoiceMailConfigPPage::checkFax() {
-  captureExtra();
-  enterFax(qx::core::kFaxBadFormAtField);
   return true;
 }
 
@@ -254,7 +181,8 @@ bool VoiceMailConfigPPage::checkNumber(int id) {
 }
 
 // What the focus checks correct, for a value the store meets before its field was left; a
-// malformed fax entry keeps the page in front when it is left, and is stored as UND by a commit.
+// malformed fax entry becomes UND, keeps the page in front when it is left, and is stored as UND
+// by a commit.
 bool VoiceMailConfigPPage::checkPage() {
   for (const VmOptionRange& r : qx::core::vmOptionRanges()) {
     int value = 0;
@@ -264,22 +192,15 @@ bool VoiceMailConfigPPage::checkPage() {
     setFieldText(r.control, QString::number(r.replacement));
     if (auto* edit = control<QLineEdit>(r.control)) edit->setText(QString::number(r.replacement));
   }
-  if (enterFax(qx::core::kFaxBadFormAtStore) == FaxEntry::BadForm && leaving()) {
-    m_storeFax = false;
-    m_loadedFax = QString();  // the field's UND is still an edit
-    if (auto* fax = control<QLineEdit>(IDC_FAX)) fax->setFocus();
-    return false;
-  }
-  return true;
-}
-
-void VoiceMailConfigPPage::storeExtra() {
-  if (m_storeFax) {
-    g_vm_options.fax_transfer_extension = m_faxCode;
-    g_vm_options_modified = 1;
-  }
-  m_storeFax = false;
-  m_loadedFax = m_fax;
+  const std::string fax = enteredText(fieldText(IDC_FAX));
+  if (!fieldEdited(IDC_FAX) || fax == qx::core::kDestinationUnd || qx::core::isDecimalForm(fax))
+    return true;
+  setFieldText(IDC_FAX, undText());
+  showField(IDC_FAX);
+  AfxMessageBox(latin1(qx::core::kFaxBadFormAtStore));
+  if (!leaving()) return true;
+  focusField(IDC_FAX);
+  return false;
 }
 
 }  // namespace qx::gui

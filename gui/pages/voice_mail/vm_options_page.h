@@ -8,9 +8,6 @@
 // a mailbox "0" to "15") and kept as its destination code; one lookup, over the model's ports,
 // serves the field, the leave and the commit. The store writes only what the user changed, and
 // online nothing until program 8004 has come.
-#include <QString>
-#include <string>
-
 #include "gui/pages/common/field_page.h"
 
 namespace qx::gui {
@@ -23,31 +20,14 @@ class VoiceMailConfigPPage : public FieldPage {
   static constexpr int IDC_FAX = 1063;
 
   bool OnInitDialog() override;
-  void readPageControls() override;
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
   bool checkPage() override;
-  void loadExtra(bool keepEdits) override;
-  void storeExtra() override;
-  void captureExtra() override;
-  void afterLoad() override;
 
  private:
   bool checkNumber(int id);
   bool checkPager();
-  bool checkFax();
-  // The fax field against the tables; a malformed entry becomes UND with `badForm`, one that
-  // names nothing shows the stored value again with its message.
-  enum class FaxEntry { Keep, Store, BadForm, NoMatch };
-  FaxEntry enterFax(const char* badForm);
-  void showFax();
-
-  QString m_fax;
-  QString m_loadedFax;
-  std::string m_faxCode;
-  bool m_storeFax = false;
 };
 
 }  // namespace qx::gui

@@ -42,10 +42,29 @@ constexpr std::size_t kPorts = 8;
 
 #define QX_PORT_ROW raises(QX_FLAG_CELL(f.g_vm_port_options_modified))
 
+// The master extension and the operator: typed as extensions, kept as the code they name (the
+// page's check judges them); the master extension goes with program 8001 only.
+FormEntry masterEntered(const FieldForm& form, const FormView& view, const QString& typed) {
+  if (!static_cast<const Page&>(view.page).setupEdited()) return FormEntry::keep();
+  return VoiceMailPage::codeEntered(form, view, typed);
+}
+
+constexpr FieldForm kMasterForm =
+    destinationForm(DEST_SCOPE_ACD).shownBy(VoiceMailPage::codeShown).enteredBy(masterEntered);
+constexpr FieldForm kOperatorForm = destinationForm(DEST_SCOPE_PORTS)
+                                        .shownBy(VoiceMailPage::codeShown)
+                                        .enteredBy(VoiceMailPage::codeEntered);
+
 const PageField kFields[] = {
     comboField(Page::IDC_TYPE, QX_INT_CELL(db.g_vm_type))
         .items(kTypes)
         .raises(QX_FLAG_CELL(f.g_vm_setup_modified)),
+    editField(Page::IDC_MASTER, QX_TEXT_CELL(db.g_vm_master_extension))
+        .shownAs(kMasterForm)
+        .raises(QX_FLAG_CELL(f.g_vm_setup_modified)),
+    editField(Page::IDC_OPERATOR, QX_TEXT_CELL(db.g_vm_port_options.operator_extension))
+        .shownAs(kOperatorForm)
+        .QX_PORT_ROW,
     editField(Page::IDC_NAME, QX_TEXT_CELL(db.g_vm_port_options.name)).maxLength(15).QX_PORT_ROW,
     comboField(Page::IDC_DAY, QX_INT_CELL(db.g_vm_port_options.toll_level_day))
         .items(kLevels)
@@ -104,17 +123,19 @@ void VMailSystemSetupPPage::CreateControls(QWidget* window) {
     grid->addWidget(label, 0, column);
     grid->addWidget(control, 1, column);
   };
-  auto narrowEdit = [](QWidget* parent, int id, const QString& longest) {
+  auto narrowEdit = [](QWidget* parent, int id, const QString& longest, int limit = 0) {
     auto* edit = makeControl<QLineEdit>(parent, id);
     edit->setAlignment(Qt::AlignCenter);
     fitEditToText(edit, longest);
+    if (limit > 0) edit->setMaxLength(limit);
     return edit;
   };
 
   auto* setup = new QGroupBox(QStringLiteral("Voice Mail Setup (8001)"), window);
   auto* setupGrid = new QGridLayout(setup);
   labelled(setupGrid, setup, "Type", makeControl<QComboBox>(setup, IDC_TYPE), 0);
-  labelled(setupGrid, setup, "Master Extension", narrowEdit(setup, IDC_MASTER, digitSample(6)), 1);
+  labelled(setupGrid, setup, "Master Extension",
+           narrowEdit(setup, IDC_MASTER, digitSample(6), kExtensionChars), 1);
   setupGrid->setColumnStretch(2, 1);
   outer->addWidget(setup);
 
@@ -123,7 +144,8 @@ void VMailSystemSetupPPage::CreateControls(QWidget* window) {
   auto* row = new QGridLayout;
   labelled(row, options, "Name", narrowEdit(options, IDC_NAME, letterSample(16)), 0);
   labelled(row, options, "Class of Service", makeControl<QComboBox>(options, IDC_COS), 1);
-  labelled(row, options, "Operator", narrowEdit(options, IDC_OPERATOR, digitSample(6)), 2);
+  labelled(row, options, "Operator",
+           narrowEdit(options, IDC_OPERATOR, digitSample(6), kExtensionChars), 2);
   labelled(row, options, "Dial 9 Group", makeControl<QComboBox>(options, IDC_DIAL9), 3);
   row->setColumnStretch(4, 1);
   optionsLayout->addLayout(row);
@@ -152,24 +174,13 @@ void VMailSystemSetupPPage::CreateControls(QWidget* window) {
 
 bool VMailSystemSetupPPage::OnInitDialog() {
   VoiceMailPage::OnInitDialog();
-  if (auto* master = control<QLineEdit>(IDC_MASTER))
-    connect(master, &QLineEdit::textEdited, this, [this] {
-      SetModified(true);
-      m_setupEdited = true;
-      g_vm_setup_modified = 1;
-    });
   // A field the installer changed passes its value to the eight ports when he leaves it; one
   // only passed through leaves the ports as they are.
-  if (auto* op = control<QLineEdit>(IDC_OPERATOR)) {
-    connect(op, &QLineEdit::textEdited, this, [this] {
-      SetModified(true);
-      g_vm_port_options_modified = 1;
-    });
+  if (auto* op = control<QLineEdit>(IDC_OPERATOR))
     installFocusCheck(op, [this] {
       if (typedInto(IDC_OPERATOR)) copyOperator();
       return true;
     });
-  }
   if (auto* name = control<QLineEdit>(IDC_NAME))
     installFocusCheck(name, [this] {
       if (typedInto(IDC_NAME)) copyName();
@@ -184,40 +195,9 @@ bool VMailSystemSetupPPage::OnInitDialog() {
   return true;
 }
 
-std::vector<int> VMailSystemSetupPPage::gateControls() const { return {IDC_MASTER, IDC_OPERATOR}; }
-
-void VMailSystemSetupPPage::DoDataExchange(DataExchange& dx) {
-  FieldPage::DoDataExchange(dx);
-  DDX_Text(dx, IDC_MASTER, m_master);
-  if (!dx.m_bSaveAndValidate) DDV_MaxChars(dx, m_master, kExtensionChars);
-  DDX_Text(dx, IDC_OPERATOR, m_operator);
-  if (!dx.m_bSaveAndValidate) DDV_MaxChars(dx, m_operator, kExtensionChars);
-}
-
-void VMailSystemSetupPPage::readPageControls() {
-  FieldPage::readPageControls();
-  if (hasWindow() && isModified()) captureExtra();
-}
-
-void VMailSystemSetupPPage::captureExtra() {
-  if (auto* e = control<QLineEdit>(IDC_MASTER)) m_master = e->text();
-  if (auto* e = control<QLineEdit>(IDC_OPERATOR)) m_operator = e->text();
-}
-
-void VMailSystemSetupPPage::showOwn() {
-  if (auto* e = control<QLineEdit>(IDC_MASTER)) e->setText(m_master);
-  if (auto* e = control<QLineEdit>(IDC_OPERATOR)) e->setText(m_operator);
-}
-
-// Under the database lock, after the rows: the two codes as extensions, then the card rule.
+// Under the database lock, after the rows: the card rule.
 void VMailSystemSetupPPage::loadExtra(bool keepEdits) {
-  const QString master = showCode(g_vm_master_extension, DEST_SCOPE_ACD);
-  const QString op = showCode(g_vm_port_options.operator_extension, DEST_SCOPE_PORTS);
-  const bool masterEdited = keepEdits && m_master != m_loadedMaster;
-  if (!masterEdited) m_master = master;
-  if (!keepEdits || m_operator == m_loadedOperator) m_operator = op;
-  m_loadedMaster = master;
-  m_loadedOperator = op;
+  const bool masterEdited = keepEdits && fieldEdited(IDC_MASTER);
   if (!keepEdits) m_setupEdited = false;
 
   if (cardInstalled(g_database)) {
@@ -225,10 +205,10 @@ void VMailSystemSetupPPage::loadExtra(bool keepEdits) {
     const bool pilot =
         DestinationLookup::current().storedCode(g_vm_master_extension, DEST_SCOPE_ACD) &&
         isDecimalForm(g_vm_master_extension);
-    if (!masterEdited && !pilot) m_master = tableTextToScreen(g_acd_master_ext[0]);
+    if (!masterEdited && !pilot) setFieldText(IDC_MASTER, tableTextToScreen(g_acd_master_ext[0]));
   } else if (fieldValue(IDC_TYPE) == VM_TYPE_CARD) {
     setFieldValue(IDC_TYPE, VM_TYPE_NONE);
-    if (!masterEdited) m_master = und();
+    if (!masterEdited) setFieldText(IDC_MASTER, und());
   }
 }
 
@@ -247,7 +227,7 @@ void VMailSystemSetupPPage::afterGate() {
 void VMailSystemSetupPPage::chooseType() {
   auto* combo = control<QComboBox>(IDC_TYPE);
   if (combo == nullptr) return;
-  captureExtra();
+  readPageControls();
   m_setupEdited = true;
   int type = combo->currentIndex();
   QString first;
@@ -257,16 +237,17 @@ void VMailSystemSetupPPage::chooseType() {
     first = tableTextToScreen(g_acd_master_ext[0]);
     card = cardInstalled(g_database);
   }
-  m_master = type != VM_TYPE_NONE ? first : und();
+  QString master = type != VM_TYPE_NONE ? first : und();
   const bool refused = type == VM_TYPE_CARD && !card;
   if (type == VM_TYPE_CARD && card) combo->setEnabled(false);
   if (refused) {
     type = VM_TYPE_NONE;
-    m_master = und();
+    master = und();
     combo->setCurrentIndex(type);
   }
   setFieldValue(IDC_TYPE, type);
-  showOwn();
+  setFieldText(IDC_MASTER, master);
+  showField(IDC_MASTER);
   if (refused) AfxMessageBox(QString::fromLatin1(kVmCardTypeWithoutCard));
 }
 
@@ -275,6 +256,7 @@ void VMailSystemSetupPPage::onUserEdit(int id) {
     chooseType();
     return;
   }
+  if (id == IDC_MASTER) m_setupEdited = true;
   if (id == IDC_RETAIN ||
       std::find(std::begin(kGroupChecks), std::end(kGroupChecks), id) != std::end(kGroupChecks))
     copyCheck(id);
@@ -336,14 +318,14 @@ void VMailSystemSetupPPage::copyName() {
 // The operator left: the ports take the station's index; a malformed entry becomes UND and
 // leaves them, one that names no station shows the operator of port 201 again.
 void VMailSystemSetupPPage::copyOperator() {
-  captureExtra();
-  const std::string typed = m_operator.toStdString();
+  readPageControls();
+  const std::string typed = fieldText(IDC_OPERATOR).toStdString();
   std::string code;
   if (typed == kDestinationUnd) {
     code = typed;
   } else if (!VmFieldChecks::isPlainNumber(typed)) {
-    m_operator = und();
-    showOwn();
+    setFieldText(IDC_OPERATOR, und());
+    showField(IDC_OPERATOR);
     AfxMessageBox(QString::fromLatin1(kVmOperatorBadForm));
     return;
   } else {
@@ -358,8 +340,8 @@ void VMailSystemSetupPPage::copyOperator() {
       AfxMessageBox(QString::fromLatin1(kVmOperatorNoMatch));
       std::lock_guard lock(databaseMutex());
       const std::string& port201 = g_station_operator[kFirstPort];
-      m_operator = showCode(port201, DEST_SCOPE_PORTS);
-      showOwn();
+      setFieldText(IDC_OPERATOR, showCode(port201, DEST_SCOPE_PORTS));
+      showField(IDC_OPERATOR);
       // The port keeps what it holds; one the page cannot show stays as it is.
       code = port201;
     }
@@ -368,74 +350,23 @@ void VMailSystemSetupPPage::copyOperator() {
   copyToPorts(g_station_operator, code, STATION_ROW_1802);
 }
 
-// An extension field for the store: UND, or the code of the first destination in `scope`
-// that has the number. A text that is no number becomes UND (a leave stops there); a number
-// that names nothing shows the stored value again, which stays.
-bool VMailSystemSetupPPage::enterExtension(const ExtensionField& f) {
-  f.code.clear();
-  if (f.text == f.loaded) return true;
-  const std::string typed = f.text.toStdString();
-  if (typed != kDestinationUnd && !VmFieldChecks::isPlainNumber(typed)) {
-    f.text = und();
-    showOwn();
-    AfxMessageBox(QString::fromLatin1(f.badForm));
-    if (leaving()) {
-      if (QWidget* w = GetDlgItem(f.id)) w->setFocus();
-      return false;
-    }
-  }
-  if (f.text == und()) {
-    f.code = std::string(kDestinationUnd);
-    return true;
-  }
-  std::optional<int> found;
-  {
-    std::lock_guard lock(databaseMutex());
-    found = DestinationLookup::current().find(f.text.toStdString(), f.scope);
-  }
-  if (found) {
-    f.code = DestinationLookup::codeText(*found);
-    return true;
-  }
-  AfxMessageBox(QString::fromLatin1(f.noMatch));
-  f.text = f.loaded;
-  showOwn();
-  return true;
-}
-
 // Both extensions are checked before anything is written; a leave refused by either stores
-// nothing. The type is written with program 8001 only.
+// nothing. The type and the master extension are written with program 8001 only.
 bool VMailSystemSetupPPage::checkPage() {
-  // The master extension goes with program 8001 only.
-  m_masterCode.clear();
+  // A field that names nothing shows what the page loaded again.
+  const auto check = [this](int id, unsigned scope, const char* badForm, const char* noMatch) {
+    return !fieldEdited(id) || checkTypedCode(id, scope, QString::fromLatin1(badForm),
+                                              QString::fromLatin1(noMatch), false);
+  };
   const bool master =
-      !m_setupEdited || enterExtension({IDC_MASTER, m_master, m_loadedMaster, m_masterCode,
-                                        DEST_SCOPE_ACD, kVmMasterBadForm, kVmMasterNoMatch});
-  if (!master || !enterExtension({IDC_OPERATOR, m_operator, m_loadedOperator, m_operatorCode,
-                                  DEST_SCOPE_PORTS, kVmOperatorBadForm, kVmOperatorNoMatch})) {
-    m_masterCode.clear();
-    m_operatorCode.clear();
+      !m_setupEdited || check(IDC_MASTER, DEST_SCOPE_ACD, kVmMasterBadForm, kVmMasterNoMatch);
+  if (!master || !check(IDC_OPERATOR, DEST_SCOPE_PORTS, kVmOperatorBadForm, kVmOperatorNoMatch))
     return false;
-  }
   if (!m_setupEdited) revertField(IDC_TYPE);
   return true;
 }
 
-void VMailSystemSetupPPage::storeExtra() {
-  if (!m_masterCode.empty()) {
-    g_vm_master_extension = m_masterCode;
-    g_vm_setup_modified = 1;
-  }
-  if (!m_operatorCode.empty()) {
-    g_vm_port_options.operator_extension = m_operatorCode;
-    g_vm_port_options_modified = 1;
-  }
-  m_masterCode.clear();
-  m_operatorCode.clear();
-  m_loadedMaster = m_master;
-  m_loadedOperator = m_operator;
-  m_setupEdited = false;
-}
+void VMailSystemSetupPPage::storeExtra() { m_setupEdited = false; }
 
 }  // namespace qx::gui
 

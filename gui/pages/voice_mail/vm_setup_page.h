@@ -8,9 +8,6 @@
 // the page copies each option straight into the station tables of ports 201 to 208 as the user
 // sets it (a check box's click, a combo or edit left) and marks those ports' station programs,
 // so that Send carries them.
-#include <QString>
-#include <string>
-
 #include "gui/pages/voice_mail/voice_mail_page.h"
 
 namespace qx::gui {
@@ -33,17 +30,16 @@ class VMailSystemSetupPPage : public VoiceMailPage {
   static int trunkGroupId(int k);
 
   bool OnInitDialog() override;
-  void readPageControls() override;
+  // The user chose a type or typed a master extension since the last load or store: program
+  // 8001 is stored.
+  bool setupEdited() const { return m_setupEdited; }
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
   bool checkPage() override;
   void loadExtra(bool keepEdits) override;
   void storeExtra() override;
-  void captureExtra() override;
   void onUserEdit(int id) override;
-  std::vector<int> gateControls() const override;
   void afterGate() override;
 
  private:
@@ -52,26 +48,6 @@ class VMailSystemSetupPPage : public VoiceMailPage {
   void copyCheck(int id);
   void copyName();
   void copyOperator();
-  struct ExtensionField {
-    int id;
-    QString& text;
-    const QString& loaded;
-    std::string& code;
-    unsigned scope;
-    const char* badForm;
-    const char* noMatch;
-  };
-  bool enterExtension(const ExtensionField& f);
-  void showOwn();
-
-  QString m_master;
-  QString m_loadedMaster;
-  QString m_operator;
-  QString m_loadedOperator;
-  // What storeExtra writes ("" for nothing).
-  std::string m_masterCode;
-  std::string m_operatorCode;
-  // The user chose a type or typed a master extension: program 8001 is stored.
   bool m_setupEdited = false;
 };
 

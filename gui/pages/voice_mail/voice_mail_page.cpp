@@ -1,11 +1,14 @@
 #include "gui/pages/voice_mail/voice_mail_page.h"
 
 #include <mutex>
+#include <optional>
 
 #include "core/app/database.h"
 #include "core/app/destination_lookup.h"
 #include "core/app/enums.h"
 #include "core/app/session_state.h"
+#include "core/app/vm_field_checks.h"
+#include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 
 namespace qx::gui {
@@ -40,6 +43,48 @@ QString VoiceMailPage::showCode(const std::string& stored, unsigned scope) {
   // Only a code in its decimal form names a destination.
   if (!qx::core::isDecimalForm(stored)) return QStringLiteral("UND");
   return tableTextToScreen(qx::core::DestinationLookup::current().display(stored, scope));
+}
+
+QString VoiceMailPage::codeShown(const FieldForm& form, const FormView& view) {
+  return showCode(view.storedText(), form.scope);
+}
+
+FormEntry VoiceMailPage::codeEntered(const FieldForm& form, const FormView& view,
+                                     const QString& typed) {
+  const std::string entered = enteredText(typed);
+  if (entered == qx::core::kDestinationUnd)
+    return FormEntry::storeText(qx::core::Text(qx::core::kDestinationUnd));
+  if (const auto found = destinationLookup(view).find(entered, form.scope))
+    return FormEntry::storeText(qx::core::DestinationLookup::codeText(*found));
+  return FormEntry::keep();
+}
+
+bool VoiceMailPage::checkTypedCode(int id, unsigned scope, const QString& badForm,
+                                   const QString& noMatch, bool showTablesNow) {
+  const std::string typed = fieldText(id).toStdString();
+  if (typed == qx::core::kDestinationUnd) return true;
+  if (!qx::core::VmFieldChecks::isPlainNumber(typed)) {
+    setFieldText(id, undText());
+    showField(id);
+    AfxMessageBox(badForm);
+    if (!leaving()) return true;
+    if (QWidget* w = GetDlgItem(id)) w->setFocus();
+    return false;
+  }
+  std::optional<int> found;
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    found = qx::core::DestinationLookup::current().find(typed, scope);
+  }
+  if (found) return true;
+  AfxMessageBox(noMatch);
+  if (showTablesNow) {
+    restoreField(id);
+  } else {
+    revertField(id);
+    showField(id);
+  }
+  return true;
 }
 
 void VoiceMailPage::afterLoad() {

@@ -51,6 +51,11 @@ class VoiceMailPage : public FieldPage {
   // extension, or the mailbox number), "UND" for "UND" and for anything that names nothing.
   // The caller holds the database lock.
   static QString showCode(const std::string& stored, unsigned scope);
+  // showCode as a row's shown form: the row's cell in the form's scope.
+  static QString codeShown(const FieldForm& form, const FormView& view);
+  // A row's entry of a code typed as an extension: "UND", or the code of the first destination
+  // of the form's scope with that number (checkTypedCode has judged it); otherwise nothing.
+  static FormEntry codeEntered(const FieldForm& form, const FormView& view, const QString& typed);
 
  protected:
   bool itemDataArrived(int item) const override;
@@ -60,6 +65,13 @@ class VoiceMailPage : public FieldPage {
   virtual std::vector<int> gateControls() const { return {}; }
   // After the gate, only while editable().
   virtual void afterGate() {}
+
+  // A store's check of field `id`, a code typed as an extension: a text that is no number
+  // becomes "UND" with `badForm` (a leave stops there, false); a number that names nothing in
+  // `scope` is said with `noMatch`, and the field shows what the tables hold now
+  // (`showTablesNow`) or what the page loaded, and is no edit any more.
+  bool checkTypedCode(int id, unsigned scope, const QString& badForm, const QString& noMatch,
+                      bool showTablesNow);
 
  private:
   std::vector<int> m_received;

@@ -327,6 +327,23 @@ class TestPageForms : public QObject {
     QCOMPARE(g_station_modified.get(STATION_ROW_1802, kStation), 1);
   }
 
+  // A page's own check may show a field's stored value again: what the tables hold now, through
+  // the row's form, and no edit any more.
+  void aRestoredFieldShowsWhatTheTablesHoldNow() {
+    FormsPage page;
+    SheetHost host({&page});
+    type(page, kOverflow, "302");
+    g_station_overflow_destination[kStation] = "5";  // station 6, "305", since the page loaded
+    page.restoreField(kOverflow);
+    QCOMPARE(text(page, kOverflow), QString("305"));
+    QVERIFY(!page.fieldEdited(kOverflow));
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(g_station_overflow_destination[kStation], std::string("5"));
+  }
+
   // A stored value no form shows as it is stays, and so do the rows nobody typed into.
   void untypedValuesStayAsTheTablesHoldThem() {
     g_station_operator[kStation] = "312";
