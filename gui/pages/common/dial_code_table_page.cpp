@@ -289,7 +289,8 @@ std::vector<int> DialCodeTablePage::dataControls() const {
 bool DialCodeTablePage::checkEntry(int entry) {
   const int id = entryId(entry);
   auto* edit = control<QLineEdit>(id);
-  if (edit == nullptr) return true;
+  // A stored code passed over is kept as it is, whatever it holds.
+  if (edit == nullptr || !typedInto(id)) return true;
   const QString shown = edit->text();
   const std::optional<std::string> text = screenToTableText(shown);
   if (!text || !validDialCode(*text, codeLengthOf(m_descriptor))) {

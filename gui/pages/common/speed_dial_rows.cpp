@@ -227,11 +227,13 @@ void SpeedDialRows::onUserEdit(int id) {
   }
 }
 
+// The leave checks judge what the installer typed: a stored row only passed through stands as
+// it is, and so does the row below it.
 bool SpeedDialRows::checkLine(int r) {
   const auto& id = m_ids[static_cast<std::size_t>(r)];
   auto* type = m_page.control<QComboBox>(id.type);
   auto* line = m_page.control<QLineEdit>(id.line);
-  if (type == nullptr || line == nullptr) return true;
+  if (type == nullptr || line == nullptr || !m_page.typedInto(id.line)) return true;
   int value = 0;
   if (!parseInteger(line->text(), value)) {
     AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
@@ -248,7 +250,7 @@ bool SpeedDialRows::checkLine(int r) {
 bool SpeedDialRows::checkNumber(int r) {
   const auto& id = m_ids[static_cast<std::size_t>(r)];
   auto* number = m_page.control<QLineEdit>(id.number);
-  if (number == nullptr || number->text().isEmpty()) return true;
+  if (number == nullptr || number->text().isEmpty() || !m_page.typedInto(id.number)) return true;
   const QString filtered =
       QString::fromStdString(filterSpeedDialNumber(number->text().toStdString()));
   if (filtered != number->text()) {

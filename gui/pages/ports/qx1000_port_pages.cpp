@@ -218,8 +218,12 @@ std::vector<int> Qx1000PortPage::usedBesides(std::size_t k) const {
 }
 
 // The field's check as it is left: one correction and one message at most; the focus goes on.
+// The check judges what was typed into the field: a stored number only passed through (one
+// another port holds too, one outside the range) stands as it is.
 bool Qx1000PortPage::checkField(std::size_t k) {
-  if (auto* edit = control<QLineEdit>(m_fields[k].id)) m_fields[k].text = edit->text();
+  auto* edit = control<QLineEdit>(m_fields[k].id);
+  if (edit != nullptr && !edit->isModified()) return true;
+  if (edit != nullptr) m_fields[k].text = edit->text();
   const auto used = usedBesides(k);
   const auto fix = checkPortEntry(toText(m_fields[k].text), m_fields[k].defaultText, rules(), used,
                                   g_system_options.voice_mail_type == VOICE_MAIL_BUILT_IN);

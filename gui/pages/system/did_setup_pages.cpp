@@ -164,12 +164,13 @@ void DidSetupPage::CreateControls(QWidget* window) {
   outer->addStretch();
 }
 
-// The entry check as the user leaves a number field: drops every character but 0-9 and *, and
-// when it dropped something says so, shows the rest and keeps the focus there. The corrected
-// text is an edit of the user's: it raises the page's numbers flag.
+// The entry check as the user leaves a number field he typed into: drops every character but
+// 0-9 and *, and when it dropped something says so, shows the rest and keeps the focus there.
+// The corrected text is an edit of the user's: it raises the page's numbers flag. A stored entry
+// only passed through stands as it is.
 bool DidSetupPage::checkEntry(int id) {
   auto* edit = control<QLineEdit>(id);
-  if (edit == nullptr) return true;
+  if (edit == nullptr || !typedInto(id)) return true;
   const std::string typed = edit->text().toStdString();
   const std::string kept = qx::core::cleanDidNumber(typed);
   if (kept == typed) return true;

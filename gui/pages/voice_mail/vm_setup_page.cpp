@@ -158,25 +158,27 @@ bool VMailSystemSetupPPage::OnInitDialog() {
       m_setupEdited = true;
       g_vm_setup_modified = 1;
     });
+  // A field the installer changed passes its value to the eight ports when he leaves it; one
+  // only passed through leaves the ports as they are.
   if (auto* op = control<QLineEdit>(IDC_OPERATOR)) {
     connect(op, &QLineEdit::textEdited, this, [this] {
       SetModified(true);
       g_vm_port_options_modified = 1;
     });
     installFocusCheck(op, [this] {
-      copyOperator();
+      if (typedInto(IDC_OPERATOR)) copyOperator();
       return true;
     });
   }
   if (auto* name = control<QLineEdit>(IDC_NAME))
     installFocusCheck(name, [this] {
-      copyName();
+      if (typedInto(IDC_NAME)) copyName();
       return true;
     });
   for (int id : {IDC_COS, IDC_DAY, IDC_NIGHT, IDC_DIAL9})
     if (auto* combo = control<QComboBox>(id))
       installFocusCheck(combo, [this, id] {
-        copyCombo(id);
+        if (typedInto(id)) copyCombo(id);
         return true;
       });
   return true;

@@ -3,6 +3,7 @@
 // correct as a field is left; a number in two cells stops Save; a page left alone writes nothing.
 #include <QLineEdit>
 #include <QTest>
+#include <memory>
 
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
@@ -178,6 +179,28 @@ class TestQx1000PortPages : public QObject {
     QVERIFY(!g_slot_station_modified.any());
     QVERIFY(!g_slot_trunk_modified.any());
     QCOMPARE(g_slot_station_port[5][QX1000_SLOT_DIGITAL], 0);
+  }
+
+  // Stored numbers the field checks would refuse (digital port 1's number on an analog port, 0),
+  // clicked into and left without a key: no word, no flag, nothing written.
+  void storedNumbersPassedThroughStandAsTheyAre() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX1000));
+    g_slot_station_port[0][QX1000_SLOT_ANALOG] = 1;
+    g_slot_station_port[1][QX1000_SLOT_ANALOG] = 0;
+    QVERIFY(s.show(kAnalog) != nullptr);
+    const auto before = std::make_unique<SystemDatabase>(g_database);
+    ScriptedUi ui;
+    for (int id : {1058, 1059}) {
+      s.control<QLineEdit>(id)->setFocus();
+      QVERIFY(runFocusedFieldCheck(s.page()->window()));
+    }
+    s.control<QLineEdit>(1060)->setFocus();
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(s.text(1058), QString("1"));
+    QVERIFY(s.show(kDigital) != nullptr);
+    QVERIFY(g_database == *before);
+    QVERIFY(!g_slot_station_modified.any());
   }
 
   // A text counts by its leading number: the store writes 30 and the page then shows 30.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
@@ -585,6 +586,33 @@ class TestSlotPages : public QObject {
              QStringList{QString::fromLatin1(kPortAlreadyUsed)});
     QCOMPARE(s.text(stationFirstId(0)), QString("UND"));
     QVERIFY(typeAndLeave(s, stationFirstId(1), "99").isEmpty());
+  }
+
+  // Stored numbers the field check would refuse (one slot 1 holds too, one outside the range),
+  // passed through without a key: no word, no flag, and leaving the slot writes nothing.
+  void storedNumbersPassedThroughStandAsTheyAre() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    everySlotFilled();
+    g_slot_station_port[0][col(2)] = g_slot_station_port[0][col(1)];
+    g_slot_station_port[1][col(2)] = 0;
+    g_slot_trunk_port[0][col(2)] = 0;
+    RewritePortUsed(g_database);
+    clearSlotFlags();
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    const auto before = std::make_unique<SystemDatabase>(g_database);
+    ScriptedUi ui;
+    for (int id : {stationFirstId(0), stationFirstId(1), trunkPortId(0)}) {
+      s.control(id)->setFocus();
+      QVERIFY(runFocusedFieldCheck(s.page()->window()));
+    }
+    s.control<QComboBox>(IDC_SLOT_STATION_CARD)->setFocus();
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(s.text(stationFirstId(0)), QString("11"));
+    QCOMPARE(s.text(stationFirstId(1)), QString("0"));
+    QCOMPARE(slotFlags(), onlyFlags(2, "000"));
+    QVERIFY(s.show(slotPlace(3)) != nullptr);
+    QVERIFY(g_database == *before);
   }
 
   // A pair between two other slots is reported and does not block the shown slot's commit;
