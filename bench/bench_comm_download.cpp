@@ -6,16 +6,18 @@
 //
 //   wall_over_bound    the download's wall time over the two-way line bound: every byte on the
 //                      line in either direction, ten bits each
-//   turnaround_share   the time the line waited on the program, from the system's last byte
-//                      written to the program's next bytes read, over the bound
+//   turnaround_share   the program's own time from the read that brought a reply's last byte
+//                      to the write of its next request's first, summed, over the bound
 //   cpu_share          CPU time of this whole process (all its threads: the logon's reads on
 //                      the main thread, the communication thread) over the wall time
 //
 // Beside them: the pauses of the pass loop (part of the wall time, not of the bound), the
-// passes completed, the system's own turnaround share, and the anchor: as many turns of a
-// program that only echoes a byte over a pseudo-terminal, timed the same way from the same child
+// passes completed; the time the line waited on the program as the system sees it (from its
+// last byte written to the program's next bytes read: the terminal both ways, the scheduler and
+// the program), the system's own turnaround share, and the anchor: as many turns of a program
+// that only echoes a byte over a pseudo-terminal, timed the same way from the same child
 // process, over the same bound (what the machine's terminals and scheduler cost before the
-// program does anything).
+// program does anything). The wall time holds all of these.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -363,7 +365,7 @@ void BM_FullDownloadQx2000At38400(benchmark::State& state) {
   }
   double wall = 0, cpu = 0, bytes = 0, pauses = 0, messages = 0;
   double pcTurnS = 0, pcTurns = 0, systemTurnS = 0, systemTurns = 0;
-  double anchorS = 0, anchorTurns = 0, passes = 0;
+  double anchorS = 0, anchorTurns = 0, passes = 0, ownTurnS = 0, ownTurns = 0;
   for (auto _ : state) {
     state.PauseTiming();
     qx::test::freshOnlineSessionGlobals(MODEL_QX2000);
@@ -391,6 +393,7 @@ void BM_FullDownloadQx2000At38400(benchmark::State& state) {
     state.ResumeTiming();
 
     const double cpuStart = processCpuSeconds();
+    const auto ownBefore = link.port().turnaround();
     const auto start = std::chrono::steady_clock::now();
     auto s = qx::programs::globalProgramSession(transport);
     qx::programs::ReceiveSystemPrograms(s, {});
@@ -400,6 +403,7 @@ void BM_FullDownloadQx2000At38400(benchmark::State& state) {
     const bool finished = sink.waitDone(kDownloadLimit);
     const auto done = std::chrono::steady_clock::now();
     const double cpuDone = processCpuSeconds();
+    const auto ownAfter = link.port().turnaround();
     const long passesDone = thread.passes();
 
     state.PauseTiming();
@@ -433,6 +437,8 @@ void BM_FullDownloadQx2000At38400(benchmark::State& state) {
     bytes += static_cast<double>(after.sent + after.received - before.sent - before.received);
     messages += static_cast<double>(sink.posted.load());
     passes += static_cast<double>(passesDone);
+    ownTurnS += static_cast<double>(ownAfter.ns - ownBefore.ns) / 1e9;
+    ownTurns += static_cast<double>(ownAfter.turns - ownBefore.turns);
     pcTurnS += static_cast<double>(after.turns.pcNs - before.turns.pcNs) / 1e9;
     pcTurns += static_cast<double>(turns);
     systemTurnS += static_cast<double>(after.turns.systemNs - before.turns.systemNs) / 1e9;
@@ -449,13 +455,15 @@ void BM_FullDownloadQx2000At38400(benchmark::State& state) {
   state.counters["two_way_bound_s"] = bound;
   state.counters["wall_s"] = wall / n;
   state.counters["wall_over_bound"] = wall / n / bound;
-  state.counters["turnaround_share"] = pcTurnS / n / bound;
+  state.counters["turnaround_share"] = ownTurnS / n / bound;
   state.counters["cpu_share"] = cpu / wall;
   state.counters["cpu_s"] = cpu / n;
   state.counters["pass_pauses_s"] = pauses / n;
+  state.counters["program_turns"] = ownTurns / n;
+  state.counters["program_turn_us"] = ownTurns > 0 ? ownTurnS / ownTurns * 1e6 : 0;
+  state.counters["line_wait_share"] = pcTurnS / n / bound;
+  state.counters["line_wait_turn_us"] = pcTurnS / pcTurns * 1e6;
   state.counters["system_turnaround_share"] = systemTurnS / n / bound;
-  state.counters["program_turns"] = pcTurns / n;
-  state.counters["program_turn_us"] = pcTurnS / pcTurns * 1e6;
   state.counters["system_turn_us"] = systemTurns > 0 ? systemTurnS / systemTurns * 1e6 : 0;
   state.counters["anchor_turn_us"] = anchorTurn * 1e6;
   state.counters["anchor_turnaround_share"] = anchorTurn * pcTurns / n / bound;

@@ -198,6 +198,7 @@ core::Status SerialPort::Open(const std::string& device_path, const std::string&
   m_head = m_tail = 0;
   m_ready_count = 1;
   m_streaming = false;
+  m_turn_open = false;
   m_hang_up_seen = false;
   m_dropped = false;
   m_unanswered = false;
@@ -269,6 +270,13 @@ int SerialPort::PutBuffer(const void* data, int count) {
   while (written < count) {
     const ssize_t n = ::write(m_fd, bytes + written, static_cast<size_t>(count - written));
     if (n > 0) {
+      if (m_turn_open) {
+        m_turn_open = false;
+        m_turn_ns.fetch_add(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - m_input_at)
+                .count());
+        m_turns.fetch_add(1);
+      }
       written += static_cast<int>(n);
       m_unanswered = true;
       m_streaming = false;
@@ -388,10 +396,13 @@ void SerialPort::noteAnswered() {
 int SerialPort::readAvailable() {
   if (m_fd < 0) return -1;
   for (;;) {
+    m_looked_at = SteadyClock::now();
     const ssize_t n =
         ::read(m_fd, m_buffer + m_tail, sizeof(m_buffer) - static_cast<size_t>(m_tail));
     if (n > 0) {
       m_tail += static_cast<int>(n);
+      m_input_at = SteadyClock::now();
+      m_turn_open = true;
       m_streaming = true;
       noteAnswered();
       return static_cast<int>(n);
@@ -432,9 +443,11 @@ SerialPort::Fill SerialPort::fillBuffer(int wait_ms, int want, bool whole) {
   };
   const auto partial = [this] { return m_tail > 0 ? Fill::Partial : Fill::Nothing; };
   auto deadline = restart();
-  // What came already is taken at once; each byte that comes restarts the time-out.
-  int got = readAvailable();
-  if (got < 0) return partial();
+  // An answer not yet begun may have come already: it is taken at once. While the other end is
+  // sending, what came since the last look is taken after the sleep below. Each byte that comes
+  // restarts the time-out.
+  int got = 0;
+  if (!m_streaming && (got = readAvailable()) < 0) return partial();
   // Paced: a wait lasts as long as the missing bytes take on the line, then looks. Quiet:
   // nothing came in such a time, so the next byte is waited for however long it takes.
   bool quiet = false;
@@ -443,13 +456,11 @@ SerialPort::Fill SerialPort::fillBuffer(int wait_ms, int want, bool whole) {
     if (!whole && !first && m_tail > 0) return Fill::Partial;
     if (remainingMs(deadline) == 0) return partial();
     // While the other end is sending, the last of the missing bytes cannot come before the
-    // ones ahead of it have taken their time on the line: until then the wait sleeps off the
-    // device, which would wake it for every byte.
+    // ones ahead of it have taken their time on the line since the last look: until then the
+    // wait sleeps off the device, which would wake it for every byte.
     if (m_streaming && !quiet && want - m_tail > 1) {
-      const auto ahead = byteTime() * (want - m_tail - 1);
-      const auto left =
-          std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - SteadyClock::now());
-      if (!sleepOffLine(std::min(ahead, left))) return partial();
+      const auto until = std::min(m_looked_at + byteTime() * (want - m_tail - 1), deadline);
+      if (!sleepOffLine(until - SteadyClock::now())) return partial();
       got = readAvailable();
       if (got < 0) return partial();
       if (got > 0) {
@@ -460,9 +471,10 @@ SerialPort::Fill SerialPort::fillBuffer(int wait_ms, int want, bool whole) {
     const int left = remainingMs(deadline);
     if (left == 0) return partial();
     const int missing = want - m_tail;
-    // An answer that has not begun wakes the wait with its first byte (or a whole pair); one
-    // under way with its last missing byte, or for a single read with the next one.
-    const int count = !m_streaming ? (missing <= 2 ? missing : 1) : whole ? missing : 1;
+    // An answer that has not begun wakes the wait with its first pair (a lone byte is taken
+    // once the line has paused); one under way with its last missing byte, or for a single
+    // read with the next one.
+    const int count = !m_streaming ? std::min(missing, 2) : whole ? missing : 1;
     const Wait wait =
         quiet ? waitReadable(left, 1) : waitReadable(std::min(left, pauseMs(missing)), count);
     if (wait == Wait::Stopped) return partial();

@@ -104,6 +104,14 @@ class SerialPort {
 
   const LinkClock& clock() const { return m_clock; }
 
+  // This end's share of the line's turns: from each read that brought the other end's last
+  // bytes to the first write after it, summed (benchmarks). Safe to read from any thread.
+  struct Turnaround {
+    std::int64_t ns = 0;
+    std::int64_t turns = 0;
+  };
+  Turnaround turnaround() const { return {m_turn_ns.load(), m_turns.load()}; }
+
  private:
   enum class Wait { Ready, TimedOut, Stopped };
   // Waits up to wait_ms until count bytes can be read (or the line hangs up); Stopped on an
@@ -142,7 +150,13 @@ class SerialPort {
   bool m_hang_up_seen = false;
   int m_ready_count = 1;     // the device's minimum count (VMIN); 1 stands for VMIN 0
   bool m_streaming = false;  // bytes came since the last write: the other end is sending
-  std::mutex m_wake_mutex;   // guards m_wake_fd against Close racing abortWaits
+  // Before the latest look at the device: whatever came after it came at the line's rate.
+  std::chrono::steady_clock::time_point m_looked_at{};
+  std::chrono::steady_clock::time_point m_input_at{};  // the latest bytes read, if m_turn_open
+  bool m_turn_open = false;                            // bytes read since the last write
+  std::atomic<std::int64_t> m_turn_ns{0};
+  std::atomic<std::int64_t> m_turns{0};
+  std::mutex m_wake_mutex;  // guards m_wake_fd against Close racing abortWaits
   // Bytes read from the device and not yet handed out.
   uint8_t m_buffer[4096] = {};
   int m_head = 0;
