@@ -267,14 +267,15 @@ int SerialPort::PutBuffer(const void* data, int count) {
   const int budget = std::max(2000, static_cast<int>(count * 20000L / rate));
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(m_clock.waitMs(budget));
   int written = 0;
+  // The turn ends as the first byte is handed to the device.
+  const auto handed = m_turn_open ? SteadyClock::now() : SteadyClock::time_point{};
   while (written < count) {
     const ssize_t n = ::write(m_fd, bytes + written, static_cast<size_t>(count - written));
     if (n > 0) {
       if (m_turn_open) {
         m_turn_open = false;
         m_turn_ns.fetch_add(
-            std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - m_input_at)
-                .count());
+            std::chrono::duration_cast<std::chrono::nanoseconds>(handed - m_input_at).count());
         m_turns.fetch_add(1);
       }
       written += static_cast<int>(n);

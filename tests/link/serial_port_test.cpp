@@ -75,6 +75,30 @@ TEST_F(SerialPortTest, ReceiveFlushDiscardsUnreadInput) {
   EXPECT_EQ(port.ReadChar(2000), 'n');
 }
 
+// The port's own share of the turns runs from the read that brought the answer to the next
+// write; writes with nothing read before them are no turn, and bytes that come in several reads
+// make one turn, timed from the last of them.
+TEST_F(SerialPortTest, TurnaroundRunsFromTheLastBytesReadToTheNextWrite) {
+  const uint8_t request = 'Q';
+  ASSERT_EQ(port.PutBuffer(&request, 1), 1);
+  EXPECT_EQ(port.turnaround().turns, 0);
+  pty.write({'a'});
+  ASSERT_EQ(port.ReadChar(2000), 'a');
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  pty.write({'b'});
+  ASSERT_EQ(port.ReadChar(2000), 'b');
+  const auto readAt = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  ASSERT_EQ(port.PutBuffer(&request, 1), 1);
+  const auto wroteAt = std::chrono::steady_clock::now();
+  ASSERT_EQ(port.PutBuffer(&request, 1), 1);
+  const SerialPort::Turnaround turn = port.turnaround();
+  EXPECT_EQ(turn.turns, 1);
+  EXPECT_GE(turn.ns, 40'000'000);
+  EXPECT_LE(turn.ns,
+            std::chrono::duration_cast<std::chrono::nanoseconds>(wroteAt - readAt).count());
+}
+
 // A peer that sends one byte at a time, about as fast as a 9600-baud line.
 std::thread tricklingPeer(const PtyPair& pty, std::vector<uint8_t> bytes,
                           std::chrono::microseconds gap = std::chrono::microseconds(1000)) {
