@@ -1,14 +1,39 @@
 // A full download of a factory QX2000 from the simulated system through the communication
 // thread, the line paced at 38,400 baud both ways: the logon's system programs, then the stages
-// and the index loop until the thread goes idle, with no group open, the System group open and
-// the Stations group open (the window asks for that group's stage first). Reported against the
-// two-way line bound: every byte on the line in either direction, ten bits each; the pauses of
-// the pass loop are shown beside it, not counted in the bound.
+// and the index loop until the thread goes idle, with no group open, or the System, Stations or
+// Voice Mail group open (the window asks for that group's stage first). The simulated system
+// runs in a child process, so that the time and CPU it spends are not the program's.
+//
+//   wall_over_bound    the download's wall time over the two-way line bound: every byte on the
+//                      line in either direction, ten bits each
+//   turnaround_share   the program's own time from the read that brought a reply's last byte
+//                      to the write of its next request's first, summed, over the bound
+//   cpu_share          CPU time of this whole process (all its threads: the logon's reads on
+//                      the main thread, the communication thread) over the wall time
+//
+// Beside them: the pauses of the pass loop (part of the wall time, not of the bound), the
+// passes completed; the time the line waited on the program as the system sees it (from its
+// last byte written to the program's next bytes read: the terminal both ways, the scheduler and
+// the program), the system's own turnaround share, and the anchor: as many turns of a program
+// that only echoes a byte over a pseudo-terminal, timed the same way from the same child
+// process, over the same bound (what the machine's terminals and scheduler cost before the
+// program does anything). The wall time holds all of these.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
-#include <memory>
+#include <condition_variable>
+#include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,6 +48,8 @@
 namespace {
 
 constexpr int kLineBaud = 38400;
+constexpr auto kDownloadLimit = std::chrono::minutes(10);
+constexpr int kAnchorTurns = 2000;
 
 // The real clock, with the pauses the thread asks for noted, so that the time they took up to
 // a moment can be added up.
@@ -51,15 +78,269 @@ class CountingClock final : public qx::link::LinkClock {
   mutable std::vector<std::pair<Clock::time_point, int>> m_pauses;
 };
 
-class DiscardSink final : public qx::link::CommMessageSink {
+// Wakes the benchmark when the thread reports the download over (it has set the flags first).
+class DoneSink final : public qx::link::CommMessageSink {
  public:
-  void post(qx::link::CommMessage) override { ++posted; }
-  void notice(const qx::link::CommNotice&) override { ++notices; }
-  std::atomic<long> posted{0}, notices{0};
+  void post(qx::link::CommMessage) override {
+    ++posted;
+    if (g_all_ports_received == 1 && g_receive_busy == 0) {
+      std::lock_guard lock(m_mutex);
+      m_done = true;
+      m_wake.notify_all();
+    }
+  }
+  void notice(const qx::link::CommNotice&) override {}
+  bool waitDone(std::chrono::steady_clock::duration limit) {
+    std::unique_lock lock(m_mutex);
+    return m_wake.wait_for(lock, limit, [this] { return m_done; });
+  }
+  std::atomic<long> posted{0};
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  bool m_done = false;
 };
 
+bool writeAll(int fd, const void* data, size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool readAll(int fd, void* data, size_t size) {
+  auto* bytes = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::read(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool writeText(int fd, const std::string& text) {
+  const auto length = static_cast<std::uint32_t>(text.size());
+  return writeAll(fd, &length, sizeof length) && writeAll(fd, text.data(), length);
+}
+
+bool readText(int fd, std::string& text) {
+  std::uint32_t length = 0;
+  if (!readAll(fd, &length, sizeof length) || length == 0 || length > 4096) return false;
+  text.resize(length);
+  return readAll(fd, text.data(), length);
+}
+
+struct SimReport {
+  std::uint64_t sent = 0;
+  std::uint64_t received = 0;
+  qx::sim::Simulator::LineTurns turns;
+};
+
+struct AnchorRequest {
+  int turns = 0;
+  long gap_ns = 0;
+};
+
+struct AnchorReport {
+  std::int64_t ns = 0;
+  std::int64_t turns = 0;
+};
+
+// One turn of the anchor: a byte written, then its echo waited for as the simulator waits.
+std::int64_t echoTurn(int master) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::uint8_t byte = 0x06;
+  if (!writeAll(master, &byte, 1)) return -1;
+  for (;;) {
+    pollfd fd{master, POLLIN, 0};
+    const timespec idle{0, 5'000'000};
+    if (::ppoll(&fd, 1, &idle, nullptr) < 0 && errno != EINTR) return -1;
+    std::uint8_t echo = 0;
+    if ((fd.revents & POLLIN) && ::read(master, &echo, 1) == 1) break;
+    if (fd.revents & (POLLHUP | POLLERR)) return -1;
+  }
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() -
+                                                              start)
+      .count();
+}
+
+// The simulated system in a process of its own, told what to do over a pipe: 'r' asks for a
+// report, 'e' runs the echo anchor against a responder in this process, 'q' (or the pipe
+// closing) ends it.
+class SimProcess {
+ public:
+  ~SimProcess() { stop(); }
+
+  bool start(const qx::sim::ProgramStore::Snapshot& store) {
+    int commands[2], replies[2];
+    if (::pipe(commands) != 0) return false;
+    if (::pipe(replies) != 0) {
+      ::close(commands[0]);
+      ::close(commands[1]);
+      return false;
+    }
+    m_pid = ::fork();
+    if (m_pid == 0) {
+      ::close(commands[1]);
+      ::close(replies[0]);
+      runChild(commands[0], replies[1], store);
+    }
+    ::close(commands[0]);
+    ::close(replies[1]);
+    m_commands = commands[1];
+    m_replies = replies[0];
+    return m_pid > 0 && readText(m_replies, m_path);
+  }
+  const std::string& devicePath() const { return m_path; }
+
+  bool report(SimReport& out) {
+    const char command = 'r';
+    return writeAll(m_commands, &command, 1) && readAll(m_replies, &out, sizeof out);
+  }
+
+  // Turns of the echo anchor, gap apart: the child times each from its byte written to the
+  // echo read.
+  bool anchor(int turns, std::chrono::nanoseconds gap, AnchorReport& out) {
+    const char command = 'e';
+    const AnchorRequest request{turns, static_cast<long>(gap.count())};
+    std::string path;
+    if (!writeAll(m_commands, &command, 1) || !writeAll(m_commands, &request, sizeof request) ||
+        !readText(m_replies, path))
+      return false;
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    termios tio{};
+    ::tcgetattr(fd, &tio);
+    ::cfmakeraw(&tio);
+    ::tcsetattr(fd, TCSANOW, &tio);
+    std::atomic<bool> stop{false};
+    // The responder does nothing but answer: it waits for a byte and sends it back.
+    std::thread responder([&] {
+      std::uint8_t buffer[64];
+      while (!stop) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+          if (!writeAll(fd, buffer, static_cast<size_t>(n))) break;
+        } else if (n == 0 || errno != EAGAIN) {
+          break;
+        }
+      }
+    });
+    const char go = 'g';
+    const bool ok = writeAll(m_commands, &go, 1) && readAll(m_replies, &out, sizeof out);
+    stop = true;
+    responder.join();
+    ::close(fd);
+    return ok && out.turns > 0;
+  }
+
+  void stop() {
+    if (m_commands >= 0) {
+      const char command = 'q';
+      (void)writeAll(m_commands, &command, 1);
+      ::close(m_commands);
+      m_commands = -1;
+    }
+    if (m_replies >= 0) ::close(m_replies);
+    m_replies = -1;
+    if (m_pid > 0) ::waitpid(m_pid, nullptr, 0);
+    m_pid = -1;
+  }
+
+ private:
+  [[noreturn]] static void runChild(int commands, int replies,
+                                    const qx::sim::ProgramStore::Snapshot& store) {
+    // The simulated line keeps its byte times to the microsecond: the default timer slack of
+    // 50 us would add to every answer the system gives.
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
+    qx::sim::SimConfig config;
+    config.model = "QX2000";
+    config.requireLogon = false;
+    config.emulateBaud = false;
+    config.pacingBaud = kLineBaud;
+    qx::sim::Simulator sim(config);
+    sim.store().restore(store);
+    bool ok = writeText(replies, sim.start().ok() ? sim.devicePath() : std::string("-"));
+    char command = 0;
+    while (ok && readAll(commands, &command, 1) && command != 'q') {
+      if (command == 'r') {
+        const SimReport report{sim.bytesSent(), sim.bytesReceived(), sim.lineTurns()};
+        ok = writeAll(replies, &report, sizeof report);
+      } else if (command == 'e') {
+        ok = runAnchor(commands, replies);
+      }
+    }
+    sim.stop();
+    ::_exit(0);
+  }
+
+  static bool runAnchor(int commands, int replies) {
+    AnchorRequest request;
+    if (!readAll(commands, &request, sizeof request)) return false;
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    char name[128] = {};
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 ||
+        ::ptsname_r(master, name, sizeof name) != 0)
+      return false;
+    termios tio{};
+    ::tcgetattr(master, &tio);
+    ::cfmakeraw(&tio);
+    ::tcsetattr(master, TCSANOW, &tio);
+    char go = 0;
+    AnchorReport report;
+    if (writeText(replies, name) && readAll(commands, &go, 1)) {
+      const timespec gap{static_cast<time_t>(request.gap_ns / 1'000'000'000),
+                         request.gap_ns % 1'000'000'000};
+      for (int turn = 0; turn < request.turns; ++turn) {
+        ::clock_nanosleep(CLOCK_MONOTONIC, 0, &gap, nullptr);
+        const std::int64_t ns = echoTurn(master);
+        if (ns < 0) break;
+        report.ns += ns;
+        ++report.turns;
+      }
+    }
+    ::close(master);
+    return writeAll(replies, &report, sizeof report);
+  }
+
+  pid_t m_pid = -1;
+  int m_commands = -1;
+  int m_replies = -1;
+  std::string m_path;
+};
+
+double processCpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // The group the window has open when the download starts.
-enum OpenGroup { kNoGroup, kSystemGroup, kStationsGroup };
+enum OpenGroup { kNoGroup, kSystemGroup, kStationsGroup, kVoiceMailGroup };
+
+const char* groupName(int group) {
+  switch (group) {
+    case kSystemGroup:
+      return "System";
+    case kStationsGroup:
+      return "Stations";
+    case kVoiceMailGroup:
+      return "Voice Mail";
+    default:
+      return "no group";
+  }
+}
 
 void openGroup(int group) {
   if (group == kSystemGroup) {
@@ -68,78 +349,132 @@ void openGroup(int group) {
   } else if (group == kStationsGroup) {
     g_stage_request[qx::core::RECEIVE_STAGE_STATIONS] = 1;
     g_group_waiting[qx::core::WAITING_STATIONS] = 1;
+  } else if (group == kVoiceMailGroup) {
+    g_stage_request[qx::core::RECEIVE_STAGE_VOICE_MAIL] = 1;
+    g_group_waiting[qx::core::WAITING_VOICE_MAIL] = 1;
   }
 }
 
 void BM_FullDownloadQx2000At38400(benchmark::State& state) {
   const int group = static_cast<int>(state.range(0));
-  state.SetLabel(group == kNoGroup ? "no group" : group == kSystemGroup ? "System" : "Stations");
+  state.SetLabel(groupName(group));
   const auto& store = qx::test::factoryStore(MODEL_QX2000);
   if (store.empty()) {
     state.SkipWithError("the factory store could not be built");
     return;
   }
-  double wall = 0, bytes = 0, pauses = 0, messages = 0;
+  double wall = 0, cpu = 0, bytes = 0, pauses = 0, messages = 0;
+  double pcTurnS = 0, pcTurns = 0, systemTurnS = 0, systemTurns = 0;
+  double anchorS = 0, anchorTurns = 0, passes = 0, ownTurnS = 0, ownTurns = 0;
   for (auto _ : state) {
     state.PauseTiming();
     qx::test::freshOnlineSessionGlobals(MODEL_QX2000);
-    qx::sim::SimConfig config;
-    config.model = "QX2000";
-    config.requireLogon = false;
-    config.emulateBaud = false;
-    config.pacingBaud = kLineBaud;
-    qx::sim::Simulator sim(config);
-    sim.store().restore(store);
+    SimProcess sim;
     qx::link::CommLog log;
     qx::link::Link link(qx::link::systemClock(), log);
-    if (!sim.start().ok() || !link.open(sim.devicePath()).ok()) {
+    // The program's side runs at the rate it switched the console to.
+    if (!sim.start(store) || !link.open(sim.devicePath()).ok() ||
+        !link.port().BaudRate(kLineBaud)) {
       state.SkipWithError("the simulated system did not start");
+      break;
+    }
+    SimReport before;
+    if (!sim.report(before)) {
+      state.SkipWithError("the simulated system does not report");
       break;
     }
     qx::programs::LinkProgramTransport transport(link, g_access_level);
     CountingClock clock;
-    DiscardSink sink;
+    DoneSink sink;
     auto setup = qx::link::CommThreadSetup::globals(transport, sink, &link);
     setup.log = &log;
     setup.log_path = std::filesystem::temp_directory_path() / "qx-bench-comm.log";
     setup.clock = &clock;
     state.ResumeTiming();
 
+    const double cpuStart = processCpuSeconds();
+    const auto ownBefore = link.port().turnaround();
     const auto start = std::chrono::steady_clock::now();
     auto s = qx::programs::globalProgramSession(transport);
     qx::programs::ReceiveSystemPrograms(s, {});
     openGroup(group);
     qx::link::CommunicationThread thread(setup);
     thread.start();
-    while (!(g_all_ports_received == 1 && g_receive_busy == 0))
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool finished = sink.waitDone(kDownloadLimit);
     const auto done = std::chrono::steady_clock::now();
-    wall += std::chrono::duration<double>(done - start).count();
-    pauses += clock.pausedBefore(done);
+    const double cpuDone = processCpuSeconds();
+    const auto ownAfter = link.port().turnaround();
+    const long passesDone = thread.passes();
 
     state.PauseTiming();
-    bytes += static_cast<double>(sim.bytesSent() + sim.bytesReceived());
-    messages += static_cast<double>(sink.posted.load());
+    SimReport after;
+    const bool reported = sim.report(after);
     thread.stopAndJoin();
     link.ReleaseSerialObjects();
+    if (!finished || !reported) {
+      state.SkipWithError(finished ? "the simulated system does not report"
+                                   : "the download did not finish");
+      break;
+    }
+    if (!log.entries().empty()) {
+      state.SkipWithError("the download logged failures");
+      break;
+    }
+    const double seconds = std::chrono::duration<double>(done - start).count();
+    const auto turns = after.turns.pcTurns - before.turns.pcTurns;
+    // The anchor's turns come as often as the download's did.
+    AnchorReport anchor;
+    const auto gap = std::chrono::nanoseconds(
+        static_cast<long long>(seconds * 1e9 / static_cast<double>(std::max<int64_t>(turns, 1))));
+    if (!sim.anchor(kAnchorTurns, gap, anchor)) {
+      state.SkipWithError("the echo anchor did not run");
+      break;
+    }
     sim.stop();
-    if (!log.entries().empty()) state.SkipWithError("the download logged failures");
+    wall += seconds;
+    cpu += cpuDone - cpuStart;
+    pauses += clock.pausedBefore(done);
+    bytes += static_cast<double>(after.sent + after.received - before.sent - before.received);
+    messages += static_cast<double>(sink.posted.load());
+    passes += static_cast<double>(passesDone);
+    ownTurnS += static_cast<double>(ownAfter.ns - ownBefore.ns) / 1e9;
+    ownTurns += static_cast<double>(ownAfter.turns - ownBefore.turns);
+    pcTurnS += static_cast<double>(after.turns.pcNs - before.turns.pcNs) / 1e9;
+    pcTurns += static_cast<double>(turns);
+    systemTurnS += static_cast<double>(after.turns.systemNs - before.turns.systemNs) / 1e9;
+    systemTurns += static_cast<double>(after.turns.systemTurns - before.turns.systemTurns);
+    anchorS += static_cast<double>(anchor.ns) / 1e9;
+    anchorTurns += static_cast<double>(anchor.turns);
     state.ResumeTiming();
   }
   const double n = static_cast<double>(state.iterations());
-  if (n == 0) return;
-  const double lineSeconds = bytes / n * 10.0 / kLineBaud;
+  if (n == 0 || bytes == 0 || pcTurns == 0 || anchorTurns == 0) return;
+  const double bound = bytes / n * 10.0 / kLineBaud;
+  const double anchorTurn = anchorS / anchorTurns;
   state.counters["line_bytes"] = bytes / n;
-  state.counters["two_way_bound_s"] = lineSeconds;
-  state.counters["pass_pauses_s"] = pauses / n;
+  state.counters["two_way_bound_s"] = bound;
   state.counters["wall_s"] = wall / n;
-  state.counters["wall_over_bound"] = wall / n / lineSeconds;
+  state.counters["wall_over_bound"] = wall / n / bound;
+  state.counters["turnaround_share"] = ownTurnS / n / bound;
+  state.counters["cpu_share"] = cpu / wall;
+  state.counters["cpu_s"] = cpu / n;
+  state.counters["pass_pauses_s"] = pauses / n;
+  state.counters["program_turns"] = ownTurns / n;
+  state.counters["program_turn_us"] = ownTurns > 0 ? ownTurnS / ownTurns * 1e6 : 0;
+  state.counters["line_wait_share"] = pcTurnS / n / bound;
+  state.counters["line_wait_turn_us"] = pcTurnS / pcTurns * 1e6;
+  state.counters["system_turnaround_share"] = systemTurnS / n / bound;
+  state.counters["system_turn_us"] = systemTurns > 0 ? systemTurnS / systemTurns * 1e6 : 0;
+  state.counters["anchor_turn_us"] = anchorTurn * 1e6;
+  state.counters["anchor_turnaround_share"] = anchorTurn * pcTurns / n / bound;
   state.counters["messages"] = messages / n;
+  state.counters["passes"] = passes / n;  // passes of the thread's loop completed by then
 }
 BENCHMARK(BM_FullDownloadQx2000At38400)
     ->Arg(kNoGroup)
     ->Arg(kSystemGroup)
     ->Arg(kStationsGroup)
+    ->Arg(kVoiceMailGroup)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -157,6 +157,7 @@ int Simulator::pacingBaud() const {
 void Simulator::takeInput(const std::uint8_t* data, std::size_t length) {
   const SimDuration byteTime = byteTimeAt(pacingBaud());
   if (byteTime.count() == 0) {
+    if (m_out.empty()) m_systemTurnSince = now();
     processInput(data, length);
     return;
   }
@@ -174,12 +175,30 @@ void Simulator::deliverInput() {
   std::uint8_t arrived[256];
   while (!m_in.empty() && m_in.front().at <= current && !m_dropped) {
     std::size_t n = 0;
+    SimTime last{};
     while (n < sizeof arrived && !m_in.empty() && m_in.front().at <= current) {
+      last = m_in.front().at;
       arrived[n++] = m_in.front().byte;
       m_in.pop_front();
     }
+    if (m_in.empty() && m_out.empty()) m_systemTurnSince = last;
     processInput(arrived, n);
   }
+}
+
+Simulator::LineTurns Simulator::lineTurns() const {
+  return LineTurns{m_pcTurnNs.load(), m_pcTurns.load(), m_systemTurnNs.load(),
+                   m_systemTurns.load()};
+}
+
+void Simulator::notePcSpoke() {
+  if (m_pcTurnSince) {
+    m_pcTurnNs.fetch_add(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now() - *m_pcTurnSince).count());
+    m_pcTurns.fetch_add(1);
+  }
+  m_pcTurnSince.reset();
+  m_systemTurnSince.reset();  // the PC went on without waiting for an answer
 }
 
 void Simulator::processInput(const std::uint8_t* data, std::size_t length) {
@@ -216,12 +235,20 @@ void Simulator::flushOutput() {
     }
     const ssize_t written = write(m_master, front.bytes.data() + front.sent, allowed);
     if (written <= 0) return;  // the PC's input is full; try again later
+    if (m_systemTurnSince) {
+      // The first byte began to leave one byte time before it was written.
+      const SimDuration turn = std::max(SimDuration{}, current - byteTime - *m_systemTurnSince);
+      m_systemTurnNs.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(turn).count());
+      m_systemTurns.fetch_add(1);
+      m_systemTurnSince.reset();
+    }
     front.sent += static_cast<std::size_t>(written);
     m_bytesSent.fetch_add(static_cast<std::size_t>(written));
     if (byteTime.count() > 0) m_paceNext += byteTime * written;
     if (front.sent == front.bytes.size()) {
       m_outBytes -= front.bytes.size();
       m_out.pop_front();
+      if (m_out.empty() && m_in.empty()) m_pcTurnSince = current;
     }
     if (static_cast<std::size_t>(written) < allowed) return;
   }
@@ -260,6 +287,7 @@ void Simulator::run() {
       std::uint8_t buffer[4096];
       const ssize_t got = read(m_master, buffer, sizeof buffer);
       if (got > 0) {
+        notePcSpoke();
         takeInput(buffer, static_cast<std::size_t>(got));
       }
     }

@@ -23,8 +23,10 @@
 // system's thread publishes (loggedOn(), consoleBaud(), bytesReceived() ...) is safe to read
 // from the test thread.
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,6 +75,17 @@ class Simulator final : private Line {
   // Bytes written to the line so far (benchmarks set them against the line rate).
   std::size_t bytesSent() const { return m_bytesSent.load(); }
 
+  // Where the line's time goes between the two ends (benchmarks). The PC's turn runs from the
+  // system's last queued byte written to the PC's next bytes read; the system's from the PC's
+  // last byte arriving to the system's first answering byte starting to leave.
+  struct LineTurns {
+    std::int64_t pcNs = 0;
+    std::int64_t pcTurns = 0;
+    std::int64_t systemNs = 0;
+    std::int64_t systemTurns = 0;
+  };
+  LineTurns lineTurns() const;
+
  private:
   struct Pending {
     Bytes bytes;
@@ -89,6 +102,7 @@ class Simulator final : private Line {
   SimDuration pollTimeout() const;
   void takeInput(const std::uint8_t* data, std::size_t length);
   void deliverInput();
+  void notePcSpoke();
   int lineBaud() const;
   int pacingBaud() const;  // 0: no pacing
   void dropLine();
@@ -116,6 +130,10 @@ class Simulator final : private Line {
   std::atomic<bool> m_modemOnline{false};
   std::atomic<std::size_t> m_bytesReceived{0};
   std::atomic<std::size_t> m_bytesSent{0};
+  std::atomic<std::int64_t> m_pcTurnNs{0};
+  std::atomic<std::int64_t> m_pcTurns{0};
+  std::atomic<std::int64_t> m_systemTurnNs{0};
+  std::atomic<std::int64_t> m_systemTurns{0};
 
   // Sim thread only.
   std::deque<Pending> m_out;
@@ -130,6 +148,8 @@ class Simulator final : private Line {
   SimTime m_inNext{};
   SimTime m_lastInput{};
   std::size_t m_received = 0;
+  std::optional<SimTime> m_pcTurnSince;      // the system said all it had to say
+  std::optional<SimTime> m_systemTurnSince;  // the PC's last byte arrived
 };
 
 }  // namespace qx::sim

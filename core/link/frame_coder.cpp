@@ -143,6 +143,20 @@ bool BlockScanner::feed(uint8_t byte) {
   }
 }
 
+int BlockScanner::leastToClose() const {
+  if (m_closed) return 0;
+  switch (m_state) {
+    case 0:
+      return 2;
+    case 1:
+      return 1;
+    case 2:
+      return 4;
+    default:
+      return 3;
+  }
+}
+
 BlockDecode DecodeReplyBlock(std::span<const uint8_t> source, std::span<uint8_t> destination) {
   BlockDecode result;
   auto put = [&](uint8_t b) {

@@ -73,6 +73,9 @@ class BlockScanner {
   bool feed(uint8_t byte);
   bool closed() const { return m_closed; }
   uint8_t terminator() const { return m_terminator; }
+  // The fewest bytes still to come before the block can close (DLE and its terminator, and the
+  // two bytes of a run that has begun); 0 once closed.
+  int leastToClose() const;
 
  private:
   int m_state = 0;  // 0 data, 1 after DLE, 2 and 3 the run's count and value

@@ -66,13 +66,14 @@ int Link::SendDleEnqWaitAck() {
   return WaitDleAck(LINK_ACK_TIMEOUT_MS);
 }
 
-// Reads up to the next DLE and the byte after it. 1 with control set, 0 after a silence.
-int Link::readControlPair(int timeout_ms, int& control) {
+// Reads up to the next DLE and the byte after it. 1 with control set, 0 after a silence. The
+// port is told how many bytes are on their way, so that it wakes once they are all in.
+int Link::readControlPair(int timeout_ms, int& control, int following) {
   for (int skipped = 0; skipped < WAIT_SKIP_LIMIT; ++skipped) {
-    const int c = m_port.ReadChar(timeout_ms);
+    const int c = m_port.ReadChar(timeout_ms, 2 + following);
     if (c == SERIAL_READ_TIMEOUT) return 0;
     if (c != DLE) continue;
-    control = m_port.ReadChar(timeout_ms);
+    control = m_port.ReadChar(timeout_ms, 1 + following);
     // Judged only on what arrived: a DLE followed by silence is a silence.
     return control == SERIAL_READ_TIMEOUT ? 0 : 1;
   }
@@ -92,9 +93,13 @@ int Link::WaitDleAckStrict(int timeout_ms) {
 }
 
 int Link::WaitDleChar(uint8_t character, int timeout_ms) {
+  return waitDleChar(character, timeout_ms, 0);
+}
+
+int Link::waitDleChar(uint8_t character, int timeout_ms, int following) {
   for (int pairs = 0; pairs < WAIT_SKIP_LIMIT; ++pairs) {
     int control = 0;
-    if (!readControlPair(timeout_ms, control)) return 0;
+    if (!readControlPair(timeout_ms, control, following)) return 0;
     if (control == character) return 1;
   }
   return 0;
@@ -111,12 +116,13 @@ int Link::WaitDleAckOrNak(int timeout_ms) {
 }
 
 int Link::WaitForConsoleText(std::string_view text, int timeout_ms, int count) {
-  int c = m_port.ReadChar(timeout_ms);
+  const int length = static_cast<int>(text.size());
+  int c = m_port.ReadChar(timeout_ms, length);
   size_t matched = 0;
   while (c != SERIAL_READ_TIMEOUT && count != 0 && matched < text.size()) {
     // A character that breaks the match is not tried again as the first one.
     matched = c == static_cast<uint8_t>(text[matched]) ? matched + 1 : 0;
-    if (matched < text.size()) c = m_port.ReadChar(timeout_ms);
+    if (matched < text.size()) c = m_port.ReadChar(timeout_ms, length - static_cast<int>(matched));
     --count;
   }
   return c != SERIAL_READ_TIMEOUT && count != 0 ? 1 : 0;
@@ -126,17 +132,19 @@ int Link::WaitForConsoleText(std::string_view text, int timeout_ms, int count) {
 
 int Link::ReadReplyBlock(std::vector<uint8_t>& block, int timeout_ms) {
   block.clear();
-  if (WaitDleChar(STX, LINK_REQUEST_WAIT_MS) != 1) return 0;
+  // A block is at least its terminator pair and the two CRC bytes.
+  constexpr int kCrcBytes = 2;
+  if (waitDleChar(STX, LINK_REQUEST_WAIT_MS, 2 + kCrcBytes) != 1) return 0;
   BlockScanner scanner;
   while (block.size() < REPLY_BLOCK_MAX) {
-    const int c = m_port.ReadChar(timeout_ms);
+    const int c = m_port.ReadChar(timeout_ms, scanner.leastToClose() + kCrcBytes);
     if (c == SERIAL_READ_TIMEOUT) return 0;
     block.push_back(static_cast<uint8_t>(c));
     if (scanner.feed(static_cast<uint8_t>(c))) break;
   }
   if (!scanner.closed()) return 0;
   m_last_block_received = scanner.terminator() == ETX;
-  const int high = m_port.ReadChar(timeout_ms);
+  const int high = m_port.ReadChar(timeout_ms, kCrcBytes);
   const int low = high == SERIAL_READ_TIMEOUT ? SERIAL_READ_TIMEOUT : m_port.ReadChar(timeout_ms);
   if (low == SERIAL_READ_TIMEOUT) return 0;  // a CRC that never came cannot be checked
   return receivedBlockCrc(block) == ((high << 8) | low) ? 1 : 0;

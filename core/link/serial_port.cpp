@@ -52,9 +52,11 @@ long long nowMs() {
       .count();
 }
 
+// Rounded up: a wait of what is left never ends before the deadline, so a loop around it
+// never spins through its last millisecond.
 int remainingMs(SteadyClock::time_point deadline) {
   const auto left =
-      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
@@ -194,6 +196,10 @@ core::Status SerialPort::Open(const std::string& device_path, const std::string&
   m_path = device_path;
   m_rate = 9600;
   m_head = m_tail = 0;
+  m_ready_count = 1;
+  m_streaming = false;
+  m_turn_open = false;
+  m_hang_up_seen = false;
   m_dropped = false;
   m_unanswered = false;
   m_silent_waited_ms = 0;
@@ -261,11 +267,20 @@ int SerialPort::PutBuffer(const void* data, int count) {
   const int budget = std::max(2000, static_cast<int>(count * 20000L / rate));
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(m_clock.waitMs(budget));
   int written = 0;
+  // The turn ends as the first byte is handed to the device.
+  const auto handed = m_turn_open ? SteadyClock::now() : SteadyClock::time_point{};
   while (written < count) {
     const ssize_t n = ::write(m_fd, bytes + written, static_cast<size_t>(count - written));
     if (n > 0) {
+      if (m_turn_open) {
+        m_turn_open = false;
+        m_turn_ns.fetch_add(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(handed - m_input_at).count());
+        m_turns.fetch_add(1);
+      }
       written += static_cast<int>(n);
       m_unanswered = true;
+      m_streaming = false;
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -291,8 +306,9 @@ void SerialPort::WriteChar(int c) {
   PutBuffer(&byte, 1);
 }
 
-bool SerialPort::waitReadable(int wait_ms) {
-  if (m_fd < 0 || m_aborted || m_dropped || m_silence_exceeded) return false;
+SerialPort::Wait SerialPort::waitReadable(int wait_ms, int count) {
+  if (m_fd < 0 || m_aborted || m_dropped || m_silence_exceeded) return Wait::Stopped;
+  setReadyCount(count);
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(wait_ms);
   // The time this wait lasts is what the other end has been given to answer.
   m_wait_since_ms = nowMs();
@@ -316,7 +332,7 @@ bool SerialPort::waitReadable(int wait_ms) {
       const int left = std::max(0, limit - silentMs());
       if (left == 0) {
         m_silence_exceeded = true;
-        return false;
+        return Wait::Stopped;
       }
       wait = std::min(wait, left);
     }
@@ -333,23 +349,37 @@ bool SerialPort::waitReadable(int wait_ms) {
     const int rc = ::poll(fds, 2, wait);
     if (rc < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return Wait::Stopped;
     }
-    if (fds[1].revents & POLLIN) return false;
+    if (fds[1].revents & POLLIN) return Wait::Stopped;
     if (rc == 0) {
-      if (remainingMs(deadline) == 0) return false;
+      if (remainingMs(deadline) == 0) return Wait::TimedOut;
       continue;  // a bound of the silence came first: looked at again above
     }
+    // After a hang-up the bytes still unread (fewer than the count) go first: the read tells.
     const bool hung_up = fds[0].revents & (POLLHUP | POLLERR | POLLNVAL);
-    if (fds[0].revents & POLLIN) {
+    if ((fds[0].revents & POLLIN) || hung_up) {
       m_hang_up_seen = hung_up;
-      return true;
-    }
-    if (hung_up) {
-      m_dropped = true;
-      return false;
+      return Wait::Ready;
     }
   }
+}
+
+void SerialPort::setReadyCount(int count) {
+  count = std::clamp(count, 1, 255);
+  if (count == m_ready_count) return;
+  termios tio{};
+  if (::tcgetattr(m_fd, &tio) != 0) return;
+  // poll() reports input only once VMIN bytes are in (with VTIME 0); VMIN 0 stands for one.
+  tio.c_cc[VMIN] = static_cast<cc_t>(count == 1 ? 0 : count);
+  tio.c_cc[VTIME] = 0;
+  if (::tcsetattr(m_fd, TCSANOW, &tio) == 0) m_ready_count = count;
+}
+
+int SerialPort::pauseMs(int count) const {
+  const long rate = m_rate > 0 ? m_rate : 9600;
+  // Ten bits a byte, twice over, and 20 ms for the other end to start.
+  return static_cast<int>(count * 20000L / rate) + 20;
 }
 
 bool SerialPort::checkHangUp() {
@@ -364,25 +394,101 @@ void SerialPort::noteAnswered() {
   m_silent_waited_ms = 0;
 }
 
-bool SerialPort::fillBuffer(int wait_ms) {
-  if (m_head == m_tail) m_head = m_tail = 0;
-  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(wait_ms);
+int SerialPort::readAvailable() {
+  if (m_fd < 0) return -1;
   for (;;) {
-    if (!waitReadable(remainingMs(deadline))) return false;
+    m_looked_at = SteadyClock::now();
     const ssize_t n =
         ::read(m_fd, m_buffer + m_tail, sizeof(m_buffer) - static_cast<size_t>(m_tail));
     if (n > 0) {
       m_tail += static_cast<int>(n);
+      m_input_at = SteadyClock::now();
+      m_turn_open = true;
+      m_streaming = true;
       noteAnswered();
-      return true;
+      return static_cast<int>(n);
     }
+    if (n < 0 && errno == EINTR) continue;
     // A hung-up terminal reads as end of file (or EIO); a plain empty read is a race with a flush.
-    if ((n == 0 && m_hang_up_seen) || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+    if (m_hang_up_seen || (n < 0 && errno != EAGAIN)) {
       m_dropped = true;
-      return false;
+      return -1;
     }
-    if (remainingMs(deadline) == 0) return false;
+    return 0;
   }
+}
+
+bool SerialPort::sleepOffLine(std::chrono::nanoseconds span) {
+  if (m_aborted) return false;
+  if (span.count() <= 0) return true;
+  const timespec timeout{static_cast<time_t>(span.count() / 1'000'000'000),
+                         static_cast<long>(span.count() % 1'000'000'000)};
+  // No events asked of the device: arriving bytes do not wake the sleep, a hang-up does.
+  pollfd fds[2] = {{m_fd, 0, 0}, {m_wake_fd, POLLIN, 0}};
+  while (::ppoll(fds, 2, &timeout, nullptr) < 0 && errno == EINTR) {
+  }
+  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) m_hang_up_seen = true;
+  return !m_aborted && !(fds[1].revents & POLLIN);
+}
+
+std::chrono::nanoseconds SerialPort::byteTime() const {
+  const long rate = m_rate > 0 ? m_rate : 9600;
+  return std::chrono::nanoseconds(10'000'000'000LL / rate);
+}
+
+SerialPort::Fill SerialPort::fillBuffer(int wait_ms, int want, bool whole) {
+  m_head = m_tail = 0;
+  want = std::clamp(want, 1, static_cast<int>(sizeof(m_buffer)));
+  const auto restart = [wait_ms] {
+    return SteadyClock::now() + std::chrono::milliseconds(wait_ms);
+  };
+  const auto partial = [this] { return m_tail > 0 ? Fill::Partial : Fill::Nothing; };
+  auto deadline = restart();
+  // An answer not yet begun may have come already: it is taken at once. While the other end is
+  // sending, what came since the last look is taken after the sleep below. Each byte that comes
+  // restarts the time-out.
+  int got = 0;
+  if (!m_streaming && (got = readAvailable()) < 0) return partial();
+  // Paced: a wait lasts as long as the missing bytes take on the line, then looks. Quiet:
+  // nothing came in such a time, so the next byte is waited for however long it takes.
+  bool quiet = false;
+  for (bool first = true; m_tail < want; first = false) {
+    // A single read hands out what came once it has waited: its caller knows what it needs.
+    if (!whole && !first && m_tail > 0) return Fill::Partial;
+    if (remainingMs(deadline) == 0) return partial();
+    // While the other end is sending, the last of the missing bytes cannot come before the
+    // ones ahead of it have taken their time on the line since the last look: until then the
+    // wait sleeps off the device, which would wake it for every byte.
+    if (m_streaming && !quiet && want - m_tail > 1) {
+      const auto until = std::min(m_looked_at + byteTime() * (want - m_tail - 1), deadline);
+      if (!sleepOffLine(until - SteadyClock::now())) return partial();
+      got = readAvailable();
+      if (got < 0) return partial();
+      if (got > 0) {
+        deadline = restart();
+        continue;
+      }
+    }
+    const int left = remainingMs(deadline);
+    if (left == 0) return partial();
+    const int missing = want - m_tail;
+    // An answer that has not begun wakes the wait with its first pair (a lone byte is taken
+    // once the line has paused); one under way with its last missing byte, or for a single
+    // read with the next one.
+    const int count = !m_streaming ? std::min(missing, 2) : whole ? missing : 1;
+    const Wait wait =
+        quiet ? waitReadable(left, 1) : waitReadable(std::min(left, pauseMs(missing)), count);
+    if (wait == Wait::Stopped) return partial();
+    got = readAvailable();
+    if (got < 0) return partial();
+    if (got > 0) {
+      deadline = restart();
+      quiet = false;
+    }
+    // Nothing in the time the line needed: the next byte is waited for however long it takes.
+    if (wait == Wait::TimedOut && !quiet && got == 0) quiet = true;
+  }
+  return Fill::Complete;
 }
 
 int SerialPort::GetBuffer(void* buffer, int count, int timeout_ms) {
@@ -390,17 +496,21 @@ int SerialPort::GetBuffer(void* buffer, int count, int timeout_ms) {
   int got = 0;
   const int wait = m_clock.waitMs(timeout_ms);
   while (got < count) {
-    if (m_head == m_tail && !fillBuffer(wait)) break;
+    Fill fill = Fill::Complete;
+    if (m_head == m_tail) fill = fillBuffer(wait, count - got, /*whole=*/true);
     const int take = std::min(count - got, m_tail - m_head);
     std::memcpy(out + got, m_buffer + m_head, static_cast<size_t>(take));
     m_head += take;
     got += take;
+    if (fill != Fill::Complete) break;  // a silence (or a break) ended the read
   }
   return got;
 }
 
-int SerialPort::ReadChar(int timeout_ms) {
-  if (m_head == m_tail && !fillBuffer(m_clock.waitMs(timeout_ms))) return SERIAL_READ_TIMEOUT;
+int SerialPort::ReadChar(int timeout_ms, int coming) {
+  if (m_head == m_tail &&
+      fillBuffer(m_clock.waitMs(timeout_ms), coming, /*whole=*/false) == Fill::Nothing)
+    return SERIAL_READ_TIMEOUT;
   return m_buffer[m_head++];
 }
 
@@ -410,6 +520,7 @@ void SerialPort::RXFlush(int) {
   if (m_head != m_tail || (m_fd >= 0 && ::ioctl(m_fd, FIONREAD, &pending) == 0 && pending > 0))
     noteAnswered();
   m_head = m_tail = 0;
+  m_streaming = false;
   if (m_fd >= 0) ::tcflush(m_fd, TCIFLUSH);
 }
 

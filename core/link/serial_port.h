@@ -1,10 +1,13 @@
 #pragma once
 // The serial port as the link uses it: a raw, exclusively opened terminal device with the few
 // operations the exchanges rely on. Reads count and time out and report how much arrived; the
-// single-character read returns SERIAL_READ_TIMEOUT when nothing came. Every wait also watches a
-// wake-up descriptor, so another thread can end it at once (Close does, before it joins the
-// communication thread).
+// single-character read returns SERIAL_READ_TIMEOUT when nothing came. A read that knows how many
+// bytes are on their way does not wake for each: while the other end is sending it sleeps for
+// the time the bytes ahead of the last one need at the line's rate, then waits in the kernel for
+// the rest (the terminal's minimum count). Every wait also watches a wake-up descriptor, so
+// another thread can end it at once (Close does, before it joins the communication thread).
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -62,8 +65,11 @@ class SerialPort {
   // Reads up to count bytes; returns how many arrived. The time-out restarts with every byte, so
   // a slow line still delivers a whole answer, and a silence of timeout_ms ends the read.
   int GetBuffer(void* buffer, int count, int timeout_ms);
-  // One byte 0..255, or SERIAL_READ_TIMEOUT after timeout_ms of silence.
-  int ReadChar(int timeout_ms);
+  // One byte 0..255, or SERIAL_READ_TIMEOUT after timeout_ms of silence. coming: how many bytes,
+  // this one included, the caller knows are on their way (a frame's least remainder). With
+  // nothing buffered the read then waits until they are all in, or hands out what came once the
+  // line pauses for longer than they take.
+  int ReadChar(int timeout_ms, int coming = 1);
   // Received bytes not yet read are discarded.
   void RXFlush(int = 0);
   // Bytes already written leave the line before the next write (a bounded wait).
@@ -98,10 +104,32 @@ class SerialPort {
 
   const LinkClock& clock() const { return m_clock; }
 
+  // This end's share of the line's turns: from each read that brought the other end's last
+  // bytes to the first write after it, summed (benchmarks). Safe to read from any thread.
+  struct Turnaround {
+    std::int64_t ns = 0;
+    std::int64_t turns = 0;
+  };
+  Turnaround turnaround() const { return {m_turn_ns.load(), m_turns.load()}; }
+
  private:
-  // Waits for input up to wait_ms; true when bytes can be read.
-  bool waitReadable(int wait_ms);
-  bool fillBuffer(int wait_ms);
+  enum class Wait { Ready, TimedOut, Stopped };
+  // Waits up to wait_ms until count bytes can be read (or the line hangs up); Stopped on an
+  // abort, a dropped line or an exceeded silence.
+  Wait waitReadable(int wait_ms, int count);
+  enum class Fill { Complete, Partial, Nothing };
+  // Refills the empty buffer with at least want bytes, or what came before a silence of wait_ms
+  // (whole) or a pause of the line (!whole) ended the wait.
+  Fill fillBuffer(int wait_ms, int want, bool whole);
+  // Takes what the device holds without waiting: the number of bytes, -1 when the line dropped.
+  int readAvailable();
+  // The terminal's minimum count, so that a wait sleeps until that many bytes are in.
+  void setReadyCount(int count);
+  // How long count bytes take at the line's rate, with room for the other end's turnaround.
+  int pauseMs(int count) const;
+  std::chrono::nanoseconds byteTime() const;  // ten bits at the line's rate
+  // Sleeps for span, woken early only by a break (false) or a hang-up (the next read tells).
+  bool sleepOffLine(std::chrono::nanoseconds span);
   // Bytes came from the other end: nothing written is unanswered any more.
   void noteAnswered();
 
@@ -120,6 +148,14 @@ class SerialPort {
   int m_notice_after_ms = 0;  // real milliseconds
   std::function<void(bool)> m_long_wait_notice;
   bool m_hang_up_seen = false;
+  int m_ready_count = 1;     // the device's minimum count (VMIN); 1 stands for VMIN 0
+  bool m_streaming = false;  // bytes came since the last write: the other end is sending
+  // Before the latest look at the device: whatever came after it came at the line's rate.
+  std::chrono::steady_clock::time_point m_looked_at{};
+  std::chrono::steady_clock::time_point m_input_at{};  // the latest bytes read, if m_turn_open
+  bool m_turn_open = false;                            // bytes read since the last write
+  std::atomic<std::int64_t> m_turn_ns{0};
+  std::atomic<std::int64_t> m_turns{0};
   std::mutex m_wake_mutex;  // guards m_wake_fd against Close racing abortWaits
   // Bytes read from the device and not yet handed out.
   uint8_t m_buffer[4096] = {};

@@ -1,5 +1,8 @@
 #include "core/programs/link_transport.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace qx::programs {
 namespace {
 
@@ -13,13 +16,17 @@ LinkProgramTransport::LinkProgramTransport(qx::link::Link& link,
     : m_link(link), m_accessLevel(accessLevel) {}
 
 ReadReply LinkProgramTransport::requestProgram(ProgramCode program, std::uint16_t index) {
+  // Filled and zeroed once per thread, not per request: the request's turn on the line waits
+  // for whatever happens here. Only the bytes the reply wrote are handed on.
+  thread_local std::vector<std::uint8_t> buffer(kReplyCapacity, 0);
   ReadReply read;
-  read.reply.assign(kReplyCapacity, 0);
   int length = 0;  // from the call itself: the dialog's thread may read on the link next
   read.result = m_link.RequestProgram(
       program.high(), program.low(), static_cast<std::uint8_t>(index >> 8),
-      static_cast<std::uint8_t>(index & 0xFF), read.reply, program.number, &length);
-  read.reply.resize(read.result == READ_OK ? static_cast<std::size_t>(length) : 0);
+      static_cast<std::uint8_t>(index & 0xFF), buffer, program.number, &length);
+  if (read.result == READ_OK)
+    read.reply.assign(buffer.begin(),
+                      buffer.begin() + std::clamp<std::ptrdiff_t>(length, 0, kReplyCapacity));
   return read;
 }
 

@@ -91,6 +91,35 @@ TEST_F(ExchangeTest, WhatIsWrittenIsStoredAndReadBackExactly) {
   EXPECT_EQ(log.count(), 0u);
 }
 
+// A line that takes each byte's ten bits: the program waits for as many bytes as a block can
+// still need, and every reply still arrives whole, however its bytes fall.
+TEST_F(ExchangeTest, APacedLineCarriesEveryReplyWholeAndRecoversItsFaults) {
+  sim::SimConfig config;
+  config.paceAtLineRate = true;
+  connect(config);
+  ASSERT_GT(link.port().currentBaudRate(), 0);
+  struct Case {
+    const char* what;
+    Bytes items;
+    std::function<void(sim::Faults&)> arm;
+  };
+  const Case cases[] = {
+      {"all byte values", everyByteValueTwice(), {}},
+      {"control bytes and runs over several blocks", controlHeavy(5, 1200), {}},
+      {"a single item", {0x10}, {}},
+      {"a block with a bad CRC", controlHeavy(6, 600), [](sim::Faults& f) { f.badCrc(1); }},
+      {"a block cut short", controlHeavy(7, 600),
+       [](sim::Faults& f) { f.shortAnswer(sim::Step::ReplyBlock, 5, 1, 'R'); }},
+  };
+  uint16_t index = 20;
+  for (const Case& c : cases) {
+    sim->store().put(1802, ++index, c.items);
+    if (c.arm) c.arm(sim->faults());
+    EXPECT_EQ(read(index), c.items) << c.what;
+  }
+  EXPECT_EQ(log.count(), 0u);
+}
+
 TEST_F(ExchangeTest, IndexEqualToDleIsCarriedDoubled) {
   connect();
   const Bytes items{0x01, 0x10, 0x02};

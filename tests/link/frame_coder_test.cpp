@@ -325,6 +325,48 @@ TEST(CoderProperty, SystemReaderGetsBackEveryPayload) {
   }
 }
 
+// A reader told how many bytes are still to come sleeps until they are in: the count must never
+// exceed what the block really still holds, or the read would wait out a pause at its end.
+TEST(CoderProperty, TheReaderNeverExpectsMoreThanTheBlockHolds) {
+  std::mt19937 rng(424242);
+  const Bytes header = writeHeader(3, 0x05, 0x10, 0x1010);
+  for (int round = 0; round < 300; ++round) {
+    const Bytes payload = randomPayload(rng);
+    for (bool compress : {false, true}) {
+      const CodedData coded = compress ? CompressRepeats(payload) : uncodedData(payload);
+      for (const Split& split : splits(coded)) {
+        for (size_t f = 0; f < split.ranges.size(); ++f) {
+          const auto [from, to] = split.ranges[f];
+          const Bytes head = f == 0 ? header : Bytes{};
+          const Bytes wire = buildFrame(head, coded, from, to, ETX);
+          // The block after DLE STX, up to and including its terminator.
+          const size_t length = wire.size() - 2 - 2;
+          BlockScanner scanner;
+          for (size_t read = 0; read < length; ++read) {
+            ASSERT_LE(read + static_cast<size_t>(scanner.leastToClose()), length)
+                << split.shape << " round " << round << " after " << read << " bytes";
+            scanner.feed(wire[2 + read]);
+          }
+          ASSERT_TRUE(scanner.closed());
+          EXPECT_EQ(scanner.leastToClose(), 0);
+        }
+      }
+    }
+  }
+  // Tight where the block can end: the terminator pair, then only the terminator.
+  struct Case {
+    Bytes fed;
+    int least;
+  };
+  for (const Case& c : {Case{{}, 2}, Case{{0x41}, 2}, Case{{0x41, DLE}, 1}, Case{{DLE, DLE}, 2},
+                        Case{{DLE, ESC}, 4}, Case{{DLE, ESC, 0x05}, 3}, Case{{DLE, ESC, 5, 7}, 2},
+                        Case{{0x41, DLE, ETB}, 0}}) {
+    BlockScanner scanner;
+    for (uint8_t b : c.fed) scanner.feed(b);
+    EXPECT_EQ(scanner.leastToClose(), c.least) << ::testing::PrintToString(c.fed);
+  }
+}
+
 // The telephone system's doubling rules written out rule by rule, for comparison where they
 // are unambiguous.
 Bytes referenceSingleFrameStuffing(const Bytes& src) {

@@ -75,6 +75,94 @@ TEST_F(SerialPortTest, ReceiveFlushDiscardsUnreadInput) {
   EXPECT_EQ(port.ReadChar(2000), 'n');
 }
 
+// The port's own share of the turns runs from the read that brought the answer to the next
+// write; writes with nothing read before them are no turn, and bytes that come in several reads
+// make one turn, timed from the last of them.
+TEST_F(SerialPortTest, TurnaroundRunsFromTheLastBytesReadToTheNextWrite) {
+  const uint8_t request = 'Q';
+  ASSERT_EQ(port.PutBuffer(&request, 1), 1);
+  EXPECT_EQ(port.turnaround().turns, 0);
+  pty.write({'a'});
+  ASSERT_EQ(port.ReadChar(2000), 'a');
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  pty.write({'b'});
+  ASSERT_EQ(port.ReadChar(2000), 'b');
+  const auto readAt = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  ASSERT_EQ(port.PutBuffer(&request, 1), 1);
+  const auto wroteAt = std::chrono::steady_clock::now();
+  ASSERT_EQ(port.PutBuffer(&request, 1), 1);
+  const SerialPort::Turnaround turn = port.turnaround();
+  EXPECT_EQ(turn.turns, 1);
+  EXPECT_GE(turn.ns, 40'000'000);
+  EXPECT_LE(turn.ns,
+            std::chrono::duration_cast<std::chrono::nanoseconds>(wroteAt - readAt).count());
+}
+
+// A peer that sends one byte at a time, about as fast as a 9600-baud line.
+std::thread tricklingPeer(const PtyPair& pty, std::vector<uint8_t> bytes,
+                          std::chrono::microseconds gap = std::chrono::microseconds(1000)) {
+  return std::thread([&pty, bytes = std::move(bytes), gap] {
+    for (uint8_t b : bytes) {
+      std::this_thread::sleep_for(gap);
+      pty.write({b});
+    }
+  });
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reads told how many bytes are on their way wait for them together; each byte still comes out
+// once and in order, however the bytes fall.
+TEST_F(SerialPortTest, ReadsThatKnowWhatIsComingGetEveryByteInOrder) {
+  std::vector<uint8_t> sent(120);
+  std::iota(sent.begin(), sent.end(), 0);
+  std::thread peer = tricklingPeer(pty, sent);
+  std::vector<uint8_t> got;
+  while (got.size() < 60) {
+    const int c = port.ReadChar(2000, static_cast<int>(60 - got.size()));
+    ASSERT_NE(c, SERIAL_READ_TIMEOUT) << got.size();
+    got.push_back(static_cast<uint8_t>(c));
+  }
+  std::vector<uint8_t> rest(60);
+  EXPECT_EQ(port.GetBuffer(rest.data(), 60, 2000), 60);
+  peer.join();
+  got.insert(got.end(), rest.begin(), rest.end());
+  EXPECT_EQ(got, sent);
+}
+
+// An answer that stops short of what was expected: what came is handed out once the line has
+// paused, not after the whole time-out, and the silence after it ends the next read.
+TEST_F(SerialPortTest, AnAnswerCutShortIsHandedOutAndItsSilenceEndsTheRead) {
+  struct Case {
+    std::vector<uint8_t> sent;
+    int coming;
+  };
+  for (const Case& c : {Case{{0x10}, 2}, Case{{0x10, 0x02, 0x41}, 8}, Case{{0x41, 0x42}, 60}}) {
+    port.RXFlush(0);
+    std::thread peer = tricklingPeer(pty, c.sent);
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < c.sent.size(); ++i)
+      EXPECT_EQ(port.ReadChar(30000, c.coming - static_cast<int>(i)), c.sent[i]);
+    EXPECT_LT(secondsSince(start), 15.0);
+    peer.join();
+    EXPECT_EQ(port.ReadChar(50, c.coming - static_cast<int>(c.sent.size())), SERIAL_READ_TIMEOUT);
+  }
+}
+
+// The time-out of a counted read restarts with every byte: bytes that keep coming, each well
+// within it, all arrive in the one read, however long they take together.
+TEST_F(SerialPortTest, ACountedReadWaitsAsLongAsBytesKeepComing) {
+  const std::vector<uint8_t> sent = {'s', 'l', 'o', 'w', '!'};
+  std::thread peer = tricklingPeer(pty, sent, std::chrono::milliseconds(150));
+  uint8_t got[8] = {};
+  EXPECT_EQ(port.GetBuffer(got, 8, 1500), 5);
+  peer.join();
+  EXPECT_EQ(std::vector<uint8_t>(got, got + 5), sent);
+}
+
 TEST_F(SerialPortTest, RateAndFormatReachTheDevice) {
   struct Case {
     long rate;
@@ -128,6 +216,30 @@ TEST_F(SerialPortTest, HungUpPeerEndsWaitsAndIsReported) {
   EXPECT_TRUE(port.lineDropped());
   const uint8_t byte = 0x10;
   EXPECT_EQ(port.PutBuffer(&byte, 1), 0);
+}
+
+// A wait for many bytes sleeps off the device while they come: a break still ends it at once,
+// and a hang-up of the other end too.
+TEST_F(SerialPortTest, WaitsForManyBytesEndAtABreakOrAHangUp) {
+  ASSERT_TRUE(port.BaudRate(1200));  // 4000 bytes would take over half a minute
+  for (bool hang_up : {false, true}) {
+    port.clearAbort();
+    pty.write({'x'});
+    uint8_t buf[4000];
+    const auto start = std::chrono::steady_clock::now();
+    std::thread other([&] {
+      if (hang_up)
+        pty.closeMaster();
+      else
+        port.abortWaits();
+    });
+    const int got = port.GetBuffer(buf, 4000, 60000);
+    other.join();
+    EXPECT_LE(got, 1) << hang_up;
+    EXPECT_EQ(port.ReadChar(60000, 6), SERIAL_READ_TIMEOUT) << hang_up;
+    EXPECT_LT(secondsSince(start), 15.0) << hang_up;
+    EXPECT_EQ(port.lineDropped(), hang_up);
+  }
 }
 
 TEST_F(SerialPortTest, HangUpIsSeenWithoutAWait) {
