@@ -10,20 +10,23 @@ namespace qx::sim {
 namespace {
 
 // The grouped stream of a whole program: group number, items, FF FF, group after group.
+// One group, item or length number at `pos`: one byte below 0x80, else two (high bit cleared).
+bool readNumber(const Bytes& stream, std::size_t& pos, std::uint16_t& value) {
+  if (pos >= stream.size()) return false;
+  if (stream[pos] < 0x80) {
+    value = stream[pos++];
+    return true;
+  }
+  if (pos + 1 >= stream.size()) return false;
+  value = static_cast<std::uint16_t>(((stream[pos] & 0x7F) << 8) | stream[pos + 1]);
+  pos += 2;
+  return true;
+}
+
 std::optional<std::map<std::uint16_t, Bytes>> parseGroups(const Bytes& stream) {
   std::map<std::uint16_t, Bytes> groups;
   std::size_t pos = 0;
-  auto number = [&](std::uint16_t& value) {
-    if (pos >= stream.size()) return false;
-    if (stream[pos] < 0x80) {
-      value = stream[pos++];
-      return true;
-    }
-    if (pos + 1 >= stream.size()) return false;
-    value = static_cast<std::uint16_t>(((stream[pos] & 0x7F) << 8) | stream[pos + 1]);
-    pos += 2;
-    return true;
-  };
+  auto number = [&](std::uint16_t& value) { return readNumber(stream, pos, value); };
   while (pos < stream.size()) {
     std::uint16_t group = 0;
     if (!number(group)) return std::nullopt;
@@ -51,17 +54,7 @@ struct ItemSpan {
 };
 std::optional<ItemSpan> findItem(const Bytes& stream, std::uint16_t number) {
   std::size_t pos = 0;
-  auto read = [&](std::uint16_t& value) {
-    if (pos >= stream.size()) return false;
-    if (stream[pos] < 0x80) {
-      value = stream[pos++];
-      return true;
-    }
-    if (pos + 1 >= stream.size()) return false;
-    value = static_cast<std::uint16_t>(((stream[pos] & 0x7F) << 8) | stream[pos + 1]);
-    pos += 2;
-    return true;
-  };
+  auto read = [&](std::uint16_t& value) { return readNumber(stream, pos, value); };
   while (pos < stream.size()) {
     std::uint16_t item = 0;
     std::uint16_t length = 0;

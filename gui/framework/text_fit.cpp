@@ -17,17 +17,35 @@ namespace {
 constexpr int kInnerMargin = 2;
 constexpr int kCursor = 1;
 
-class TextWidthKeeper : public QObject {
+// Keeps an edit's width following its text, its font and its style.
+class WidthFollower : public QObject {
+ public:
+  explicit WidthFollower(QLineEdit* edit) : QObject(edit), m_edit(edit) {
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this, [this] { apply(); });
+  }
+  virtual void apply() = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == m_edit &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+      apply();
+    return false;
+  }
+
+  QLineEdit* m_edit;
+};
+
+class TextWidthKeeper : public WidthFollower {
  public:
   // `fitted`: the edit is held to the width of its longest text (kLongestTextProperty).
   TextWidthKeeper(QLineEdit* edit, bool fitted)
-      : QObject(edit), m_edit(edit), m_base(fitted ? 0 : edit->minimumWidth()), m_fitted(fitted) {
-    edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textChanged, this, &TextWidthKeeper::apply);
+      : WidthFollower(edit), m_base(fitted ? 0 : edit->minimumWidth()), m_fitted(fitted) {
     apply();
   }
 
-  void apply() {
+  void apply() override {
     int width = std::max(m_base, lineEditWidthFor(*m_edit, m_edit->text()));
     if (m_fitted) {
       const QString longest = m_edit->property(kLongestTextProperty).toString();
@@ -39,46 +57,25 @@ class TextWidthKeeper : public QObject {
     if (m_edit->minimumWidth() != width) m_edit->setMinimumWidth(width);
   }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == m_edit &&
-        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
-      apply();
-    return false;
-  }
-
  private:
-  QLineEdit* m_edit;
   int m_base;
   bool m_fitted;
 };
 
-class NaturalWidthKeeper : public QObject {
+class NaturalWidthKeeper : public WidthFollower {
  public:
-  explicit NaturalWidthKeeper(QLineEdit* edit)
-      : QObject(edit), m_edit(edit), m_cap(edit->maximumWidth()) {
-    edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textChanged, this, &NaturalWidthKeeper::apply);
+  explicit NaturalWidthKeeper(QLineEdit* edit) : WidthFollower(edit), m_cap(edit->maximumWidth()) {
     apply();
   }
 
-  void apply() {
+  void apply() override {
     // Never wider than the page made it either.
     const int width = std::min(m_cap, std::max({m_edit->sizeHint().width(), m_edit->minimumWidth(),
                                                 lineEditWidthFor(*m_edit, m_edit->text())}));
     if (m_edit->maximumWidth() != width) m_edit->setMaximumWidth(width);
   }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == m_edit &&
-        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
-      apply();
-    return false;
-  }
-
  private:
-  QLineEdit* m_edit;
   int m_cap;
 };
 

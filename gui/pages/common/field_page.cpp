@@ -18,6 +18,7 @@
 
 #include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
@@ -221,17 +222,24 @@ void FieldPage::load() {
     for (Slot& s : m_slots) {
       const PageField& f = m_fields[s.field];
       const Cell cell = cellOf(s, item);
+      const FormView view{g_database, cell, f, *this};
       if (f.holdsText()) {
-        const QString table = f.textCell != nullptr
-                                  ? tableTextToScreen(f.textCell(g_database, cell))
-                                  : QString::number(f.intCell(g_database, cell));
+        QString table;
+        if (f.form != nullptr && f.form->show != nullptr)
+          table = f.form->show(*f.form, view);
+        else if (f.textCell != nullptr)
+          table = tableTextToScreen(f.textCell(g_database, cell));
+        else
+          table = QString::number(f.intCell(g_database, cell));
         if (!keepEdits || s.text == s.loadedText) {
           s.text = table;
           s.touched = s.changed = false;
         }
         s.loadedText = table;
       } else {
-        const int table = f.intCell(g_database, cell);
+        const int table = f.form != nullptr && f.form->choice != nullptr
+                              ? f.form->choice(*f.form, view)
+                              : f.intCell(g_database, cell);
         if (!keepEdits || s.value == s.loadedValue) {
           s.value = table;
           s.touched = s.changed = false;
@@ -242,7 +250,7 @@ void FieldPage::load() {
     loadExtra(keepEdits);
   }
   m_item = item;
-  m_loaded = true;
+  m_hasItem = true;
   if (!keepEdits) markClean();
 }
 
@@ -288,6 +296,20 @@ bool FieldPage::OnSetActive() {
   return true;
 }
 
+bool FieldPage::OnKillActive() {
+  const StoreCause before = std::exchange(m_cause, StoreCause::LeavePage);
+  const bool left = ProgrammingPage::OnKillActive();
+  m_cause = before;
+  return left;
+}
+
+bool FieldPage::storeLeavingItem() {
+  const StoreCause before = std::exchange(m_cause, StoreCause::LeaveItem);
+  const bool stored = StoreToDatabase();
+  m_cause = before;
+  return stored;
+}
+
 void FieldPage::UndoChanges() {
   SetModified(false);
   load();
@@ -311,10 +333,13 @@ void FieldPage::bindControls() {
           if (f.kind == FieldKind::Number && f.ranged &&
               !edit->property(kLongestTextProperty).isValid())
             fitEditToText(edit, numberSample(f.minValue, f.maxValue));
-          if (f.displayOnly)
+          if (f.displayOnly) {
             edit->setReadOnly(true);
-          else
+          } else {
             connect(edit, &QLineEdit::textEdited, this, mark);
+            if (f.form != nullptr && f.form->leave != nullptr)
+              installFocusCheck(edit, [this, k] { return leaveSlot(k); });
+          }
         }
         break;
       case FieldKind::Combo:
@@ -574,7 +599,10 @@ bool FieldPage::checkSlot(Slot& s) {
   int value = s.value;
   // A stored text longer than the edit's limit shows whole; a typed one is refused.
   const int limit = f.maxChars > 0 ? f.maxChars : s.limit;
-  if (f.holdsText() && f.intCell != nullptr) {
+  // An edit over an integer cell with a form takes the form's text, not a number.
+  const bool number =
+      f.holdsText() && f.intCell != nullptr && (f.form == nullptr || f.kind == FieldKind::Number);
+  if (number) {
     if (limit > 0 && s.text.size() > limit)
       return refuseSlot(s, textPleaseEnterNoMoreThan(limit), true);
     if (!parseInteger(s.text, value))
@@ -587,42 +615,69 @@ bool FieldPage::checkSlot(Slot& s) {
     if (f.validRule != nullptr && !f.validRule(*screenToTableText(s.text)))
       return refuseSlot(s, own(QStringLiteral("The value entered is not valid.")),
                         f.refusalText == nullptr);
-    return true;
+    return checkForm(s);
   }
   if (f.ranged && (value < f.minValue || value > f.maxValue))
     return refuseSlot(s, own(textPleaseEnterIntegerBetween(f.minValue, f.maxValue)),
                       f.refusalText == nullptr);
-  return true;
+  return checkForm(s);
 }
 
 bool FieldPage::StoreToDatabase() {
-  if (!isModified() || !m_loaded) return true;
+  if (!isModified() || !m_hasItem) return true;
   if (!itemDataArrived(currentItem())) return true;
   if (!UpdateData(true)) return false;
   for (Slot& s : m_slots)
     if (!m_fields[s.field].displayOnly && edited(s) && !checkSlot(s)) return false;
   if (!checkPage()) return false;
+  const std::vector<std::pair<std::size_t, FormEntry>> entries = enterForms();
+  const auto entryOf = [&entries](std::size_t k) -> const FormEntry* {
+    for (const auto& [slot, e] : entries)
+      if (slot == k) return &e;
+    return nullptr;
+  };
 
   std::vector<const Slot*> written;
   {
     std::lock_guard lock(qx::core::databaseMutex());
-    for (Slot& s : m_slots) {
+    for (std::size_t k = 0; k < m_slots.size(); ++k) {
+      Slot& s = m_slots[k];
       const PageField& f = m_fields[s.field];
       if (f.displayOnly || !edited(s)) continue;
       const Cell cell = cellOf(s, m_item);
-      if (f.holdsText()) {
+      const FieldForm* form = f.form;
+      if (form != nullptr && form->enter != nullptr && f.holdsText()) {
+        const FormEntry* e = entryOf(k);
+        if (e == nullptr || e->kind == FormEntry::Restore) continue;
+        s.loadedText = s.text;
+        if (e->kind == FormEntry::Keep) continue;
+        if (form->write != nullptr)
+          form->write(*form, g_database, viewOf(s, m_item), *e);
+        else if (f.textCell != nullptr)
+          f.textCell(g_database, cell) = e->text;
+        else
+          f.intCell(g_database, cell) = e->value;
+      } else if (f.holdsText()) {
         if (s.text == s.loadedText) continue;
+        FormEntry e;
         if (f.textCell != nullptr) {
-          f.textCell(g_database, cell) = *screenToTableText(s.text);
+          e.text = *screenToTableText(s.text);
         } else {
-          int value = 0;
-          parseInteger(s.text, value);
-          f.intCell(g_database, cell) = value;
+          parseInteger(s.text, e.value);
         }
+        if (form != nullptr && form->write != nullptr)
+          form->write(*form, g_database, viewOf(s, m_item), e);
+        else if (f.textCell != nullptr)
+          f.textCell(g_database, cell) = e.text;
+        else
+          f.intCell(g_database, cell) = e.value;
         s.loadedText = s.text;
       } else {
         if (s.value == s.loadedValue) continue;
-        f.intCell(g_database, cell) = s.value;
+        if (form != nullptr && form->write != nullptr)
+          form->write(*form, g_database, viewOf(s, m_item), FormEntry::storeValue(s.value));
+        else
+          f.intCell(g_database, cell) = s.value;
         s.loadedValue = s.value;
       }
       written.push_back(&s);

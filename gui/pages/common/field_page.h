@@ -43,6 +43,11 @@
 //     leaves the previous item's values.
 //   - An edit shows its stored text whole, even past its length limit (the field's or the one
 //     the page gave the edit); a typed text longer than that limit is refused on store.
+//   - A row with a shown form (page_forms.h) loads through the form's show; its store runs the
+//     form's check with the row's own checks, and its entry after checkPage, saying each message
+//     in the rows' order; a field left runs the form's leave check when it was typed into.
+//   - leaving(): the store runs because the page is left (OnKillActive); leavingItem(): because
+//     an item page moves to another item. A check may refuse then where a commit goes on.
 //   - Station pages (PageItem::Station) run the station Copy, Swap and Default engine, trunk
 //     pages (PageItem::Trunk) the trunk one; a store the page refuses ends a trunk command.
 #include <QString>
@@ -52,6 +57,7 @@
 #include "gui/dialogs/copyswap/station_commands.h"
 #include "gui/dialogs/copyswap/trunk_commands.h"
 #include "gui/pages/common/page_fields.h"
+#include "gui/pages/common/page_forms.h"
 #include "gui/pages/common/programming_page.h"
 
 class QLineEdit;
@@ -71,6 +77,7 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
 
   bool OnInitDialog() override;  // an override calls this first
   bool OnSetActive() override;
+  bool OnKillActive() override;
   bool StoreToDatabase() override;
   void UndoChanges() override;
   void OnCopy(int item) override;
@@ -95,6 +102,10 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   Cell fieldCell(int id, int index = 0) const;
 
   bool holdsEdits() const { return isModified(); }
+  // Why the store runs: the page is left (a refusal keeps it shown), or the page moves to
+  // another item; neither for a commit (Save, Send, a group change).
+  bool leaving() const { return m_cause == StoreCause::LeavePage; }
+  bool leavingItem() const { return m_cause == StoreCause::LeaveItem; }
   // The item (Cell::group) the members belong to.
   int loadedItem() const { return m_item; }
   const std::vector<PageField>& fields() const { return m_fields; }
@@ -146,6 +157,11 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   void focusField(int id, int index = 0);
   // As a user's edit of the field does: marks the page and raises the row's flag.
   void markEdited(int id, int index = 0);
+  // The member into its control (after setFieldText / setFieldValue), the other controls as
+  // they are.
+  void showField(int id, int index = 0);
+  // The store of an item page that moves to another item (leavingItem()).
+  bool storeLeavingItem();
 
  private:
   struct Slot {
@@ -165,6 +181,7 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   // Only a field the user or the page's own code changed is read back, checked and written: a
   // stored value the page merely shows stays as the tables hold it.
   static bool edited(const Slot& s) { return s.touched || s.changed; }
+  enum class StoreCause : std::uint8_t { Commit, LeavePage, LeaveItem };
 
   const Slot* slotOf(int id, int index) const;
   Slot* slotOf(int id, int index);
@@ -178,6 +195,13 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   void showWhole(QLineEdit& edit, Slot& s) const;
   static void takeValue(Slot& s, int value);
   bool checkSlot(Slot& s);
+  // The member is no longer what the page showed: a form judges only such an entry.
+  bool differs(const Slot& s) const;
+  FormView viewOf(const Slot& s, int item) const;
+  void showSlot(Slot& s);
+  bool checkForm(Slot& s);
+  std::vector<std::pair<std::size_t, FormEntry>> enterForms();
+  bool leaveSlot(std::size_t slot);
   bool refuseSlot(Slot& s, const QString& text, bool framework);
   void raiseFlag(const Slot& s);
   bool flagsCleared() const;
@@ -188,8 +212,9 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   PageItem m_itemKind;
   FlagCell m_received;
   int m_item = 0;
-  bool m_loaded = false;
-  bool m_filled = false;  // the window's controls show the members
+  bool m_hasItem = false;  // the members hold an item's values
+  bool m_filled = false;   // the window's controls show the members
+  StoreCause m_cause = StoreCause::Commit;
 };
 
 }  // namespace qx::gui

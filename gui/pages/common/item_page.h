@@ -62,10 +62,11 @@ class ItemPage : public FieldPage {
   // The controls that edit data, disabled while the item's data is awaited: by default every
   // row's controls.
   virtual std::vector<int> dataControls() const;
-  // The store of the kept edits when the page leaves its item; false keeps page and workspace.
+  // The store of the kept edits when the page leaves its item (leavingItem() holds while it
+  // runs); false keeps page and workspace.
   virtual bool storeOnLeave(NavMove move) {
     (void)move;
-    return StoreToDatabase();
+    return storeLeavingItem();
   }
   void setDataControlsEnabled(bool enabled);
 

@@ -87,14 +87,22 @@ constexpr int kTextGap = 3;
 
 // Two thirds of a line of text high, about three digits wide.
 QSize DssKeyButton::sizeHint() const {
-  const QFontMetrics fm(font());
-  return {fm.horizontalAdvance(QStringLiteral("000")) + 4, fm.height() * 2 / 3 + 2};
+  if (!m_hint.isValid()) {
+    const QFontMetrics fm(font());
+    m_hint = {fm.horizontalAdvance(QStringLiteral("000")) + 4, fm.height() * 2 / 3 + 2};
+  }
+  return m_hint;
 }
 
 QSize DssKeyButton::minimumSizeHint() const { return sizeHint(); }
 
+void DssKeyButton::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) m_hint = QSize();
+  QPushButton::changeEvent(event);
+}
+
 DssConsolePicture::DssConsolePicture(int rows, int firstKey, QWidget* parent)
-    : QWidget(parent), m_rows(std::clamp(rows, 1, kMaxRows)), m_firstKey(firstKey) {
+    : KeyPicture(kColumns * kMaxRows, firstKey, parent), m_rows(std::clamp(rows, 1, kMaxRows)) {
   setObjectName(QStringLiteral("DssConsolePicture"));
   updateScale();
 }
@@ -107,30 +115,14 @@ void DssConsolePicture::changeEvent(QEvent* event) {
   }
 }
 
-void DssConsolePicture::setKeyButton(int key, QPushButton* button) {
-  if (key < 1 || key > kColumns * kMaxRows) return;
-  m_buttons[static_cast<std::size_t>(key - 1)] = button;
+void DssConsolePicture::keyButtonSet(int key, QPushButton* button) {
   if (button != nullptr && (key - 1) / kColumns >= m_rows) button->hide();
   updateScale();
   placeButtons();
 }
 
-void DssConsolePicture::setLabel(int key, const QString& text) {
-  if (key < 1 || key > kColumns * m_rows) return;
-  auto& slot = m_labels[static_cast<std::size_t>(key - 1)];
-  if (slot == text) return;
-  slot = text;
-  update();
-}
-
-QString DssConsolePicture::label(int key) const {
-  if (key < 1 || key > kColumns * kMaxRows) return {};
-  return m_labels[static_cast<std::size_t>(key - 1)];
-}
-
 QString DssConsolePicture::keyNumberText(int key) const {
-  const int number = m_firstKey - 1 + key;
-  return number < 10 ? QStringLiteral("  %1").arg(number) : QString::number(number);
+  return drawnKeyNumber(firstKey() - 1 + key);
 }
 
 DssStripGeometry DssConsolePicture::stripGeometry(int row, QSize size, bool shortRows) {
@@ -170,7 +162,8 @@ void DssConsolePicture::updateScale() {
   // Dialog units as the template's font gives them, grown until every button fits and every
   // label and key number stands clear of the column line after it, at the desktop's font.
   double sx = 1.5, sy = 1.625;
-  for (const QPushButton* b : m_buttons) {
+  for (int key = 1; key <= keyCount(); ++key) {
+    const QPushButton* b = keyButton(key);
     if (b == nullptr) continue;
     const QSize min = b->minimumSizeHint();
     sx = std::max(sx, static_cast<double>(min.width()) / kButtonW);
@@ -227,8 +220,8 @@ QRect DssConsolePicture::columnRect(int column) const {
 }
 
 void DssConsolePicture::placeButtons() {
-  for (int key = 1; key <= kColumns * kMaxRows; ++key) {
-    QPushButton* b = m_buttons[static_cast<std::size_t>(key - 1)];
+  for (int key = 1; key <= keyCount(); ++key) {
+    QPushButton* b = keyButton(key);
     if (b == nullptr) continue;
     const int row = (key - 1) / kColumns, column = (key - 1) % kColumns;
     QRect r = place(kButtonX[column], kButtonY[row], kButtonW, kButtonH);
@@ -262,7 +255,7 @@ DssKeyText DssConsolePicture::labelText(int key) const {
   const QRect area = stripRect(row);
   const DssStripGeometry g = stripGeometry(row, area.size(), m_rows < kMaxRows);
   DssKeyText t;
-  t.text = m_labels[static_cast<std::size_t>(key - 1)];
+  t.text = label(key);
   const QPoint at = area.topLeft() + g.labels[static_cast<std::size_t>(c)];
   // A label ends before the column line after it: a smaller face keeps a long one whole.
   t.font = fittedFont(pictureFont(font(), false), t.text, columnLineX(c + 2) - kTextGap - at.x());

@@ -10,9 +10,10 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
-#include <QWidget>
 #include <array>
 #include <vector>
+
+#include "gui/pages/common/key_picture.h"
 
 namespace qx::gui {
 
@@ -38,9 +39,16 @@ class DssKeyButton : public QPushButton {
   using QPushButton::QPushButton;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // The picture asks every button's size each time it places one: measured once per font.
+  mutable QSize m_hint;
 };
 
-class DssConsolePicture : public QWidget {
+class DssConsolePicture : public KeyPicture {
   Q_OBJECT
  public:
   static constexpr int kColumns = 10;
@@ -50,12 +58,6 @@ class DssConsolePicture : public QWidget {
   DssConsolePicture(int rows, int firstKey, QWidget* parent = nullptr);
 
   int rows() const { return m_rows; }
-  int firstKey() const { return m_firstKey; }
-
-  // The button of page key 1..60 (placed on its row and column; keys beyond the rows hidden).
-  void setKeyButton(int key, QPushButton* button);
-  void setLabel(int key, const QString& text);
-  QString label(int key) const;
 
   // The number drawn beside page key 1..60: "  1" to "  9", then "10" to "60", or "61" to "110".
   QString keyNumberText(int key) const;
@@ -80,6 +82,8 @@ class DssConsolePicture : public QWidget {
   QSize minimumSizeHint() const override;
 
  protected:
+  // Page key 1..60's button goes on its row and column; a key beyond the rows is hidden.
+  void keyButtonSet(int key, QPushButton* button) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -90,11 +94,8 @@ class DssConsolePicture : public QWidget {
   void updateScale();
 
   int m_rows;
-  int m_firstKey;
   double m_sx = 1.5;
   double m_sy = 1.625;
-  std::array<QString, 60> m_labels{};
-  std::array<QPushButton*, 60> m_buttons{};
 };
 
 }  // namespace qx::gui

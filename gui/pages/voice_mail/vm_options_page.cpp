@@ -253,13 +253,6 @@ bool VoiceMailConfigPPage::checkNumber(int id) {
   return true;
 }
 
-bool VoiceMailConfigPPage::OnKillActive() {
-  m_leaving = true;
-  const bool left = FieldPage::OnKillActive();
-  m_leaving = false;
-  return left;
-}
-
 // What the focus checks correct, for a value the store meets before its field was left; a
 // malformed fax entry keeps the page in front when it is left, and is stored as UND by a commit.
 bool VoiceMailConfigPPage::checkPage() {
@@ -271,7 +264,7 @@ bool VoiceMailConfigPPage::checkPage() {
     setFieldText(r.control, QString::number(r.replacement));
     if (auto* edit = control<QLineEdit>(r.control)) edit->setText(QString::number(r.replacement));
   }
-  if (enterFax(qx::core::kFaxBadFormAtStore) == FaxEntry::BadForm && m_leaving) {
+  if (enterFax(qx::core::kFaxBadFormAtStore) == FaxEntry::BadForm && leaving()) {
     m_storeFax = false;
     m_loadedFax = QString();  // the field's UND is still an edit
     if (auto* fax = control<QLineEdit>(IDC_FAX)) fax->setFocus();

@@ -114,6 +114,60 @@ class TestDssPages : public QObject {
     }
   }
 
+  // Each key's function code and label in the hidden edits the template gives it: keys 1 to 3
+  // out of step (1075/1138, 1076/1130, 1077/1131), key 23 at 1106/1152, key 60 at 1189/1221.
+  void hiddenEditsHoldEachKeysCodeAndLabel() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    QVERIFY(s.show<Page>(placeOf(1)) != nullptr);
+    program(s, KEY_PARK_ORBIT, 4, 2);
+    program(s, KEY_SPLIT, 0, 3);
+    program(s, KEY_HEADSET, 0, 1);
+    program(s, KEY_PAGE_ZONE, 6, 23);
+    program(s, KEY_ACD_LOG_ON, 0, 60);
+    const struct {
+      int codeEdit, labelEdit, code;
+      const char* label;
+    } keys[] = {{1075, 1138, KEY_HEADSET, "Headset"},
+                {1076, 1130, KEY_PARK_ORBIT, "Park 4"},
+                {1077, 1131, KEY_SPLIT, "Split  "},
+                {1106, 1152, KEY_PAGE_ZONE, "Page 6"},
+                {1189, 1221, KEY_ACD_LOG_ON, "ACD Log On "}};
+    for (const auto& k : keys) {
+      QCOMPARE(s.text(k.codeEdit), QString::number(k.code));
+      QCOMPARE(s.text(k.labelEdit), QString(k.label));
+    }
+  }
+
+  // What a key cannot show is kept whole through a store of its page: a function the combo
+  // lacks (as the system may hold it) with its data and label, and a voice-mail record key
+  // without a destination, which shows "VMRec " and keeps the label its slot has.
+  void slotsNoKeyShowsAreKeptWhole() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    auto& con = g_dss_console[0];
+    con.function[4] = 35;
+    con.data[4] = 7;
+    con.label[4] = "raw";
+    con.function[5] = KEY_VOICE_MAIL_RECORD;
+    con.data[5] = 0;
+    con.label[5] = "Mail";
+    auto* p = s.show<Page>(placeOf(1));
+    QVERIFY(p != nullptr);
+    QCOMPARE(p->picture()->label(5), QString("raw"));
+    QCOMPARE(p->picture()->label(6), QString("VMRec "));
+    program(s, KEY_SPLIT, 0, 7);
+    QVERIFY(p->StoreToDatabase());
+    QCOMPARE(con.function[6], int{KEY_SPLIT});
+    QCOMPARE(con.function[4], 35);
+    QCOMPARE(con.data[4], 7);
+    QCOMPARE(con.label[4], std::string("raw"));
+    QCOMPARE(con.function[5], int{KEY_VOICE_MAIL_RECORD});
+    QCOMPARE(con.data[5], 0);
+    QCOMPARE(con.label[5], std::string("Mail"));
+    QCOMPARE(p->picture()->label(6), QString("VMRec "));
+  }
+
   void reverseVoiceOverTakesStationsOnly_data() { addPages(); }
   void reverseVoiceOverTakesStationsOnly() {
     QFETCH(int, page);
@@ -241,6 +295,19 @@ class TestDssPages : public QObject {
       QVERIFY2(number.rect.bottom() < nextLine, qPrintable(where));
       QCOMPARE(number.text, QString::number(firstKey - 1 + key));
     }
+  }
+
+  // A key is three digits of its font wide, also once its font has changed.
+  void aKeyButtonFollowsItsFont() {
+    DssKeyButton button;
+    QFont font = button.font();
+    font.setPixelSize(10);
+    button.setFont(font);
+    const int narrow = button.sizeHint().width();
+    font.setPixelSize(24);
+    button.setFont(font);
+    QCOMPARE(button.sizeHint().width(), QFontMetrics(font).horizontalAdvance("000") + 4);
+    QVERIFY(button.sizeHint().width() > narrow);
   }
 
   void leavingAnUnchangedPageSaysNothing() {
