@@ -62,7 +62,9 @@ inline void resetProgramState() {
 inline sim::SimConfig sessionConfig(int model) {
   sim::SimConfig config;
   config.model = model == MODEL_QX2000 ? "QX2000" : "QX1000";
-  config.baud = 9600;
+  // The rate the PC tries first and switches to: the probe waits out no silent rate, and the
+  // prompt after the switch is heard.
+  config.baud = 38400;
   config.passwords = {{0, "518846"}};
   return config;
 }
