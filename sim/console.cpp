@@ -78,13 +78,14 @@ void Console::execute(const std::string& command) {
   if (command == "baud") {
     m_baud = m_config.baud;
   } else if (command.size() == 6 && command.starts_with("baud ") && rateForDigit(command[5])) {
-    m_baud = rateForDigit(command[5]);
+    const int rate = rateForDigit(command[5]);
     if (m_config.bootBanner) {
-      // The banner and the 22 bytes the PC reads past it.
-      std::string banner = " loader " + std::to_string(m_baud) + " baud";
+      // The banner and the 22 bytes the PC reads past it, still at the rate the PC has.
+      std::string banner = " loader " + std::to_string(rate) + " baud";
       banner.resize(20, ' ');
       send(Step::BaudChange, "Boot" + banner + "\r\n");
     }
+    m_baud = rate;
   } else if (command == "inform") {
     const std::string header = "inform";
     Bytes answer(header.begin(), header.end());

@@ -19,8 +19,9 @@ struct SimConfig {
 
   // Console rate the system answers at; the PC's line must run at it (see emulateBaud).
   int baud = 9600;
-  // Compare the PC's termios speed with the console rate and ignore what arrives at another
-  // rate, as a real line would garble it.
+  // Compare the PC's termios speed with the console rate, both ways: ignore what arrives at
+  // another rate, and hold back from a PC at another rate what the system sends, as a real line
+  // would garble it.
   bool emulateBaud = true;
   bool bootBanner = false;  // "Boot" and 22 more bytes after a "baud d" command
 

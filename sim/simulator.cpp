@@ -145,7 +145,8 @@ bool Simulator::send(Step step, std::uint8_t kind, Bytes bytes, bool isFrame, Si
   if (m_outBytes + bytes.size() > kMaxQueued) return true;
   if (m_out.empty() && m_paceNext < now()) m_paceNext = now();  // pacing starts afresh
   m_outBytes += bytes.size();
-  m_out.push_back(Pending{std::move(bytes), 0, now() + after + decision.delay});
+  const int rate = !m_modem && m_config.emulateBaud ? m_system->consoleBaud() : 0;
+  m_out.push_back(Pending{std::move(bytes), 0, now() + after + decision.delay, rate});
   return true;
 }
 
@@ -226,6 +227,14 @@ void Simulator::flushOutput() {
   while (!m_out.empty() && !m_dropped) {
     Pending& front = m_out.front();
     if (front.notBefore > current) return;
+    // What the system sent at one rate reaches a PC whose line now runs at another as noise
+    // at best: nothing of it arrives (an answer that comes late after the PC moved on, to the
+    // next rate of its probe, is not taken for an answer at that rate).
+    if (front.rate != 0 && front.rate != lineBaud()) {
+      m_outBytes -= front.bytes.size();
+      m_out.pop_front();
+      continue;
+    }
     std::size_t allowed = front.bytes.size() - front.sent;
     if (byteTime.count() > 0) {
       // A byte is released once its ten bits would have left: m_paceNext is its slot's start.

@@ -17,11 +17,12 @@
 // stored_records.h), the utility frames, the PC card (program 9906 and its save,
 // load and reformat), the end of session, and optionally a Hayes modem in front. Without a
 // modem it answers only while the PC's line speed (the slave's termios) equals its console
-// rate. A whole-program read (index FF FF) of a program written per index answers the stored
-// indexes as one grouped stream: group number, items, FF FF (a whole-program fixture fills
-// the groups not written). What each answer holds at which offset: reply_layout.h. State the
-// system's thread publishes (loggedOn(), consoleBaud(), bytesReceived() ...) is safe to read
-// from the test thread.
+// rate, and an answer reaches the PC only while its line still runs at the rate the answer was
+// sent at (after "baud d" the prompt comes at the new rate). A whole-program read (index FF FF) of
+// a program written per index answers the stored indexes as one grouped stream: group number,
+// items, FF FF (a whole-program fixture fills the groups not written). What each answer holds at
+// which offset: reply_layout.h. State the system's thread publishes (loggedOn(), consoleBaud(),
+// bytesReceived() ...) is safe to read from the test thread.
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -91,6 +92,7 @@ class Simulator final : private Line {
     Bytes bytes;
     std::size_t sent = 0;
     SimTime notBefore;
+    int rate = 0;  // the console's rate when the system sent it; 0: heard at any rate
   };
 
   bool send(Step step, std::uint8_t kind, Bytes bytes, bool isFrame, SimDuration after) override;

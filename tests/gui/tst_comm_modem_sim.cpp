@@ -10,6 +10,7 @@
 #include "gui/dialogs/comm/modem_dialogs.h"
 #include "sim/simulator.h"
 #include "tests/gui/support/scripted_ui.h"
+#include "tests/test_timing.h"
 
 using namespace qx::gui;
 using namespace qx::link;
@@ -17,7 +18,7 @@ using qx::test::ScriptedUi;
 
 namespace {
 
-const qx::link::ScaledClock kClock(100, 50);
+const qx::link::ScaledClock kClock(100, qx::test::minWaitMs(50));
 
 // A simulated system with its modem on a pty that COM2 points at; the modem lines wait on the
 // scaled clock.

@@ -13,6 +13,7 @@
 #include "gui/dialogs/comm/flash_save_load_dialog.h"
 #include "sim/simulator.h"
 #include "tests/gui/support/scripted_ui.h"
+#include "tests/test_timing.h"
 
 using namespace qx::gui;
 using namespace qx::link;
@@ -21,7 +22,7 @@ using qx::test::ScriptedUi;
 namespace {
 
 // Waits shrink a hundredfold, so that a silent system costs a fraction of a second.
-const qx::link::ScaledClock kClock(100, 200);
+const qx::link::ScaledClock kClock(100, qx::test::minWaitMs(200));
 const QString kSaveStarted =
     "Start of Data Save is Successful.  This may take several minutes to complete, Please Wait!";
 const QString kReformatStarted =

@@ -24,6 +24,7 @@
 #include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/integration/support/scripted_hooks.h"
+#include "tests/test_timing.h"
 
 using namespace qx::gui;
 using qx::link::ConnectOutcome;
@@ -31,7 +32,7 @@ using qx::test::ScriptedUi;
 
 namespace {
 
-const qx::link::ScaledClock kClock(20, 100);
+const qx::link::ScaledClock kClock(20, qx::test::minWaitMs(100));
 constexpr int kPasswordEdit = 4137;
 constexpr int kRememberBox = 1035;
 

@@ -14,6 +14,7 @@
 #include "gui/framework/property_sheet.h"
 #include "sim/simulator.h"
 #include "tests/gui/support/scripted_ui.h"
+#include "tests/test_timing.h"
 
 using namespace qx::gui;
 using namespace qx::link;
@@ -25,7 +26,7 @@ using Page = SystemFileUtilitiesPPage;
 using NameDialog = SystemFileUtilitiesDataNameDialog;
 
 // Waits shrink a hundredfold, so that a silent system costs a fraction of a second.
-const qx::link::ScaledClock kClock(100, 200);
+const qx::link::ScaledClock kClock(100, qx::test::minWaitMs(200));
 const std::string kCardPassword = "518846";
 
 // A simulated system on a pty, the program's link open on it, and the page shown in a sheet.

@@ -21,6 +21,7 @@
 #include "core/session/send_pass.h"
 #include "gui/app/connect_wait.h"
 #include "tests/gui/support/online_session_fixture.h"
+#include "tests/test_timing.h"
 
 using namespace qx::gui;
 using namespace qx::test::online;
@@ -44,7 +45,7 @@ constexpr int kResetStationPort = 32801;
 // The commands on a link that waits a silent system a quarter of the real time (20 s: 5 s), so
 // that waiting out a silence and breaking it at once are told apart on a loaded machine.
 qx::link::Link& patientLink() {
-  static const qx::link::ScaledClock clock(4, 100);
+  static const qx::link::ScaledClock clock(4, qx::test::minWaitMs(100));
   static qx::link::Link link(clock);
   return link;
 }
@@ -331,10 +332,11 @@ class TestSessionLineFaults : public QObject {
     QVERIFY(s.system.started);
     ScriptedUi ui;
     QVERIFY(s.logOn(ui));
-    // Each answer late, but within the (shortened) waits of the exchange.
+    // Each answer late, by half the link's shortest wait: well within the waits of the exchange.
+    const auto late = std::chrono::milliseconds(s.system.link.port().clock().waitMs(1) / 2);
     for (auto step : {qx::sim::Step::LineGrant, qx::sim::Step::FrameAck, qx::sim::Step::SystemEnq,
                       qx::sim::Step::UtilityReply})
-      s.system.sim->faults().delay(step, std::chrono::milliseconds(70), 1, 'O');
+      s.system.sim->faults().delay(step, late, 1, 'O');
     int ticks = 0;
     bool disabledMeanwhile = false;
     QTimer timer;
@@ -351,8 +353,13 @@ class TestSessionLineFaults : public QObject {
     QVERIFY(disabledMeanwhile);
     QVERIFY(s.dlg().isEnabled());
     QVERIFY(s.bridge->threadRunning());
+    // The command leaves the ports to be looked over again; Close once the thread is idle, so
+    // that it asks nothing about a download.
+    QTRY_VERIFY_WITH_TIMEOUT(g_all_ports_received.load() == 1 && g_receive_busy.load() == 0, 30000);
     ui.clear();
     s.command(kClose);
+    QVERIFY(ui.texts().isEmpty());
+    QVERIFY(sessionEnded());
   }
 
   // Close during the silence, Terminate Now: the thread's wait is broken at once and the window

@@ -6,6 +6,7 @@
 #include "core/session/connection.h"
 #include "core/session/session_close.h"
 #include "tests/integration/support/sim_session.h"
+#include "tests/test_timing.h"
 
 namespace qx::link {
 namespace {
@@ -25,7 +26,7 @@ sim::SimConfig modemInFront() {
 
 // A modem answers each command in its own time, and the next command's input flush must not
 // come before that answer: the modem dialogue gets longer short waits than the console.
-const ScaledClock kModemClock(10, 300);
+const ScaledClock kModemClock(10, qx::test::minWaitMs(300));
 
 class RemoteTest : public SimSession {
  protected:

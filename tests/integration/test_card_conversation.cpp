@@ -7,6 +7,7 @@
 #include "core/session/card_link.h"
 #include "core/session/flash_card.h"
 #include "tests/integration/support/sim_session.h"
+#include "tests/test_timing.h"
 
 namespace qx::link {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using test::SimSession;
 
 // A hundredfold: a silent card completion costs three seconds instead of five minutes.
-const ScaledClock kCardClock(100, 200);
+const ScaledClock kCardClock(100, qx::test::minWaitMs(200));
 const std::string kCardPassword = "518846";
 
 class RecordingUi final : public CardUi {

@@ -84,7 +84,7 @@ class DeferredTest : public CommSession {
 TEST_F(DeferredTest,
        CallerIdLogStartedDuringTheDownloadRunsWhenTheThreadHoldsThenTheDownloadGoesOn) {
   adjustSetup = [](CommThreadSetup& s) { s.receivers = gatedLookup; };
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(portGate.waitReached());
   ASSERT_EQ(g_receive_busy, 1);
 
@@ -120,7 +120,7 @@ TEST_F(DeferredTest,
 }
 
 TEST_F(DeferredTest, ReceiveAllStartedDuringASendRunsAfterThePassAndDownloadsAgain) {
-  connect(MODEL_QX1000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
   ASSERT_TRUE(waitIdle());
   const std::size_t readsBefore = reads().size();
   auto session = qx::programs::globalProgramSession(transport);
@@ -164,7 +164,7 @@ TEST_F(DeferredTest, ReceiveAllStartedDuringASendRunsAfterThePassAndDownloadsAga
 }
 
 TEST_F(DeferredTest, TollRestrictionStartedDuringASendEmptiesTheTablesOnlyWhenItRuns) {
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(waitIdle());
   SetAllChangeFlags(g_change_flags);
   holdSend = true;

@@ -89,7 +89,8 @@ TEST_P(PulledCableInStage, StopsTheThreadAndLeavesTheProgramUnreceived) {
   if (it == first.stage.end()) GTEST_SKIP() << "no program of this stage reads from the system";
   const auto [program, index] = it->second;
   // The system hangs up instead of answering that read.
-  connect(MODEL_QX2000, {}, [&] { sim->faults().dropLineOnRead(program, index); });
+  ASSERT_NO_FATAL_FAILURE(
+      connect(MODEL_QX2000, {}, [&] { sim->faults().dropLineOnRead(program, index); }));
   expectLineLostOnce(TEXT_LINE_LOST_RECEIVING);
   const CatalogueProgram* p = findCatalogueProgram(program);
   ASSERT_NE(p, nullptr);
@@ -104,7 +105,8 @@ TEST_F(PulledCableReference, DuringTheIndexLoopTheStationPortStaysUnreceived) {
   const FirstReads& first = firstReads();
   const auto [program, port] = first.indexProgram;
   ASSERT_GT(program, 0);
-  connect(MODEL_QX2000, {}, [&] { sim->faults().dropLineOnRead(program, port); });
+  ASSERT_NO_FATAL_FAILURE(
+      connect(MODEL_QX2000, {}, [&] { sim->faults().dropLineOnRead(program, port); }));
   expectLineLostOnce(TEXT_LINE_LOST_RECEIVING);
   ASSERT_EQ(program, 1801);  // the first station program of a port
   EXPECT_EQ(g_station_received[STATION_RECEIVED_1801][static_cast<std::size_t>(port)], 0);
@@ -113,7 +115,7 @@ TEST_F(PulledCableReference, DuringTheIndexLoopTheStationPortStaysUnreceived) {
 }
 
 TEST_F(PulledCableTest, DuringASendPassTheUnsentProgramsKeepTheirFlags) {
-  connect(MODEL_QX1000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
   ASSERT_TRUE(waitIdle());
   g_page_modified[0] = 1;    // 0101
   g_page_modified[10] = 1;   // 0201
@@ -132,7 +134,7 @@ TEST_F(PulledCableTest, DuringASendPassTheUnsentProgramsKeepTheirFlags) {
 // does not hang up looks: after the silence the session ends with one notice, and what was to
 // be sent stays marked.
 TEST_F(PulledCableTest, ASilentSystemEndsTheSessionAfterTheSilence) {
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(test::waitUntil([&] { return reads().size() > 300; }));
   g_page_modified[0] = 1;
   const auto silentFrom = std::chrono::steady_clock::now();
@@ -153,7 +155,7 @@ TEST_F(PulledCableTest, ASilentSystemEndsTheSessionAfterTheSilence) {
 // Reads refused during the download, a write refused in a send: once each is over, one line for
 // the status bar says how many programs failed and where they are listed.
 TEST_F(PulledCableTest, ADownloadOrASendWithFailuresSaysSoOnce) {
-  connect(MODEL_QX2000, {}, [&] { sim->faults().refuseReads(0x00, 3); });
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000, {}, [&] { sim->faults().refuseReads(0x00, 3); }));
   ASSERT_TRUE(waitIdle());
   ASSERT_TRUE(waitIdle());
   messages();
@@ -180,7 +182,7 @@ TEST_F(PulledCableTest, ADownloadOrASendWithFailuresSaysSoOnce) {
 // The program in hand when the system fell silent is listed as failed, in the list and in
 // comm.log, as a pulled cable's are.
 TEST_F(PulledCableTest, ASystemSilentDuringASendKeepsWhatWasNotSent) {
-  connect(MODEL_QX1000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
   ASSERT_TRUE(waitIdle());
   g_page_modified[0] = 1;    // 0101
   g_passwords_modified = 1;  // 9905
@@ -202,7 +204,7 @@ TEST_F(PulledCableTest, ASystemSilentDuringASendKeepsWhatWasNotSent) {
 // A line that hangs up while the session idles (everything received, nothing to send) ends the
 // session with the same one notice.
 TEST_F(PulledCableTest, AHangUpWhileIdleEndsTheSession) {
-  connect(MODEL_QX1000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
   ASSERT_TRUE(waitIdle());
   sim->hangUp();
   expectLineLostOnce(TEXT_LINE_LOST_RECEIVING);

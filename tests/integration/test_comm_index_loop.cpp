@@ -98,7 +98,7 @@ class IndexLoopTest : public CommSession, public ::testing::WithParamInterface<i
 
 TEST_P(IndexLoopTest, AsksForEveryRemainingPortOfTheModelOnceInAscendingOrder) {
   const int model = GetParam();
-  connect(model);
+  ASSERT_NO_FATAL_FAILURE(connect(model));
   ASSERT_TRUE(waitIdle());
   const auto made = calls();
   const std::set<Call> unique(made.begin(), made.end());
@@ -124,7 +124,7 @@ TEST_P(IndexLoopTest, SendInTheMiddleStopsTheLoopWhichResumesAfterThePass) {
         sendLeftWhenResumed = g_send_requested.load();
     };
   }
-  connect(model);
+  ASSERT_NO_FATAL_FAILURE(connect(model));
   ASSERT_TRUE(waitIdle());
   const auto made = calls();
   const std::set<Call> unique(made.begin(), made.end());

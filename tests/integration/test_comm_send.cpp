@@ -50,7 +50,7 @@ class SendTest : public CommSession {
 };
 
 TEST_F(SendTest, CloseDuringASendKeepsTheFlagsOfEveryProgramNotSent) {
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(waitIdle());
   SetAllChangeFlags(g_change_flags);
   SetSendFlags9902(g_change_flags);
@@ -88,7 +88,7 @@ TEST_F(SendTest, CloseDuringASendKeepsTheFlagsOfEveryProgramNotSent) {
 }
 
 TEST_F(SendTest, RefusedProgramKeepsItsFlagsAndItsEntryInTheLogFile) {
-  connect(MODEL_QX1000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
   ASSERT_TRUE(waitIdle());
   {
     std::lock_guard lock(databaseMutex());
@@ -124,7 +124,7 @@ TEST_F(SendTest, RefusedProgramKeepsItsFlagsAndItsEntryInTheLogFile) {
 }
 
 TEST_F(SendTest, SendDuringAPassAsksForOneMorePass) {
-  connect(MODEL_QX1000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
   ASSERT_TRUE(waitIdle());
   g_page_modified[10] = 1;  // 0201
   holdAtPost = 2;           // after 0201 went
@@ -149,7 +149,7 @@ TEST_F(SendTest, SendDuringAPassAsksForOneMorePass) {
 // An ACD/UCD page whose last check found a duplicate is marked again after the pass sent its
 // program, so that its held numbers go once they are mended.
 TEST_F(SendTest, APageLeftWithADuplicateIsMarkedAgainAfterThePass) {
-  connect(MODEL_QX1000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
   ASSERT_TRUE(waitIdle());
   g_ext_duplicates_found.fill(0);
   g_ext_duplicates_found.set(EXT_DUP_ACD, 1);
@@ -166,7 +166,7 @@ TEST_F(SendTest, APageLeftWithADuplicateIsMarkedAgainAfterThePass) {
 }
 
 TEST_F(SendTest, SlotConflictAnsweredSystemTakesTheSystemsCardsAndSendsNoSlot) {
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(waitIdle());
   const std::size_t readsBefore = reads().size();
   {
@@ -216,7 +216,7 @@ TEST_F(SendTest, SlotConflictAnsweredSystemTakesTheSystemsCardsAndSendsNoSlot) {
 // The thread writes comm.log on its own while Send waits for the installer's slot choice; the
 // send's failure still reaches the file at the end of the pass that sent.
 TEST_F(SendTest, TheFailuresOfASendReachTheLogFileWithTheirPass) {
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(waitIdle());
   {
     std::lock_guard lock(databaseMutex());
@@ -251,7 +251,7 @@ TEST_F(SendTest, CloseAnsweredYesSendsTheChangesBeforeTheSessionEnds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::resetProgramState();
-    connect(MODEL_QX1000);
+    ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
     ASSERT_TRUE(waitIdle());
     g_page_modified[0] = 1;
     g_station_modified[STATION_ROW_1802][3] = 1;

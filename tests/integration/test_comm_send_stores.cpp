@@ -110,7 +110,7 @@ TEST_F(SendStoreTest, AStoreWhileTheFramesGoOutStaysMarkedForTheNextSend) {
        [] { g_station_modified[STATION_ROW_1802][4] = 1; },
        [] { return g_station_modified[STATION_ROW_1802][4].load(); }},
   };
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(waitIdle());
   for (const StoreCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -143,7 +143,7 @@ TEST_F(SendStoreTest, AStoreWhileTheFramesGoOutStaysMarkedForTheNextSend) {
 
 // A program whose send fails keeps every flag it had; one that went through keeps none.
 TEST_F(SendStoreTest, AFailedRowGivesBackWhatItCouldNotSend) {
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(waitIdle());
   g_station_modified[STATION_ROW_1802][4] = 1;
   g_station_modified[STATION_ROW_1802][9] = 1;
@@ -160,7 +160,7 @@ TEST_F(SendStoreTest, AFailedRowGivesBackWhatItCouldNotSend) {
 // A Close ("Terminate Now") while a station program goes out: the stations sent are cleared,
 // the ones after them stay marked.
 TEST_F(SendStoreTest, ACloseInTheMiddleOfARowKeepsTheStationsNotSent) {
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(waitIdle());
   g_station_modified[STATION_ROW_1802][4] = 1;
   g_station_modified[STATION_ROW_1802][9] = 1;

@@ -18,7 +18,7 @@ class CommSessionTest : public CommSession, public ::testing::WithParamInterface
 TEST_P(CommSessionTest, DownloadsStagesInChainOrderThenEveryPortThenSendsAndCloses) {
   const int model = GetParam();
   const bool big = model == MODEL_QX2000;
-  connect(model);
+  ASSERT_NO_FATAL_FAILURE(connect(model));
   ASSERT_TRUE(waitIdle());
 
   // The stages, each program once, in chain order; then the index loop by ascending index.

@@ -57,7 +57,7 @@ class StageOrderTest : public CommSession {
 };
 
 TEST_F(StageOrderTest, EveryStageRunsInChainOrderWithinTheFirstPass) {
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(waitIdle());
   const auto d = done();
   std::vector<int> chain(RECEIVE_STAGE_COUNT);
@@ -69,7 +69,7 @@ TEST_F(StageOrderTest, EveryStageRunsInChainOrderWithinTheFirstPass) {
 TEST_F(StageOrderTest, VoiceMailOpenedDuringTheDownloadIsServedFirstThenTheRestAtOnce) {
   // The installer opened the Voice Mail group before the thread's first pass.
   g_stage_request[RECEIVE_STAGE_VOICE_MAIL] = 1;
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(waitIdle());
   const auto d = done();
   const std::vector<int> expected = {
@@ -93,7 +93,7 @@ TEST_F(StageOrderTest, TollStageTellsTheMenuAroundItsDownloadThenRefreshesAndUnd
     std::lock_guard lock(databaseMutex());
     g_database.g_toll_region_locked = 1;
   }
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(waitIdle());
   const auto posted = messages();
   const std::vector<CommMessage> tollStage = {WM_COMM_TOLL_MENU,        WM_COMM_TOLL_MENU,
@@ -111,7 +111,7 @@ TEST_F(StageOrderTest, TollStageTellsTheMenuAroundItsDownloadThenRefreshesAndUnd
 TEST_F(StageOrderTest, NoStageIsRefreshedWhileTwoGroupsWait) {
   g_group_waiting[WAITING_COS] = 1;
   g_group_waiting[WAITING_TIMERS] = 1;
-  connect(MODEL_QX1000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
   ASSERT_TRUE(waitIdle());
   const auto posted = messages();
   EXPECT_EQ(std::count(posted.begin(), posted.end(), WM_COMM_REFRESH_GROUP), 0);

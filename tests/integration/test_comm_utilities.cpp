@@ -5,6 +5,7 @@
 
 #include "tests/integration/support/comm_session.h"
 #include "tests/integration/support/scripted_dialog.h"
+#include "tests/test_timing.h"
 
 namespace qx::link {
 namespace {
@@ -35,7 +36,7 @@ class UtilityTest : public CommSession {
 };
 
 TEST_F(UtilityTest, EveryAnswerOfTheSystemIsReportedAndLogged) {
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(waitIdle());
   {
     std::lock_guard lock(qx::core::databaseMutex());
@@ -170,7 +171,7 @@ TEST_F(UtilityTest, InitializedSystemEndsTheThreadAndTheSession) {
   for (const bool initialize : {true, false}) {
     SCOPED_TRACE(initialize ? "initialise" : "reset");
     test::resetProgramState();
-    connect(MODEL_QX1000);
+    ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
     ASSERT_TRUE(waitIdle());
     ScriptedDialog dialog;
     dialog.yesNo = {true};
@@ -193,7 +194,7 @@ TEST_F(UtilityTest, InitializedSystemEndsTheThreadAndTheSession) {
 }
 
 TEST_F(UtilityTest, AnsweredNoSendsNothingAndLetsTheThreadGo) {
-  connect(MODEL_QX2000);
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   ASSERT_TRUE(waitIdle());
   for (auto run : {OnInitializeSystem, OnResetSystem}) {
     ScriptedDialog dialog;
@@ -221,8 +222,12 @@ TEST_F(UtilityTest, AnsweredNoSendsNothingAndLetsTheThreadGo) {
 }
 
 TEST(UtilityEnquiryWait, CallerIdLogWaitsTwiceAsLongForTheSystemsEnquiry) {
-  // Waits a tenth as long as given: the caller-ID log waits 200 ms, the others 100 ms.
-  const ScaledClock clock(10, 0);
+  // The other commands wait a second of the link's time for the enquiry, the caller-ID log two;
+  // the enquiry comes half-way between. Scaled so that the margin either way, half the shorter
+  // wait, is about the floor a loaded machine needs (the link's whole time at most).
+  const int margin = qx::test::minWaitMs(0);
+  const ScaledClock clock(std::max(1, UTILITY_REPLY_READ_MS / (2 * margin)), 0);
+  const auto late = std::chrono::milliseconds(clock.waitMs(UTILITY_REPLY_READ_MS) * 3 / 2);
   for (auto [op, expected] :
        {std::pair{UTILITY_OP_INIT_CALLER_ID_LOG, UtilityExchangeResult::Outcome::Reply},
         std::pair{UTILITY_OP_INIT_TOLL_RESTRICTION, UtilityExchangeResult::Outcome::NoEnq}}) {
@@ -234,7 +239,7 @@ TEST(UtilityEnquiryWait, CallerIdLogWaitsTwiceAsLongForTheSystemsEnquiry) {
     CommLog log;
     Link link(clock, log);
     ASSERT_TRUE(link.open(sim.devicePath()).ok());
-    sim.faults().delay(sim::Step::SystemEnq, std::chrono::milliseconds(150), 1, 'O');
+    sim.faults().delay(sim::Step::SystemEnq, late, 1, 'O');
     const int wait =
         op == UTILITY_OP_INIT_CALLER_ID_LOG ? UTILITY_CID_ENQ_READ_MS : UTILITY_REPLY_READ_MS;
     const auto r = RunUtilityExchange(link, 0, op, {}, wait);
@@ -259,7 +264,8 @@ class UtilityReplyShape : public UtilityTest, public ::testing::WithParamInterfa
 
 TEST_P(UtilityReplyShape, TheResultIsTakenFromEitherShape) {
   const bool tenBytes = GetParam();
-  connect(MODEL_QX2000, [&](sim::SimConfig& c) { c.utilityReplyTenBytes = tenBytes; });
+  ASSERT_NO_FATAL_FAILURE(
+      connect(MODEL_QX2000, [&](sim::SimConfig& c) { c.utilityReplyTenBytes = tenBytes; }));
   ASSERT_TRUE(waitIdle());
   using Run = std::function<void(Link&, ScriptedDialog&)>;
   const Run cid = [](Link& l, ScriptedDialog& d) {

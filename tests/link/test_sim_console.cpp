@@ -51,8 +51,15 @@ TEST(SimConsole, BaudCommandSwitchesTheConsoleRate) {
     SimFixture f;
     ASSERT_TRUE(f.status);
     f.line->write(std::string(c.command) + "\r");
-    // Echo of the line, then the prompt.
-    EXPECT_EQ(f.line->readUntil("\r\n>"), text(std::string(c.command) + "\r\n\r\n>")) << c.command;
+    // Echo of the line at the rate it came at; the prompt goes at the new rate, which a PC still
+    // at the old one does not hear.
+    const Bytes echo = text(std::string(c.command) + "\r\n");
+    EXPECT_EQ(f.line->read(echo.size()), echo) << c.command;
+    if (c.rateAfter == 9600) {
+      EXPECT_EQ(f.line->read(3), text("\r\n>")) << c.command;
+    } else {
+      EXPECT_TRUE(f.line->quiet().empty()) << c.command;
+    }
     EXPECT_EQ(f.sim.consoleBaud(), c.rateAfter) << c.command;
     // The console now listens at the new rate only.
     f.line->setBaud(c.rateAfter);
@@ -68,8 +75,12 @@ TEST(SimConsole, BaudWithoutDigitReturnsToTheConfiguredRate) {
   f.line->readUntil("\r\n>");
   f.line->setBaud(38400);
   f.line->write("baud\r");
-  EXPECT_EQ(f.line->readUntil("\r\n>"), text("baud\r\n\r\n>"));
+  EXPECT_EQ(f.line->read(6), text("baud\r\n"));
+  EXPECT_TRUE(f.line->quiet().empty());
   EXPECT_EQ(f.sim.consoleBaud(), 9600);
+  f.line->setBaud(9600);
+  f.line->write(hex("1B"));
+  EXPECT_EQ(f.line->read(3), text("\r\n>"));
   const auto commands = f.sim.log().consoleCommands();
   EXPECT_EQ(commands, (std::vector<std::string>{"baud 5", "baud"}));
 }
@@ -85,7 +96,38 @@ TEST(SimConsole, BootBannerCarriesTwentyTwoBytesAfterBoot) {
   const Bytes banner = f.line->read(4 + 22);
   ASSERT_EQ(banner.size(), 26u);
   EXPECT_EQ(Bytes(banner.begin(), banner.begin() + 4), text("Boot"));
+  // The prompt after it goes at the new rate.
+  EXPECT_TRUE(f.line->quiet().empty());
+  f.line->setBaud(19200);
+  f.line->write(hex("1B"));
   EXPECT_EQ(f.line->read(3), text("\r\n>"));
+}
+
+// An answer that is still to go when the PC has moved to another rate (the next rate of its
+// probe, or a port opened again) never arrives: not then, and not once the PC is back at the
+// console's rate.
+TEST(SimConsole, AnAnswerLeftBehindByARateChangeNeverArrives) {
+  auto clock = std::make_shared<ManualClock>();
+  SimConfig config;
+  config.baud = 9600;
+  config.clock = clock;
+  SimFixture f(config, 9600);
+  ASSERT_TRUE(f.status);
+  f.sim.faults().delay(Step::Prompt, std::chrono::milliseconds(100), 1);
+  f.line->write(hex("1B"));
+  ASSERT_TRUE(settled(f.sim, *f.line));
+  f.line->setBaud(38400);
+  clock->advance(std::chrono::milliseconds(200));
+  // An ESC at the wrong rate, unheard: once it is counted, the system has been round its loop
+  // with the prompt due.
+  f.line->write(hex("1B"));
+  ASSERT_TRUE(settled(f.sim, *f.line));
+  EXPECT_TRUE(f.line->quiet().empty());
+  f.line->setBaud(9600);
+  EXPECT_TRUE(f.line->quiet().empty());
+  f.line->write(hex("1B"));
+  EXPECT_EQ(f.line->read(3), text("\r\n>"));
+  EXPECT_TRUE(f.line->quiet().empty());
 }
 
 TEST(SimConsole, InformGivesTheIdentityAtItsOffsets) {

@@ -243,7 +243,8 @@ TEST(SimFaults, PacingAtTheLineRateFollowsTheConsole) {
   expectPacedPrompt(f, *clock, 9600);
 
   f.line->write("baud 5\r");
-  const Bytes expected = text("baud 5\r\n\r\n>");
+  // The echo at the old rate (the prompt goes at the new one).
+  const Bytes expected = text("baud 5\r\n");
   Bytes answer;
   for (int step = 0; step < 1000 && answer.size() < expected.size(); ++step) {
     clock->advance(std::chrono::milliseconds(1));
@@ -252,6 +253,15 @@ TEST(SimFaults, PacingAtTheLineRateFollowsTheConsole) {
   }
   EXPECT_EQ(answer, expected);
   ASSERT_EQ(f.sim.consoleBaud(), 38400);
+  // The prompt's time comes while the PC is still at 9600: it is not heard (an ESC at the old
+  // rate, unheard too, shows once it has arrived that the system has been round its loop).
+  clock->advance(std::chrono::milliseconds(10));
+  f.line->write(hex("1B"));
+  ASSERT_TRUE(waitUntil([&] {
+    clock->advance(std::chrono::milliseconds(1));
+    return f.sim.bytesReceived() >= f.line->sent();
+  }));
+  EXPECT_TRUE(f.line->quiet().empty());
   f.line->setBaud(38400);
   expectPacedPrompt(f, *clock, 38400);
 }

@@ -20,6 +20,7 @@
 #include "gui/framework/ui_seam.h"
 #include "sim/simulator.h"
 #include "tests/gui/support/scripted_ui.h"
+#include "tests/test_timing.h"
 
 namespace qx::test::connection {
 
@@ -31,12 +32,12 @@ inline constexpr int kDialNumberEdit = 1975;
 // The console gets the integration tests' waits; a modem answers each command in its own time,
 // so its dialogue gets longer short waits.
 inline qx::link::Link& consoleLink() {
-  static const qx::link::ScaledClock clock(20, 100);
+  static const qx::link::ScaledClock clock(20, qx::test::minWaitMs(100));
   static qx::link::Link link(clock);
   return link;
 }
 inline qx::link::Link& modemLink() {
-  static const qx::link::ScaledClock clock(10, 300);
+  static const qx::link::ScaledClock clock(10, qx::test::minWaitMs(300));
   static qx::link::Link link(clock);
   return link;
 }

@@ -62,7 +62,9 @@ inline void resetProgramState() {
 inline sim::SimConfig sessionConfig(int model) {
   sim::SimConfig config;
   config.model = model == MODEL_QX2000 ? "QX2000" : "QX1000";
-  config.baud = 9600;
+  // The rate the PC tries first and switches to: the probe waits out no silent rate, and the
+  // prompt after the switch is heard.
+  config.baud = 38400;
   config.passwords = {{0, "518846"}};
   return config;
 }
@@ -138,6 +140,7 @@ class CommSession : public SimSession {
   // Starts the system with its factory store, connects, logs on, downloads the system
   // programs and starts the thread.
   // prepare runs once the system is up, before the program connects (faults are armed there).
+  // A connect that fails starts no thread: tests call it inside ASSERT_NO_FATAL_FAILURE.
   void connect(int model, const std::function<void(sim::SimConfig&)>& adjust = {},
                const std::function<void()>& prepare = {}) {
     sim::SimConfig config = sessionConfig(model);
@@ -179,6 +182,11 @@ class CommSession : public SimSession {
            g_send_pass_active == 0 && g_reception_incomplete == 0;
   }
   bool waitIdle(std::chrono::milliseconds bound = std::chrono::seconds(60)) {
+    // A connect that failed started no thread: that failure has been told already.
+    if (!thread) {
+      ADD_FAILURE() << "no communication thread: the connect failed";
+      return false;
+    }
     const long from = thread->passes();
     // Two passes after the idle state was seen: the pass that saw it has completed. A thread
     // that has ended never gets there: that is told at once, with its last notice.
