@@ -13,7 +13,7 @@
 namespace qx::core {
 namespace {
 
-Status failed(const std::filesystem::path& path, int err) {
+Status writeFailure(const std::filesystem::path& path, int err) {
   return Status::failure(
       kFileWriteFailed,
       "The file \"" + path.string() + "\" could not be written (" + std::strerror(err) + ").");
@@ -43,42 +43,84 @@ bool mayReplace(const std::filesystem::path& path) {
 
 }  // namespace
 
-Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                           std::filesystem::perms mode, MissingFolder folder) {
-  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path, std::filesystem::perms mode,
+                                   MissingFolder folder)
+    : m_path(path), m_dir(path.has_parent_path() ? path.parent_path() : ".") {
   if (folder == MissingFolder::Refuse) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec))
-      return Status::failure(kFileWriteFailed, "The file \"" + path.string() +
-                                                   "\" could not be written (the folder \"" +
-                                                   dir.string() + "\" does not exist).");
-  } else if (!ensureDir(dir)) {
-    return Status::failure(kFileWriteFailed,
-                           "The folder \"" + dir.string() + "\" could not be created.");
+    if (!std::filesystem::is_directory(m_dir, ec)) {
+      m_status = Status::failure(kFileWriteFailed, "The file \"" + path.string() +
+                                                       "\" could not be written (the folder \"" +
+                                                       m_dir.string() + "\" does not exist).");
+      return;
+    }
+  } else if (!ensureDir(m_dir)) {
+    m_status = Status::failure(kFileWriteFailed,
+                               "The folder \"" + m_dir.string() + "\" could not be created.");
+    return;
   }
-  if (!mayReplace(path)) return failed(path, EACCES);
-
-  std::string tmpl = (dir / (path.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-  if (fd < 0) return failed(path, errno);
-
-  int err = 0;
-  if (::fchmod(fd, static_cast<mode_t>(mode)) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0)
-    err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(tmpl.c_str(), path.c_str()) != 0) err = errno;
-  if (err != 0) {
-    ::unlink(tmpl.c_str());
-    return failed(path, err);
+  if (!mayReplace(path)) {
+    fail(EACCES);
+    return;
   }
+
+  m_temp = (m_dir / (path.filename().string() + ".XXXXXX")).string();
+  m_fd = ::mkostemp(m_temp.data(), O_CLOEXEC);
+  if (m_fd < 0) {
+    const int err = errno;
+    m_temp.clear();
+    fail(err);
+    return;
+  }
+  if (::fchmod(m_fd, static_cast<mode_t>(mode)) != 0) fail(errno);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  if (m_fd >= 0) ::close(m_fd);
+  if (!m_temp.empty()) ::unlink(m_temp.c_str());
+}
+
+void AtomicFileWriter::fail(int err) {
+  if (m_status.ok()) m_status = writeFailure(m_path, err);
+}
+
+void AtomicFileWriter::write(std::string_view bytes, bool startWriteback) {
+  if (failed()) return;
+  if (!writeAll(m_fd, bytes)) return fail(errno);
+  if (startWriteback) {
+    // Only a hint: the flush in commit() is what makes the bytes durable.
+    ::sync_file_range(m_fd, m_written, static_cast<long long>(bytes.size()), SYNC_FILE_RANGE_WRITE);
+  }
+  m_written += static_cast<long long>(bytes.size());
+}
+
+Status AtomicFileWriter::commit() {
+  if (failed()) return m_status;
+  if (::fsync(m_fd) != 0) fail(errno);
+  const int closed = ::close(m_fd);
+  m_fd = -1;
+  if (closed != 0) fail(errno);
+  if (failed()) return m_status;
+  if (::rename(m_temp.c_str(), m_path.c_str()) != 0) {
+    fail(errno);
+    return m_status;
+  }
+  m_temp.clear();
 
   // The rename itself must reach the disk too, or a crash could bring back the old file.
-  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dfd = ::open(m_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
-  return Status::success();
+  return m_status;
+}
+
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                           std::filesystem::perms mode, MissingFolder folder) {
+  AtomicFileWriter writer(path, mode, folder);
+  writer.write(bytes);
+  return writer.commit();
 }
 
 }  // namespace qx::core
