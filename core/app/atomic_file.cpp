@@ -5,8 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "core/app/paths.h"
 
@@ -39,6 +44,71 @@ bool mayReplace(const std::filesystem::path& path) {
   if (::stat(path.c_str(), &st) != 0) return true;  // a new file
   if (::access(path.c_str(), W_OK) != 0) return false;
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Closes the files that a rename replaced, on a thread of its own. The last close of a replaced
+// file gives its blocks back, and where the disk is told of freed blocks that waits for the
+// disk: the new file is durable by then, so no one need wait for the old one to go.
+class ReplacedFiles {
+ public:
+  ~ReplacedFiles() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_stop = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+    for (int fd : m_fds) ::close(fd);
+  }
+
+  void close(int fd) {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (!m_thread.joinable()) {
+        try {
+          m_thread = std::thread([this] { run(); });
+        } catch (const std::system_error&) {
+          ::close(fd);  // no thread: the caller waits after all
+          return;
+        }
+      }
+      m_fds.push_back(fd);
+    }
+    m_changed.notify_all();
+  }
+
+ private:
+  void run() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+      m_changed.wait(lock, [this] { return m_stop || !m_fds.empty(); });
+      if (m_fds.empty()) return;
+      const int fd = m_fds.front();
+      m_fds.pop_front();
+      lock.unlock();
+      ::close(fd);
+      lock.lock();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::deque<int> m_fds;
+  bool m_stop = false;
+  std::thread m_thread;
+};
+
+ReplacedFiles& replacedFiles() {
+  static ReplacedFiles files;
+  return files;
+}
+
+// The file a rename is about to replace, held open so that replacedFiles() closes it; -1 where
+// there is none, or it is not a plain file (opening anything else may do something).
+int holdReplaced(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
 }
 
 }  // namespace
@@ -84,14 +154,22 @@ void AtomicFileWriter::fail(int err) {
   if (m_status.ok()) m_status = writeFailure(m_path, err);
 }
 
-void AtomicFileWriter::write(std::string_view bytes, bool startWriteback) {
+void AtomicFileWriter::write(std::string_view bytes) {
   if (failed()) return;
   if (!writeAll(m_fd, bytes)) return fail(errno);
-  if (startWriteback) {
-    // Only a hint: the flush in commit() is what makes the bytes durable.
-    ::sync_file_range(m_fd, m_written, static_cast<long long>(bytes.size()), SYNC_FILE_RANGE_WRITE);
-  }
   m_written += static_cast<long long>(bytes.size());
+}
+
+void AtomicFileWriter::writeBack() {
+  if (failed() || m_writtenBack == m_written) return;
+  // One request for the whole stretch: many small ones cost more than they save. Only the
+  // fsync in commit() makes the bytes durable; but a write error seen here is not seen there
+  // again, so it fails the file.
+  const int r = ::sync_file_range(
+      m_fd, m_writtenBack, m_written - m_writtenBack,
+      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+  if (r != 0 && errno != EINVAL && errno != ENOSYS && errno != ESPIPE) return fail(errno);
+  m_writtenBack = m_written;
 }
 
 Status AtomicFileWriter::commit() {
@@ -101,8 +179,10 @@ Status AtomicFileWriter::commit() {
   m_fd = -1;
   if (closed != 0) fail(errno);
   if (failed()) return m_status;
+  const int replaced = holdReplaced(m_path);
   if (::rename(m_temp.c_str(), m_path.c_str()) != 0) {
     fail(errno);
+    if (replaced >= 0) ::close(replaced);
     return m_status;
   }
   m_temp.clear();
@@ -113,6 +193,7 @@ Status AtomicFileWriter::commit() {
     ::fsync(dfd);
     ::close(dfd);
   }
+  if (replaced >= 0) replacedFiles().close(replaced);
   return m_status;
 }
 

@@ -37,9 +37,12 @@ class AtomicFileWriter {
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-  // Appends bytes. With startWriteback the disk starts on them at once: the final flush then
-  // has less left to wait for.
-  void write(std::string_view bytes, bool startWriteback = false);
+  // Appends bytes.
+  void write(std::string_view bytes);
+  // Has the disk take the bytes appended so far and waits for it, so that the flush in commit()
+  // has only the rest to wait for. Meant for a thread of the writer's own, while more bytes are
+  // being made.
+  void writeBack();
   Status commit();
   bool failed() const { return !m_status.ok(); }
 
@@ -51,6 +54,7 @@ class AtomicFileWriter {
   std::string m_temp;
   int m_fd = -1;
   long long m_written = 0;
+  long long m_writtenBack = 0;
   Status m_status = Status::success();
 };
 

@@ -28,7 +28,7 @@ std::filesystem::perms saveMode(const std::filesystem::path& target) {
 
 SaveOutput::SaveOutput(const std::filesystem::path& path) : m_path(path) {
   for (std::size_t b = 0; b < kBuffers; ++b) {
-    m_buffers[b] = std::make_unique<char[]>(kBufferBytes);
+    m_buffers[b] = std::make_unique_for_overwrite<char[]>(kBufferBytes);
     m_free.push_back(b);
   }
   try {
@@ -49,7 +49,7 @@ void SaveOutput::openFile() {
 
 void SaveOutput::write(const Handed& h) {
   if (h.used == 0) return;
-  m_file->write(std::string_view(m_buffers[h.buffer].get(), h.used), true);
+  m_file->write(std::string_view(m_buffers[h.buffer].get(), h.used));
 }
 
 std::span<char> SaveOutput::buffer() {
@@ -74,7 +74,8 @@ void SaveOutput::hand(std::size_t used) {
   m_changed.notify_all();
 }
 
-// The disk's side: the temporary file is made while the first buffer is filled.
+// The disk's side: the temporary file is made while the first buffer is filled, and each
+// buffer goes to the disk while the next is.
 void SaveOutput::run() {
   openFile();
   std::unique_lock<std::mutex> lock(m_mutex);
@@ -89,6 +90,12 @@ void SaveOutput::run() {
     lock.lock();
     m_free.push_back(h.buffer);
     m_changed.notify_all();
+    if (!dropped && m_handed.empty() && m_end == End::None) {
+      // Nothing more to write yet: the disk takes what it has while the rest is made.
+      lock.unlock();
+      m_file->writeBack();
+      lock.lock();
+    }
   }
   const End end = m_end;
   lock.unlock();

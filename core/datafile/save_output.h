@@ -1,8 +1,8 @@
 #pragma once
 // Where Save puts the file's bytes: a file replaced atomically (core/app/atomic_file.h),
 // written on a thread of its own. The writer fills the next buffer while the last goes to the
-// disk, and the disk starts on each at once, so that at the end the final flush has little left
-// to wait for.
+// disk, and the disk takes what it has whenever that thread waits for more, so that at the end
+// the final flush has little left to wait for.
 #include <array>
 #include <condition_variable>
 #include <deque>
