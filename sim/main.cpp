@@ -12,13 +12,14 @@
 namespace {
 
 void usage() {
-  std::fprintf(
-      stderr,
-      "usage: qxsim [--model QX1000|QX2000] [--region US|LA] [--baud 9600]\n"
-      "             [--password TEXT] [--modem] [--banner] [--data FILE.qxx]\n"
-      "             [--save FILE.qxx]\n"
-      "The system holds the factory data of its model and region, or with --data the\n"
-      "contents of a data file (its model wins); --save writes what it holds at the end.\n");
+  std::fprintf(stderr,
+               "usage: qxsim [--model QX1000|QX2000] [--region US|LA] [--baud 9600]\n"
+               "             [--password TEXT] [--modem] [--banner] [--instant]\n"
+               "             [--data FILE.qxx] [--save FILE.qxx]\n"
+               "The system holds the factory data of its model and region, or with --data the\n"
+               "contents of a data file (its model wins); --save writes what it holds at the end.\n"
+               "Bytes take the time the line's rate gives them (the console's, from --baud until\n"
+               "the program changes it); --instant passes them at once.\n");
 }
 
 bool validBaud(int baud) {
@@ -35,6 +36,7 @@ const char* nameOf(int model) { return model == MODEL_QX1000 ? "QX1000" : "QX200
 
 int main(int argc, char** argv) {
   qx::sim::SimConfig config;
+  config.paceAtLineRate = true;
   std::string dataFile;
   std::string saveFile;
   for (int i = 1; i < argc; ++i) {
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
       config.modem = true;
     } else if (arg == "--banner") {
       config.bootBanner = true;
+    } else if (arg == "--instant") {
+      config.paceAtLineRate = false;
     } else if (arg == "--region" && hasValue) {
       const std::string region = argv[++i];
       if (region != "US" && region != "LA") {
@@ -111,13 +115,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qxsim: %s\n", status.message.c_str());
     return 1;
   }
-  std::printf("Simulated %s, console at %d baud%s.\nPoint COM1 at: %s\nCtrl+C ends it.\n",
+  std::printf("Simulated %s, console at %d baud%s%s.\nPoint COM1 at: %s\nCtrl+C ends it.\n",
               config.model.c_str(), config.baud, config.modem ? " behind a modem" : "",
+              config.paceAtLineRate ? "" : ", bytes passed at once",
               simulator.devicePath().c_str());
   std::fflush(stdout);
   int received = 0;
   sigwait(&signals, &received);
   simulator.stop();
+  std::printf("The line carried %zu bytes to the system and %zu from it.\n",
+              simulator.bytesReceived(), simulator.bytesSent());
   if (!saveFile.empty()) {
     const qx::core::Status saved =
         qx::sim::saveDataFile(saveFile, simulator.store(), model, region);

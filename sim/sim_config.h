@@ -35,8 +35,11 @@ struct SimConfig {
   bool modemNoCarrier = false;      // dialling answers "NO CARRIER"
   SimDuration modemConnectDelay{};  // time from the dial command to its answer
 
-  // Output pacing at this line rate (ten bits per byte); 0 sends at once.
+  // Pacing of both directions at this line rate (ten bits per byte); 0 sends at once.
   int pacingBaud = 0;
+  // Without pacingBaud: pace at the console's rate of the moment, as the line between a PC and
+  // a system runs (it follows a "baud d" change). qxsim does; the tests answer at once.
+  bool paceAtLineRate = false;
 
   // Reply blocks: at most this many wire bytes of data per block, run-length coded or not.
   std::size_t replyBlockBytes = 256;

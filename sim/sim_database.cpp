@@ -5,6 +5,7 @@
 #include "core/datafile/data_file.h"
 #include "core/programs/download.h"
 #include "core/programs/send_table.h"
+#include "core/programs/system_programs.h"
 #include "core/session/change_flag_ops.h"
 #include "sim/stored_records.h"
 
@@ -40,6 +41,8 @@ class StoreLink final : public ProgramLink {
   ProgramStore* m_write = nullptr;
 };
 
+constexpr int kCardFirmware = 0x10;  // shown as "1.0"
+
 struct Run {
   Run(core::SystemDatabase& db, int model, ProgramLink& link)
       : s{db, *changes, *comm, *session, link} {
@@ -53,12 +56,36 @@ struct Run {
   ProgramSession s;
 };
 
-// The session values a data file of the simulated system carries.
+// The session values a data file of the simulated system carries: those of a program just
+// started, so that its section lines and file properties are the ones the program writes.
 qx::datafile::FileSession fileSession(int model) {
+  const auto fresh = std::make_unique<core::SessionState>();
   qx::datafile::FileSession s;
   s.g_system_model = model;
   s.g_system_model_name = "QX2000";  // line 2 of every data file, whatever the model
+  s.g_program_placeholder_text = fresh->g_program_placeholder_text;
+  s.g_file_properties = fresh->g_file_properties;
   return s;
+}
+
+// The cards a system whose database programs these slots has installed: the station card of a
+// slot, else its trunk card, each reported as installed, an empty slot as not installed.
+// Program 9900 only reads them; the QX1000 has no slots to report.
+void storeInstalledCards(core::SystemDatabase& db, int model, ProgramStore& store) {
+  if (model != MODEL_QX2000) return;
+  for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot) {
+    int code = core::stationCardCode(db.g_slot_station_card_type[slot]);
+    if (code <= CARD_NONE && slot > 0) code = core::trunkCardCode(db.g_slot_trunk_card_type[slot]);
+    if (code < CARD_NONE) code = CARD_NONE;
+    db.g_slot_reported_card_code[slot] = code;
+    db.g_slot_reported_firmware[slot] = code == CARD_NONE ? 0 : kCardFirmware;
+    db.g_slot_reported_status[slot] =
+        code == CARD_NONE ? SLOT_STATUS_NOT_INSTALLED : SLOT_STATUS_INSTALLED;
+  }
+  const ProgramDef* def = systemProgramDef(9900, model);
+  if (def == nullptr) return;
+  for (const WriteFrame& frame : buildWriteCall(*def, db, allGroups(SLOT_COUNT)).frames)
+    store.put(9900, frame.index, frame.items);
 }
 
 }  // namespace
@@ -80,6 +107,7 @@ void storeDatabase(const core::SystemDatabase& db, int model, ProgramStore& stor
   qx::link::SetSlotChangeFlags9904(*run.changes);
   qx::link::FoldStationChangeFlags(*run.changes);
   runSendPass(run.s, {});
+  storeInstalledCards(*copy, model, store);
 }
 
 std::unique_ptr<core::SystemDatabase> storedDatabase(const ProgramStore& store, int model,

@@ -14,7 +14,9 @@ namespace qx::sim {
 // What a new system of the model and region holds: the database File New opens.
 std::unique_ptr<core::SystemDatabase> factoryDatabase(int model, int region);
 
-// Replaces the store's contents by the records of every program of db on the model.
+// Replaces the store's contents by the records of every program of db on the model; the cards
+// its slots program are the cards the system reports installed (9900). Later writes program
+// the slots but install no card.
 void storeDatabase(const core::SystemDatabase& db, int model, ProgramStore& store);
 
 // The database the store holds, read the way a download reads it: the system-wide programs, the

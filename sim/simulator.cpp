@@ -93,6 +93,7 @@ qx::core::Status Simulator::start() {
   m_path = name;
   m_stopRequested = false;
   m_dropped = false;
+  m_hangUpRequested = false;
   m_lastInput = now();
   m_thread = std::thread([this] { run(); });
   return qx::core::Status::success();
@@ -148,8 +149,13 @@ bool Simulator::send(Step step, std::uint8_t kind, Bytes bytes, bool isFrame, Si
   return true;
 }
 
+int Simulator::pacingBaud() const {
+  if (m_config.pacingBaud > 0) return m_config.pacingBaud;
+  return m_config.paceAtLineRate ? m_system->consoleBaud() : 0;
+}
+
 void Simulator::takeInput(const std::uint8_t* data, std::size_t length) {
-  const SimDuration byteTime = byteTimeAt(m_config.pacingBaud);
+  const SimDuration byteTime = byteTimeAt(pacingBaud());
   if (byteTime.count() == 0) {
     processInput(data, length);
     return;
@@ -197,7 +203,7 @@ void Simulator::processInput(const std::uint8_t* data, std::size_t length) {
 
 void Simulator::flushOutput() {
   const SimTime current = now();
-  const SimDuration byteTime = byteTimeAt(m_config.pacingBaud);
+  const SimDuration byteTime = byteTimeAt(pacingBaud());
   while (!m_out.empty() && !m_dropped) {
     Pending& front = m_out.front();
     if (front.notBefore > current) return;
@@ -228,7 +234,7 @@ SimDuration Simulator::pollTimeout() const {
   if (!m_in.empty()) wait = std::min(wait, m_in.front().at - current);
   if (!m_out.empty()) {
     SimTime due = m_out.front().notBefore;
-    if (m_config.pacingBaud > 0) due = std::max(due, m_paceNext) + byteTimeAt(m_config.pacingBaud);
+    if (const int baud = pacingBaud(); baud > 0) due = std::max(due, m_paceNext) + byteTimeAt(baud);
     wait = std::min(wait, due - current);
   }
   return std::max(wait, SimDuration{});
@@ -236,6 +242,10 @@ SimDuration Simulator::pollTimeout() const {
 
 void Simulator::run() {
   while (!m_stopRequested && !m_dropped) {
+    if (m_hangUpRequested.exchange(false)) {
+      dropLine();
+      break;
+    }
     const SimDuration wait = pollTimeout();
     // Output that is due now but was refused waits for room (POLLOUT); paced bytes wait for
     // their time with a sub-millisecond timeout.

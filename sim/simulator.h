@@ -13,7 +13,8 @@
 //
 // The system runs its console (ESC and the "\r\n>" prompt, "baud d", the optional "Boot"
 // banner, "inform", "baud"), the logon with levels and refusals, reads answered from the
-// store, writes stored into it, the utility frames, the PC card (program 9906 and its save,
+// store, writes stored into it (a station's or trunk's name into both programs that carry it,
+// stored_records.h), the utility frames, the PC card (program 9906 and its save,
 // load and reformat), the end of session, and optionally a Hayes modem in front. Without a
 // modem it answers only while the PC's line speed (the slave's termios) equals its console
 // rate. A whole-program read (index FF FF) of a program written per index answers the stored
@@ -53,6 +54,9 @@ class Simulator final : private Line {
 
   ProgramStore& store() { return m_store; }
   Faults& faults() { return m_faults; }
+  // Hangs up now, between exchanges as well (a cable pulled while the line is quiet); the
+  // system's thread closes the line at its next turn.
+  void hangUp() { m_hangUpRequested = true; }
   SimLog& log() { return m_log; }
   std::vector<ReceivedFrame> receivedFrames() const { return m_log.frames(); }
   const SimConfig& config() const { return m_config; }
@@ -86,6 +90,7 @@ class Simulator final : private Line {
   void takeInput(const std::uint8_t* data, std::size_t length);
   void deliverInput();
   int lineBaud() const;
+  int pacingBaud() const;  // 0: no pacing
   void dropLine();
   void closeLine();
   void publish();
@@ -104,6 +109,7 @@ class Simulator final : private Line {
   std::thread m_thread;
   std::atomic<bool> m_stopRequested{false};
   std::atomic<bool> m_dropped{false};
+  std::atomic<bool> m_hangUpRequested{false};
   std::atomic<bool> m_loggedOn{false};
   std::atomic<int> m_accessLevel{-1};
   std::atomic<int> m_consoleBaud{0};

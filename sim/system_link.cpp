@@ -299,8 +299,9 @@ void SystemLink::prepareWrite() {
     answer = {false, kCommandError, kCommandError};
   }
   if (answer.accepted && program >= 0) {
-    m_store.put(program, static_cast<std::uint16_t>((body[4] << 8) | body[5]),
-                Bytes(body.begin() + 6, body.end()));
+    const auto index = static_cast<std::uint16_t>((body[4] << 8) | body[5]);
+    m_store.put(program, index, Bytes(body.begin() + 6, body.end()));
+    shareNames(m_store, program, index);
   }
   m_answerAccepted = answer.accepted;
   expectEot('W', {encodeFrame(writeAnswerBody(level, answer.accepted, answer.error6, answer.error7,

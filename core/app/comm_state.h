@@ -110,6 +110,7 @@ struct CommState {
   Flag g_comm_abort{0};
   Flag g_receive_system_programs{0};
   Flag g_receive_error{0};
+  Flag g_waiting_for_system{0};  // a wait of the thread's transfer has long gone unanswered
   FlagArray<RECEIVE_STAGE_COUNT> g_stage_request;
   FlagArray<RECEIVE_STAGE_COUNT> g_stage_done;
   FlagArray<RECEIVE_STAGE_COUNT> g_stage_result;
@@ -186,6 +187,7 @@ inline auto& g_group_waiting = g_comm_state.g_group_waiting;
 inline auto& g_group_shown = g_comm_state.g_group_shown;
 inline auto& g_receive_blocks_total = g_comm_state.g_receive_blocks_total;
 inline auto& g_receive_blocks_left = g_comm_state.g_receive_blocks_left;
+inline auto& g_waiting_for_system = g_comm_state.g_waiting_for_system;
 inline auto& g_undo_after_rereceive = g_comm_state.g_undo_after_rereceive;
 inline auto& g_comm_log_written = g_comm_state.g_comm_log_written;
 inline auto& g_rereceive_busy_value = g_comm_state.g_rereceive_busy_value;

@@ -449,10 +449,12 @@ void DssCodec::restore(DssWorkingKey& key) const {
   key = decodeLoad(stored, nullptr);
 }
 
+bool keepsStoredSlot(const DssWorkingKey& key) {
+  return !key.clicked && (!key.numbered || key.function < 0 || key.function >= kDssFunctionCount);
+}
+
 DssStore DssCodec::encodeStore(DssWorkingKey& key) const {
-  const bool keepsStored =
-      !key.clicked && (!key.numbered || key.function < 0 || key.function >= kDssFunctionCount);
-  if (keepsStored) return DssStore{key.stored, {}};
+  if (keepsStoredSlot(key)) return DssStore{key.stored, {}};
   DssSlot slot{key.code, key.stored.data, key.label};
   // The voice-mail record pass encodes these keys.
   if (key.function == KEY_VOICE_MAIL_RECORD) return DssStore{slot, {}};

@@ -130,6 +130,10 @@ struct DssWorkingKey {
   bool numbered = true;
 };
 
+// The key keeps its slot as stored: nothing clicked, and stored data that shows no number or a
+// function the combo does not have.
+bool keepsStoredSlot(const DssWorkingKey& key);
+
 // What a click did, for the page to show: `message` (the fallback to 300) comes before the
 // label, `refusal` (the label's own check) leaves the key as it was.
 struct DssClick {

@@ -41,6 +41,17 @@ std::string& fieldText(SlotWorkingCopy& page, int field) {
 
 bool hasTrunkSide(const SlotWorkingCopy& page) { return page.slot != 0; }
 
+// A voice-mail card in one of slots 2 to 8 other than `slot` takes the voice-mail port numbers.
+// Slot 1's card does not: the ports it holds stand in its column, where the duplicate check
+// finds them.
+bool voiceMailCardInSlotsTwoToEight(const SystemDatabase& db, int slot) {
+  for (int c = 1; c < static_cast<int>(SLOT_COUNT); ++c)
+    if (c != slot &&
+        isVoiceMailCardChoice(db.g_slot_station_card_type[static_cast<std::size_t>(c)]))
+      return true;
+  return false;
+}
+
 // Circuits the chosen cards lack become "UND".
 void trimToCards(SlotWorkingCopy& page) {
   if (const std::optional<StationCardInfo> card = stationCardInfo(page.stationChoice)) {
@@ -74,7 +85,7 @@ std::optional<SlotFieldCorrection> checkStationField(const SystemDatabase& db,
       if (row[c] == n) return SlotFieldCorrection{kUnd, kPortAlreadyUsed, true};
   }
   if (isVoiceMailPortText(text) && (db.g_system_options.voice_mail_type == VOICE_MAIL_BUILT_IN ||
-                                    voiceMailCardElsewhere(db, page.slot)))
+                                    voiceMailCardInSlotsTwoToEight(db, page.slot)))
     return SlotFieldCorrection{kUnd, kPortVoiceMailRefused, false};
   return std::nullopt;
 }
@@ -182,13 +193,13 @@ SlotCommitResult commitSlot(SystemDatabase& db, SlotWorkingCopy& page) {
 }
 
 SlotCommitResult swapSlotData(SystemDatabase& db, SlotWorkingCopy& page, int withColumn,
-                              bool stations, bool trunks) {
+                              bool stations, bool trunks, T1E1Values t1e1) {
   if (trunks && withColumn != page.slot && (page.slot == 0 || withColumn == 0))
     return {SlotCommitResult::Refused, -1, kTrunkSwapRefused};
   if (SlotCommitResult checked = checkSlotPage(page); !checked.ok()) return checked;
   std::lock_guard lock(databaseMutex());
   writeSlotColumn(db, page);
-  SwapSlotColumns(db, page.slot, withColumn, stations, trunks);
+  SwapSlotColumns(db, page.slot, withColumn, stations, trunks, t1e1);
   const int previous = page.previousStationChoice;
   page = SlotWorkingCopy::load(db, page.slot);
   page.previousStationChoice = previous;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app/slot_numbering.h"
+#include "core/app/slot_tables.h"
 
 namespace qx::core {
 
@@ -24,8 +25,8 @@ struct SlotFieldCorrection {
 };
 
 // The station field `index` (0-31) as it is left: out of range, used on the page or in another
-// slot's column, or a voice-mail port that the built-in voice mail or another slot's voice-mail
-// card takes. None when the text stands.
+// slot's column, or a voice-mail port that the built-in voice mail or a voice-mail card in
+// another of slots 2 to 8 takes. None when the text stands.
 std::optional<SlotFieldCorrection> checkStationField(const SystemDatabase& db,
                                                      const SlotWorkingCopy& page, int index);
 // The trunk field `index` (0-29): a number outside 1-64.
@@ -63,9 +64,9 @@ inline constexpr const char* kTrunkSwapRefused =
     "Trunks cannot be swapped with this slot, only Stations.";
 
 // Swap: checks the page as the commit does (no duplicate report), writes it, then exchanges
-// the station and/or trunk sides of its column with `withColumn` and reloads the page. Slot 1
-// takes part in a station swap only. Refused: nothing exchanged or written.
+// the station and/or trunk sides of its column with `withColumn` (SwapSlotColumns) and reloads
+// the page. Slot 1 takes part in a station swap only. Refused: nothing exchanged or written.
 SlotCommitResult swapSlotData(SystemDatabase& db, SlotWorkingCopy& page, int withColumn,
-                              bool stations, bool trunks);
+                              bool stations, bool trunks, T1E1Values t1e1 = T1E1Values::Move);
 
 }  // namespace qx::core

@@ -133,7 +133,8 @@ void SyncSlotTrunks(SystemDatabase& db, int column) {
   RewritePortUsed(db);
 }
 
-void SwapSlotColumns(SystemDatabase& db, int a, int b, bool stations, bool trunks) {
+void SwapSlotColumns(SystemDatabase& db, int a, int b, bool stations, bool trunks,
+                     T1E1Values t1e1) {
   if (a == b) return;
   std::lock_guard lock(databaseMutex());
   auto swapCell = [&](auto& table) { std::swap(table[at(a)], table[at(b)]); };
@@ -149,6 +150,8 @@ void SwapSlotColumns(SystemDatabase& db, int a, int b, bool stations, bool trunk
     swapCell(db.g_slot_trunk_card_type);
     swapCell(db.g_slot_trunk_card_code);
     swapRows(db.g_slot_trunk_port);
+  }
+  if (trunks && t1e1 == T1E1Values::Move) {
     swapCell(db.g_slot_t1e1_channels);
     swapCell(db.g_slot_t1e1_clock);
     swapCell(db.g_slot_t1e1_loopback);

@@ -3,6 +3,8 @@
 // reports (Init), numbering only what a reported card adds (Auto-ID), the offline layout, and
 // the exchange of two slots' data (Swap). Each takes the database lock and leaves the
 // used-number flags equal to the tables.
+#include <cstdint>
+
 #include "core/app/database.h"
 
 namespace qx::core {
@@ -25,8 +27,13 @@ void SyncSlotStations(SystemDatabase& db, int column);
 // The same for the trunk side of slot `column` (1-7).
 void SyncSlotTrunks(SystemDatabase& db, int column);
 
+// Whether a swap of the trunk sides takes the six T1/E1 values along: the Ports group's Swap
+// does; the hidden trunk Swap button of a slot page leaves them in their slots.
+enum class T1E1Values : std::uint8_t { Move, Stay };
+
 // Exchanges the station sides (card, code, 32 rows) and/or the trunk sides (card, code, 30
-// rows, the six T1/E1 values) of two columns.
-void SwapSlotColumns(SystemDatabase& db, int a, int b, bool stations, bool trunks);
+// rows, and by `t1e1` the six T1/E1 values) of two columns.
+void SwapSlotColumns(SystemDatabase& db, int a, int b, bool stations, bool trunks,
+                     T1E1Values t1e1 = T1E1Values::Move);
 
 }  // namespace qx::core

@@ -240,7 +240,7 @@ SpeedDialStoreResult storeSpeedDialRows(SpeedDialRowArray& rows, const SpeedDial
 SpeedDialBin SystemSpeedDialRun::get(int k) const {
   const auto i = static_cast<std::size_t>(k);
   return {m_db.g_system_speed_dial_number_copy[i], m_db.g_system_speed_dial_name_copy[i],
-          m_edits.type[i], m_edits.line[i], m_db.g_system_speed_dial_status[i]};
+          m_edits.type[i], m_edits.line[i], m_edits.status[i]};
 }
 
 void SystemSpeedDialRun::put(int k, const SpeedDialBin& bin) {
@@ -249,36 +249,35 @@ void SystemSpeedDialRun::put(int k, const SpeedDialBin& bin) {
   m_db.g_system_speed_dial_name_copy[i] = bin.name;
   m_edits.type[i] = bin.type;
   m_edits.line[i] = bin.line;
-  m_db.g_system_speed_dial_status[i] = bin.status;
+  m_edits.status[i] = bin.status;
 }
 
 void SystemSpeedDialRun::putStatus(int k, int status) {
-  m_db.g_system_speed_dial_status[static_cast<std::size_t>(k)] = status;
+  m_edits.status[static_cast<std::size_t>(k)] = status;
 }
 
-void copySpeedDialBlocksToSystemBins(SystemDatabase& db, int digits) {
+void loadSystemSpeedDialEdits(SystemDatabase& db, SystemSpeedDialEdits& edits, int digits) {
   const auto plan = speedDialPlan(digits);
-  if (!plan) return;
-  for (int b = 0; b < plan->blocks; ++b) {
-    const auto bb = static_cast<std::size_t>(b);
-    const SpeedDialBlock& block = db.g_speed_dial_block[bb];
-    for (std::size_t i = 0; i < SPEED_DIAL_BINS; ++i) {
-      const std::size_t k = bb * SPEED_DIAL_BINS + i;
-      db.g_system_speed_dial_status[k] = db.g_speed_dial_block_status[bb][i];
-      db.g_system_speed_dial_number[k] = block.number[i];
-      db.g_system_speed_dial_name[k] = block.name[i];
-      db.g_system_speed_dial_line[k] = block.line[i];
-      db.g_system_speed_dial_type[k] = block.type[i];
-    }
-  }
-}
-
-void fillSystemSpeedDialEdits(SystemDatabase& db, SystemSpeedDialEdits& edits) {
+  const std::size_t fromBlocks =
+      plan ? static_cast<std::size_t>(plan->blocks) * SPEED_DIAL_BINS : 0;
   for (std::size_t k = 0; k < SYSTEM_SPEED_DIAL_BINS; ++k) {
-    db.g_system_speed_dial_name_copy[k] = db.g_system_speed_dial_name[k];
-    db.g_system_speed_dial_number_copy[k] = db.g_system_speed_dial_number[k];
-    const int type = db.g_system_speed_dial_type[k];
-    const int line = db.g_system_speed_dial_line[k];
+    int type = 0;
+    int line = 0;
+    if (k < fromBlocks) {
+      const SpeedDialBlock& block = db.g_speed_dial_block[k / SPEED_DIAL_BINS];
+      const std::size_t i = k % SPEED_DIAL_BINS;
+      db.g_system_speed_dial_name_copy[k] = block.name[i];
+      db.g_system_speed_dial_number_copy[k] = block.number[i];
+      edits.status[k] = db.g_speed_dial_block_status[k / SPEED_DIAL_BINS][i];
+      type = block.type[i];
+      line = block.line[i];
+    } else {
+      db.g_system_speed_dial_name_copy[k] = db.g_system_speed_dial_name[k];
+      db.g_system_speed_dial_number_copy[k] = db.g_system_speed_dial_number[k];
+      edits.status[k] = db.g_system_speed_dial_status[k];
+      type = db.g_system_speed_dial_type[k];
+      line = db.g_system_speed_dial_line[k];
+    }
     edits.type[k] = type;
     if (type == SPEED_DIAL_GROUP)
       edits.line[k] = line < TRUNK_GROUP_FIRST ? line + TRUNK_GROUP_FIRST : line;
@@ -300,7 +299,8 @@ void copySystemSpeedDialEditsToBlocks(SystemDatabase& db, const SystemSpeedDialE
       db.g_system_speed_dial_number[k] = db.g_system_speed_dial_number_copy[k];
       db.g_system_speed_dial_type[k] = edits.type[k];
       db.g_system_speed_dial_line[k] = edits.line[k];
-      db.g_speed_dial_block_status[bb][i] = db.g_system_speed_dial_status[k];
+      db.g_system_speed_dial_status[k] = edits.status[k];
+      db.g_speed_dial_block_status[bb][i] = edits.status[k];
       block.number[i] = db.g_system_speed_dial_number[k];
       block.name[i] = db.g_system_speed_dial_name[k];
       block.line[i] = db.g_system_speed_dial_line[k];

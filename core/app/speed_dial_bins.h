@@ -6,7 +6,8 @@
 // A bin holds at most 16 characters of a number; a Number field takes 32. A number of 17 to 32
 // characters is held whole in its first bin, whose status is its length, and the next bin has
 // the status SPEED_DIAL_EMPTY_BIN, an empty number and name, line 0 and type Line. That is the
-// form the program-1101 receiver leaves and its sender splits over the two bins on the wire.
+// form the program-1101 receiver and the data file readers leave; the sender and the data file
+// writer split the number over the two bins.
 #include <array>
 #include <optional>
 #include <string>
@@ -162,13 +163,14 @@ std::optional<int> speedDialStoreRefusal(const SpeedDialRowArray& rows,
 // ---- The system bins ------------------------------------------------------------------------
 
 // The page's working copy of every system bin: names and numbers are the database's edit copies
-// (g_system_speed_dial_name_copy, _number_copy), types and lines these.
+// (g_system_speed_dial_name_copy, _number_copy), types, lines and statuses these.
 struct SystemSpeedDialEdits {
   Array<Int, SYSTEM_SPEED_DIAL_BINS> type{};
   Array<Int, SYSTEM_SPEED_DIAL_BINS> line{};
+  Array<Int, SYSTEM_SPEED_DIAL_BINS> status{};
 };
 
-// The working copies as a run of the plan's bins, statuses in g_system_speed_dial_status.
+// The working copies as a run of the plan's bins.
 class SystemSpeedDialRun final : public SpeedDialBinRun {
  public:
   SystemSpeedDialRun(SystemDatabase& db, SystemSpeedDialEdits& edits, int bins)
@@ -184,12 +186,12 @@ class SystemSpeedDialRun final : public SpeedDialBinRun {
   int m_bins;
 };
 
-// Blocks in use -> system bin tables (every field as it is).
-void copySpeedDialBlocksToSystemBins(SystemDatabase& db, int digits);
-// System bin tables -> working copies of all 1000 bins; a Group line held as 0-8 becomes 90-98,
-// an ICM line 0.
-void fillSystemSpeedDialEdits(SystemDatabase& db, SystemSpeedDialEdits& edits);
-// Working copies -> system bin tables -> blocks, for the bins of the blocks in use.
+// The working copies of all 1000 bins as the page takes them when it is shown: the bins of the
+// plan's blocks from the blocks (what program 1101 sends), the others from the system bin
+// tables; a Group line held as 0-8 becomes 90-98, an ICM line 0. The system bin tables and the
+// blocks are only read: looking at the page changes neither, even where they disagree.
+void loadSystemSpeedDialEdits(SystemDatabase& db, SystemSpeedDialEdits& edits, int digits);
+// A store: working copies -> system bin tables -> blocks, for the bins of the blocks in use.
 void copySystemSpeedDialEditsToBlocks(SystemDatabase& db, const SystemSpeedDialEdits& edits,
                                       int digits);
 

@@ -2,6 +2,8 @@
 // found, and the operations that move, exchange or default shares.
 #include "core/app/station_copy_catalogue.h"
 
+#include <utility>
+
 #include "core/app/factory_defaults.h"
 
 namespace qx::core {
@@ -109,8 +111,7 @@ constexpr Field k1803[] = {QX_ROWS(g_station_trunk_line_access)};
 constexpr Field k1804[] = {QX_ROWS(g_station_trunk_group_access)};
 constexpr Field k1805[] = {QX_ROWS(g_station_trunk_ring_assign)};
 
-// The display language is an option of 1807 like the others: it moves, is exchanged and is
-// defaulted with the program on every page.
+// The display language is not among them: only some pages carry it (StationLanguage).
 constexpr Field k1807[] = {
     QX_INT(g_station_voice_announce_icm),
     QX_INT(g_station_page_via_speaker),
@@ -127,7 +128,6 @@ constexpr Field k1807[] = {
     QX_TEXT(g_station_pin_code),
     QX_INT(g_station_cid_log_type),
     QX_INT(g_station_cid_log_records),
-    QX_INT(g_station_language),
 };
 
 constexpr Field k1806[] = {QX_ROWS(g_station_ring_set)};
@@ -175,6 +175,10 @@ constexpr ShareCatalogue<StationTables>::Fields kFields[STATION_PROGRAM_COUNT] =
 constexpr ShareCatalogue<StationTables> kShares{kFields};
 
 bool all(ShareScope scope) { return scope == ShareScope::Defaulted; }
+
+bool carriesLanguage(int program, StationLanguage language) {
+  return program == STATION_PROGRAM_1807 && language == StationLanguage::TravelsWith1807;
+}
 
 // The port of a station number that passed the model check.
 std::size_t portOf(int station) { return static_cast<std::size_t>(station - 1); }
@@ -262,25 +266,33 @@ bool isStationOfModel(int station, int model) {
           station < firstVoiceMail + static_cast<int>(VOICE_MAIL_PORT_COUNT));
 }
 
-bool copyStationProgram(StationTables& db, int program, int from, int to, int model) {
+bool copyStationProgram(StationTables& db, int program, int from, int to, int model,
+                        StationLanguage language) {
   if (!kShares.has(program) || !isOrdinaryStation(from, model) || !isOrdinaryStation(to, model))
     return false;
   kShares.copy(db, program, portOf(from), portOf(to));
+  if (carriesLanguage(program, language))
+    db.g_station_language[portOf(to)] = db.g_station_language[portOf(from)];
   return true;
 }
 
-bool swapStationProgram(StationTables& db, int program, int first, int second, int model) {
+bool swapStationProgram(StationTables& db, int program, int first, int second, int model,
+                        StationLanguage language) {
   if (!kShares.has(program) || !isOrdinaryStation(first, model) ||
       !isOrdinaryStation(second, model))
     return false;
   kShares.swap(db, program, portOf(first), portOf(second));
+  if (carriesLanguage(program, language))
+    std::swap(db.g_station_language[portOf(first)], db.g_station_language[portOf(second)]);
   return true;
 }
 
 bool defaultStationProgram(StationTables& db, const StationTables& factory, int program,
-                           int station, int model) {
+                           int station, int model, StationLanguage language) {
   if (!kShares.has(program) || !isStationOfModel(station, model)) return false;
   kShares.reset(db, factory, program, portOf(station));
+  if (carriesLanguage(program, language))
+    db.g_station_language[portOf(station)] = factory.g_station_language[portOf(station)];
   return true;
 }
 

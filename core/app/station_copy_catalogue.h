@@ -2,9 +2,10 @@
 // The per-station programs that the station Copy, Swap and Default commands work on: for each
 // its place in the option dialog, its received and modified flag rows, and a station's share of
 // every table the program holds. One catalogue serves every station page, so what a program
-// moves never depends on the page that is shown.
+// moves never depends on the page that is shown, with one exception: the display language.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,14 +66,23 @@ int ordinaryStationLimit(int model);
 bool isOrdinaryStation(int station, int model);
 bool isStationOfModel(int station, int model);  // ordinary station or voice-mail port
 
+// The display language (g_station_language) is no table of the catalogue. The commands of most
+// station pages leave it alone; those of the Options, Trunk Access and Ring Assign pages (and of
+// the voice-mail port setup) carry it with program 1807: Copy and Swap move it, Default makes it
+// English.
+enum class StationLanguage : std::uint8_t { Stays, TravelsWith1807 };
+
 // The data moves. Each refuses (returns false, changes nothing) a program outside the catalogue
 // or a station that is not one of the model's, so no other number ever indexes a table. Copy
 // and Swap take the ordinary stations only (their dialogs offer no voice-mail port); Default
 // also takes a voice-mail port.
-bool copyStationProgram(StationTables& db, int program, int from, int to, int model);
-bool swapStationProgram(StationTables& db, int program, int first, int second, int model);
+bool copyStationProgram(StationTables& db, int program, int from, int to, int model,
+                        StationLanguage language = StationLanguage::Stays);
+bool swapStationProgram(StationTables& db, int program, int first, int second, int model,
+                        StationLanguage language = StationLanguage::Stays);
 bool defaultStationProgram(StationTables& db, const StationTables& factory, int program,
-                           int station, int model);
+                           int station, int model,
+                           StationLanguage language = StationLanguage::Stays);
 
 // The database a Default takes a station's factory values from: the one File New builds for
 // the model, with each station's own factory values put back where File New sets up the system

@@ -61,11 +61,12 @@ int duplicateAt(const OrderPositions& positions, int position) {
   return 0;
 }
 
-bool applyModelLimit(OrderPositions& positions, int model, OrderPrompter& prompter) {
+bool applyModelLimit(OrderPositions& positions, int model, OrderPrompter& prompter,
+                     const OrderPositionSet* judged) {
   if (model != MODEL_QX1000) return false;
   bool changed = false;
   for (std::size_t p = 0; p < kQx1000OrderPositions; ++p) {
-    if (positions[p] <= kQx1000OrderPositions) continue;
+    if (positions[p] <= kQx1000OrderPositions || (judged != nullptr && !(*judged)[p])) continue;
     prompter.tell(kTrunkGroupOutOfRangeQx1000);
     positions[p] = 0;
     changed = true;
@@ -74,27 +75,31 @@ bool applyModelLimit(OrderPositions& positions, int model, OrderPrompter& prompt
 }
 
 DataCheckResult dataCheck(int column, OrderPositions& positions, TrunkGroupOrderTable& table,
-                          int model, OrderPrompter& prompter) {
+                          int model, OrderPrompter& prompter, const OrderPositionSet* typed) {
   const OrderPositions before = positions;
   const TrunkGroupOrderTable tableBefore = table;
-  applyModelLimit(positions, model, prompter);
+  applyModelLimit(positions, model, prompter, typed);
 
   // The questions: for each occupied position, every place another group holds its trunk.
   bool pageDuplicate = false;
   bool kept = false;
+  std::array<bool, TRUNK_GROUP_COUNT> cleared{};
   for (int p = 1; p <= kPositions; ++p) {
     const Int trunk = positions[static_cast<std::size_t>(p - 1)];
     if (trunk == 0) continue;
     if (duplicateAt(positions, p) != 0) pageDuplicate = true;
+    if (typed != nullptr && !(*typed)[static_cast<std::size_t>(p - 1)]) continue;
     for (int c = 0; c < kColumns; ++c) {
       if (c == column) continue;
       for (int q = 1; q <= kPositions; ++q) {
         Int& cell = table[rowOf(q)][static_cast<std::size_t>(c)];
         if (cell != trunk) continue;
-        if (prompter.askYesNo(trunkInOtherGroupQuestion(c)))
+        if (prompter.askYesNo(trunkInOtherGroupQuestion(c))) {
           cell = 0;
-        else
+          cleared[static_cast<std::size_t>(c)] = true;
+        } else {
           kept = true;
+        }
       }
     }
   }
@@ -102,7 +107,7 @@ DataCheckResult dataCheck(int column, OrderPositions& positions, TrunkGroupOrder
   // The other groups' lists: compacted up to the first that holds a trunk twice.
   bool otherDuplicate = false;
   for (int c = 0; c < kColumns && !otherDuplicate; ++c) {
-    if (c == column) continue;
+    if (c == column || (typed != nullptr && !cleared[static_cast<std::size_t>(c)])) continue;
     OrderPositions other = orderColumn(table, c);
     if (holdsTwice(other)) {
       otherDuplicate = true;
@@ -117,7 +122,11 @@ DataCheckResult dataCheck(int column, OrderPositions& positions, TrunkGroupOrder
   result.refused = pageDuplicate;
   if (!pageDuplicate) {
     compactOrder(positions);
-    applyModelLimit(positions, model, prompter);
+    // A trunk that moved into positions 1 to 6, or was typed there, is judged again.
+    OrderPositionSet judged{};
+    for (std::size_t p = 0; p < judged.size(); ++p)
+      judged[p] = typed == nullptr || (*typed)[p] || positions[p] != before[p];
+    applyModelLimit(positions, model, prompter, &judged);
   }
   result.ownChanged = positions != before;
   result.otherChanged = table != tableBefore;

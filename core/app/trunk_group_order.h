@@ -55,9 +55,14 @@ class OrderPrompter {
   virtual void tell(const std::string& text) = 0;      // OK only
 };
 
+// Positions (index p - 1) a check is to judge.
+using OrderPositionSet = std::array<bool, TRUNK_GROUP_POSITIONS>;
+
 // The QX1000 keeps trunks 1 to 6 at positions 1 to 6: each position holding more gets the
-// message and becomes 0. Other models change nothing. True when a position changed.
-bool applyModelLimit(OrderPositions& positions, int model, OrderPrompter& prompter);
+// message and becomes 0 (only the positions of `judged`, when given). Other models change
+// nothing. True when a position changed.
+bool applyModelLimit(OrderPositions& positions, int model, OrderPrompter& prompter,
+                     const OrderPositionSet* judged = nullptr);
 
 struct DataCheckResult {
   bool refused = false;       // a trunk stands twice in the checked list: nothing is to be stored
@@ -71,7 +76,13 @@ struct DataCheckResult {
 // it); the other groups' lists scanned and compacted, up to the first that holds a trunk twice;
 // one report when a duplicate is left; then, unless the list itself holds a duplicate, its
 // gaps closed and the limit applied again.
+//
+// `typed`, when given, holds the positions the installer changed (a commit of the page): the
+// limit and the questions judge only those, and only the groups an answer cleared a cell of
+// are scanned and compacted; what the lists held and nobody typed is kept as it is. Without it
+// (the "Data Check" button) every position and every group is judged.
 DataCheckResult dataCheck(int column, OrderPositions& positions, TrunkGroupOrderTable& table,
-                          int model, OrderPrompter& prompter);
+                          int model, OrderPrompter& prompter,
+                          const OrderPositionSet* typed = nullptr);
 
 }  // namespace qx::core

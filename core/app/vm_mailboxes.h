@@ -47,6 +47,9 @@ enum MasterMailboxField : int {
   MMB_DIR_MINIMUM_LETTERS = 33,
 };
 
+// The longest text a row of the two mailbox tables holds (a data file's mailbox line).
+inline constexpr std::size_t kVmMailboxTextMaxChars = 9;
+
 // The column of g_vm_master_mailbox a page edits: 0 to 7 UCD 1 to 8, 8 to 15 RG 1 to 8.
 using MasterMailboxColumn = int;
 inline constexpr MasterMailboxColumn kFirstRingGroupColumn = 8;

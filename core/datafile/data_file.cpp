@@ -9,6 +9,7 @@
 #include "core/app/file_read.h"
 #include "core/datafile/layout_engine.h"
 #include "core/datafile/save_output.h"
+#include "core/datafile/speed_dial_file_form.h"
 
 namespace qx::datafile {
 namespace {
@@ -167,16 +168,24 @@ core::Status writeDataFile(const std::filesystem::path& name, core::SystemDataba
   if (versionText == "FILE") {
     written.g_file_version_text = "Version 3.00.00";
   } else {
-    // The connected system's version text less its first two characters.
+    // The connected system's version text from its first digit on: the readers take a file by
+    // the digit after "Version ", and the system's text starts with a blank (QX2000), a blank
+    // and a letter, or the digit itself.
+    const std::size_t digit = versionText.find_first_of("0123456789");
     written.g_file_version_text =
-        "Version " + std::string(versionText.size() > 2 ? versionText.substr(2) : "");
+        "Version " + std::string(digit == std::string_view::npos ? "" : versionText.substr(digit));
   }
   Fault fault;
   Db view{db, written};
   // The bytes go to the disk while they are written; a refused value drops them before the old
   // file is touched.
   SaveOutput out(path);
-  if (!writeLayout(view, out, fault)) {
+  bool laidOut = false;
+  {
+    const SpeedDialFileForm fileForm(db);  // long numbers split as files hold them
+    laidOut = writeLayout(view, out, fault);
+  }
+  if (!laidOut) {
     return core::Status::failure(
         fault.code, "The data file " + quotedPath(path) + " was not saved.\nLine " +
                         std::to_string(fault.line) + " would hold " + fault.reason + ".");

@@ -382,6 +382,30 @@ bool writeLayout(Db& db, LayoutOutput& out, Fault& fault) {
   return true;
 }
 
+bool writeLayout(Db& db, std::string& out, Fault& fault) {
+  // Each buffer is a stretch at the end of the string, cut back to what was used.
+  class StringOutput final : public LayoutOutput {
+   public:
+    explicit StringOutput(std::string& s) : m_s(s), m_start(s.size()) {}
+    ~StringOutput() override { m_s.resize(m_start); }  // a buffer never handed on
+    std::span<char> buffer() override {
+      m_start = m_s.size();
+      m_s.resize(m_start + kLayoutBufferBytes);
+      return {m_s.data() + m_start, kLayoutBufferBytes};
+    }
+    void hand(std::size_t used) override {
+      m_start += used;
+      m_s.resize(m_start);
+    }
+
+   private:
+    std::string& m_s;
+    std::size_t m_start;  // the end of what was handed on
+  };
+  StringOutput o(out);
+  return writeLayout(db, o, fault);
+}
+
 bool readLayout(std::string_view data, Db& db, ReadContext& ctx) {
   const auto& steps = dataFileLayout();
   const auto& plan = layoutPlan();

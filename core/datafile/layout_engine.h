@@ -61,6 +61,8 @@ inline constexpr std::size_t kLayoutBufferBytes = 4096;
 // False when a value could not be read back as written; then fault says which line, and the
 // bytes handed on so far are to be dropped.
 bool writeLayout(Db& db, LayoutOutput& out, Fault& fault);
+// The same lines appended to out; on a refusal out holds what came before the refused line.
+bool writeLayout(Db& db, std::string& out, Fault& fault);
 
 // Reads the lines of data into db. False when the file is refused; db is then half-read and must
 // be dropped by the caller.

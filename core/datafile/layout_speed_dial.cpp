@@ -4,6 +4,7 @@
 #include "core/datafile/layout_checks.h"
 #include "core/datafile/layout_engine.h"
 #include "core/datafile/layout_fields.h"
+#include "core/datafile/speed_dial_file_form.h"
 
 namespace qx::datafile {
 namespace {
@@ -74,6 +75,12 @@ constexpr Block kFnpaExceptionsBlock{1, kFnpaExceptions};
 constexpr Block kDidSectionBlock{1, kDidSection};
 constexpr Block kDidEntryBlock{static_cast<int>(DID_ENTRY_COUNT), kDidEntry};
 
+// Once the statuses are in: a long number read split goes back whole into its first bin.
+bool joinLongNumbers(Db& d, ReadContext& ctx) {
+  if (ctx.takes(entry::p1101)) joinSystemSpeedDialNumbers(d.t);
+  return true;
+}
+
 bool recountCallerId(Db& d, ReadContext&) {
   recountCallerIdCodes(d.t);
   return true;
@@ -85,6 +92,7 @@ void appendSpeedDialSteps(std::vector<Step>& steps) {
   steps.push_back(Step{&kSpeedDialSectionBlock});
   steps.push_back(Step{&kSystemBinBlock});
   steps.push_back(Step{&kAfterBinsBlock, nullptr, recountCallerId});
+  steps.push_back(Step{nullptr, nullptr, joinLongNumbers});
   steps.push_back(Step{&kHnpaExceptionsBlock, nullptr, recountCallerId});
   steps.push_back(Step{&kFnpaExceptionsBlock, nullptr, recountCallerId});
   steps.push_back(Step{&kDidSectionBlock});

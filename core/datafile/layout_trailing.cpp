@@ -7,6 +7,7 @@
 #include "core/datafile/layout_checks.h"
 #include "core/datafile/layout_engine.h"
 #include "core/datafile/layout_fields.h"
+#include "core/datafile/speed_dial_file_form.h"
 
 namespace qx::datafile {
 namespace {
@@ -170,6 +171,12 @@ bool checkDialCodeCapacity(Db& d, ReadContext& ctx) {
   return true;
 }
 
+// Once the statuses are in: a long number read split goes back whole into its first bin.
+bool joinLongBlockNumbers(Db& d, ReadContext& ctx) {
+  if (ctx.takes(entry::p1101) || ctx.takes(entry::p1702)) joinSpeedDialBlockNumbers(d.t);
+  return true;
+}
+
 constexpr Block kMarkerGroupsBlock{1, kMarkerGroups};
 constexpr Block kBeforeBlocksBlock{1, kBeforeBlocks};
 constexpr Block kBlockBinBlock{kBlocks * kBins, kBlockBin};
@@ -187,6 +194,7 @@ void appendTrailingSteps(std::vector<Step>& steps) {
   steps.push_back(Step{&kBeforeBlocksBlock});
   steps.push_back(Step{&kBlockBinBlock});
   steps.push_back(Step{&kBlockStatusBlock, nullptr, checkDialCodeCapacity});
+  steps.push_back(Step{nullptr, nullptr, joinLongBlockNumbers});
   for (const Block* b : {&kAfterBlocksBlock, &kZeroPlusBlock, &kBeforeTolerantBlock,
                          &kDirectoryBlock, &kLastBlock}) {
     steps.push_back(Step{b});

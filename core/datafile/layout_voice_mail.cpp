@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "core/app/vm_mailboxes.h"
 #include "core/datafile/layout_checks.h"
 #include "core/datafile/layout_fields.h"
 
@@ -59,8 +60,9 @@ constexpr Field routingField(int f, std::uint8_t textLimit) {
 // Column m: master fields 0 to 24, then routing fields 0 to 9.
 constexpr std::array<Field, 35> mailboxColumn() {
   std::array<Field, 35> a{};
-  for (int f = 0; f < 25; ++f) a[static_cast<std::size_t>(f)] = masterField(f, 10);
-  for (int f = 0; f < 10; ++f) a[static_cast<std::size_t>(25 + f)] = routingField(f, 10);
+  constexpr auto limit = static_cast<std::uint8_t>(core::kVmMailboxTextMaxChars + 1);
+  for (int f = 0; f < 25; ++f) a[static_cast<std::size_t>(f)] = masterField(f, limit);
+  for (int f = 0; f < 10; ++f) a[static_cast<std::size_t>(25 + f)] = routingField(f, limit);
   return a;
 }
 constexpr auto kMailboxColumn = mailboxColumn();

@@ -24,10 +24,19 @@ void Link::clearAbort() {
   m_port.clearAbort();
 }
 
+bool Link::brokenOff() const {
+  return m_abort.load() || (m_abort_flag != nullptr && m_abort_flag->load() != 0);
+}
+
 bool Link::aborted() const {
-  // A system that stopped answering ends the exchange like a break: no retry, no log entry.
-  return m_abort.load() || (m_abort_flag != nullptr && m_abort_flag->load() != 0) ||
-         m_port.silenceExceeded();
+  // A system that stopped answering ends the exchange like a break: no retry.
+  return brokenOff() || m_port.silenceExceeded();
+}
+
+bool Link::lineDroppedNow() {
+  std::unique_lock<std::recursive_mutex> line(m_line_mutex, std::try_to_lock);
+  if (!line.owns_lock()) return m_port.lineDropped();
+  return m_port.checkHangUp();
 }
 
 // ---- Primitives ----
@@ -243,6 +252,14 @@ int Link::SendNextChunk(const CodedData& data, size_t position) {
 WriteResult Link::WriteProgram(const WriteRequest& request) {
   auto line = lockLine();
   WriteResult result;
+  // Nothing more goes out. A system that fell silent has failed the program, which the list
+  // then shows; a break by the installer logs nothing.
+  auto stopped = [&] {
+    result.aborted = true;
+    if (m_port.silenceExceeded() && !brokenOff())
+      result.logged = LogProgramResult(WAIT_TIMEOUT, request.reply_length, request.log_code);
+    return result;
+  };
 
   // Line request: any pair ends it (an ACK, or a refusal that the frame then meets).
   int answer = WAIT_TIMEOUT;
@@ -250,10 +267,7 @@ WriteResult Link::WriteProgram(const WriteRequest& request) {
     if (aborted()) break;
     answer = SendDleEnqWaitAck();
   }
-  if (aborted()) {
-    result.aborted = true;
-    return result;
-  }
+  if (aborted()) return stopped();
   if (answer == WAIT_TIMEOUT) {
     result.logged = LogProgramResult(WAIT_TIMEOUT, request.reply_length, request.log_code);
     return result;
@@ -301,10 +315,7 @@ WriteResult Link::WriteProgram(const WriteRequest& request) {
     int& refusals = request.shape == WriteShape::Chunks && p > 0 ? shared_refusals : own_refusals;
     int silences = 0;
     for (;;) {
-      if (aborted()) {
-        result.aborted = true;
-        return result;
-      }
+      if (aborted()) return stopped();
       answer = sendAndWait(frame, strict);
       if (answer == WAIT_ACK) break;
       if (answer == WAIT_TIMEOUT ? ++silences > WRITE_SILENCE_RESEND_LIMIT : refusals-- <= 0) break;
@@ -312,10 +323,7 @@ WriteResult Link::WriteProgram(const WriteRequest& request) {
     result.wait_result = answer;
     if (answer != WAIT_ACK) break;
   }
-  if (aborted()) {
-    result.aborted = true;
-    return result;
-  }
+  if (aborted()) return stopped();
   result.logged =
       LogProgramResult(result.wait_result, request.reply_length, request.log_code, &result.reply);
   return result;

@@ -65,12 +65,17 @@ class Link {
   void abortWaits();
   void clearAbort();
   bool aborted() const;
+  // Aborted by a break (abortWaits or the flag), not by the system's silence.
+  bool brokenOff() const;
 
   // Held for a whole exchange. Exchanges take it themselves; a caller that strings several
   // primitives into one exchange of its own (an online utility) takes it around them.
   std::unique_lock<std::recursive_mutex> lockLine() {
     return std::unique_lock<std::recursive_mutex>(m_line_mutex);
   }
+  // Between exchanges: whether the line has dropped, looked at without waiting. An exchange in
+  // hand on another thread is not disturbed (it sees a hang-up itself).
+  bool lineDroppedNow();
 
   // ---- Primitives ----
   // Clears the input, then sends the pair (the answer to it can only come after).

@@ -56,6 +56,11 @@ std::string PortMap::devicePath(int port_index) const {
   return m_paths[port_index];
 }
 
+std::string PortMap::portName(int port_index) {
+  if (port_index < 0 || port_index >= COM_PORT_COUNT) return {};
+  return "COM" + std::to_string(port_index + 1);
+}
+
 void PortMap::setDevicePath(int port_index, std::string path) {
   if (port_index < 0 || port_index >= COM_PORT_COUNT || path.empty()) return;
   m_paths[port_index] = std::move(path);

@@ -22,6 +22,8 @@ class PortMap {
 
   // Port index 0..19 (COM1..COM20); an index outside that range has no device (empty text).
   std::string devicePath(int port_index) const;
+  // "COM1" for index 0; empty outside the range.
+  static std::string portName(int port_index);
   void setDevicePath(int port_index, std::string path);
 
   // Reads "COMn=path" lines; blank lines and lines starting with '#' are skipped, others ignored.

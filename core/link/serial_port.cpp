@@ -58,21 +58,69 @@ int remainingMs(SteadyClock::time_point deadline) {
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
-std::string messageFor(PortError error, const std::string& path) {
+// "COM1 (/dev/ttyS0)", or the path alone where no port name is known.
+std::string named(const std::string& port_name, const std::string& path) {
+  return port_name.empty() ? "(" + path + ")" : port_name + " (" + path + ")";
+}
+
+std::string messageFor(PortError error, const std::string& path, const std::string& port_name,
+                       const std::string& what = {}) {
+  const std::string port = "selected communications port " + named(port_name, path);
+  const std::string because = what.empty() ? "." : ": " + what + ".";
   switch (error) {
     case PORT_IN_USE:
       return "Another program is using the selected communications port. \nTry again after the "
              "other program terminates.";
     case PORT_PERMISSION_DENIED:
-      return "You are not permitted to use the selected communications port (" + path +
-             ").\nAsk the administrator of this computer for access to serial ports.";
+      return "You are not permitted to use the " + port +
+             ".\nAsk the administrator of this computer for access to serial ports.";
     case PORT_NOT_FOUND:
-      return "The selected communications port (" + path + ") does not exist on this computer.";
+      return "The " + port + " does not exist on this computer.";
     case PORT_NOT_A_TERMINAL:
-      return "The selected communications port (" + path + ") is not a serial port.";
+      return "The " + port + " is not a serial port" + because;
     default:
-      return "The selected communications port (" + path + ") could not be opened.";
+      return "The " + port + " could not be opened" + because;
   }
+}
+
+// What a path that is no serial device is instead.
+std::string kindOf(const struct stat& st) {
+  if (S_ISREG(st.st_mode)) return "it is a regular file";
+  if (S_ISFIFO(st.st_mode)) return "it is a named pipe (FIFO)";
+  if (S_ISDIR(st.st_mode)) return "it is a folder";
+  if (S_ISSOCK(st.st_mode)) return "it is a socket";
+  if (S_ISBLK(st.st_mode)) return "it is a disk device";
+  return "it is a device that is not a terminal";
+}
+
+// Opens the device as the link uses it and takes its lock; -1 with the refusal in status.
+int openDevice(const std::string& path, const std::string& port_name, core::Status& status) {
+  auto failure = [&](PortError error, const std::string& what = {}) {
+    status = core::Status::failure(error, messageFor(error, path, port_name, what));
+    return -1;
+  };
+  // The path comes from the port map or the environment: only a character device (a serial
+  // port, an adapter or a pseudo-terminal) is opened, never a file, FIFO or folder.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return failure(portErrorFromErrno(errno));
+  if (!S_ISCHR(st.st_mode)) return failure(PORT_NOT_A_TERMINAL, kindOf(st));
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    return failure(portErrorFromErrno(error), std::strerror(error));
+  }
+  auto refuse = [&](PortError error, const std::string& what = {}) {
+    ::close(fd);
+    return failure(error, what);
+  };
+  if (!::isatty(fd)) return refuse(PORT_NOT_A_TERMINAL, kindOf(st));
+  // The lock tells a second program (and a second open in this one) that the port is taken.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    return refuse(portErrorFromErrno(error), std::strerror(error));
+  }
+  status = core::Status::success();
+  return fd;
 }
 
 }  // namespace
@@ -109,30 +157,23 @@ SerialPort::~SerialPort() {
   if (m_wake_fd >= 0) ::close(m_wake_fd);
 }
 
-core::Status SerialPort::Open(const std::string& device_path) {
+core::Status SerialPort::Probe(const std::string& device_path, const std::string& port_name) {
+  core::Status status = core::Status::success();
+  const int fd = openDevice(device_path, port_name, status);
+  if (fd >= 0) ::close(fd);
+  return status;
+}
+
+core::Status SerialPort::Open(const std::string& device_path, const std::string& port_name) {
   Close();
-  // The path comes from the port map or the environment: only a character device (a serial
-  // port, an adapter or a pseudo-terminal) is opened, never a file, FIFO or folder.
-  struct stat st {};
-  if (::stat(device_path.c_str(), &st) != 0) {
-    const PortError error = portErrorFromErrno(errno);
-    return core::Status::failure(error, messageFor(error, device_path));
-  }
-  if (!S_ISCHR(st.st_mode))
-    return core::Status::failure(PORT_NOT_A_TERMINAL, messageFor(PORT_NOT_A_TERMINAL, device_path));
-  const int fd = ::open(device_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    const PortError error = portErrorFromErrno(errno);
-    return core::Status::failure(error, messageFor(error, device_path));
-  }
+  core::Status status = core::Status::success();
+  const int fd = openDevice(device_path, port_name, status);
+  if (fd < 0) return status;
   auto fail = [&](PortError error) {
     ::close(fd);
-    return core::Status::failure(error, messageFor(error, device_path));
+    return core::Status::failure(error, messageFor(error, device_path, port_name));
   };
-  if (!::isatty(fd)) return fail(PORT_NOT_A_TERMINAL);
-  // The lock tells a second program (and a second open in this one) that the port is taken;
   // TIOCEXCL also keeps out programs that do not lock.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(portErrorFromErrno(errno));
   ::ioctl(fd, TIOCEXCL);
 
   termios tio{};
@@ -154,7 +195,9 @@ core::Status SerialPort::Open(const std::string& device_path) {
   m_rate = 9600;
   m_head = m_tail = 0;
   m_dropped = false;
-  m_unanswered_since_ms = 0;
+  m_unanswered = false;
+  m_silent_waited_ms = 0;
+  m_wait_since_ms = 0;
   m_silence_exceeded = false;
   return core::Status::success();
 }
@@ -222,8 +265,7 @@ int SerialPort::PutBuffer(const void* data, int count) {
     const ssize_t n = ::write(m_fd, bytes + written, static_cast<size_t>(count - written));
     if (n > 0) {
       written += static_cast<int>(n);
-      long long none = 0;
-      m_unanswered_since_ms.compare_exchange_strong(none, nowMs());
+      m_unanswered = true;
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -252,18 +294,40 @@ void SerialPort::WriteChar(int c) {
 bool SerialPort::waitReadable(int wait_ms) {
   if (m_fd < 0 || m_aborted || m_dropped || m_silence_exceeded) return false;
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(wait_ms);
+  // The time this wait lasts is what the other end has been given to answer.
+  m_wait_since_ms = nowMs();
+  bool noticed = false;
+  struct WaitOver {
+    SerialPort& port;
+    bool& noticed;
+    ~WaitOver() {
+      const long long since = port.m_wait_since_ms.exchange(0);
+      if (port.m_unanswered.load() && since != 0)
+        port.m_silent_waited_ms.fetch_add(std::max(0LL, nowMs() - since));
+      if (noticed && port.m_long_wait_notice) port.m_long_wait_notice(false);
+    }
+  } over{*this, noticed};
   for (;;) {
     // A wait never outlasts what is left of the silence the other end is allowed.
     int wait = remainingMs(deadline);
+    const bool unanswered = m_unanswered.load();
     const int limit = m_silence_limit_ms.load();
-    const bool bounded = limit > 0 && m_unanswered_since_ms.load() != 0;
-    if (bounded) {
+    if (limit > 0 && unanswered) {
       const int left = std::max(0, limit - silentMs());
       if (left == 0) {
         m_silence_exceeded = true;
         return false;
       }
       wait = std::min(wait, left);
+    }
+    if (m_long_wait_notice && unanswered && !noticed) {
+      const int left = std::max(0, m_notice_after_ms - silentMs());
+      if (left == 0) {
+        noticed = true;
+        m_long_wait_notice(true);
+      } else {
+        wait = std::min(wait, left);
+      }
     }
     pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_wake_fd, POLLIN, 0}};
     const int rc = ::poll(fds, 2, wait);
@@ -274,7 +338,7 @@ bool SerialPort::waitReadable(int wait_ms) {
     if (fds[1].revents & POLLIN) return false;
     if (rc == 0) {
       if (remainingMs(deadline) == 0) return false;
-      continue;  // the silence bound came first: looked at again above
+      continue;  // a bound of the silence came first: looked at again above
     }
     const bool hung_up = fds[0].revents & (POLLHUP | POLLERR | POLLNVAL);
     if (fds[0].revents & POLLIN) {
@@ -288,6 +352,18 @@ bool SerialPort::waitReadable(int wait_ms) {
   }
 }
 
+bool SerialPort::checkHangUp() {
+  if (m_fd < 0 || m_dropped) return m_dropped.load();
+  pollfd fd{m_fd, POLLIN, 0};
+  if (::poll(&fd, 1, 0) > 0 && (fd.revents & (POLLHUP | POLLERR | POLLNVAL))) m_dropped = true;
+  return m_dropped.load();
+}
+
+void SerialPort::noteAnswered() {
+  m_unanswered = false;
+  m_silent_waited_ms = 0;
+}
+
 bool SerialPort::fillBuffer(int wait_ms) {
   if (m_head == m_tail) m_head = m_tail = 0;
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(wait_ms);
@@ -297,7 +373,7 @@ bool SerialPort::fillBuffer(int wait_ms) {
         ::read(m_fd, m_buffer + m_tail, sizeof(m_buffer) - static_cast<size_t>(m_tail));
     if (n > 0) {
       m_tail += static_cast<int>(n);
-      m_unanswered_since_ms = 0;
+      noteAnswered();
       return true;
     }
     // A hung-up terminal reads as end of file (or EIO); a plain empty read is a race with a flush.
@@ -332,7 +408,7 @@ void SerialPort::RXFlush(int) {
   // Bytes thrown away still came from the other end: it is answering.
   int pending = 0;
   if (m_head != m_tail || (m_fd >= 0 && ::ioctl(m_fd, FIONREAD, &pending) == 0 && pending > 0))
-    m_unanswered_since_ms = 0;
+    noteAnswered();
   m_head = m_tail = 0;
   if (m_fd >= 0) ::tcflush(m_fd, TCIFLUSH);
 }
@@ -349,14 +425,21 @@ void SerialPort::TXFlush() {
 }
 
 int SerialPort::silentMs() const {
-  const long long since = m_unanswered_since_ms.load();
-  if (since == 0) return 0;
-  return static_cast<int>(std::min<long long>(std::max(0LL, nowMs() - since), 1 << 30));
+  if (!m_unanswered.load()) return 0;
+  long long silent = m_silent_waited_ms.load();
+  if (const long long since = m_wait_since_ms.load(); since != 0)
+    silent += std::max(0LL, nowMs() - since);
+  return static_cast<int>(std::min<long long>(silent, 1 << 30));
 }
 
 void SerialPort::setSilenceLimit(int limit_ms) {
   m_silence_limit_ms = limit_ms > 0 ? std::max(1, m_clock.waitMs(limit_ms)) : 0;
   m_silence_exceeded = false;
+}
+
+void SerialPort::setLongWaitNotice(int after_ms, std::function<void(bool)> notice) {
+  m_notice_after_ms = std::max(1, m_clock.waitMs(after_ms));
+  m_long_wait_notice = std::move(notice);
 }
 
 void SerialPort::abortWaits() {

@@ -6,6 +6,7 @@
 // communication thread).
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -37,8 +38,11 @@ class SerialPort {
   SerialPort& operator=(const SerialPort&) = delete;
 
   // Opens the device raw, 8 data bits, no parity, 1 stop bit, 9600 baud, no flow control,
-  // exclusively (no second open of the same device succeeds until Close).
-  core::Status Open(const std::string& device_path);
+  // exclusively (no second open of the same device succeeds until Close). A refusal's message
+  // names the port (port_name, e.g. "COM1", where given) and the path, and what is wrong.
+  core::Status Open(const std::string& device_path, const std::string& port_name = {});
+  // Whether Open would succeed now, as a quick open and close: the same refusals.
+  static core::Status Probe(const std::string& device_path, const std::string& port_name = {});
   void Close();
   bool isOpen() const { return m_fd >= 0; }
   const std::string& devicePath() const { return m_path; }
@@ -73,14 +77,24 @@ class SerialPort {
   bool waitsAborted() const { return m_aborted.load(); }
   // The other end hung up (a pseudo-terminal's master closed, a device unplugged).
   bool lineDropped() const { return m_dropped.load(); }
+  // Looks at the line without reading or waiting: a hang-up while nobody waits on it is seen
+  // too. True when the line has dropped.
+  bool checkHangUp();
 
-  // How long (real milliseconds) the other end has left what was written unanswered: from the
-  // first write after the last byte that arrived; 0 while nothing waits for an answer.
+  // How long (real milliseconds) the other end has left what was written unanswered: the time
+  // spent waiting for it since the first write after the last byte that arrived; 0 while nothing
+  // waits for an answer. Time nobody waited (an idle line after the closing acknowledgement of
+  // an exchange, which wants no answer) is not the other end's silence.
   int silentMs() const;
   // A silence of limit_ms (link time; 0: none) stops every wait at once, the one in hand
   // included, until the port is opened again or the limit is set anew.
   void setSilenceLimit(int limit_ms);
   bool silenceExceeded() const { return m_silence_exceeded.load(); }
+
+  // Once a wait has been unanswered for after_ms (link time), notice(true) is called on the
+  // waiting thread, and notice(false) when that wait ends. Set and cleared only while no other
+  // thread waits on the port; an empty function removes it.
+  void setLongWaitNotice(int after_ms, std::function<void(bool waiting)> notice);
 
   const LinkClock& clock() const { return m_clock; }
 
@@ -88,6 +102,8 @@ class SerialPort {
   // Waits for input up to wait_ms; true when bytes can be read.
   bool waitReadable(int wait_ms);
   bool fillBuffer(int wait_ms);
+  // Bytes came from the other end: nothing written is unanswered any more.
+  void noteAnswered();
 
   const LinkClock& m_clock;
   int m_fd = -1;
@@ -96,9 +112,13 @@ class SerialPort {
   long m_rate = 0;
   std::atomic<bool> m_aborted{false};
   std::atomic<bool> m_dropped{false};
-  std::atomic<long long> m_unanswered_since_ms{0};  // steady clock; 0: nothing unanswered
-  std::atomic<int> m_silence_limit_ms{0};           // real milliseconds; 0: none
+  std::atomic<bool> m_unanswered{false};         // written to since the last byte arrived
+  std::atomic<long long> m_silent_waited_ms{0};  // waits since then, the one in hand excluded
+  std::atomic<long long> m_wait_since_ms{0};     // steady clock; 0: no wait in hand
+  std::atomic<int> m_silence_limit_ms{0};        // real milliseconds; 0: none
   std::atomic<bool> m_silence_exceeded{false};
+  int m_notice_after_ms = 0;  // real milliseconds
+  std::function<void(bool)> m_long_wait_notice;
   bool m_hang_up_seen = false;
   std::mutex m_wake_mutex;  // guards m_wake_fd against Close racing abortWaits
   // Bytes read from the device and not yet handed out.

@@ -5,6 +5,7 @@
 #include <array>
 #include <mutex>
 
+#include "core/app/slot_numbering.h"
 #include "core/programs/system_programs.h"
 #include "core/programs/value_maps.h"
 
@@ -68,19 +69,9 @@ constexpr Field kFields9904[] = {
     byteField(5, 0, QX_INT_CELL(db.g_slot_t1e1_loopback[c.group])),
 };
 
-// Used flags accumulate over every slot; numbers outside the used tables are not marked.
-void markStationPortsUsed(SystemDatabase& db, int) {
-  for (const auto& row : db.g_slot_station_port)
-    for (int n : row)
-      if (n != SLOT_PORT_UND && n >= 1 && n <= static_cast<int>(db.g_station_port_used.size()))
-        db.g_station_port_used[n - 1] = 1;
-}
-void markTrunkPortsUsed(SystemDatabase& db, int) {
-  for (const auto& row : db.g_slot_trunk_port)
-    for (int n : row)
-      if (n != SLOT_PORT_UND && n >= 1 && n <= static_cast<int>(db.g_trunk_port_used.size()))
-        db.g_trunk_port_used[n - 1] = 1;
-}
+// The used-number tables follow the slot tables as received: a number a slot no longer holds
+// is free again (marking alone would keep it taken, and a data file saved then would say so).
+void rewritePortsUsed(SystemDatabase& db, int) { qx::core::RewritePortUsed(db); }
 
 void refused9900(ProgramSession& s, ByteView) {
   {
@@ -130,7 +121,7 @@ constexpr ProgramDef kDef9902{.program = {9902},
                               .replyHeader = 4,
                               .groups = 8,
                               .receivedFlag = qx::core::RECEIVED_9902,
-                              .receiveHooks = {.afterDecode = markStationPortsUsed},
+                              .receiveHooks = {.afterDecode = rewritePortsUsed},
                               .runLength = true,
                               .answerLength = 11,
                               .sendHooks = {.clearFlags = clearFlags9902}};
@@ -139,7 +130,7 @@ constexpr ProgramDef kDef9903{.program = {9903},
                               .replyHeader = 4,
                               .groups = 8,
                               .receivedFlag = qx::core::RECEIVED_9903,
-                              .receiveHooks = {.afterDecode = markTrunkPortsUsed},
+                              .receiveHooks = {.afterDecode = rewritePortsUsed},
                               .runLength = true,
                               .answerLength = 11,
                               .sendHooks = {.clearFlags = clearFlags9903}};

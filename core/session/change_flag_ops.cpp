@@ -321,6 +321,14 @@ void clearIndexFlags(ChangeFlags& c, const Entry& e, bool received) {
   }
 }
 
+// The mailboxes' programs have their pages' flags for summaries: raised, never cleared here.
+void summariseMailboxes(ChangeFlags& c) {
+  for (int row : {MAILBOX_ROW_8005, MAILBOX_ROW_8006, MAILBOX_ROW_8007})
+    if (anyOne(c.g_mailbox_modified.mailbox[static_cast<std::size_t>(row)]))
+      *mailboxSummary(c, row) = 1;
+  if (anyOne(c.g_mailbox_modified.dial_action)) c.g_vm_dial_action_modified = 1;
+}
+
 }  // namespace
 
 const CatalogueProgram* findCatalogueProgram(int program) {
@@ -330,10 +338,7 @@ const CatalogueProgram* findCatalogueProgram(int program) {
 
 void FoldStationChangeFlags(ChangeFlags& c) {
   summariseStations(c, STATION_PORT_COUNT, /*only_set=*/true);
-  for (int row : {MAILBOX_ROW_8005, MAILBOX_ROW_8006, MAILBOX_ROW_8007})
-    if (anyOne(c.g_mailbox_modified.mailbox[static_cast<std::size_t>(row)]))
-      *mailboxSummary(c, row) = 1;
-  if (anyOne(c.g_mailbox_modified.dial_action)) c.g_vm_dial_action_modified = 1;
+  summariseMailboxes(c);
   summariseRows(c.g_toll_level_modified, c.g_toll_table_modified, true);
   summariseRows(c.g_trunk_modified, c.g_trunk_program_modified, true);
 }
@@ -341,6 +346,8 @@ void FoldStationChangeFlags(ChangeFlags& c) {
 void RecomputeStationSummaryFlags(ChangeFlags& c) {
   // Any modified index keeps its program's summary: the last index must not decide.
   summariseStations(c, STATION_COUNT_QX2000, /*only_set=*/false);
+  // A mailbox edited and not yet sent is a change Close asks about, as Send would send it.
+  summariseMailboxes(c);
   summariseRows(c.g_toll_level_modified, c.g_toll_table_modified, false);
   summariseRows(c.g_trunk_modified, c.g_trunk_program_modified, false);
 }

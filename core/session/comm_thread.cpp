@@ -117,7 +117,8 @@ constexpr IndexProgram kStationPrograms[] = {
 
 bool trunkProgram(int program) { return program >= 1001 && program <= 1006; }
 
-bool lineGone(Link& link) { return link.port().lineDropped() || link.port().silenceExceeded(); }
+// Also between transfers: a line that hangs up while the session idles is seen at once.
+bool lineGone(Link& link) { return link.lineDroppedNow() || link.port().silenceExceeded(); }
 
 }  // namespace
 
@@ -172,7 +173,10 @@ CommunicationThread::CommunicationThread(CommThreadSetup setup)
       m_session{m_setup.db, m_setup.changes, m_setup.comm, m_setup.session, *m_noticeLink},
       m_clock(m_setup.clock ? *m_setup.clock : systemClock()) {}
 
-CommunicationThread::~CommunicationThread() { stopAndJoin(); }
+CommunicationThread::~CommunicationThread() {
+  stopAndJoin();
+  releaseLink();
+}
 
 void CommunicationThread::start() {
   if (m_thread.joinable()) return;
@@ -180,7 +184,12 @@ void CommunicationThread::start() {
   comm.g_receive_busy = 1;
   CountReceiveBlocks(m_setup.changes, comm, m_session.model());
   comm.g_receive_blocks_left = 0;
-  if (m_setup.link) m_setup.link->port().setSilenceLimit(m_setup.timing.silence_ms);
+  if (m_setup.link) {
+    m_setup.link->port().setSilenceLimit(m_setup.timing.silence_ms);
+    m_setup.link->port().setLongWaitNotice(m_setup.timing.long_wait_ms,
+                                           [this](bool waiting) { longWait(waiting); });
+    m_noticeSet = true;
+  }
   // The download began with the connect's own reads.
   const std::uint64_t appended = logAppended();
   const std::uint64_t mark = comm.g_download_log_mark.load();
@@ -210,8 +219,22 @@ void CommunicationThread::stopAndJoin() {
   if (!m_thread.joinable()) return;
   stop();
   join();
+  releaseLink();
   // The line is free again for the exchanges that end the session.
   if (m_setup.link) m_setup.link->clearAbort();
+}
+
+void CommunicationThread::releaseLink() {
+  if (m_setup.link && m_noticeSet) m_setup.link->port().setLongWaitNotice(0, {});
+  m_noticeSet = false;
+}
+
+void CommunicationThread::longWait(bool waiting) {
+  // A command of the dialog that waits on the same line has its own ways of telling.
+  if (std::this_thread::get_id() != m_worker.load()) return;
+  CommState& comm = m_setup.comm;
+  comm.g_waiting_for_system = waiting ? 1 : 0;
+  post(comm.g_send_pass_active.load() ? WM_COMM_SEND_PROGRESS : WM_COMM_RECEIVE_PROGRESS);
 }
 
 bool CommunicationThread::waitForSendPass(int limit_ms, const std::function<void()>& pump,
@@ -228,6 +251,7 @@ bool CommunicationThread::waitForSendPass(int limit_ms, const std::function<void
 }
 
 void CommunicationThread::run() {
+  m_worker = std::this_thread::get_id();
   while (pass()) m_passes.fetch_add(1);
   finishThread();
   m_running = false;
@@ -236,6 +260,7 @@ void CommunicationThread::run() {
 void CommunicationThread::finishThread() {
   CommState& comm = m_setup.comm;
   comm.g_receive_busy = 0;
+  comm.g_waiting_for_system = 0;
   comm.g_receive_blocks_left = CountReceiveBlocks(m_setup.changes, comm, m_session.model());
   post(WM_COMM_RECEIVE_PROGRESS);
 }

@@ -33,6 +33,8 @@ struct CommThreadTiming {
   int dispatch_ms = PASS_DISPATCH_PAUSE_MS;  // before deferred-command and resume posts
   // The system left the thread's writes unanswered this long (link time): the session ends.
   int silence_ms = 30 * 1000;
+  // A wait unanswered this long (link time) shows in the progress as waiting for the system.
+  int long_wait_ms = 3000;
 };
 
 struct CommThreadSetup {
@@ -113,6 +115,9 @@ class CommunicationThread final : private PassEnvironment {
   std::vector<CommLogEntry> logSince(std::uint64_t mark) override;
   void status(const std::string& text) override;
   void noteReceptionState(bool complete);
+  // From the port, on the thread that waits: the thread's own long waits show in the progress.
+  void longWait(bool waiting);
+  void releaseLink();
 
   CommThreadSetup m_setup;
   std::unique_ptr<NoticeLink> m_noticeLink;
@@ -125,9 +130,11 @@ class CommunicationThread final : private PassEnvironment {
   std::atomic<bool> m_stopRequested{false};
   std::atomic<bool> m_running{false};
   std::atomic<long> m_passes{0};
-  bool m_finished = false;          // the loop's finished mark (worker only)
-  bool m_lineLostSeen = false;      // the notice went out once (worker only)
-  bool m_receiving = true;          // a download is under way (worker only)
+  std::atomic<std::thread::id> m_worker{};
+  bool m_noticeSet = false;     // the port tells this thread of long waits (owner's thread only)
+  bool m_finished = false;      // the loop's finished mark (worker only)
+  bool m_lineLostSeen = false;  // the notice went out once (worker only)
+  bool m_receiving = true;      // a download is under way (worker only)
   std::uint64_t m_receiveMark = 0;  // the log's count when it began
 };
 

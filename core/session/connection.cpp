@@ -140,18 +140,25 @@ bool askPassword(SessionHooks& hooks, std::string& password) {
   return true;
 }
 
-// Opens the port; tells the user why it cannot be used.
-bool openPort(Link& link, const PortMap& ports, int port_index, SessionHooks& hooks) {
-  const core::Status opened = link.open(ports.devicePath(port_index));
-  if (opened.ok()) return true;
-  if (opened.code == PORT_IN_USE)
-    hooks.showMessage(std::string(TEXT_PORT_IN_USE));
-  else if (opened.code == PORT_PERMISSION_DENIED)
-    hooks.showMessage(opened.message);
-  else
-    hooks.showMessage(std::string(TEXT_COMMUNICATION_ERROR));
+// Tells the user why the port cannot be used: another program holds it (the system's own
+// text), or the port, its path and what is wrong with it.
+bool portUsable(const core::Status& status, SessionHooks& hooks) {
+  if (status.ok()) return true;
+  hooks.showMessage(status.code == PORT_IN_USE ? std::string(TEXT_PORT_IN_USE) : status.message);
   hooks.applyMenuState(false);
   return false;
+}
+
+// Before anything is asked: a port that cannot be opened (a missing path, a file or a FIFO in
+// the port map, a port held by another program) is told at once.
+bool checkPort(const PortMap& ports, int port_index, SessionHooks& hooks) {
+  return portUsable(SerialPort::Probe(ports.devicePath(port_index), PortMap::portName(port_index)),
+                    hooks);
+}
+
+bool openPort(Link& link, const PortMap& ports, int port_index, SessionHooks& hooks) {
+  return portUsable(link.port().Open(ports.devicePath(port_index), PortMap::portName(port_index)),
+                    hooks);
 }
 
 struct Attempt {
@@ -253,6 +260,7 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   hooks.applyMenuState(true);
   g_receive_error = 0;
   hooks.clearReceivedFlags();
+  if (!checkPort(ports, g_com_port, hooks)) return {ConnectOutcome::PortUnusable};
 
   std::string password;
   if (!askPassword(hooks, password)) {
@@ -317,6 +325,7 @@ Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   resetThreadRequests();
   g_comm_state.g_download_log_mark = link.commLog().appended();
   link.clearAbort();
+  if (!checkPort(ports, g_modem_com_port, hooks)) return {ConnectOutcome::PortUnusable};
   if (!g_hide_remote_note) hooks.showRemoteNote();
   hooks.applyMenuState(true);
   g_comm_abort = 0;

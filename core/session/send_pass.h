@@ -81,8 +81,10 @@ struct ProgressDisplay {
   bool operator==(const ProgressDisplay&) const = default;
 };
 // "Sending " done " of " count while programs are left; done = count - left.
-ProgressDisplay sendProgress(int count, int left);
+// While the system leaves a wait long unanswered (waiting), the text says so.
+ProgressDisplay sendProgress(int count, int left, bool waiting = false);
 // "Receiving " done " of " total while blocks are left; done never above the total.
-ProgressDisplay receiveProgress(int total, int left);
+ProgressDisplay receiveProgress(int total, int left, bool waiting = false);
+inline constexpr const char* TEXT_WAITING_FOR_SYSTEM = ", waiting for the system";
 
 }  // namespace qx::link

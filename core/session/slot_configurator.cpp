@@ -41,10 +41,9 @@ bool slotCardsConflict(const SystemDatabase& db) {
   std::lock_guard lock(databaseMutex());
   for (std::size_t c = 0; c < SLOT_COUNT; ++c) {
     const int reported = db.g_slot_reported_card_code[c];
-    const int station = db.g_slot_station_card_code[c];
-    const int trunk = c > 0 ? db.g_slot_trunk_card_code[c] : CARD_NONE;
-    if (reported == CARD_NONE || (station == CARD_NONE && trunk == CARD_NONE)) continue;
-    if (reported != station && reported != trunk) return true;
+    if (reported == CARD_NONE) continue;
+    for (const int programmed : {db.g_slot_station_card_code[c], db.g_slot_trunk_card_code[c]})
+      if (programmed != CARD_NONE && programmed != reported) return true;
   }
   return false;
 }

@@ -57,8 +57,9 @@ struct SlotCommandResult {
   std::string message;   // to show when not empty
 };
 
-// Some slot reports a card that none of its programmed cards is (a slot programmed empty on
-// both sides, or reporting nothing, never conflicts). Card codes as derived from the choices.
+// Some slot reports a card that differs from one of its programmed cards, station or trunk (a
+// side programmed empty, or a slot reporting nothing, never conflicts). Card codes as derived
+// from the choices.
 bool slotCardsConflict(const qx::core::SystemDatabase& db);
 
 // One row of the slot conflict dialog: the card the system reports and the card the program

@@ -350,11 +350,13 @@ void CommBridge::showDueProgress() {
 }
 
 void CommBridge::OnCommSendProgress() {
-  showProgress(m_dlg, sendProgress(g_changed_program_count, g_programs_left_to_send));
+  showProgress(m_dlg, sendProgress(g_changed_program_count, g_programs_left_to_send,
+                                   g_waiting_for_system != 0));
 }
 
 void CommBridge::OnCommReceiveProgress() {
-  const ProgressDisplay d = receiveProgress(g_receive_blocks_total, g_receive_blocks_left);
+  const ProgressDisplay d =
+      receiveProgress(g_receive_blocks_total, g_receive_blocks_left, g_waiting_for_system != 0);
   showProgress(m_dlg, d);
   if (!d.text.empty()) m_dlg.UpdateData(false);
 }

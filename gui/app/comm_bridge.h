@@ -41,6 +41,8 @@ class CommBridge final : public QObject, private qx::link::CommMessageSink {
   // over. Nothing when the thread runs, never ran, or the line has gone.
   void resumeToSend();
   bool threadRunning() const;
+  // The passes the thread has completed (0 without one).
+  long passes() const { return m_thread ? m_thread->passes() : 0; }
   // Until the send pass asked for has ended, at most limit_ms, the window painting.
   bool waitForSendPass(int limit_ms);
 

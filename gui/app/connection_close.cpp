@@ -1,6 +1,7 @@
 // File > Close and Connection > Break: the waits behind a running transfer, the question about
 // unsaved changes, then the end of the session on the line and the return to the start state.
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
@@ -26,14 +27,23 @@ void callIf(const std::function<void()>& hook) {
 }  // namespace
 
 void ConnectionCommands::OnFileClose() {
-  // A Close already under way (waiting behind a reception) is not started a second time.
-  if (m_busy || m_closing) return;
+  // A Close already under way (waiting behind a reception) is not started a second time. But
+  // the thread may run the Close deferred behind its send pass while the Close that deferred it
+  // still pauses: that one then runs once this one has returned, or it would be lost.
+  if (m_busy || m_closing) {
+    if (m_closing && g_pending_op[qx::core::PENDING_CLOSE] != 0) m_closeAgain = true;
+    return;
+  }
   m_closing = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{m_closing};
+  closeSteps();
+  m_closing = false;
+  if (m_closeAgain) {
+    m_closeAgain = false;
+    QTimer::singleShot(0, this, [this] { OnFileClose(); });
+  }
+}
 
+void ConnectionCommands::closeSteps() {
   if (!waitWhileReceiving()) return;
   if (deferBehindSendPass()) return;
   if (!askAboutChanges()) return;
@@ -94,6 +104,9 @@ bool ConnectionCommands::deferBehindSendPass() {
       m_dlg.UpdateData(true);
       g_break_requested = 1;
       g_rereceive_request = 0;
+      // The wait the send is in (a silent system answers nothing until the silence limit) ends
+      // now; the program in hand keeps its change flags.
+      connectionLink().abortWaits();
       deferClose();
       return true;
     case UPLOAD_BREAK_WAIT_UNTIL_DONE:

@@ -73,6 +73,7 @@ class ConnectionCommands : public QObject {
   std::unique_ptr<MainDialogSessionHooks> makeHooks();
 
   // Close, in its steps.
+  void closeSteps();
   bool waitWhileReceiving();
   bool deferBehindSendPass();
   bool askAboutChanges();
@@ -86,6 +87,7 @@ class ConnectionCommands : public QObject {
   CProgrammingMainDlg& m_dlg;
   bool m_busy = false;
   bool m_closing = false;
+  bool m_closeAgain = false;  // a deferred Close came while this one still ran
   bool m_lineLost = false;
 };
 

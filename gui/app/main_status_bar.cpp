@@ -30,6 +30,11 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QFrame(parent) {
 void MainStatusBar::setPaneText(int pane, const QString& text) {
   if (pane < 0 || pane >= 4 || m_panes[pane]->text() == text) return;
   m_panes[pane]->setText(text);
+  // The dialog lays itself out again only when the bar needs another size: the progress text
+  // changes many times a second and would otherwise lay out the whole window each time.
+  const QSize hint = sizeHint();
+  if (hint == m_askedSize) return;
+  m_askedSize = hint;
   updateGeometry();
 }
 

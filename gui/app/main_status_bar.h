@@ -30,6 +30,7 @@ class MainStatusBar : public QFrame {
   std::array<QLabel*, 4> m_panes{};
   std::array<int, 4> m_edges{};
   int m_outerWidth = 0;
+  QSize m_askedSize;  // the size hint the dialog's layout was last told of
 };
 
 }  // namespace qx::gui

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/property_sheet.h"
 
 namespace qx::gui {
@@ -62,6 +63,8 @@ void PropertyPage::createWindow(QWidget* host) {
   m_firstSetActive = true;
   CreateControls(window);
   OnInitDialog();
+  // After the first load: the edits' limits are set by then.
+  fitPageLayout(window);
 }
 
 void PropertyPage::destroyWindow() {

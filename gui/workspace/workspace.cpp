@@ -11,6 +11,7 @@
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "core/session/send_pass.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
@@ -298,14 +299,22 @@ void Workspace::refreshDialog() {
   m_dlg.update();
 }
 
-void Workspace::scheduleWaiting(int entry, int delayMs) {
+void Workspace::scheduleWaiting(OnDemandData what, int delayMs) {
   // The entry is set only once the sheet stands, and not at all when the user has moved on.
   const int generation = m_waitGeneration;
   const int delay = static_cast<int>(delayMs * m_waitScale);
-  QTimer::singleShot(delay, this, [this, generation, entry] {
+  QTimer::singleShot(delay, this, [this, generation, what] {
     if (generation != m_waitGeneration) return;
     g_group_waiting.fill(0);
-    g_group_waiting.set(entry, 1);
+    g_group_waiting.set(waitingEntryOf(what), 1);
+    // The thread refreshes only a group waiting when its data comes: data that came before the
+    // entry was set is shown now, as that refresh would have shown it.
+    if (dataPresent(what)) {
+      qx::link::refreshWaitingGroup(g_comm_state, [this](int command) {
+        const auto it = m_dlg.services().commands.find(command);
+        if (it != m_dlg.services().commands.end() && it->second) it->second();
+      });
+    }
   });
 }
 

@@ -159,6 +159,10 @@ class Workspace : public QObject {
   void switchSubgroupImpl(GroupId group, int subgroup, bool rebuild);
   // The shown sheet again after its data came: its active page is committed first.
   void rebuildShown(GroupId group, int subgroup);
+  // The thread's refresh clears the shown flag of the open group (or System sub-group) whose
+  // data came and runs its handler: the handler then builds the sheet again from the tables.
+  bool refreshRequested(GroupId group, int subgroup) const;
+  void refreshShown(GroupId group, int subgroup);
 
   // Building and leaving.
   bool buildSheet(GroupId group, int subgroup);
@@ -176,7 +180,7 @@ class Workspace : public QObject {
   void connectionText();
   void setPane(const QString& text);
   void refreshDialog();
-  void scheduleWaiting(int entry, int delayMs);
+  void scheduleWaiting(OnDemandData what, int delayMs);
   void groupPostBuild(GroupId group, bool waiting);
   void updateGroupShownFlags();
   bool copySwapGuard(GroupId group);

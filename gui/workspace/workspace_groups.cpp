@@ -91,7 +91,13 @@ void Workspace::OnProgrammingDssConsole() { openGroup(GROUP_DSS_CONSOLE); }
 void Workspace::OnProgrammingSystemSpeedDial() { openGroup(GROUP_SPEED_DIAL); }
 void Workspace::OnProgrammingVoiceMail() { openGroup(GROUP_VOICE_MAIL); }
 
-void Workspace::openGroup(GroupId group) { openGroupImpl(group, false); }
+void Workspace::openGroup(GroupId group) {
+  if (refreshRequested(group, -1)) {
+    refreshShown(group, -1);
+    return;
+  }
+  openGroupImpl(group, false);
+}
 
 void Workspace::reopenGroup(GroupId group) {
   if (isGroupOpen(group)) {
@@ -157,7 +163,7 @@ void Workspace::openGroupImpl(GroupId group, bool rebuild) {
     const bool first = state == DataState::FirstRequest;
     if (first) markDataRequested(gd.data);
     const int delay = first && group == GROUP_SPEED_DIAL ? kFirstRequestLongWaitMs : kWaitMs;
-    scheduleWaiting(waitingEntryOf(gd.data), delay);
+    scheduleWaiting(gd.data, delay);
   }
 }
 
@@ -212,7 +218,54 @@ void Workspace::groupPostBuild(GroupId group, bool waiting) {
 }
 
 void Workspace::switchSubgroup(GroupId group, int subgroup) {
+  if (refreshRequested(group, subgroup)) {
+    refreshShown(group, subgroup);
+    return;
+  }
   switchSubgroupImpl(group, subgroup, false);
+}
+
+bool Workspace::refreshRequested(GroupId group, int subgroup) const {
+  if (g_session_active != 1 || !isGroupOpen(group)) return false;
+  int shown = -1;
+  if (subgroup < 0) {
+    switch (group) {
+      case GROUP_STATIONS:
+        shown = kShownStations;
+        break;
+      case GROUP_TRUNKS:
+        shown = kShownTrunks;
+        break;
+      case GROUP_TOLL_RESTRICTION:
+        shown = kShownTollRestriction;
+        break;
+      case GROUP_DSS_CONSOLE:
+        shown = kShownDssConsole;
+        break;
+      case GROUP_SPEED_DIAL:
+        shown = kShownSpeedDial;
+        break;
+      case GROUP_VOICE_MAIL:
+        shown = kShownVoiceMail;
+        break;
+      default:
+        return false;
+    }
+  } else {
+    static constexpr int kShownOfSystemSubgroup[SYSTEM_SUBGROUP_COUNT] = {
+        -1, kShownCos, kShownAccounts, kShownGroups, kShownTimers, kShownCallerId, kShownDid};
+    if (group != GROUP_SYSTEM || subgroup >= SYSTEM_SUBGROUP_COUNT ||
+        g_workspace.subgroup[GROUP_SYSTEM] != subgroup)
+      return false;
+    shown = kShownOfSystemSubgroup[subgroup];
+  }
+  return shown >= 0 && g_group_shown.get(shown) == 0;
+}
+
+void Workspace::refreshShown(GroupId group, int subgroup) {
+  rebuildShown(group, subgroup);
+  // A page that refused to store keeps its sheet, which is still shown.
+  updateGroupShownFlags();
 }
 
 void Workspace::switchSubgroupImpl(GroupId group, int subgroup, bool rebuild) {
@@ -249,9 +302,8 @@ void Workspace::switchSubgroupImpl(GroupId group, int subgroup, bool rebuild) {
   refreshDialog();
   if (!waiting) return;
   if (state == DataState::FirstRequest) markDataRequested(sd.data);
-  const int entry = waitingEntryOf(sd.data);
-  if (entry >= 0) {
-    scheduleWaiting(entry, state == DataState::FirstRequest ? kFirstRequestLongWaitMs : kWaitMs);
+  if (waitingEntryOf(sd.data) >= 0) {
+    scheduleWaiting(sd.data, state == DataState::FirstRequest ? kFirstRequestLongWaitMs : kWaitMs);
   }
 }
 

@@ -163,11 +163,11 @@ TEST(CopyCatalogue, EachProgramCarriesItsCellsAndLeavesTheRest) {
        [](D d, P p) -> int& { return d.g_station_trunk_ring_assign[63][p]; },
        {},
        true},
-      {"1807 language",
+      {"1807 language, on a page that does not carry it",
        STATION_PROGRAM_1807,
        [](D d, P p) -> int& { return d.g_station_language[p]; },
        {},
-       true},
+       false},
       {"1807 PIN",
        STATION_PROGRAM_1807,
        {},
@@ -211,6 +211,39 @@ TEST(CopyCatalogue, EachProgramCarriesItsCellsAndLeavesTheRest) {
         EXPECT_EQ(probe.text(*db, from), probe.moves && swap ? "to" : "from");
       }
     }
+  }
+}
+
+// The display language goes with 1807 only where the page carries it, and with no other
+// program.
+TEST(CopyCatalogue, TheDisplayLanguageGoesWith1807WhereThePageCarriesIt) {
+  struct Case {
+    const char* what;
+    int program;
+    StationLanguage language;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"1807 carried", STATION_PROGRAM_1807, StationLanguage::TravelsWith1807, true},
+      {"1807 not carried", STATION_PROGRAM_1807, StationLanguage::Stays, false},
+      {"1802 carried", STATION_PROGRAM_1802, StationLanguage::TravelsWith1807, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto db = freshDb(MODEL_QX2000);
+    const auto factory = freshDb(MODEL_QX2000);
+    auto& language = db->g_station_language;
+    language[4] = 1;
+    language[8] = 0;
+    ASSERT_TRUE(copyStationProgram(*db, c.program, 5, 9, MODEL_QX2000, c.language));
+    EXPECT_EQ(language[8], c.moves ? 1 : 0);
+    language[8] = 0;
+    ASSERT_TRUE(swapStationProgram(*db, c.program, 5, 9, MODEL_QX2000, c.language));
+    EXPECT_EQ(language[8], c.moves ? 1 : 0);
+    EXPECT_EQ(language[4], c.moves ? 0 : 1);
+    language[4] = 1;
+    ASSERT_TRUE(defaultStationProgram(*db, *factory, c.program, 5, MODEL_QX2000, c.language));
+    EXPECT_EQ(language[4], c.moves ? 0 : 1) << "a Default makes it English";
   }
 }
 

@@ -108,20 +108,33 @@ TEST(DatafileRoundTrip, LandmarksStandAtTheirLines) {
 }
 
 TEST(DatafileRoundTrip, VersionLineFollowsTheConnectedSystem) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"FILE", "Version 3.00.00"},
-      {" A3.00.05", "Version 3.00.05"},
-      {"ab", "Version "},
-      {"", "Version "},
+  // The version box, line 3, and whether the readers take the file again.
+  struct Case {
+    const char* versionBox;
+    const char* line3;
+    bool opens;
   };
-  for (const auto& [versionBox, line3] : cases) {
+  const Case cases[] = {
+      {"FILE", "Version 3.00.00", true},
+      {" 3.00.00 U         ", "Version 3.00.00 U         ", true},  // a QX2000's 19 characters
+      {"3.00.00", "Version 3.00.00", true},
+      {" A3.00.05", "Version 3.00.05", true},
+      {" 2.10.00", "Version 2.10.00", false},
+      {"ab", "Version ", false},
+      {"", "Version ", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.versionBox);
     qx::test::TempDir dir;
     Database db;
     const auto path = dir / "v.qxx";
-    ASSERT_TRUE(writeDataFile(path, *db.t, db.s, versionBox).ok());
-    EXPECT_EQ(splitLines(readBytes(path))[2], line3) << versionBox;
-    EXPECT_EQ(db.s.g_file_version_text, line3);
+    ASSERT_TRUE(writeDataFile(path, *db.t, db.s, c.versionBox).ok());
+    EXPECT_EQ(splitLines(readBytes(path))[2], c.line3);
+    EXPECT_EQ(db.s.g_file_version_text, c.line3);
     EXPECT_EQ(db.s.g_file_model_number, 2000);
+    Database opened;
+    const ReadResult r = openDataFile(path, *opened.t, opened.s, OpenOptions{});
+    EXPECT_EQ(r.status.ok(), c.opens) << r.status.message;
   }
 }
 

@@ -16,7 +16,11 @@ using qx::testing::Database;
 using qx::testing::FixtureFile;
 using Selection = std::array<int, 71>;
 
-constexpr long kFirstBlockBinLine = 98715;  // line value of bin 0 of speed-dial block 0
+constexpr long kFirstBlockBinLine = 98715;    // line value of bin 0 of speed-dial block 0
+constexpr long kSystemBinNumberLine = 13578;  // number of system bin 0; 4 lines a bin
+constexpr long kSystemBinStatusLine = 17576;  // status of system bin 0
+constexpr long kBlockBinNumberLine = 98713;   // number of bin 0 of block 0; 4 lines a bin
+constexpr long kBlockBinStatusLine = 103672;  // status of bin 0 of block 0
 constexpr long kStationName5In0502 = 1256;
 constexpr long kStationName5In1801 = 49062;
 
@@ -52,6 +56,105 @@ TEST(DatafileTraps, OldGroupCodesOfTheSpeedDialBlocksAreReadAsGroups) {
   ASSERT_TRUE(importDataFile(path, *db.t, db.s, {Selection{}, false}).status.ok());
   EXPECT_EQ(db.t->g_speed_dial_block[3].line[7], 91);
   EXPECT_EQ(db.t->g_speed_dial_block[62].line[0], 241);
+}
+
+// A number of more than 16 characters is held whole in its first bin and split in the file: the
+// first 16 characters in the first bin, the rest in the next, as other installations write
+// and read it. Files of either form read back to the whole number.
+TEST(DatafileTraps, LongSpeedDialNumbersAreSplitInTheFileAndReadInBothForms) {
+  const std::string twenty = "12345678901234567890";
+  const std::string thirtyTwo = "98765432109876543210987654321098";
+  Database db;
+  auto& t = *db.t;
+  auto longNumber = [](auto& number, auto status, std::size_t k, const std::string& whole) {
+    number(k) = whole;
+    status(k) = static_cast<int>(whole.size());
+    number(k + 1).clear();
+    status(k + 1) = SPEED_DIAL_EMPTY_BIN;
+  };
+  auto systemNumber = [&t](std::size_t k) -> std::string& {
+    return t.g_system_speed_dial_number[k];
+  };
+  auto systemStatus = [&t](std::size_t k) -> int& { return t.g_system_speed_dial_status[k]; };
+  auto blockNumber = [&t](std::size_t k) -> std::string& {
+    return t.g_speed_dial_block[k / SPEED_DIAL_BINS].number[k % SPEED_DIAL_BINS];
+  };
+  auto blockStatus = [&t](std::size_t k) -> int& {
+    return t.g_speed_dial_block_status[k / SPEED_DIAL_BINS][k % SPEED_DIAL_BINS];
+  };
+  longNumber(systemNumber, systemStatus, 62, twenty);
+  longNumber(systemNumber, systemStatus, 998, thirtyTwo);  // the system's last two bins
+  longNumber(blockNumber, blockStatus, 62, twenty);
+  longNumber(blockNumber, blockStatus, 99, thirtyTwo);    // block 4's last bin, block 5's first
+  t.g_system_speed_dial_number[70] = "1234567890123456";  // 16: one bin
+  t.g_system_speed_dial_status[70] = 16;
+  t.g_system_speed_dial_status[71] = SPEED_DIAL_EMPTY_BIN;
+  t.g_system_speed_dial_number[71] = "55";  // after a bin that is not long: its own
+  const Database before = db.copy();
+
+  qx::test::TempDir dir;
+  const auto path = dir / "long.qxx";
+  ASSERT_TRUE(writeDataFile(path, t, db.s, "FILE").ok());
+  EXPECT_TRUE(t == *before.t) << "saving leaves the tables as they were";
+  const auto lines = qx::testing::splitLines(qx::testing::readBytes(path));
+  auto line = [&lines](long n) { return lines[static_cast<std::size_t>(n - 1)]; };
+  struct Expected {
+    long line;
+    std::string text;
+  };
+  const Expected written[] = {
+      {kSystemBinNumberLine + 4 * 62, "1234567890123456"},
+      {kSystemBinNumberLine + 4 * 63, "7890"},
+      {kSystemBinStatusLine + 62, "20"},
+      {kSystemBinStatusLine + 63, "255"},
+      {kSystemBinNumberLine + 4 * 998, "9876543210987654"},
+      {kSystemBinNumberLine + 4 * 999, "3210987654321098"},
+      {kSystemBinNumberLine + 4 * 70, "1234567890123456"},
+      {kSystemBinNumberLine + 4 * 71, "55"},
+      {kBlockBinNumberLine + 4 * 62, "1234567890123456"},
+      {kBlockBinNumberLine + 4 * 63, "7890"},
+      {kBlockBinStatusLine + 62, "20"},
+      {kBlockBinStatusLine + 63, "255"},
+      {kBlockBinNumberLine + 4 * 99, "9876543210987654"},
+      {kBlockBinNumberLine + 4 * 100, "3210987654321098"},
+      {kBlockBinStatusLine + 99, "32"},
+      {kBlockBinStatusLine + 100, "255"},
+  };
+  for (const Expected& e : written) EXPECT_EQ(line(e.line), e.text) << "line " << e.line;
+
+  // The split form, and the whole form this program wrote before, read back alike.
+  FixtureFile whole;
+  for (long n = 1; n <= whole.lineCount(); ++n) whole.set(n, line(n));
+  whole.set(kSystemBinNumberLine + 4 * 62, twenty);
+  whole.set(kSystemBinNumberLine + 4 * 63, "");
+  whole.set(kBlockBinNumberLine + 4 * 99, thirtyTwo);
+  whole.set(kBlockBinNumberLine + 4 * 100, "");
+  const std::string wholePath = whole.writeTo((dir / "whole.qxx").string());
+  for (const std::string& file : {path.string(), wholePath}) {
+    SCOPED_TRACE(file);
+    Database opened;
+    ASSERT_TRUE(openDataFile(file, *opened.t, opened.s, {}).status.ok());
+    EXPECT_EQ(opened.t->g_system_speed_dial_number, t.g_system_speed_dial_number);
+    EXPECT_EQ(opened.t->g_system_speed_dial_status, t.g_system_speed_dial_status);
+    EXPECT_EQ(opened.t->g_speed_dial_block[3].number, t.g_speed_dial_block[3].number);
+    EXPECT_EQ(opened.t->g_speed_dial_block[4].number, t.g_speed_dial_block[4].number);
+    EXPECT_EQ(opened.t->g_speed_dial_block[5].number, t.g_speed_dial_block[5].number);
+  }
+
+  // Import joins what it takes and leaves the rest: the blocks with 1702, the system bins kept.
+  Database imported;
+  imported.t->g_system_speed_dial_number[63] = "kept";
+  ASSERT_TRUE(importDataFile(path, *imported.t, imported.s, {only({46}), false}).status.ok());
+  EXPECT_EQ(imported.t->g_speed_dial_block[3].number[2], twenty);
+  EXPECT_EQ(imported.t->g_speed_dial_block[3].number[3], "");
+  EXPECT_EQ(imported.t->g_system_speed_dial_number[62], "");
+  EXPECT_EQ(imported.t->g_system_speed_dial_number[63], "kept");
+
+  // A save refused further on leaves the long numbers whole all the same.
+  t.g_speed_dial_block[40].name[0] = "two\nlines";
+  const Database refused = db.copy();
+  EXPECT_FALSE(writeDataFile(dir / "refused.qxx", t, db.s, "FILE").ok());
+  EXPECT_TRUE(t == *refused.t);
 }
 
 TEST(DatafileTraps, StationNamesTravelTwiceAndTheLaterLinesDecide) {

@@ -71,6 +71,36 @@ TEST(FlagsFold, RecomputeKeepsASummaryWhileAnyStationBelow128IsModified) {
   }
 }
 
+// Close recomputes the summaries before it asks: a mailbox or a dial-action table edited and
+// not yet sent is a change to ask about, whatever the stations hold.
+TEST(FlagsFold, RecomputeRaisesTheMailboxSummaries) {
+  struct Case {
+    const char* name;
+    std::function<void(ChangeFlags&)> mark;
+    std::function<int(const ChangeFlags&)> summary;
+  } const cases[] = {
+      {"master mailbox 1",
+       [](ChangeFlags& c) { c.g_mailbox_modified.mailbox[MAILBOX_ROW_8005][0] = 1; },
+       [](const ChangeFlags& c) { return c.g_vm_master_mailbox_modified.load(); }},
+      {"routing mailbox 16",
+       [](ChangeFlags& c) { c.g_mailbox_modified.mailbox[MAILBOX_ROW_8006][15] = 1; },
+       [](const ChangeFlags& c) { return c.g_vm_routing_mailbox_modified.load(); }},
+      {"answer table 3",
+       [](ChangeFlags& c) { c.g_mailbox_modified.mailbox[MAILBOX_ROW_8007][2] = 1; },
+       [](const ChangeFlags& c) { return c.g_vm_answer_schedule_modified.load(); }},
+      {"dial-action table 8", [](ChangeFlags& c) { c.g_mailbox_modified.dial_action[7] = 1; },
+       [](const ChangeFlags& c) { return c.g_vm_dial_action_modified.load(); }},
+  };
+  for (const Case& k : cases) {
+    Flags f;
+    k.mark(*f.c);
+    EXPECT_FALSE(anyChangePending(*f.c, false)) << k.name;
+    RecomputeStationSummaryFlags(*f.c);
+    EXPECT_EQ(k.summary(*f.c), 1) << k.name;
+    EXPECT_TRUE(anyChangePending(*f.c, false)) << k.name;
+  }
+}
+
 TEST(FlagsCount, ChangedProgramsCountOneStepPerProgramAndPerChangedIndex) {
   struct Case {
     const char* name;
@@ -257,6 +287,7 @@ TEST(FlagsProgress, TextsAndBarStayWithinTheirTotals) {
     bool send;
     int total, left;
     ProgressDisplay expected;
+    bool waiting = false;  // a wait of the transfer long unanswered
   } cases[] = {
       {true, 10, 3, {"Sending 7 of 10", 70}},
       {true, 10, 0, {}},
@@ -265,11 +296,15 @@ TEST(FlagsProgress, TextsAndBarStayWithinTheirTotals) {
       {false, 200, 150, {"Receiving 50 of 200", 25}},
       {false, 200, 200, {}},
       {false, 200, -40, {"Receiving 200 of 200", 100}},
+      {true, 10, 3, {"Sending 7 of 10, waiting for the system", 70}, true},
+      {true, 10, 0, {}, true},
+      {false, 200, 150, {"Receiving 50 of 200, waiting for the system", 25}, true},
+      {false, 200, 200, {}, true},
   };
   for (const Case& k : cases) {
-    const ProgressDisplay d =
-        k.send ? sendProgress(k.total, k.left) : receiveProgress(k.total, k.left);
-    EXPECT_EQ(d, k.expected) << k.total << " " << k.left;
+    const ProgressDisplay d = k.send ? sendProgress(k.total, k.left, k.waiting)
+                                     : receiveProgress(k.total, k.left, k.waiting);
+    EXPECT_EQ(d, k.expected) << k.total << " " << k.left << " " << k.waiting;
   }
 }
 

@@ -200,19 +200,42 @@ inline void expectSameCallTables(const qx::core::SystemDatabase& got,
     }
   const std::size_t trunks = scope.model == MODEL_QX1000 ? 6 : 64;
   for (std::size_t t = 0; t < trunks; ++t) {
-    for (auto table :
-         {&qx::core::SystemDatabase::g_trunk_type, &qx::core::SystemDatabase::g_trunk_transmit_gain,
-          &qx::core::SystemDatabase::g_trunk_receive_gain,
-          &qx::core::SystemDatabase::g_trunk_loop_length,
-          &qx::core::SystemDatabase::g_trunk_ani_digits,
-          &qx::core::SystemDatabase::g_trunk_ani_delimiter,
-          &qx::core::SystemDatabase::g_trunk_ring_type_delay,
-          &qx::core::SystemDatabase::g_trunk_moh_source,
-          &qx::core::SystemDatabase::g_trunk_vm_answer_table})
+    using D = qx::core::SystemDatabase;
+    for (auto table : {&D::g_trunk_type,
+                       &D::g_trunk_transmit_gain,
+                       &D::g_trunk_receive_gain,
+                       &D::g_trunk_cos,
+                       &D::g_trunk_pbx_line,
+                       &D::g_trunk_disable_forced_account_codes,
+                       &D::g_trunk_loop_length,
+                       &D::g_trunk_toll_level,
+                       &D::g_trunk_toll_override,
+                       &D::g_trunk_print_smdr,
+                       &D::g_trunk_caller_id_type,
+                       &D::g_trunk_forward_to_voice_mail,
+                       &D::g_trunk_dial_tone_detect,
+                       &D::g_trunk_ani_format,
+                       &D::g_trunk_ani_digits,
+                       &D::g_trunk_ani_delimiter,
+                       &D::g_trunk_mfc_signal_type,
+                       &D::g_trunk_mfc_type,
+                       &D::g_trunk_mfc_group_b,
+                       &D::g_trunk_store_and_forward,
+                       &D::g_trunk_pickup_group,
+                       &D::g_trunk_day_overflow_active,
+                       &D::g_trunk_night_overflow_active,
+                       &D::g_trunk_ring_type_day,
+                       &D::g_trunk_ring_type_night,
+                       &D::g_trunk_ring_type_delay,
+                       &D::g_trunk_moh_source,
+                       &D::g_trunk_tandem,
+                       &D::g_trunk_dial9_group,
+                       &D::g_trunk_vm_answer_table})
       EXPECT_EQ((c.*table)[t], (s.*table)[t]) << "trunk " << t;
-    EXPECT_EQ(c.g_trunk_name[t], s.g_trunk_name[t]);
-    EXPECT_EQ(c.g_trunk_operator_extension[t], s.g_trunk_operator_extension[t]);
-    EXPECT_EQ(c.g_trunk_night_overflow_extension[t], s.g_trunk_night_overflow_extension[t]);
+    for (auto table : {&D::g_trunk_name, &D::g_trunk_day_direct_extension,
+                       &D::g_trunk_day_overflow_extension, &D::g_trunk_night_direct_extension,
+                       &D::g_trunk_night_overflow_extension, &D::g_trunk_operator_extension})
+      EXPECT_EQ((c.*table)[t], (s.*table)[t]) << "trunk " << t;
     for (std::size_t g = 0; g < 9; ++g)
       EXPECT_EQ(c.g_trunk_group_access[g][t], s.g_trunk_group_access[g][t]);
     for (std::size_t g = 0; g < 8; ++g)

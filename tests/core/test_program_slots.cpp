@@ -21,6 +21,7 @@ TEST(Program9902, WholeProgramPortsCardsAndUsedFlags) {
   Bytes stream = groupStart(0) + item(0, bytesOf({0x11})) + item(1, ports({0, 1}, 16)) + kGroupEnd +
                  groupStart(1) + item(0, bytesOf({0x99})) + item(2, ports({207}, 16)) + kGroupEnd;
   f.db->g_slot_station_card_type[1] = 4;
+  f.db->g_station_port_used[2] = 1;  // number 3: held before the reply, by no circuit after it
   f.link.addWholeReply(9902, reply(4, stream));
   EXPECT_EQ(ReceiveProgram9902(f.s, -1), ReceiveOutcome::Received);
   EXPECT_EQ(f.db->g_slot_station_port[0][0], 1);
@@ -66,6 +67,7 @@ TEST(Program9903, TrunkNumbersAndUsedFlagsStayInTheirTable) {
   ProgramFixture f;
   Bytes stream =
       groupStart(2) + item(0, bytesOf({0x90})) + item(1, ports({0, 63, 200}, 30)) + kGroupEnd;
+  f.db->g_trunk_port_used[5] = 1;  // trunk 6: held before the reply, by no circuit after it
   f.link.addWholeReply(9903, reply(4, stream));
   ReceiveProgram9903(f.s, -1);
   EXPECT_EQ(f.db->g_slot_trunk_port[0][2], 1);
@@ -73,6 +75,7 @@ TEST(Program9903, TrunkNumbersAndUsedFlagsStayInTheirTable) {
   EXPECT_EQ(f.db->g_slot_trunk_card_type[2], TRUNK_CARD_T1);
   EXPECT_EQ(f.db->g_trunk_port_used[0], 1);
   EXPECT_EQ(f.db->g_trunk_port_used[63], 1);
+  EXPECT_EQ(f.db->g_trunk_port_used[5], 0);
   // 201 lies outside the 96 used flags and is not marked anywhere
   EXPECT_EQ(f.db->g_slot_trunk_port[2][2], 201);
   EXPECT_EQ(std::count(f.db->g_station_port_used.begin(), f.db->g_station_port_used.end(), 1), 0);

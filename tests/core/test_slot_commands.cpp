@@ -210,8 +210,7 @@ TEST(SlotAutoId, AConflictAsksAndDoesWhatTheAnswerSays) {
     SCOPED_TRACE(c.answer);
     auto db = emptySlots();
     db->g_slot_station_card_type[2] = STATION_CARD_16_DSTU;
-    db->g_slot_station_card_type[1] = STATION_CARD_16_DSTU;  // with a trunk card: no conflict
-    db->g_slot_trunk_card_type[1] = TRUNK_CARD_4_ATRU;
+    db->g_slot_station_card_type[1] = STATION_CARD_16_DSTU;  // as reported
     FakeSlotLink link(*db);
     link.reported = {0, CARD_16_DSTU, CARD_16_ASTU, 0, 0, 0, 0, 0};
     link.status = {255, 255, 0, 255, 255, 255, 255, 255};
@@ -225,6 +224,49 @@ TEST(SlotAutoId, AConflictAsksAndDoesWhatTheAnswerSays) {
     EXPECT_EQ(link.calls, c.calls);
     EXPECT_EQ(db->g_slot_conflict_choice, c.answer);
     EXPECT_EQ(db->g_slot_reported_status[1], SLOT_STATUS_NOT_INSTALLED);
+  }
+}
+
+// One slot at a time: it conflicts when the reported card differs from either of its programmed
+// cards; a side programmed empty, or nothing reported, never conflicts.
+TEST(SlotAutoId, ASlotConflictsWhenItsReportedCardDiffersFromEitherProgrammedCard) {
+  struct Case {
+    const char* what;
+    int slot;  // 0-based
+    int station;
+    int trunk;
+    int reported;
+    bool conflicts;
+  } cases[] = {
+      {"station as reported", 2, STATION_CARD_16_DSTU, TRUNK_CARD_UNASSIGNED, CARD_16_DSTU, false},
+      {"another station card", 2, STATION_CARD_16_DSTU, TRUNK_CARD_UNASSIGNED, CARD_16_ASTU, true},
+      {"trunk as reported", 2, STATION_CARD_UNASSIGNED, TRUNK_CARD_T1, CARD_T1, false},
+      {"another trunk card", 2, STATION_CARD_UNASSIGNED, TRUNK_CARD_T1, CARD_E1, true},
+      {"nothing programmed", 2, STATION_CARD_UNASSIGNED, TRUNK_CARD_UNASSIGNED, CARD_8_ASTU, false},
+      {"nothing reported", 2, STATION_CARD_16_DSTU, TRUNK_CARD_T1, CARD_NONE, false},
+      {"both programmed, the station reported", 2, STATION_CARD_16_DSTU, TRUNK_CARD_4_ATRU,
+       CARD_16_DSTU, true},
+      {"both programmed, the trunk reported", 2, STATION_CARD_16_DSTU, TRUNK_CARD_4_ATRU,
+       CARD_4_ATRU, true},
+      {"slot 1 holding a trunk card, the station reported", 0, STATION_CARD_16_DSTU,
+       TRUNK_CARD_4_ATRU, CARD_16_DSTU, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto db = emptySlots();
+    const auto slot = static_cast<std::size_t>(c.slot);
+    db->g_slot_station_card_type[slot] = c.station;
+    db->g_slot_trunk_card_type[slot] = c.trunk;
+    FakeSlotLink link(*db);
+    link.reported[slot] = c.reported;
+    link.status.fill(SLOT_STATUS_INSTALLED);
+    int asked = 0;
+    SlotConfigurator(*db, link, [&] {
+      ++asked;
+      return SLOT_CONFLICT_CANCEL;
+    }).autoIdentify();
+    EXPECT_EQ(asked, c.conflicts ? 1 : 0);
+    EXPECT_EQ(slotCardsConflict(*db), c.conflicts);
   }
 }
 
@@ -275,25 +317,67 @@ TEST(SlotSync, HeldNumbersStayAndOnlyEmptyCircuitsAreNumbered) {
   EXPECT_EQ(db->g_slot_trunk_card_type[3], TRUNK_CARD_4_ATRU);
 }
 
+// The six T1/E1 values of a column, in table order.
+std::array<int, 6> t1e1Of(const SystemDatabase& db, int column) {
+  const auto c = static_cast<std::size_t>(column);
+  return {db.g_slot_t1e1_channels[c], db.g_slot_t1e1_clock[c],
+          db.g_slot_t1e1_loopback[c], db.g_slot_t1e1_line_build_out[c],
+          db.g_slot_t1e1_esf_crc4[c], db.g_slot_t1e1_b8zs_hdb3[c]};
+}
+void setT1E1(SystemDatabase& db, int column, const std::array<int, 6>& v) {
+  const auto c = static_cast<std::size_t>(column);
+  db.g_slot_t1e1_channels[c] = v[0];
+  db.g_slot_t1e1_clock[c] = v[1];
+  db.g_slot_t1e1_loopback[c] = v[2];
+  db.g_slot_t1e1_line_build_out[c] = v[3];
+  db.g_slot_t1e1_esf_crc4[c] = v[4];
+  db.g_slot_t1e1_b8zs_hdb3[c] = v[5];
+}
+
 TEST(SlotSwap, ColumnsExchangeAndASecondSwapRestores) {
   auto db = emptySlots();
   db->g_slot_station_card_type[1] = STATION_CARD_8_ASTU;
   db->g_slot_station_card_code[1] = CARD_8_ASTU;
   for (int r = 0; r < 8; ++r) db->g_slot_station_port[static_cast<std::size_t>(r)][1] = 17 + r;
   db->g_slot_trunk_card_type[2] = TRUNK_CARD_T1;
-  db->g_slot_t1e1_channels[2] = 12;
+  db->g_slot_trunk_card_code[2] = CARD_T1;
   db->g_slot_trunk_port[0][2] = 9;
+  // Every T1/E1 value differs between the two slots.
+  const std::array<int, 6> second = {
+      5, T1E1_CLOCK_SLAVE, T1E1_LOOPBACK_DIGITAL, T1E1_LBO_399_533_FT, 0, 0};
+  const std::array<int, 6> third = {
+      12, T1E1_CLOCK_MASTER, T1E1_LOOPBACK_PCM, T1E1_LBO_MINUS_15_DB, 1, 1};
+  setT1E1(*db, 1, second);
+  setT1E1(*db, 2, third);
   RewritePortUsed(*db);
   const SystemDatabase before = *db;
   SwapSlotColumns(*db, 1, 2, true, false);
   EXPECT_EQ(db->g_slot_station_card_type[2], STATION_CARD_8_ASTU);
   EXPECT_EQ(stationColumn(*db, 2), numbers(17, 24, 16));
   EXPECT_EQ(db->g_slot_trunk_card_type[2], TRUNK_CARD_T1) << "stations alone";
+  EXPECT_EQ(t1e1Of(*db, 1), second);
   SwapSlotColumns(*db, 1, 2, false, true);
   EXPECT_EQ(db->g_slot_trunk_card_type[1], TRUNK_CARD_T1);
-  EXPECT_EQ(db->g_slot_t1e1_channels[1], 12);
+  EXPECT_EQ(db->g_slot_trunk_card_code[1], CARD_T1);
   EXPECT_EQ(db->g_slot_trunk_port[0][1], 9);
+  EXPECT_EQ(t1e1Of(*db, 1), third);
+  EXPECT_EQ(t1e1Of(*db, 2), second);
   SwapSlotColumns(*db, 1, 2, true, true);
+  const SystemDatabase swappedBack = *db;
+  EXPECT_EQ(db->g_slot_trunk_card_type[2], TRUNK_CARD_T1);
+  EXPECT_EQ(t1e1Of(*db, 1), second);
   EXPECT_TRUE(*db == before);
   EXPECT_EQ(db->g_station_port_used, before.g_station_port_used);
+
+  // The hidden trunk Swap button: the cards and numbers change places, the T1/E1 values stay.
+  SwapSlotColumns(*db, 1, 2, false, true, T1E1Values::Stay);
+  EXPECT_EQ(db->g_slot_trunk_card_type[1], TRUNK_CARD_T1);
+  EXPECT_EQ(db->g_slot_trunk_card_code[1], CARD_T1);
+  EXPECT_EQ(db->g_slot_trunk_port[0][1], 9);
+  EXPECT_EQ(db->g_slot_trunk_card_type[2], TRUNK_CARD_UNASSIGNED);
+  EXPECT_EQ(t1e1Of(*db, 1), second);
+  EXPECT_EQ(t1e1Of(*db, 2), third);
+  EXPECT_EQ(db->g_trunk_port_used, before.g_trunk_port_used);
+  SwapSlotColumns(*db, 1, 2, false, true, T1E1Values::Stay);
+  EXPECT_TRUE(*db == swappedBack);
 }

@@ -73,18 +73,25 @@ TEST(SlotFieldCheck, DuplicatesOnThePageByTextAndElsewhereByValue) {
   EXPECT_FALSE(checkStationField(*own, p2, 2));
 }
 
-TEST(SlotFieldCheck, VoiceMailPortsAndTheCardsOfEveryOtherSlot) {
+// A voice-mail port number is refused while the built-in voice mail or a voice-mail card in
+// another of slots 2 to 8 takes the ports; slot 1's card is not looked at, though the ports it
+// holds are duplicates like any number.
+TEST(SlotFieldCheck, VoiceMailPortsAndTheCardsOfSlotsTwoToEight) {
   struct Case {
     const char* name;
+    int pageSlot;    // column
     int vmCardSlot;  // column, -1 none
     bool builtIn;
     const char* message;
   } cases[] = {
-      {"no voice mail", -1, false, nullptr},
-      {"card in slot 1", 0, false, kPortVoiceMailRefused},
-      {"card in slot 4", 3, false, kPortVoiceMailRefused},
-      {"card in slot 2 itself", 1, false, nullptr},
-      {"built-in voice mail", -1, true, kPortVoiceMailRefused},
+      {"no voice mail", 1, -1, false, nullptr},
+      {"card in slot 1", 1, 0, false, nullptr},
+      {"card in slot 4", 1, 3, false, kPortVoiceMailRefused},
+      {"card in slot 8", 1, 7, false, kPortVoiceMailRefused},
+      {"card in slot 2 itself", 1, 1, false, nullptr},
+      {"built-in voice mail", 1, -1, true, kPortVoiceMailRefused},
+      {"slot 1's page, card in slot 5", 0, 4, false, kPortVoiceMailRefused},
+      {"slot 1's page, card in slot 1 itself", 0, 0, false, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,17 +100,20 @@ TEST(SlotFieldCheck, VoiceMailPortsAndTheCardsOfEveryOtherSlot) {
       db->g_slot_station_card_type[static_cast<std::size_t>(c.vmCardSlot)] =
           STATION_CARD_VANDRELUX_8_PORT;
     if (c.builtIn) db->g_system_options.voice_mail_type = VOICE_MAIL_BUILT_IN;
-    SlotWorkingCopy page = pageOf(*db, 1, STATION_CARD_16_DSTU, 0);
+    SlotWorkingCopy page = pageOf(*db, c.pageSlot, STATION_CARD_16_DSTU, 0);
     page.first(1) = "201";
     EXPECT_EQ(messageOf(checkStationField(*db, page, 0)), textOf(c.message));
   }
-  // A 201 that slot 4's column holds is a duplicate first.
-  auto db = emptySlots();
-  db->g_slot_station_card_type[3] = STATION_CARD_VANDRELUX_8_PORT;
-  db->g_slot_station_port[0][3] = 201;
-  SlotWorkingCopy page = pageOf(*db, 1, STATION_CARD_16_DSTU, 0);
-  page.first(1) = "201";
-  EXPECT_EQ(messageOf(checkStationField(*db, page, 0)), kPortAlreadyUsed);
+  // A 201 that a voice-mail card's column holds is a duplicate first, slot 1's included.
+  for (std::size_t column : {3u, 0u}) {
+    SCOPED_TRACE(column);
+    auto db = emptySlots();
+    db->g_slot_station_card_type[column] = STATION_CARD_VANDRELUX_4_PORT;
+    db->g_slot_station_port[0][column] = 201;
+    SlotWorkingCopy page = pageOf(*db, 1, STATION_CARD_16_DSTU, 0);
+    page.first(1) = "201";
+    EXPECT_EQ(messageOf(checkStationField(*db, page, 0)), kPortAlreadyUsed);
+  }
 }
 
 TEST(SlotFieldCheck, TrunkFieldsOutsideOneToSixtyFour) {

@@ -28,10 +28,7 @@ struct Bins {
     db->g_system_options_1.speed_dial_digits = plan;
     load();
   }
-  void load() {
-    copySpeedDialBlocksToSystemBins(*db, db->g_system_options_1.speed_dial_digits);
-    fillSystemSpeedDialEdits(*db, edits);
-  }
+  void load() { loadSystemSpeedDialEdits(*db, edits, db->g_system_options_1.speed_dial_digits); }
   SystemSpeedDialRun run() {
     return {*db, edits, speedDialPlan(db->g_system_options_1.speed_dial_digits)->bins};
   }
@@ -199,6 +196,45 @@ TEST(SpeedDialShow, StatusesMarkContinuationsAndJoinNumbers) {
   EXPECT_TRUE(byBin[1].blank());
   EXPECT_TRUE(byBin[4].blank());
   EXPECT_EQ(byBin[7], (SpeedDialRow{"", "", SPEED_DIAL_LINE, 0, 0}));
+}
+
+// Shown, the plan's bins come from the blocks and the bins past them from the system bin
+// tables; neither table is written, however much they disagree.
+TEST(SpeedDialShow, TheBlocksOfThePlanAreShownAndNoTableIsWritten) {
+  for (int plan : {0, 1}) {
+    SCOPED_TRACE(plan);
+    Bins b(plan);
+    b.setBlockBin(2, {digits(20), "Block", SPEED_DIAL_LINE, 3, 20});
+    b.setBlockBin(3, {"", "", SPEED_DIAL_LINE, 0, kEmpty});
+    auto& t = *b.db;
+    t.g_system_speed_dial_number[2] = "555";
+    t.g_system_speed_dial_name[2] = "System";
+    t.g_system_speed_dial_status[2] = 3;
+    t.g_system_speed_dial_number[6] = digits(16);
+    t.g_system_speed_dial_status[6] = 20;
+    t.g_system_speed_dial_status[7] = kEmpty;
+    t.g_system_speed_dial_number[7] = "7777";
+    t.g_system_speed_dial_number[25] = "2525";  // past plan 0's block, inside plan 1's
+    t.g_system_speed_dial_status[25] = 4;
+    const auto system = t.g_system_speed_dial_number;
+    const auto statuses = t.g_system_speed_dial_status;
+    const auto names = t.g_system_speed_dial_name;
+    const auto blocks = t.g_speed_dial_block;
+    const auto blockStatuses = t.g_speed_dial_block_status;
+    b.load();
+    const SpeedDialRowArray rows = b.show(0);
+    EXPECT_EQ(rows[2].number, digits(20));
+    EXPECT_EQ(rows[2].name, "Block");
+    EXPECT_TRUE(rows[3].blank());
+    EXPECT_EQ(rows[6].number, "");
+    EXPECT_FALSE(rows[7].blank());
+    EXPECT_EQ(b.bin(25).number, plan == 0 ? "2525" : "");
+    EXPECT_EQ(t.g_system_speed_dial_number, system);
+    EXPECT_EQ(t.g_system_speed_dial_status, statuses);
+    EXPECT_EQ(t.g_system_speed_dial_name, names);
+    EXPECT_EQ(t.g_speed_dial_block, blocks);
+    EXPECT_EQ(t.g_speed_dial_block_status, blockStatuses);
+  }
 }
 
 TEST(SpeedDialShow, LinesOfGroupsAndWireCodes) {

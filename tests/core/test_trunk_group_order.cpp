@@ -258,6 +258,73 @@ TEST(TrunkGroupOrder, TheQx1000KeepsTrunksOneToSixInPositionsOneToSix) {
   EXPECT_EQ(big, list({9, 7}));
 }
 
+// A commit judges the positions typed: a loaded trunk that other groups hold too is asked about
+// by the button's check alone, and the groups no answer cleared keep their gaps.
+TEST(TrunkGroupOrder, ACommitAsksOnlyAboutTheTrunksTyped) {
+  TrunkGroupOrderTable t{};
+  for (int c = 1; c < 9; ++c) {
+    put(t, c, 1, 4);  // the loaded trunk at position 3 of the page
+    put(t, c, 3, 9);  // behind a gap
+  }
+  put(t, 6, 5, 40);  // the typed trunk, in group 96
+  struct Case {
+    const char* name;
+    bool scoped;
+    std::vector<std::string> asked;
+  } const cases[] = {
+      {"commit", true, {question(96)}},
+      {"Data Check",
+       false,
+       {question(96), question(91), question(92), question(93), question(94), question(95),
+        question(96), question(97), question(98)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TrunkGroupOrderTable table = t;
+    OrderPositions page = list({40, 41, 4});
+    OrderPositionSet typed{};
+    typed[0] = typed[1] = true;
+    ScriptedPrompter ui;  // No to everything
+    const DataCheckResult r =
+        dataCheck(0, page, table, MODEL_QX2000, ui, c.scoped ? &typed : nullptr);
+    EXPECT_EQ(ui.asked, c.asked);
+    EXPECT_EQ(ui.told, std::vector<std::string>{kTrunkGroupDuplicateAssigned});
+    EXPECT_FALSE(r.refused);
+    EXPECT_EQ(page, list({40, 41, 4}));
+    // The button's scan compacts every other group; a commit's scan none that no Yes cleared.
+    EXPECT_EQ(at(table, 2, 2), c.scoped ? 0 : 9);
+    EXPECT_EQ(r.otherChanged, !c.scoped);
+  }
+
+  // Yes in a commit clears group 96's cell and compacts that group alone.
+  TrunkGroupOrderTable table = t;
+  OrderPositions page = list({40, 41, 4});
+  OrderPositionSet typed{};
+  typed[0] = typed[1] = true;
+  ScriptedPrompter yes{true};
+  const DataCheckResult r = dataCheck(0, page, table, MODEL_QX2000, yes, &typed);
+  EXPECT_EQ(yes.asked, std::vector<std::string>{question(96)});
+  EXPECT_TRUE(yes.told.empty());
+  EXPECT_TRUE(r.otherChanged);
+  EXPECT_EQ(orderColumn(table, 6), list({4, 9}));
+  EXPECT_EQ(orderColumn(table, 5), list({4, 0, 9}));
+}
+
+// On the QX1000 a commit limits what was typed or moved into positions 1 to 6, and keeps a
+// loaded trunk above 6 where it stands.
+TEST(TrunkGroupOrder, ACommitLimitsOnlyWhatWasTypedOrMoved) {
+  TrunkGroupOrderTable t{};
+  OrderPositions page = list({1, 9, 0, 8, 0, 0, 40});
+  OrderPositionSet typed{};
+  typed[3] = true;  // 8 at position 4
+  ScriptedPrompter ui;
+  dataCheck(0, page, t, MODEL_QX1000, ui, &typed);
+  // 8 typed: limited at once; 40 moved up from position 7: limited after the compaction.
+  EXPECT_EQ(ui.told,
+            (std::vector<std::string>{kTrunkGroupOutOfRangeQx1000, kTrunkGroupOutOfRangeQx1000}));
+  EXPECT_EQ(page, list({1, 9}));
+}
+
 // A table the check compacted comes back the same through Save and Open.
 TEST(TrunkGroupOrder, ACompactedTableSurvivesTheDataFile) {
   using namespace qx::datafile;

@@ -70,9 +70,13 @@ void answerPassword(ScriptedUi& ui, const QString& typed) {
 
 void save(ScriptedUi& ui, FlashSaveLoadDialog& d, const QString& location, const QString& name) {
   findControl<QLineEdit>(&d, 1069)->setText(location);
+  // The name typed as soon as its prompt is up, and Enter.
   ui.onDialog([name](QDialog& prompt) {
-    findControl<QLineEdit>(&prompt, 1058)->setText(name);
-    qx::test::clickControl(&prompt, IDOK);
+    prompt.show();
+    QVERIFY(QTest::qWaitForWindowActive(&prompt));
+    QCOMPARE(QApplication::focusWidget(), findControl<QLineEdit>(&prompt, 1058));
+    QTest::keyClicks(QApplication::focusWidget(), name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
   answerPassword(ui, "518846");
   qx::test::clickControl(&d, 1211);

@@ -1,6 +1,9 @@
 // Connection > Online and Remote, Close and Exit in the main dialog, against the simulated
 // telephone system over a pseudo-terminal.
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -442,6 +445,48 @@ class TestConnectionOnline : public QObject {
     if (changed && !loadSent) ui.answer(IDNO);
     if (!loadSent) dlg.OnCommand(kClose);
     QVERIFY(SimulatedSystem::eventually([&] { return system.sawFrame('T'); }));
+  }
+
+  // COM1 mapped to something that is no serial line: before the password or the note, one box
+  // names the port, its path and what is wrong with it; nothing else happens.
+  void aPortThatIsNoSerialLineIsToldFirst_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("regular file") << "file"
+                                  << " is not a serial port: it is a regular file.";
+    QTest::newRow("FIFO") << "fifo"
+                          << " is not a serial port: it is a named pipe (FIFO).";
+    QTest::newRow("missing path") << "missing"
+                                  << " does not exist on this computer.";
+  }
+  void aPortThatIsNoSerialLineIsToldFirst() {
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(kind);
+    if (kind == "file") {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("x");
+    } else if (kind == "fifo") {
+      QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    qputenv("QX_COM1", QFile::encodeName(path));
+    MainDialogFixture f;
+    CProgrammingMainDlg& dlg = *f.dlg;
+    g_hide_online_note = 0;
+    g_com_port = 0;
+    ScriptedUi ui;
+    ui.answer(IDOK);
+    dlg.OnCommand(kOnline);
+    qunsetenv("QX_COM1");
+    QCOMPARE(ui.texts(),
+             QStringList{"The selected communications port COM1 (" + path + ")" + what});
+    QVERIFY(ui.dialogs().isEmpty());
+    QCOMPARE(g_local_online.load(), 0);
+    QCOMPARE(g_session_active.load(), 0);
+    verifyMenu(dlg, false);
   }
 
   // Cancel in the dial dialog opens nothing and leaves the menu as it was.

@@ -448,7 +448,7 @@ class TestCopySwapEngine : public QObject {
     QCOMPARE(QString::fromStdString(g_station_name[p]), name);
     if (station < 200) QCOMPARE(g_station_type[p], type);
     QCOMPARE(QString::fromStdString(g_station_hunt_destination[p]), hunt);
-    QCOMPARE(g_station_language[p], 0);  // the language belongs to 1807 on every page
+    QCOMPARE(g_station_language[p], 1);  // this page's commands do not carry the language
     QCOMPARE(modifiedOf(STATION_PROGRAM_1801, station), 1);
     QCOMPARE(modifiedOf(STATION_PROGRAM_1807, station), 1);
     QCOMPARE(modifiedOf(STATION_PROGRAM_1802, station), 0);

@@ -122,9 +122,18 @@ class TestExtensionStationPages : public QObject {
     QCOMPARE(g_page_modified.get(qx::core::EXT_PM_STATIONS_1_48), 1);
     QVERIFY(page1.isModified());
     ui.answerOkBoxes();
-    QVERIFY(!host.sheet->SetActivePage(1));  // now the whole page is checked
+    // Only what was typed is judged: the stored number stays as it is.
+    QVERIFY(host.sheet->SetActivePage(1));
+    QVERIFY(ui.boxes().isEmpty());
+    QCOMPARE(g_station_name[0], std::string("Front desk"));
+    QCOMPARE(g_station_ext_number[2], std::string("12a"));
+
+    QVERIFY(host.sheet->SetActivePage(0));
+    type(edit(page1, extStationNumberEditId(3)), "12b");
+    QVERIFY(!host.sheet->SetActivePage(1));
     QCOMPARE(ui.texts(),
              QStringList{"The Data entered for port 3 is invalid and will be set to UND"});
+    QCOMPARE(g_station_ext_number[2], std::string("12a"));
   }
 
   void invalidRowsAreCorrectedOneAtATimeAndNothingIsStored() {

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QTest>
 #include <QThread>
+#include <QVBoxLayout>
 #include <thread>
 
 #include "gui/app/main_status_bar.h"
@@ -172,6 +173,25 @@ class TestMainDialog : public QObject {
     QCOMPARE(f.dlg->frameGeometry().width(), width);
     const auto shown = f.dlg->statusBar()->paneEdges();
     QCOMPARE(QList<int>(shown.begin(), shown.end()), edges);
+  }
+
+  // A pane text too long for its pane makes the bar ask its window's layout for more room,
+  // after any number of texts that fitted.
+  void aPaneTextTooLongForItsPaneAsksForRoom() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* bar = new MainStatusBar(&window);
+    layout->addWidget(bar);
+    window.show();
+    bar->setPaneText(1, QStringLiteral("Receiving 1 of 1800"));
+    bar->setPaneText(1, QStringLiteral("Receiving 2 of 1800"));
+    QCoreApplication::processEvents();
+    const int before = layout->sizeHint().width();
+    const QString wide(2 * before / bar->fontMetrics().horizontalAdvance('x') + 1, QChar('x'));
+    bar->setPaneText(1, wide);
+    QVERIFY(layout->sizeHint().width() > before);
+    bar->setPaneText(1, QStringLiteral("Receiving 3 of 1800"));
+    QCOMPARE(layout->sizeHint().width(), before);
   }
 
   void commandsCheckTheFocusedFieldFirst() {

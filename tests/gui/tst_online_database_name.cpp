@@ -57,18 +57,26 @@ class TestDatabaseName : public QObject {
     QVERIFY(ui.boxes().isEmpty());
   }
 
-  // OK holds the focus when the dialog opens: Enter confirms an empty name.
-  void enterAtOnceConfirmsAnEmptyName() {
+  // The edit holds the focus when the dialog opens: what is typed at once is the name, and
+  // Enter confirms it (an empty one too).
+  void typedAtOnceThenEnter_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Enter alone") << "";
+    QTest::newRow("a name") << "Weekly 1";
+  }
+  void typedAtOnceThenEnter() {
+    QFETCH(QString, typed);
     ScriptedUi ui;
     SaveLoadDatabaseName d;
     ui.onDialog([&](QDialog&) {
       d.show();
       QVERIFY(QTest::qWaitForWindowActive(&d));
-      QCOMPARE(QApplication::focusWidget(), d.GetDlgItem(IDOK));
+      QCOMPARE(QApplication::focusWidget(), edit(d));
+      QTest::keyClicks(QApplication::focusWidget(), typed);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     QCOMPARE(d.DoModal(), IDOK);
-    QCOMPARE(g_pc_card_database_name, std::string());
+    QCOMPARE(QString::fromStdString(g_pc_card_database_name), typed);
   }
 };
 

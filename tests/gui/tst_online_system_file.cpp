@@ -296,7 +296,7 @@ class TestSystemFile : public QObject {
              saved ? QString("Weekly-bak") : QString());
   }
 
-  // Enter at once presses OK, which has the focus: the second question comes with no name.
+  // Enter at once presses OK, the default button: the second question comes with no name.
   void enterAtOnceInTheNameDialog() {
     ScriptedUi ui;
     ui.answerOkBoxes();

@@ -1,16 +1,22 @@
 // Every page and dialog as a user sees it on a 1280x1024 desktop: nothing squeezed below its
 // minimum size, no text cut, the window grown to the page it shows, whole titles. The walk
 // covers whatever pages are registered, through every group, sub-group and sheet of the table.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -47,9 +53,11 @@
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::test::accessibleName;
 using qx::test::clickControl;
 using qx::test::layoutFaults;
 using qx::test::MainDialogFixture;
+using qx::test::pageLookFaults;
 using qx::test::ScriptedUi;
 using qx::test::settleLayouts;
 using qx::test::titleFault;
@@ -127,11 +135,92 @@ QStringList mainDialogFaults(CProgrammingMainDlg& dlg, const QString& owner) {
   return faults;
 }
 
+// With QX_PAGE_PICTURES naming a folder, every page walked is saved there as a picture of the
+// window, with the names a screen reader gives its fields beside it, for a person to look at.
+void savePicture(CProgrammingMainDlg& dlg, const QWidget* page, const QString& owner) {
+  const QString folder = qEnvironmentVariable("QX_PAGE_PICTURES");
+  if (folder.isEmpty()) return;
+  static int n = 0;
+  QString name = QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char(' ') + owner;
+  name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+  const QString base =
+      QStringLiteral("%1/%2-%3").arg(folder).arg(++n, 3, 10, QLatin1Char('0')).arg(name);
+  dlg.grab().save(base + QStringLiteral(".png"));
+  QFile names(base + QStringLiteral(".txt"));
+  if (!names.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+  for (const QWidget* w : page->findChildren<QWidget*>()) {
+    if (!w->isVisible() || qobject_cast<const QLabel*>(w) != nullptr) continue;
+    if (qobject_cast<const QLineEdit*>(w) == nullptr &&
+        qobject_cast<const QComboBox*>(w) == nullptr &&
+        qobject_cast<const QAbstractButton*>(w) == nullptr)
+      continue;
+    names.write(QStringLiteral("%1 %2: %3\n")
+                    .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()),
+                         accessibleName(w))
+                    .toUtf8());
+  }
+}
+
 // Every fault on a line of its own (a failure message of its own would be cut short).
 void failOn(QStringList faults) {
   faults.removeDuplicates();
   for (const QString& f : faults) qWarning("%s", qPrintable(f));
   QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 layout faults").arg(faults.size())));
+}
+
+// Where a label draws its text, in its parent's coordinates.
+QRect textRect(const QLabel* label) {
+  const QSize size = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+  return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size,
+                             label->contentsRect())
+      .translated(label->pos());
+}
+
+// The shown label of `text` that stands over `below` (their texts overlap across), nearest it.
+const QLabel* headingOver(const QWidget* box, const QString& text, const QRect& below) {
+  const QLabel* best = nullptr;
+  for (const QLabel* label : box->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text() != text) continue;
+    const QRect r = textRect(label);
+    if (r.bottom() > below.top() || r.right() < below.left() || r.left() > below.right()) continue;
+    if (best == nullptr || r.bottom() > textRect(best).bottom()) best = label;
+  }
+  return best;
+}
+
+struct PageVisit {
+  QString owner;      // "class (model, group)"
+  QString className;  // as registered
+  QWidget* window;
+};
+
+// Shows every group, sub-group and page of the shown model in turn: `group` once a group or
+// sub-group is shown, `page` once each of its pages is.
+void forEveryPage(CProgrammingMainDlg& dlg, int model,
+                  const std::function<void(const QString&)>& group,
+                  const std::function<void(const PageVisit&)>& page) {
+  Workspace& ws = *Workspace::of(dlg);
+  for (const GroupDef& g : groupTable()) {
+    dlg.OnCommand(g.button);
+    const QString where = modelName(model) + QLatin1String(", ") + QString(g.title);
+    group(where);
+    std::vector<int> subgroups = g.subgroupButtons;
+    if (subgroups.empty()) subgroups.push_back(0);
+    for (int button : subgroups) {
+      if (button != 0) {
+        if (dlg.GetDlgItem(button)->isHidden()) continue;
+        dlg.OnCommand(button);
+      }
+      PropertySheet* sheet = ws.shownSheet();
+      if (sheet == nullptr) continue;
+      for (int i = 0; i < sheet->GetPageCount(); ++i) {
+        QVERIFY2(sheet->SetActivePage(i), qPrintable(where));
+        const QString className = classOf(ws, sheet->GetPage(i));
+        page({className + QLatin1String(" (") + where + QLatin1Char(')'), className,
+              sheet->GetPage(i)->window()});
+      }
+    }
+  }
 }
 
 struct SmallDialog {
@@ -226,31 +315,85 @@ class TestPageLayout : public QObject {
     fileNew(dlg, model, region, faults);
     faults << mainDialogFaults(dlg, QStringLiteral("main dialog after File New"));
 
-    Workspace& ws = *Workspace::of(dlg);
     int pagesSeen = 0;
-    for (const GroupDef& group : groupTable()) {
-      dlg.OnCommand(group.button);
-      const QString where = modelName(model) + QLatin1String(", ") + QString(group.title);
-      faults << mainDialogFaults(dlg, where);
-      std::vector<int> subgroups = group.subgroupButtons;
-      if (subgroups.empty()) subgroups.push_back(0);
-      for (int button : subgroups) {
-        if (button != 0) {
-          if (dlg.GetDlgItem(button)->isHidden()) continue;
-          dlg.OnCommand(button);
-        }
-        PropertySheet* sheet = ws.shownSheet();
-        if (sheet == nullptr) continue;
-        for (int i = 0; i < sheet->GetPageCount(); ++i) {
-          QVERIFY2(sheet->SetActivePage(i), qPrintable(where));
-          const QString owner =
-              classOf(ws, sheet->GetPage(i)) + QLatin1String(" (") + where + QLatin1Char(')');
-          faults << mainDialogFaults(dlg, owner);
+    forEveryPage(
+        dlg, model, [&](const QString& where) { faults << mainDialogFaults(dlg, where); },
+        [&](const PageVisit& v) {
+          faults << mainDialogFaults(dlg, v.owner);
+          faults << pageLookFaults(v.window, v.owner);
+          savePicture(dlg, v.window, v.owner);
           ++pagesSeen;
-        }
-      }
-    }
+        });
     QVERIFY(pagesSeen > 0);
+    failOn(faults);
+  }
+
+  // The trunk access grids of both models: every list stands right under its column's value
+  // heading, its trunk's number right under "Trunk", the first row right under the headings,
+  // and each list is named by its trunk and its heading.
+  void accessGridsStandUnderTheirHeadings_data() {
+    QTest::addColumn<int>("model");
+    QTest::newRow("QX1000") << MODEL_QX1000;
+    QTest::newRow("QX2000") << MODEL_QX2000;
+  }
+  void accessGridsStandUnderTheirHeadings() {
+    QFETCH(int, model);
+    MainDialogFixture f(0);
+    CProgrammingMainDlg& dlg = *f.dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QStringList faults;
+    fileNew(dlg, model, REGION_US, faults);
+    const QStringList grids = {"ExtensionTrunkLineAccessPPage", "ExtensionTrunkRingAssignPPage",
+                               "TrunkLineAccess", "VMailSystemTrunkLineAccessPPage"};
+    QStringList seen;
+    const QRegularExpression named(QStringLiteral("^Trunk (\\d+), (.+)$"));
+    forEveryPage(
+        dlg, model, [](const QString&) {},
+        [&](const PageVisit& v) {
+          if (!grids.contains(v.className)) return;
+          seen << v.className;
+          settleLayouts();
+          int lists = 0;
+          for (const QComboBox* list : v.window->findChildren<QComboBox*>()) {
+            if (!list->isVisible()) continue;
+            ++lists;
+            const QString where = v.owner + QStringLiteral(": list ") + list->objectName();
+            const QRegularExpressionMatch m = named.match(accessibleName(list));
+            if (!m.hasMatch()) {
+              faults << where + QStringLiteral(" is named \"%1\"").arg(accessibleName(list));
+              continue;
+            }
+            const QWidget* box = list->parentWidget();
+            const QLabel* number = nullptr;
+            for (const QLabel* label : box->findChildren<QLabel*>())
+              if (label->buddy() == list) number = label;
+            if (number == nullptr || number->text() != m.captured(1)) {
+              faults << where + QStringLiteral(" is not labelled by its trunk's number");
+              continue;
+            }
+            const QLabel* valueHeading = headingOver(box, m.captured(2), list->geometry());
+            const QLabel* trunkHeading =
+                headingOver(box, QStringLiteral("Trunk"), textRect(number));
+            if (valueHeading == nullptr || trunkHeading == nullptr) {
+              faults << where + QStringLiteral(" stands under no heading");
+              continue;
+            }
+            if (std::abs(textRect(valueHeading).left() - list->geometry().left()) > 4)
+              faults << where + QStringLiteral(" stands %1 px beside its heading")
+                                    .arg(textRect(valueHeading).left() - list->geometry().left());
+            if (std::abs(textRect(trunkHeading).right() - textRect(number).right()) > 2)
+              faults << where + QStringLiteral(": its number stands %1 px beside \"Trunk\"")
+                                    .arg(textRect(trunkHeading).right() - textRect(number).right());
+            if ((m.captured(1).toInt() - 1) % 16 == 0 &&
+                list->geometry().top() - textRect(valueHeading).bottom() > 8)
+              faults << where + QStringLiteral(" stands %1 px below its heading")
+                                    .arg(list->geometry().top() - textRect(valueHeading).bottom());
+          }
+          if (lists != (model == MODEL_QX2000 ? 64 : 6))
+            faults << v.owner + QStringLiteral(": %1 lists shown").arg(lists);
+        });
+    QCOMPARE(seen.size(), grids.size());
     failOn(faults);
   }
 

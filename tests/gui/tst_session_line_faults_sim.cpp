@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -12,8 +13,12 @@
 
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
+#include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "core/link/comm_log.h"
 #include "core/session/comm_thread.h"
+#include "core/session/online_utilities.h"
+#include "core/session/send_pass.h"
 #include "gui/app/connect_wait.h"
 #include "tests/gui/support/online_session_fixture.h"
 
@@ -33,6 +38,33 @@ void slowReads(OnlineSession& s) {
 }
 
 bool sessionEnded() { return g_session_active.load() == 0 && g_local_online.load() == 0; }
+
+constexpr int kResetStationPort = 32801;
+
+// The commands on a link that waits a silent system a quarter of the real time (20 s: 5 s), so
+// that waiting out a silence and breaking it at once are told apart on a loaded machine.
+qx::link::Link& patientLink() {
+  static const qx::link::ScaledClock clock(4, 100);
+  static qx::link::Link link(clock);
+  return link;
+}
+
+// Reset Station Port for station 1, confirmed in its dialog.
+void resetStationOne(OnlineSession& s, ScriptedUi& ui) {
+  ui.onDialog([](QDialog& d) {
+    std::string extension;
+    {
+      std::lock_guard lock(qx::core::databaseMutex());
+      extension = g_station_ext_number[0];
+    }
+    auto* edit = qx::gui::findControl<QLineEdit>(&d, 1059);
+    QVERIFY(edit != nullptr);
+    edit->setText(QString::fromStdString(extension));
+    QVERIFY(qx::test::clickControl(&d, IDOK));
+  });
+  ui.answer(IDOK);  // what the system answered
+  s.command(kResetStationPort);
+}
 
 }  // namespace
 
@@ -93,6 +125,114 @@ class TestSessionLineFaults : public QObject {
     QVERIFY(!s.system.link.isOpen());
     // 30 s of the link's time allowed to the silence, and the session ends soon after it.
     if (silent) QVERIFY(elapsed.elapsed() < 3 * s.system.link.port().clock().waitMs(30000) + 2000);
+  }
+
+  // The line hangs up while the session idles (all received, nothing to send): the same one box
+  // as during a download, then only the offer to save to a file.
+  void aLineThatHangsUpWhileIdleEndsTheSession_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("nothing edited") << false;
+    QTest::newRow("edited") << true;
+  }
+  void aLineThatHangsUpWhileIdleEndsTheSession() {
+    QFETCH(bool, edited);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    if (edited) {
+      ExtensionPortAssignmentsPage* page = s.stationNumbers();
+      QVERIFY(page != nullptr);
+      typeInto(OnlineSession::stationEdit(*page, 1), "2991");
+    }
+    ui.answer(IDOK);  // the notice
+    if (edited) ui.answer(IDNO);
+    s.system.sim->hangUp();
+    QTRY_VERIFY_WITH_TIMEOUT(sessionEnded(), 15000);
+    const QString lost(qx::link::TEXT_LINE_LOST_RECEIVING);
+    QCOMPARE(ui.texts(), edited ? QStringList({lost, kSaveQuestion}) : QStringList{lost});
+    QVERIFY(!s.bridge->threadRunning());
+    QVERIFY(!s.system.link.isOpen());
+    QVERIFY(s.dlg().isEnabled());
+  }
+
+  // A send to a system that has fallen silent, broken off with Close and "Terminate Now": the
+  // wait in hand ends at once, and the window is free long before the wait would have run out.
+  void terminateNowBreaksTheWaitOfASilentSend() {
+    OnlineSession s(qx::test::connection::directSystem(), patientLink());
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    g_ring_tones_modified = 1;  // 9803
+    s.system.sim->faults().silence(qx::sim::Step::Any, qx::sim::kAlways);
+    s.command(kSend);
+    QTRY_VERIFY(g_send_pass_active.load() == 1);
+    ui.onDialog(qx::test::connection::click(IDOK));  // Terminate Now
+    ui.answer(IDNO);                                 // the changes are not sent
+    QElapsedTimer elapsed;
+    elapsed.start();
+    s.command(kClose);
+    QTRY_VERIFY_WITH_TIMEOUT(sessionEnded(), 60000);
+    const int oneWait = s.system.link.port().clock().waitMs(qx::link::LINK_ACK_TIMEOUT_MS);
+    QVERIFY2(elapsed.elapsed() < oneWait, qPrintable(QString::number(elapsed.elapsed())));
+    QCOMPARE(ui.dialogs(), (QStringList{"Password", "Upload Termination Warning"}));
+    QCOMPARE(ui.texts(), QStringList{kSendQuestion});
+    QVERIFY(!s.bridge->threadRunning());
+    QVERIFY(s.dlg().isEnabled());
+  }
+
+  // The system leaves the answer to a sent frame out once: while the send waits for it (the
+  // link's wait of 20 s), the progress says so; then the frame goes again and the send ends.
+  void aLongWaitOfTheSendIsShown() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    QStringList shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      const QString text = s.dlg().paneText(1);
+      if (shown.isEmpty() || shown.back() != text) shown << text;
+    });
+    watch.start(5);
+    g_page_modified[10] = 1;  // 0201
+    s.system.sim->faults().silence(qx::sim::Step::FrameAck, 1, 'W');
+    s.command(kSend);
+    QVERIFY(s.bridge->waitForSendPass(60000));
+    QTRY_VERIFY(s.dlg().paneText(1).isEmpty());
+    watch.stop();
+    const QString waiting = QString("Sending 0 of 1") + qx::link::TEXT_WAITING_FOR_SYSTEM;
+    QVERIFY2(shown.contains(waiting), qPrintable(shown.join(" | ")));
+    QCOMPARE(s.writesOf(201), 2);
+    QCOMPARE(g_page_modified[10].load(), 0);
+    QCOMPARE(g_waiting_for_system.load(), 0);
+    QVERIFY(ui.texts().isEmpty());
+    s.command(kClose);
+  }
+
+  // Reset Station Port after a quiet spell longer than the silence the system is allowed: the
+  // line's idle time is no silence of the system's, so the command waits for the system's
+  // answer to its line request as always, works, and the session goes on.
+  void resetStationPortAfterAQuietSpellWorks() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    resetStationOne(s, ui);
+    QCOMPARE(ui.texts(), QStringList{qx::link::TEXT_PORT_RESET});
+    // A minute of the link's time: twice the silence the thread allows.
+    QTest::qWait(2 * s.system.link.port().clock().waitMs(30000));
+    const std::size_t entries = g_comm_log.entries().size();
+    resetStationOne(s, ui);
+    const QStringList twice{qx::link::TEXT_PORT_RESET, qx::link::TEXT_PORT_RESET};
+    QCOMPARE(ui.texts(), twice);
+    QCOMPARE(g_comm_log.entries().size(), entries);
+    const long passes = s.bridge->passes();
+    QTRY_VERIFY(s.bridge->passes() > passes + 2);
+    QVERIFY(s.bridge->threadRunning());
+    QCOMPARE(g_local_online.load(), 1);
+    QCOMPARE(ui.texts(), twice);
+    s.command(kClose);
   }
 
   // A download with refused reads and a send with a refused program say so in the status bar,

@@ -8,6 +8,8 @@
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
 #include "core/app/system_option_pages.h"
+#include "core/session/comm_messages.h"
+#include "gui/app/comm_bridge.h"
 #include "gui/workspace/top_row_layout.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/gui/support/workspace_fixture.h"
@@ -360,6 +362,60 @@ class TestWorkspaceGroups : public QObject {
     f.clearLog();
     f.ws->OnCommRefreshGroup();
     QVERIFY(f.log.isEmpty());
+  }
+
+  // The refresh message as the dialog gets it from the thread: the waiting sheet is built again
+  // from the tables, the active page's edits stored first; a click on the shown group's button
+  // afterwards builds nothing.
+  void theThreadsRefreshBuildsTheWaitingSheetAgain() {
+    WorkspaceFixture f(MODEL_QX2000, false);
+    CommBridge* bridge = CommBridge::of(f.dlg());
+    QVERIFY(bridge != nullptr);
+    f.command(1002);
+    QCoreApplication::processEvents();
+    QCOMPARE(g_group_waiting[kWaitingStations].load(), 1);
+    auto& page = f.page("ExtensionPortSetupPPage");
+    page.edit("kept");
+    g_station_fetched[0] = 1;
+    f.clearLog();
+    bridge->handle(qx::link::WM_COMM_REFRESH_GROUP);
+    QCOMPARE(f.log.value(0), QString("ExtensionPortSetupPPage: stored"));
+    QVERIFY(f.log.contains("ExtensionPortSetupPPage: load"));
+    QCOMPARE(f.dlg().paneText(0), QString("Local Connection"));
+    QVERIFY(f.enabled(1427));
+    QCOMPARE(g_group_shown[kShownStations].load(), 1);
+    f.clearLog();
+    f.command(1002);
+    QVERIFY(f.log.isEmpty());
+
+    // A System sub-group likewise, once its programs came.
+    f.command(1001);
+    f.command(1147);
+    QCoreApplication::processEvents();
+    QCOMPARE(g_group_waiting[kWaitingAccounts].load(), 1);
+    g_program_received[qx::core::RECEIVED_1201] = 1;
+    f.clearLog();
+    bridge->handle(qx::link::WM_COMM_REFRESH_GROUP);
+    QCOMPARE(f.log.value(f.log.size() - 1).section(':', 1).trimmed(), QString("load"));
+    QCOMPARE(g_group_shown[kShownAccounts].load(), 1);
+    QVERIFY(!g_group_waiting.any());
+  }
+
+  // Data the thread brought before the sheet's waiting entry was set got no refresh of its own:
+  // the sheet shows it as soon as the entry is set.
+  void dataThatCameBeforeTheWaitingEntryIsShown() {
+    WorkspaceFixture f(MODEL_QX2000, false);
+    f.command(1002);
+    QCOMPARE(f.dlg().paneText(0), QString("Waiting for station data"));
+    QVERIFY(!f.enabled(1427));
+    auto& page = f.page("ExtensionPortSetupPPage");
+    const int loads = page.loads;
+    g_station_fetched[0] = 1;
+    QCoreApplication::processEvents();
+    QVERIFY(page.loads > loads);
+    QCOMPARE(f.dlg().paneText(0), QString("Local Connection"));
+    QVERIFY(f.enabled(1427));
+    QVERIFY(!g_group_waiting.any());
   }
 
   void anotherGroupClearsTheWaitingEntry() {

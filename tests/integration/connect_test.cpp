@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "core/app/database.h"
@@ -255,16 +259,55 @@ TEST_F(ConnectTest, PortInUseIsToldAndNothingIsSent) {
   hooks.passwords = {kPassword};
   EXPECT_EQ(OnConnectionOnline(link, ports, hooks), ConnectOutcome::PortUnusable);
   EXPECT_EQ(hooks.messages, (std::vector<std::string>{std::string(TEXT_PORT_IN_USE)}));
+  EXPECT_EQ(hooks.password_prompts, 0);
   EXPECT_EQ(g_local_online, 0);
   EXPECT_EQ(sim->bytesReceived(), 0u);
 }
 
-TEST_F(ConnectTest, MissingPortGivesTheCommunicationError) {
-  startSim(consoleAt9600());
-  ports.setDevicePath(0, "/nonexistent/ttyS0");
-  hooks.passwords = {kPassword};
-  EXPECT_EQ(OnConnectionOnline(link, ports, hooks), ConnectOutcome::PortUnusable);
-  EXPECT_EQ(hooks.messages, (std::vector<std::string>{std::string(TEXT_COMMUNICATION_ERROR)}));
+// A port mapped to something that is no serial line is told before any question, by its name,
+// its path and what it is; the system's generic connection error stays for a silent line.
+TEST_F(ConnectTest, APortThatIsNoSerialLineIsToldBeforeAnything) {
+  const auto dir = std::filesystem::temp_directory_path() / ("qx-com-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string missing = (dir / "missing").string();
+  const std::string file = (dir / "file").string();
+  const std::string fifo = (dir / "fifo").string();
+  std::ofstream(file) << "x";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    bool remote;
+    std::string message;
+  };
+  const Case cases[] = {
+      {missing, false,
+       "The selected communications port COM1 (" + missing + ") does not exist on this computer."},
+      {file, false,
+       "The selected communications port COM1 (" + file +
+           ") is not a serial port: it is a regular file."},
+      {fifo, false,
+       "The selected communications port COM1 (" + fifo +
+           ") is not a serial port: it is a named pipe (FIFO)."},
+      {fifo, true,
+       "The selected communications port COM1 (" + fifo +
+           ") is not a serial port: it is a named pipe (FIFO)."},
+  };
+  for (const Case& c : cases) {
+    startSim(consoleAt9600());
+    ports.setDevicePath(0, c.path);
+    hooks = {};
+    hooks.passwords = {kPassword};
+    const ConnectOutcome outcome =
+        c.remote ? OnConnectionRemote(link, ports, hooks) : OnConnectionOnline(link, ports, hooks);
+    EXPECT_EQ(outcome, ConnectOutcome::PortUnusable) << c.path;
+    EXPECT_EQ(hooks.messages, (std::vector<std::string>{c.message}));
+    EXPECT_EQ(hooks.password_prompts + hooks.online_notes + hooks.remote_notes, 0) << c.path;
+    EXPECT_EQ(hooks.menu_states.back(), false) << c.path;
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(g_local_online + g_remote_online, 0);
+    sim->stop();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

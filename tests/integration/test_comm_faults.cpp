@@ -2,6 +2,7 @@
 // system, and in the middle of a send pass. The thread tells the dialog once (the dialog ends
 // the session), stops at the end of its pass, leaves no program half-received as if received and
 // keeps the flags of whatever was not sent; Close afterwards still ends the session.
+#include <fstream>
 #include <map>
 
 #include "tests/integration/support/comm_session.h"
@@ -176,6 +177,8 @@ TEST_F(PulledCableTest, ADownloadOrASendWithFailuresSaysSoOnce) {
   EXPECT_EQ(g_page_modified[10], 0);
 }
 
+// The program in hand when the system fell silent is listed as failed, in the list and in
+// comm.log, as a pulled cable's are.
 TEST_F(PulledCableTest, ASystemSilentDuringASendKeepsWhatWasNotSent) {
   connect(MODEL_QX1000);
   ASSERT_TRUE(waitIdle());
@@ -186,6 +189,24 @@ TEST_F(PulledCableTest, ASystemSilentDuringASendKeepsWhatWasNotSent) {
   expectLineLostOnce(TEXT_LINE_LOST_SENDING);
   EXPECT_EQ(g_page_modified[0], 1);
   EXPECT_EQ(g_passwords_modified, 1);
+  const std::vector<CommLogEntry> failed{{101, COMM_RESULT_SEND_ACK_NEVER_RECEIVED}};
+  EXPECT_EQ(log.entries(), failed);
+  closeSession();
+  std::ifstream file(logPath());
+  std::string line;
+  std::vector<std::string> lines;
+  while (std::getline(file, line)) lines.push_back(line.substr(0, line.find('\r')));
+  EXPECT_EQ(lines, (std::vector<std::string>{"1", "101", "1"}));
+}
+
+// A line that hangs up while the session idles (everything received, nothing to send) ends the
+// session with the same one notice.
+TEST_F(PulledCableTest, AHangUpWhileIdleEndsTheSession) {
+  connect(MODEL_QX1000);
+  ASSERT_TRUE(waitIdle());
+  sim->hangUp();
+  expectLineLostOnce(TEXT_LINE_LOST_RECEIVING);
+  EXPECT_TRUE(log.entries().empty());
   closeSession();
 }
 

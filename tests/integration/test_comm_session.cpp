@@ -19,7 +19,6 @@ TEST_P(CommSessionTest, DownloadsStagesInChainOrderThenEveryPortThenSendsAndClos
   const int model = GetParam();
   const bool big = model == MODEL_QX2000;
   connect(model);
-  const std::size_t logonReads = reads().size();
   ASSERT_TRUE(waitIdle());
 
   // The stages, each program once, in chain order; then the index loop by ascending index.

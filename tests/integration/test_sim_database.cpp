@@ -7,8 +7,11 @@
 
 #include "core/datafile/data_file.h"
 #include "core/datafile/dial_code_capacity.h"
+#include "core/programs/call_programs.h"
 #include "core/programs/download.h"
 #include "core/programs/send_table.h"
+#include "core/programs/station_programs.h"
+#include "core/programs/system_programs.h"
 #include "core/session/change_flag_ops.h"
 #include "sim/sim_database.h"
 #include "tests/core/temp_dir.h"
@@ -132,16 +135,67 @@ TEST(SimDatabase, ADownloadGivesTheDataFileAndASentChangeIsSaved) {
 
     // A change sent reaches what the system holds: its saved file and the next download.
     f.db->g_station_ext_number[4] = "2996";
+    f.db->g_station_name[4] = "Front desk";
     qx::link::SetAllChangeFlags(*f.changes);
     qx::programs::runSendPass(f.s, {});
     EXPECT_EQ(f.log.count(), 0);
     const auto saved = dir / "saved.qxx";
     ASSERT_TRUE(qx::sim::saveDataFile(saved, f.sim.store(), model, REGION_US).ok());
-    EXPECT_EQ(readFile(saved, model).t->g_station_ext_number[4], "2996");
+    const Database held = readFile(saved, model);
+    EXPECT_EQ(held.t->g_station_ext_number[4], "2996");
+    EXPECT_EQ(held.t->g_station_name[4], "Front desk");
     *f.db = *qx::sim::factoryDatabase(model, REGION_US);
     f.changes->clearAll();
     download(f.s);
     EXPECT_EQ(f.db->g_station_ext_number[4], "2996");
+    EXPECT_EQ(f.db->g_station_name[4], "Front desk");
+    // What the system saves is what the program saves after downloading it.
+    EXPECT_EQ(qx::testing::firstDifference(qx::testing::readBytes(saved),
+                                           fileText(*f.db, model, dir, "program.qxx")),
+              "");
+  }
+}
+
+// A station's or a trunk's name is one value of the system: written by either program that
+// carries it, it is read back by the other.
+TEST(SimDatabase, ANameWrittenByOneProgramIsReadByTheOther) {
+  using namespace qx::programs;
+  struct Case {
+    const char* what;
+    int model;
+    bool trunk;
+    int index;  // station port or trunk index
+  };
+  const Case cases[] = {{"station 3", MODEL_QX2000, false, 2},
+                        {"voice-mail port 204", MODEL_QX2000, false, 203},
+                        {"trunk 6", MODEL_QX2000, true, 5},
+                        {"QX1000 station 3", MODEL_QX1000, false, 2},
+                        {"QX1000 trunk 6", MODEL_QX1000, true, 5}};
+  for (const Case& c : cases) {
+    for (const bool byWhole : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (byWhole ? ", whole program written" : ", port written"));
+      test::SimSession f(c.model);
+      ASSERT_TRUE(f.started);
+      qx::sim::storeDatabase(*qx::sim::factoryDatabase(c.model, REGION_US), c.model, f.sim.store());
+      *f.db = *qx::sim::factoryDatabase(c.model, REGION_US);
+      const auto at = static_cast<std::size_t>(c.index);
+      std::string* names = c.trunk ? f.db->g_trunk_name.data() : f.db->g_station_name.data();
+      const std::string other = names[at + 1];
+      names[at] = "Front Desk";
+      f.db->g_trunk_name_copy = f.db->g_trunk_name;  // the table the QX1000 sends 0503 from
+      if (c.trunk)
+        byWhole ? SendProgram0503(f.s) : SendProgram1001(f.s, c.index);
+      else
+        byWhole ? SendProgram0502(f.s) : SendProgram1801(f.s, c.index);
+      EXPECT_EQ(f.log.count(), 0);
+      names[at].clear();
+      if (c.trunk)
+        byWhole ? ReceiveProgram1001(f.s, c.index) : ReceiveProgram0503(f.s);
+      else
+        byWhole ? ReceiveProgram1801(f.s, c.index) : ReceiveProgram0502(f.s);
+      EXPECT_EQ(names[at], "Front Desk");
+      EXPECT_EQ(names[at + 1], other) << "the next one keeps its own";
+    }
   }
 }
 

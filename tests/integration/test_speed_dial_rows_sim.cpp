@@ -22,8 +22,7 @@ TEST(SpeedDialRowsSim, ALongNumberInRowTenComesBackWhole) {
 
   // Bins 50 to 59 shown, row 10 (bin 59, the last of block 2) given 20 digits.
   SystemSpeedDialEdits edits;
-  copySpeedDialBlocksToSystemBins(db, 2);
-  fillSystemSpeedDialEdits(db, edits);
+  loadSystemSpeedDialEdits(db, edits, 2);
   SystemSpeedDialRun run(db, edits, 1000);
   const SpeedDialRowArray loaded = showSpeedDialRows(run, 50);
   SpeedDialRowArray rows = loaded;

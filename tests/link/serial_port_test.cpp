@@ -130,6 +130,56 @@ TEST_F(SerialPortTest, HungUpPeerEndsWaitsAndIsReported) {
   EXPECT_EQ(port.PutBuffer(&byte, 1), 0);
 }
 
+TEST_F(SerialPortTest, HangUpIsSeenWithoutAWait) {
+  EXPECT_FALSE(port.checkHangUp());
+  pty.closeMaster();
+  EXPECT_TRUE(port.checkHangUp());
+  EXPECT_TRUE(port.lineDropped());
+}
+
+// The silence allowed counts the time spent waiting for an answer: a line left idle after what
+// needs no answer (the closing acknowledgement of an exchange) is not a silent system.
+TEST_F(SerialPortTest, OnlyTimeSpentWaitingIsSilence) {
+  port.setSilenceLimit(500);
+  const uint8_t ack[] = {0x10, 0x06};
+  ASSERT_EQ(port.PutBuffer(ack, 2), 2);
+  pty.read(2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));  // idle, nobody waits
+  EXPECT_EQ(port.silentMs(), 0);
+  EXPECT_EQ(port.ReadChar(20), SERIAL_READ_TIMEOUT);
+  EXPECT_FALSE(port.silenceExceeded());
+  EXPECT_GT(port.silentMs(), 0);
+  // An answer clears what was counted.
+  pty.write({'a'});
+  EXPECT_EQ(port.ReadChar(2000), 'a');
+  EXPECT_EQ(port.silentMs(), 0);
+  // Waits on an unanswered write add up until the limit ends them.
+  ASSERT_EQ(port.PutBuffer(ack, 2), 2);
+  while (port.ReadChar(100) == SERIAL_READ_TIMEOUT && !port.silenceExceeded()) {
+  }
+  EXPECT_TRUE(port.silenceExceeded());
+  EXPECT_GE(port.silentMs(), 500);
+}
+
+TEST_F(SerialPortTest, ALongUnansweredWaitIsToldOnTheWaitingThread) {
+  std::vector<bool> told;
+  port.setLongWaitNotice(50, [&](bool waiting) { told.push_back(waiting); });
+  const uint8_t enq[] = {0x10, 0x05};
+  // Answered at once: nothing to tell.
+  ASSERT_EQ(port.PutBuffer(enq, 2), 2);
+  pty.write({0x10, 0x06});
+  uint8_t answer[2];
+  EXPECT_EQ(port.GetBuffer(answer, 2, 2000), 2);
+  EXPECT_TRUE(told.empty());
+  // Unanswered: told once the wait is long, and again when it ends.
+  ASSERT_EQ(port.PutBuffer(enq, 2), 2);
+  EXPECT_EQ(port.ReadChar(300), SERIAL_READ_TIMEOUT);
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  port.setLongWaitNotice(0, {});
+  EXPECT_EQ(port.ReadChar(300), SERIAL_READ_TIMEOUT);
+  EXPECT_EQ(told.size(), 2u);
+}
+
 TEST(SerialPortOpen, FailuresAreToldApart) {
   const auto dir = std::filesystem::temp_directory_path() / ("qx-port-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);

@@ -170,6 +170,16 @@ TEST(SimFaults, DroppedLineHangsUpTheSlave) {
   }
 }
 
+TEST(SimFaults, HangUpBetweenExchangesClosesTheLine) {
+  SimFixture f;
+  ASSERT_TRUE(f.status);
+  ASSERT_TRUE(logOn(*f.line));
+  f.sim.hangUp();
+  ASSERT_TRUE(waitUntil([&] { return f.sim.lineDropped(); }));
+  EXPECT_TRUE(f.line->read(1, 500ms).empty());
+  EXPECT_TRUE(f.line->hungUp());
+}
+
 TEST(SimFaults, DelayedAnswerWaitsForTheClock) {
   auto clock = std::make_shared<ManualClock>();
   SimConfig config;
@@ -186,6 +196,30 @@ TEST(SimFaults, DelayedAnswerWaitsForTheClock) {
   EXPECT_EQ(f.line->read(3), text("\r\n>"));
 }
 
+// ESC, and the prompt it brings paced at `baud`: no byte before two character times (the ESC's
+// and the answer's first), then one more character time for each further byte. (The system's
+// thread may read the ESC late on a loaded machine, so more may be needed, never fewer.)
+void expectPacedPrompt(SimFixture& f, ManualClock& clock, int baud) {
+  SCOPED_TRACE(baud);
+  const auto byteTime = std::chrono::nanoseconds(10'000'000'000LL / baud);
+  f.line->write(hex("1B"));
+  int characterTimes = 0;
+  Bytes first;
+  while (first.empty() && characterTimes < 10) {
+    EXPECT_TRUE(f.line->quiet().empty());
+    clock.advance(byteTime);
+    ++characterTimes;
+    first = f.line->read(1);
+  }
+  EXPECT_EQ(first, text("\r"));
+  EXPECT_GE(characterTimes, 2);
+  for (char expected : std::string("\n>")) {
+    EXPECT_TRUE(f.line->quiet().empty());
+    clock.advance(byteTime);
+    EXPECT_EQ(f.line->read(1), Bytes{static_cast<std::uint8_t>(expected)});
+  }
+}
+
 TEST(SimFaults, PacingTakesOneCharacterTimePerByteBothWays) {
   auto clock = std::make_shared<ManualClock>();
   SimConfig config;
@@ -193,27 +227,33 @@ TEST(SimFaults, PacingTakesOneCharacterTimePerByteBothWays) {
   config.pacingBaud = 9600;
   SimFixture f(config);
   ASSERT_TRUE(f.status);
-  const auto byteTime = std::chrono::nanoseconds(10'000'000'000LL / 9600);
-  f.line->write(hex("1B"));
-  // The ESC takes its ten bits to reach the system, and the answer's first byte its own: no byte
-  // before two character times. (The system's thread may read the ESC late on a loaded machine,
-  // so more may be needed, never fewer.)
-  int characterTimes = 0;
-  Bytes first;
-  while (first.empty() && characterTimes < 10) {
-    EXPECT_TRUE(f.line->quiet().empty());
-    clock->advance(byteTime);
-    ++characterTimes;
-    first = f.line->read(1);
+  expectPacedPrompt(f, *clock, 9600);
+}
+
+// Paced like the line, the bytes take the console's rate of the moment: the configured one,
+// then the one a "baud d" command switched to.
+TEST(SimFaults, PacingAtTheLineRateFollowsTheConsole) {
+  auto clock = std::make_shared<ManualClock>();
+  SimConfig config;
+  config.clock = clock;
+  config.baud = 9600;
+  config.paceAtLineRate = true;
+  SimFixture f(config, 9600);
+  ASSERT_TRUE(f.status);
+  expectPacedPrompt(f, *clock, 9600);
+
+  f.line->write("baud 5\r");
+  const Bytes expected = text("baud 5\r\n\r\n>");
+  Bytes answer;
+  for (int step = 0; step < 1000 && answer.size() < expected.size(); ++step) {
+    clock->advance(std::chrono::milliseconds(1));
+    const Bytes more = f.line->read(expected.size() - answer.size(), 5ms);
+    answer.insert(answer.end(), more.begin(), more.end());
   }
-  EXPECT_EQ(first, text("\r"));
-  EXPECT_GE(characterTimes, 2);
-  // Each further byte of the answer takes one more character time.
-  for (char expected : std::string("\n>")) {
-    EXPECT_TRUE(f.line->quiet().empty());
-    clock->advance(byteTime);
-    EXPECT_EQ(f.line->read(1), Bytes{static_cast<std::uint8_t>(expected)});
-  }
+  EXPECT_EQ(answer, expected);
+  ASSERT_EQ(f.sim.consoleBaud(), 38400);
+  f.line->setBaud(38400);
+  expectPacedPrompt(f, *clock, 38400);
 }
 
 TEST(SimFaults, StalledFrameIsForgottenAfterItsTimeOut) {

@@ -12,7 +12,8 @@
 //   bool received(p, item); markCopied(p, item, online); markSwapped(p, item, online);
 //   markDefaulted(p, item)                            the flags of the item's program p
 //   int limit(); bool movable(item); bool defaultable(item)
-//   bool copy(db, p, from, to); swap(db, p, a, b); reset(db, factory, p, item);
+//   bool copy(page, db, p, from, to); swap(page, db, p, a, b);
+//   reset(page, db, factory, p, item)                 the moves, as the page has them
 //   std::unique_ptr<SystemDatabase> factory(); afterSwap(db, ticked, item)
 //   bool store(page, command, ticked, item)           the page's check and store before data
 //                                                     moves; false: the page refused (it said
@@ -137,7 +138,7 @@ void runCopy(typename A::Hooks& page, int item) {
     std::lock_guard lock(qx::core::databaseMutex());
     for (int t = first; t <= last; ++t)
       forTicked(ticked, [&](int p) {
-        if (A::copy(g_database, p, source, t)) A::markCopied(p, t, online);
+        if (A::copy(page, g_database, p, source, t)) A::markCopied(p, t, online);
       });
   }
   A::reload(page, ItemCommand::Copy, ticked, item);
@@ -239,7 +240,7 @@ void runSwap(typename A::Hooks& page, int item) {
   });
   {
     std::lock_guard lock(qx::core::databaseMutex());
-    forTicked(ticked, [&](int p) { A::swap(g_database, p, a, b); });
+    forTicked(ticked, [&](int p) { A::swap(page, g_database, p, a, b); });
     A::afterSwap(g_database, ticked, item);
   }
   A::reload(page, ItemCommand::Swap, ticked, item);
@@ -255,7 +256,7 @@ void runDefault(typename A::Hooks& page, int item) {
     const auto factory = A::factory();
     std::lock_guard lock(qx::core::databaseMutex());
     forTicked(ticked, [&](int p) {
-      if (A::reset(g_database, *factory, p, item)) A::markDefaulted(p, item);
+      if (A::reset(page, g_database, *factory, p, item)) A::markDefaulted(p, item);
     });
   }
   A::reload(page, ItemCommand::Default, ticked, item);

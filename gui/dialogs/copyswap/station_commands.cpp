@@ -53,14 +53,15 @@ struct StationAxis {
   static int limit() { return ordinaryStationLimit(model()); }
   static bool movable(int station) { return isOrdinaryStation(station, model()); }
   static bool defaultable(int station) { return isStationOfModel(station, model()); }
-  static bool copy(SystemDatabase& db, int p, int from, int to) {
-    return copyStationProgram(db, p, from, to, model());
+  static bool copy(const Hooks& page, SystemDatabase& db, int p, int from, int to) {
+    return copyStationProgram(db, p, from, to, model(), page.displayLanguage());
   }
-  static void swap(SystemDatabase& db, int p, int a, int b) {
-    swapStationProgram(db, p, a, b, model());
+  static void swap(const Hooks& page, SystemDatabase& db, int p, int a, int b) {
+    swapStationProgram(db, p, a, b, model(), page.displayLanguage());
   }
-  static bool reset(SystemDatabase& db, const SystemDatabase& factory, int p, int station) {
-    return defaultStationProgram(db, factory, p, station, model());
+  static bool reset(const Hooks& page, SystemDatabase& db, const SystemDatabase& factory, int p,
+                    int station) {
+    return defaultStationProgram(db, factory, p, station, model(), page.displayLanguage());
   }
   static std::unique_ptr<SystemDatabase> factory() { return stationFactoryImage(model()); }
   static void afterSwap(SystemDatabase&, const Set&, int) {}

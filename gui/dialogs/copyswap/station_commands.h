@@ -20,6 +20,8 @@
 //                             in its range dialog), after a Swap that went ahead, after a Default;
 //                             page-specific side effects of a Default go here too
 //   refreshPageControls()     a Swap that did not go ahead: the fields shown in the controls again
+//   displayLanguage()         whether this page's commands carry the display language with
+//                             program 1807 (core/app/station_copy_catalogue.h); most do not
 //
 // StationCommandPage (gui/pages/common/station_command_page.h) gives a programming page the three
 // commands with sensible defaults for the hooks.
@@ -43,6 +45,9 @@ class StationCommandHooks {
   virtual void reloadAfterCommand(StationCommand /*command*/,
                                   const qx::core::StationProgramSet& /*ticked*/, int /*station*/) {}
   virtual void refreshPageControls() {}
+  virtual qx::core::StationLanguage displayLanguage() const {
+    return qx::core::StationLanguage::Stays;
+  }
 };
 
 // `station` is the main dialog's current station (1-based): the page's store writes it and the

@@ -47,13 +47,14 @@ struct TrunkAxis {
   static int limit() { return trunkLimit(model()); }
   static bool movable(int trunk) { return isTrunkOfModel(trunk, model()); }
   static bool defaultable(int trunk) { return isTrunkOfModel(trunk, model()); }
-  static bool copy(SystemDatabase& db, int p, int from, int to) {
+  static bool copy(const Hooks&, SystemDatabase& db, int p, int from, int to) {
     return copyTrunkProgram(db, p, from, to, model());
   }
-  static void swap(SystemDatabase& db, int p, int a, int b) {
+  static void swap(const Hooks&, SystemDatabase& db, int p, int a, int b) {
     swapTrunkProgram(db, p, a, b, model());
   }
-  static bool reset(SystemDatabase& db, const SystemDatabase& factory, int p, int trunk) {
+  static bool reset(const Hooks&, SystemDatabase& db, const SystemDatabase& factory, int p,
+                    int trunk) {
     return defaultTrunkProgram(db, factory, p, trunk, model());
   }
   static std::unique_ptr<SystemDatabase> factory() { return trunkFactoryImage(model()); }

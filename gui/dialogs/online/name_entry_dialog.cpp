@@ -31,10 +31,11 @@ void NameEntryDialog::CreateControls() {
   if (!m_form.framed) layout->addLayout(row);
   layout->addLayout(buttons.row);
 
-  // OK is the first tab stop and holds the focus: Enter at once confirms an empty name.
+  // The name is what the dialog asks for: its edit holds the focus, so a name typed at once is
+  // taken, and Enter (OK is the default button) confirms it.
   setTabOrder(buttons.ok, buttons.cancel);
   setTabOrder(buttons.cancel, edit);
-  buttons.ok->setFocus();
+  edit->setFocus();
 }
 
 void NameEntryDialog::DoDataExchange(DataExchange& dx) {

@@ -1,6 +1,6 @@
 #pragma once
-// A name asked for in one edit with a length limit, OK first in the tab order: the database
-// name of the PC card Save and the "Saved Data Name" of the Utilities page.
+// A name asked for in one edit with a length limit, the edit focused and OK the default button:
+// the database name of the PC card Save and the "Saved Data Name" of the Utilities page.
 #include <QString>
 #include <string>
 

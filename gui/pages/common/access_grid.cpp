@@ -9,6 +9,7 @@
 
 #include "core/app/enums.h"
 #include "gui/framework/control_id.h"
+#include "gui/framework/page_look.h"
 
 namespace qx::gui {
 namespace {
@@ -57,13 +58,14 @@ void buildAccessGrid(QWidget* window, const AccessGridLayout& layout) {
   grid->setVerticalSpacing(2);
   for (int column = 0; column < kColumns; ++column) {
     const int x = column * 3;
-    const auto heading = [&](int id, const char* text, int at) {
+    // "Trunk" stands over its right-aligned numbers, the value heading over its lists.
+    const auto heading = [&](int id, const char* text, int at, Qt::Alignment align) {
       auto* label = new QLabel(QString::fromLatin1(text), box);
       if (id != 0) setControlId(label, id);
-      grid->addWidget(label, 0, at);
+      grid->addWidget(label, 0, at, align | Qt::AlignBottom);
     };
-    heading(kHeadingIds[column][0], "Trunk", x);
-    heading(kHeadingIds[column][1], layout.valueHeading, x + 1);
+    heading(kHeadingIds[column][0], "Trunk", x, Qt::AlignRight);
+    heading(kHeadingIds[column][1], layout.valueHeading, x + 1, Qt::AlignLeft);
     for (int row = 0; row < kRowsPerColumn; ++row) {
       const int trunk = column * kRowsPerColumn + row;
       auto* number = new QLabel(QString::number(trunk + 1), box);
@@ -72,7 +74,11 @@ void buildAccessGrid(QWidget* window, const AccessGridLayout& layout) {
       grid->addWidget(number, row + 1, x);
       auto* list = makeControl<QComboBox>(box, layout.listId(trunk));
       for (const char* item : layout.items) list->addItem(QString::fromLatin1(item));
-      grid->addWidget(list, row + 1, x + 1);
+      grid->addWidget(list, row + 1, x + 1, Qt::AlignLeft);
+      nameGridCell(list,
+                   gridCellName(QStringLiteral("Trunk %1").arg(trunk + 1),
+                                QString::fromLatin1(layout.valueHeading)),
+                   number);
     }
     if (column + 1 < kColumns) grid->setColumnMinimumWidth(x + 2, 8);
   }

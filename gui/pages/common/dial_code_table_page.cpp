@@ -14,6 +14,7 @@
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 
@@ -137,9 +138,11 @@ DialCodeTablePage::DialCodeTablePage(const DialCodeTableDescriptor& descriptor)
       m_descriptor(descriptor),
       m_ids(entryIds(descriptor)) {}
 
-DialCodeTableId DialCodeTablePage::table() const {
+DialCodeTableId DialCodeTablePage::table() const { return tableOfLevel(level()); }
+
+DialCodeTableId DialCodeTablePage::tableOfLevel(int level) const {
   if (m_descriptor.family < 0) return DialCodeTableId{m_descriptor.callerIdTable};
-  return DialCodeTableId::toll(static_cast<std::size_t>(m_descriptor.family), level());
+  return DialCodeTableId::toll(static_cast<std::size_t>(m_descriptor.family), level);
 }
 
 bool DialCodeTablePage::itemDataArrived(int item) const {
@@ -184,10 +187,53 @@ void DialCodeTablePage::CreateControls(QWidget* window) {
     grid->addWidget(label, row, 2 * column);
     auto* edit = makeControl<QLineEdit>(box, entryId(entry));
     edit->setFixedWidth(std::max(codeWidth, edit->minimumSizeHint().width()));
+    nameGridCell(edit, QStringLiteral("Code %1").arg(entry), label);
     grid->addWidget(edit, row, 2 * column + 1);
     installFocusCheck(edit, [this, entry] { return checkEntry(entry); });
   }
   grid->setColumnStretch(2 * ((m_descriptor.shown + rows - 1) / rows), 1);
+  orderTabs();
+}
+
+void DialCodeTablePage::orderTabs() {
+  std::vector<int> type;
+  if (m_descriptor.type == DialCodeType::DenyAllow || m_descriptor.type == DialCodeType::LocalToll)
+    type = {kFirstRadio, kSecondRadio};
+  std::vector<int> entries;
+  for (int entry = 1; entry <= m_descriptor.shown; ++entry) entries.push_back(entryId(entry));
+  std::vector<int> order;
+  const auto add = [&order](const std::vector<int>& ids) {
+    order.insert(order.end(), ids.begin(), ids.end());
+  };
+  switch (m_descriptor.tabOrder) {
+    case DialCodeTabOrder::ButtonsFirst:
+      add(type);
+      add({kClearAll, kSort});
+      add(entries);
+      break;
+    case DialCodeTabOrder::SortLast:
+      add(type);
+      add({kClearAll});
+      add(entries);
+      add({kSort});
+      break;
+    case DialCodeTabOrder::EntriesFirst:
+      add(entries);
+      add({kClearAll, kSort});
+      add(type);
+      break;
+  }
+  for (std::size_t k = 1; k < order.size(); ++k)
+    QWidget::setTabOrder(GetDlgItem(order[k - 1]), GetDlgItem(order[k]));
+}
+
+bool DialCodeTablePage::OnSetActive() {
+  TollLevelPage::OnSetActive();
+  // A move to another level leaves the focus where it is.
+  if (!movingLevel())
+    if (QWidget* first = GetDlgItem(entryId(1)); first != nullptr && first->isEnabled())
+      first->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 void DialCodeTablePage::readControls() {
@@ -224,8 +270,8 @@ void DialCodeTablePage::showCodes(const DialCodes& codes) {
 }
 
 void DialCodeTablePage::loadExtra(bool keepEdits) {
-  // Under the database lock: the slots without an entry come with the table.
-  if (!keepEdits) DialCodeStore(g_database).loadWorkingCopy(table());
+  // Under the database lock: the slots without an entry come with the table of the level loaded.
+  if (!keepEdits) DialCodeStore(g_database).loadWorkingCopy(tableOfLevel(currentItem() + 1));
 }
 
 void DialCodeTablePage::afterLoad() {
@@ -234,10 +280,17 @@ void DialCodeTablePage::afterLoad() {
     if (QWidget* w = GetDlgItem(id)) w->setEnabled(on);
 }
 
+std::vector<int> DialCodeTablePage::dataControls() const {
+  std::vector<int> ids = TollLevelPage::dataControls();
+  ids.insert(ids.end(), {kClearAll, kSort});
+  return ids;
+}
+
 bool DialCodeTablePage::checkEntry(int entry) {
   const int id = entryId(entry);
   auto* edit = control<QLineEdit>(id);
-  if (edit == nullptr) return true;
+  // A stored code passed over is kept as it is, whatever it holds.
+  if (edit == nullptr || !typedInto(id)) return true;
   const QString shown = edit->text();
   const std::optional<std::string> text = screenToTableText(shown);
   if (!text || !validDialCode(*text, codeLengthOf(m_descriptor))) {
@@ -305,14 +358,14 @@ void DialCodeTablePage::storeExtra() {
 
 bool DialCodeTablePage::StoreToDatabase() {
   if (!holdsEdits()) return true;
-  if (!FieldPage::StoreToDatabase()) return false;
+  if (!TollLevelPage::StoreToDatabase()) return false;
   // The entries show the table as stored: sorted from entry 1 on.
   if (!holdsEdits()) FieldPage::UndoChanges();
   return true;
 }
 
 void DialCodeTablePage::UndoChanges() {
-  FieldPage::UndoChanges();
+  TollLevelPage::UndoChanges();
   std::lock_guard lock(databaseMutex());
   DialCodeStore(g_database).recount();
 }

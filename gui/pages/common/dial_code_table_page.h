@@ -13,6 +13,8 @@
 //     then writes nothing.
 //   - The keep-changes question compares the page's codes with the stored table's, so a Sort
 //     alone asks nothing and typed codes are never dropped without a question.
+//   - Activation gives entry 1 the focus; a move to another level leaves it where it is. Tab
+//     walks the controls in the page's own order (DialCodeTabOrder).
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -37,6 +39,13 @@ enum class DialCodeLastColumn : std::uint8_t {
   From1356,  // 1356 to 1367
 };
 
+// The order in which Tab walks the page's controls.
+enum class DialCodeTabOrder : std::uint8_t {
+  ButtonsFirst,  // the table type, Clear All, Sort, entries
+  SortLast,      // the table type, Clear All, entries, Sort
+  EntriesFirst,  // entries, Clear All, Sort, the table type
+};
+
 struct DialCodeTableDescriptor {
   int dialog = 0;
   const char* caption = "";
@@ -49,6 +58,7 @@ struct DialCodeTableDescriptor {
   DialCodeLastColumn last = DialCodeLastColumn::From1355;
   bool roomCheck = false;
   int pageModified = -1;  // caller-ID: its entry of g_page_modified
+  DialCodeTabOrder tabOrder = DialCodeTabOrder::ButtonsFirst;
 };
 
 class DialCodeTablePage : public TollLevelPage {
@@ -61,9 +71,12 @@ class DialCodeTablePage : public TollLevelPage {
   const DialCodeTableDescriptor& descriptor() const { return m_descriptor; }
   // The table the page shows (its level's, for a toll table).
   qx::core::DialCodeTableId table() const;
+  qx::core::DialCodeTableId tableOfLevel(int level) const;
   // The edit of entry N (1 to 96).
   int entryId(int entry) const { return m_ids[static_cast<std::size_t>(entry - 1)]; }
 
+  // Shows the table and gives entry 1 the focus.
+  bool OnSetActive() override;
   bool StoreToDatabase() override;
   void UndoChanges() override;
 
@@ -80,11 +93,13 @@ class DialCodeTablePage : public TollLevelPage {
   void storeExtra() override;
   void afterLoad() override;
   bool differsFromTables() override;
+  std::vector<int> dataControls() const override;
 
  private:
   // The 100 slots as the page holds them: the entries, then the working copy's other slots.
   qx::core::DialCodes pageCodes() const;
   void readControls();
+  void orderTabs();
   void showCodes(const qx::core::DialCodes& codes);
 
   DialCodeTableDescriptor m_descriptor;

@@ -18,6 +18,9 @@
 
 #include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 
@@ -68,8 +71,13 @@ FieldPage::FieldPage(int templateId, QString caption, std::span<const PageField>
       m_itemKind(item),
       m_received(received) {
   for (std::size_t f = 0; f < m_fields.size(); ++f)
-    for (int i = 0; i < m_fields[f].count; ++i)
-      m_slots.push_back(Slot{f, i, m_fields[f].controlId(i), {}, {}, 0, 0});
+    for (int i = 0; i < m_fields[f].count; ++i) {
+      Slot slot;
+      slot.field = f;
+      slot.index = i;
+      slot.id = m_fields[f].controlId(i);
+      m_slots.push_back(slot);
+    }
 }
 
 // ---- Members -----------------------------------------------------------------------------
@@ -96,11 +104,17 @@ int FieldPage::fieldValue(int id, int index) const {
 }
 
 void FieldPage::setFieldText(int id, const QString& text, int index) {
-  if (Slot* s = slotOf(id, index)) s->text = text;
+  Slot* s = slotOf(id, index);
+  if (s == nullptr || s->text == text) return;
+  s->text = text;
+  s->changed = true;
 }
 
 void FieldPage::setFieldValue(int id, int value, int index) {
-  if (Slot* s = slotOf(id, index)) s->value = value;
+  Slot* s = slotOf(id, index);
+  if (s == nullptr || s->value == value) return;
+  s->value = value;
+  s->changed = true;
 }
 
 bool FieldPage::fieldEdited(int id, int index) const {
@@ -114,6 +128,8 @@ void FieldPage::revertField(int id, int index) {
   if (s == nullptr) return;
   s->text = s->loadedText;
   s->value = s->loadedValue;
+  s->touched = false;
+  s->changed = false;
 }
 
 Cell FieldPage::fieldCell(int id, int index) const {
@@ -173,6 +189,7 @@ bool FieldPage::flagsCleared() const {
 }
 
 void FieldPage::markSlotEdited(std::size_t slot) {
+  m_slots[slot].touched = true;
   SetModified(true);
   raiseFlag(m_slots[slot]);
   onUserEdit(m_slots[slot].id);
@@ -181,6 +198,14 @@ void FieldPage::markSlotEdited(std::size_t slot) {
 void FieldPage::markEdited(int id, int index) {
   const Slot* s = slotOf(id, index);
   if (s != nullptr) markSlotEdited(static_cast<std::size_t>(s - m_slots.data()));
+}
+
+bool FieldPage::typedInto(int id, int index) const {
+  // Filling an edit (setText) clears its modified state; only typing sets it.
+  auto* edit = control<QLineEdit>(id);
+  if (edit != nullptr && edit->isModified()) return true;
+  const Slot* s = slotOf(id, index);
+  return s != nullptr && s->touched;
 }
 
 // ---- Load and show -----------------------------------------------------------------------
@@ -197,22 +222,35 @@ void FieldPage::load() {
     for (Slot& s : m_slots) {
       const PageField& f = m_fields[s.field];
       const Cell cell = cellOf(s, item);
+      const FormView view{g_database, cell, f, *this};
       if (f.holdsText()) {
-        const QString table = f.textCell != nullptr
-                                  ? tableTextToScreen(f.textCell(g_database, cell))
-                                  : QString::number(f.intCell(g_database, cell));
-        if (!keepEdits || s.text == s.loadedText) s.text = table;
+        QString table;
+        if (f.form != nullptr && f.form->show != nullptr)
+          table = f.form->show(*f.form, view);
+        else if (f.textCell != nullptr)
+          table = tableTextToScreen(f.textCell(g_database, cell));
+        else
+          table = QString::number(f.intCell(g_database, cell));
+        if (!keepEdits || s.text == s.loadedText) {
+          s.text = table;
+          s.touched = s.changed = false;
+        }
         s.loadedText = table;
       } else {
-        const int table = f.intCell(g_database, cell);
-        if (!keepEdits || s.value == s.loadedValue) s.value = table;
+        const int table = f.form != nullptr && f.form->choice != nullptr
+                              ? f.form->choice(*f.form, view)
+                              : f.intCell(g_database, cell);
+        if (!keepEdits || s.value == s.loadedValue) {
+          s.value = table;
+          s.touched = s.changed = false;
+        }
         s.loadedValue = table;
       }
     }
     loadExtra(keepEdits);
   }
   m_item = item;
-  m_loaded = true;
+  m_hasItem = true;
   if (!keepEdits) markClean();
 }
 
@@ -258,6 +296,20 @@ bool FieldPage::OnSetActive() {
   return true;
 }
 
+bool FieldPage::OnKillActive() {
+  const StoreCause before = std::exchange(m_cause, StoreCause::LeavePage);
+  const bool left = ProgrammingPage::OnKillActive();
+  m_cause = before;
+  return left;
+}
+
+bool FieldPage::storeLeavingItem() {
+  const StoreCause before = std::exchange(m_cause, StoreCause::LeaveItem);
+  const bool stored = StoreToDatabase();
+  m_cause = before;
+  return stored;
+}
+
 void FieldPage::UndoChanges() {
   SetModified(false);
   load();
@@ -277,10 +329,17 @@ void FieldPage::bindControls() {
       case FieldKind::Edit:
       case FieldKind::Number:
         if (auto* edit = control<QLineEdit>(s.id)) {
-          if (f.displayOnly)
+          // A number as wide as the widest its range allows (an edit's limit sizes a text).
+          if (f.kind == FieldKind::Number && f.ranged &&
+              !edit->property(kLongestTextProperty).isValid())
+            fitEditToText(edit, numberSample(f.minValue, f.maxValue));
+          if (f.displayOnly) {
             edit->setReadOnly(true);
-          else
+          } else {
             connect(edit, &QLineEdit::textEdited, this, mark);
+            if (f.form != nullptr && f.form->leave != nullptr)
+              installFocusCheck(edit, [this, k] { return leaveSlot(k); });
+          }
         }
         break;
       case FieldKind::Combo:
@@ -334,13 +393,16 @@ void FieldPage::CreateControls(QWidget* window) {
     switch (f.kind) {
       case FieldKind::Edit:
       case FieldKind::Number:
-        grid->addWidget(new QLabel(text, window), row, 0);
-        grid->addWidget(makeControl<QLineEdit>(window, s.id), row, 1);
+      case FieldKind::Combo: {
+        auto* label = new QLabel(text, window);
+        QWidget* control = f.kind == FieldKind::Combo
+                               ? static_cast<QWidget*>(makeControl<QComboBox>(window, s.id))
+                               : makeControl<QLineEdit>(window, s.id);
+        labelField(label, control);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row, 1);
         break;
-      case FieldKind::Combo:
-        grid->addWidget(new QLabel(text, window), row, 0);
-        grid->addWidget(makeControl<QComboBox>(window, s.id), row, 1);
-        break;
+      }
       case FieldKind::Check:
         grid->addWidget(makeControl<QCheckBox>(window, s.id, text), row, 0, 1, 2);
         break;
@@ -389,16 +451,30 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
   const bool save = dx.m_bSaveAndValidate;
   switch (f.kind) {
     case FieldKind::Edit:
-    case FieldKind::Number:
+    case FieldKind::Number: {
+      QWidget* control = dx.PrepareCtrl(s.id);
+      if (control == nullptr) return;
+      auto* edit = qobject_cast<QLineEdit*>(control);
+      if (save) {
+        // A control that still shows what the page put there leaves the member as it is.
+        QString typed;
+        DDX_Text(dx, s.id, typed);
+        if (edited(s) || typed != s.shown) {
+          s.changed = s.changed || typed != s.text;
+          s.text = typed;
+        }
+        return;
+      }
+      if (edit != nullptr) showWhole(*edit, s);
       DDX_Text(dx, s.id, s.text);
-      // Loading limits the typing; the store checks the limit itself (a capture never does).
-      if (f.maxChars > 0 && !save) DDV_MaxChars(dx, s.text, f.maxChars);
+      s.shown = edit != nullptr ? edit->text() : s.text;
       return;
+    }
     case FieldKind::Combo: {
       int position = positionOf(f, s.value);
       DDX_CBIndex(dx, s.id, position);
       // No selection (a stored value outside the list) leaves the member as it is.
-      if (save && hasValueAt(f, position)) s.value = valueAt(f, position);
+      if (save && hasValueAt(f, position)) takeValue(s, valueAt(f, position));
       return;
     }
     case FieldKind::Check: {
@@ -406,7 +482,7 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
       const int stored = positionOf(f, s.value);
       int state = stored == 0 || stored == 1 ? stored : 2;
       DDX_Check(dx, s.id, state);
-      if (save && state != 2 && hasValueAt(f, state)) s.value = valueAt(f, state);
+      if (save && state != 2 && hasValueAt(f, state)) takeValue(s, valueAt(f, state));
       return;
     }
     case FieldKind::Radio: {
@@ -425,20 +501,42 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
         }
       }
       dx.PrepareCtrl(f.buttonId(s.index, 0));
-      if (save && hasValueAt(f, checked)) s.value = valueAt(f, checked);
+      if (save && hasValueAt(f, checked)) takeValue(s, valueAt(f, checked));
       return;
     }
     case FieldKind::GridCell: {
       auto* table = qobject_cast<QTableWidget*>(dx.PrepareCtrl(s.id));
       QTableWidgetItem* item = table != nullptr ? gridItem(table, f, s.index) : nullptr;
       if (item == nullptr) return;
-      if (save)
-        s.text = item->text();
-      else
+      if (save) {
+        if (edited(s) || item->text() != s.shown) {
+          s.changed = s.changed || item->text() != s.text;
+          s.text = item->text();
+        }
+      } else {
         item->setText(s.text);
+        s.shown = s.text;
+      }
       return;
     }
   }
+}
+
+void FieldPage::showWhole(QLineEdit& edit, Slot& s) const {
+  // What may be typed is the field's limit, else the one the page gave the edit.
+  const PageField& f = m_fields[s.field];
+  if (f.maxChars > 0)
+    s.limit = f.maxChars;
+  else if (edit.maxLength() != s.lengthSet)
+    s.limit = edit.maxLength();
+  edit.setMaxLength(std::max(s.limit, static_cast<int>(s.text.size())));
+  s.lengthSet = edit.maxLength();
+}
+
+void FieldPage::takeValue(Slot& s, int value) {
+  if (s.value == value) return;
+  s.value = value;
+  s.changed = true;
 }
 
 void FieldPage::OnDestroyWindow() {
@@ -499,53 +597,87 @@ bool FieldPage::checkSlot(Slot& s) {
     return f.refusalText != nullptr ? QString::fromStdString(f.refusalText(cell)) : fallback;
   };
   int value = s.value;
-  if (f.holdsText() && f.intCell != nullptr) {
+  // A stored text longer than the edit's limit shows whole; a typed one is refused.
+  const int limit = f.maxChars > 0 ? f.maxChars : s.limit;
+  // An edit over an integer cell with a form takes the form's text, not a number.
+  const bool number =
+      f.holdsText() && f.intCell != nullptr && (f.form == nullptr || f.kind == FieldKind::Number);
+  if (number) {
+    if (limit > 0 && s.text.size() > limit)
+      return refuseSlot(s, textPleaseEnterNoMoreThan(limit), true);
     if (!parseInteger(s.text, value))
       return refuseSlot(s, own(textPleaseEnterInteger()), f.refusalText == nullptr);
   } else if (f.holdsText()) {
     if (const qsizetype at = firstNonLatin1(s.text); at >= 0)
       return refuseSlot(s, textCharacterNotStorable(s.text, at), true);
-    if (f.maxChars > 0 && s.text.size() > f.maxChars)
-      return refuseSlot(s, textPleaseEnterNoMoreThan(f.maxChars), true);
+    if (limit > 0 && s.text.size() > limit)
+      return refuseSlot(s, textPleaseEnterNoMoreThan(limit), true);
     if (f.validRule != nullptr && !f.validRule(*screenToTableText(s.text)))
       return refuseSlot(s, own(QStringLiteral("The value entered is not valid.")),
                         f.refusalText == nullptr);
-    return true;
+    return checkForm(s);
   }
   if (f.ranged && (value < f.minValue || value > f.maxValue))
     return refuseSlot(s, own(textPleaseEnterIntegerBetween(f.minValue, f.maxValue)),
                       f.refusalText == nullptr);
-  return true;
+  return checkForm(s);
 }
 
 bool FieldPage::StoreToDatabase() {
-  if (!isModified() || !m_loaded) return true;
+  if (!isModified() || !m_hasItem) return true;
   if (!itemDataArrived(currentItem())) return true;
   if (!UpdateData(true)) return false;
   for (Slot& s : m_slots)
-    if (!m_fields[s.field].displayOnly && !checkSlot(s)) return false;
+    if (!m_fields[s.field].displayOnly && edited(s) && !checkSlot(s)) return false;
   if (!checkPage()) return false;
+  const std::vector<std::pair<std::size_t, FormEntry>> entries = enterForms();
+  const auto entryOf = [&entries](std::size_t k) -> const FormEntry* {
+    for (const auto& [slot, e] : entries)
+      if (slot == k) return &e;
+    return nullptr;
+  };
 
   std::vector<const Slot*> written;
   {
     std::lock_guard lock(qx::core::databaseMutex());
-    for (Slot& s : m_slots) {
+    for (std::size_t k = 0; k < m_slots.size(); ++k) {
+      Slot& s = m_slots[k];
       const PageField& f = m_fields[s.field];
-      if (f.displayOnly) continue;
+      if (f.displayOnly || !edited(s)) continue;
       const Cell cell = cellOf(s, m_item);
-      if (f.holdsText()) {
+      const FieldForm* form = f.form;
+      if (form != nullptr && form->enter != nullptr && f.holdsText()) {
+        const FormEntry* e = entryOf(k);
+        if (e == nullptr || e->kind == FormEntry::Restore) continue;
+        s.loadedText = s.text;
+        if (e->kind == FormEntry::Keep) continue;
+        if (form->write != nullptr)
+          form->write(*form, g_database, viewOf(s, m_item), *e);
+        else if (f.textCell != nullptr)
+          f.textCell(g_database, cell) = e->text;
+        else
+          f.intCell(g_database, cell) = e->value;
+      } else if (f.holdsText()) {
         if (s.text == s.loadedText) continue;
+        FormEntry e;
         if (f.textCell != nullptr) {
-          f.textCell(g_database, cell) = *screenToTableText(s.text);
+          e.text = *screenToTableText(s.text);
         } else {
-          int value = 0;
-          parseInteger(s.text, value);
-          f.intCell(g_database, cell) = value;
+          parseInteger(s.text, e.value);
         }
+        if (form != nullptr && form->write != nullptr)
+          form->write(*form, g_database, viewOf(s, m_item), e);
+        else if (f.textCell != nullptr)
+          f.textCell(g_database, cell) = e.text;
+        else
+          f.intCell(g_database, cell) = e.value;
         s.loadedText = s.text;
       } else {
         if (s.value == s.loadedValue) continue;
-        f.intCell(g_database, cell) = s.value;
+        if (form != nullptr && form->write != nullptr)
+          form->write(*form, g_database, viewOf(s, m_item), FormEntry::storeValue(s.value));
+        else
+          f.intCell(g_database, cell) = s.value;
         s.loadedValue = s.value;
       }
       written.push_back(&s);

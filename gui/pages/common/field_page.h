@@ -31,13 +31,23 @@
 //     While the page holds edits of the same item, a load refreshes only the elements the user
 //     has not changed; held edits are dropped when every flag the page's rows raise has been
 //     cleared meanwhile (File New, Open, a whole download) or the item has changed.
-//   - StoreToDatabase / OnKillActive: without edits, nothing. Otherwise reads the controls,
-//     checks every row in table order (Latin-1 and byte limit, integer and range, the text rule)
-//     and then checkPage(); the first refusal shows its message, puts the value on error into
-//     the field, gives it the focus and returns false with nothing written. Then it writes, for
-//     the item it loaded, every element that differs from what was loaded, and raises the flags
-//     of the rows written. Online, when the current item's data has not arrived
-//     (itemDataArrived), it stores nothing, and a load leaves the previous item's values.
+//   - StoreToDatabase / OnKillActive: without edits, nothing. Otherwise reads the controls the
+//     user typed into or chose in (or the page's own code changed), checks those elements in
+//     table order (Latin-1 and byte limit, integer and range, the text rule) and then
+//     checkPage(); the first refusal shows its message, puts the value on error into the field,
+//     gives it the focus and returns false with nothing written. Then it writes, for the item it
+//     loaded, every such element that differs from what was loaded, and raises the flags of the
+//     rows written. An element nobody changed is neither checked nor written: a stored value out
+//     of range, or a text longer than its field, stays as the tables hold it. Online, when the
+//     current item's data has not arrived (itemDataArrived), it stores nothing, and a load
+//     leaves the previous item's values.
+//   - An edit shows its stored text whole, even past its length limit (the field's or the one
+//     the page gave the edit); a typed text longer than that limit is refused on store.
+//   - A row with a shown form (page_forms.h) loads through the form's show; its store runs the
+//     form's check with the row's own checks, and its entry after checkPage, saying each message
+//     in the rows' order; a field left runs the form's leave check when it was typed into.
+//   - leaving(): the store runs because the page is left (OnKillActive); leavingItem(): because
+//     an item page moves to another item. A check may refuse then where a commit goes on.
 //   - Station pages (PageItem::Station) run the station Copy, Swap and Default engine, trunk
 //     pages (PageItem::Trunk) the trunk one; a store the page refuses ends a trunk command.
 #include <QString>
@@ -47,7 +57,10 @@
 #include "gui/dialogs/copyswap/station_commands.h"
 #include "gui/dialogs/copyswap/trunk_commands.h"
 #include "gui/pages/common/page_fields.h"
+#include "gui/pages/common/page_forms.h"
 #include "gui/pages/common/programming_page.h"
+
+class QLineEdit;
 
 namespace qx::gui {
 
@@ -64,6 +77,7 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
 
   bool OnInitDialog() override;  // an override calls this first
   bool OnSetActive() override;
+  bool OnKillActive() override;
   bool StoreToDatabase() override;
   void UndoChanges() override;
   void OnCopy(int item) override;
@@ -78,15 +92,26 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   void setFieldValue(int id, int value, int index = 0);
   // The member differs from what was loaded.
   bool fieldEdited(int id, int index = 0) const;
+  // The installer changed control `id` since the page filled it: typed into the line edit, or
+  // chose another item of the list. A leave check judges only such a field; a stored value the
+  // field merely shows stands as it is.
+  bool typedInto(int id, int index = 0) const;
   // The member takes back what was loaded (an edit that is not to be stored).
   void revertField(int id, int index = 0);
   // The table cell of the field, for the item loaded.
   Cell fieldCell(int id, int index = 0) const;
 
   bool holdsEdits() const { return isModified(); }
+  // Why the store runs: the page is left (a refusal keeps it shown), or the page moves to
+  // another item; neither for a commit (Save, Send, a group change).
+  bool leaving() const { return m_cause == StoreCause::LeavePage; }
+  bool leavingItem() const { return m_cause == StoreCause::LeaveItem; }
   // The item (Cell::group) the members belong to.
   int loadedItem() const { return m_item; }
   const std::vector<PageField>& fields() const { return m_fields; }
+  // The kind of item the page shows, and the item (table index) a load would take now.
+  PageItem itemKind() const { return m_itemKind; }
+  int itemToLoad() const { return currentItem(); }
 
   // StationCommandHooks: the controls are read, stored and reloaded as above.
   void readPageControls() override;
@@ -132,6 +157,11 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   void focusField(int id, int index = 0);
   // As a user's edit of the field does: marks the page and raises the row's flag.
   void markEdited(int id, int index = 0);
+  // The member into its control (after setFieldText / setFieldValue), the other controls as
+  // they are.
+  void showField(int id, int index = 0);
+  // The store of an item page that moves to another item (leavingItem()).
+  bool storeLeavingItem();
 
  private:
   struct Slot {
@@ -142,7 +172,16 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
     QString loadedText;
     int value = 0;
     int loadedValue = 0;
+    bool touched = false;  // the user edited the control since the member was loaded
+    bool changed = false;  // the page's own code changed the member or the control
+    QString shown;         // what the last fill left in the control (edits and cells)
+    int limit = 0;         // the most characters the user may type into the edit (0: none)
+    int lengthSet = -1;    // the edit's length limit as the last fill set it
   };
+  // Only a field the user or the page's own code changed is read back, checked and written: a
+  // stored value the page merely shows stays as the tables hold it.
+  static bool edited(const Slot& s) { return s.touched || s.changed; }
+  enum class StoreCause : std::uint8_t { Commit, LeavePage, LeaveItem };
 
   const Slot* slotOf(int id, int index) const;
   Slot* slotOf(int id, int index);
@@ -153,7 +192,16 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   void bindControls();
   void exchange(DataExchange& dx);
   void exchangeSlot(DataExchange& dx, Slot& s);
+  void showWhole(QLineEdit& edit, Slot& s) const;
+  static void takeValue(Slot& s, int value);
   bool checkSlot(Slot& s);
+  // The member is no longer what the page showed: a form judges only such an entry.
+  bool differs(const Slot& s) const;
+  FormView viewOf(const Slot& s, int item) const;
+  void showSlot(Slot& s);
+  bool checkForm(Slot& s);
+  std::vector<std::pair<std::size_t, FormEntry>> enterForms();
+  bool leaveSlot(std::size_t slot);
   bool refuseSlot(Slot& s, const QString& text, bool framework);
   void raiseFlag(const Slot& s);
   bool flagsCleared() const;
@@ -164,8 +212,9 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   PageItem m_itemKind;
   FlagCell m_received;
   int m_item = 0;
-  bool m_loaded = false;
-  bool m_filled = false;  // the window's controls show the members
+  bool m_hasItem = false;  // the members hold an item's values
+  bool m_filled = false;   // the window's controls show the members
+  StoreCause m_cause = StoreCause::Commit;
 };
 
 }  // namespace qx::gui

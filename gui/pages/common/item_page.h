@@ -1,7 +1,8 @@
 #pragma once
-// The navigation core of the pages that show one item at a time, a station or a trunk: the item
-// axis says what differs (which current-item global, the bounds, the Goto dialog, what online
-// counts as the item's data and how the thread is asked for it); everything else is one rule.
+// The navigation core of the pages that show one item at a time, a station, a trunk or a toll
+// level: the item axis says what differs (which current-item global, the bounds, the Goto
+// dialog, what online counts as the item's data and how the thread is asked for it); everything
+// else is one rule.
 //
 //   - Online, an item counts as there once every program its fetch brings has arrived. Until
 //     then the page loads nothing, shows the values it held before with its data controls
@@ -21,7 +22,7 @@
 
 namespace qx::gui {
 
-// Items are numbered from 1 (stations 1..128 and 201..208, trunks 1..64).
+// Items are numbered from 1 (stations 1..128 and 201..208, trunks 1..64, toll levels 1..7).
 struct ItemAxis {
   PageItem kind;
   bool (*dataArrived)(int item);  // online: every program of the item is in
@@ -61,10 +62,11 @@ class ItemPage : public FieldPage {
   // The controls that edit data, disabled while the item's data is awaited: by default every
   // row's controls.
   virtual std::vector<int> dataControls() const;
-  // The store of the kept edits when the page leaves its item; false keeps page and workspace.
+  // The store of the kept edits when the page leaves its item (leavingItem() holds while it
+  // runs); false keeps page and workspace.
   virtual bool storeOnLeave(NavMove move) {
     (void)move;
-    return StoreToDatabase();
+    return storeLeavingItem();
   }
   void setDataControlsEnabled(bool enabled);
 

@@ -6,8 +6,14 @@
 #include <QLineEdit>
 
 #include "gui/framework/control_id.h"
+#include "gui/framework/page_look.h"
+#include "gui/framework/text_fit.h"
 
 namespace qx::gui {
+
+namespace {
+constexpr int kShortEditDigits = 5;  // an extension number, with room to spare
+}  // namespace
 
 std::pair<QGroupBox*, QGridLayout*> makeGroupBox(QWidget* parent, const char* title) {
   auto* box = new QGroupBox(QString::fromLatin1(title), parent);
@@ -18,7 +24,9 @@ std::pair<QGroupBox*, QGridLayout*> makeGroupBox(QWidget* parent, const char* ti
 }
 
 void addLabelled(QGridLayout* grid, int row, int column, const char* label, QWidget* control) {
-  grid->addWidget(new QLabel(QString::fromLatin1(label), control->parentWidget()), row, column);
+  auto* text = new QLabel(QString::fromLatin1(label), control->parentWidget());
+  labelField(text, control);
+  grid->addWidget(text, row, column);
   grid->addWidget(control, row, column + 1);
 }
 
@@ -26,7 +34,7 @@ QLineEdit* makeShortEdit(QWidget* parent, int id, int maxChars) {
   auto* edit = makeControl<QLineEdit>(parent, id);
   edit->setAlignment(Qt::AlignHCenter);
   if (maxChars > 0) edit->setMaxLength(maxChars);
-  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+  fitEditToText(edit, digitSample(maxChars > 0 ? maxChars : kShortEditDigits));
   return edit;
 }
 

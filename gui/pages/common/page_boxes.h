@@ -11,9 +11,9 @@ class QWidget;
 namespace qx::gui {
 
 std::pair<QGroupBox*, QGridLayout*> makeGroupBox(QWidget* parent, const char* title);
-// The label in `column`, the control beside it.
+// The label in `column`, the control beside it, named by the label.
 void addLabelled(QGridLayout* grid, int row, int column, const char* label, QWidget* control);
-// A centred edit wide enough for five digits; maxChars 0: no limit.
+// A centred edit as wide as maxChars digits; maxChars 0: no limit, five digits wide.
 QLineEdit* makeShortEdit(QWidget* parent, int id, int maxChars);
 
 }  // namespace qx::gui

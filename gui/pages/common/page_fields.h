@@ -19,6 +19,9 @@
 //     f.g_station_modified[row][c.group]);
 //   - when it is enabled: `.enabledWhen(QX_ENABLE_RULE(...))`, evaluated on every load;
 //   - `.showOnly()`: loaded and shown, never marked, checked or stored (another page owns it);
+//   - `.shownAs(form)`: a field whose screen text is not its cell (a destination code shown as
+//     its extension, an integer shown as "UND"): how the cell is shown, how what was typed is
+//     entered, and whether the field checks itself when left (page_forms.h);
 //   - for created controls: `.label("...")` (%1 becomes the element's number from 1) and the
 //     texts of a combo's items or a radio group's buttons (`.items(kTexts)`); `.values(kValues)`
 //     maps a choice's position to the stored value. A stored value no choice shows (none
@@ -45,6 +48,8 @@ namespace qx::gui {
 using qx::programs::Cell;
 using qx::programs::IntCell;
 using qx::programs::TextCell;
+
+struct FieldForm;
 
 enum class FieldKind : std::uint8_t {
   Edit,      // a line edit holding a text cell
@@ -98,6 +103,7 @@ struct PageField {
   const char* caption = nullptr;
   std::span<const char* const> itemTexts = {};
   std::span<const int> choiceValues = {};
+  const FieldForm* form = nullptr;
 
   constexpr PageField repeat(int n, int step = 1, int firstElement = 0) const {
     PageField f = *this;
@@ -184,6 +190,12 @@ struct PageField {
     f.choiceValues = stored;
     return f;
   }
+  // `shown` lives as long as the page (a constant of the page's file).
+  constexpr PageField shownAs(const FieldForm& shown) const {
+    PageField f = *this;
+    f.form = &shown;
+    return f;
+  }
 
   // The control of element i (0-based); a radio group's button b of it.
   constexpr int controlId(int i) const {
@@ -198,6 +210,11 @@ struct PageField {
 
 constexpr PageField editField(int id, TextCell cell) {
   return PageField{.kind = FieldKind::Edit, .id = id, .textCell = cell};
+}
+// An edit over an integer cell whose form (`.shownAs`) gives its text and takes what is typed:
+// "UND" for a port number, say. Without a form it is a number field.
+constexpr PageField editField(int id, IntCell cell) {
+  return PageField{.kind = FieldKind::Edit, .id = id, .intCell = cell};
 }
 constexpr PageField numberField(int id, IntCell cell) {
   return PageField{.kind = FieldKind::Number, .id = id, .intCell = cell};

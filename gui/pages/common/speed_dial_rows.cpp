@@ -8,6 +8,8 @@
 
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/field_page.h"
 #include "gui/pages/common/table_text.h"
@@ -19,6 +21,7 @@ using namespace qx::core;
 namespace {
 
 constexpr const char* kRouteTypes[] = {"Line", "Group", "ICM"};
+constexpr int kLineDigits = 4;  // room for any line or group, centred
 
 std::map<int, SpeedDialRowArray>& rowBuffers() {
   static std::map<int, SpeedDialRowArray> buffers;
@@ -100,21 +103,26 @@ void SpeedDialRows::createControls(QWidget* parent, QGridLayout* grid, int row) 
     grid->addWidget(makeControl<QComboBox>(parent, id.type), at, 1);
     auto* line = makeControl<QLineEdit>(parent, id.line);
     line->setAlignment(Qt::AlignHCenter);
-    line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
-    line->setMaximumWidth(line->minimumWidth() + 24);
+    fitEditToText(line, digitSample(kLineDigits));
     grid->addWidget(line, at, 2, Qt::AlignHCenter);
     auto* number = makeControl<QLineEdit>(parent, id.number);
-    number->setMinimumWidth(
-        number->fontMetrics().horizontalAdvance(QString(kSpeedDialNumberChars, QLatin1Char('0'))) +
-        16);
+    fitEditToText(number, digitSample(kSpeedDialNumberChars));
     grid->addWidget(number, at, 3);
     auto* name = makeControl<QLineEdit>(parent, id.name);
-    name->setMinimumWidth(
-        name->fontMetrics().horizontalAdvance(QString(kSpeedDialNameChars, QLatin1Char('M'))) + 16);
+    fitEditToText(name, letterSample(kSpeedDialNameChars));
     grid->addWidget(name, at, 4);
+    nameRow(r, QString::number(r + 1));
   }
-  grid->setColumnStretch(3, 2);
-  grid->setColumnStretch(4, 1);
+}
+
+void SpeedDialRows::nameRow(int r, const QString& bin) const {
+  const auto& id = m_ids[static_cast<std::size_t>(r)];
+  const QString row = QStringLiteral("Bin ") + bin.trimmed();
+  for (const auto& [control, column] :
+       {std::pair{id.type, "Type"}, std::pair{id.line, "Line/Group"},
+        std::pair{id.number, "Number"}, std::pair{id.name, "Name"}})
+    if (QWidget* w = findControl(m_page.window(), control))
+      nameGridCell(w, gridCellName(row, QString::fromLatin1(column)));
 }
 
 void SpeedDialRows::installChecks() {
@@ -219,11 +227,13 @@ void SpeedDialRows::onUserEdit(int id) {
   }
 }
 
+// The leave checks judge what the installer typed: a stored row only passed through stands as
+// it is, and so does the row below it.
 bool SpeedDialRows::checkLine(int r) {
   const auto& id = m_ids[static_cast<std::size_t>(r)];
   auto* type = m_page.control<QComboBox>(id.type);
   auto* line = m_page.control<QLineEdit>(id.line);
-  if (type == nullptr || line == nullptr) return true;
+  if (type == nullptr || line == nullptr || !m_page.typedInto(id.line)) return true;
   int value = 0;
   if (!parseInteger(line->text(), value)) {
     AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
@@ -240,7 +250,7 @@ bool SpeedDialRows::checkLine(int r) {
 bool SpeedDialRows::checkNumber(int r) {
   const auto& id = m_ids[static_cast<std::size_t>(r)];
   auto* number = m_page.control<QLineEdit>(id.number);
-  if (number == nullptr || number->text().isEmpty()) return true;
+  if (number == nullptr || number->text().isEmpty() || !m_page.typedInto(id.number)) return true;
   const QString filtered =
       QString::fromStdString(filterSpeedDialNumber(number->text().toStdString()));
   if (filtered != number->text()) {

@@ -57,6 +57,9 @@ class SpeedDialRows {
   // The column headings in row `row` of `grid` and the ten rows below them; column 0 is the
   // bin column, which the page fills.
   void createControls(QWidget* parent, QGridLayout* grid, int row) const;
+  // Names row r's fields for a screen reader by the bin it shows ("Bin 5, Number");
+  // createControls names them by their row.
+  void nameRow(int r, const QString& bin) const;
   // Once per window, after the field table bound the controls: the fields' checks.
   void installChecks();
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qx::gui {
 
@@ -20,5 +21,10 @@ qsizetype firstNonLatin1(const QString& text);
 
 // The message that refuses the character of `text` at `at` (a pair of surrogates is one).
 QString textCharacterNotStorable(const QString& text, qsizetype at);
+
+// A text of the system's own, for a message box.
+inline QString messageText(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace qx::gui

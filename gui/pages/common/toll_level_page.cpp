@@ -6,8 +6,6 @@
 #include "core/app/session_state.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/goto_dialogs.h"
-#include "gui/dialogs/copyswap/keep_changes_dialog.h"
-#include "gui/framework/focus_check.h"
 #include "gui/pages/common/navigation_bounds.h"
 
 namespace qx::gui {
@@ -16,12 +14,38 @@ namespace {
 
 bool sessionOnline() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
 
+std::optional<int> chooseGotoLevel(int level) {
+  if (!runGotoEntry(GotoMode::Level, level, 1, kLastTollLevel)) return std::nullopt;
+  return std::clamp(g_goto_entry, 1, kLastTollLevel);
+}
+
+// The workspace refuses the toll moves online until every level has arrived: nothing to fetch.
+const ItemAxis kLevelAxis{
+    PageItem::TollLevel,
+    [](int level) { return TollLevelPage::levelDataArrived(level - 1); },
+    [](int) {},
+    [](int level) { g_current_toll_level = level; },
+    [](int level) { return level >= kLastTollLevel ? 1 : level + 1; },
+    [](int level) { return std::max(1, level - 1); },
+    chooseGotoLevel,
+};
+
+// The caller-ID tables: one table, never moved over.
+const ItemAxis kNoLevels{
+    PageItem::None,
+    [](int) { return true; },
+    [](int) {},
+    [](int) {},
+    [](int) { return 1; },
+    [](int) { return 1; },
+    [](int) -> std::optional<int> { return 1; },
+};
+
 }  // namespace
 
 TollLevelPage::TollLevelPage(int templateId, QString caption, std::span<const PageField> fields,
-                             bool levels, FlagCell received)
-    : FieldPage(templateId, std::move(caption), fields,
-                levels ? PageItem::TollLevel : PageItem::None, received),
+                             bool levels)
+    : ItemPage(templateId, std::move(caption), fields, levels ? kLevelAxis : kNoLevels),
       m_levels(levels) {}
 
 bool TollLevelPage::levelDataArrived(int levelIndex) {
@@ -32,70 +56,35 @@ bool TollLevelPage::levelDataArrived(int levelIndex) {
   return true;
 }
 
+int TollLevelPage::currentItem() const {
+  return m_levels ? std::clamp(g_current_toll_level.load(), 1, kLastTollLevel) - 1 : 0;
+}
+
 bool TollLevelPage::itemDataArrived(int item) const {
   if (!m_levels) return FieldPage::itemDataArrived(item);
   return levelDataArrived(item);
 }
 
-bool TollLevelPage::OnSetActive() {
-  if (m_levels) m_level = std::clamp(g_current_toll_level.load(), 1, kLastTollLevel);
-  return FieldPage::OnSetActive();
-}
-
-void TollLevelPage::showLevel(int level) {
-  m_level = std::clamp(level, 1, kLastTollLevel);
-  FieldPage::OnSetActive();
-}
-
-bool TollLevelPage::differsFromTables() {
-  if (!holdsEdits()) return false;
-  for (const PageField& f : fields())
-    for (int i = 0; i < f.count; ++i)
-      if (!f.displayOnly && fieldEdited(f.controlId(i), i)) return true;
-  return false;
-}
-
-bool TollLevelPage::leaveLevel() {
-  if (!hasWindow()) return true;
-  if (!runFocusedFieldCheck(window())) return false;
-  readPageControls();
-  if (!keepChangesOnNavigation(differsFromTables())) {
-    // No, or nothing to keep: the level shown next comes from the tables.
-    SetModified(false);
-    return true;
-  }
-  return StoreToDatabase();
-}
-
-bool TollLevelPage::OnFirst(int) {
+template <class Move>
+bool TollLevelPage::move(Move&& step) {
   if (!m_levels) return true;
-  if (!leaveLevel()) return false;
-  showLevel(1);
-  return true;
+  m_moving = true;
+  const bool moved = step();
+  m_moving = false;
+  return moved;
 }
 
+bool TollLevelPage::OnFirst(int level) {
+  return move([&] { return ItemPage::OnFirst(level); });
+}
 bool TollLevelPage::OnNext(int level) {
-  if (!m_levels) return true;
-  if (!leaveLevel()) return false;
-  showLevel(level + 1 > kLastTollLevel ? 1 : level + 1);
-  return true;
+  return move([&] { return ItemPage::OnNext(level); });
 }
-
 bool TollLevelPage::OnPrev(int level) {
-  if (!m_levels) return true;
-  if (!leaveLevel()) return false;
-  showLevel(std::max(1, level - 1));
-  return true;
+  return move([&] { return ItemPage::OnPrev(level); });
 }
-
-bool TollLevelPage::OnGoto(int) {
-  if (!m_levels) return true;
-  if (!leaveLevel()) return false;
-  // Cancel: the page stays on its level; what the keep-changes step stored stays stored.
-  if (!runGotoEntry(GotoMode::Level, m_level, 1, kLastTollLevel)) return true;
-  g_current_toll_level = std::clamp(g_goto_entry, 1, kLastTollLevel);
-  showLevel(g_current_toll_level.load());
-  return true;
+bool TollLevelPage::OnGoto(int level) {
+  return move([&] { return ItemPage::OnGoto(level); });
 }
 
 }  // namespace qx::gui

@@ -1,27 +1,27 @@
 #pragma once
 // A page of the Toll Restriction group: it shows one toll level, 1 to 7, and moves between them
-// with the workspace's navigation buttons. Activation takes the workspace's level; First goes to
-// 1, Next to the level after (7 to 1), Prev to the level before (never below 1), Goto to the
-// level the installer chooses. Before a move the edits of the level left are kept (stored) or
-// dropped as the keep-changes prompt says; a store that refuses stops the move. Online, the
-// page edits and stores a level only once programs 0601 to 0606 of that level have arrived.
+// with the workspace's navigation buttons, by the navigation rule every item page follows
+// (item_page.h): the edits of the level left are kept (stored) or dropped as the keep-changes
+// prompt says, a store that refuses stops the move, and edits answered No go only when the
+// next level is shown, so a Goto cancelled afterwards keeps them. First goes to 1, Next to the
+// level after (7 to 1), Prev to the level before (never below 1), Goto to the level the
+// installer chooses. Online, the page edits and stores a level only once programs 0601 to 0606
+// of that level have arrived.
 //
 // A page without levels (the caller-ID code tables) shows its one table and offers no moves.
-#include "gui/pages/common/field_page.h"
+#include "gui/pages/common/item_page.h"
 
 namespace qx::gui {
 
-class TollLevelPage : public FieldPage {
+class TollLevelPage : public ItemPage {
   Q_OBJECT
  public:
-  TollLevelPage(int templateId, QString caption, std::span<const PageField> fields, bool levels,
-                FlagCell received = nullptr);
+  TollLevelPage(int templateId, QString caption, std::span<const PageField> fields, bool levels);
 
-  // The level shown (1 when the page has none).
-  int level() const { return m_level; }
+  // The level whose data the page holds (1 when the page has none).
+  int level() const { return m_levels ? shownItem() : 1; }
   bool hasLevels() const { return m_levels; }
 
-  bool OnSetActive() override;
   bool OnFirst(int level) override;
   bool OnNext(int level) override;
   bool OnPrev(int level) override;
@@ -31,19 +31,18 @@ class TollLevelPage : public FieldPage {
   static bool levelDataArrived(int levelIndex);
 
  protected:
-  int currentItem() const override { return m_levels ? m_level - 1 : 0; }
+  // The level to show: the workspace's, as a table index.
+  int currentItem() const override;
   bool itemDataArrived(int item) const override;
-  // The page shows something else than the tables hold (the keep-changes question); by default
-  // a field the installer edited holds another value than it loaded.
-  virtual bool differsFromTables();
-  // Shows level `level` from the tables.
-  void showLevel(int level);
+  // True while a move to another level loads the page (not an activation).
+  bool movingLevel() const { return m_moving; }
 
  private:
-  bool leaveLevel();
+  template <class Move>
+  bool move(Move&& step);
 
   bool m_levels;
-  int m_level = 1;
+  bool m_moving = false;
 };
 
 }  // namespace qx::gui

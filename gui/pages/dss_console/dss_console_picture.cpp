@@ -1,5 +1,6 @@
 #include "gui/pages/dss_console/dss_console_picture.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -47,65 +48,81 @@ double columnFraction(int column) {
 
 const QColor kText(1, 0, 0);
 
-// A character cell 14 pixels high.
+// The labels in the desktop's font, the numbers in its heaviest weight.
 QFont pictureFont(const QFont& base, bool bold) {
   QFont f(base);
   f.setWeight(bold ? QFont::Black : QFont::Normal);
-  for (int size = 14; size > 6; --size) {
-    f.setPixelSize(size);
-    if (QFontMetrics(f).height() <= 14) break;
-  }
   return f;
 }
 
 // `font` or a smaller size of it in which `text` is at most `width` pixels wide.
 QFont fittedFont(const QFont& font, const QString& text, int width) {
   QFont f(font);
+  if (QFontMetrics(f).horizontalAdvance(text) <= width) return f;
+  if (f.pixelSize() <= 0) f.setPixelSize(QFontMetrics(f).height());
   for (int size = f.pixelSize(); size > 6 && QFontMetrics(f).horizontalAdvance(text) > width;) {
     f.setPixelSize(--size);
   }
   return f;
 }
 
+// Where key number `c` (0-based) of strip `row` starts, as a fraction of the strip's width.
+double numberFraction(int row, int c, bool shortRows) {
+  if (shortRows && row == 5) return kRow5NumberX[c];
+  if (shortRows && row == 4 && c == DssConsolePicture::kColumns - 1) return kRow4TenthX;
+  return kNumberX[c];
+}
+
+// Positions in dialog units: column line 1..11, and the start of a label.
+double lineUnits(int column) { return kColumnX[column - 1] + kColumnW * columnFraction(column); }
+double labelUnits(int c) { return kStripX + kStripW * kLabelX[c]; }
+// The longest label the key pages build themselves (a hotline to a four-digit extension):
+// every such label fits between its key's column lines; a longer one from a file is drawn
+// smaller.
+const QString kLongestBuiltLabel = QStringLiteral("Hotline 0000");
+// Room left between a text and the line after it, in pixels.
+constexpr int kTextGap = 3;
+
 }  // namespace
 
 // Two thirds of a line of text high, about three digits wide.
 QSize DssKeyButton::sizeHint() const {
-  const QFontMetrics fm(font());
-  return {fm.horizontalAdvance(QStringLiteral("000")) + 4, fm.height() * 2 / 3 + 2};
+  if (!m_hint.isValid()) {
+    const QFontMetrics fm(font());
+    m_hint = {fm.horizontalAdvance(QStringLiteral("000")) + 4, fm.height() * 2 / 3 + 2};
+  }
+  return m_hint;
 }
 
 QSize DssKeyButton::minimumSizeHint() const { return sizeHint(); }
 
-DssConsolePicture::DssConsolePicture(int rows, int firstKey, QWidget* parent)
-    : QWidget(parent), m_rows(std::clamp(rows, 1, kMaxRows)), m_firstKey(firstKey) {
-  setObjectName(QStringLiteral("DssConsolePicture"));
+void DssKeyButton::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) m_hint = QSize();
+  QPushButton::changeEvent(event);
 }
 
-void DssConsolePicture::setKeyButton(int key, QPushButton* button) {
-  if (key < 1 || key > kColumns * kMaxRows) return;
-  m_buttons[static_cast<std::size_t>(key - 1)] = button;
+DssConsolePicture::DssConsolePicture(int rows, int firstKey, QWidget* parent)
+    : KeyPicture(kColumns * kMaxRows, firstKey, parent), m_rows(std::clamp(rows, 1, kMaxRows)) {
+  setObjectName(QStringLiteral("DssConsolePicture"));
+  updateScale();
+}
+
+void DssConsolePicture::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    updateScale();
+    placeButtons();
+  }
+}
+
+void DssConsolePicture::keyButtonSet(int key, QPushButton* button) {
   if (button != nullptr && (key - 1) / kColumns >= m_rows) button->hide();
   updateScale();
   placeButtons();
 }
 
-void DssConsolePicture::setLabel(int key, const QString& text) {
-  if (key < 1 || key > kColumns * m_rows) return;
-  auto& slot = m_labels[static_cast<std::size_t>(key - 1)];
-  if (slot == text) return;
-  slot = text;
-  update();
-}
-
-QString DssConsolePicture::label(int key) const {
-  if (key < 1 || key > kColumns * kMaxRows) return {};
-  return m_labels[static_cast<std::size_t>(key - 1)];
-}
-
 QString DssConsolePicture::keyNumberText(int key) const {
-  const int number = m_firstKey - 1 + key;
-  return number < 10 ? QStringLiteral("  %1").arg(number) : QString::number(number);
+  return drawnKeyNumber(firstKey() - 1 + key);
 }
 
 DssStripGeometry DssConsolePicture::stripGeometry(int row, QSize size, bool shortRows) {
@@ -124,10 +141,7 @@ DssStripGeometry DssConsolePicture::stripGeometry(int row, QSize size, bool shor
   for (int c = 0; c < kColumns; ++c) {
     const auto i = static_cast<std::size_t>(c);
     g.labels[i] = QPoint(at(w, kLabelX[i]), at(h, 0.37));
-    double nx = kNumberX[i];
-    if (shortRows && row == 5) nx = kRow5NumberX[i];
-    if (shortRows && row == 4 && c == kColumns - 1) nx = kRow4TenthX;
-    g.numbers[i] = QPoint(at(w, nx), at(h, 1.1));
+    g.numbers[i] = QPoint(at(w, numberFraction(row, c, shortRows)), at(h, 1.1));
   }
   return g;
 }
@@ -145,14 +159,35 @@ QLine DssConsolePicture::columnLine(int column, QSize size, bool shortRows) {
 // ---- Places ------------------------------------------------------------------------------
 
 void DssConsolePicture::updateScale() {
-  // Dialog units as the template's font gives them, grown until every button fits.
+  // Dialog units as the template's font gives them, grown until every button fits and every
+  // label and key number stands clear of the column line after it, at the desktop's font.
   double sx = 1.5, sy = 1.625;
-  for (const QPushButton* b : m_buttons) {
+  for (int key = 1; key <= keyCount(); ++key) {
+    const QPushButton* b = keyButton(key);
     if (b == nullptr) continue;
     const QSize min = b->minimumSizeHint();
     sx = std::max(sx, static_cast<double>(min.width()) / kButtonW);
     sy = std::max(sy, static_cast<double>(min.height()) / kButtonH);
   }
+  const QFontMetrics labels(pictureFont(font(), false));
+  const QFontMetrics numbers(pictureFont(font(), true));
+  const auto room = [&sx](int width, double units) {
+    sx = std::max(sx, (width + 2 * kTextGap) / units);
+  };
+  for (int c = 0; c < kColumns; ++c) {
+    room(labels.horizontalAdvance(kLongestBuiltLabel), lineUnits(c + 2) - labelUnits(c));
+    // A number too wide for its place moves left towards its key's button.
+    for (int row = 1; row <= m_rows; ++row)
+      room(numbers.horizontalAdvance(keyNumberText((row - 1) * kColumns + c + 1).trimmed()),
+           lineUnits(c + 2) - (kButtonX[c] + kButtonW));
+  }
+  // A label inside its strip, below the strip's lines; a number between its strip and the next.
+  const double labelRoom = kStripH * (1.0 - 0.37);
+  int pitch = kBottomY - kStripY[kMaxRows - 1];
+  for (int r = 1; r < kMaxRows; ++r) pitch = std::min(pitch, kStripY[r] - kStripY[r - 1]);
+  const double numberRoom = pitch - kStripH * 1.1;
+  sy = std::max(sy, (labels.height() + kTextGap) / labelRoom);
+  sy = std::max(sy, (numbers.height() + kTextGap) / numberRoom);
   if (sx != m_sx || sy != m_sy) {
     m_sx = sx;
     m_sy = sy;
@@ -185,8 +220,8 @@ QRect DssConsolePicture::columnRect(int column) const {
 }
 
 void DssConsolePicture::placeButtons() {
-  for (int key = 1; key <= kColumns * kMaxRows; ++key) {
-    QPushButton* b = m_buttons[static_cast<std::size_t>(key - 1)];
+  for (int key = 1; key <= keyCount(); ++key) {
+    QPushButton* b = keyButton(key);
     if (b == nullptr) continue;
     const int row = (key - 1) / kColumns, column = (key - 1) % kColumns;
     QRect r = place(kButtonX[column], kButtonY[row], kButtonW, kButtonH);
@@ -207,6 +242,48 @@ void DssConsolePicture::resizeEvent(QResizeEvent* event) {
   placeButtons();
 }
 
+// ---- Texts -------------------------------------------------------------------------------
+
+int DssConsolePicture::columnLineX(int column) const {
+  const QRect area = columnRect(column);
+  return area.left() + columnLine(column, area.size(), m_rows < kMaxRows).x1();
+}
+
+DssKeyText DssConsolePicture::labelText(int key) const {
+  if (key < 1 || key > kColumns * m_rows) return {};
+  const int row = (key - 1) / kColumns + 1, c = (key - 1) % kColumns;
+  const QRect area = stripRect(row);
+  const DssStripGeometry g = stripGeometry(row, area.size(), m_rows < kMaxRows);
+  DssKeyText t;
+  t.text = label(key);
+  const QPoint at = area.topLeft() + g.labels[static_cast<std::size_t>(c)];
+  // A label ends before the column line after it: a smaller face keeps a long one whole.
+  t.font = fittedFont(pictureFont(font(), false), t.text, columnLineX(c + 2) - kTextGap - at.x());
+  const QFontMetrics metrics(t.font);
+  t.rect = QRect(at, QSize(metrics.horizontalAdvance(t.text), metrics.height()));
+  return t;
+}
+
+DssKeyText DssConsolePicture::numberText(int key) const {
+  if (key < 1 || key > kColumns * m_rows) return {};
+  const int row = (key - 1) / kColumns + 1, c = (key - 1) % kColumns;
+  const QRect area = stripRect(row);
+  const DssStripGeometry g = stripGeometry(row, area.size(), m_rows < kMaxRows);
+  DssKeyText t;
+  t.text = keyNumberText(key);
+  t.font = pictureFont(font(), true);
+  const QFontMetrics metrics(t.font);
+  const QPoint at = area.topLeft() + g.numbers[static_cast<std::size_t>(c)];
+  // The number ends before the column line after it, at its place or left of it; its leading
+  // blanks are no part of what is seen.
+  const int width = metrics.horizontalAdvance(t.text);
+  const int x = std::min(at.x(), columnLineX(c + 2) - kTextGap - width);
+  const int blanks = width - metrics.horizontalAdvance(t.text.trimmed());
+  t.rect = QRect(QPoint(x + blanks, at.y()), QSize(width - blanks, metrics.height()));
+  t.text = t.text.trimmed();
+  return t;
+}
+
 // ---- Drawing -----------------------------------------------------------------------------
 
 void DssConsolePicture::paintEvent(QPaintEvent*) {
@@ -218,8 +295,6 @@ void DssConsolePicture::paintEvent(QPaintEvent*) {
   std::vector<int> order{4, 1, 2, 3, 5, 6};
   order.erase(std::remove_if(order.begin(), order.end(), [this](int r) { return r > m_rows; }),
               order.end());
-  const QFont labelFont = pictureFont(font(), false);
-  const QFont numberFont = pictureFont(font(), true);
   for (int row : order) {
     const QRect area = stripRect(row);
     const DssStripGeometry g = stripGeometry(row, area.size(), shortRows);
@@ -230,29 +305,24 @@ void DssConsolePicture::paintEvent(QPaintEvent*) {
     const QRect box(g.rect.topLeft(), g.rect.bottomRight() - QPoint(1, 1));
     p.fillRect(box, Qt::white);
     p.drawRect(box);
-    p.setFont(labelFont);
+    p.restore();
     p.setPen(kText);
     p.setBackgroundMode(Qt::OpaqueMode);
     p.setBackground(Qt::white);
-    const int labelAscent = QFontMetrics(labelFont).ascent();
     for (int c = 0; c < kColumns; ++c) {
-      const QString& text = m_labels[static_cast<std::size_t>((row - 1) * kColumns + c)];
-      if (text.isEmpty()) continue;
-      const QPoint at = g.labels[static_cast<std::size_t>(c)];
-      // A label ends where the next key's begins: a smaller face keeps it whole there.
-      const int end =
-          c + 1 < kColumns ? g.labels[static_cast<std::size_t>(c) + 1].x() : g.rect.right();
-      p.setFont(fittedFont(labelFont, text, end - at.x() - 1));
-      p.drawText(at.x(), at.y() + labelAscent, text);
+      const DssKeyText label = labelText((row - 1) * kColumns + c + 1);
+      if (label.text.isEmpty()) continue;
+      p.setFont(label.font);
+      p.drawText(label.rect.left(), label.rect.top() + QFontMetrics(label.font).ascent(),
+                 label.text);
     }
-    p.setFont(numberFont);
     p.setBackgroundMode(Qt::TransparentMode);
-    const int numberAscent = QFontMetrics(numberFont).ascent();
     for (int c = 0; c < kColumns; ++c) {
-      const QPoint at = g.numbers[static_cast<std::size_t>(c)];
-      p.drawText(at.x(), at.y() + numberAscent, keyNumberText((row - 1) * kColumns + c + 1));
+      const DssKeyText number = numberText((row - 1) * kColumns + c + 1);
+      p.setFont(number.font);
+      p.drawText(number.rect.left(), number.rect.top() + QFontMetrics(number.font).ascent(),
+                 number.text);
     }
-    p.restore();
   }
   p.setPen(pen);
   const QRect bottom = bottomRect();

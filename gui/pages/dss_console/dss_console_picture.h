@@ -4,14 +4,16 @@
 // between the columns and a line under the last row. The console's areas keep their places in
 // the page's template (dialog units); each is drawn by fractions of its own width and height,
 // truncated toward zero, and the column lines are drawn last, across the strips.
+#include <QFont>
 #include <QLine>
 #include <QPoint>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
-#include <QWidget>
 #include <array>
 #include <vector>
+
+#include "gui/pages/common/key_picture.h"
 
 namespace qx::gui {
 
@@ -23,15 +25,30 @@ struct DssStripGeometry {
   std::array<QPoint, 10> numbers{};  // top-left of each key number
 };
 
+// A key's label or number as drawn: its text, the font and the rectangle it takes, in the
+// picture's pixels.
+struct DssKeyText {
+  QString text;
+  QFont font;
+  QRect rect;
+};
+
 // A console key's button: no text, as small as a key of the drawn console.
 class DssKeyButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // The picture asks every button's size each time it places one: measured once per font.
+  mutable QSize m_hint;
 };
 
-class DssConsolePicture : public QWidget {
+class DssConsolePicture : public KeyPicture {
   Q_OBJECT
  public:
   static constexpr int kColumns = 10;
@@ -41,12 +58,6 @@ class DssConsolePicture : public QWidget {
   DssConsolePicture(int rows, int firstKey, QWidget* parent = nullptr);
 
   int rows() const { return m_rows; }
-  int firstKey() const { return m_firstKey; }
-
-  // The button of page key 1..60 (placed on its row and column; keys beyond the rows hidden).
-  void setKeyButton(int key, QPushButton* button);
-  void setLabel(int key, const QString& text);
-  QString label(int key) const;
 
   // The number drawn beside page key 1..60: "  1" to "  9", then "10" to "60", or "61" to "110".
   QString keyNumberText(int key) const;
@@ -61,12 +72,20 @@ class DssConsolePicture : public QWidget {
   QRect stripRect(int row) const;
   QRect bottomRect() const;
   QRect columnRect(int column) const;
+  // Where column line 1..11 is drawn, in the picture's pixels.
+  int columnLineX(int column) const;
+  // Page key 1..60's label and number as drawn (empty for a key beyond the rows).
+  DssKeyText labelText(int key) const;
+  DssKeyText numberText(int key) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  protected:
+  // Page key 1..60's button goes on its row and column; a key beyond the rows is hidden.
+  void keyButtonSet(int key, QPushButton* button) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -75,11 +94,8 @@ class DssConsolePicture : public QWidget {
   void updateScale();
 
   int m_rows;
-  int m_firstKey;
   double m_sx = 1.5;
   double m_sy = 1.625;
-  std::array<QString, 60> m_labels{};
-  std::array<QPushButton*, 60> m_buttons{};
 };
 
 }  // namespace qx::gui

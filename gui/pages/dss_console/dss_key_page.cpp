@@ -6,18 +6,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <mutex>
-#include <string>
-#include <vector>
+#include <utility>
 
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
 #include "core/app/extension_numbers.h"
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/dss_console/dss_console_picture.h"
@@ -50,7 +50,56 @@ const DssPageTraits kTraits[kPages] = {
      PAGE_MODIFIED_DSS4_KEYS_61_110},
 };
 
+// The hidden edits of page key i + 1: its function code and its label, as the template numbers
+// them (keys 1 to 3 out of step).
+int functionEditId(int i) {
+  const int key = i + 1;
+  if (key <= 22) return key + 1074;
+  if (key == 23) return 1106;
+  return key <= 32 ? key + 1097 : key + 1129;
+}
+int labelEditId(int i) {
+  const int key = i + 1;
+  if (key == 1) return 1138;
+  if (key <= 9) return key + 1128;
+  return key <= 32 ? key + 1129 : key + 1161;
+}
+
+// The page's rows: the function code and the label of each of its keys, in its console's slots.
+std::vector<PageField> keyRows(const DssPageTraits& t) {
+  const auto ofThePage = [&t](PageField f) {
+    return f.repeat(t.keyCount, 1, t.firstSlot)
+        .withParam(t.console - 1)
+        .raisesPageModified(t.pageModifiedEntry);
+  };
+  return {
+      ofThePage(
+          numberField(functionEditId(0), QX_INT_CELL(db.g_dss_console[c.param].function[c.element]))
+              .ids(functionEditId)),
+      ofThePage(editField(labelEditId(0), QX_TEXT_CELL(db.g_dss_console[c.param].label[c.element]))
+                    .ids(labelEditId)),
+  };
+}
+
+const FlagCell k1704Received = QX_FLAG_CELL(f.g_program_received[qx::core::RECEIVED_1704]);
+
 QString say(const std::string& text) { return tableTextToScreen(text); }
+
+bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
+
+std::size_t at(int key) { return static_cast<std::size_t>(key - 1); }
+
+void writeSlot(DssConsoleRecord& rec, std::size_t s, const DssSlot& slot) {
+  rec.function[s] = slot.function;
+  rec.data[s] = slot.data;
+  rec.label[s] = slot.label;
+}
+
+// What a key's rows hold: what the console takes for it at the next store.
+std::pair<int, std::string> rowsOf(const DssWorkingKey& k) {
+  if (keepsStoredSlot(k)) return {k.stored.function, k.stored.label};
+  return {k.code, k.label};
+}
 
 }  // namespace
 
@@ -61,22 +110,20 @@ int DssKeyPage::keyButtonId(int key) {
 }
 
 DssKeyPage::DssKeyPage(const DssPageTraits& traits)
-    : ProgrammingPage(traits.dialogId, QString::fromLatin1(traits.caption)), m_traits(traits) {}
+    : KeyAssignPage(IDC_VALUE, IDC_FUNCTION, traits.dialogId, QString::fromLatin1(traits.caption),
+                    keyRows(traits), PageItem::None, k1704Received),
+      m_traits(traits) {}
 
 const DssWorkingKey& DssKeyPage::key(int key) const {
   return m_keys[static_cast<std::size_t>(std::clamp(key, 1, kPageKeys) - 1)];
 }
 
+const DssConsolePicture* DssKeyPage::picture() const {
+  return static_cast<const DssConsolePicture*>(keyPicture());
+}
+
 std::size_t DssKeyPage::slotOf(int key) const {
   return static_cast<std::size_t>(m_traits.firstSlot + key - 1);
-}
-
-bool DssKeyPage::online() const {
-  return g_local_online.load() == 1 || g_remote_online.load() == 1;
-}
-
-bool DssKeyPage::dataArrived() const {
-  return !online() || g_change_flags.g_program_received.get(RECEIVED_1704) != 0;
 }
 
 int DssKeyPage::model() const {
@@ -98,45 +145,32 @@ DssCodec DssKeyPage::codec(const NumberSpace& numbers) const {
 // ---- Controls ----------------------------------------------------------------------------
 
 void DssKeyPage::CreateControls(QWidget* window) {
-  auto* outer = new QVBoxLayout(window);
-  outer->setContentsMargins(4, 4, 4, 4);
-  auto* box = new QGroupBox(QStringLiteral("DSS Key Assignments (1704)"), window);
-  outer->addWidget(box);
-  outer->addStretch();
-  auto* inner = new QVBoxLayout(box);
-  auto* entry = new QHBoxLayout;
-  inner->addLayout(entry);
-  entry->addWidget(new QLabel(QStringLiteral("Function"), box));
+  const KeyPageFrame frame =
+      makeKeyPageFrame(window, QStringLiteral("DSS Key Assignments (1704)"), false);
+  QGroupBox* box = frame.box;
+  frame.entry->addWidget(new QLabel(QStringLiteral("Function"), box));
   auto* combo = makeControl<QComboBox>(box, IDC_FUNCTION);
   for (const char* text : dssFunctionItems()) combo->addItem(QString::fromLatin1(text));
-  entry->addWidget(combo);
+  frame.entry->addWidget(combo);
   auto* caption = makeControl<QLineEdit>(box, IDC_VALUE_CAPTION);
   caption->setReadOnly(true);
   caption->setFrame(false);
   caption->setFocusPolicy(Qt::NoFocus);
-  caption->setMinimumWidth(
-      caption->fontMetrics().horizontalAdvance(QStringLiteral("Speed Dial (2000-2999)")) + 12);
-  entry->addWidget(caption);
-  auto* value = makeControl<QLineEdit>(box, IDC_VALUE);
-  value->setAlignment(Qt::AlignHCenter);
-  value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
-  value->setMaximumWidth(value->minimumWidth() + 16);
-  entry->addWidget(value);
-  entry->addStretch();
+  fitEditToText(caption, QStringLiteral("Speed Dial (2000-2999)"));
+  frame.entry->addWidget(caption);
+  auto* value = makeEntryNumberEdit(box, IDC_VALUE, 6);
+  nameByCaption(value, caption, QStringLiteral("Value"));
+  frame.entry->addWidget(value);
+  frame.entry->addStretch();
 
   const int rows =
       (m_traits.keyCount + DssConsolePicture::kColumns - 1) / DssConsolePicture::kColumns;
-  m_picture = new DssConsolePicture(rows, m_traits.firstSlot + 1, box);
-  std::vector<QWidget*> buttons;
-  for (int key = 1; key <= kPageKeys; ++key) {
-    auto* button = makeControl<DssKeyButton>(m_picture, keyButtonId(key));
-    button->setAccessibleName(QStringLiteral("Key %1").arg(m_traits.firstSlot + key));
-    m_picture->setKeyButton(key, button);
-    connect(button, &QPushButton::clicked, this, [this, key] { OnKey(key); });
-    if (key <= m_traits.keyCount) buttons.push_back(button);
-  }
-  inner->addWidget(m_picture, 0, Qt::AlignHCenter);
+  auto* console = new DssConsolePicture(rows, m_traits.firstSlot + 1, box);
+  console->addKeyButtons<DssKeyButton>(keyButtonId, [this](int key) { OnKey(key); });
+  showKeysOn(frame, console);
 
+  std::vector<QWidget*> buttons;
+  for (int key = 1; key <= m_traits.keyCount; ++key) buttons.push_back(console->keyButton(key));
   std::vector<QWidget*> order;
   if (m_traits.functionFirst) {
     order = {combo, value};
@@ -148,9 +182,11 @@ void DssKeyPage::CreateControls(QWidget* window) {
   }
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   connect(combo, &QComboBox::activated, this, [this] { OnSelchangeKeyFunction(); });
+  makeKeyRowEdits(window);
 }
 
 bool DssKeyPage::OnInitDialog() {
+  KeyAssignPage::OnInitDialog();
   installFocusCheck(GetDlgItem(IDC_VALUE), [this] {
     OnKillfocusKeyValue();
     return true;
@@ -158,32 +194,20 @@ bool DssKeyPage::OnInitDialog() {
   return true;
 }
 
-void DssKeyPage::DoDataExchange(DataExchange& dx) {
-  // The entry and the keys are the page's members: only the entry has controls to fill.
-  if (!dx.m_bSaveAndValidate) showEntry();
-}
-
 void DssKeyPage::showEntry() {
   if (!hasWindow()) return;
   if (auto* combo = control<QComboBox>(IDC_FUNCTION))
     combo->setCurrentIndex(m_function >= 0 && m_function < combo->count() ? m_function : -1);
   if (auto* caption = control<QLineEdit>(IDC_VALUE_CAPTION)) caption->setText(m_value_caption);
-  if (auto* value = control<QLineEdit>(IDC_VALUE)) {
-    value->setText(QString::number(m_value));
-    value->setEnabled(m_valueEnabled && dataArrived());
-  }
+  KeyAssignPage::showEntry();
+  if (QWidget* value = GetDlgItem(IDC_VALUE))
+    value->setEnabled(m_valueEnabled && itemDataArrived(0));
 }
 
 void DssKeyPage::readEntry() {
   if (!hasWindow()) return;
   if (auto* combo = control<QComboBox>(IDC_FUNCTION)) m_function = combo->currentIndex();
-  if (auto* value = control<QLineEdit>(IDC_VALUE)) {
-    int v = 0;
-    if (parseInteger(value->text(), v))
-      m_value = v;
-    else
-      AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
-  }
+  KeyAssignPage::readEntry();
 }
 
 void DssKeyPage::enableControls(bool enabled) {
@@ -208,7 +232,7 @@ void DssKeyPage::setEntryDefaults(int function, bool selection) {
     m_valueEnabled = true;  // an unknown numbering keeps the value and its caption
     return;
   }
-  m_value = row->firstValue;
+  m_entry = row->firstValue;
   m_value_caption = say(row->caption);
   if (selection && m_traits.selectionPickupCaption != nullptr &&
       function >= KEY_GROUP_PICKUP_IMMEDIATE && function <= KEY_GROUP_PICKUP_DELAY)
@@ -229,139 +253,162 @@ void DssKeyPage::OnKillfocusKeyValue() {
     std::lock_guard lock(databaseMutex());
     digits = g_system_options_1.speed_dial_digits;
   }
-  if (const auto c = checkDssValue(DssFunctionTable(model(), digits), m_function, m_value)) {
+  if (const auto c = checkDssValue(DssFunctionTable(model(), digits), m_function, m_entry)) {
     AfxMessageBox(say(c->message));
-    m_value = c->replacement;
+    m_entry = c->replacement;
   }
   showEntry();
 }
 
 // ---- Keys --------------------------------------------------------------------------------
 
-void DssKeyPage::OnKey(int key) {
-  if (key < 1 || key > m_traits.keyCount || !m_loaded || !dataArrived()) return;
+KeyTake DssKeyPage::assignKey(int key) {
+  if (!m_keysLoaded || !itemDataArrived(0)) return {};
   readEntry();
-  if (m_function < 0 || m_function >= kDssFunctionCount) return;
+  if (m_function < 0 || m_function >= kDssFunctionCount) return {};
   const NumberSpace numbers = currentNumberSpace(model());
   const DssCodec c = codec(numbers);
-  DssWorkingKey& k = m_keys[static_cast<std::size_t>(key - 1)];
+  DssWorkingKey& k = m_keys[at(key)];
   const char* own =
       m_function == KEY_CALL_COVERAGE_DELAY ? m_traits.clickCoverageDelayLabel : nullptr;
-  const DssClick click = c.encodeClick(k, m_function, m_value, own);
+  const DssClick click = c.encodeClick(k, m_function, m_entry, own);
   if (!click.message.empty()) AfxMessageBox(say(click.message));
   if (!click.refusal.empty()) AfxMessageBox(say(click.refusal));
-  m_value = click.nextValue;
-  SetModified(true);
-  g_page_modified.set(m_traits.pageModifiedEntry, 1);
-  showEntry();
-  refreshPicture();
+  m_entry = click.nextValue;
+  // A label the check refused leaves the key as it was; the click counts all the same.
+  if (!click.refusal.empty()) return {true, {}, {}};
+  const auto [code, label] = rowsOf(k);
+  return {true, QString::number(code), say(label)};
 }
 
-void DssKeyPage::refreshPicture() {
-  if (m_picture == nullptr || !hasWindow()) return;
-  for (int key = 1; key <= m_traits.keyCount; ++key)
-    m_picture->setLabel(key, say(m_keys[static_cast<std::size_t>(key - 1)].label));
+QString DssKeyPage::pictureLabel(int key) const { return say(m_keys[at(key)].label); }
+
+// The rows of every key as its working key has them now; true when one of them changed.
+bool DssKeyPage::showKeysAsHeld() {
+  bool moved = false;
+  for (int key = 1; key <= m_traits.keyCount; ++key) {
+    const auto [code, label] = rowsOf(m_keys[at(key)]);
+    const QString codeText = QString::number(code);
+    const QString labelText = say(label);
+    moved = moved || fieldText(numberId(key)) != codeText || fieldText(labelId(key)) != labelText;
+    setFieldText(numberId(key), codeText);
+    setFieldText(labelId(key), labelText);
+  }
+  return moved;
 }
 
 // ---- Load --------------------------------------------------------------------------------
 
-void DssKeyPage::load() {
-  std::vector<std::string> refusals;
-  const NumberSpace numbers = currentNumberSpace(model());
-  const DssCodec c = codec(numbers);
-  {
-    std::lock_guard lock(databaseMutex());
-    const DssConsoleRecord* rec =
-        checkedAt(g_dss_console, static_cast<std::size_t>(m_traits.console - 1));
-    if (rec == nullptr) return;
-    for (int key = 1; key <= m_traits.keyCount; ++key) {
-      const std::size_t s = slotOf(key);
-      std::string refusal;
-      m_keys[static_cast<std::size_t>(key - 1)] =
-          c.decodeLoad(DssSlot{rec->function[s], rec->data[s], rec->label[s]}, &refusal);
-      if (!refusal.empty()) refusals.push_back(std::move(refusal));
-    }
-  }
-  m_loaded = true;
-  markClean();
-  refreshPicture();
-  for (const std::string& text : refusals) AfxMessageBox(say(text));
-}
-
 bool DssKeyPage::OnSetActive() {
-  const bool arrived = dataArrived();
+  const bool arrived = itemDataArrived(0);
   if (online()) enableControls(arrived);
   // Decision 3: online, nothing is loaded (or stored) before the consoles have arrived.
-  if (arrived) {
-    load();
-  } else {
-    m_loaded = false;
+  if (!arrived) m_keysLoaded = false;
+  return KeyAssignPage::OnSetActive();
+}
+
+// A key whose data no label takes (a trunk past the model's, an extension of four digits)
+// shows the label the console holds: the range messages are for what the installer enters.
+void DssKeyPage::loadExtra(bool keepEdits) {
+  const DssConsoleRecord* rec =
+      checkedAt(g_dss_console, static_cast<std::size_t>(m_traits.console - 1));
+  if (rec == nullptr) return;
+  const NumberSpace numbers = currentNumberSpace(g_system_model);
+  const DssCodec c = codec(numbers);
+  for (int key = 1; key <= m_traits.keyCount; ++key) {
+    if (keepEdits && m_keys[at(key)].clicked) continue;
+    const std::size_t s = slotOf(key);
+    m_keys[at(key)] = c.decodeLoad(DssSlot{rec->function[s], rec->data[s], rec->label[s]}, nullptr);
   }
+  showKeysAsHeld();
+  m_keysLoaded = true;
+}
+
+void DssKeyPage::afterLoad() {
   m_function = g_dss_selected_function;
   setEntryDefaults(m_function, false);
   showEntry();
-  if (QWidget* combo = GetDlgItem(IDC_FUNCTION); combo != nullptr && combo->isEnabled())
-    combo->setFocus(Qt::OtherFocusReason);
-  return true;
+  KeyAssignPage::afterLoad();
 }
 
 // ---- Store -------------------------------------------------------------------------------
 
 bool DssKeyPage::StoreToDatabase() {
-  if (!m_loaded || !dataArrived()) return true;
-  const bool edited = isModified();
-  if (edited && hasWindow())
-    if (auto* combo = control<QComboBox>(IDC_FUNCTION)) m_function = combo->currentIndex();
-  std::vector<std::string> refusals;
-  std::vector<std::string> voiceMailRefusals;
-  bool passChanged = false;
+  if (!m_keysLoaded || !itemDataArrived(0)) return true;
+  m_voiceMailRefusals.clear();
+  m_keysMoved = false;
+  if (holdsEdits()) {
+    if (hasWindow())
+      if (auto* combo = control<QComboBox>(IDC_FUNCTION)) m_function = combo->currentIndex();
+    KeyAssignPage::StoreToDatabase();
+  } else {
+    std::lock_guard lock(databaseMutex());
+    if (DssConsoleRecord* rec =
+            checkedAt(g_dss_console, static_cast<std::size_t>(m_traits.console - 1)))
+      passVoiceMail(*rec);
+  }
+  sayRefusals(m_voiceMailRefusals, m_keysMoved);
+  return true;
+}
+
+// Each key's value as the data code its function keeps, checked first: a key whose extension
+// names nothing keeps its whole stored slot, said in key order.
+std::vector<QString> DssKeyPage::refuseKeys() {
+  std::vector<QString> refusals;
   const NumberSpace numbers = currentNumberSpace(model());
   const DssCodec c = codec(numbers);
-  {
-    std::lock_guard lock(databaseMutex());
-    DssConsoleRecord* rec =
-        checkedAt(g_dss_console, static_cast<std::size_t>(m_traits.console - 1));
-    if (rec == nullptr) return true;
-    auto write = [rec](std::size_t s, const DssSlot& slot) {
-      rec->function[s] = slot.function;
-      rec->data[s] = slot.data;
-      rec->label[s] = slot.label;
-    };
-    if (edited) {
-      g_dss_selected_function = m_function;
-      for (int key = 1; key <= m_traits.keyCount; ++key) {
-        DssWorkingKey& k = m_keys[static_cast<std::size_t>(key - 1)];
-        const DssStore s = c.encodeStore(k);
-        if (!s.refusal.empty()) refusals.push_back(s.refusal);
-        write(slotOf(key), s.slot);
-        // A voice-mail record key stays as it was until its pass has found its destination.
-        if (k.function == KEY_VOICE_MAIL_RECORD) continue;
-        k.stored = s.slot;
-        k.clicked = false;
-      }
-    }
-    // The voice-mail record keys follow the numbers as they are now, at every store.
-    for (int key = 1; key <= m_traits.keyCount; ++key) {
-      DssWorkingKey& k = m_keys[static_cast<std::size_t>(key - 1)];
-      if (k.function != KEY_VOICE_MAIL_RECORD) continue;
-      const std::size_t slot = slotOf(key);
-      const DssSlot current{rec->function[slot], rec->data[slot], rec->label[slot]};
-      const DssStore s = c.storeVoiceMail(k, current);
-      if (!s.refusal.empty()) voiceMailRefusals.push_back(s.refusal);
-      if (s.slot != current) {
-        write(slot, s.slot);
-        passChanged = true;
-      }
-      k.stored = s.slot;
-      k.clicked = false;
-    }
+  std::lock_guard lock(databaseMutex());
+  for (int key = 1; key <= m_traits.keyCount; ++key) {
+    m_store[at(key)] = c.encodeStore(m_keys[at(key)]);
+    if (m_store[at(key)].refusal.empty()) continue;
+    restoreKey(key);
+    refusals.push_back(say(m_store[at(key)].refusal));
   }
-  if (passChanged) g_page_modified.set(m_traits.pageModifiedEntry, 1);
-  for (const std::string& text : refusals) AfxMessageBox(say(text));
-  for (const std::string& text : voiceMailRefusals) AfxMessageBox(say(text));
-  if (!refusals.empty() || !voiceMailRefusals.empty()) refreshPicture();
-  if (edited) markClean();
-  return true;
+  return refusals;
+}
+
+// Under the database lock, after the rows: the keys' data, then the voice-mail record pass.
+void DssKeyPage::storeExtra() {
+  DssConsoleRecord* rec = checkedAt(g_dss_console, static_cast<std::size_t>(m_traits.console - 1));
+  if (rec == nullptr) return;
+  g_dss_selected_function = m_function;
+  for (int key = 1; key <= m_traits.keyCount; ++key) {
+    const DssStore& s = m_store[at(key)];
+    if (s.refusal.empty())
+      rec->data[slotOf(key)] = s.slot.data;
+    else
+      writeSlot(*rec, slotOf(key), s.slot);
+    // A voice-mail record key stays as it was until its pass has found its destination.
+    DssWorkingKey& k = m_keys[at(key)];
+    if (k.function == KEY_VOICE_MAIL_RECORD) continue;
+    k.stored = s.slot;
+    k.clicked = false;
+  }
+  passVoiceMail(*rec);
+}
+
+// The voice-mail record keys follow the numbers as they are now, at every store.
+void DssKeyPage::passVoiceMail(DssConsoleRecord& rec) {
+  const NumberSpace numbers = currentNumberSpace(g_system_model);
+  const DssCodec c = codec(numbers);
+  bool changed = false;
+  for (int key = 1; key <= m_traits.keyCount; ++key) {
+    DssWorkingKey& k = m_keys[at(key)];
+    if (k.function != KEY_VOICE_MAIL_RECORD) continue;
+    const std::size_t slot = slotOf(key);
+    const DssSlot current{rec.function[slot], rec.data[slot], rec.label[slot]};
+    const DssStore s = c.storeVoiceMail(k, current);
+    if (!s.refusal.empty()) m_voiceMailRefusals.push_back(say(s.refusal));
+    if (s.slot != current) {
+      writeSlot(rec, slot, s.slot);
+      changed = true;
+    }
+    k.stored = s.slot;
+    k.clicked = false;
+  }
+  if (changed) g_page_modified.set(m_traits.pageModifiedEntry, 1);
+  // Keys set back show their stored slot again; the next store writes what they show.
+  m_keysMoved = showKeysAsHeld() || m_keysMoved;
 }
 
 // Leaving is the store; the page's own corrections never keep the installer on it.

@@ -2,19 +2,25 @@
 // The DSS Console group's key pages (program 1704, "DSS Key Assignments (1704)"): one page class
 // for the eight pages, "Keys 1-60" and "Keys 61-110" of consoles 1 to 4. The installer chooses a
 // function (combo 2400) and its value (edit 5671) and clicks key buttons laid out like the
-// console's keys; each click gives its key the function, the value and a label, and the drawn
-// console shows every key's label. The page loads its half of the console when it is shown and
-// writes it back, turning typed extensions into station ports and pilots, when it is stored or
-// left; it never refuses to be left for its own checks (a bad entry is corrected in place).
+// console's keys (key_assign_page.h); each click gives its key the function, the value and a
+// label, and the drawn console shows every key's label. The page loads its half of the console
+// when it is shown and writes it back, turning typed extensions into station ports and pilots,
+// when it is stored or left; it never refuses to be left for its own checks (a bad entry is
+// corrected in place).
 //
-// The keys' state lives in the page's members (core/app/dss_keys.h gives the rules); the eight
-// pages share only the function last chosen, g_dss_selected_function.
-#include <QPointer>
+// The keys' function codes and labels are rows of the field table (hidden edits 1075.. and
+// 1130.., as the console holds them); the keys' values are the page's own, in the form the
+// installer enters (an extension, a trunk, a master number), turned into the data codes the
+// console keeps and back by core/app/dss_keys.h. A key whose data shows no number keeps its
+// whole slot until it is clicked. The eight pages share only the function last chosen,
+// g_dss_selected_function.
 #include <QString>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/app/dss_keys.h"
-#include "gui/pages/common/programming_page.h"
+#include "gui/pages/common/key_assign_page.h"
 #include "gui/pages/dss_console/dss_console_picture.h"
 
 namespace qx::gui {
@@ -37,7 +43,7 @@ struct DssPageTraits {
 // The function last chosen on any DSS page when one was stored or left (KEY_UNDEFINED at start).
 inline int g_dss_selected_function = 0;
 
-class DssKeyPage : public ProgrammingPage {
+class DssKeyPage : public KeyAssignPage<FieldPage> {
   Q_OBJECT
  public:
   explicit DssKeyPage(const DssPageTraits& traits);
@@ -56,42 +62,44 @@ class DssKeyPage : public ProgrammingPage {
   bool OnKillActive() override;
   bool StoreToDatabase() override;
 
-  // A click on page key 1..keyCount's button.
-  void OnKey(int key);
   void OnSelchangeKeyFunction();
   void OnKillfocusKeyValue();
 
-  // Page key 1..60 as the page holds it.
+  // Page key 1..60 as the page holds it; its value is in the installer's form.
   const qx::core::DssWorkingKey& key(int key) const;
-  const DssConsolePicture* picture() const { return m_picture; }
+  const DssConsolePicture* picture() const;
 
-  // The entry.
+  // The entry: the function chosen and its value's caption (the value: m_entry).
   int m_function = 0;
-  int m_value = 0;
   QString m_value_caption;
 
  protected:
+  KeyTake assignKey(int key) override;
+  std::vector<QString> refuseKeys() override;
+  void readEntry() override;
+  void showEntry() override;
+  QString pictureLabel(int key) const override;
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
+  void loadExtra(bool keepEdits) override;
+  void storeExtra() override;
+  void afterLoad() override;
 
  private:
-  bool online() const;
-  bool dataArrived() const;
   int model() const;
   qx::core::DssCodec codec(const qx::core::NumberSpace& numbers) const;
   void setEntryDefaults(int function, bool selection);
-  void readEntry();
-  void showEntry();
   void enableControls(bool enabled);
-  void refreshPicture();
-  void load();
   std::size_t slotOf(int key) const;
+  void passVoiceMail(DssConsoleRecord& rec);
+  bool showKeysAsHeld();
 
   DssPageTraits m_traits;
   std::array<qx::core::DssWorkingKey, kPageKeys> m_keys{};
+  std::array<qx::core::DssStore, kPageKeys> m_store{};  // a store's slots, from refuseKeys
+  std::vector<QString> m_voiceMailRefusals;
+  bool m_keysMoved = false;  // a store set keys back: their rows changed since the last show
   bool m_valueEnabled = false;
-  bool m_loaded = false;
-  QPointer<DssConsolePicture> m_picture;  // null while the page has no window
+  bool m_keysLoaded = false;
 };
 
 // The eight pages, console 1 to 4, "Keys 1-60" then "Keys 61-110".

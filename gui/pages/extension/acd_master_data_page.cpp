@@ -10,7 +10,9 @@
 
 #include "core/app/acd_master_data.h"
 #include "core/app/session_state.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 
@@ -23,6 +25,7 @@ namespace {
 constexpr int kGroupCount = static_cast<int>(GROUP_COUNT);
 constexpr int kNameMaxChars = 15;
 constexpr int kNumberMaxChars = 3;
+constexpr int kNumberDigits = 5;  // the widest extension number, with room to spare
 constexpr const char* kRingTypes[] = {"Standard Group", "Ring Type A", "Ring Type B",
                                       "Ring Type C"};
 
@@ -66,29 +69,34 @@ void ACDUCDMasterDataPPage::CreateControls(QWidget* window) {
   for (int column = 0; column < 5; ++column)
     grid->addWidget(new QLabel(QString::fromLatin1(headings[column]), box), 0, column,
                     column == 3 ? Qt::AlignLeft : Qt::AlignHCenter);
-  const int numberWidth = window->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
   for (int g = 0; g < kGroupCount; ++g) {
     const int row = g + 1;
-    grid->addWidget(new QLabel(QString::number(row), box), row, 0, Qt::AlignHCenter);
-    auto* master = makeControl<QLineEdit>(box, masterEditId(g));
-    master->setAlignment(Qt::AlignHCenter);
-    master->setFixedWidth(std::max(numberWidth, master->minimumSizeHint().width()));
-    grid->addWidget(master, row, 1, Qt::AlignHCenter);
-    auto* overflow = makeControl<QLineEdit>(box, overflowEditId(g));
-    overflow->setAlignment(Qt::AlignHCenter);
+    auto* label = new QLabel(QString::number(row), box);
+    grid->addWidget(label, row, 0, Qt::AlignHCenter);
+    const QString group = QStringLiteral("Group %1").arg(row);
+    const auto number = [&](int id, int column) {
+      auto* edit = makeControl<QLineEdit>(box, id);
+      edit->setAlignment(Qt::AlignHCenter);
+      fitEditToText(edit, digitSample(kNumberDigits));
+      nameGridCell(edit, gridCellName(group, QString::fromLatin1(headings[column])),
+                   column == 1 ? label : nullptr);
+      grid->addWidget(edit, row, column, Qt::AlignHCenter);
+      return edit;
+    };
+    number(masterEditId(g), 1);
+    auto* overflow = number(overflowEditId(g), 2);
     overflow->setMaxLength(kNumberMaxChars);
-    overflow->setFixedWidth(std::max(numberWidth, overflow->minimumSizeHint().width()));
     connect(overflow, &QLineEdit::textEdited, this, [this] {
       SetModified(true);
       g_page_modified.set(EXT_PM_ACD, 1);
     });
-    grid->addWidget(overflow, row, 2, Qt::AlignHCenter);
     auto* name = makeControl<QLineEdit>(box, nameEditId(g));
-    name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('M'))));
+    nameGridCell(name, gridCellName(group, QStringLiteral("Name")));
     grid->addWidget(name, row, 3);
-    grid->addWidget(makeControl<QComboBox>(box, ringTypeComboId(g)), row, 4);
+    auto* ringType = makeControl<QComboBox>(box, ringTypeComboId(g));
+    nameGridCell(ringType, gridCellName(group, QStringLiteral("Ring Type")));
+    grid->addWidget(ringType, row, 4);
   }
-  grid->setColumnStretch(3, 1);
 }
 
 void ACDUCDMasterDataPPage::DoDataExchange(DataExchange& dx) {

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/app/session_state.h"
+#include "gui/framework/page_look.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 
@@ -24,6 +26,9 @@ ExtensionNumberPage::ExtensionNumberPage(int templateId, QString caption,
 ExtensionNumberPage::~ExtensionNumberPage() { qx::core::unregisterEnteredNumbers(this); }
 
 namespace {
+
+constexpr int kNumberDigits = 5;  // the widest extension number, with room to spare
+constexpr int kNameChars = 15;    // the names the rows show
 
 // The number table of a kind; a port (a trunk is a port too), a ring group and a hunt group
 // word the refusal of a bad number each their own way.
@@ -95,6 +100,10 @@ void ExtensionNumberPage::createNumberNameRows(QWidget* window, const NumberName
   grid->setHorizontalSpacing(6);
 
   const int columns = (layout.rows + layout.rowsPerColumn - 1) / layout.rowsPerColumn;
+  const auto itemName = [&](int r) {
+    return QString::fromUtf8(layout.itemHeading) + QLatin1Char(' ') +
+           QString::number(layout.firstNumber + r);
+  };
   for (int c = 0; c < columns; ++c) {
     const int base = 4 * c;
     grid->addWidget(new QLabel(QString::fromUtf8(layout.itemHeading), box), 0, base,
@@ -113,13 +122,15 @@ void ExtensionNumberPage::createNumberNameRows(QWidget* window, const NumberName
     grid->addWidget(label, gridRow, base, Qt::AlignRight);
     auto* number = makeControl<QLineEdit>(box, layout.numberId(r));
     number->setAlignment(Qt::AlignHCenter);
-    number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    fitEditToText(number, digitSample(kNumberDigits));
+    nameGridCell(number, gridCellName(itemName(r), QString::fromUtf8(layout.numberHeading)), label);
     grid->addWidget(number, gridRow, base + 1);
   }
   using Names = NumberNameLayout::Names;
   for (int r = 0; r < layout.rows; ++r) {
     auto* name = makeControl<QLineEdit>(box, layout.nameId(r));
-    name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('M'))));
+    fitEditToText(name, letterSample(kNameChars));
+    nameGridCell(name, gridCellName(itemName(r), QStringLiteral("Name")));
     if (layout.names != Names::Editable) {
       name->setReadOnly(true);
       if (layout.names == Names::ReadOnly) name->setFocusPolicy(Qt::NoFocus);

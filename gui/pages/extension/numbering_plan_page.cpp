@@ -12,6 +12,7 @@
 #include "core/app/enums.h"
 #include "core/app/extension_numbers.h"
 #include "core/app/session_state.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 
 namespace qx::gui {
@@ -61,14 +62,19 @@ void SystemNumberingPPage::CreateControls(QWidget* window) {
     grid->addWidget(new QLabel(QStringLiteral("Expected Digits"), box), 0, 2, Qt::AlignHCenter);
     for (int row = 1; row <= 5; ++row) {
       const int digit = block * 5 + row - 1;
-      grid->addWidget(new QLabel(QString::number(digit), box), row, 0, Qt::AlignHCenter);
-      grid->addWidget(makeControl<QComboBox>(box, functionComboId(digit)), row, 1);
+      auto* label = new QLabel(QString::number(digit), box);
+      grid->addWidget(label, row, 0, Qt::AlignHCenter);
+      const QString dialed = QStringLiteral("Digit %1").arg(digit);
+      auto* function = makeControl<QComboBox>(box, functionComboId(digit));
+      nameGridCell(function, gridCellName(dialed, QStringLiteral("Function Type")), label);
+      grid->addWidget(function, row, 1);
       // The two lists share one place: the digit's function shows one of them.
       auto* shortList = makeControl<QComboBox>(box, shortListId(digit));
       shortList->addItems({QStringLiteral("1"), QStringLiteral("2")});
       auto* longList = makeControl<QComboBox>(box, longListId(digit));
       longList->addItems({QStringLiteral("2"), QStringLiteral("3")});
       for (QComboBox* list : {shortList, longList}) {
+        nameGridCell(list, gridCellName(dialed, QStringLiteral("Expected Digits")));
         grid->addWidget(list, row, 2);
         connect(list, &QComboBox::activated, this, [this] { markListEdited(); });
       }

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 
 namespace qx::gui {
 
@@ -16,6 +18,7 @@ using namespace qx::core;
 namespace {
 
 constexpr int kExtRingGroupNameMaxChars = 15;
+constexpr int kNumberDigits = 5;  // the widest extension number, with room to spare
 
 const ExtensionNumberRows kRingGroupRows{NumberKind::RingGroup,         1,
                                          static_cast<int>(GROUP_COUNT), EXT_PM_RING_GROUPS,
@@ -67,17 +70,21 @@ void ExtensionRingGroupsPPage::CreateControls(QWidget* window) {
   grid->addWidget(new QLabel(QStringLiteral("Ring Type"), box), 0, 3);
   for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
     const int row = static_cast<int>(g) + 1;
-    grid->addWidget(new QLabel(QString::number(row), box), row, 0, Qt::AlignRight);
+    auto* label = new QLabel(QString::number(row), box);
+    grid->addWidget(label, row, 0, Qt::AlignRight);
+    const QString group = QStringLiteral("Group %1").arg(row);
     auto* number = makeControl<QLineEdit>(box, groupNumberEditId(g));
     number->setAlignment(Qt::AlignHCenter);
-    number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    fitEditToText(number, digitSample(kNumberDigits));
+    nameGridCell(number, gridCellName(group, QStringLiteral("Extension")), label);
     grid->addWidget(number, row, 1);
     auto* name = makeControl<QLineEdit>(box, groupNameEditId(g));
-    name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('M'))));
+    nameGridCell(name, gridCellName(group, QStringLiteral("Name")));
     grid->addWidget(name, row, 2);
     auto* type = makeControl<QComboBox>(box, groupRingTypeComboId(g));
     type->addItems({QStringLiteral("Standard Group"), QStringLiteral("Ring Type A"),
                     QStringLiteral("Ring Type B"), QStringLiteral("Ring Type C")});
+    nameGridCell(type, gridCellName(group, QStringLiteral("Ring Type")));
     grid->addWidget(type, row, 3);
   }
 }

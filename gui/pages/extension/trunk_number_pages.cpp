@@ -1,7 +1,5 @@
 #include "gui/pages/extension/trunk_number_pages.h"
 
-#include <mutex>
-
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "gui/framework/page_registry.h"
@@ -71,18 +69,6 @@ void TrunkNumberPage::CreateControls(QWidget* window) {
   createNumberNameRows(
       window, {kGroupTitle, "Trunk", "Ext.", m_def.firstTrunk, m_def.rows, m_def.rowsPerColumn,
                m_def.numberId, m_def.nameId, NumberNameLayout::Names::Editable});
-}
-
-bool TrunkNumberPage::OnSetActive() {
-  // The QX1000 sends the copy of the names: it shows what the other pages gave the trunks.
-  if (m_def.qx1000 && !holdsEdits()) {
-    std::lock_guard lock(databaseMutex());
-    for (int r = 0; r < m_def.rows; ++r) {
-      const auto t = static_cast<std::size_t>(m_def.firstTrunk - 1 + r);
-      g_trunk_name_copy[t] = g_trunk_name[t];
-    }
-  }
-  return ExtensionNumberPage::OnSetActive();
 }
 
 bool TrunkNumberPage::checkPage() {

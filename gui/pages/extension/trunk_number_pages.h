@@ -3,9 +3,9 @@
 // QX2000 trunks 1-48 and 49-64, on the QX1000 trunks 1-6. One design; each given class only
 // chooses its parameters.
 //
-// Names are kept twice: g_trunk_name, and g_trunk_name_copy, which the QX1000 sends. A name the
-// user stores goes to both; the QX1000 page shows the copy, refreshed from g_trunk_name while it
-// holds no edits.
+// Names are kept twice: g_trunk_name, and g_trunk_name_copy, which the QX1000 sends in 0503. A
+// name the user stores goes to both; the QX1000 page shows and edits the copy as it is (looking
+// at it changes neither table).
 #include "gui/pages/extension/extension_number_page.h"
 
 namespace qx::gui {
@@ -32,8 +32,6 @@ class TrunkNumberPage : public ExtensionNumberPage {
   Q_OBJECT
  public:
   explicit TrunkNumberPage(const ExtTrunkPageDef& def);
-
-  bool OnSetActive() override;
 
   const ExtTrunkPageDef& def() const { return m_def; }
   int numberId(int trunk) const { return m_def.numberId(trunk - m_def.firstTrunk); }

@@ -12,6 +12,7 @@
 #include "core/app/database.h"
 #include "core/app/enums.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
@@ -114,6 +115,12 @@ void Qx1000PortPage::CreateControls(QWidget* window) {
   outer->setContentsMargins(4, 4, 4, 4);
   const int n = static_cast<int>(m_def.ports.size());
   const int edits = m_def.secondHead != nullptr ? 2 : 1;
+  // Every box's port labels take the widest label's room, so that the Expansion columns stand
+  // under the Main ones.
+  int labelWidth = 0;
+  for (const PortDef& port : m_def.ports)
+    labelWidth = std::max(labelWidth, window->fontMetrics().horizontalAdvance(
+                                          QStringLiteral("Port %1").arg(port.number)));
   for (int part = 0; part < 2; ++part) {
     const int from = part == 0 ? 0 : m_def.mainPorts;
     const int to = part == 0 ? m_def.mainPorts : n;
@@ -129,6 +136,7 @@ void Qx1000PortPage::CreateControls(QWidget* window) {
       grid->addWidget(new QLabel(latin1(m_def.head), box), 0, x + 1, Qt::AlignHCenter);
       if (edits == 2)
         grid->addWidget(new QLabel(latin1(m_def.secondHead), box), 0, x + 2, Qt::AlignHCenter);
+      grid->setColumnMinimumWidth(x, labelWidth);
       grid->setColumnMinimumWidth(x + edits + 1, 16);
     }
     for (int i = from; i < to; ++i) {
@@ -136,7 +144,8 @@ void Qx1000PortPage::CreateControls(QWidget* window) {
       const int x = (local / m_def.rowsPerColumn) * (edits + 2);
       const int y = 1 + local % m_def.rowsPerColumn;
       const PortDef& port = m_def.ports[static_cast<std::size_t>(i)];
-      grid->addWidget(new QLabel(QStringLiteral("Port %1").arg(port.number), box), y, x);
+      auto* label = new QLabel(QStringLiteral("Port %1").arg(port.number), box);
+      grid->addWidget(label, y, x);
       for (int e = 0; e < edits; ++e) {
         const int id = e == 0 ? port.primaryId : port.secondaryId;
         auto* edit = makeControl<QLineEdit>(box, id);
@@ -145,6 +154,9 @@ void Qx1000PortPage::CreateControls(QWidget* window) {
         edit->setFixedWidth(
             std::max(edit->minimumSizeHint().width(),
                      edit->fontMetrics().horizontalAdvance(QStringLiteral("UNDW")) + 12));
+        nameGridCell(edit,
+                     gridCellName(label->text(), latin1(e == 0 ? m_def.head : m_def.secondHead)),
+                     e == 0 ? label : nullptr);
         grid->addWidget(edit, y, x + 1 + e);
         connect(edit, &QLineEdit::textEdited, this, [this] { edited(); });
         const auto k =
@@ -206,8 +218,12 @@ std::vector<int> Qx1000PortPage::usedBesides(std::size_t k) const {
 }
 
 // The field's check as it is left: one correction and one message at most; the focus goes on.
+// The check judges what was typed into the field: a stored number only passed through (one
+// another port holds too, one outside the range) stands as it is.
 bool Qx1000PortPage::checkField(std::size_t k) {
-  if (auto* edit = control<QLineEdit>(m_fields[k].id)) m_fields[k].text = edit->text();
+  auto* edit = control<QLineEdit>(m_fields[k].id);
+  if (edit != nullptr && !edit->isModified()) return true;
+  if (edit != nullptr) m_fields[k].text = edit->text();
   const auto used = usedBesides(k);
   const auto fix = checkPortEntry(toText(m_fields[k].text), m_fields[k].defaultText, rules(), used,
                                   g_system_options.voice_mail_type == VOICE_MAIL_BUILT_IN);

@@ -48,7 +48,8 @@ void SlotPageBase::OnSwap(int) { swapSlots(/*trunksOnly=*/false); }
 void SlotPageBase::OnSwapTrunks() { swapSlots(/*trunksOnly=*/true); }
 
 // Dialog 802 (the page's slot with the one remembered, and which sides) or, for the hidden
-// trunk button, 803. Cancel changes nothing and raises no flag.
+// trunk button, 803, whose swap leaves the T1/E1 values in their slots. Cancel changes nothing
+// and raises no flag.
 void SlotPageBase::swapSlots(bool trunksOnly) {
   g_swap_dialog_ok = 0;
   g_swap_first_slot = m_traits.slot;
@@ -74,7 +75,8 @@ void SlotPageBase::swapSlots(bool trunksOnly) {
 
   UpdateData(true);
   const SlotCommitResult r =
-      swapSlotData(g_database, m_copy, partner - 1, stations == 1, trunks == 1);
+      swapSlotData(g_database, m_copy, partner - 1, stations == 1, trunks == 1,
+                   trunksOnly ? T1E1Values::Stay : T1E1Values::Move);
   if (!r.message.empty()) AfxMessageBox(QString::fromLatin1(r.message.c_str()));
   if (r.ok()) {
     for (int slot : {m_traits.slot, partner}) {

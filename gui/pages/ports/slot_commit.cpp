@@ -3,6 +3,8 @@
 // Ports group. The rules are core/app/slot_commit's.
 #include "core/app/slot_commit.h"
 
+#include <QLineEdit>
+
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/ports/slot_page.h"
 
@@ -33,9 +35,19 @@ void correct(PropertyPage& page, std::string& text, const SlotFieldCorrection& c
   }
 }
 
+// A field's check judges what was typed into it: a stored number only passed through (one that
+// another slot holds too, one outside the range) stands as it is.
+bool typedInto(const PropertyPage& page, int id) {
+  auto* edit = page.control<QLineEdit>(id);
+  return edit == nullptr || edit->isModified();
+}
+
 }  // namespace
 
 bool SlotPageBase::checkStationField(int row) {
+  if (!typedInto(*this, row < kSlotStationCircuits ? stationFirstId(row)
+                                                   : stationSecondId(row - kSlotStationCircuits)))
+    return true;
   UpdateData(true);
   const auto c = qx::core::checkStationField(g_database, m_copy, row);
   if (!c) return true;
@@ -45,6 +57,7 @@ bool SlotPageBase::checkStationField(int row) {
 }
 
 bool SlotPageBase::checkTrunkField(int circuit) {
+  if (!typedInto(*this, trunkPortId(circuit))) return true;
   UpdateData(true);
   const auto c = qx::core::checkTrunkField(m_copy, circuit);
   if (!c) return true;

@@ -20,6 +20,7 @@
 #include "core/app/slot_cards.h"
 #include "core/app/slot_duplicates.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
@@ -201,11 +202,16 @@ void SlotPageBase::CreateControls(QWidget* window) {
   for (int k = 0; k < kSlotStationCircuits; ++k) {
     const int x = (k / 4) * 4;
     const int y = 1 + k % 4;
-    stationGrid->addWidget(new QLabel(QString::number(k + 1), stationBox), y, x);
+    auto* port = new QLabel(QString::number(k + 1), stationBox);
+    stationGrid->addWidget(port, y, x);
     for (int e = 0; e < 2; ++e) {
       auto* edit =
           makeControl<QLineEdit>(stationBox, e == 0 ? stationFirstId(k) : stationSecondId(k));
       fitPortEdit(edit);
+      nameGridCell(edit,
+                   gridCellName(QStringLiteral("Port %1").arg(k + 1),
+                                e == 0 ? QStringLiteral("1st") : QStringLiteral("2nd")),
+                   e == 0 ? port : nullptr);
       stationGrid->addWidget(edit, y, x + 1 + e);
       tabOrder.push_back(edit);
     }
@@ -232,9 +238,12 @@ void SlotPageBase::CreateControls(QWidget* window) {
   for (int k = 0; k < kSlotTrunkCircuits; ++k) {
     const int x = (k / 4) * 3;
     const int y = 1 + k % 4;
-    trunkGrid->addWidget(new QLabel(QString::number(k + 1), m_trunkGroup), y, x);
+    auto* port = new QLabel(QString::number(k + 1), m_trunkGroup);
+    trunkGrid->addWidget(port, y, x);
     auto* edit = makeControl<QLineEdit>(m_trunkGroup, trunkPortId(k));
     fitPortEdit(edit);
+    nameGridCell(edit, gridCellName(QStringLiteral("Port %1").arg(k + 1), QStringLiteral("Trunk")),
+                 port);
     trunkGrid->addWidget(edit, y, x + 1);
     tabOrder.push_back(edit);
   }

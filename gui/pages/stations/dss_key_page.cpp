@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <mutex>
 
 #include "core/app/database.h"
@@ -35,21 +34,20 @@ const PageField kKeyFields[] = {
 
 #undef QX_1703
 
-int valueId(int key) { return Page::IDC_KEY_VALUE + key - 1; }
-int labelId(int key) { return Page::IDC_KEY_LABEL + key - 1; }
-
 }  // namespace
 
 ExtensionDSSKeyMappingPPage::ExtensionDSSKeyMappingPPage()
-    : StationPage(IDD, QStringLiteral("DSS Keys"), kKeyFields) {}
+    : KeyAssignPage(IDC_ENTRY, IDC_ENTRY, IDD, QStringLiteral("DSS Keys"), kKeyFields) {}
 
 int ExtensionDSSKeyMappingPPage::keyValue(int key) const {
   int value = kDssKeyUndefined;
-  parseInteger(fieldText(valueId(key)), value);
+  parseInteger(fieldText(numberId(key)), value);
   return value;
 }
 
-QString ExtensionDSSKeyMappingPPage::keyLabel(int key) const { return fieldText(labelId(key)); }
+const KeyFieldPicture* ExtensionDSSKeyMappingPPage::picture() const {
+  return static_cast<const KeyFieldPicture*>(keyPicture());
+}
 
 // ---- Controls ----------------------------------------------------------------------------
 
@@ -58,21 +56,11 @@ void ExtensionDSSKeyMappingPPage::CreateControls(QWidget* window) {
   frame.entry->addWidget(new QLabel(QStringLiteral("Extension"), frame.box));
   frame.entry->addWidget(makeEntryNumberEdit(frame.box, IDC_ENTRY, 5));
   frame.entry->addStretch();
-  m_picture = new KeyFieldPicture(frame.box);
-  m_picture->addStationKeyButtons([this](int key) { OnKey(key); });
-  frame.body->addWidget(m_picture, 0, Qt::AlignHCenter);
-
-  // The rows' controls: the keys as the tables hold them, never shown.
-  for (int key = 1; key <= kKeys; ++key) {
-    makeControl<QLineEdit>(window, valueId(key))->hide();
-    makeControl<QLineEdit>(window, labelId(key))->hide();
-  }
-}
-
-bool ExtensionDSSKeyMappingPPage::OnInitDialog() {
-  StationPage::OnInitDialog();
+  auto* keys = new KeyFieldPicture(frame.box);
+  keys->addStationKeyButtons([this](int key) { OnKey(key); });
+  showKeysOn(frame, keys);
   // Typing into the entry changes nothing until a key is clicked.
-  return true;
+  makeKeyRowEdits(window);
 }
 
 std::vector<int> ExtensionDSSKeyMappingPPage::dataControls() const {
@@ -81,70 +69,34 @@ std::vector<int> ExtensionDSSKeyMappingPPage::dataControls() const {
   return ids;
 }
 
-void ExtensionDSSKeyMappingPPage::DoDataExchange(DataExchange& dx) {
-  StationPage::DoDataExchange(dx);
-  // The entry is no table's: a click reads it.
-  if (!dx.m_bSaveAndValidate)
-    if (auto* entry = control<QLineEdit>(IDC_ENTRY))
-      entry->setText(QString::number(m_extension_entry));
-}
-
-void ExtensionDSSKeyMappingPPage::captureExtra() {
-  if (auto* entry = control<QLineEdit>(IDC_ENTRY)) parseInteger(entry->text(), m_extension_entry);
-}
-
 // ---- Keys --------------------------------------------------------------------------------
 
-void ExtensionDSSKeyMappingPPage::OnKey(int key) {
-  if (key < 1 || key > kKeys || awaitingData() || !hasWindow()) return;
-  if (auto* entry = control<QLineEdit>(IDC_ENTRY)) {
-    int value = 0;
-    // Not a number: said, and the click goes on with the entry as it was.
-    if (parseInteger(entry->text(), value))
-      m_extension_entry = value;
-    else
-      AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
-  }
+KeyTake ExtensionDSSKeyMappingPPage::assignKey(int) {
+  if (awaitingData() || !hasWindow()) return {};
+  readEntry();
   DssKeyClick click{};
   {
     std::lock_guard lock(databaseMutex());
-    click = dssKeyClick(g_database, m_extension_entry);
+    click = dssKeyClick(g_database, m_entry);
   }
   if (click.replaced) AfxMessageBox(latin1Text(kDssEntryInvalid));
-  // Marked first, so that the show below keeps every key the user set.
-  markEdited(valueId(key));
-  readPageControls();
-  setFieldText(valueId(key), QString::number(click.value));
-  setFieldText(labelId(key), tableTextToScreen(click.label));
-  m_extension_entry = click.nextEntry;
-  UpdateData(false);
-  refreshPicture();
-}
-
-void ExtensionDSSKeyMappingPPage::refreshPicture() {
-  if (m_picture == nullptr || !hasWindow()) return;
-  const int type = m_stationType;
-  m_picture->setRule([type](int key) { return dssKeyFill(type, key); });
-  for (int key = 1; key <= kKeys; ++key) m_picture->setLabel(key, keyLabel(key));
+  m_entry = click.nextEntry;
+  return {true, QString::number(click.value), tableTextToScreen(click.label)};
 }
 
 // ---- Load --------------------------------------------------------------------------------
 
 void ExtensionDSSKeyMappingPPage::loadExtra(bool keepEdits) {
   const auto port = static_cast<std::size_t>(currentItem());
-  m_stationType = port < g_station_type.size() ? g_station_type[port] : 0;
-  g_current_station_type = m_stationType;
+  const int type = port < g_station_type.size() ? g_station_type[port] : 0;
+  g_current_station_type = type;
+  if (auto* shown = static_cast<KeyFieldPicture*>(keyPicture()))
+    shown->setRule([type](int key) { return dssKeyFill(type, key); });
   // Every label from its key's number, also one no station has today.
   for (int key = 1; key <= kKeys; ++key) {
-    if (keepEdits && fieldEdited(valueId(key))) continue;
+    if (keepEdits && fieldEdited(numberId(key))) continue;
     setFieldText(labelId(key), tableTextToScreen(dssKeyLabel(keyValue(key))));
   }
-}
-
-void ExtensionDSSKeyMappingPPage::afterLoad() {
-  refreshPicture();
-  if (QWidget* entry = GetDlgItem(IDC_ENTRY); entry != nullptr && !awaitingData())
-    entry->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Store -------------------------------------------------------------------------------
@@ -152,30 +104,23 @@ void ExtensionDSSKeyMappingPPage::afterLoad() {
 bool ExtensionDSSKeyMappingPPage::differsFromTables() {
   if (!holdsEdits()) return false;
   for (int key = 1; key <= kKeys; ++key)
-    if (fieldEdited(valueId(key))) return true;
+    if (fieldEdited(numberId(key))) return true;
   return false;
 }
 
-bool ExtensionDSSKeyMappingPPage::checkPage() {
-  std::vector<int> refused;
-  {
-    std::lock_guard lock(databaseMutex());
-    for (int key = 1; key <= kKeys; ++key) {
-      const int value = keyValue(key);
-      if (!fieldEdited(valueId(key)) || value == kDssKeyUndefined || dssKeyPort(g_database, value))
-        continue;
-      // The key keeps its stored value, and shows it again.
-      revertField(valueId(key));
-      setFieldText(labelId(key), tableTextToScreen(dssKeyLabel(keyValue(key))));
-      refused.push_back(key);
-    }
+std::vector<QString> ExtensionDSSKeyMappingPPage::refuseKeys() {
+  std::vector<QString> refusals;
+  std::lock_guard lock(databaseMutex());
+  for (int key = 1; key <= kKeys; ++key) {
+    const int value = keyValue(key);
+    if (!fieldEdited(numberId(key)) || value == kDssKeyUndefined || dssKeyPort(g_database, value))
+      continue;
+    // The key keeps its stored value, and shows it again.
+    revertField(numberId(key));
+    setFieldText(labelId(key), tableTextToScreen(dssKeyLabel(keyValue(key))));
+    refusals.push_back(latin1Text(dssKeyInvalidMessage(key)));
   }
-  for (int key : refused) AfxMessageBox(latin1Text(dssKeyInvalidMessage(key)));
-  if (!refused.empty() && hasWindow()) {
-    UpdateData(false);
-    refreshPicture();
-  }
-  return true;
+  return refusals;
 }
 
 QX_REGISTER_PAGE(ExtensionDSSKeyMappingPPage);

@@ -15,7 +15,9 @@
 #include "core/app/function_keys.h"
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/stations/key_field_picture.h"
@@ -89,10 +91,11 @@ void ExtensionFunctionKeyMappingPPage::CreateControls(QWidget* window) {
   prompt->setFrame(false);
   prompt->setFocusPolicy(Qt::NoFocus);
   prompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  prompt->setMinimumWidth(
-      prompt->fontMetrics().horizontalAdvance(QStringLiteral("Speed Dial (2000-2999)")) + 12);
+  fitEditToText(prompt, QStringLiteral("Speed Dial (2000-2999)"));
   entry->addWidget(prompt);
-  entry->addWidget(makeEntryNumberEdit(box, IDC_DATA, 5));
+  auto* data = makeEntryNumberEdit(box, IDC_DATA, 5);
+  nameByCaption(data, prompt, QStringLiteral("Data"));
+  entry->addWidget(data);
   entry->addStretch();
 
   m_picture = new KeyFieldPicture(box);
@@ -272,14 +275,14 @@ void ExtensionFunctionKeyMappingPPage::loadExtra(bool keepEdits) {
       setFieldText(functionId(key), QString::number(label.function));
       continue;
     }
-    // Each label from its own key's data; a key naming nothing keeps its stored label.
+    // Each label from its own key's data. A key naming nothing, or data no label takes (a
+    // trunk past the model's, a four-digit extension), shows its stored label: the range
+    // messages are for what the installer enters.
     if (!loaded.labelData) continue;
     const KeyLabel label = buildKeyLabel(f, *loaded.labelData, model, plan);
     if (label.text) {
       setFieldText(labelId(key), say(*label.text));
       setFieldText(functionId(key), QString::number(label.function));
-    } else {
-      m_loadMessages.push_back(say(label.refusal));
     }
   }
   if (const auto fixed = operatorFixedKey(g_database, station))
@@ -287,9 +290,6 @@ void ExtensionFunctionKeyMappingPPage::loadExtra(bool keepEdits) {
 }
 
 void ExtensionFunctionKeyMappingPPage::afterLoad() {
-  const std::vector<QString> messages = std::move(m_loadMessages);
-  m_loadMessages.clear();
-  for (const QString& text : messages) AfxMessageBox(text);
   // The entry shows key 24's function with that function's default.
   m_function = keyFunction(kKeys);
   setEntryDefaults(m_function, true);

@@ -77,7 +77,6 @@ class ExtensionFunctionKeyMappingPPage : public StationPage {
   std::array<bool, kKeys> m_storeKey{};
   int m_stationType = 0;
   bool m_dataEnabled = false;
-  std::vector<QString> m_loadMessages;
   KeyFieldPicture* m_picture = nullptr;
 };
 

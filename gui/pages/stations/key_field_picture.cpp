@@ -1,13 +1,7 @@
 #include "gui/pages/stations/key_field_picture.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPainter>
-#include <QVBoxLayout>
 #include <algorithm>
-
-#include "gui/framework/control_id.h"
 
 namespace qx::gui {
 namespace {
@@ -59,58 +53,16 @@ int stationKeyButtonId(int key) {
   return key >= 1 && key <= KeyFieldPicture::kKeys ? kButtons[key - 1] : 0;
 }
 
-KeyPageFrame makeKeyPageFrame(QWidget* window, const QString& title) {
-  auto* outer = new QVBoxLayout(window);
-  outer->setContentsMargins(4, 4, 4, 4);
-  auto* box = new QGroupBox(title, window);
-  outer->addWidget(box);
-  outer->addStretch();
-  auto* body = new QVBoxLayout(box);
-  auto* entry = new QHBoxLayout;
-  body->addLayout(entry);
-  entry->addStretch();
-  return {box, body, entry};
-}
-
-QLineEdit* makeEntryNumberEdit(QWidget* parent, int id, int digits) {
-  auto* edit = makeControl<QLineEdit>(parent, id);
-  edit->setAlignment(Qt::AlignHCenter);
-  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) +
-                        12);
-  edit->setMaximumWidth(edit->minimumWidth() + 16);
-  return edit;
-}
-
 void KeyFieldPicture::addStationKeyButtons(const std::function<void(int)>& clicked) {
-  for (int key = 1; key <= kKeys; ++key) {
-    auto* button = makeControl<QPushButton>(this, stationKeyButtonId(key));
-    button->setAccessibleName(QStringLiteral("Key %1").arg(key));
-    setKeyButton(key, button);
-    connect(button, &QPushButton::clicked, this, [clicked, key] { clicked(key); });
-  }
+  addKeyButtons(stationKeyButtonId, clicked);
 }
 
 KeyFieldPicture::KeyFieldPicture(QWidget* parent)
-    : QWidget(parent), m_rule([](int) { return KeyCellFill::Grey; }) {
+    : KeyPicture(kKeys, 1, parent), m_rule([](int) { return KeyCellFill::Grey; }) {
   setObjectName(QStringLiteral("KeyFieldPicture"));
 }
 
-void KeyFieldPicture::setKeyButton(int key, QPushButton* button) {
-  if (key < 1 || key > kKeys) return;
-  m_buttons[static_cast<std::size_t>(key - 1)] = button;
-  placeButtons();
-}
-
-void KeyFieldPicture::setLabel(int key, const QString& text) {
-  if (key < 1 || key > kKeys) return;
-  m_labels[static_cast<std::size_t>(key - 1)] = text;
-  update();
-}
-
-QString KeyFieldPicture::label(int key) const {
-  if (key < 1 || key > kKeys) return {};
-  return m_labels[static_cast<std::size_t>(key - 1)];
-}
+void KeyFieldPicture::keyButtonSet(int, QPushButton*) { placeButtons(); }
 
 void KeyFieldPicture::setRule(KeyCellRule rule) {
   m_rule = std::move(rule);
@@ -119,17 +71,15 @@ void KeyFieldPicture::setRule(KeyCellRule rule) {
 
 KeyCellFill KeyFieldPicture::fill(int key) const { return m_rule(key); }
 
-QString KeyFieldPicture::keyNumberText(int key) {
-  return key < 10 ? QStringLiteral("  %1").arg(key) : QString::number(key);
-}
+QString KeyFieldPicture::keyNumberText(int key) { return drawnKeyNumber(key); }
 
 QSize KeyFieldPicture::cellSize() const {
   const QFontMetrics fm(labelFont(font()));
   const QFontMetrics nm(numberFont(font()));
   int buttonHeight = fm.height() / 2 + 4;
   int buttonWidth = fm.horizontalAdvance(QStringLiteral("0000"));
-  for (const QPushButton* b : m_buttons)
-    if (b != nullptr) {
+  for (int key = 1; key <= kKeys; ++key)
+    if (const QPushButton* b = keyButton(key)) {
       buttonHeight = std::max(buttonHeight, b->minimumSizeHint().height());
       buttonWidth = std::max(buttonWidth, b->minimumSizeHint().width());
     }
@@ -155,16 +105,15 @@ QRect KeyFieldPicture::cellRect(int key) const {
 
 QRect KeyFieldPicture::labelRect(int key) const {
   const QRect cell = cellRect(key);
-  const int buttonHeight = m_buttons[static_cast<std::size_t>(key - 1)] != nullptr
-                               ? m_buttons[static_cast<std::size_t>(key - 1)]->height()
-                               : cell.height() / 3;
+  const QPushButton* b = keyButton(key);
+  const int buttonHeight = b != nullptr ? b->height() : cell.height() / 3;
   return {cell.left() + 3, cell.top() + 4, cell.width() - 6, cell.height() - buttonHeight - 8};
 }
 
 void KeyFieldPicture::placeButtons() {
   const QFontMetrics fm(labelFont(font()));
   for (int key = 1; key <= kKeys; ++key) {
-    QPushButton* b = m_buttons[static_cast<std::size_t>(key - 1)];
+    QPushButton* b = keyButton(key);
     if (b == nullptr) continue;
     const QRect cell = cellRect(key);
     const QSize size(std::max(b->minimumSizeHint().width(), fm.horizontalAdvance("0000")),
@@ -203,10 +152,9 @@ void KeyFieldPicture::paintEvent(QPaintEvent*) {
     p.setPen(kText);
     p.setFont(labelFont(font()));
     // The whole label: a long one runs over into the next cell.
-    p.drawText(area.left() + 2, area.top() + p.fontMetrics().ascent() + 1,
-               m_labels[static_cast<std::size_t>(key - 1)]);
+    p.drawText(area.left() + 2, area.top() + p.fontMetrics().ascent() + 1, label(key));
     p.setFont(numberFont(font()));
-    const QPushButton* b = m_buttons[static_cast<std::size_t>(key - 1)];
+    const QPushButton* b = keyButton(key);
     const int x = b != nullptr ? b->geometry().right() + 6 : area.center().x();
     const int y = b != nullptr ? b->geometry().top() + p.fontMetrics().ascent()
                                : area.bottom() + p.fontMetrics().ascent();

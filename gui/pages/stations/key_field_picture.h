@@ -3,16 +3,10 @@
 // the upper part and the key's button below, its number beside the button. Which cells are
 // white, grey or left without a rectangle comes from a rule object, so that the Function Keys
 // page shades by the station's telephone type and the DSS page by its own rule.
-#include <QPushButton>
 #include <QString>
-#include <QWidget>
-#include <array>
 #include <functional>
 
-class QGroupBox;
-class QHBoxLayout;
-class QLineEdit;
-class QVBoxLayout;
+#include "gui/pages/common/key_picture.h"
 
 namespace qx::gui {
 
@@ -32,18 +26,7 @@ KeyCellFill dssKeyFill(int stationType, int key);
 // The push button of key 1..24 in the key field dialogs (0 for another key).
 int stationKeyButtonId(int key);
 
-// The frame of a key assignment page: its titled group box at the page's top, holding the entry
-// row (its fields centred: the page adds them, then a stretch) above what the page puts below.
-struct KeyPageFrame {
-  QGroupBox* box;
-  QVBoxLayout* body;
-  QHBoxLayout* entry;
-};
-KeyPageFrame makeKeyPageFrame(QWidget* window, const QString& title);
-// A short centred number edit of an entry row, wide enough for `digits` digits.
-QLineEdit* makeEntryNumberEdit(QWidget* parent, int id, int digits);
-
-class KeyFieldPicture : public QWidget {
+class KeyFieldPicture : public KeyPicture {
   Q_OBJECT
  public:
   static constexpr int kKeys = 24;
@@ -51,12 +34,8 @@ class KeyFieldPicture : public QWidget {
 
   explicit KeyFieldPicture(QWidget* parent = nullptr);
 
-  // The button of key 1..24: the picture places it in its cell.
-  void setKeyButton(int key, QPushButton* button);
   // The 24 buttons with the key field dialogs' ids, each calling `clicked` with its key.
   void addStationKeyButtons(const std::function<void(int)>& clicked);
-  void setLabel(int key, const QString& text);
-  QString label(int key) const;
   void setRule(KeyCellRule rule);
   KeyCellFill fill(int key) const;
   // "  1" to "  9", then "10" to "24".
@@ -66,6 +45,7 @@ class KeyFieldPicture : public QWidget {
   QSize minimumSizeHint() const override;
 
  protected:
+  void keyButtonSet(int key, QPushButton* button) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -75,8 +55,6 @@ class KeyFieldPicture : public QWidget {
   QSize cellSize() const;
   void placeButtons();
 
-  std::array<QString, kKeys> m_labels{};
-  std::array<QPushButton*, kKeys> m_buttons{};
   KeyCellRule m_rule;
 };
 

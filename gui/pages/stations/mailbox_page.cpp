@@ -12,8 +12,9 @@
 #include "core/app/database.h"
 #include "core/app/enums.h"
 #include "core/app/mailbox_options.h"
-#include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/stations/station_lists.h"
@@ -38,6 +39,33 @@ constexpr const char* kSaveErase[] = {"Save", "Erase"};
 constexpr const char* kDirectory[] = {"None", "1", "2", "3", "4", "5", "6", "7", "8", "All"};
 constexpr const char* kSubscriber[] = {"Subscriber"};
 
+// The Next Call Routing Mailbox: its number "0" to "15" on the page, its code in the table. A
+// stored code of no routing mailbox shows empty; a text of none leaves the stored one.
+constexpr FieldForm kNextCallForm =
+    FieldForm{}
+        .shownBy([](const FieldForm&, const FormView& v) {
+          const auto shown = routingMailboxShown(v.storedText());
+          return shown ? tableTextToScreen(*shown) : QString();
+        })
+        .enteredBy([](const FieldForm&, const FormView&, const QString& typed) {
+          const auto code = routingMailboxStored(enteredText(typed));
+          return code ? FormEntry::storeText(*code) : FormEntry::keep();
+        })
+        .checkedWhenLeftBy([](const FieldForm&, const FormView&, const QString& typed) {
+          return fixOf(checkRoutingMailbox(enteredText(typed)));
+        });
+
+constexpr FieldForm kMailboxNumberForm = stationPortForm();
+
+// Message counts and retention days are put right as they are left.
+template <std::optional<Correction> (*Check)(int)>
+constexpr FieldForm kCountForm = FieldForm{}.checkedWhenLeftBy(
+    [](const FieldForm&, const FormView&, const QString& typed) -> std::optional<FormFix> {
+      int value = 0;
+      if (!parseInteger(typed, value)) return std::nullopt;  // the store's own check says so
+      return fixOf(Check(value));
+    });
+
 #define QX_1808 raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1808][c.group]))
 
 const PageField kFields[] = {
@@ -51,12 +79,23 @@ const PageField kFields[] = {
     editField(IDC_EXTENSION, QX_TEXT_CELL(db.g_mailbox_extension_text[c.group]))
         .maxLength(3)
         .QX_1808,
+    editField(IDC_NEXT_CALL_MAILBOX, QX_TEXT_CELL(db.g_mailbox_next_call_rte_mbox[c.group]))
+        .shownAs(kNextCallForm)
+        .QX_1808,
+    // Hidden: shown only, never stored.
+    editField(IDC_MAILBOX_NUMBER, QX_TEXT_CELL(db.g_mailbox_next_call_rte_mbox_bulk[c.group]))
+        .shownAs(kMailboxNumberForm)
+        .showOnly(),
     checkField(1365, QX_INT_CELL(db.g_mailbox_force_unscreened_transfer[c.group])).QX_1808,
     comboField(IDC_SUBSCRIBER_TYPE, QX_INT_CELL(db.g_mailbox_subscriber_type[c.group]))
         .items(kSubscriber)
         .QX_1808,
-    numberField(IDC_RETENTION, QX_INT_CELL(db.g_mailbox_retention_days[c.group])).QX_1808,
-    numberField(IDC_MAX_MESSAGES, QX_INT_CELL(db.g_mailbox_max_messages[c.group])).QX_1808,
+    numberField(IDC_RETENTION, QX_INT_CELL(db.g_mailbox_retention_days[c.group]))
+        .shownAs(kCountForm<checkRetentionDays>)
+        .QX_1808,
+    numberField(IDC_MAX_MESSAGES, QX_INT_CELL(db.g_mailbox_max_messages[c.group]))
+        .shownAs(kCountForm<checkMaxMessages>)
+        .QX_1808,
     checkField(1362, QX_INT_CELL(db.g_mailbox_record_beep[c.group])).QX_1808,
     comboField(1373, QX_INT_CELL(db.g_mailbox_playback_order[c.group])).items(kPlayback).QX_1808,
     checkField(1367, QX_INT_CELL(db.g_mailbox_sys_admin[c.group])).QX_1808,
@@ -79,14 +118,16 @@ void ExtensionMailboxOptionsPPage::CreateControls(QWidget* window) {
   outer->addStretch();
   auto* grid = new QGridLayout(box);
   const auto row = [&](int r, int column, const char* label, QWidget* control) {
-    grid->addWidget(new QLabel(QString::fromLatin1(label), box), r, column);
+    auto* text = new QLabel(QString::fromLatin1(label), box);
+    labelField(text, control);
+    grid->addWidget(text, r, column);
     grid->addWidget(control, r, column + 1);
   };
   const auto edit = [&](int id) {
     auto* e = makeControl<QLineEdit>(box, id);
     e->setAlignment(Qt::AlignHCenter);
     e->setMaxLength(id == IDC_NEXT_CALL_MAILBOX ? 3 : 32767);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    fitEditToText(e, digitSample(id == IDC_NEXT_CALL_MAILBOX ? 3 : 5));
     return e;
   };
   auto* type = makeControl<QComboBox>(box, IDC_MAILBOX_TYPE);
@@ -122,61 +163,6 @@ void ExtensionMailboxOptionsPPage::CreateControls(QWidget* window) {
   GetDlgItem(IDC_SUBSCRIBER_TYPE)->setEnabled(false);
 }
 
-bool ExtensionMailboxOptionsPPage::OnInitDialog() {
-  FieldPage::OnInitDialog();
-  connect(control<QLineEdit>(IDC_NEXT_CALL_MAILBOX), &QLineEdit::textEdited, this, [this] {
-    SetModified(true);
-    g_station_modified.set(STATION_ROW_1808, loadedItem(), 1);
-  });
-  installFocusCheck(GetDlgItem(IDC_NEXT_CALL_MAILBOX), [this] { return checkNextCallMailbox(); });
-  installFocusCheck(GetDlgItem(IDC_RETENTION), [this] { return checkNumber(IDC_RETENTION); });
-  installFocusCheck(GetDlgItem(IDC_MAX_MESSAGES), [this] { return checkNumber(IDC_MAX_MESSAGES); });
-  return true;
-}
-
-std::vector<int> ExtensionMailboxOptionsPPage::dataControls() const {
-  std::vector<int> ids = StationPage::dataControls();
-  ids.insert(ids.end(), {IDC_NEXT_CALL_MAILBOX, IDC_MAILBOX_NUMBER});
-  return ids;
-}
-
-void ExtensionMailboxOptionsPPage::DoDataExchange(DataExchange& dx) {
-  FieldPage::DoDataExchange(dx);
-  DDX_Text(dx, IDC_NEXT_CALL_MAILBOX, m_next_call_mailbox);
-  if (!dx.m_bSaveAndValidate) DDX_Text(dx, IDC_MAILBOX_NUMBER, m_mailbox_number);
-}
-
-void ExtensionMailboxOptionsPPage::captureExtra() {
-  if (auto* e = control<QLineEdit>(IDC_NEXT_CALL_MAILBOX)) m_next_call_mailbox = e->text();
-}
-
-void ExtensionMailboxOptionsPPage::loadExtra(bool keepEdits) {
-  const auto port = static_cast<std::size_t>(currentItem());
-  if (port >= STATION_PORT_COUNT) return;
-  const auto shown = routingMailboxShown(g_mailbox_next_call_rte_mbox[port]);
-  const QString table = shown ? tableTextToScreen(*shown) : QString();
-  if (!keepEdits || m_next_call_mailbox == m_loaded_next_call_mailbox) m_next_call_mailbox = table;
-  m_loaded_next_call_mailbox = table;
-  m_mailbox_number = tableTextToScreen(DestinationLookup::current().display(
-      g_mailbox_next_call_rte_mbox_bulk[port], DEST_SCOPE_PORTS));
-}
-
-void ExtensionMailboxOptionsPPage::storeExtra() {
-  const auto port = static_cast<std::size_t>(loadedItem());
-  if (port >= STATION_PORT_COUNT || m_next_call_mailbox == m_loaded_next_call_mailbox) return;
-  // A text that names no mailbox leaves the stored one.
-  if (const auto code = routingMailboxStored(m_next_call_mailbox.toStdString())) {
-    g_mailbox_next_call_rte_mbox[port] = *code;
-    g_station_modified.set(STATION_ROW_1808, static_cast<long long>(port), 1);
-  }
-  m_loaded_next_call_mailbox = m_next_call_mailbox;
-}
-
-bool ExtensionMailboxOptionsPPage::differsFromTables() {
-  return StationPage::differsFromTables() ||
-         (holdsEdits() && m_next_call_mailbox != m_loaded_next_call_mailbox);
-}
-
 void ExtensionMailboxOptionsPPage::afterLoad() {
   // Only the built-in voice mail has these mailboxes to edit.
   bool pellatone = false;
@@ -187,30 +173,6 @@ void ExtensionMailboxOptionsPPage::afterLoad() {
   for (int id : dataControls())
     if (QWidget* w = GetDlgItem(id); w != nullptr && id != IDC_SUBSCRIBER_TYPE)
       w->setEnabled(pellatone);
-}
-
-bool ExtensionMailboxOptionsPPage::checkNextCallMailbox() {
-  auto* e = control<QLineEdit>(IDC_NEXT_CALL_MAILBOX);
-  if (const auto c = checkRoutingMailbox(e->text().toStdString())) {
-    m_next_call_mailbox = tableTextToScreen(c->value);
-    e->setText(m_next_call_mailbox);
-    AfxMessageBox(latin1Text(c->message));
-  }
-  return true;
-}
-
-bool ExtensionMailboxOptionsPPage::checkNumber(int id) {
-  auto* e = control<QLineEdit>(id);
-  int value = 0;
-  if (!parseInteger(e->text(), value)) return true;  // the store's own check says so
-  const auto c = id == IDC_RETENTION ? checkRetentionDays(value) : checkMaxMessages(value);
-  if (c) {
-    const QString text = tableTextToScreen(c->value);
-    e->setText(text);
-    setFieldText(id, text);
-    AfxMessageBox(latin1Text(c->message));
-  }
-  return true;
 }
 
 QX_REGISTER_PAGE(ExtensionMailboxOptionsPPage);

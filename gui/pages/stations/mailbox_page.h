@@ -3,8 +3,6 @@
 // voice mail (program 1808). Editable only with that voice mail (g_vm_type 2). The Next Call
 // Routing Mailbox shows the mailbox's number and keeps its destination code; a stored code that
 // names no routing mailbox shows empty and stays unless the user enters one.
-#include <QString>
-
 #include "gui/pages/stations/station_page.h"
 
 namespace qx::gui {
@@ -15,26 +13,9 @@ class ExtensionMailboxOptionsPPage : public StationPage {
   ExtensionMailboxOptionsPPage();
   static constexpr int IDD = 827;
 
-  bool OnInitDialog() override;
-
-  QString m_next_call_mailbox;
-  QString m_mailbox_number;  // hidden: shown only, never stored
-
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
-  void loadExtra(bool keepEdits) override;
-  void storeExtra() override;
-  void captureExtra() override;
   void afterLoad() override;
-  bool differsFromTables() override;
-  std::vector<int> dataControls() const override;
-
- private:
-  bool checkNextCallMailbox();
-  bool checkNumber(int id);
-
-  QString m_loaded_next_call_mailbox;
 };
 
 }  // namespace qx::gui

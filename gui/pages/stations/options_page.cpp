@@ -16,8 +16,9 @@
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "core/app/station_options.h"
-#include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/stations/station_lists.h"
@@ -57,6 +58,165 @@ constexpr const char* kCoSignals[] = {"None", "Camp On", "Off Hook Ring"};
 constexpr const char* kLanguages[] = {"English", "Spanish"};
 constexpr const char* kCidLogTypes[] = {"None", "Personal", "Group"};
 constexpr const char* kPrimeLineTypes[] = {"Key ", "Line", "None", "Group"};
+constexpr const char* kPrimeKeys[] = {"ICM Key", "Fkey 1",  "Fkey 2",  "Fkey 3",  "Fkey 4",
+                                      "Fkey 5",  "Fkey 6",  "Fkey 7",  "Fkey 8",  "Fkey 9",
+                                      "Fkey 10", "Fkey 11", "Fkey 12", "Fkey 13", "Fkey 14",
+                                      "Fkey 15", "Fkey 16", "Fkey 17", "Fkey 18", "Fkey 19",
+                                      "Fkey 20", "Fkey 21", "Fkey 22", "Fkey 23", "Fkey 24"};
+
+// ---- The fields whose screen text is not their cell ---------------------------------------
+
+int ringDownType(const FormView& v) { return v.page.fieldValue(IDC_RING_DOWN_TYPE); }
+int huntType(const FormView& v) { return v.page.fieldValue(IDC_HUNT_TYPE); }
+int speedDialDigits(const FormView& v) { return v.db.g_system_options_1.speed_dial_digits; }
+int numberOf(const QString& text) {
+  int value = 0;
+  return parseInteger(text, value) ? value : 0;
+}
+
+// The Operator: a station port, shown by its extension.
+constexpr FieldForm kOperatorForm =
+    stationPortForm(EntryShape::Decimal, BadForm::Refused)
+        .saying(QX_FORM_TEXT(kOperatorBadForm), QX_FORM_TEXT(kOperatorNoMatch));
+
+// The ring-down Destination as its type reads it: "UND" for None, an extension (kept as its
+// code) for Extension, a speed-dial bin as the table holds it.
+constexpr FieldForm kRingDownForm =
+    destinationForm(DEST_SCOPE_ALL, EntryShape::Decimal, BadForm::Refused)
+        .saying(QX_FORM_TEXT(kRingDownBadForm), QX_FORM_TEXT(kRingDownNoMatch))
+        .shownBy([](const FieldForm& f, const FormView& v) {
+          switch (ringDownType(v)) {
+            case RING_DOWN_NONE:
+              return undText();
+            case RING_DOWN_EXTENSION:
+              return destinationShown(f, v);
+            default:
+              return tableTextToScreen(v.storedText());
+          }
+        })
+        .checkedBy([](const FieldForm& f, const FormView& v,
+                      const QString& typed) -> std::optional<FormFix> {
+          if (ringDownType(v) != RING_DOWN_EXTENSION) return std::nullopt;
+          return destinationChecked(f, v, typed);
+        })
+        .enteredBy([](const FieldForm& f, const FormView& v, const QString& typed) {
+          const int type = ringDownType(v);
+          if (type == RING_DOWN_NONE) return FormEntry::storeText(Text(kDestinationUnd));
+          if (type == RING_DOWN_EXTENSION) return destinationEntered(f, v, typed);
+          const auto bin = storedRingDownBin(type, enteredText(typed), speedDialDigits(v));
+          return bin ? FormEntry::storeText(*bin) : FormEntry::keep();
+        })
+        .checkedWhenLeftBy([](const FieldForm&, const FormView& v, const QString& typed) {
+          const DestinationLookup lookup = destinationLookup(v);
+          return fixOf(checkRingDownDestination(lookup, ringDownType(v), enteredText(typed),
+                                                speedDialDigits(v),
+                                                lookup.display(v.storedText())));
+        });
+
+// The hunting Destination: "UND" while the type is None.
+constexpr FieldForm kHuntForm =
+    destinationForm(DEST_SCOPE_ALL, EntryShape::Decimal, BadForm::Refused)
+        .saying(QX_FORM_TEXT(kHuntBadForm), QX_FORM_TEXT(kHuntNoMatch))
+        .shownBy([](const FieldForm& f, const FormView& v) {
+          return huntType(v) == HUNT_TYPE_NONE ? undText() : destinationShown(f, v);
+        })
+        .checkedWhenLeftBy([](const FieldForm&, const FormView& v, const QString& typed) {
+          const DestinationLookup lookup = destinationLookup(v);
+          return fixOf(checkHuntDestination(lookup, huntType(v), enteredText(typed),
+                                            lookup.display(v.storedText())));
+        });
+
+// The Speed Dial Block: 0 to 62, else the station's factory block.
+std::optional<FormFix> speedDialBlockFix(const FormView& v, const QString& typed, bool refuse) {
+  int block = 0;
+  if (!parseInteger(typed, block) || speedDialBlockValid(block)) return std::nullopt;
+  return FormFix{QString::number(speedDialBlockFactory(v.cell.group + 1)),
+                 std::string(kSpeedDialBlockInvalid), refuse};
+}
+constexpr FieldForm kSpeedDialBlockForm =
+    FieldForm{}
+        .checkedBy([](const FieldForm&, const FormView& v, const QString& typed) {
+          return speedDialBlockFix(v, typed, true);
+        })
+        .checkedWhenLeftBy([](const FieldForm&, const FormView& v, const QString& typed) {
+          return speedDialBlockFix(v, typed, false);
+        });
+
+// ANI ID and PIN keep their dial characters as they are left; the field takes the focus back.
+constexpr FieldForm kAniForm =
+    FieldForm{}.checkedWhenLeftBy([](const FieldForm&, const FormView&, const QString& typed) {
+      return fixOf(checkAniId(enteredText(typed)), true);
+    });
+constexpr FieldForm kPinForm =
+    FieldForm{}.checkedWhenLeftBy([](const FieldForm&, const FormView&, const QString& typed) {
+      return fixOf(checkPinCode(enteredText(typed)), true);
+    });
+
+// The Caller ID records as the log type holds them (a count it cannot hold shows and stores
+// its replacement).
+constexpr FieldForm kCidRecordsForm =
+    FieldForm{}
+        .shownBy([](const FieldForm&, const FormView& v) {
+          return QString::number(
+              cidRecordsStored(v.page.fieldValue(IDC_CID_LOG_TYPE), v.storedValue()));
+        })
+        .enteredBy([](const FieldForm&, const FormView& v, const QString& typed) {
+          return FormEntry::storeValue(
+              cidRecordsStored(v.page.fieldValue(IDC_CID_LOG_TYPE), numberOf(typed)));
+        })
+        .checkedWhenLeftBy([](const FieldForm&, const FormView& v,
+                              const QString& typed) -> std::optional<FormFix> {
+          int records = 0;
+          // A text that is no number: the store's own check says so.
+          if (!parseInteger(typed, records)) return std::nullopt;
+          return fixOf(checkCidRecords(v.page.fieldValue(IDC_CID_LOG_TYPE), records));
+        });
+
+// The Prime Line: type, key and line or group on the page, a type and a key code in the
+// tables; each of the three fields stores both.
+PrimeLineFields primeLineOf(const FormView& v) {
+  const auto port = static_cast<std::size_t>(v.cell.group);
+  return primeLineShown(v.db.g_station_prime_line_type[port], v.db.g_station_prime_line_key[port]);
+}
+void writePrimeLine(const FieldForm&, SystemDatabase& db, const FormView& v, const FormEntry&) {
+  const auto port = static_cast<std::size_t>(v.cell.group);
+  const PrimeLineStored stored = primeLineStored(
+      {v.page.fieldValue(IDC_PRIME_LINE_TYPE), v.page.fieldValue(IDC_PRIME_LINE_KEY),
+       numberOf(v.page.fieldText(IDC_PRIME_LINE_NUMBER))},
+      db.g_station_prime_line_key[port]);
+  db.g_station_prime_line_type[port] = stored.type;
+  db.g_station_prime_line_key[port] = stored.keyCode;
+}
+constexpr FieldForm kPrimeTypeForm =
+    FieldForm{}
+        .choiceBy([](const FieldForm&, const FormView& v) { return primeLineOf(v).choice; })
+        .writtenBy(writePrimeLine);
+constexpr FieldForm kPrimeKeyForm =
+    FieldForm{}
+        .choiceBy([](const FieldForm&, const FormView& v) { return primeLineOf(v).keyIndex; })
+        .writtenBy(writePrimeLine);
+constexpr FieldForm kPrimeNumberForm =
+    FieldForm{}
+        .shownBy([](const FieldForm&, const FormView& v) {
+          return QString::number(primeLineOf(v).number);
+        })
+        .checkedBy(
+            [](const FieldForm&, const FormView&, const QString& typed) -> std::optional<FormFix> {
+              int number = 0;
+              if (parseInteger(typed, number)) return std::nullopt;
+              return FormFix{typed, textPleaseEnterInteger().toStdString(), true};
+            })
+        .enteredBy([](const FieldForm&, const FormView&, const QString& typed) {
+          return FormEntry::storeValue(numberOf(typed));
+        })
+        .checkedWhenLeftBy([](const FieldForm&, const FormView& v,
+                              const QString& typed) -> std::optional<FormFix> {
+          int number = 0;
+          if (!parseInteger(typed, number)) return std::nullopt;
+          return fixOf(
+              checkPrimeLineNumber(v.page.fieldValue(IDC_PRIME_LINE_TYPE), number, g_system_model));
+        })
+        .writtenBy(writePrimeLine);
 
 #define QX_1802 raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1802][c.group]))
 #define QX_1807 raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1807][c.group]))
@@ -72,7 +232,9 @@ const PageField kPart1Fields[] = {
     checkField(5419, QX_INT_CELL(db.g_station_line_dial_up[c.group])).QX_1802,
     checkField(5420, QX_INT_CELL(db.g_station_retain_trunk_volume[c.group])).QX_1802,
     checkField(5424, QX_INT_CELL(db.g_station_answering_machine[c.group])).QX_1802,
-    numberField(IDC_SPEED_DIAL_BLOCK, QX_INT_CELL(db.g_station_speed_dial_block[c.group])).QX_1802,
+    numberField(IDC_SPEED_DIAL_BLOCK, QX_INT_CELL(db.g_station_speed_dial_block[c.group]))
+        .shownAs(kSpeedDialBlockForm)
+        .QX_1802,
     comboField(5606, QX_INT_CELL(db.g_station_page_zone[c.group])).items(kPageZones).QX_1802,
     comboField(IDC_RING_DOWN_TYPE, QX_INT_CELL(db.g_station_ring_down_type[c.group]))
         .items(kRingDownTypes)
@@ -92,7 +254,10 @@ const PageField kPart1Fields[] = {
     comboField(1097, QX_INT_CELL(db.g_station_offhook_signal_co[c.group]))
         .items(kCoSignals)
         .QX_1802,
-    editField(IDC_ANI_ID, QX_TEXT_CELL(db.g_station_ani_id[c.group])).maxLength(4).QX_1802,
+    editField(IDC_ANI_ID, QX_TEXT_CELL(db.g_station_ani_id[c.group]))
+        .maxLength(4)
+        .shownAs(kAniForm)
+        .QX_1802,
 };
 const PageField kPart2Fields[] = {
     checkField(5425, QX_INT_CELL(db.g_station_voice_announce_icm[c.group])).QX_1807,
@@ -104,42 +269,63 @@ const PageField kPart2Fields[] = {
         .items(kHuntTypes)
         .QX_1807,
     comboField(1104, QX_INT_CELL(db.g_station_language[c.group])).items(kLanguages).QX_1807,
-    editField(IDC_PIN_CODE, QX_TEXT_CELL(db.g_station_pin_code[c.group])).maxLength(4).QX_1807,
+    editField(IDC_PIN_CODE, QX_TEXT_CELL(db.g_station_pin_code[c.group]))
+        .maxLength(4)
+        .shownAs(kPinForm)
+        .QX_1807,
     comboField(IDC_CID_LOG_TYPE, QX_INT_CELL(db.g_station_cid_log_type[c.group]))
         .items(kCidLogTypes)
         .QX_1807,
-    numberField(IDC_CID_RECORDS, QX_INT_CELL(db.g_station_cid_log_records[c.group])).QX_1807,
+    numberField(IDC_CID_RECORDS, QX_INT_CELL(db.g_station_cid_log_records[c.group]))
+        .shownAs(kCidRecordsForm)
+        .QX_1807,
+};
+
+// After the rows they read: the types above them load first.
+const PageField kPart1Own[] = {
+    editField(IDC_OPERATOR, QX_TEXT_CELL(db.g_station_operator[c.group]))
+        .shownAs(kOperatorForm)
+        .QX_1802,
+    editField(IDC_RING_DOWN_DESTINATION, QX_TEXT_CELL(db.g_station_ring_down_destination[c.group]))
+        .shownAs(kRingDownForm)
+        .QX_1802,
+};
+const PageField kPart2Own[] = {
+    editField(IDC_HUNT_DESTINATION, QX_TEXT_CELL(db.g_station_hunt_destination[c.group]))
+        .shownAs(kHuntForm)
+        .QX_1807,
+    comboField(IDC_PRIME_LINE_TYPE, QX_INT_CELL(db.g_station_prime_line_type[c.group]))
+        .items(kPrimeLineTypes)
+        .shownAs(kPrimeTypeForm)
+        .QX_1807,
+    comboField(IDC_PRIME_LINE_KEY, QX_INT_CELL(db.g_station_prime_line_key[c.group]))
+        .items(kPrimeKeys)
+        .shownAs(kPrimeKeyForm)
+        .QX_1807,
+    editField(IDC_PRIME_LINE_NUMBER, QX_INT_CELL(db.g_station_prime_line_key[c.group]))
+        .shownAs(kPrimeNumberForm)
+        .QX_1807,
 };
 
 #undef QX_1802
 #undef QX_1807
 
+// Program 1802's rows, then 1807's: the order the store checks them in.
 std::vector<PageField> optionFields() {
-  std::vector<PageField> fields(std::begin(kPart1Fields), std::end(kPart1Fields));
-  fields.insert(fields.end(), std::begin(kPart2Fields), std::end(kPart2Fields));
+  std::vector<PageField> fields;
+  for (std::span<const PageField> rows :
+       {std::span<const PageField>(kPart1Fields), std::span<const PageField>(kPart2Fields),
+        std::span<const PageField>(kPart1Own), std::span<const PageField>(kPart2Own)})
+    fields.insert(fields.end(), rows.begin(), rows.end());
   return fields;
 }
 
-QString und() { return QStringLiteral("UND"); }
-QString fromTable(const std::string& text) { return tableTextToScreen(text); }
 std::string toTable(const QString& text) { return text.toLatin1().toStdString(); }
-
-int numberOf(const QString& text) {
-  int value = 0;
-  return parseInteger(text, value) ? value : 0;
-}
-
-int speedDialDigits() {
-  std::lock_guard lock(databaseMutex());
-  return g_system_options_1.speed_dial_digits;
-}
 
 }  // namespace
 
 ExtensionOptionsPPage::ExtensionOptionsPPage()
-    : StationPage(IDD, QStringLiteral("Options"), optionFields()) {
-  m_operator = QStringLiteral("300");
-}
+    : StationPage(IDD, QStringLiteral("Options"), optionFields()) {}
 
 // ---- Controls ----------------------------------------------------------------------------
 
@@ -151,11 +337,13 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
     auto* e = makeControl<QLineEdit>(parent, id);
     e->setAlignment(Qt::AlignHCenter);
     if (maxChars > 0) e->setMaxLength(maxChars);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    fitEditToText(e, digitSample(maxChars > 0 ? maxChars : 5));
     return e;
   };
   const auto row = [](QGridLayout* grid, int r, int column, const char* label, QWidget* control) {
-    grid->addWidget(new QLabel(QString::fromLatin1(label), control->parentWidget()), r, column);
+    auto* text = new QLabel(QString::fromLatin1(label), control->parentWidget());
+    labelField(text, control);
+    grid->addWidget(text, r, column);
     grid->addWidget(control, r, column + 1);
   };
   const auto box = [](QWidget* parent, const char* title) {
@@ -223,7 +411,9 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
   labels->addWidget(records);
   labels->addWidget(group);
   cidGrid->addLayout(labels, 1, 0);
-  cidGrid->addWidget(edit(cid, IDC_CID_RECORDS), 1, 1);
+  auto* recordsEdit = edit(cid, IDC_CID_RECORDS);
+  nameByShownLabel(recordsEdit, {records, group});
+  cidGrid->addWidget(recordsEdit, 1, 1);
   p2->addWidget(cid, 0, 1);
   auto [hunting, huntGrid] = box(part2, "Hunting");
   row(huntGrid, 0, 0, "Type", makeControl<QComboBox>(hunting, IDC_HUNT_TYPE));
@@ -233,7 +423,9 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
   row(displayGrid, 0, 0, "Language", makeControl<QComboBox>(display, 1104));
   p2->addWidget(display, 1, 1);
   auto [pin, pinGrid] = box(part2, "PIN Code");
-  pinGrid->addWidget(edit(pin, IDC_PIN_CODE, 4), 0, 0);
+  auto* pinEdit = edit(pin, IDC_PIN_CODE, 4);
+  pinEdit->setAccessibleName(QStringLiteral("PIN"));
+  pinGrid->addWidget(pinEdit, 0, 0);
   p2->addWidget(pin, 1, 2);
   p2->addLayout(checks(part2, {{5428, "Ringing Line Preference"},
                                {5427, "Page via Speaker"},
@@ -241,130 +433,11 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
                                {5426, "Headset Voice Announce ICM Call"},
                                {5425, "Station Voice Announce ICM Call"}}),
                 0, 3, 2, 1);
-
-  auto* primeType = control<QComboBox>(IDC_PRIME_LINE_TYPE);
-  for (const char* text : kPrimeLineTypes) primeType->addItem(QString::fromLatin1(text));
-  auto* primeKey = control<QComboBox>(IDC_PRIME_LINE_KEY);
-  primeKey->addItem(QStringLiteral("ICM Key"));
-  for (int k = 1; k <= 24; ++k) primeKey->addItem(QStringLiteral("Fkey %1").arg(k));
-}
-
-bool ExtensionOptionsPPage::OnInitDialog() {
-  FieldPage::OnInitDialog();
-  // The page's own members mark their program on the user's edits only.
-  for (const auto& [id, row] : {std::pair{IDC_OPERATOR, STATION_ROW_1802},
-                                std::pair{IDC_RING_DOWN_DESTINATION, STATION_ROW_1802},
-                                std::pair{IDC_HUNT_DESTINATION, STATION_ROW_1807},
-                                std::pair{IDC_PRIME_LINE_NUMBER, STATION_ROW_1807}})
-    connect(control<QLineEdit>(id), &QLineEdit::textEdited, this, [this, r = row] { markOwn(r); });
-  connect(control<QComboBox>(IDC_PRIME_LINE_KEY), &QComboBox::activated, this,
-          [this] { markOwn(STATION_ROW_1807); });
-  connect(control<QComboBox>(IDC_PRIME_LINE_TYPE), &QComboBox::activated, this, [this] {
-    primeLineTypeChosen();
-    markOwn(STATION_ROW_1807);
-  });
-
-  installFocusCheck(GetDlgItem(IDC_CID_RECORDS), [this] { return checkCidRecords(); });
-  installFocusCheck(GetDlgItem(IDC_SPEED_DIAL_BLOCK), [this] { return checkSpeedDialBlock(); });
-  installFocusCheck(GetDlgItem(IDC_PRIME_LINE_NUMBER), [this] { return checkLineGroup(); });
-  installFocusCheck(GetDlgItem(IDC_HUNT_DESTINATION), [this] { return checkHuntDestination(); });
-  installFocusCheck(GetDlgItem(IDC_RING_DOWN_DESTINATION),
-                    [this] { return checkRingDownDestination(); });
-  installFocusCheck(GetDlgItem(IDC_ANI_ID), [this] { return checkAniId(); });
-  installFocusCheck(GetDlgItem(IDC_PIN_CODE), [this] { return checkPinCode(); });
-  return true;
-}
-
-std::vector<int> ExtensionOptionsPPage::dataControls() const {
-  std::vector<int> ids = StationPage::dataControls();
-  ids.insert(ids.end(), {IDC_OPERATOR, IDC_RING_DOWN_DESTINATION, IDC_HUNT_DESTINATION,
-                         IDC_PRIME_LINE_TYPE, IDC_PRIME_LINE_KEY, IDC_PRIME_LINE_NUMBER});
-  return ids;
-}
-
-void ExtensionOptionsPPage::markOwn(int row) {
-  SetModified(true);
-  g_station_modified.set(row, loadedItem(), 1);
-}
-
-void ExtensionOptionsPPage::showOwn(int id, const QString& text) {
-  if (auto* e = control<QLineEdit>(id)) e->setText(text);
-}
-
-// ---- Exchange ----------------------------------------------------------------------------
-
-void ExtensionOptionsPPage::exchangeOwn(DataExchange& dx) {
-  DDX_Text(dx, IDC_OPERATOR, m_operator);
-  DDX_Text(dx, IDC_RING_DOWN_DESTINATION, m_ring_down_destination);
-  DDX_Text(dx, IDC_HUNT_DESTINATION, m_hunt_destination);
-  // No selection (a stored value outside the list) leaves the member as it is.
-  for (auto [id, member] : {std::pair{IDC_PRIME_LINE_TYPE, &m_prime_line_type},
-                            std::pair{IDC_PRIME_LINE_KEY, &m_prime_line_key}}) {
-    int index = *member;
-    DDX_CBIndex(dx, id, index);
-    if (!dx.m_bSaveAndValidate || index >= 0) *member = index;
-  }
-  DDX_Text(dx, IDC_PRIME_LINE_NUMBER, m_prime_line_number);
-}
-
-void ExtensionOptionsPPage::DoDataExchange(DataExchange& dx) {
-  FieldPage::DoDataExchange(dx);
-  exchangeOwn(dx);
-}
-
-void ExtensionOptionsPPage::captureExtra() {
-  DataExchange dx(window(), true);
-  exchangeOwn(dx);
-}
-
-void ExtensionOptionsPPage::readPageControls() {
-  FieldPage::readPageControls();
-  if (!hasWindow() || !isModified()) return;
-  DataExchange dx(window(), true);
-  exchangeOwn(dx);
 }
 
 // ---- Load --------------------------------------------------------------------------------
 
-void ExtensionOptionsPPage::loadExtra(bool keepEdits) {
-  const auto port = static_cast<std::size_t>(currentItem());
-  if (port >= STATION_PORT_COUNT) return;
-  const DestinationLookup lookup = DestinationLookup::current();
-  const auto take = [keepEdits](auto& member, auto& loaded, const auto& table) {
-    if (!keepEdits || member == loaded) member = table;
-    loaded = table;
-  };
-  take(m_operator, m_loaded.operator_,
-       fromTable(lookup.display(g_station_operator[port], DEST_SCOPE_PORTS)));
-
-  const int ringDownType = fieldValue(IDC_RING_DOWN_TYPE);
-  const std::string& ringDown = g_station_ring_down_destination[port];
-  QString shownRingDown = fromTable(ringDown);
-  if (ringDownType == RING_DOWN_NONE) shownRingDown = und();
-  if (ringDownType == RING_DOWN_EXTENSION) shownRingDown = fromTable(lookup.display(ringDown));
-  take(m_ring_down_destination, m_loaded.ringDownDestination, shownRingDown);
-
-  const QString shownHunt = fieldValue(IDC_HUNT_TYPE) == HUNT_TYPE_NONE
-                                ? und()
-                                : fromTable(lookup.display(g_station_hunt_destination[port]));
-  take(m_hunt_destination, m_loaded.huntDestination, shownHunt);
-
-  const PrimeLineFields prime =
-      primeLineShown(g_station_prime_line_type[port], g_station_prime_line_key[port]);
-  take(m_prime_line_type, m_loaded.primeLineType, prime.choice);
-  take(m_prime_line_key, m_loaded.primeLineKey, prime.keyIndex);
-  take(m_prime_line_number, m_loaded.primeLineNumber, QString::number(prime.number));
-}
-
 void ExtensionOptionsPPage::afterLoad() {
-  // The records as the type holds them (a count the type cannot hold shows its replacement).
-  const int cidType = fieldValue(IDC_CID_LOG_TYPE);
-  const int records = numberOf(fieldText(IDC_CID_RECORDS));
-  const int shown = cidRecordsStored(cidType, records);
-  if (shown != records || fieldText(IDC_CID_RECORDS).isEmpty()) {
-    setFieldText(IDC_CID_RECORDS, QString::number(shown));
-    showOwn(IDC_CID_RECORDS, QString::number(shown));
-  }
   applyEnabling();
   if (QWidget* dnd = GetDlgItem(IDC_DND)) dnd->setFocus(Qt::OtherFocusReason);
 }
@@ -376,9 +449,9 @@ void ExtensionOptionsPPage::applyEnabling() {
   };
   enable(IDC_HUNT_DESTINATION, fieldValue(IDC_HUNT_TYPE) != HUNT_TYPE_NONE);
   enable(IDC_RING_DOWN_DESTINATION, fieldValue(IDC_RING_DOWN_TYPE) != RING_DOWN_NONE);
-  enable(IDC_PRIME_LINE_KEY, m_prime_line_type == PRIME_LINE_KEY);
-  enable(IDC_PRIME_LINE_NUMBER,
-         m_prime_line_type == PRIME_LINE_LINE || m_prime_line_type == PRIME_LINE_GROUP);
+  const int prime = fieldValue(IDC_PRIME_LINE_TYPE);
+  enable(IDC_PRIME_LINE_KEY, prime == PRIME_LINE_KEY);
+  enable(IDC_PRIME_LINE_NUMBER, prime == PRIME_LINE_LINE || prime == PRIME_LINE_GROUP);
   const int cidType = fieldValue(IDC_CID_LOG_TYPE);
   enable(IDC_CID_RECORDS, cidType != CID_LOG_NONE);
   if (cidType == CID_LOG_PERSONAL || cidType == CID_LOG_GROUP) {
@@ -389,309 +462,66 @@ void ExtensionOptionsPPage::applyEnabling() {
 
 // ---- Handlers ----------------------------------------------------------------------------
 
+// A new type puts its own value into the field that depends on it.
 void ExtensionOptionsPPage::onUserEdit(int id) {
   auto* combo = control<QComboBox>(id);
   if (combo == nullptr) return;
   const int choice = combo->currentIndex();
+  const auto shown = [this](int edit) { return control<QLineEdit>(edit)->text(); };
+  const auto put = [this](int edit, const QString& text) {
+    setFieldText(edit, text);
+    showField(edit);
+  };
   switch (id) {
     case IDC_RING_DOWN_TYPE: {
       setFieldValue(id, choice);
       Text first;
+      int digits = 0;
       {
         std::lock_guard lock(databaseMutex());
         first = g_station_ext_number[0];
+        digits = g_system_options_1.speed_dial_digits;
       }
-      m_ring_down_destination = fromTable(ringDownDestinationForType(
-          choice, speedDialDigits(), first,
-          toTable(control<QLineEdit>(IDC_RING_DOWN_DESTINATION)->text())));
-      showOwn(IDC_RING_DOWN_DESTINATION, m_ring_down_destination);
+      put(IDC_RING_DOWN_DESTINATION,
+          tableTextToScreen(ringDownDestinationForType(choice, digits, first,
+                                                       toTable(shown(IDC_RING_DOWN_DESTINATION)))));
       break;
     }
     case IDC_HUNT_TYPE:
       setFieldValue(id, choice);
       if (choice == HUNT_TYPE_NONE)
-        m_hunt_destination = und();
+        put(IDC_HUNT_DESTINATION, undText());
       else
-        m_hunt_destination = choice == HUNT_TYPE_UCD || choice == HUNT_TYPE_ACD
-                                 ? QStringLiteral("700")
-                                 : QStringLiteral("300");
-      showOwn(IDC_HUNT_DESTINATION, m_hunt_destination);
+        put(IDC_HUNT_DESTINATION, choice == HUNT_TYPE_UCD || choice == HUNT_TYPE_ACD
+                                      ? QStringLiteral("700")
+                                      : QStringLiteral("300"));
       break;
-    case IDC_CID_LOG_TYPE: {
+    case IDC_CID_LOG_TYPE:
       setFieldValue(id, choice);
-      const int records =
-          cidRecordsForType(choice, numberOf(control<QLineEdit>(IDC_CID_RECORDS)->text()));
-      setFieldText(IDC_CID_RECORDS, QString::number(records));
-      showOwn(IDC_CID_RECORDS, QString::number(records));
+      put(IDC_CID_RECORDS,
+          QString::number(cidRecordsForType(choice, numberOf(shown(IDC_CID_RECORDS)))));
       break;
-    }
+    case IDC_PRIME_LINE_TYPE:
+      setFieldValue(id, choice);
+      put(IDC_PRIME_LINE_NUMBER, QString::number(primeLineNumberForChoice(
+                                     choice, numberOf(shown(IDC_PRIME_LINE_NUMBER)))));
+      if (choice != PRIME_LINE_KEY) setFieldValue(IDC_PRIME_LINE_KEY, 0);
+      showField(IDC_PRIME_LINE_KEY);
+      break;
     default:
       return;
   }
   applyEnabling();
 }
 
-void ExtensionOptionsPPage::primeLineTypeChosen() {
-  m_prime_line_type = control<QComboBox>(IDC_PRIME_LINE_TYPE)->currentIndex();
-  const int number = primeLineNumberForChoice(
-      m_prime_line_type, numberOf(control<QLineEdit>(IDC_PRIME_LINE_NUMBER)->text()));
-  m_prime_line_number = QString::number(number);
-  if (m_prime_line_type != PRIME_LINE_KEY) m_prime_line_key = 0;
-  control<QComboBox>(IDC_PRIME_LINE_KEY)->setCurrentIndex(m_prime_line_key);
-  showOwn(IDC_PRIME_LINE_NUMBER, m_prime_line_number);
-  applyEnabling();
-}
-
-// ---- Field checks ------------------------------------------------------------------------
-
-namespace {
-
-// Puts the correction into the edit and its member, then says why.
-void correct(QLineEdit* edit, QString& member, const Correction& c) {
-  member = tableTextToScreen(c.value);
-  edit->setText(member);
-  AfxMessageBox(latin1Text(c.message));
-}
-
-}  // namespace
-
-void ExtensionOptionsPPage::correctField(int id, const std::optional<Correction>& c, bool refocus) {
-  if (!c) return;
-  auto* e = control<QLineEdit>(id);
-  QString member;
-  correct(e, member, *c);
-  setFieldText(id, member);
-  if (refocus) e->setFocus(Qt::OtherFocusReason);
-}
-
-bool ExtensionOptionsPPage::checkCidRecords() {
-  int records = 0;
-  // A text that is no number: the store's own check says so.
-  if (!parseInteger(control<QLineEdit>(IDC_CID_RECORDS)->text(), records)) return true;
-  correctField(IDC_CID_RECORDS, qx::core::checkCidRecords(
-                                    control<QComboBox>(IDC_CID_LOG_TYPE)->currentIndex(), records));
-  return true;
-}
-
-bool ExtensionOptionsPPage::checkSpeedDialBlock() {
-  int block = 0;
-  if (!parseInteger(control<QLineEdit>(IDC_SPEED_DIAL_BLOCK)->text(), block) ||
-      speedDialBlockValid(block))
-    return true;
-  correctField(
-      IDC_SPEED_DIAL_BLOCK,
-      Correction{std::to_string(speedDialBlockFactory(loadedItem() + 1)), kSpeedDialBlockInvalid});
-  return true;
-}
-
-bool ExtensionOptionsPPage::checkLineGroup() {
-  auto* e = control<QLineEdit>(IDC_PRIME_LINE_NUMBER);
-  int number = 0;
-  if (!parseInteger(e->text(), number)) return true;
-  const int type = control<QComboBox>(IDC_PRIME_LINE_TYPE)->currentIndex();
-  if (const auto c = checkPrimeLineNumber(type, number, g_system_model))
-    correct(e, m_prime_line_number, *c);
-  return true;
-}
-
-bool ExtensionOptionsPPage::checkHuntDestination() {
-  auto* e = control<QLineEdit>(IDC_HUNT_DESTINATION);
-  std::optional<Correction> c;
-  {
-    std::lock_guard lock(databaseMutex());
-    const DestinationLookup lookup = DestinationLookup::current();
-    const auto port = static_cast<std::size_t>(loadedItem());
-    c = qx::core::checkHuntDestination(lookup, control<QComboBox>(IDC_HUNT_TYPE)->currentIndex(),
-                                       toTable(e->text()),
-                                       lookup.display(g_station_hunt_destination[port]));
-  }
-  if (c) correct(e, m_hunt_destination, *c);
-  return true;
-}
-
-bool ExtensionOptionsPPage::checkRingDownDestination() {
-  auto* e = control<QLineEdit>(IDC_RING_DOWN_DESTINATION);
-  std::optional<Correction> c;
-  {
-    std::lock_guard lock(databaseMutex());
-    const DestinationLookup lookup = DestinationLookup::current();
-    const auto port = static_cast<std::size_t>(loadedItem());
-    c = qx::core::checkRingDownDestination(lookup,
-                                           control<QComboBox>(IDC_RING_DOWN_TYPE)->currentIndex(),
-                                           toTable(e->text()), g_system_options_1.speed_dial_digits,
-                                           lookup.display(g_station_ring_down_destination[port]));
-  }
-  if (c) correct(e, m_ring_down_destination, *c);
-  return true;
-}
-
-bool ExtensionOptionsPPage::checkAniId() {
-  correctField(IDC_ANI_ID, qx::core::checkAniId(toTable(control<QLineEdit>(IDC_ANI_ID)->text())),
-               true);
-  return true;
-}
-
-bool ExtensionOptionsPPage::checkPinCode() {
-  correctField(IDC_PIN_CODE,
-               qx::core::checkPinCode(toTable(control<QLineEdit>(IDC_PIN_CODE)->text())), true);
-  return true;
-}
-
-// ---- Store -------------------------------------------------------------------------------
-
-bool ExtensionOptionsPPage::ringDownEdited() const {
-  return fieldEdited(IDC_RING_DOWN_TYPE) || m_ring_down_destination != m_loaded.ringDownDestination;
-}
-
-bool ExtensionOptionsPPage::primeLineEdited() const {
-  return m_prime_line_type != m_loaded.primeLineType || m_prime_line_key != m_loaded.primeLineKey ||
-         m_prime_line_number != m_loaded.primeLineNumber;
-}
-
-bool ExtensionOptionsPPage::differsFromTables() {
-  if (!holdsEdits()) return false;
-  return StationPage::differsFromTables() || m_operator != m_loaded.operator_ || ringDownEdited() ||
-         m_hunt_destination != m_loaded.huntDestination || primeLineEdited();
-}
-
-bool ExtensionOptionsPPage::checkPage() {
-  m_pending = {};
-  const auto port = static_cast<std::size_t>(loadedItem());
-  const int ringDownType = fieldValue(IDC_RING_DOWN_TYPE);
-  const bool ringDownExtension = ringDownType == RING_DOWN_EXTENSION;
-  DestinationEntry op{}, ringDown{}, hunt{};
-  QString opStored, ringDownStored, huntStored;
-  {
-    std::lock_guard lock(databaseMutex());
-    const DestinationLookup lookup = DestinationLookup::current();
-    op = enterDestination(lookup, toTable(m_operator), m_operator != m_loaded.operator_,
-                          DEST_SCOPE_PORTS);
-    ringDown = enterDestination(lookup, toTable(m_ring_down_destination),
-                                ringDownExtension && ringDownEdited(), DEST_SCOPE_ALL);
-    hunt = enterDestination(lookup, toTable(m_hunt_destination),
-                            m_hunt_destination != m_loaded.huntDestination, DEST_SCOPE_ALL);
-    opStored = fromTable(lookup.display(g_station_operator[port], DEST_SCOPE_PORTS));
-    ringDownStored = fromTable(lookup.display(g_station_ring_down_destination[port]));
-    huntStored = fromTable(lookup.display(g_station_hunt_destination[port]));
-  }
-  // An entry that is no number is refused before anything is written.
-  if (op.kind == DestinationEntry::BadForm) {
-    m_operator = und();
-    showOwn(IDC_OPERATOR, m_operator);
-    return refuse(IDC_OPERATOR, latin1Text(kOperatorBadForm));
-  }
-  if (ringDownExtension && ringDown.kind == DestinationEntry::BadForm) {
-    m_ring_down_destination = und();
-    showOwn(IDC_RING_DOWN_DESTINATION, m_ring_down_destination);
-    return refuse(IDC_RING_DOWN_DESTINATION, latin1Text(kRingDownBadForm));
-  }
-  if (hunt.kind == DestinationEntry::BadForm) {
-    m_hunt_destination = und();
-    showOwn(IDC_HUNT_DESTINATION, m_hunt_destination);
-    return refuse(IDC_HUNT_DESTINATION, latin1Text(kHuntBadForm));
-  }
-  if (fieldEdited(IDC_SPEED_DIAL_BLOCK)) {
-    const QString text = fieldText(IDC_SPEED_DIAL_BLOCK);
-    int block = 0;
-    if (parseInteger(text, block) && !speedDialBlockValid(block)) {
-      const QString factory = QString::number(speedDialBlockFactory(loadedItem() + 1));
-      setFieldText(IDC_SPEED_DIAL_BLOCK, factory);
-      showOwn(IDC_SPEED_DIAL_BLOCK, factory);
-      return refuse(IDC_SPEED_DIAL_BLOCK, latin1Text(kSpeedDialBlockInvalid));
-    }
-  }
-  if (primeLineEdited() && !parseInteger(m_prime_line_number, m_pending.primeLineNumber))
-    return refuse(IDC_PRIME_LINE_NUMBER, textPleaseEnterInteger());
-
-  // An extension that names nothing: said, shown as stored, and the table keeps its value.
-  const auto restore = [this](const DestinationEntry& e, int id, QString& member,
-                              const QString& stored, std::string_view text) {
-    if (e.kind != DestinationEntry::NoMatch) return;
-    AfxMessageBox(latin1Text(text));
-    member = stored;
-    showOwn(id, member);
-  };
-  restore(op, IDC_OPERATOR, m_operator, opStored, kOperatorNoMatch);
-  if (ringDownExtension)
-    restore(ringDown, IDC_RING_DOWN_DESTINATION, m_ring_down_destination, ringDownStored,
-            kRingDownNoMatch);
-  restore(hunt, IDC_HUNT_DESTINATION, m_hunt_destination, huntStored, kHuntNoMatch);
-
-  m_pending.operatorStore = op.kind == DestinationEntry::Store;
-  m_pending.operator_ = op.stored;
-  m_pending.huntStore = hunt.kind == DestinationEntry::Store;
-  m_pending.huntDestination = hunt.stored;
-  if (ringDownEdited()) {
-    if (ringDownType == RING_DOWN_NONE) {
-      m_pending.ringDownStore = true;
-      m_pending.ringDownDestination = "UND";
-    } else if (ringDownExtension) {
-      m_pending.ringDownStore = ringDown.kind == DestinationEntry::Store;
-      m_pending.ringDownDestination = ringDown.stored;
-    } else if (const auto bin = storedRingDownBin(ringDownType, toTable(m_ring_down_destination),
-                                                  speedDialDigits())) {
-      m_pending.ringDownStore = true;
-      m_pending.ringDownDestination = *bin;
-    }
-  }
-  m_pending.primeLine = primeLineEdited();
-
-  // The records the type can hold.
-  const int cidType = fieldValue(IDC_CID_LOG_TYPE);
-  const int records = numberOf(fieldText(IDC_CID_RECORDS));
-  if (cidRecordsStored(cidType, records) != records)
-    setFieldText(IDC_CID_RECORDS, QString::number(cidRecordsStored(cidType, records)));
-  return true;
-}
-
-void ExtensionOptionsPPage::storeExtra() {
-  const auto port = static_cast<std::size_t>(loadedItem());
-  if (port >= STATION_PORT_COUNT) return;
-  bool part1 = false;
-  bool part2 = false;
-  if (m_pending.operatorStore) {
-    g_station_operator[port] = m_pending.operator_;
-    part1 = true;
-  }
-  if (m_pending.ringDownStore) {
-    g_station_ring_down_destination[port] = m_pending.ringDownDestination;
-    part1 = true;
-  }
-  if (m_pending.huntStore) {
-    g_station_hunt_destination[port] = m_pending.huntDestination;
-    part2 = true;
-  }
-  if (m_pending.primeLine) {
-    const PrimeLineStored stored =
-        primeLineStored({m_prime_line_type, m_prime_line_key, m_pending.primeLineNumber},
-                        g_station_prime_line_key[port]);
-    g_station_prime_line_type[port] = stored.type;
-    g_station_prime_line_key[port] = stored.keyCode;
-    part2 = true;
-  }
-  // What was stored is to be sent, whoever cleared the flag since the first keystroke.
-  if (part1) g_station_modified.set(STATION_ROW_1802, static_cast<long long>(port), 1);
-  if (part2) g_station_modified.set(STATION_ROW_1807, static_cast<long long>(port), 1);
-  m_loaded = {m_operator,        m_ring_down_destination, m_hunt_destination,
-              m_prime_line_type, m_prime_line_key,        m_prime_line_number};
-  m_pending = {};
-}
-
 // ---- Copy and Swap -----------------------------------------------------------------------
 
 void ExtensionOptionsPPage::revertProgram(int program) {
-  const std::span<const PageField> rows =
-      program == STATION_PROGRAM_1802 ? std::span<const PageField>(kPart1Fields) : kPart2Fields;
-  for (const PageField& f : rows) revertField(f.id);
-  if (program == STATION_PROGRAM_1802) {
-    m_operator = m_loaded.operator_;
-    m_ring_down_destination = m_loaded.ringDownDestination;
-  } else {
-    m_hunt_destination = m_loaded.huntDestination;
-    m_prime_line_type = m_loaded.primeLineType;
-    m_prime_line_key = m_loaded.primeLineKey;
-    m_prime_line_number = m_loaded.primeLineNumber;
-  }
+  const bool part1 = program == STATION_PROGRAM_1802;
+  for (std::span<const PageField> rows :
+       {part1 ? std::span<const PageField>(kPart1Fields) : kPart2Fields,
+        part1 ? std::span<const PageField>(kPart1Own) : kPart2Own})
+    for (const PageField& f : rows) revertField(f.id);
 }
 
 bool ExtensionOptionsPPage::checkBeforeMove(StationCommand command, const StationProgramSet& ticked,

@@ -74,9 +74,11 @@ void PersonalSpeedDialPage::CreateControls(QWidget* window) {
   outer->addStretch();
   auto* grid = new QGridLayout(box);
   m_rows.createControls(box, grid, 0);
-  for (int r = 0; r < kSpeedDialRows; ++r)
+  for (int r = 0; r < kSpeedDialRows; ++r) {
     grid->addWidget(new QLabel(QString::number(m_def.firstBin + r), box), r + 1, 0,
                     Qt::AlignRight | Qt::AlignVCenter);
+    m_rows.nameRow(r, QString::number(m_def.firstBin + r));
+  }
 }
 
 bool PersonalSpeedDialPage::OnInitDialog() {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <mutex>
 
 #include "core/app/database.h"
@@ -16,10 +17,10 @@
 #include "core/app/session_state.h"
 #include "core/app/station_setup.h"
 #include "core/datafile/file_session.h"
-#include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
-#include "gui/pages/common/table_text.h"
 #include "gui/pages/stations/extension_sorting_dialog.h"
 #include "gui/pages/stations/station_lists.h"
 
@@ -62,6 +63,21 @@ constexpr const char* kRelayOwnersCpru[] = {"None", "CPRU"};
 constexpr const char* kTones[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 constexpr const char* kRingTypes[] = {"Type A", "Type B", "Type C", "Line"};
 
+// The overflow destination: the extension of the station port the table names.
+constexpr FieldForm kOverflowForm =
+    stationPortForm().saying(nullptr, QX_FORM_TEXT(kOverflowDestinationInvalid)).checkedWhenLeft();
+
+// A Block Number outside 1 to 4 is put right as it is left.
+constexpr FieldForm kBlockNumberForm = FieldForm{}.checkedWhenLeftBy([](const FieldForm&,
+                                                                        const FormView&,
+                                                                        const QString& typed)
+                                                                         -> std::optional<FormFix> {
+  int block = 0;
+  // A text that is no number: the store's own check says so.
+  if (!parseInteger(typed, block) || dssBlockNumberKept(block) == block) return std::nullopt;
+  return FormFix{QString::number(dssBlockNumberKept(block)), std::string(kBlockNumberOutOfRange)};
+});
+
 #define QX_ROW(n) raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_##n][c.group]))
 #define QX_PORT(table) QX_INT_CELL(db.table[c.group])
 
@@ -73,8 +89,13 @@ const PageField kFields[] = {
     comboField(IDC_TOLL_DAY, QX_PORT(g_station_toll_level_day)).items(kTollLevels).QX_ROW(1801),
     comboField(IDC_TOLL_NIGHT, QX_PORT(g_station_toll_level_night)).items(kTollLevels).QX_ROW(1801),
     comboField(Page::IDC_DSS_TYPE, QX_PORT(g_station_dss_type)).items(kDssTypes).QX_ROW(1801),
-    numberField(Page::IDC_BLOCK_NUMBER, QX_PORT(g_station_dss_block_number)).QX_ROW(1801),
+    numberField(Page::IDC_BLOCK_NUMBER, QX_PORT(g_station_dss_block_number))
+        .shownAs(kBlockNumberForm)
+        .QX_ROW(1801),
     comboField(IDC_DID, QX_PORT(g_station_did_intercept)).items(kDidIntercepts).QX_ROW(1801),
+    editField(Page::IDC_DESTINATION, QX_TEXT_CELL(db.g_station_overflow_destination[c.group]))
+        .shownAs(kOverflowForm)
+        .QX_ROW(1801),
     comboField(Page::IDC_CHIME, QX_PORT(g_station_door_box_chime)).items(kChimes).QX_ROW(1801),
     // Both lists show the one table; only the model's list is shown, so only it is edited.
     comboField(Page::IDC_RELAY_OWNER_DOOR, QX_PORT(g_station_relay_owner))
@@ -105,8 +126,6 @@ const PageField kFields[] = {
 #undef QX_ROW
 #undef QX_PORT
 
-std::string toTable(const QString& text) { return text.toLatin1().toStdString(); }
-
 }  // namespace
 
 ExtensionPortSetupPPage::ExtensionPortSetupPPage()
@@ -132,17 +151,17 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
     auto* e = makeControl<QLineEdit>(parent, id);
     e->setAlignment(Qt::AlignHCenter);
     if (maxChars > 0) e->setMaxLength(maxChars);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-    e->setMaximumWidth(e->minimumWidth() + 16);
+    fitEditToText(e, digitSample(std::max(maxChars, 4)));
     return e;
   };
 
   auto [setup, s] = box(window, "Station Setup (1801)");
   outer->addWidget(setup);
+  // Each label beside its field, each pair apart from the next.
   auto* top = new QHBoxLayout;
+  top->setSpacing(4);
   auto* name = makeControl<QLineEdit>(setup, IDC_NAME);
   name->setMaxLength(15);
-  name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 12);
   for (auto [text, w] :
        {std::pair{"Name", static_cast<QWidget*>(name)},
         std::pair{"Type", static_cast<QWidget*>(makeControl<QComboBox>(setup, IDC_TYPE))},
@@ -152,7 +171,7 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
                   static_cast<QWidget*>(makeControl<QComboBox>(setup, IDC_ACCESS_LEVEL))}}) {
     top->addWidget(label(setup, text));
     top->addWidget(w);
-    top->addSpacing(8);
+    top->addSpacing(16);
   }
   top->addStretch();
   s->addLayout(top, 0, 0, 1, 2);
@@ -183,8 +202,11 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
   // The two relay owner lists lie at one place; the model decides which is shown.
   pair("Door Box", 2, 1, "Chime", combo(IDC_CHIME), "Relay Owner",
        [](QWidget* parent, QGridLayout* g) {
-         g->addWidget(makeControl<QComboBox>(parent, IDC_RELAY_OWNER_DOOR), 0, 3);
-         g->addWidget(makeControl<QComboBox>(parent, IDC_RELAY_OWNER_CPRU), 0, 3);
+         for (int id : {IDC_RELAY_OWNER_DOOR, IDC_RELAY_OWNER_CPRU}) {
+           auto* owner = makeControl<QComboBox>(parent, id);
+           nameGridCell(owner, QStringLiteral("Relay Owner"));
+           g->addWidget(owner, 0, 3);
+         }
        });
 
   auto [access, a] = box(window, "Trunk Group Access (1804)");
@@ -204,9 +226,14 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
     r->addWidget(label(rings, "Cadence"), 0, column + 2);
     for (int row = 0; row < 3; ++row) {
       const int call = half * 3 + row;
-      r->addWidget(label(rings, kCallTypes[call]), row + 1, column);
-      r->addWidget(makeControl<QComboBox>(rings, IDC_TONE_FIRST + call), row + 1, column + 1);
-      r->addWidget(makeControl<QComboBox>(rings, IDC_CADENCE_FIRST + call), row + 1, column + 2);
+      auto* callLabel = label(rings, kCallTypes[call]);
+      r->addWidget(callLabel, row + 1, column);
+      auto* tone = makeControl<QComboBox>(rings, IDC_TONE_FIRST + call);
+      nameGridCell(tone, gridCellName(callLabel->text(), QStringLiteral("Tone")), callLabel);
+      r->addWidget(tone, row + 1, column + 1);
+      auto* cadence = makeControl<QComboBox>(rings, IDC_CADENCE_FIRST + call);
+      nameGridCell(cadence, gridCellName(callLabel->text(), QStringLiteral("Cadence")));
+      r->addWidget(cadence, row + 1, column + 2);
     }
   }
   r->addWidget(label(rings, "Ring Type"), 0, 7);
@@ -226,55 +253,7 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
   r->setColumnStretch(9, 1);
 }
 
-bool ExtensionPortSetupPPage::OnInitDialog() {
-  StationPage::OnInitDialog();
-  connect(control<QLineEdit>(IDC_DESTINATION), &QLineEdit::textEdited, this, [this] {
-    SetModified(true);
-    g_station_modified.set(STATION_ROW_1801, loadedItem(), 1);
-  });
-  installFocusCheck(GetDlgItem(IDC_BLOCK_NUMBER), [this] { return checkBlockNumber(); });
-  installFocusCheck(GetDlgItem(IDC_DESTINATION), [this] { return checkDestination(); });
-  return true;
-}
-
-std::vector<int> ExtensionPortSetupPPage::dataControls() const {
-  std::vector<int> ids = StationPage::dataControls();
-  ids.push_back(IDC_DESTINATION);
-  return ids;
-}
-
-// ---- Exchange and load -------------------------------------------------------------------
-
-void ExtensionPortSetupPPage::DoDataExchange(DataExchange& dx) {
-  FieldPage::DoDataExchange(dx);
-  DDX_Text(dx, IDC_DESTINATION, m_overflow_destination);
-}
-
-void ExtensionPortSetupPPage::readPageControls() {
-  FieldPage::readPageControls();
-  if (hasWindow() && isModified()) captureExtra();
-}
-
-void ExtensionPortSetupPPage::captureExtra() {
-  if (auto* e = control<QLineEdit>(IDC_DESTINATION)) m_overflow_destination = e->text();
-}
-
-QString ExtensionPortSetupPPage::storedDestination() const {
-  const auto port = static_cast<std::size_t>(loadedItem());
-  if (port >= STATION_PORT_COUNT) return QStringLiteral("UND");
-  std::lock_guard lock(databaseMutex());
-  return tableTextToScreen(
-      overflowDestinationShown(DestinationLookup::current(), g_station_overflow_destination[port]));
-}
-
-void ExtensionPortSetupPPage::loadExtra(bool keepEdits) {
-  const auto port = static_cast<std::size_t>(currentItem());
-  if (port >= STATION_PORT_COUNT) return;
-  const QString table = tableTextToScreen(
-      overflowDestinationShown(DestinationLookup::current(), g_station_overflow_destination[port]));
-  if (!keepEdits || m_overflow_destination == m_loaded_destination) m_overflow_destination = table;
-  m_loaded_destination = table;
-}
+// ---- Load --------------------------------------------------------------------------------
 
 void ExtensionPortSetupPPage::afterLoad() {
   applyRules();
@@ -326,71 +305,7 @@ void ExtensionPortSetupPPage::OnSortGroups() {
   if (dialog.DoModal() == IDOK) g_extension_sort_filter = dialog.m_values;
 }
 
-// ---- Field checks ------------------------------------------------------------------------
-
-bool ExtensionPortSetupPPage::checkBlockNumber() {
-  auto* e = control<QLineEdit>(IDC_BLOCK_NUMBER);
-  int block = 0;
-  // A text that is no number: the store's own check says so.
-  if (!parseInteger(e->text(), block) || dssBlockNumberKept(block) == block) return true;
-  const QString kept = QString::number(dssBlockNumberKept(block));
-  AfxMessageBox(latin1Text(kBlockNumberOutOfRange));
-  e->setText(kept);
-  setFieldText(IDC_BLOCK_NUMBER, kept);
-  return true;
-}
-
-bool ExtensionPortSetupPPage::checkDestination() {
-  auto* e = control<QLineEdit>(IDC_DESTINATION);
-  std::optional<Text> stored;
-  {
-    std::lock_guard lock(databaseMutex());
-    stored = overflowDestinationStored(DestinationLookup::current(), toTable(e->text()));
-  }
-  if (stored) return true;
-  AfxMessageBox(latin1Text(kOverflowDestinationInvalid));
-  m_overflow_destination = storedDestination();
-  e->setText(m_overflow_destination);
-  return true;
-}
-
-// ---- Store -------------------------------------------------------------------------------
-
-bool ExtensionPortSetupPPage::differsFromTables() {
-  return StationPage::differsFromTables() ||
-         (holdsEdits() && m_overflow_destination != m_loaded_destination);
-}
-
-bool ExtensionPortSetupPPage::checkPage() {
-  m_store_destination = false;
-  if (m_overflow_destination == m_loaded_destination) return true;
-  std::optional<Text> stored;
-  {
-    std::lock_guard lock(databaseMutex());
-    stored =
-        overflowDestinationStored(DestinationLookup::current(), toTable(m_overflow_destination));
-  }
-  if (!stored) {
-    // Said, shown as stored, and the table keeps its value; the rest of the page is stored.
-    AfxMessageBox(latin1Text(kOverflowDestinationInvalid));
-    m_overflow_destination = storedDestination();
-    if (auto* e = control<QLineEdit>(IDC_DESTINATION)) e->setText(m_overflow_destination);
-    return true;
-  }
-  m_store_destination = true;
-  m_destination_code = *stored;
-  return true;
-}
-
-void ExtensionPortSetupPPage::storeExtra() {
-  const auto port = static_cast<std::size_t>(loadedItem());
-  if (m_store_destination && port < STATION_PORT_COUNT) {
-    g_station_overflow_destination[port] = m_destination_code;
-    g_station_modified.set(STATION_ROW_1801, static_cast<long long>(port), 1);
-  }
-  m_store_destination = false;
-  m_loaded_destination = m_overflow_destination;
-}
+// ---- Copy and Swap -----------------------------------------------------------------------
 
 bool ExtensionPortSetupPPage::checkBeforeMove(StationCommand, const StationProgramSet&, int) {
   readPageControls();

@@ -4,12 +4,11 @@
 // console, DID intercept and overflow destination, door box), 1804 ("Trunk Group Access (1804)",
 // groups 90 to 98) and 1806 ("Ring Sets (1806)").
 //
-// The rows of the field table load, store and compare everything but the overflow destination,
-// which the page holds itself: shown as the extension of the port the table names, stored as
-// that port's index. It is checked when its edit is left and stored with the rest of the page,
-// so keep-changes, Undo, Copy and Swap see it like any other field. The 1801 items the page
-// does not show travel unchanged: no row writes them.
-#include <QString>
+// Every control is a row of the field table. The overflow destination is shown as the extension
+// of the port the table names and stored as that port's index (its form); it is checked when
+// its edit is left and stored with the rest of the page, so keep-changes, Undo, Copy and Swap
+// see it like any other field. The 1801 items the page does not show travel unchanged: no row
+// writes them.
 
 #include "gui/pages/stations/station_page.h"
 
@@ -31,44 +30,24 @@ class ExtensionPortSetupPPage : public StationPage {
   static constexpr int IDC_RELAY_OWNER_CPRU = 5678;
   static constexpr int IDC_RING_SET_1 = 1141;  // "Set 1"; 1142, 1143 follow
 
-  bool OnInitDialog() override;
-
-  QString m_overflow_destination = QStringLiteral("UND");
-
   // "Set 1" to "Set 3" (set 0..2): the system ring set's six tone and cadence pairs.
   void OnRingSet(int set);
   // The hidden "Sort Group&s" button's handler: the Extension Sorting dialog; nothing shows it.
   void OnSortGroups();
 
-  void readPageControls() override;
   // A Copy or Swap stores what the page shows first; a refused entry ends the command.
   bool checkBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
                        int station) override;
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
-  bool checkPage() override;
-  void loadExtra(bool keepEdits) override;
-  void storeExtra() override;
-  void captureExtra() override;
   void afterLoad() override;
   void onUserEdit(int id) override;
-  bool differsFromTables() override;
-  std::vector<int> dataControls() const override;
 
  private:
   // The relay owner list of the model shown, the other hidden; it and Chime enabled only for
   // a Door Box; Block Number unless the DSS type is "Uninstalled".
   void applyRules();
-  bool checkBlockNumber();
-  bool checkDestination();
-  // The stored destination as the edit shows it.
-  QString storedDestination() const;
-
-  QString m_loaded_destination = QStringLiteral("UND");
-  bool m_store_destination = false;
-  std::string m_destination_code;
 };
 
 }  // namespace qx::gui

@@ -130,6 +130,8 @@ void ExtensionSoftKeyAssignPPage::CreateControls(QWidget* window) {
   grid->addLayout(clearColumn, 0, 2);
   GetDlgItem(IDC_CHECK_KEY)->setEnabled(false);
   GetDlgItem(IDC_CLEAR_KEY)->setEnabled(false);
+  GetDlgItem(IDC_CHECK_KEY)->setAccessibleName(QStringLiteral("CHECK"));
+  GetDlgItem(IDC_CLEAR_KEY)->setAccessibleName(QStringLiteral("CLEAR"));
 
   auto* screen = new QFrame(body);
   screen->setFrameShape(QFrame::Panel);
@@ -145,12 +147,15 @@ void ExtensionSoftKeyAssignPPage::CreateControls(QWidget* window) {
     const bool left = k < kKeys / 2;
     const int row = 1 + k % (kKeys / 2);
     auto* button = key(kButtons[k]);
+    const QString keyName = QStringLiteral("Soft Key %1").arg(k + 1);
+    button->setAccessibleName(keyName);
     grid->addWidget(button, row, left ? 0 : 2, Qt::AlignVCenter);
     connect(button, &QPushButton::clicked, this, [this, k] { OnSoftKey(k); });
     auto* label = makeControl<QLineEdit>(screen, kLabels[k]);
     label->setReadOnly(true);
     label->setFrame(false);
     label->setFocusPolicy(Qt::NoFocus);
+    label->setAccessibleName(keyName + QStringLiteral(" Label"));
     label->setFont(display);
     label->setAlignment(left ? Qt::AlignLeft | Qt::AlignVCenter
                              : Qt::AlignRight | Qt::AlignVCenter);

@@ -27,6 +27,10 @@ class ExtensionTrunkLineAccessPPage : public StationAccessPage {
  public:
   ExtensionTrunkLineAccessPPage();
   static constexpr int IDD = 659;
+  // This page's Copy, Swap and Default carry the display language with program 1807.
+  qx::core::StationLanguage displayLanguage() const override {
+    return qx::core::StationLanguage::TravelsWith1807;
+  }
 };
 
 class ExtensionTrunkRingAssignPPage : public StationAccessPage {
@@ -34,6 +38,10 @@ class ExtensionTrunkRingAssignPPage : public StationAccessPage {
  public:
   ExtensionTrunkRingAssignPPage();
   static constexpr int IDD = 657;
+  // This page's Copy, Swap and Default carry the display language with program 1807.
+  qx::core::StationLanguage displayLanguage() const override {
+    return qx::core::StationLanguage::TravelsWith1807;
+  }
 };
 
 class VMExtensionTrunkLineAccessPPage : public StationAccessPage {

@@ -4,8 +4,6 @@
 // no sheet shows it: the voice-mail ports are set up on the ordinary station pages. Its store is
 // the one the station Copy and Swap would run for it, with the hunting destination checked before
 // any station is marked.
-#include <QString>
-
 #include "gui/pages/stations/station_page.h"
 
 namespace qx::gui {
@@ -16,29 +14,16 @@ class ExtensionVoiceMailPortSetup : public StationPage {
   ExtensionVoiceMailPortSetup();
   static constexpr int IDD = 794;
 
-  bool OnInitDialog() override;
-
-  QString m_hunt_destination;
-
-  void readPageControls() override;
   // A hunting destination that is no number is set to UND, said, and ends the command.
   bool checkBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
                        int station) override;
+  // This page's Copy, Swap and Default carry the display language with program 1807.
+  qx::core::StationLanguage displayLanguage() const override {
+    return qx::core::StationLanguage::TravelsWith1807;
+  }
 
  protected:
   void CreateControls(QWidget* window) override;
-  void DoDataExchange(DataExchange& dx) override;
-  bool checkPage() override;
-  void loadExtra(bool keepEdits) override;
-  void storeExtra() override;
-  void captureExtra() override;
-  bool differsFromTables() override;
-  std::vector<int> dataControls() const override;
-
- private:
-  QString m_loaded_hunt_destination;
-  bool m_store_hunt = false;
-  std::string m_hunt_code;
 };
 
 }  // namespace qx::gui

@@ -87,6 +87,12 @@ void SystemVerifiableAccountCodes::CreateControls(QWidget* window) {
     auto* code = makeControl<QLineEdit>(box, codeEditId(position));
     code->setFixedWidth(std::max(codeWidth, code->minimumSizeHint().width()));
     grid->addWidget(code, row, 2 * column + 1);
+    // The code is named by the entry it shows, which Goto changes.
+    const auto name = [code](const QString& entry) {
+      code->setAccessibleName(QStringLiteral("Account Code ") + entry.trimmed());
+    };
+    name(QString::number(position));
+    connect(number, &QLineEdit::textChanged, code, name);
     installFocusCheck(code, [this, position] { return checkCharacters(position); });
   }
   // The codes in position order, then the Goto button.

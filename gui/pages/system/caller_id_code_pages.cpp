@@ -22,7 +22,9 @@ DialCodeTableDescriptor callerIdTable(int dialog, const char* caption, const cha
       .entry83 = entry83,
       .last = last,
       // 1303 to 1305 follow 1301 and 1302.
-      .pageModified = PAGE_MODIFIED_1301 + 2 + static_cast<int>(table - DIAL_CODE_HNPA)};
+      .pageModified = PAGE_MODIFIED_1301 + 2 + static_cast<int>(table - DIAL_CODE_HNPA),
+      // Tab walks the entries first on these pages.
+      .tabOrder = DialCodeTabOrder::EntriesFirst};
 }
 
 }  // namespace

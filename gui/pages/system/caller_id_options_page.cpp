@@ -159,6 +159,7 @@ bool SystemIDOptionsPPage::readNumber(int id, int& value) {
 
 bool SystemIDOptionsPPage::checkGroupSize(int group) {
   const int id = groupSizeEditId(group);
+  if (!typedInto(id)) return true;
   int size = 0;
   if (!readNumber(id, size)) return false;
   if (cidGroupSizeValid(size)) return true;
@@ -169,6 +170,7 @@ bool SystemIDOptionsPPage::checkGroupSize(int group) {
 }
 
 bool SystemIDOptionsPPage::checkLineGroup() {
+  if (!typedInto(kLineGroupEdit)) return true;
   int number = 0;
   if (!readNumber(kLineGroupEdit, number)) return false;
   const auto correction = cidLineGroupOnLeave(number, m_route, g_system_model.load());

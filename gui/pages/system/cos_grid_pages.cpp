@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/app/session_state.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 
 namespace qx::gui {
@@ -89,6 +90,8 @@ void CosGridPage::CreateControls(QWidget* window) {
     grid->addWidget(label(row.caption), y, 1);
     for (std::size_t k = 0; k < COS_COUNT; ++k) {
       auto* box = makeControl<QCheckBox>(group, row.cells[k]);
+      nameGridCell(box, gridCellName(QStringLiteral("Class %1").arg(k + 1),
+                                     QString::fromLatin1(row.caption)));
       if (!row.cellTabStops) box->setFocusPolicy(Qt::ClickFocus);
       grid->addWidget(box, y, kFirstClassColumn + static_cast<int>(k), Qt::AlignHCenter);
     }
@@ -99,6 +102,8 @@ void CosGridPage::CreateControls(QWidget* window) {
     for (const bool allBox : {true, false}) {
       const CosGridRowDef& row = m_def.rows[r];
       auto* box = makeControl<QCheckBox>(group, allBox ? row.allBox : row.noneBox);
+      nameGridCell(box, gridCellName(QString::fromLatin1(row.caption),
+                                     allBox ? QStringLiteral("All") : QStringLiteral("None")));
       if (!m_def.markTabStops) box->setFocusPolicy(Qt::ClickFocus);
       grid->addWidget(box, y, allBox ? kAllColumn : kAllColumn + 1, Qt::AlignHCenter);
       connect(box, &QAbstractButton::clicked, this,

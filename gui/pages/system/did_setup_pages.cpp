@@ -15,6 +15,7 @@
 #include "core/app/enums.h"
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
@@ -130,17 +131,22 @@ void DidSetupPage::CreateControls(QWidget* window) {
       auto* entry = new QLabel(QString::number(qx::core::didEntryIndex(m_page, row) + 1), box);
       entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       grid->addWidget(entry, r + 1, column);
+      const QString entryName = QStringLiteral("Entry ") + entry->text();
       int c = 1;
       for (const ControlIdOf idOf : {ids.input, ids.day, ids.night}) {
         const int id = idOf(row);
         auto* edit = makeControl<QLineEdit>(box, id);
+        nameGridCell(edit, gridCellName(entryName, QString::fromLatin1(kColumns[c])),
+                     c == 1 ? entry : nullptr);
         edit->setMinimumWidth(
             std::max(edit->minimumSizeHint().width(),
                      edit->fontMetrics().horizontalAdvance(QStringLiteral("000000000"))));
         installFocusCheck(edit, [this, id] { return checkEntry(id); });
         grid->addWidget(edit, r + 1, column + c++);
       }
-      grid->addWidget(makeControl<QComboBox>(box, ids.firstCategory + row), r + 1, column + 4);
+      auto* category = makeControl<QComboBox>(box, ids.firstCategory + row);
+      nameGridCell(category, gridCellName(entryName, QString::fromLatin1(kColumns[4])));
+      grid->addWidget(category, r + 1, column + 4);
     }
   }
   grid->setColumnMinimumWidth(5, 12);
@@ -158,12 +164,13 @@ void DidSetupPage::CreateControls(QWidget* window) {
   outer->addStretch();
 }
 
-// The entry check as the user leaves a number field: drops every character but 0-9 and *, and
-// when it dropped something says so, shows the rest and keeps the focus there. The corrected
-// text is an edit of the user's: it raises the page's numbers flag.
+// The entry check as the user leaves a number field he typed into: drops every character but
+// 0-9 and *, and when it dropped something says so, shows the rest and keeps the focus there.
+// The corrected text is an edit of the user's: it raises the page's numbers flag. A stored entry
+// only passed through stands as it is.
 bool DidSetupPage::checkEntry(int id) {
   auto* edit = control<QLineEdit>(id);
-  if (edit == nullptr) return true;
+  if (edit == nullptr || !typedInto(id)) return true;
   const std::string typed = edit->text().toStdString();
   const std::string kept = qx::core::cleanDidNumber(typed);
   if (kept == typed) return true;

@@ -5,9 +5,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <span>
 
+#include "gui/framework/text_fit.h"
 #include "gui/pages/common/page_fields.h"
 
 namespace qx::gui::option_parts {
@@ -46,13 +46,9 @@ inline QWidget* labelled(QGridLayout* grid, int row, int column, const char* lab
   return control;
 }
 
-// A short edit: never squeezed below `chars` characters of text, nor stretched far beyond.
+// A short edit, as wide as `chars` digits.
 inline QLineEdit* keepChars(QLineEdit* edit, int chars) {
-  const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
-  const int width =
-      edit->fontMetrics().horizontalAdvance(QString(chars + 1, QLatin1Char('0'))) + 2 * frame + 4;
-  edit->setMinimumWidth(width);
-  edit->setMaximumWidth(2 * width);
+  fitEditToText(edit, digitSample(chars));
   return edit;
 }
 

@@ -9,8 +9,8 @@
 #include "core/app/session_state.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
+#include "gui/pages/common/table_text.h"
 #include "gui/pages/system/option_parts.h"
-#include "gui/pages/system/own_text.h"
 
 namespace qx::gui {
 

@@ -50,6 +50,8 @@ void SystemPBXCodes::CreateControls(QWidget* window) {
 bool SystemPBXCodes::checkPage() {
   for (int code = 0; code < kCodes; ++code) {
     const int id = codeEditId(code);
+    // A stored code nobody typed into is kept as it is.
+    if (!typedInto(id)) continue;
     const auto text = screenToTableText(fieldText(id));
     if (text && isPbxAccessCode(*text)) continue;
     setFieldText(id, QString());

@@ -10,7 +10,7 @@
 
 #include "core/app/database.h"
 #include "core/app/session_state.h"
-#include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/system/option_parts.h"
@@ -35,6 +35,14 @@ constexpr const char* kUnaModes[] = {"Disabled", "Always", "Night", "Delay"};
 
 int unaId(int element) { return Self::unaListId(element + 1); }
 
+// The ring source: a station port shown by its extension, "65535" for none. A malformed entry
+// is UND, said at once and stored as none; leaving the page refuses it once.
+constexpr FieldForm kSourceForm =
+    stationPortForm(EntryShape::Extension, BadForm::SetToUnd)
+        .saying(QX_FORM_TEXT(kRingSourceFormMessage), QX_FORM_TEXT(kRingSourceRestoreMessage))
+        .storingNoneAs(kRingSourceNone)
+        .checkedWhenLeft();
+
 constexpr PageField kPagingFields[] = {
     optionCheck(5404, QX_INT_CELL(db.g_ring_over_page.bgm_over_page), PAGE_MODIFIED_0202),
     optionCheck(1037, QX_INT_CELL(db.g_ring_over_page.doorchime_over_page), PAGE_MODIFIED_0202),
@@ -42,13 +50,15 @@ constexpr PageField kPagingFields[] = {
                PAGE_MODIFIED_0202),
     optionList(Self::IDC_SOURCE_TYPE, QX_INT_CELL(db.g_ring_over_page.ring_source_type),
                kSourceTypes, PAGE_MODIFIED_0202),
+    editField(Self::IDC_SOURCE_EXTENSION, QX_TEXT_CELL(db.g_ring_over_page.ring_source_number))
+        .maxLength(kSourceMaxChars)
+        .shownAs(kSourceForm)
+        .raisesPageModified(PAGE_MODIFIED_0202),
     optionList(0, QX_INT_CELL(db.g_trunk_una_mode[static_cast<std::size_t>(c.element)]), kUnaModes,
                PAGE_MODIFIED_0203)
         .repeat(kTrunks)
         .ids(unaId),
 };
-
-constexpr qx::programs::TextCell kSourceCell = QX_TEXT_CELL(db.g_ring_over_page.ring_source_number);
 
 }  // namespace
 
@@ -61,11 +71,7 @@ int SystemPagingOptions::unaListId(int trunk) {
 }
 
 SystemPagingOptions::SystemPagingOptions()
-    : OwnTextPage(781, QStringLiteral("Ring Over Page"), kPagingFields) {
-  m_source.id = IDC_SOURCE_EXTENSION;
-  m_source.maxChars = kSourceMaxChars;
-  holdOwnText(m_source, PAGE_MODIFIED_0202);
-}
+    : FieldPage(781, QStringLiteral("Ring Over Page"), kPagingFields) {}
 
 void SystemPagingOptions::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
@@ -93,7 +99,9 @@ void SystemPagingOptions::CreateControls(QWidget* window) {
                                     : new QLabel(number, box);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     trunks->addWidget(label, row, column);
-    trunks->addWidget(makeControl<QComboBox>(box, unaListId(t)), row, column + 1);
+    auto* list = makeControl<QComboBox>(box, unaListId(t));
+    nameGridCell(list, QStringLiteral("Trunk ") + number, label);
+    trunks->addWidget(list, row, column + 1);
   }
   // Below the last trunk the model shows (afterLoad); the lists keep their width.
   makeControl<QPushButton>(box, IDC_DISABLE_ALL, QStringLiteral("&Disable All"));
@@ -101,18 +109,13 @@ void SystemPagingOptions::CreateControls(QWidget* window) {
 }
 
 bool SystemPagingOptions::OnInitDialog() {
-  OwnTextPage::OnInitDialog();
+  FieldPage::OnInitDialog();
   connect(control<QPushButton>(IDC_DISABLE_ALL), &QPushButton::clicked, this,
           [this] { disableAll(); });
-  installFocusCheck(GetDlgItem(IDC_SOURCE_EXTENSION), [this] { return checkRingSource(); });
   return true;
 }
 
-// ---- Members -----------------------------------------------------------------------------
-
-void SystemPagingOptions::loadExtra(bool keepEdits) {
-  m_source.load(destinationShown(kSourceCell, {}, DEST_SCOPE_PORTS), keepEdits);
-}
+// ---- Showing -----------------------------------------------------------------------------
 
 void SystemPagingOptions::afterLoad() {
   if (!hasWindow()) return;
@@ -147,58 +150,6 @@ void SystemPagingOptions::disableAll() {
     markEdited(unaListId(t));
   }
   UpdateData(false);
-}
-
-// ---- Checks and store --------------------------------------------------------------------
-
-bool SystemPagingOptions::checkRingSource() {
-  auto* edit = control<QLineEdit>(IDC_SOURCE_EXTENSION);
-  if (edit == nullptr) return true;
-  m_source.text = edit->text();
-  const DestinationStep step =
-      checkDestinationText(m_source, kSourceCell, {}, DEST_SCOPE_PORTS, kRingSourceNone);
-  if (step.kind == DestinationStep::Malformed) {
-    m_source.show(*this);
-    AfxMessageBox(messageText(kRingSourceFormMessage));
-    // "UND" is now the page's entry: it is stored as no ring source.
-    if (m_source.edited()) markOwnEdited(m_source);
-  } else if (step.kind == DestinationStep::Restored) {
-    m_source.show(*this);
-    AfxMessageBox(messageText(kRingSourceRestoreMessage));
-  }
-  return true;
-}
-
-bool SystemPagingOptions::checkPage() {
-  m_sourceStore.reset();
-  const DestinationStep step =
-      checkDestinationText(m_source, kSourceCell, {}, DEST_SCOPE_PORTS, kRingSourceNone);
-  switch (step.kind) {
-    case DestinationStep::Malformed:
-      m_source.show(*this);
-      // Leaving refuses once, with nothing stored; a store writes no ring source.
-      if (leaving()) return refuse(IDC_SOURCE_EXTENSION, messageText(kRingSourceFormMessage));
-      AfxMessageBox(messageText(kRingSourceFormMessage));
-      m_sourceStore = step.stored;
-      break;
-    case DestinationStep::Restored:
-      m_source.show(*this);
-      AfxMessageBox(messageText(kRingSourceRestoreMessage));
-      break;
-    case DestinationStep::Store:
-      m_sourceStore = step.stored;
-      break;
-    case DestinationStep::Unedited:
-      break;
-  }
-  return true;
-}
-
-void SystemPagingOptions::storeExtra() {
-  if (!m_sourceStore) return;
-  kSourceCell(g_database, {}) = *m_sourceStore;
-  m_source.loaded = m_source.text;
-  g_page_modified.set(PAGE_MODIFIED_0202, 1);
 }
 
 QX_REGISTER_PAGE(SystemPagingOptions);

@@ -5,13 +5,13 @@
 // edit flag.
 //
 // The ring source is kept as a station port index ("65535" for none) and shown as that port's
-// extension number; the edit takes an extension only while the type is Extension.
+// extension number (its form); the edit takes an extension only while the type is Extension.
 #include "core/app/system_option_pages.h"
-#include "gui/pages/system/own_text.h"
+#include "gui/pages/common/field_page.h"
 
 namespace qx::gui {
 
-class SystemPagingOptions : public OwnTextPage {
+class SystemPagingOptions : public FieldPage {
   Q_OBJECT
  public:
   SystemPagingOptions();
@@ -28,19 +28,12 @@ class SystemPagingOptions : public OwnTextPage {
 
  protected:
   void CreateControls(QWidget* window) override;
-  void loadExtra(bool keepEdits) override;
-  bool checkPage() override;
-  void storeExtra() override;
   void afterLoad() override;
   void onUserEdit(int id) override;
 
  private:
   void enableSource(int type);
-  bool checkRingSource();
   void disableAll();
-
-  OwnText m_source;
-  std::optional<qx::core::Text> m_sourceStore;
 };
 
 }  // namespace qx::gui

@@ -14,6 +14,7 @@
 #include "core/app/database.h"
 #include "core/app/factory_defaults.h"
 #include "core/app/ring_tone_texts.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/system/tone_reference_sheet.h"
@@ -122,12 +123,25 @@ void DistinctiveRingToneAssignmentsPPage::CreateControls(QWidget* window) {
   grid->addWidget(new QLabel(QStringLiteral("Frequency 1"), box), 0, 1, Qt::AlignHCenter);
   grid->addWidget(new QLabel(QStringLiteral("Frequency 2"), box), 0, 2, Qt::AlignHCenter);
   grid->addWidget(new QLabel(QStringLiteral("Modulation"), box), 0, 3, Qt::AlignHCenter);
-  for (int t = 0; t < kTones; ++t)
-    grid->addWidget(new QLabel(QStringLiteral("Tone %1").arg(t), box), t + 1, 0, Qt::AlignRight);
+  std::vector<QLabel*> toneLabels;
+  for (int t = 0; t < kTones; ++t) {
+    toneLabels.push_back(new QLabel(QStringLiteral("Tone %1").arg(t), box));
+    grid->addWidget(toneLabels.back(), t + 1, 0, Qt::AlignRight);
+  }
   // Column by column: the tab order runs down each column, then to "Default".
-  for (int t = 0; t < kTones; ++t) grid->addWidget(makeCombo(box, frequency1ComboId(t)), t + 1, 1);
-  for (int t = 0; t < kTones; ++t) grid->addWidget(makeCombo(box, frequency2ComboId(t)), t + 1, 2);
-  for (int t = 0; t < kTones; ++t) grid->addWidget(makeCombo(box, modulationComboId(t)), t + 1, 3);
+  const auto column = [&](int gridColumn, int (*idOf)(int), const char* heading) {
+    for (int t = 0; t < kTones; ++t) {
+      QComboBox* combo = makeCombo(box, idOf(t));
+      nameGridCell(combo,
+                   gridCellName(toneLabels[static_cast<std::size_t>(t)]->text(),
+                                QString::fromLatin1(heading)),
+                   toneLabels[static_cast<std::size_t>(t)]);
+      grid->addWidget(combo, t + 1, gridColumn);
+    }
+  };
+  column(1, frequency1ComboId, "Frequency 1");
+  column(2, frequency2ComboId, "Frequency 2");
+  column(3, modulationComboId, "Modulation");
   auto* defaults = makeControl<QPushButton>(box, 1008, QStringLiteral("Default"));
   connect(defaults, &QPushButton::clicked, this,
           &DistinctiveRingToneAssignmentsPPage::OnDefaultTones);
@@ -170,18 +184,31 @@ void DistinctiveRingTypeSetupAssignmentsPPage::CreateControls(QWidget* window) {
   outer->addWidget(box);
   auto* grid = new QGridLayout(box);
   const char* const types[] = {"Intercom", "Group", "Recall", "\"A\"", "\"B\"", "\"C\""};
-  for (int r = 0; r < kRingTypes; ++r)
-    grid->addWidget(new QLabel(QString::fromLatin1(types[r]), box), r + 2, 0, Qt::AlignRight);
+  std::vector<QLabel*> typeLabels;
+  for (int r = 0; r < kRingTypes; ++r) {
+    typeLabels.push_back(new QLabel(QString::fromLatin1(types[r]), box));
+    grid->addWidget(typeLabels.back(), r + 2, 0, Qt::AlignRight);
+  }
   for (int set = 0; set < kRingSets; ++set) {
     const int column = 1 + 2 * set;
-    grid->addWidget(new QLabel(QStringLiteral("Ring Set %1").arg(set + 1), box), 0, column, 1, 2,
-                    Qt::AlignHCenter);
+    const QString setName = QStringLiteral("Ring Set %1").arg(set + 1);
+    grid->addWidget(new QLabel(setName, box), 0, column, 1, 2, Qt::AlignHCenter);
     grid->addWidget(new QLabel(QStringLiteral("Tone"), box), 1, column, Qt::AlignHCenter);
     grid->addWidget(new QLabel(QStringLiteral("Cadence"), box), 1, column + 1, Qt::AlignHCenter);
-    for (int r = 0; r < kRingTypes; ++r)
-      grid->addWidget(makeCombo(box, toneComboId(set, r)), r + 2, column);
-    for (int r = 0; r < kRingTypes; ++r)
-      grid->addWidget(makeCombo(box, cadenceComboId(set, r)), r + 2, column + 1);
+    // "Ring Set 2, Recall Tone"; the first set's lists are labelled by the row's label.
+    const auto lists = [&](int (*idOf)(int, int), const char* what, int at) {
+      for (int r = 0; r < kRingTypes; ++r) {
+        QComboBox* combo = makeCombo(box, idOf(set, r));
+        QLabel* label = typeLabels[static_cast<std::size_t>(r)];
+        nameGridCell(
+            combo,
+            gridCellName(setName, label->text() + QLatin1Char(' ') + QString::fromLatin1(what)),
+            label);
+        grid->addWidget(combo, r + 2, at);
+      }
+    };
+    lists(toneComboId, "Tone", column);
+    lists(cadenceComboId, "Cadence", column + 1);
   }
   grid->setColumnStretch(1 + 2 * kRingSets, 1);
   addFrequencyLookup(outer, window);

@@ -8,7 +8,6 @@
 #include <mutex>
 
 #include "core/app/database.h"
-#include "gui/framework/focus_check.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/system/option_parts.h"
@@ -35,9 +34,33 @@ constexpr const char* kTimeDateFormats[] = {
 
 using Part1 = ProgramRows<PAGE_MODIFIED_0301>;
 
+int operatorId(int i) { return SystemOptionsPPage::kOperatorIds[i]; }
+
+// An operator: a station port shown by its extension. A malformed entry is UND, said at once
+// and stored; leaving the page refuses at the first one.
+constexpr FieldForm kOperatorForm =
+    stationPortForm(EntryShape::Extension, BadForm::SetToUnd)
+        .saying(QX_FORM_TEXT(operatorFormMessage(c.element + 1)),
+                QX_FORM_TEXT(operatorRestoreMessage(c.element + 1)));
+
+// The phone number keeps its dial characters as it is left; the focus stays.
+constexpr FieldForm kPhoneForm = FieldForm{}.checkedWhenLeftBy(
+    [](const FieldForm&, const FormView&, const QString& typed) -> std::optional<FormFix> {
+      const std::string kept = keepSystemPhoneCharacters(enteredText(typed));
+      if (kept == enteredText(typed)) return std::nullopt;
+      return FormFix{QString::fromLatin1(kept.c_str()), std::string(kPhoneCharactersMessage), true};
+    });
+
 constexpr PageField kSetupFields[] = {
     Part1::list(SystemOptionsPPage::IDC_OPERATOR_COUNT,
                 QX_INT_CELL(db.g_system_options_1.operator_count), kOperatorCounts),
+    editField(0,
+              QX_TEXT_CELL(db.g_system_options_1.operator_ext[static_cast<std::size_t>(c.element)]))
+        .repeat(OPERATOR_COUNT)
+        .ids(operatorId)
+        .maxLength(kOperatorMaxChars)
+        .shownAs(kOperatorForm)
+        .raisesPageModified(PAGE_MODIFIED_0301),
     Part1::list(1096, QX_INT_CELL(db.g_system_options_1.cpu_port_baud), kBaudRates),
     Part1::check(1037, QX_INT_CELL(db.g_system_options_1.cpu_port_fixed)),
     Part1::list(1058, QX_INT_CELL(db.g_system_options_1.smdr_port), kSmdrPorts),
@@ -54,28 +77,16 @@ constexpr PageField kSetupFields[] = {
         .raisesPageModified(PAGE_MODIFIED_0302),
     editField(SystemOptionsPPage::IDC_PHONE, QX_TEXT_CELL(db.g_system_identification.phone))
         .maxLength(15)
+        .shownAs(kPhoneForm)
         .raisesPageModified(PAGE_MODIFIED_0302),
     optionList(1223, QX_INT_CELL(db.g_system_identification.time_date_format), kTimeDateFormats,
                PAGE_MODIFIED_0302),
     optionCheck(1035, QX_INT_CELL(db.g_system_identification.auto_dst), PAGE_MODIFIED_0302),
 };
 
-constexpr qx::programs::TextCell kOperatorCell =
-    QX_TEXT_CELL(db.g_system_options_1.operator_ext[static_cast<std::size_t>(c.element)]);
-
-qx::programs::Cell operatorCell(std::size_t i) { return {0, static_cast<int>(i), 0}; }
-
-QString und() { return QStringLiteral("UND"); }
-
 }  // namespace
 
-SystemOptionsPPage::SystemOptionsPPage() : OwnTextPage(435, QStringLiteral("Setup"), kSetupFields) {
-  for (std::size_t i = 0; i < m_operators.size(); ++i) {
-    m_operators[i].id = kOperatorIds[i];
-    m_operators[i].maxChars = kOperatorMaxChars;
-    holdOwnText(m_operators[i], PAGE_MODIFIED_0301);
-  }
-}
+SystemOptionsPPage::SystemOptionsPPage() : FieldPage(435, QStringLiteral("Setup"), kSetupFields) {}
 
 void SystemOptionsPPage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
@@ -87,12 +98,12 @@ void SystemOptionsPPage::CreateControls(QWidget* window) {
   auto* operators = boxGrid(part1, "Operators", &box);
   part1Grid->addWidget(box, 0, 0, 3, 1);
   labelled(operators, 0, 0, "Number of Operators", makeControl<QComboBox>(box, IDC_OPERATOR_COUNT));
-  for (std::size_t i = 0; i < m_operators.size(); ++i) {
+  for (int i = 0; i < OPERATOR_COUNT; ++i) {
     const QByteArray label = QStringLiteral("Operator %1").arg(i + 1).toLatin1();
     auto* edit = makeControl<QLineEdit>(box, kOperatorIds[i]);
     edit->setAlignment(Qt::AlignHCenter);
     keepChars(edit, kOperatorMaxChars);
-    labelled(operators, static_cast<int>(i) + 1, 0, label.constData(), edit);
+    labelled(operators, i + 1, 0, label.constData(), edit);
   }
   operators->setRowStretch(5, 1);
 
@@ -123,115 +134,46 @@ void SystemOptionsPPage::CreateControls(QWidget* window) {
   QGroupBox* part2 = nullptr;
   auto* part2Grid = boxGrid(window, "System Identification (0302)", &part2);
   outer->addWidget(part2);
-  labelled(part2Grid, 0, 0, "Name", makeControl<QLineEdit>(part2, IDC_NAME));
-  labelled(part2Grid, 1, 0, "Phone", makeControl<QLineEdit>(part2, IDC_PHONE));
+  // Name and Phone in a grid of their own, their rows together beside the Time/Date box.
+  auto* identity = new QGridLayout;
+  part2Grid->addLayout(identity, 0, 0);
+  labelled(identity, 0, 0, "Name", makeControl<QLineEdit>(part2, IDC_NAME));
+  labelled(identity, 1, 0, "Phone", makeControl<QLineEdit>(part2, IDC_PHONE));
   auto* timeDate = boxGrid(part2, "Time/Date", &box);
-  part2Grid->addWidget(box, 0, 2, 2, 1);
+  part2Grid->addWidget(box, 0, 2);
   labelled(timeDate, 0, 0, "Display", makeControl<QComboBox>(box, 1223));
   timeDate->addWidget(
       makeControl<QCheckBox>(box, 1035, QStringLiteral("Auto Daylight Savings Time")), 1, 1);
   outer->addStretch();
 }
 
-bool SystemOptionsPPage::OnInitDialog() {
-  OwnTextPage::OnInitDialog();
-  installFocusCheck(GetDlgItem(IDC_PHONE), [this] { return checkPhone(); });
-  return true;
-}
-
 bool SystemOptionsPPage::OnSetActive() {
-  OwnTextPage::OnSetActive();
+  FieldPage::OnSetActive();
   focusField(IDC_OPERATOR_COUNT);
   return true;
 }
 
-// ---- Members -----------------------------------------------------------------------------
-
-void SystemOptionsPPage::loadExtra(bool keepEdits) {
-  for (std::size_t i = 0; i < m_operators.size(); ++i)
-    m_operators[i].load(destinationShown(kOperatorCell, operatorCell(i), DEST_SCOPE_PORTS),
-                        keepEdits);
-}
+// ---- Operators ---------------------------------------------------------------------------
 
 void SystemOptionsPPage::afterLoad() { enableOperators(); }
 
 void SystemOptionsPPage::enableOperators() {
   const int count = fieldValue(IDC_OPERATOR_COUNT);
-  for (std::size_t i = 0; i < m_operators.size(); ++i)
-    if (QWidget* edit = GetDlgItem(kOperatorIds[i])) edit->setEnabled(static_cast<int>(i) < count);
+  for (int i = 0; i < OPERATOR_COUNT; ++i)
+    if (QWidget* edit = GetDlgItem(kOperatorIds[i])) edit->setEnabled(i < count);
 }
 
 void SystemOptionsPPage::onUserEdit(int id) {
   if (id != IDC_OPERATOR_COUNT) return;
   // The operators beyond the new number are undefined on the page; the tables follow at the
   // next store.
-  readPageControls();
-  const int count = fieldValue(IDC_OPERATOR_COUNT);
-  for (std::size_t i = 0; i < m_operators.size(); ++i)
-    if (static_cast<int>(i) >= count) m_operators[i].text = und();
-  UpdateData(false);
+  const int count = control<QComboBox>(id)->currentIndex();
+  setFieldValue(id, count);
+  for (int i = count; i < OPERATOR_COUNT; ++i) {
+    setFieldText(kOperatorIds[i], undText());
+    showField(kOperatorIds[i]);
+  }
   enableOperators();
-}
-
-// ---- Checks and store --------------------------------------------------------------------
-
-bool SystemOptionsPPage::checkPhone() {
-  auto* edit = control<QLineEdit>(IDC_PHONE);
-  if (edit == nullptr) return true;
-  const QString typed = edit->text();
-  QString kept;
-  for (const QChar c : typed)
-    if (c.unicode() < 0x80 && isSystemPhoneCharacter(static_cast<char>(c.unicode()))) kept += c;
-  if (kept == typed) return true;
-  AfxMessageBox(messageText(kPhoneCharactersMessage));
-  edit->setText(kept);
-  setFieldText(IDC_PHONE, kept);
-  // What the page now shows is what it stores.
-  markEdited(IDC_PHONE);
-  return false;  // the focus goes back to Phone
-}
-
-bool SystemOptionsPPage::checkPage() {
-  m_operatorStores.fill(std::nullopt);
-  for (const OwnText& op : m_operators)
-    if (op.edited() && op.text.size() > op.maxChars)
-      return refuse(op.id, textPleaseEnterNoMoreThan(op.maxChars));
-  // The forms first, in operator order; leaving stops at the first malformed one, with
-  // nothing stored.
-  std::array<bool, OPERATOR_COUNT> malformed{};
-  for (std::size_t i = 0; i < m_operators.size(); ++i) {
-    OwnText& op = m_operators[i];
-    if (!op.edited() || hasDestinationForm(op)) continue;
-    malformed[i] = true;
-    op.text = und();
-    op.show(*this);
-    const QString text = QString::fromStdString(operatorFormMessage(static_cast<int>(i) + 1));
-    if (leaving()) return refuse(op.id, text);
-    AfxMessageBox(text);
-  }
-  std::array<DestinationStep, OPERATOR_COUNT> steps{};
-  for (std::size_t i = 0; i < m_operators.size(); ++i)
-    steps[i] = malformed[i] ? DestinationStep{DestinationStep::Store, Text(kDestinationUnd)}
-                            : checkDestinationText(m_operators[i], kOperatorCell, operatorCell(i),
-                                                   DEST_SCOPE_PORTS, kDestinationUnd);
-  for (std::size_t i = 0; i < m_operators.size(); ++i) {
-    if (steps[i].kind == DestinationStep::Restored) {
-      m_operators[i].show(*this);
-      AfxMessageBox(QString::fromStdString(operatorRestoreMessage(static_cast<int>(i) + 1)));
-    } else if (steps[i].kind != DestinationStep::Unedited) {
-      m_operatorStores[i] = steps[i].stored;
-    }
-  }
-  return true;
-}
-
-void SystemOptionsPPage::storeExtra() {
-  for (std::size_t i = 0; i < m_operators.size(); ++i) {
-    if (!m_operatorStores[i]) continue;
-    kOperatorCell(g_database, operatorCell(i)) = *m_operatorStores[i];
-    m_operators[i].loaded = m_operators[i].text;
-    g_page_modified.set(PAGE_MODIFIED_0301, 1);
-  }
 }
 
 QX_REGISTER_PAGE(SystemOptionsPPage);

@@ -3,18 +3,15 @@
 // port, SMDR, modem, speed-dial numbering, companding) and 0302 (system name, phone number,
 // time and date). Each program has its own edit flag; a store writes only what was edited.
 //
-// The operators are kept as station port indexes and shown as those ports' extension numbers.
-// A store sets a malformed operator to "UND" with its message and stores it; leaving the page
-// refuses at the first malformed operator and stores nothing.
-#include <array>
-#include <optional>
-
+// The operators are kept as station port indexes and shown as those ports' extension numbers
+// (their form). A store sets a malformed operator to "UND" with its message and stores it;
+// leaving the page refuses at the first malformed operator and stores nothing.
 #include "core/app/system_option_pages.h"
-#include "gui/pages/system/own_text.h"
+#include "gui/pages/common/field_page.h"
 
 namespace qx::gui {
 
-class SystemOptionsPPage : public OwnTextPage {
+class SystemOptionsPPage : public FieldPage {
   Q_OBJECT
  public:
   SystemOptionsPPage();
@@ -24,23 +21,15 @@ class SystemOptionsPPage : public OwnTextPage {
   static constexpr int IDC_NAME = 1638;
   static constexpr int kOperatorIds[qx::core::OPERATOR_COUNT] = {1060, 1062, 1063, 1064};
 
-  bool OnInitDialog() override;
   bool OnSetActive() override;
 
  protected:
   void CreateControls(QWidget* window) override;
-  void loadExtra(bool keepEdits) override;
-  bool checkPage() override;
-  void storeExtra() override;
   void afterLoad() override;
   void onUserEdit(int id) override;
 
  private:
   void enableOperators();
-  bool checkPhone();
-
-  std::array<OwnText, qx::core::OPERATOR_COUNT> m_operators;
-  std::array<std::optional<qx::core::Text>, qx::core::OPERATOR_COUNT> m_operatorStores;
 };
 
 }  // namespace qx::gui

@@ -8,7 +8,9 @@
 #include <array>
 
 #include "core/app/database.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 
 namespace qx::gui {
 
@@ -51,10 +53,11 @@ void SystemMessagesPPage::CreateControls(QWidget* window) {
     const int column = message <= 8 ? 0 : 3;
     const QString number = message >= 2 && message <= 8 ? QStringLiteral("  %1").arg(message)
                                                         : QString::number(message);
-    grid->addWidget(new QLabel(number, box), row, column, Qt::AlignRight);
+    auto* label = new QLabel(number, box);
+    grid->addWidget(label, row, column, Qt::AlignRight);
     auto* edit = makeControl<QLineEdit>(box, messageEditId(message));
-    edit->setMinimumWidth(
-        edit->fontMetrics().horizontalAdvance(QString(kMessageMaxChars + 1, 'M')));
+    fitEditToText(edit, letterSample(kMessageMaxChars));
+    nameGridCell(edit, QStringLiteral("Message %1").arg(message), label);
     grid->addWidget(edit, row, column + 1);
   }
 }

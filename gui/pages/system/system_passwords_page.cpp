@@ -10,6 +10,7 @@
 #include "core/app/level_passwords.h"
 #include "core/app/settings_state.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
@@ -60,14 +61,16 @@ void SystemPasswordsPPage::CreateControls(QWidget* window) {
   for (int level = 1; level <= 3; ++level) {
     auto* group = new QGroupBox(QStringLiteral("Level %1 Password").arg(level), box);
     auto* inner = new QVBoxLayout(group);
-    inner->addWidget(
-        new QLabel(QString::fromLatin1(qx::core::kLevelPasswordNames[level - 1]), group));
+    auto* label = new QLabel(QString::fromLatin1(qx::core::kLevelPasswordNames[level - 1]), group);
+    inner->addWidget(label);
     auto* edit = makeControl<QLineEdit>(group, passwordEditId(level));
+    labelField(label, edit);
     edit->setEchoMode(QLineEdit::Password);
     inner->addWidget(edit);
     row->addWidget(group);
+    // Only what was typed is judged: a stored password passed over stays as it is.
     installFocusCheck(edit, [this, level] {
-      checkPassword(level);
+      if (m_unchecked[static_cast<std::size_t>(level - 1)]) checkPassword(level);
       return true;
     });
   }

@@ -1,8 +1,9 @@
 #pragma once
 // The three programming passwords of program 9905 ("Passwords", a tab of the System group's
-// Options sheet). A password is checked when its edit is left and again before it is stored:
-// a refused one is reported and replaced by its level's factory password, so none reaches the
-// tables unchecked.
+// Options sheet). A password typed into is checked when its edit is left and, still unchecked,
+// before it is stored: a refused one is reported and replaced by its level's factory password,
+// so none the user typed reaches the tables unchecked. A stored password nobody typed into is
+// kept as it is, whatever it holds.
 #include <array>
 
 #include "gui/pages/common/field_page.h"

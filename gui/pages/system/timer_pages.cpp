@@ -95,8 +95,8 @@ void TimerPage::CreateControls(QWidget* window) {
       grid->addWidget(new QLabel(latin1(f.unit), group), row, column + 2);
       installFocusCheck(edit, [this, &f] { return checkField(f); });
     }
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(6, 1);
+    // The spare room beyond the second column, not between a field and its unit.
+    grid->setColumnStretch(7, 1);
     outer->addWidget(group);
   }
   // The template's hidden controls: never shown, so the user never reaches them.
@@ -129,7 +129,8 @@ void TimerPage::CreateControls(QWidget* window) {
 // The field's own check as it loses the focus: false keeps the focus there.
 bool TimerPage::checkField(const TimerField& field) {
   auto* edit = control<QLineEdit>(field.control);
-  if (edit == nullptr) return true;
+  // A stored value nobody typed into is kept as it is.
+  if (edit == nullptr || !typedInto(field.control)) return true;
   int value = 0;
   if (!parseInteger(edit->text(), value)) {
     AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
@@ -145,11 +146,12 @@ bool TimerPage::checkField(const TimerField& field) {
   return true;
 }
 
-// The store's range check: the integers have passed the rows' own check; a value outside its
-// range is corrected as leaving the field corrects it, and the store goes on.
+// The store's range check of the fields typed into: the integers have passed the rows' own
+// check; a value outside its range is corrected as leaving the field corrects it, and the store
+// goes on.
 bool TimerPage::checkPage() {
   qx::core::forEachTimerField(m_def, [&](const TimerField& f) {
-    if (f.kind != TimerControl::Edit) return;
+    if (f.kind != TimerControl::Edit || !typedInto(f.control)) return;
     int value = 0;
     if (!parseInteger(fieldText(f.control), value) || qx::core::timerAccepts(f.range, value))
       return;

@@ -16,6 +16,7 @@
 #include "core/app/enums.h"
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
@@ -143,6 +144,8 @@ void TrunkGroupOrderPage::CreateControls(QWidget* window) {
     auto* edit = makeControl<QLineEdit>(box, orderEditId(p));
     edit->setAlignment(Qt::AlignCenter);
     edit->setFixedWidth(std::max(editWidth, edit->minimumSizeHint().width()));
+    nameGridCell(edit, gridCellName(QStringLiteral("Order ") + number, QStringLiteral("Trunk")),
+                 label);
     if (p > kQx1000OrderPositions) {
       label->setProperty(kLargeModelOnly, true);
       edit->setProperty(kLargeModelOnly, true);
@@ -239,8 +242,11 @@ bool TrunkGroupOrderPage::checkOrderField(int position) {
   return true;
 }
 
-DataCheckResult TrunkGroupOrderPage::runDataCheck() {
+DataCheckResult TrunkGroupOrderPage::runDataCheck(bool typedOnly) {
   OrderPositions positions = members();
+  OrderPositionSet typed{};
+  for (int p = 1; p <= kPositions; ++p)
+    typed[static_cast<std::size_t>(p - 1)] = fieldEdited(orderEditId(p));
   TrunkGroupOrderTable table{};
   {
     std::lock_guard lock(databaseMutex());
@@ -248,8 +254,8 @@ DataCheckResult TrunkGroupOrderPage::runDataCheck() {
   }
   m_checkedFrom = table;
   PagePrompter prompter;
-  const DataCheckResult result =
-      dataCheck(m_column, positions, table, g_system_model.load(), prompter);
+  const DataCheckResult result = dataCheck(m_column, positions, table, g_system_model.load(),
+                                           prompter, typedOnly ? &typed : nullptr);
   if (result.ownChanged) {
     setMembers(positions);
     UpdateData(false);
@@ -280,8 +286,9 @@ void TrunkGroupOrderPage::writeOtherColumns() {
   m_otherColumns.reset();
 }
 
+// A commit judges what the installer typed; the lists as loaded are kept.
 bool TrunkGroupOrderPage::checkPage() {
-  const DataCheckResult result = runDataCheck();
+  const DataCheckResult result = runDataCheck(true);
   if (!result.refused) return true;
   const OrderPositions positions = members();
   for (int p = 1; p <= kPositions; ++p)
@@ -299,7 +306,7 @@ void TrunkGroupOrderPage::storeExtra() {
 
 void TrunkGroupOrderPage::OnDataCheck() {
   if (!hasWindow() || !UpdateData(true) || !readOrderFields()) return;
-  const DataCheckResult result = runDataCheck();
+  const DataCheckResult result = runDataCheck(false);
   if (result.ownChanged) markEdited(orderEditId(1));
   if (m_otherColumns) {
     std::lock_guard lock(databaseMutex());

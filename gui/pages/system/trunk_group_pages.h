@@ -3,10 +3,11 @@
 // which each group takes its trunks, 64 order positions (6 on a QX1000) holding a trunk 1 to 64
 // or 0. One class over the group's column 0 to 8 of g_trunk_group_order.
 //
-// Leaving an order field refuses a trunk the page holds at another position. "Data Check", and
-// leaving or committing a page that holds edits, ask about the trunk wherever another group
-// holds it, compact the other groups' lists and the page's own, and refuse a list holding a
-// trunk twice (core/app/trunk_group_order.h). The nine pages share the flag of program 1002;
+// Leaving an order field refuses a trunk the page holds at another position. "Data Check" asks
+// about every trunk of the list wherever another group holds it and compacts the other groups'
+// lists; leaving or committing a page that holds edits asks only about the trunks typed. Both
+// compact the page's own list and refuse a list holding a trunk twice
+// (core/app/trunk_group_order.h). The nine pages share the flag of program 1002;
 // each stores only its own column, and only when it holds edits of its own.
 #include <optional>
 
@@ -46,8 +47,9 @@ class TrunkGroupOrderPage : public FieldPage {
   // The fields as whole numbers 0 to 64; false after the refusal of the first that is not.
   bool readOrderFields();
   bool checkOrderField(int position);
-  // Runs the Data Check on the members; the other columns it changed wait in m_otherColumns.
-  qx::core::DataCheckResult runDataCheck();
+  // Runs the Data Check on the members (`typedOnly`: on the positions the installer changed);
+  // the other columns it changed wait in m_otherColumns.
+  qx::core::DataCheckResult runDataCheck(bool typedOnly);
   void writeOtherColumns();
 
   int m_column;

@@ -15,6 +15,7 @@
 #include "gui/dialogs/copyswap/goto_dialogs.h"
 #include "gui/dialogs/copyswap/keep_changes_dialog.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -81,9 +82,11 @@ void SpeedDialOptionsPPage::CreateControls(QWidget* window) {
     auto* bin = makeControl<QLineEdit>(box, binEditId(r));
     bin->setReadOnly(true);
     bin->setFrame(false);
-    bin->setMinimumWidth(bin->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
-    bin->setMaximumWidth(bin->minimumWidth() + 16);
+    fitEditToText(bin, digitSample(5));
     grid->addWidget(bin, r + 1, 0);
+    // The row's fields are named by the bin it shows.
+    connect(bin, &QLineEdit::textChanged, this,
+            [this, r](const QString& text) { m_rows.nameRow(r, text); });
   }
   auto* entry = makeControl<QLineEdit>(box, IDC_BIN_ENTRY);
   entry->hide();
@@ -119,8 +122,7 @@ void SpeedDialOptionsPPage::showBins(int first) {
   SpeedDialRowArray rows;
   {
     std::lock_guard lock(databaseMutex());
-    copySpeedDialBlocksToSystemBins(g_database, digits);
-    fillSystemSpeedDialEdits(g_database, m_edits);
+    loadSystemSpeedDialEdits(g_database, m_edits, digits);
     SystemSpeedDialRun run(g_database, m_edits, planBins());
     rows = showSpeedDialRows(run, first);
     for (int r = 0; r < kSpeedDialRows; ++r)

@@ -3,8 +3,8 @@
 // program 1101, ten at a time, dialled as 20-29, 200-299 or 2000-2999 by the numbering plan of
 // program 0301 ("System Speed Dial Setup (1101)").
 //
-// Every showing refreshes the system bins of the plan's blocks from the speed-dial blocks and
-// the page's working copy of every bin from the system bins, then shows ten of them. A store
+// Every showing takes the page's working copy of every bin from the speed-dial blocks of the
+// plan (the system bins past them), then shows ten of them; showing writes no table. A store
 // writes the rows into the working copy and pushes the whole plan on into the system bins and
 // the blocks that program 1101 sends; an edit marks the page (g_page_modified 39) and the block
 // of the rows shown. A number of 17 to 32 characters takes two bins (speed_dial_rows.h).

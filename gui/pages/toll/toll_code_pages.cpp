@@ -8,20 +8,24 @@ namespace {
 
 using L = DialCodeLastColumn;
 
+using T = DialCodeTabOrder;
+
 DialCodeTableDescriptor usTable(int dialog, const char* caption, const char* box, int family,
-                                int entry83, L last, DialCodeType type = DialCodeType::DenyAllow) {
+                                int entry83, L last, T tabs = T::ButtonsFirst,
+                                DialCodeType type = DialCodeType::DenyAllow) {
   return DialCodeTableDescriptor{.dialog = dialog,
                                  .caption = caption,
                                  .groupBox = box,
                                  .family = family,
                                  .type = type,
                                  .entry83 = entry83,
-                                 .last = last};
+                                 .last = last,
+                                 .tabOrder = tabs};
 }
 
 DialCodeTableDescriptor laTable(int dialog, const char* caption, const char* box, int family,
-                                int entry83, L last) {
-  DialCodeTableDescriptor descriptor = usTable(dialog, caption, box, family, entry83, last);
+                                int entry83, L last, T tabs = T::ButtonsFirst) {
+  DialCodeTableDescriptor descriptor = usTable(dialog, caption, box, family, entry83, last, tabs);
   descriptor.roomCheck = true;
   return descriptor;
 }
@@ -42,12 +46,12 @@ TollRestrictionSixDigitAnalysisPPage::TollRestrictionSixDigitAnalysisPPage()
 
 TollRestrictionNxxTablePPage::TollRestrictionNxxTablePPage()
     : DialCodeTablePage(usTable(653, "NPA/NXX", "NPA/NXX Dial Codes (0605)", TOLL_FAMILY_NXX, 1352,
-                                L::From1356)) {}
+                                L::From1356, T::SortLast)) {}
 
 // The table type of the six-digit table is not shown on this page: it passes through.
 TollRestrictionNon1PlusSixDigitPPage::TollRestrictionNon1PlusSixDigitPPage()
     : DialCodeTablePage(usTable(735, "Six Digit", "Six Digit Dial Codes (0606)",
-                                TOLL_FAMILY_NON1_PLUS_SIX_DIGIT, 1351, L::From1356,
+                                TOLL_FAMILY_NON1_PLUS_SIX_DIGIT, 1351, L::From1356, T::ButtonsFirst,
                                 DialCodeType::Hidden)) {}
 
 TollRestrictLASCLocal::TollRestrictLASCLocal()
@@ -64,7 +68,7 @@ TollRestrictLASCSixDigitA::TollRestrictLASCSixDigitA()
 
 TollRestrictLASCThreeDigitB::TollRestrictLASCThreeDigitB()
     : DialCodeTablePage(laTable(935, "Three Digit B", "Three Digit Dial Codes Table B (0605)",
-                                TOLL_FAMILY_NXX, 1352, L::From1356)) {}
+                                TOLL_FAMILY_NXX, 1352, L::From1356, T::SortLast)) {}
 
 TollRestrictLASCSixDigitB::TollRestrictLASCSixDigitB()
     : DialCodeTablePage(laTable(936, "Six Digit B", "Six Digit Dial Codes Table B (0606)",

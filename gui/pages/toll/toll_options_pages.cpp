@@ -11,7 +11,9 @@
 
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 
 namespace qx::gui {
 
@@ -41,6 +43,8 @@ const PageField kUnitedStatesFields[] = {
 
 #undef QX_LEVEL_OPTION
 
+constexpr int kEmergencyDigits = 8;
+
 constexpr const char* kDialing[] = {"Deny", "Allow", "Table A", "Table B"};
 constexpr const char* kOffsets[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
@@ -67,7 +71,7 @@ std::vector<PageField> latinAmericaFields() {
   rows.push_back(levelOption(
       editField(LA::kEmergencyNumber,
                 QX_TEXT_CELL(db.g_toll_emergency_number[static_cast<std::size_t>(c.group)]))
-          .maxLength(8)));
+          .maxLength(kEmergencyDigits)));
   return rows;
 }
 
@@ -107,7 +111,7 @@ void TollRestrictLASCOptions::CreateControls(QWidget* window) {
   auto* emergency = new QHBoxLayout;
   emergency->addWidget(new QLabel(QStringLiteral("Emergency Number"), box));
   auto* number = makeControl<QLineEdit>(box, kEmergencyNumber);
-  number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("000000000")));
+  fitEditToText(number, digitSample(kEmergencyDigits));
   emergency->addWidget(number);
   emergency->addStretch();
   inside->addLayout(emergency);
@@ -121,9 +125,17 @@ void TollRestrictLASCOptions::CreateControls(QWidget* window) {
   for (int digit = 0; digit < 10; ++digit) {
     const int row = 1 + digit % 2;
     const int column = 3 * (digit / 2);
-    grid->addWidget(new QLabel(QString::number(digit), table), row, column, Qt::AlignRight);
-    grid->addWidget(makeControl<QComboBox>(table, dialingListId(digit)), row, column + 1);
-    grid->addWidget(makeControl<QComboBox>(table, offsetListId(digit)), row, column + 2);
+    auto* label = new QLabel(QString::number(digit), table);
+    grid->addWidget(label, row, column, Qt::AlignRight);
+    // Each digit's pair of lists apart from the pair before it.
+    if (column > 0) grid->setColumnMinimumWidth(column, label->sizeHint().width() + 12);
+    const QString name = QStringLiteral("Digit %1").arg(digit);
+    auto* dialing = makeControl<QComboBox>(table, dialingListId(digit));
+    nameGridCell(dialing, gridCellName(name, QStringLiteral("Dialing")), label);
+    grid->addWidget(dialing, row, column + 1);
+    auto* offset = makeControl<QComboBox>(table, offsetListId(digit));
+    nameGridCell(offset, gridCellName(name, QStringLiteral("Offset")));
+    grid->addWidget(offset, row, column + 2);
   }
   grid->setColumnStretch(15, 1);
   inside->addWidget(table);

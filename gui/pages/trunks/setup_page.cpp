@@ -144,14 +144,17 @@ void TrunkOptionsPPage::CreateControls(QWidget* window) {
 
   auto [setup, s] = box(window, "Trunk Setup (1001)");
   outer->addWidget(setup);
+  // Name, Type and Class of Service in one row, each pair apart from the next.
   auto* top = new QHBoxLayout;
+  top->setSpacing(4);
   top->addWidget(new QLabel(QStringLiteral("Name"), setup));
   auto* name = makeControl<QLineEdit>(setup, IDC_NAME);
   name->setMaxLength(15);
-  name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMMMM")));
   top->addWidget(name);
+  top->addSpacing(16);
   top->addWidget(new QLabel(QStringLiteral("Type"), setup));
   top->addWidget(makeControl<QComboBox>(setup, 1130));
+  top->addSpacing(16);
   top->addWidget(new QLabel(QStringLiteral("Class of Service"), setup));
   top->addWidget(makeControl<QComboBox>(setup, 5410));
   top->addStretch();
@@ -159,7 +162,9 @@ void TrunkOptionsPPage::CreateControls(QWidget* window) {
 
   auto [toll, tollGrid] = box(setup, "Toll Restriction Level");
   list(tollGrid, 0, 0, "Level", 5412);
-  tollGrid->addWidget(check(toll, 5413, QStringLiteral("Overide Toll Restriction")), 1, 0, 1, 2);
+  // The check box's width goes to a spare column, not between "Level" and its list.
+  tollGrid->addWidget(check(toll, 5413, QStringLiteral("Overide Toll Restriction")), 1, 0, 1, 3);
+  tollGrid->setColumnStretch(2, 1);
   s->addWidget(toll, 1, 0);
   auto [gain, gainGrid] = box(setup, "Gain / Attenuation");
   list(gainGrid, 0, 0, "Transmit", 5409);
@@ -168,7 +173,8 @@ void TrunkOptionsPPage::CreateControls(QWidget* window) {
 
   auto [cid, cidGrid] = box(setup, "Caller ID");
   list(cidGrid, 0, 0, "Type", IDC_CALLER_ID_TYPE);
-  cidGrid->addWidget(check(cid, 5440, QStringLiteral("Forward to Voice Mail")), 1, 0, 1, 2);
+  cidGrid->addWidget(check(cid, 5440, QStringLiteral("Forward to Voice Mail")), 1, 0, 1, 3);
+  cidGrid->setColumnStretch(2, 1);
   s->addWidget(cid, 2, 0);
   auto [ani, aniGrid] = box(setup, "ANI / DNIS Options");
   list(aniGrid, 0, 0, "Format", IDC_ANI_FORMAT);

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/app/database.h"
+#include "gui/framework/page_look.h"
+#include "gui/framework/text_fit.h"
 
 namespace qx::gui {
 namespace {
@@ -157,8 +159,7 @@ std::optional<bool> EntryTypeRule::uses(int type, int control) {
 QLineEdit* AnswerEntriesPage::makeCentredEdit(QWidget* parent, int id, int digits) {
   auto* edit = makeControl<QLineEdit>(parent, id);
   edit->setAlignment(Qt::AlignCenter);
-  edit->setMinimumWidth(std::max(edit->minimumSizeHint().width(),
-                                 edit->fontMetrics().horizontalAdvance(QString(digits, '0'))));
+  fitEditToText(edit, digitSample(digits));
   return edit;
 }
 
@@ -184,22 +185,29 @@ QWidget* AnswerEntriesPage::makeEntryGrid(QWidget* parent, int firstEntry, bool 
     return numberEdits ? static_cast<QWidget*>(numberEdit(id))
                        : static_cast<QWidget*>(makeControl<QComboBox>(box, id));
   };
+  // Each field is named by its entry and its column.
+  constexpr const char* kColumns[ENTRY_CONTROLS] = {
+      "Type",     "Start Day",  "End Day", "Start Hour", "Start Minute",
+      "End Hour", "End Minute", "Month",   "Day",        "Mailbox"};
+  constexpr int kGridColumns[ENTRY_CONTROLS] = {1, 2, 3, 4, 6, 7, 9, 10, 12, 13};
   for (int e = 0; e < kAnswerEntries; ++e) {
     const int row = e + 1;
-    grid->addWidget(new QLabel(QString::number(firstEntry + e), box), row, 0, Qt::AlignRight);
-    grid->addWidget(makeControl<QComboBox>(box, kIds[e][ENTRY_TYPE]), row, 1);
-    grid->addWidget(makeControl<QComboBox>(box, kIds[e][ENTRY_START_DAY]), row, 2);
-    grid->addWidget(makeControl<QComboBox>(box, kIds[e][ENTRY_END_DAY]), row, 3);
-    grid->addWidget(choice(kIds[e][ENTRY_START_HOUR]), row, 4);
+    auto* number = new QLabel(QString::number(firstEntry + e), box);
+    grid->addWidget(number, row, 0, Qt::AlignRight);
+    for (int c = 0; c < ENTRY_CONTROLS; ++c) {
+      const int id = kIds[e][c];
+      QWidget* field = c <= ENTRY_END_DAY   ? makeControl<QComboBox>(box, id)
+                       : c == ENTRY_MAILBOX ? makeCentredEdit(box, id, 5)
+                                            : choice(id);
+      grid->addWidget(field, row, kGridColumns[c]);
+      nameGridCell(field,
+                   gridCellName(QStringLiteral("Entry %1").arg(firstEntry + e),
+                                QString::fromLatin1(kColumns[c])),
+                   c == ENTRY_TYPE ? number : nullptr);
+    }
     grid->addWidget(new QLabel(QStringLiteral(":"), box), row, 5);
-    grid->addWidget(choice(kIds[e][ENTRY_START_MINUTE]), row, 6);
-    grid->addWidget(choice(kIds[e][ENTRY_END_HOUR]), row, 7);
     grid->addWidget(new QLabel(QStringLiteral(":"), box), row, 8);
-    grid->addWidget(choice(kIds[e][ENTRY_END_MINUTE]), row, 9);
-    grid->addWidget(choice(kIds[e][ENTRY_MONTH]), row, 10);
     grid->addWidget(new QLabel(QStringLiteral("/"), box), row, 11);
-    grid->addWidget(choice(kIds[e][ENTRY_DAY]), row, 12);
-    grid->addWidget(makeCentredEdit(box, kIds[e][ENTRY_MAILBOX], 5), row, 13);
   }
   grid->setColumnStretch(14, 1);
   return box;

@@ -13,7 +13,9 @@
 #include "core/app/session_state.h"
 #include "core/datafile/layout_voice_mail.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -117,16 +119,19 @@ void DialActionTablesPage::CreateControls(QWidget* window) {
     grid->addWidget(new QLabel(QStringLiteral("Routing Option"), box), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Number"), box), 0, 2);
     for (int key = 0; key < kKeys; ++key) {
-      grid->addWidget(new QLabel(QString::fromLatin1(kKeyLabels[key]), box), key + 1, 0,
-                      Qt::AlignRight);
-      grid->addWidget(makeControl<QComboBox>(box, comboId(side, key)), key + 1, 1);
+      auto* keyLabel = new QLabel(QString::fromLatin1(kKeyLabels[key]), box);
+      grid->addWidget(keyLabel, key + 1, 0, Qt::AlignRight);
+      // "Table 3, Key 5, Number": the keys repeat in the page's two tables.
+      const QString row =
+          box->title() + QStringLiteral(", Key ") + QString::fromLatin1(kKeyLabels[key]);
+      auto* option = makeControl<QComboBox>(box, comboId(side, key));
+      nameGridCell(option, gridCellName(row, QStringLiteral("Routing Option")), keyLabel);
+      grid->addWidget(option, key + 1, 1);
       auto* number = makeControl<QLineEdit>(box, numberId(side, key));
-      number->setMinimumWidth(
-          std::max(number->minimumSizeHint().width(),
-                   number->fontMetrics().horizontalAdvance(QStringLiteral("0000000"))));
+      fitEditToText(number, letterSample(kNumberMaxChars));
+      nameGridCell(number, gridCellName(row, QStringLiteral("Number")));
       grid->addWidget(number, key + 1, 2);
     }
-    grid->setColumnStretch(1, 1);
     tables->addWidget(box);
   }
   outer->addWidget(frame);

@@ -14,6 +14,7 @@
 #include "core/app/vm_field_checks.h"
 #include "core/app/vm_mailboxes.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 
@@ -49,8 +50,7 @@ class Box {
   QLineEdit* edit(int id, bool right) {
     auto* e = makeControl<QLineEdit>(m_box, id);
     e->setAlignment(right ? Qt::AlignRight : Qt::AlignHCenter);
-    e->setMinimumWidth(std::max(e->minimumSizeHint().width(),
-                                e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8));
+    fitEditToText(e, digitSample(5));
     return e;
   }
   QComboBox* combo(int id) { return makeControl<QComboBox>(m_box, id); }
@@ -78,9 +78,7 @@ void MailboxOptionsForm::build(QWidget* window, const QString& title, bool subsc
   mailbox->setReadOnly(true);
   mailbox->setFocusPolicy(Qt::NoFocus);
   mailbox->setAlignment(Qt::AlignHCenter);
-  mailbox->setMinimumWidth(
-      std::max(mailbox->minimumSizeHint().width(),
-               mailbox->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8));
+  fitEditToText(mailbox, digitSample(5));
   head->addWidget(mailbox);
   head->addSpacing(12);
   head->addWidget(new QLabel(QStringLiteral("Type"), frame));

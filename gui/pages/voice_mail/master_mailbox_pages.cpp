@@ -132,15 +132,24 @@ QString MasterMailboxPage::captionOf(int column) {
                                         : QStringLiteral("RG %1").arg(column - 7);
 }
 
-// The pilot goes into row 13 on every fresh load: the column follows a changed pilot.
+// The "Mailbox" shows the group's pilot; looking writes nothing.
 QString MasterMailboxPage::loadMailboxNumber() {
   const auto c = static_cast<std::size_t>(column());
-  const std::string& pilot = c < kFirstRingGroupColumn
-                                 ? g_acd_master_ext[c]
-                                 : g_ring_group_master_ext[c - kFirstRingGroupColumn];
-  std::string& row = g_vm_master_mailbox.text[MMB_MASTER_EXTENSION][c];
-  row = pilot;
-  return tableTextToScreen(row);
+  return tableTextToScreen(c < kFirstRingGroupColumn
+                               ? g_acd_master_ext[c]
+                               : g_ring_group_master_ext[c - kFirstRingGroupColumn]);
+}
+
+// Written back with the installer's edits, row 13 takes the pilot shown, where it fits.
+void MasterMailboxPage::storeExtra() {
+  MailboxOptionsPage::storeExtra();
+  const std::optional<std::string> pilot = screenToTableText(mailboxNumber());
+  if (!pilot || pilot->size() > kVmMailboxTextMaxChars) return;
+  std::string& row =
+      g_vm_master_mailbox.text[MMB_MASTER_EXTENSION][static_cast<std::size_t>(column())];
+  if (row == *pilot) return;
+  row = *pilot;
+  g_mailbox_modified.mailbox.set(MAILBOX_ROW_8005, column(), 1);
 }
 
 }  // namespace qx::gui

@@ -2,9 +2,11 @@
 // The master mailbox pages of Voice Mail > Master (program 8005): "UCD 1" to "UCD 8" and "RG 1"
 // to "RG 8", dialogs 828 to 843, each over column c of g_vm_master_mailbox (UCD n: c = n - 1,
 // RG n: c = n + 7). The "Mailbox" shows the group's pilot (g_acd_master_ext[c], for a ring group
-// g_ring_group_master_ext[c - 8]), copied into the column's row 13 whenever the page loads
-// afresh. The hidden extension rows 17, 21 and 24 are not on the page: they keep what the table
-// holds. An edit raises g_mailbox_modified.mailbox[MAILBOX_ROW_8005][c].
+// g_ring_group_master_ext[c - 8]) as it loads; the column's row 13 takes it only when the page
+// writes the installer's edits back, and only a pilot the row can hold (a data file's mailbox
+// line): looking at the page writes nothing. The hidden extension rows 17, 21 and 24 are not on
+// the page: they keep what the table holds. An edit raises
+// g_mailbox_modified.mailbox[MAILBOX_ROW_8005][c].
 #include "gui/pages/voice_mail/mailbox_options_form.h"
 
 namespace qx::gui {
@@ -19,6 +21,7 @@ class MasterMailboxPage : public MailboxOptionsPage {
 
  protected:
   QString loadMailboxNumber() override;
+  void storeExtra() override;
 };
 
 template <int Column>

@@ -14,6 +14,7 @@
 #include "core/app/vm_options.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 
@@ -99,15 +100,15 @@ void VoiceMailConfigPPage::CreateControls(QWidget* window) {
         grid->addWidget(new QLabel(latin1(e.unit), group), row, column + 2);
       }
       const int wide = e.id == IDC_PAGER ? 14 : 7;
-      edit->setMinimumWidth(std::max(edit->minimumSizeHint().width(),
-                                     edit->fontMetrics().horizontalAdvance(QString(wide, '0'))));
+      fitEditToText(edit, digitSample(wide));
     };
     int row = 0;
     for (const Entry& e : left) place(e, row++, 0);
     row = 0;
     for (const Entry& e : right) place(e, row++, 4);
+    // A gap between the two columns; the spare room beyond the second.
     grid->setColumnMinimumWidth(3, 16);
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(7, 1);
     outer->addWidget(group);
   };
   box("Pellatone Options (8004)",
@@ -225,7 +226,8 @@ bool VoiceMailConfigPPage::checkFax() {
 
 bool VoiceMailConfigPPage::checkPager() {
   auto* edit = control<QLineEdit>(IDC_PAGER);
-  if (edit == nullptr || edit->text().isEmpty()) return true;
+  // A stored number nobody typed into is kept as it is.
+  if (edit == nullptr || edit->text().isEmpty() || !typedInto(IDC_PAGER)) return true;
   const std::string typed = edit->text().toLatin1().toStdString();
   const std::string kept = qx::core::filterPagerCallbackNumber(typed);
   if (kept.size() == static_cast<std::size_t>(edit->text().size())) return true;
@@ -238,7 +240,7 @@ bool VoiceMailConfigPPage::checkPager() {
 bool VoiceMailConfigPPage::checkNumber(int id) {
   auto* edit = control<QLineEdit>(id);
   const VmOptionRange* range = qx::core::vmOptionRange(id);
-  if (edit == nullptr || range == nullptr) return true;
+  if (edit == nullptr || range == nullptr || !typedInto(id)) return true;
   int value = 0;
   if (!parseInteger(edit->text(), value)) {
     AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
@@ -251,24 +253,18 @@ bool VoiceMailConfigPPage::checkNumber(int id) {
   return true;
 }
 
-bool VoiceMailConfigPPage::OnKillActive() {
-  m_leaving = true;
-  const bool left = FieldPage::OnKillActive();
-  m_leaving = false;
-  return left;
-}
-
 // What the focus checks correct, for a value the store meets before its field was left; a
 // malformed fax entry keeps the page in front when it is left, and is stored as UND by a commit.
 bool VoiceMailConfigPPage::checkPage() {
   for (const VmOptionRange& r : qx::core::vmOptionRanges()) {
     int value = 0;
+    if (!typedInto(r.control)) continue;
     if (!parseInteger(fieldText(r.control), value) || (value >= r.min && value <= r.max)) continue;
     AfxMessageBox(latin1(r.message));
     setFieldText(r.control, QString::number(r.replacement));
     if (auto* edit = control<QLineEdit>(r.control)) edit->setText(QString::number(r.replacement));
   }
-  if (enterFax(qx::core::kFaxBadFormAtStore) == FaxEntry::BadForm && m_leaving) {
+  if (enterFax(qx::core::kFaxBadFormAtStore) == FaxEntry::BadForm && leaving()) {
     m_storeFax = false;
     m_loadedFax = QString();  // the field's UND is still an edit
     if (auto* fax = control<QLineEdit>(IDC_FAX)) fax->setFocus();

@@ -23,7 +23,6 @@ class VoiceMailConfigPPage : public FieldPage {
   static constexpr int IDC_FAX = 1063;
 
   bool OnInitDialog() override;
-  bool OnKillActive() override;
   void readPageControls() override;
 
  protected:
@@ -49,7 +48,6 @@ class VoiceMailConfigPPage : public FieldPage {
   QString m_loadedFax;
   std::string m_faxCode;
   bool m_storeFax = false;
-  bool m_leaving = false;
 };
 
 }  // namespace qx::gui

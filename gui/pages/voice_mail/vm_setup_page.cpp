@@ -15,7 +15,9 @@
 #include "core/app/enums.h"
 #include "core/app/vm_field_checks.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/page_registry.h"
+#include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 
@@ -97,30 +99,31 @@ void VMailSystemSetupPPage::CreateControls(QWidget* window) {
   outer->setContentsMargins(4, 4, 4, 4);
   auto labelled = [](QGridLayout* grid, QWidget* parent, const char* text, QWidget* control,
                      int column) {
-    grid->addWidget(new QLabel(QString::fromLatin1(text), parent), 0, column);
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    labelField(label, control);
+    grid->addWidget(label, 0, column);
     grid->addWidget(control, 1, column);
   };
-  auto narrowEdit = [](QWidget* parent, int id, int chars) {
+  auto narrowEdit = [](QWidget* parent, int id, const QString& longest) {
     auto* edit = makeControl<QLineEdit>(parent, id);
     edit->setAlignment(Qt::AlignCenter);
-    edit->setMinimumWidth(std::max(edit->minimumSizeHint().width(),
-                                   edit->fontMetrics().horizontalAdvance(QString(chars, '0'))));
+    fitEditToText(edit, longest);
     return edit;
   };
 
   auto* setup = new QGroupBox(QStringLiteral("Voice Mail Setup (8001)"), window);
   auto* setupGrid = new QGridLayout(setup);
   labelled(setupGrid, setup, "Type", makeControl<QComboBox>(setup, IDC_TYPE), 0);
-  labelled(setupGrid, setup, "Master Extension", narrowEdit(setup, IDC_MASTER, 6), 1);
+  labelled(setupGrid, setup, "Master Extension", narrowEdit(setup, IDC_MASTER, digitSample(6)), 1);
   setupGrid->setColumnStretch(2, 1);
   outer->addWidget(setup);
 
   auto* options = new QGroupBox(QStringLiteral("Voice Mail Options (8002)"), window);
   auto* optionsLayout = new QVBoxLayout(options);
   auto* row = new QGridLayout;
-  labelled(row, options, "Name", narrowEdit(options, IDC_NAME, 16), 0);
+  labelled(row, options, "Name", narrowEdit(options, IDC_NAME, letterSample(16)), 0);
   labelled(row, options, "Class of Service", makeControl<QComboBox>(options, IDC_COS), 1);
-  labelled(row, options, "Operator", narrowEdit(options, IDC_OPERATOR, 6), 2);
+  labelled(row, options, "Operator", narrowEdit(options, IDC_OPERATOR, digitSample(6)), 2);
   labelled(row, options, "Dial 9 Group", makeControl<QComboBox>(options, IDC_DIAL9), 3);
   row->setColumnStretch(4, 1);
   optionsLayout->addLayout(row);
@@ -155,25 +158,27 @@ bool VMailSystemSetupPPage::OnInitDialog() {
       m_setupEdited = true;
       g_vm_setup_modified = 1;
     });
+  // A field the installer changed passes its value to the eight ports when he leaves it; one
+  // only passed through leaves the ports as they are.
   if (auto* op = control<QLineEdit>(IDC_OPERATOR)) {
     connect(op, &QLineEdit::textEdited, this, [this] {
       SetModified(true);
       g_vm_port_options_modified = 1;
     });
     installFocusCheck(op, [this] {
-      copyOperator();
+      if (typedInto(IDC_OPERATOR)) copyOperator();
       return true;
     });
   }
   if (auto* name = control<QLineEdit>(IDC_NAME))
     installFocusCheck(name, [this] {
-      copyName();
+      if (typedInto(IDC_NAME)) copyName();
       return true;
     });
   for (int id : {IDC_COS, IDC_DAY, IDC_NIGHT, IDC_DIAL9})
     if (auto* combo = control<QComboBox>(id))
       installFocusCheck(combo, [this, id] {
-        copyCombo(id);
+        if (typedInto(id)) copyCombo(id);
         return true;
       });
   return true;

@@ -17,13 +17,6 @@ VoiceMailPage::VoiceMailPage(int templateId, QString caption, std::span<const Pa
       m_stage(programs.stage),
       m_gate(gate) {}
 
-bool VoiceMailPage::OnKillActive() {
-  m_leaving = true;
-  const bool left = FieldPage::OnKillActive();
-  m_leaving = false;
-  return left;
-}
-
 bool VoiceMailPage::dataArrived() const {
   // A page over cells no program carries waits for nothing.
   if (m_received.empty()) return true;

@@ -8,7 +8,8 @@
 //   - the type gate: a page of the built-in voice mail is editable only while g_vm_type is
 //     VM_TYPE_BUILT_IN (VmGate::BuiltIn);
 //   - leaving and committing: OnKillActive (leaving) may refuse where StoreToDatabase (the
-//     workspace's commit) goes on with a corrected value; leaving() tells the checks which runs;
+//     workspace's commit) goes on with a corrected value; FieldPage's leaving() tells the checks
+//     which runs;
 //   - codes shown as extensions: a stored code the page cannot show appears as "UND" and stays
 //     stored until the user edits that field (showCode).
 //
@@ -42,15 +43,10 @@ class VoiceMailPage : public FieldPage {
   VoiceMailPage(int templateId, QString caption, std::span<const PageField> fields,
                 VmPrograms programs, VmGate gate);
 
-  bool OnKillActive() override;
-
   // Online: the page's own programs have come. Offline always.
   bool dataArrived() const;
   // dataArrived and, for a gated page, the built-in voice mail chosen.
   bool editable() const;
-  // True while OnKillActive runs the store (the user leaves the page).
-  bool leaving() const { return m_leaving; }
-
   // What a field shows for a stored code text: the destination it names in `scope` (its
   // extension, or the mailbox number), "UND" for "UND" and for anything that names nothing.
   // The caller holds the database lock.
@@ -69,7 +65,6 @@ class VoiceMailPage : public FieldPage {
   std::vector<int> m_received;
   qx::core::ReceiveStage m_stage;
   VmGate m_gate;
-  bool m_leaving = false;
 };
 
 }  // namespace qx::gui

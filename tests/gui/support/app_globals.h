@@ -23,6 +23,12 @@ inline void resetAppGlobals() {
   // A session's downloads on demand are its own: the next one fetches them again.
   g_stage_done.fill(0);
   g_stage_request.fill(0);
+  // So are the ports it fetched: a download starting from "all received" would fetch none.
+  g_all_ports_received = 0;
+  g_station_port_done.fill(0);
+  g_trunk_port_done.fill(0);
+  g_station_fetched.fill(0);
+  g_trunk_fetched.fill(0);
   qx::core::initApplicationDefaults();
 }
 

@@ -2,6 +2,7 @@
 // The main dialog's connection commands against the simulated telephone system: COM1 points at
 // the simulator's pty, the commands run on a link whose waits are shortened, and the prompts
 // are answered through the scripted seam.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include "core/link/link.h"
 #include "core/link/link_clock.h"
+#include "gui/app/comm_bridge.h"
 #include "gui/app/connection_commands.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/framework/control_id.h"
@@ -66,6 +68,10 @@ struct SimulatedSystem {
     qx::gui::setConnectionLink(&link);
   }
   ~SimulatedSystem() {
+    // A communication thread still on the line ends before the line is closed under it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* dlg = qobject_cast<qx::gui::CProgrammingMainDlg*>(w))
+        if (auto* bridge = qx::gui::CommBridge::of(*dlg)) bridge->stopThread();
     link.ReleaseSerialObjects();
     qx::gui::setConnectionLink(nullptr);
     qunsetenv("QX_COM1");

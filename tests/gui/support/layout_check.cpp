@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,11 +14,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QWidget>
+#include <algorithm>
+
+#include "gui/framework/text_fit.h"
 
 namespace qx::test {
 namespace {
@@ -63,8 +72,8 @@ bool isInnerPart(const QWidget* w, const QWidget* root) {
 }
 
 // The least size a layout may give the control: its minimum size hint, or its size hint in a
-// direction its size policy does not let it shrink; a control whose height follows its width
-// needs the height for the width it has.
+// direction its size policy does not let it shrink, held to its maximum size; a control whose
+// height follows its width needs the height for the width it has.
 QSize requiredSize(const QWidget* w) {
   const QSize hint = w->sizeHint();
   const QSize min = w->minimumSizeHint();
@@ -76,7 +85,8 @@ QSize requiredSize(const QWidget* w) {
   if (policy.horizontalPolicy() == QSizePolicy::Ignored) need.setWidth(0);
   if (policy.verticalPolicy() == QSizePolicy::Ignored) need.setHeight(0);
   if (w->hasHeightForWidth()) need.setHeight(w->heightForWidth(w->width()));
-  return need;
+  // A layout never gives more than the control's maximum, whatever its hint.
+  return need.boundedTo(w->maximumSize());
 }
 
 QString sizeFault(const QWidget* w, const QString& owner) {
@@ -130,7 +140,152 @@ QStringList comboItemFaults(const QComboBox* combo, const QString& owner) {
   return faults;
 }
 
+// No text a page holds needs more than about 420 px at a desktop's usual font (30 lines of
+// 14 px): a field wider than that at its font is stretched, whatever its longest text.
+constexpr int kWidestFieldLines = 30;
+
+// The width a field needs for the longest text it may hold (and for the text it holds now), or
+// -1 for a control that is no field.
+int fieldNeed(const QWidget* w) {
+  if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+    QString longest = edit->property(qx::gui::kLongestTextProperty).toString();
+    if (longest.isEmpty() && edit->maxLength() < 32767)
+      longest = QString(edit->maxLength(), QLatin1Char('M'));
+    const int declared =
+        longest.isEmpty() ? edit->sizeHint().width() : qx::gui::lineEditWidthFor(*edit, longest);
+    return std::max(declared, qx::gui::lineEditWidthFor(*edit, edit->text()));
+  }
+  if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+    const QFontMetrics metrics = combo->fontMetrics();
+    int widest = combo->count() == 0 ? metrics.horizontalAdvance(QStringLiteral("XXXX")) : 0;
+    for (int i = 0; i < combo->count(); ++i)
+      widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    return combo->style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), combo)
+        .width();
+  }
+  if (qobject_cast<const QAbstractSpinBox*>(w) != nullptr) return w->sizeHint().width();
+  return -1;
+}
+
+QString fieldWidthFault(const QWidget* w, const QString& owner) {
+  const int need = fieldNeed(w);
+  if (need < 0) return {};
+  const int widest = kWidestFieldLines * w->fontMetrics().height();
+  const int allowed = std::min(need + std::max(16, need / 5), widest);
+  if (w->width() <= allowed) return {};
+  return QStringLiteral("%1: %2 is %3 px wide, its longest text needs %4")
+      .arg(owner, describe(w))
+      .arg(w->width())
+      .arg(need);
+}
+
+// A label as high as its text (beside a taller field: as high as that row), and a wrapped one
+// no narrower than a dozen letters.
+QString labelFault(const QLabel* label, const QString& owner) {
+  if (label->text().isEmpty() || !label->pixmap().isNull()) return {};
+  const QFontMetrics metrics = label->fontMetrics();
+  const int textHeight =
+      label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+  if (label->height() > textHeight + metrics.height())
+    return QStringLiteral("%1: %2 is %3 px high, its text needs %4")
+        .arg(owner, describe(label))
+        .arg(label->height())
+        .arg(textHeight);
+  const int lines = label->wordWrap() ? textHeight / std::max(1, metrics.lineSpacing()) : 1;
+  if (lines > 1 && label->width() < 12 * metrics.averageCharWidth())
+    return QStringLiteral("%1: %2 is wrapped over %3 lines in %4 px")
+        .arg(owner, describe(label))
+        .arg(lines)
+        .arg(label->width());
+  return {};
+}
+
+bool isEditable(const QWidget* w) {
+  if (const auto* edit = qobject_cast<const QLineEdit*>(w)) return !edit->isReadOnly();
+  if (const auto* edit = qobject_cast<const QPlainTextEdit*>(w)) return !edit->isReadOnly();
+  return qobject_cast<const QComboBox*>(w) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(w) != nullptr ||
+         qobject_cast<const QCheckBox*>(w) != nullptr ||
+         qobject_cast<const QRadioButton*>(w) != nullptr;
+}
+
+QStringList nameFaults(const QWidget* page, const std::vector<const QWidget*>& controls,
+                       const QString& owner) {
+  QStringList titles;
+  for (const QGroupBox* box : page->findChildren<QGroupBox*>())
+    if (!box->title().isEmpty()) titles << box->title();
+  QMap<QString, int> uses;
+  std::vector<std::pair<const QWidget*, QString>> named;
+  for (const QWidget* w : controls) {
+    if (!isEditable(w)) continue;
+    const QString name = accessibleName(w);
+    named.emplace_back(w, name);
+    ++uses[name];
+  }
+  QStringList faults;
+  for (const auto& [w, name] : named) {
+    if (name.trimmed().isEmpty())
+      faults << QStringLiteral("%1: %2 has no name").arg(owner, describe(w));
+    else if (titles.contains(name))
+      faults << QStringLiteral("%1: %2 is named by its box, \"%3\"").arg(owner, describe(w), name);
+    else if (uses[name] > 3)
+      faults << QStringLiteral("%1: %2 shares its name \"%3\" with %4 others")
+                    .arg(owner, describe(w), name)
+                    .arg(uses[name] - 1);
+  }
+  return faults;
+}
+
+// A control lies inside the widget that holds it (a scroll area's contents may be larger).
+QString outsideFault(const QWidget* w, const QString& owner) {
+  const QWidget* parent = w->parentWidget();
+  if (parent == nullptr || qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()))
+    return {};
+  if (parent->rect().contains(w->geometry())) return {};
+  return QStringLiteral("%1: %2 at %3,%4 %5x%6 leaves its holder (%7x%8)")
+      .arg(owner, describe(w))
+      .arg(w->x())
+      .arg(w->y())
+      .arg(w->width())
+      .arg(w->height())
+      .arg(parent->width())
+      .arg(parent->height());
+}
+
 }  // namespace
+
+QString accessibleName(const QWidget* control) {
+  QAccessibleInterface* iface =
+      QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control));
+  if (iface == nullptr) return {};
+  // A drop-down list gives its current item (or its edit's text) as its name; it is announced
+  // by its label.
+  if (qobject_cast<const QComboBox*>(control) == nullptr) return iface->text(QAccessible::Name);
+  const auto labels = iface->relations(QAccessible::Label);
+  return labels.isEmpty() || labels.first().first == nullptr
+             ? QString()
+             : labels.first().first->text(QAccessible::Name);
+}
+
+QStringList pageLookFaults(const QWidget* page, const QString& owner) {
+  QStringList faults;
+  std::vector<const QWidget*> controls;
+  for (const QWidget* w : page->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->isWindow() || isInnerPart(w, page)) continue;
+    controls.push_back(w);
+    if (QString f = fieldWidthFault(w, owner); !f.isEmpty()) faults << f;
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+      if (QString f = labelFault(label, owner); !f.isEmpty()) faults << f;
+    if (QString f = outsideFault(w, owner); !f.isEmpty()) faults << f;
+  }
+  faults << nameFaults(page, controls, owner);
+  return faults;
+}
 
 QStringList layoutFaults(const QWidget* root, const QString& owner) {
   QStringList faults;

@@ -37,8 +37,10 @@ struct OnlineSession {
   qx::gui::Workspace* ws = nullptr;
   bool up = false;
 
-  explicit OnlineSession(qx::sim::SimConfig config = connection::directSystem())
-      : system(config, connection::consoleLink()) {
+  // `link`: the commands' link, whose clock decides how long a silent system is waited for.
+  explicit OnlineSession(qx::sim::SimConfig config = connection::directSystem(),
+                         qx::link::Link& link = connection::consoleLink())
+      : system(config, link) {
     g_hide_online_note = 1;
     bridge = qx::gui::CommBridge::of(*main.dlg);
     ws = qx::gui::Workspace::of(*main.dlg);

@@ -151,6 +151,8 @@ class CommSession : public SimSession {
     hooks.on_start_session = [this] {
       auto s = qx::programs::globalProgramSession(transport);
       qx::programs::ReceiveSystemPrograms(s, {});
+      // Counted before the thread reads anything: a loaded machine may let it read at once.
+      logonReads = reads().size();
       thread = std::make_unique<qx::link::CommunicationThread>(setup());
       thread->start();
     };
@@ -178,8 +180,15 @@ class CommSession : public SimSession {
   }
   bool waitIdle(std::chrono::milliseconds bound = std::chrono::seconds(60)) {
     const long from = thread->passes();
-    // Two passes after the idle state was seen: the pass that saw it has completed.
-    return waitUntil([&] { return idle() && thread->passes() > from + 1; }, bound);
+    // Two passes after the idle state was seen: the pass that saw it has completed. A thread
+    // that has ended never gets there: that is told at once, with its last notice.
+    const bool over = waitUntil(
+        [&] { return !thread->running() || (idle() && thread->passes() > from + 1); }, bound);
+    if (!over || thread->running()) return over;
+    messages();
+    ADD_FAILURE() << "the communication thread has ended"
+                  << (notices.empty() ? std::string() : ": " + notices.back().text);
+    return false;
   }
 
   // The (program, index) of every read the system answered, in order.
@@ -219,6 +228,7 @@ class CommSession : public SimSession {
   TapSink sink;
   qx::programs::LinkProgramTransport transport{link, g_access_level};
   std::unique_ptr<qx::link::CommunicationThread> thread;
+  std::size_t logonReads = 0;  // the reads of the connect's own download
   std::function<void(qx::link::CommThreadSetup&)> adjustSetup;  // before the thread starts
   qx::programs::ProgramLink* threadTransport = nullptr;         // the thread's codecs' link
   std::vector<qx::link::CommMessage> seen;

@@ -91,6 +91,26 @@ class KindsPage : public FieldPage {
   }
 };
 
+// A name whose length limit the page gives its edit, as pages with a layout of their own do.
+constexpr PageField kOwnLimitFields[] = {
+    editField(kName, QX_TEXT_CELL(db.g_station_name[c.group])).label("Name").raises(kFlag1801),
+    checkField(kChime, QX_INT_CELL(db.g_station_door_box_chime[c.group]))
+        .label("Chime")
+        .raises(kFlag1801),
+};
+
+class OwnLimitPage : public FieldPage {
+ public:
+  OwnLimitPage()
+      : FieldPage(901, QStringLiteral("Own limit"), kOwnLimitFields, PageItem::Station) {}
+
+ protected:
+  void CreateControls(QWidget* window) override {
+    FieldPage::CreateControls(window);
+    findControl<QLineEdit>(window, kName)->setMaxLength(15);
+  }
+};
+
 // Station 3's values, and station 4's, so that a store into the wrong item shows.
 void freshTables() {
   qx::test::extpages::freshDatabase(MODEL_QX2000);
@@ -304,6 +324,85 @@ class TestFieldPage : public QObject {
     QVERIFY(!page.StoreToDatabase());
     QCOMPARE(ui.texts(), QStringList{textPleaseEnterNoMoreThan(15)});
     QCOMPARE(g_station_name[2], std::string("Seventeen chars!!"));
+  }
+
+  // What the tables hold and nobody changed is neither checked nor written when another field
+  // of the page is stored.
+  void untouchedStoredValuesAreNeitherCheckedNorWritten_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("number out of range") << "number";
+    QTest::newRow("text longer than the field") << "text";
+    QTest::newRow("grid cell out of range") << "cell";
+  }
+  void untouchedStoredValuesAreNeitherCheckedNorWritten() {
+    QFETCH(QString, field);
+    const std::string longName = "Reception Desk North";
+    if (field == "number") g_station_toll_level_day[2] = 9;
+    if (field == "text") g_station_name[2] = longName;
+    if (field == "cell") g_cos_option[1][0] = 5;
+    KindsPage page;
+    SheetHost host({&page});
+    QTest::keyClick(ctl<QCheckBox>(page, kChime), Qt::Key_Space);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(g_station_door_box_chime[2], 1);
+    QCOMPARE(g_station_toll_level_day[2], field == "number" ? 9 : 2);
+    QCOMPARE(g_station_name[2], field == "text" ? longName : std::string("Caf\xE9"));
+    QCOMPARE(g_cos_option[1][0], field == "cell" ? 5 : 0);
+    QCOMPARE(g_page_modified.get(0), 0);
+    QVERIFY(!page.isModified());
+  }
+
+  // A stored text longer than the edit's limit shows whole, whether the field or the page sets
+  // the limit and whatever item was shown before; another field's store keeps it whole, and
+  // what the user types into it must fit the limit.
+  void aLongStoredTextShowsWholeAndStaysWhole_data() {
+    QTest::addColumn<bool>("ownLimit");
+    QTest::addColumn<bool>("shortBefore");
+    QTest::newRow("field's limit, shown first") << false << false;
+    QTest::newRow("field's limit, after a short name") << false << true;
+    QTest::newRow("page's limit, shown first") << true << false;
+    QTest::newRow("page's limit, after a short name") << true << true;
+  }
+  void aLongStoredTextShowsWholeAndStaysWhole() {
+    QFETCH(bool, ownLimit);
+    QFETCH(bool, shortBefore);
+    const std::string longName = "Reception Desk North";
+    g_station_name[2] = longName;
+    std::unique_ptr<FieldPage> page;
+    if (ownLimit)
+      page = std::make_unique<OwnLimitPage>();
+    else
+      page = std::make_unique<KindsPage>();
+    if (shortBefore) g_current_station = 4;
+    SheetHost host({page.get()});
+    auto* name = page->control<QLineEdit>(kName);
+    if (shortBefore) {
+      QCOMPARE(name->text(), QString("Four"));
+      g_current_station = 3;
+      page->OnSetActive();
+    }
+    QCOMPARE(name->text(), QString::fromStdString(longName));
+    QTest::keyClick(page->control<QCheckBox>(kChime), Qt::Key_Space);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(g_station_door_box_chime[2], 1);
+    QCOMPARE(g_station_name[2], longName);
+
+    // Typed into, the name keeps the edit's limit.
+    typeInto(name, "Reception Desk Nort");
+    QVERIFY(!page->StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{textPleaseEnterNoMoreThan(15)});
+    QCOMPARE(g_station_name[2], longName);
+    typeInto(name, "Reception Desk");
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(g_station_name[2], std::string("Reception Desk"));
+    page->OnSetActive();
+    QCOMPARE(name->maxLength(), 15);
   }
 
   void thePagesOwnCheckRunsLastAndRefusesTheWholeStore() {

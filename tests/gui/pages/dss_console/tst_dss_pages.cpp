@@ -2,6 +2,7 @@
 // hidden sixth row, a click marking only its page, a store writing only its own console's half,
 // the drawn console's geometry, loading, the texts of a page of its own, and the end-to-end
 // proofs (Save and Open; Send to the simulated system).
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -9,8 +10,11 @@
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "core/programs/system_programs.h"
 #include "gui/pages/dss_console/dss_console_picture.h"
 #include "gui/pages/dss_console/dss_key_page.h"
+#include "gui/pages/extension/station_number_pages.h"
+#include "sim/sim_database.h"
 #include "tests/gui/support/page_session_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 
@@ -110,6 +114,60 @@ class TestDssPages : public QObject {
     }
   }
 
+  // Each key's function code and label in the hidden edits the template gives it: keys 1 to 3
+  // out of step (1075/1138, 1076/1130, 1077/1131), key 23 at 1106/1152, key 60 at 1189/1221.
+  void hiddenEditsHoldEachKeysCodeAndLabel() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    QVERIFY(s.show<Page>(placeOf(1)) != nullptr);
+    program(s, KEY_PARK_ORBIT, 4, 2);
+    program(s, KEY_SPLIT, 0, 3);
+    program(s, KEY_HEADSET, 0, 1);
+    program(s, KEY_PAGE_ZONE, 6, 23);
+    program(s, KEY_ACD_LOG_ON, 0, 60);
+    const struct {
+      int codeEdit, labelEdit, code;
+      const char* label;
+    } keys[] = {{1075, 1138, KEY_HEADSET, "Headset"},
+                {1076, 1130, KEY_PARK_ORBIT, "Park 4"},
+                {1077, 1131, KEY_SPLIT, "Split  "},
+                {1106, 1152, KEY_PAGE_ZONE, "Page 6"},
+                {1189, 1221, KEY_ACD_LOG_ON, "ACD Log On "}};
+    for (const auto& k : keys) {
+      QCOMPARE(s.text(k.codeEdit), QString::number(k.code));
+      QCOMPARE(s.text(k.labelEdit), QString(k.label));
+    }
+  }
+
+  // What a key cannot show is kept whole through a store of its page: a function the combo
+  // lacks (as the system may hold it) with its data and label, and a voice-mail record key
+  // without a destination, which shows "VMRec " and keeps the label its slot has.
+  void slotsNoKeyShowsAreKeptWhole() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    auto& con = g_dss_console[0];
+    con.function[4] = 35;
+    con.data[4] = 7;
+    con.label[4] = "raw";
+    con.function[5] = KEY_VOICE_MAIL_RECORD;
+    con.data[5] = 0;
+    con.label[5] = "Mail";
+    auto* p = s.show<Page>(placeOf(1));
+    QVERIFY(p != nullptr);
+    QCOMPARE(p->picture()->label(5), QString("raw"));
+    QCOMPARE(p->picture()->label(6), QString("VMRec "));
+    program(s, KEY_SPLIT, 0, 7);
+    QVERIFY(p->StoreToDatabase());
+    QCOMPARE(con.function[6], int{KEY_SPLIT});
+    QCOMPARE(con.function[4], 35);
+    QCOMPARE(con.data[4], 7);
+    QCOMPARE(con.label[4], std::string("raw"));
+    QCOMPARE(con.function[5], int{KEY_VOICE_MAIL_RECORD});
+    QCOMPARE(con.data[5], 0);
+    QCOMPARE(con.label[5], std::string("Mail"));
+    QCOMPARE(p->picture()->label(6), QString("VMRec "));
+  }
+
   void reverseVoiceOverTakesStationsOnly_data() { addPages(); }
   void reverseVoiceOverTakesStationsOnly() {
     QFETCH(int, page);
@@ -183,6 +241,73 @@ class TestDssPages : public QObject {
     QCOMPARE(high.keyNumberText(1), QString("61"));
     QCOMPARE(high.keyNumberText(40), QString("100"));
     QCOMPARE(high.keyNumberText(50), QString("110"));
+  }
+
+  // At the desktop's font and at a larger one: every label and key number stands whole between
+  // its key's column lines, clear of its button and of the next strip, in the picture's font.
+  void pictureTextsStandClearOfTheLines_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("firstKey");
+    QTest::addColumn<double>("fontScale");
+    QTest::newRow("keys 1-60") << 6 << 1 << 1.0;
+    QTest::newRow("keys 61-110") << 5 << 61 << 1.0;
+    QTest::newRow("keys 1-60, larger font") << 6 << 1 << 1.5;
+    QTest::newRow("keys 61-110, larger font") << 5 << 61 << 1.5;
+  }
+  void pictureTextsStandClearOfTheLines() {
+    QFETCH(int, rows);
+    QFETCH(int, firstKey);
+    QFETCH(double, fontScale);
+    DssConsolePicture picture(rows, firstKey);
+    QFont font = picture.font();
+    font.setPointSizeF(font.pointSizeF() * fontScale);
+    picture.setFont(font);
+    std::vector<std::unique_ptr<DssKeyButton>> buttons;
+    for (int key = 1; key <= rows * DssConsolePicture::kColumns; ++key) {
+      buttons.push_back(std::make_unique<DssKeyButton>(&picture));
+      picture.setKeyButton(key, buttons.back().get());
+      // The longest label the pages build: a hotline to a four-digit extension.
+      picture.setLabel(key, QStringLiteral("Hotline %1").arg(1000 + key));
+    }
+    picture.resize(picture.sizeHint());
+    const int height = QFontMetrics(font).height();
+    for (int key = 1; key <= rows * DssConsolePicture::kColumns; ++key) {
+      const int row = (key - 1) / DssConsolePicture::kColumns + 1;
+      const int column = (key - 1) % DssConsolePicture::kColumns + 1;
+      const int left = picture.columnLineX(column), right = picture.columnLineX(column + 1);
+      const QRect nextStrip = row < rows ? picture.stripRect(row + 1) : picture.bottomRect();
+      const DssKeyText label = picture.labelText(key);
+      const DssKeyText number = picture.numberText(key);
+      const QString where = QStringLiteral("key %1").arg(key);
+      QVERIFY2(label.rect.left() > left && label.rect.right() < right, qPrintable(where));
+      QVERIFY2(label.rect.bottom() <= picture.stripRect(row).bottom(), qPrintable(where));
+      QVERIFY2(QFontMetrics(label.font).height() == height, qPrintable(where + " label shrunk"));
+      QVERIFY2(
+          number.rect.left() > buttons[static_cast<std::size_t>(key - 1)]->geometry().right() &&
+              number.rect.right() < right,
+          qPrintable(where));
+      const int nextLine =
+          nextStrip.top() +
+          (row < rows ? DssConsolePicture::stripGeometry(row + 1, nextStrip.size(), rows < 6)
+                            .lines.front()
+                            .y1()
+                      : DssConsolePicture::bottomEdge(nextStrip.size(), rows < 6).y1());
+      QVERIFY2(number.rect.bottom() < nextLine, qPrintable(where));
+      QCOMPARE(number.text, QString::number(firstKey - 1 + key));
+    }
+  }
+
+  // A key is three digits of its font wide, also once its font has changed.
+  void aKeyButtonFollowsItsFont() {
+    DssKeyButton button;
+    QFont font = button.font();
+    font.setPixelSize(10);
+    button.setFont(font);
+    const int narrow = button.sizeHint().width();
+    font.setPixelSize(24);
+    button.setFont(font);
+    QCOMPARE(button.sizeHint().width(), QFontMetrics(font).horizontalAdvance("000") + 4);
+    QVERIFY(button.sizeHint().width() > narrow);
   }
 
   void leavingAnUnchangedPageSaysNothing() {
@@ -341,6 +466,49 @@ class TestDssPages : public QObject {
              217);
     // The Line key's code and trunk 2's port index as a big-endian word.
     QVERIFY(PageSessionFixture::carries(frames[0].items, QByteArray("\x82\x00\xD9", 3)));
+  }
+
+  // Station 2 (301, named by console 1's key 2) becomes 2901 on the Extension Numbering page and
+  // is not yet sent: the DSS Console group opens on its page without a word, the key shows what
+  // the console holds, another key can be programmed, and Send leaves key 2 as it was.
+  void aStationsNewNumberNoLabelTakesOpensTheConsoleAsHeld() {
+    PageSessionFixture s;
+    // The system holds its factory extension numbers.
+    QVERIFY(s.goOnline(MODEL_QX2000, [](qx::sim::ProgramStore& store) {
+      const auto factory = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+      const auto* def = qx::programs::systemProgramDef(502, MODEL_QX2000);
+      store.put(502, 0xFFFF, qx::programs::buildWriteCall(*def, *factory).frames[0].items);
+    }));
+    QCOMPARE(g_dss_console[0].data[1], 1);
+    const std::string heldLabel = g_dss_console[0].label[1];
+    const PagePlace stations{GROUP_EXT_NUMBERING, EXT_NUM_STATIONS,
+                             "ExtensionPortAssignmentsPPage1"};
+    QVERIFY(s.show(stations) != nullptr);
+    QCOMPARE(s.text(extStationNumberEditId(2)), QString("301"));
+    s.type(extStationNumberEditId(2), "2901");
+
+    ScriptedUi ui;
+    for (int page : {1, 2}) {
+      auto* p = s.show<Page>(placeOf(page));
+      QVERIFY(p != nullptr);
+      QVERIFY(s.control(Page::keyButtonId(1))->isEnabled());
+    }
+    auto* p = s.show<Page>(placeOf(1));
+    QVERIFY(p != nullptr);
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(g_station_ext_number[1], std::string("2901"));
+    QCOMPARE(p->key(2).label, heldLabel);
+    QCOMPARE(p->picture()->label(2), QString::fromStdString(heldLabel));
+    QCOMPARE(p->key(2).value, 2901);
+
+    program(s, KEY_SPLIT, 0, 10);
+    QVERIFY(s.send());
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(g_dss_console[0].function[9], int{KEY_SPLIT});
+    QCOMPARE(g_dss_console[0].function[1], int{KEY_HOTLINE});
+    QCOMPARE(g_dss_console[0].data[1], 1);
+    QCOMPARE(g_dss_console[0].label[1], heldLabel);
+    QCOMPARE(s.writeFrames(1704).size(), std::size_t{1});
   }
 };
 

@@ -69,7 +69,9 @@ class TestTrunkNumberPages : public QObject {
     QFETCH(int, numberId);
     QFETCH(int, nameId);
     freshDatabase(model);
-    g_trunk_name[static_cast<std::size_t>(trunk - 1)] = "Lobby";
+    // The QX1000 page shows the copy of the names that its 0503 carries.
+    (model == MODEL_QX1000 ? g_trunk_name_copy
+                           : g_trunk_name)[static_cast<std::size_t>(trunk - 1)] = "Lobby";
     std::unique_ptr<TrunkNumberPage> page(make());
     SheetHost host({page.get()});
     QCOMPARE(page->caption(), caption);
@@ -231,8 +233,10 @@ class TestTrunkNumberPages : public QObject {
     g_trunk_name_copy[1] = "stale";
     TrunkPortAssignmentsQX1000PPage page;
     SheetHost host({&page});
-    QCOMPARE(edit(page, page.nameId(2))->text(), QString("From setup"));
-    QCOMPARE(g_trunk_name_copy[1], std::string("From setup"));
+    // Shown as the copy holds it; looking changes neither table.
+    QCOMPARE(edit(page, page.nameId(2))->text(), QString("stale"));
+    QCOMPARE(g_trunk_name_copy[1], std::string("stale"));
+    QCOMPARE(g_trunk_name[1], std::string("From setup"));
     QVERIFY(!g_page_modified.any());
     type(page, page.nameId(4), "Modem");
     type(page, page.numberId(4), "8004");  // no length limit on this model's page

@@ -1,6 +1,7 @@
 // The trunk number pages end to end: trunk 3's number typed on screen survives Save and Open of
 // a data file on both models, and online reaches the simulated system in program 0503's write
 // frame, where the system keeps it.
+#include <QFile>
 #include <QTest>
 
 #include "core/app/database.h"
@@ -13,6 +14,11 @@ using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
 
 namespace {
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 PagePlace trunkPage(int model) {
   return {GROUP_EXT_NUMBERING, EXT_NUM_TRUNKS,
@@ -46,6 +52,27 @@ class TestTrunkNumbersSession : public QObject {
     QVERIFY(s.reopen());
     QCOMPARE(s.text(page->numberId(3)), QString("803"));
     QCOMPARE(s.text(page->nameId(3)), QString("Fax line"));
+  }
+
+  // A QX1000 file whose two trunk-name tables differ: showing the page shows the names 0503
+  // carries, as the file holds them, and the file saves as it was read.
+  void qx1000LookingKeepsBothNameTables() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX1000));
+    for (std::size_t t = 0; t < TRUNK_COUNT_QX1000; ++t) {
+      g_trunk_name[t] = "Trk 01O" + std::to_string(t);
+      g_trunk_name_copy[t] = "TnC 015" + std::string(1, static_cast<char>('A' + t));
+    }
+    QVERIFY(s.save());
+    const QByteArray saved = fileBytes(s.savedFile());
+    auto* page = s.show<TrunkNumberPage>(trunkPage(MODEL_QX1000));
+    QVERIFY(page != nullptr);
+    QCOMPARE(s.text(page->nameId(3)), QString("TnC 015C"));
+    QCOMPARE(g_trunk_name_copy[2], std::string("TnC 015C"));
+    QCOMPARE(g_trunk_name[2], std::string("Trk 01O2"));
+    QVERIFY(!g_page_modified.any());
+    QVERIFY(s.save());
+    QCOMPARE(fileBytes(s.savedFile()), saved);
   }
 
   void aTypedNumberReachesTheSystemIn0503_data() { aTypedNumberSurvivesSaveAndOpen_data(); }

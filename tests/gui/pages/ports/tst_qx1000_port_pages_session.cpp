@@ -3,12 +3,14 @@
 // correct as a field is left; a number in two cells stops Save; a page left alone writes nothing.
 #include <QLineEdit>
 #include <QTest>
+#include <memory>
 
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
 #include "core/app/slot_duplicates.h"
 #include "gui/framework/focus_check.h"
 #include "gui/pages/ports/qx1000_port_pages.h"
+#include "tests/gui/support/layout_check.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
@@ -50,6 +52,31 @@ class TestQx1000PortPages : public QObject {
     g_slot_station_port[0][QX1000_SLOT_ANALOG] = 17;  // the file brings it back
     QVERIFY(s.reopen());
     QCOMPARE(s.text(1058), QString("30"));
+  }
+
+  // Digital Ports: each Expansion port's fields stand right under the Main port eight before it,
+  // and every field is named by its port and its column.
+  void expansionColumnsStandUnderTheMainOnes() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX1000));
+    QVERIFY(s.show(kDigital) != nullptr);
+    QWidget* window = s.page()->window();
+    window->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window->window()));
+    qx::test::settleLayouts();
+    const auto field = [window](const QString& name) -> QLineEdit* {
+      for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (edit->isVisible() && edit->accessibleName() == name) return edit;
+      return nullptr;
+    };
+    for (int port = 1; port <= 8; ++port)
+      for (const char* column : {"Primary", "Sec."}) {
+        QLineEdit* main = field(QStringLiteral("Port %1, %2").arg(port).arg(column));
+        QLineEdit* expansion = field(QStringLiteral("Port %1, %2").arg(port + 8).arg(column));
+        QVERIFY2(main != nullptr && expansion != nullptr, column);
+        QCOMPARE(expansion->mapTo(window, QPoint()).x(), main->mapTo(window, QPoint()).x());
+        QVERIFY(expansion->mapTo(window, QPoint()).y() > main->mapTo(window, QPoint()).y());
+      }
   }
 
   void fieldChecksCorrectAsTheFieldIsLeft_data() {
@@ -152,6 +179,28 @@ class TestQx1000PortPages : public QObject {
     QVERIFY(!g_slot_station_modified.any());
     QVERIFY(!g_slot_trunk_modified.any());
     QCOMPARE(g_slot_station_port[5][QX1000_SLOT_DIGITAL], 0);
+  }
+
+  // Stored numbers the field checks would refuse (digital port 1's number on an analog port, 0),
+  // clicked into and left without a key: no word, no flag, nothing written.
+  void storedNumbersPassedThroughStandAsTheyAre() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX1000));
+    g_slot_station_port[0][QX1000_SLOT_ANALOG] = 1;
+    g_slot_station_port[1][QX1000_SLOT_ANALOG] = 0;
+    QVERIFY(s.show(kAnalog) != nullptr);
+    const auto before = std::make_unique<SystemDatabase>(g_database);
+    ScriptedUi ui;
+    for (int id : {1058, 1059}) {
+      s.control<QLineEdit>(id)->setFocus();
+      QVERIFY(runFocusedFieldCheck(s.page()->window()));
+    }
+    s.control<QLineEdit>(1060)->setFocus();
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(s.text(1058), QString("1"));
+    QVERIFY(s.show(kDigital) != nullptr);
+    QVERIFY(g_database == *before);
+    QVERIFY(!g_slot_station_modified.any());
   }
 
   // A text counts by its leading number: the store writes 30 and the page then shows 30.

@@ -2,6 +2,7 @@
 // with itself only commits, trunks refused with slot 1), the "Slot Conflict!" dialog's cells and
 // answers, Refresh while a transfer runs, and an online Init against the simulated system.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -86,6 +87,60 @@ void twoSlots() {
   RewritePortUsed(g_database);
 }
 
+// The six T1/E1 values of a slot, in table order.
+std::array<int, 6> t1e1Of(int slot) {
+  const auto c = static_cast<std::size_t>(slot - 1);
+  return {g_slot_t1e1_channels[c],       g_slot_t1e1_clock[c],    g_slot_t1e1_loopback[c],
+          g_slot_t1e1_line_build_out[c], g_slot_t1e1_esf_crc4[c], g_slot_t1e1_b8zs_hdb3[c]};
+}
+
+// twoSlots(), slot 3 also a T1 on trunks 5-28, every T1/E1 value differing between the slots.
+constexpr std::array<int, 6> kSlot2T1E1 = {
+    10, T1E1_CLOCK_SLAVE, T1E1_LOOPBACK_DIGITAL, T1E1_LBO_399_533_FT, 0, 0};
+constexpr std::array<int, 6> kSlot3T1E1 = {
+    24, T1E1_CLOCK_MASTER, T1E1_LOOPBACK_PCM, T1E1_LBO_MINUS_15_DB, 1, 1};
+void twoTrunkSlots() {
+  twoSlots();
+  g_slot_trunk_card_type[2] = TRUNK_CARD_T1;
+  g_slot_trunk_card_code[2] = CARD_T1;
+  for (int r = 0; r < 24; ++r) g_slot_trunk_port[static_cast<std::size_t>(r)][2] = 5 + r;
+  for (int slot : {2, 3}) {
+    const auto& v = slot == 2 ? kSlot2T1E1 : kSlot3T1E1;
+    const auto c = static_cast<std::size_t>(slot - 1);
+    g_slot_t1e1_channels[c] = v[0];
+    g_slot_t1e1_clock[c] = v[1];
+    g_slot_t1e1_loopback[c] = v[2];
+    g_slot_t1e1_line_build_out[c] = v[3];
+    g_slot_t1e1_esf_crc4[c] = v[4];
+    g_slot_t1e1_b8zs_hdb3[c] = v[5];
+  }
+  RewritePortUsed(g_database);
+}
+
+// The simulated system reports `code` with `firmware` and `status` in slot 2, no card elsewhere.
+void reportSlotTwo(qx::sim::ProgramStore& store, int code, int firmware, int status) {
+  auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+  db->g_slot_reported_card_code.fill(0);
+  db->g_slot_reported_status.fill(SLOT_STATUS_INSTALLED);
+  db->g_slot_reported_card_code[1] = code;
+  db->g_slot_reported_firmware[1] = firmware;
+  db->g_slot_reported_status[1] = status;
+  const auto* def = qx::programs::systemProgramDef(9900, MODEL_QX2000);
+  QVERIFY(def != nullptr);
+  const auto call = qx::programs::buildWriteCall(*def, *db, qx::programs::allGroups(8));
+  for (const auto& frame : call.frames) store.put(9900, frame.index, frame.items);
+}
+
+// The three texts of "Slot Status (9900)".
+QString statusTexts(PageSessionFixture& s) {
+  QStringList texts;
+  for (int id : {IDC_SLOT_CARD_TYPE_TEXT, IDC_SLOT_FIRMWARE_TEXT, IDC_SLOT_STATUS_TEXT}) {
+    auto* label = s.control<QLabel>(id);
+    texts << (label != nullptr ? label->text() : QStringLiteral("<none>"));
+  }
+  return texts.join('|');
+}
+
 }  // namespace
 
 class TestSlotCommands : public QObject {
@@ -123,6 +178,52 @@ class TestSlotCommands : public QObject {
     QVERIFY(swap(s, swapWith(2, true, true)).isEmpty());
     QVERIFY(g_database == before);
     QCOMPARE(flagsOf(2) + flagsOf(3), QString("111000"));
+  }
+
+  // The Ports group's Swap takes the T1/E1 values along with the trunk cards; the page's hidden
+  // trunk Swap button (1142) exchanges the cards and their numbers only.
+  void t1e1ValuesMoveWithTheSwapAndStayWithTheHiddenTrunkSwap_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("Swap, trunks") << false;
+    QTest::newRow("hidden trunk Swap") << true;
+  }
+  void t1e1ValuesMoveWithTheSwapAndStayWithTheHiddenTrunkSwap() {
+    QFETCH(bool, hidden);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    twoTrunkSlots();
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    const auto used = g_trunk_port_used;
+    clearSlotFlags();
+    if (hidden) {
+      ScriptedUi ui;
+      ui.onDialog([](QDialog& d) {
+        QCOMPARE(d.windowTitle(), QString("Swap Slot Trunk Data"));
+        findControl<QLineEdit>(&d, 5073)->setText("3");
+        QVERIFY(qx::test::clickControl(&d, IDOK));
+      });
+      auto* button = s.control<QPushButton>(IDC_SLOT_TRUNK_SWAP);
+      QVERIFY(button != nullptr);
+      QVERIFY(!button->isVisible());
+      button->click();
+      QVERIFY(ui.allUsed());
+      QVERIFY(ui.boxes().isEmpty());
+    } else {
+      QVERIFY(swap(s, swapWith(3, false, true)).isEmpty());
+    }
+    QCOMPARE(g_slot_trunk_card_type[1], TRUNK_CARD_T1);
+    QCOMPARE(g_slot_trunk_card_type[2], TRUNK_CARD_4_ATRU);
+    QCOMPARE(g_slot_trunk_port[0][1], 5);
+    QCOMPARE(g_slot_trunk_port[23][1], 28);
+    QCOMPARE(g_slot_trunk_port[0][2], 1);
+    QCOMPARE(g_slot_station_port[0][1], 17);  // the stations stay
+    QCOMPARE(s.text(IDC_SLOT_TRUNK_CARD), QString("T1"));
+    QCOMPARE(s.text(trunkPortId(0)), QString("5"));
+    QCOMPARE(t1e1Of(2), hidden ? kSlot2T1E1 : kSlot3T1E1);
+    QCOMPARE(t1e1Of(3), hidden ? kSlot3T1E1 : kSlot2T1E1);
+    QCOMPARE(s.text(IDC_T1E1_CHANNELS), QString::number(t1e1Of(2)[0]));
+    QVERIFY(g_trunk_port_used == used);
+    QCOMPARE(flagsOf(2) + flagsOf(3), QString("111111"));
   }
 
   void trunksAreNotSwappedWithSlotOne() {
@@ -222,6 +323,27 @@ class TestSlotCommands : public QObject {
     ui.answerOkBoxes();
     QVERIFY(qx::test::clickControl(s.page()->window(), IDC_SLOT_REFRESH));
     QVERIFY(ui.texts().isEmpty());
+  }
+
+  // Refresh reads the slot status from the system again and shows what it now reports.
+  void refreshShowsWhatTheSystemNowReports() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000, [](qx::sim::ProgramStore& store) {
+      qx::sim::storeDatabase(*qx::sim::factoryDatabase(MODEL_QX2000, REGION_US), MODEL_QX2000,
+                             store);
+      reportSlotTwo(store, CARD_8_ASTU, 0x12, SLOT_STATUS_INSTALLED);
+    }));
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    QCOMPARE(statusTexts(s), QString("8 ASTU|1.2|Installed"));
+
+    reportSlotTwo(s.simulator()->store(), CARD_E1, 0x35, SLOT_STATUS_NOT_INSTALLED);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(qx::test::clickControl(s.page()->window(), IDC_SLOT_REFRESH));
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(g_slot_reported_card_code[1], CARD_E1);
+    QCOMPARE(statusTexts(s), QString("E1|3.5|Not Installed"));
+    QCOMPARE(g_slot_station_card_type[1], STATION_CARD_UNASSIGNED);  // the programmed cards stay
   }
 
   void anOnlineInitNumbersTheReportedCardsAndSendsEverySlot() {

@@ -111,15 +111,17 @@ class TestSlotCommit : public QObject {
     QCOMPARE(s.text(stationFirstId(2)), QString("UND"));
   }
 
+  // A voice-mail card in another of slots 2 to 8 takes the ports; one in slot 1 does not.
   void voiceMailPortsRefusedByOtherCardsAndTheBuiltInVoiceMail() {
     const QStringList refused{QString::fromLatin1(kPortVoiceMailRefused)};
-    for (int holder : {1, 4}) {
+    for (int holder : {1, 4, 8}) {
       PageSessionFixture s;
       slotTwoWithADstu(s);
       g_slot_station_card_type[static_cast<std::size_t>(holder - 1)] =
           STATION_CARD_VANDRELUX_8_PORT;
-      QCOMPARE(typeAndLeave(s, stationFirstId(0), "201"), refused);
-      QCOMPARE(s.text(stationFirstId(0)), QString("UND"));
+      const bool takes = holder != 1;
+      QCOMPARE(typeAndLeave(s, stationFirstId(0), "201"), takes ? refused : QStringList{});
+      QCOMPARE(s.text(stationFirstId(0)), takes ? QString("UND") : QString("201"));
     }
     PageSessionFixture s;
     slotTwoWithADstu(s);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
@@ -129,6 +130,13 @@ QStringList swapWith(PageSessionFixture& s, int partner, bool stations, bool tru
 
 // Every slot a 4 ASTU on numbers 10s + 1 to 10s + 4 and, from slot 2 on, an E1 on trunks
 // 8s - 7 to 8s (stored).
+// everySlotFilled()'s T1/E1 values of slot n (1-8): channels, clock, loopback, line build-out,
+// ESF/CRC-4, B8ZS/HDB3; no two slots share a value where the setting has room for eight.
+std::array<int, 6> t1e1Of(int n) {
+  return {20 + n,     n % 2 == 0 ? T1E1_CLOCK_MASTER : T1E1_CLOCK_SLAVE, (n - 1) % 6, n - 1, n % 2,
+          (n + 1) % 2};
+}
+
 void everySlotFilled() {
   for (std::size_t c = 0; c < SLOT_COUNT; ++c) {
     const int n = static_cast<int>(c) + 1;
@@ -141,9 +149,23 @@ void everySlotFilled() {
     g_slot_trunk_card_code[c] = trunks ? CARD_E1 : CARD_NONE;
     for (std::size_t r = 0; r < TRUNK_SLOT_ROWS; ++r)
       g_slot_trunk_port[r][c] = trunks && r < 8 ? 8 * n - 7 + static_cast<int>(r) : SLOT_PORT_UND;
-    g_slot_t1e1_clock[c] = T1E1_CLOCK_MASTER;
+    // Each slot's T1/E1 values differ from every other slot's in all six settings.
+    const std::array<int, 6> t1e1 = t1e1Of(n);
+    g_slot_t1e1_channels[c] = t1e1[0];
+    g_slot_t1e1_clock[c] = t1e1[1];
+    g_slot_t1e1_loopback[c] = t1e1[2];
+    g_slot_t1e1_line_build_out[c] = t1e1[3];
+    g_slot_t1e1_esf_crc4[c] = t1e1[4];
+    g_slot_t1e1_b8zs_hdb3[c] = t1e1[5];
   }
   RewritePortUsed(g_database);
+}
+
+// The six T1/E1 values of a slot as the tables hold them.
+std::array<int, 6> t1e1Held(int slot) {
+  const auto c = col(slot);
+  return {g_slot_t1e1_channels[c],       g_slot_t1e1_clock[c],    g_slot_t1e1_loopback[c],
+          g_slot_t1e1_line_build_out[c], g_slot_t1e1_esf_crc4[c], g_slot_t1e1_b8zs_hdb3[c]};
 }
 
 // Rows "slot" and `second` for every ordered pair of two different slots.
@@ -566,6 +588,33 @@ class TestSlotPages : public QObject {
     QVERIFY(typeAndLeave(s, stationFirstId(1), "99").isEmpty());
   }
 
+  // Stored numbers the field check would refuse (one slot 1 holds too, one outside the range),
+  // passed through without a key: no word, no flag, and leaving the slot writes nothing.
+  void storedNumbersPassedThroughStandAsTheyAre() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    everySlotFilled();
+    g_slot_station_port[0][col(2)] = g_slot_station_port[0][col(1)];
+    g_slot_station_port[1][col(2)] = 0;
+    g_slot_trunk_port[0][col(2)] = 0;
+    RewritePortUsed(g_database);
+    clearSlotFlags();
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    const auto before = std::make_unique<SystemDatabase>(g_database);
+    ScriptedUi ui;
+    for (int id : {stationFirstId(0), stationFirstId(1), trunkPortId(0)}) {
+      s.control(id)->setFocus();
+      QVERIFY(runFocusedFieldCheck(s.page()->window()));
+    }
+    s.control<QComboBox>(IDC_SLOT_STATION_CARD)->setFocus();
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(s.text(stationFirstId(0)), QString("11"));
+    QCOMPARE(s.text(stationFirstId(1)), QString("0"));
+    QCOMPARE(slotFlags(), onlyFlags(2, "000"));
+    QVERIFY(s.show(slotPlace(3)) != nullptr);
+    QVERIFY(g_database == *before);
+  }
+
   // A pair between two other slots is reported and does not block the shown slot's commit;
   // the message names the cells by row, a second number as "Sec. Extension".
   void aDuplicateElsewhereIsReportedWithoutBlocking_data() {
@@ -625,13 +674,15 @@ class TestSlotPages : public QObject {
     }
   }
 
-  // After a swap the Channels field still raises its own slot's flags only.
+  // A swap of the trunks takes the six T1/E1 values along; after it the Channels field still
+  // raises its own slot's flags only.
   void channelsRaiseOnlyTheirSlotAfterASwap_data() {
     QTest::addColumn<int>("slot");
     QTest::addColumn<int>("partner");
     QTest::addRow("3 with 5") << 3 << 5;
     QTest::addRow("8 with 3") << 8 << 3;
     QTest::addRow("7 with 2") << 7 << 2;
+    QTest::addRow("4 with 7") << 4 << 7;
   }
   void channelsRaiseOnlyTheirSlotAfterASwap() {
     QFETCH(int, slot);
@@ -641,6 +692,9 @@ class TestSlotPages : public QObject {
     everySlotFilled();
     QVERIFY(s.show(slotPlace(slot)) != nullptr);
     QVERIFY(swapWith(s, partner, true, true).isEmpty());
+    QCOMPARE(t1e1Held(slot), t1e1Of(partner));
+    QCOMPARE(t1e1Held(partner), t1e1Of(slot));
+    QCOMPARE(s.text(IDC_T1E1_CHANNELS), QString::number(t1e1Of(partner)[0]));
     clearSlotFlags();
     s.type(IDC_T1E1_CHANNELS, "6");
     QCOMPARE(slotFlags(), onlyFlags(slot, "111"));

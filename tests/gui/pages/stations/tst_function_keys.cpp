@@ -100,16 +100,48 @@ class TestFunctionKeys : public QObject {
     QCOMPARE(g_station_modified.get(STATION_ROW_1701, 0), 0);
   }
 
-  void qx1000LineAboveSixSaysSoAtLoad() {
-    Keys k(MODEL_QX1000);
-    rec(1).function[0] = KEY_LINE;
-    rec(1).data[0] = 222;
-    rec(1).label[0] = "kept";
+  // Data that no label takes shows the key's stored label, at the first load and at every
+  // later one, without a word: the range messages are for what the installer enters. Looking
+  // writes nothing.
+  void loadShowsWhatNoLabelTakesAsStored_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<int>("data");
+    QTest::newRow("QX1000 line 7") << int{MODEL_QX1000} << int{KEY_LINE} << 222;
+    QTest::newRow("QX2000 line 85") << int{MODEL_QX2000} << int{KEY_LINE} << 300;
+    QTest::newRow("line below trunk 1") << int{MODEL_QX2000} << int{KEY_LINE} << 3;
+    QTest::newRow("hotline to 2901") << int{MODEL_QX2000} << int{KEY_HOTLINE} << 7;
+    QTest::newRow("coverage to 2901") << int{MODEL_QX2000} << int{KEY_CALL_COVERAGE_DELAY} << 7;
+    QTest::newRow("hotline to UND") << int{MODEL_QX2000} << int{KEY_HOTLINE} << 8;
+  }
+  void loadShowsWhatNoLabelTakesAsStored() {
+    QFETCH(int, model);
+    QFETCH(int, function);
+    QFETCH(int, data);
+    Keys k(model);
+    g_station_ext_number[7] = "2901";
+    g_station_ext_number[8] = "UND";
+    for (int key = 0; key < 24; key += 2) {
+      rec(1).function[static_cast<std::size_t>(key)] = function;
+      rec(1).data[static_cast<std::size_t>(key)] = data;
+      rec(1).label[static_cast<std::size_t>(key)] = "kept " + std::to_string(key);
+    }
+    const StationKeyRecord before = rec(1);
     ScriptedUi ui;
-    ui.answerOkBoxes();
     k.reload();
-    QCOMPARE(ui.texts(), QStringList{"Data is out of range, Please enter a valid Trunk (1-6)."});
-    QCOMPARE(k.page->keyLabel(1), QString("kept"));
+    QCOMPARE(k.page->keyLabel(1), QString("kept 0"));
+    QCOMPARE(k.page->keyLabel(23), QString("kept 22"));
+    QCOMPARE(k.page->picture()->label(3), QString("kept 2"));
+    // Another page of the sheet and back.
+    k.s.workspace().shownSheet()->SetActivePage(0);
+    QVERIFY(k.s.show(kKeysPlace) != nullptr);
+    QCOMPARE(k.page->keyLabel(1), QString("kept 0"));
+    QVERIFY(k.s.save());
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(rec(1).function, before.function);
+    QCOMPARE(rec(1).data, before.data);
+    QCOMPARE(rec(1).label, before.label);
+    QCOMPARE(g_station_modified.get(STATION_ROW_1701, 0), 0);
   }
 
   void clicksAdvanceTheEntry_data() {

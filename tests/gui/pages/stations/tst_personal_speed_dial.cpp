@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <memory>
 #include <mutex>
 
 #include "core/app/change_flags.h"
@@ -190,6 +191,33 @@ class TstPersonalSpeedDial : public QObject {
                                      "Please re-enter new data for this bin."});
     QVERIFY(g_database == *before);
     t.page->UndoChanges();
+  }
+
+  // Stored rows the checks would correct (a line no trunk has, a group outside 90-98, a number
+  // with a character no number holds), passed through without a key: no word, nothing marked,
+  // nothing stored, not even the row below a short number.
+  void storedRowsPassedThroughStandAsTheyAre() {
+    Session t;
+    QVERIFY(t.page != nullptr);
+    const int column = t.column();
+    Bin{column, 4}.set("5551234", SPEED_DIAL_LINE, 99, 7);
+    Bin{column, 5}.set("5554321", SPEED_DIAL_GROUP, 120, 7);
+    Bin{column, 6}.set("55A1", SPEED_DIAL_LINE, 2, 4);
+    t.reshow();
+    const auto before = std::make_unique<qx::core::SystemDatabase>(g_database);
+    ScriptedUi ui;
+    for (int id : {row(4).line, row(4).number, row(5).line, row(5).number, row(6).number}) {
+      t.s.control<QWidget>(id)->setFocus();
+      QVERIFY(t.leave());
+    }
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(t.s.text(row(4).line), QString("99"));
+    QCOMPARE(t.s.text(row(5).line), QString("120"));
+    QCOMPARE(t.s.text(row(6).number), QString("55A1"));
+    QVERIFY(!t.page->isModified());
+    QVERIFY(t.page->StoreToDatabase());
+    QVERIFY(g_database == *before);
+    QCOMPARE(g_speed_dial_block_modified.get(column), 0);
   }
 
   void groupsTypesAndChecks() {

@@ -16,6 +16,7 @@ namespace {
 
 const PagePlace kSetup{GROUP_STATIONS, 0, "ExtensionPortSetupPPage"};
 constexpr int kName = ExtensionPortSetupPPage::IDC_NAME;
+constexpr int kClassOfService = 2162;
 
 }  // namespace
 
@@ -45,6 +46,28 @@ class TestPortSetupSession : public QObject {
     QCOMPARE(s.dlg().m_nStation, 5);
     QCOMPARE(s.text(kName), QString("Front Desk"));
     QCOMPARE(g_station_name[4], std::string("Front Desk"));
+  }
+
+  // A stored name longer than the edit takes shows whole; a Save after another field's edit
+  // writes the whole name to the file.
+  void aLongStoredNameSurvivesAnotherFieldsSave() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    const std::string longName = "Reception Desk North";
+    g_station_name[4] = longName;
+    QVERIFY(s.show<ExtensionPortSetupPPage>(kSetup) != nullptr);
+    gotoStation(s, 5);
+    QCOMPARE(s.dlg().m_nStation, 5);
+    QCOMPARE(s.text(kName), QString::fromStdString(longName));
+    const int cos = s.currentIndex(kClassOfService);
+    s.pick(kClassOfService, cos + 1);
+    QVERIFY(s.save());
+    QCOMPARE(g_station_name[4], longName);
+    QCOMPARE(g_station_cos[4], cos + 1);
+
+    g_station_name[4].clear();
+    QVERIFY(s.reopen());
+    QCOMPARE(g_station_name[4], longName);
   }
 
   void nameIsSentInStation5sFrame() {

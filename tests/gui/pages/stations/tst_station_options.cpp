@@ -134,6 +134,36 @@ class TestStationOptions : public QObject {
     QCOMPARE(o.s.text(kCidRecords), QString("3"));
   }
 
+  // Values a field's check would put right stand as stored while only passed through: leaving a
+  // field judges what was typed, and the store of another field writes none of them.
+  void storedValuesPassedThroughStandAsTheyAre() {
+    Options o;
+    g_station_ani_id[0] = "1a2";
+    g_station_pin_code[0] = "12";
+    g_station_speed_dial_block[0] = 63;
+    g_station_cid_log_type[0] = 1;
+    g_station_cid_log_records[0] = 150;
+    g_station_ring_down_type[0] = 2;
+    g_station_ring_down_destination[0] = "650";  // no personal bin
+    const SystemDatabase before = g_database;
+    o.reload();
+    QCOMPARE(o.s.text(kRingDownDestination), QString("650"));
+    QCOMPARE(o.s.text(kCidRecords), QString("1"));  // what the type can hold
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    for (int id : {kAniId, kPin, kSpeedDialBlock, kCidRecords, kRingDownDestination}) {
+      o.s.control<QLineEdit>(id)->setFocus();
+      o.leaveField();
+    }
+    QCOMPARE(ui.texts(), QStringList{});
+    o.s.click(kDnd);
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(g_station_dnd[0], 1);
+    g_station_dnd[0] = before.g_station_dnd[0];
+    QVERIFY(g_database == before);
+  }
+
   // ---- What a store writes ------------------------------------------------------------
 
   void ringDownBinsStored_data() {

@@ -59,6 +59,43 @@ class TestCallerIdOptions : public QObject {
     QCOMPARE(g_page_modified.get(qx::core::CID_PM_CALLBACK), 0);
   }
 
+  // A stored value the checks would refuse, in a field the installer only passes through: no
+  // word, no change, nothing stored.
+  void storedValuesPassedThroughStandAsTheyAre_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("group1Size");
+    QTest::addColumn<int>("callback");
+    QTest::addColumn<int>("focused");
+    QTest::newRow("group size 100") << int{MODEL_QX2000} << 100 << 1 << Page::groupSizeEditId(0);
+    QTest::newRow("group size -4") << int{MODEL_QX2000} << -4 << 1 << Page::groupSizeEditId(0);
+    QTest::newRow("QX2000 line 65") << int{MODEL_QX2000} << 99 << 65 << int{Page::kLineGroupEdit};
+    QTest::newRow("QX1000 line 7") << int{MODEL_QX1000} << 99 << 7 << int{Page::kLineGroupEdit};
+  }
+  void storedValuesPassedThroughStandAsTheyAre() {
+    QFETCH(int, model);
+    QFETCH(int, group1Size);
+    QFETCH(int, callback);
+    QFETCH(int, focused);
+    freshDatabase(model);
+    g_cid_group_size[0] = group1Size;
+    g_cid_callback_number = callback;
+    g_cid_callback_route = CID_CALLBACK_LINE;
+    Page page;
+    SheetHost host({&page});
+    showActive(host);
+    ScriptedUi ui;
+    edit(page, focused)->setFocus();
+    edit(page, Page::groupSizeEditId(5))->setFocus();
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(edit(page, Page::groupSizeEditId(0))->text(), QString::number(group1Size));
+    QCOMPARE(edit(page, Page::kLineGroupEdit)->text(), QString::number(callback));
+    QCOMPARE(g_cid_group_size[0], group1Size);
+    QCOMPARE(g_cid_callback_number, callback);
+    QCOMPARE(g_page_modified.get(qx::core::CID_PM_GROUP_SIZE), 0);
+    QCOMPARE(g_page_modified.get(qx::core::CID_PM_CALLBACK), 0);
+  }
+
   void theRouteShownFollowsTheStoredNumber_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("storedRoute");

@@ -355,6 +355,26 @@ class TestCosGridPages : public QObject {
     }
   }
 
+  // A screen reader names each cell by its class and its option, and the marks by their option.
+  void everyCellIsNamedByItsClassAndOption() {
+    for (const CosGridPageDef& def : cosGridPages()) {
+      freshDatabase(MODEL_QX2000);
+      auto page = makePage(def);
+      SheetHost host({page.get()});
+      host.window.show();
+      for (const CosGridRowDef& row : def.rows) {
+        const QString option = QString::fromLatin1(row.caption);
+        for (std::size_t k = 0; k < COS_COUNT; ++k)
+          QCOMPARE(qx::test::accessibleName(box(*page, row.cells[k])),
+                   QStringLiteral("Class %1, ").arg(k + 1) + option);
+        QCOMPARE(qx::test::accessibleName(box(*page, row.allBox)),
+                 option + QStringLiteral(", All"));
+        QCOMPARE(qx::test::accessibleName(box(*page, row.noneBox)),
+                 option + QStringLiteral(", None"));
+      }
+    }
+  }
+
   void focusAndTabOrder() {
     for (const int model : {MODEL_QX1000, MODEL_QX2000})
       for (const CosGridPageDef& def : cosGridPages()) {

@@ -176,6 +176,26 @@ class TestDidPages : public QObject {
     QCOMPARE(QString::fromStdString(g_did_output_day[20]), kept);
   }
 
+  // A stored entry with characters a DID number does not hold, passed through with the Tab key
+  // and nothing typed: no word, nothing marked or stored.
+  void aStoredEntryPassedThroughStandsAsItIs() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_did_output_day[20] = "55a1";
+    QVERIFY(showPage(s, 2) != nullptr);
+    s.dlg().show();
+    QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
+    ScriptedUi ui;
+    s.control<QLineEdit>(1501)->setFocus();
+    leave(s, 1501);
+    QVERIFY(s.control<QLineEdit>(1514)->hasFocus());
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(s.text(1501), QString("55a1"));
+    QVERIFY(s.workspace().commitShownGroup());
+    QCOMPARE(g_did_output_day[20], std::string("55a1"));
+    QCOMPARE(g_page_modified.get(numbersFlag(2)), 0);
+  }
+
   void onlyTheUsersEditsRaiseTheFlags() {
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));

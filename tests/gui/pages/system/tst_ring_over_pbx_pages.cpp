@@ -258,24 +258,28 @@ class TestRingOverPbxPages : public QObject {
     QCOMPARE(text(page, SystemPBXCodes::codeEditId(3)), kept ? typed : QString());
   }
 
+  // Typed codes are judged in code order; a received code nobody typed into is kept as it is.
   void badCodesAreReportedInCodeOrder() {
-    g_pbx_access_code[7] = "9#";  // received that way: shown as it is, cleared at the next check
+    g_pbx_access_code[7] = "9#";  // received that way
     SystemPBXCodes page;
     SheetHost host({&page});
     QCOMPARE(text(page, SystemPBXCodes::codeEditId(7)), QString("9#"));
     QVERIFY(!g_page_modified.any());
-    const char* typed[] = {"1", "2", "05", "3", "4", "5", "6", nullptr, "**", "*9"};
+    const char* typed[] = {"1", "2", "05", "3", "4", "5", "6", nullptr, "**", "9#"};
     for (int k = 0; k < static_cast<int>(PBX_ACCESS_CODE_COUNT); ++k)
       if (typed[k] != nullptr) type(page, SystemPBXCodes::codeEditId(k), typed[k]);
     ScriptedUi ui;
     ui.answerOkBoxes();
     QVERIFY(page.StoreToDatabase());
     QCOMPARE(ui.texts(), (QStringList{QString::fromStdString(pbxCodeMessage(2)),
-                                      QString::fromStdString(pbxCodeMessage(7))}));
+                                      QString::fromStdString(pbxCodeMessage(9))}));
     for (int k = 0; k < static_cast<int>(PBX_ACCESS_CODE_COUNT); ++k) {
-      const std::string want = k == 2 || k == 7 ? std::string() : std::string(typed[k]);
+      const std::string want = k == 7             ? std::string("9#")
+                               : k == 2 || k == 9 ? std::string()
+                                                  : std::string(typed[k]);
       QCOMPARE(g_pbx_access_code[static_cast<std::size_t>(k)], want);
     }
+    QCOMPARE(text(page, SystemPBXCodes::codeEditId(7)), QString("9#"));
   }
 };
 

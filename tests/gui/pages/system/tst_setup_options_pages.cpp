@@ -234,22 +234,46 @@ class TestSetupOptionsPages : public QObject {
     QCOMPARE(QString::fromStdString(g_system_identification.phone), kept);
   }
 
-  void aLongReceivedNameIsShownAndRefusedUntilShortened() {
+  // A stored phone number with characters no dial string holds, passed through without a key:
+  // no word, nothing marked or stored.
+  void aStoredPhonePassedThroughStandsAsItIs() {
+    g_system_identification.phone = "555-12 34";
+    Setup page;
+    SheetHost host({&page});
+    ScriptedUi ui;
+    QVERIFY(leaveField(page, Setup::IDC_PHONE));
+    QVERIFY(leaveField(page, operatorEdit(1)));
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(text(page, Setup::IDC_PHONE), QString("555-12 34"));
+    QVERIFY(!page.isModified());
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(g_system_identification.phone, std::string("555-12 34"));
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0302), 0);
+  }
+
+  // A received name longer than the field shows whole and stays whole when another field is
+  // stored; typed into, it must fit the field.
+  void aLongReceivedNameIsShownAndKeptUntilTypedInto() {
     g_system_identification.name = "A Very Long System Name";
     Setup page;
     SheetHost host({&page});
     QCOMPARE(text(page, Setup::IDC_NAME), QString("A Very Long System Name"));
     type(page, 5408, "ATZ");
-    {
-      ScriptedUi ui;
-      ui.answerOkBoxes();
-      QVERIFY(!page.StoreToDatabase());
-      QCOMPARE(ui.texts(), QStringList{"Please enter no more than 15 characters."});
-      QCOMPARE(g_system_options_1.modem_init_string, std::string("ATQ1&C1&D0&S1S0=1E0&W0&W1"));
-    }
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(g_system_options_1.modem_init_string, std::string("ATZ"));
+    QCOMPARE(g_system_identification.name, std::string("A Very Long System Name"));
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_0302), 0);
+
+    type(page, Setup::IDC_NAME, "A Very Long System Nam");
+    QVERIFY(!page.StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{"Please enter no more than 15 characters."});
+    QCOMPARE(g_system_identification.name, std::string("A Very Long System Name"));
     type(page, Setup::IDC_NAME, "Short");
     QVERIFY(page.StoreToDatabase());
-    QCOMPARE(g_system_options_1.modem_init_string, std::string("ATZ"));
+    QCOMPARE(g_system_identification.name, std::string("Short"));
   }
 
   // ---- Options -------------------------------------------------------------------------

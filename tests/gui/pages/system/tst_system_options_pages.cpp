@@ -163,6 +163,42 @@ class TestSystemOptionsPages : public QObject {
     QCOMPARE(g_level3_password, g_level_password_defaults.level3);
   }
 
+  // Stored passwords the check would refuse are kept while only looked at or passed over;
+  // a typed one is judged alone, against what the others hold.
+  void onlyTypedPasswordsAreChecked() {
+    g_level2_password = "12ab";
+    g_level3_password = "0123";
+    SystemPasswordsPPage page;
+    SheetHost host({&page});
+    showActive(host);
+    QLineEdit* admin1 = edit(page, 1059);
+    QLineEdit* admin2 = edit(page, 1058);
+    QLineEdit* installer = edit(page, 1060);
+    QCOMPARE(QApplication::focusWidget(), admin2);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    installer->setFocus();
+    admin1->setFocus();
+    admin2->setFocus();
+    QVERIFY(page.OnKillActive());
+    QVERIFY(page.StoreToDatabase());
+    QVERIFY(ui.boxes().isEmpty());
+    QCOMPARE(g_passwords_modified.load(), 0);
+    QCOMPARE(g_level2_password, std::string("12ab"));
+    QCOMPARE(g_level3_password, std::string("0123"));
+
+    typeAndLeave(admin1, "4711", installer);
+    admin2->setFocus();
+    QVERIFY(page.StoreToDatabase());
+    QVERIFY(ui.boxes().isEmpty());
+    QCOMPARE(g_level1_password, std::string("4711"));
+    QCOMPARE(g_level2_password, std::string("12ab"));
+    QCOMPARE(g_level3_password, std::string("0123"));
+
+    typeAndLeave(installer, "0124", admin1);
+    QCOMPARE(ui.texts(), QStringList{"Please enter a valid number for the Installer Password."});
+  }
+
   void thePlaceholdersDisableAllThree() {
     g_level1_password = "8195";
     g_level2_password = "7061";

@@ -129,6 +129,31 @@ class TestTimerPages : public QObject {
     QCOMPARE(ui.texts(), kept == typed ? QStringList{} : QStringList{kOutOfRange});
   }
 
+  // A stored value outside its range, passed through without a key, is neither judged nor
+  // corrected, when it is left or when another field is saved.
+  void aStoredValueOutOfRangeStandsAsItIs() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_database.g_station_timers.hold_recall = 12000;
+    QVERIFY(s.show(timers("ExtensionTimersPPage")) != nullptr);
+    activate(s);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    s.control<QLineEdit>(1488)->setFocus();
+    QTRY_COMPARE(s.dlg().focusWidget(), s.control(1488));
+    QTest::keyClick(s.control<QLineEdit>(1488), Qt::Key_Tab);
+    QCOMPARE(s.text(1488), QString("12000"));
+    QCOMPARE(ui.texts(), QStringList{});
+    QVERIFY(!anyTimerEntry());
+
+    typeAndLeave(s, 1489, "95");
+    QVERIFY(asProgrammingPage(s.page())->StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(g_database.g_station_timers.hold_recall, 12000);
+    QCOMPARE(g_database.g_station_timers.exclusive_hold, 95);
+    QCOMPARE(s.text(1488), QString("12000"));
+  }
+
   // A text that is no integer brings the previous value back and keeps the focus.
   void aTextThatIsNoIntegerIsRefused() {
     PageSessionFixture s;

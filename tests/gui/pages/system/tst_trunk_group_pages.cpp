@@ -320,6 +320,35 @@ class TestTrunkGroupPages : public QObject {
     }
     QVERIFY(found);
   }
+
+  // A system that answers every read empty leaves the lists the program started with (trunks 1
+  // to 8 in every group 91 to 98, 6 to 1 in group 90). Typing 40 and 41 over the first two and
+  // sending asks nothing about the trunks nobody typed, and each Send carries what was typed.
+  void onlineEachSendCarriesTheTypingAndAsksOnlyAboutIt() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000));
+    QVERIFY(s.show(group(0)) != nullptr);
+    QCOMPARE(s.text(P::orderEditId(3)), QString("4"));
+    QCOMPARE(cell(7, 4), 5);
+    const auto lastGroup90 = [&s] {
+      std::vector<std::uint8_t> items;
+      for (const auto& frame : s.writeFrames(1002))
+        if (frame.index == 0) items.assign(frame.items.begin(), frame.items.begin() + 8);
+      return items;
+    };
+    for (const auto& typed : {std::pair{"40", "41"}, std::pair{"42", "43"}}) {
+      ScriptedUi ui;
+      s.type(P::orderEditId(1), QString::fromLatin1(typed.first));
+      s.type(P::orderEditId(2), QString::fromLatin1(typed.second));
+      QVERIFY(s.send());
+      QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+      const auto first = static_cast<std::uint8_t>(QByteArray(typed.first).toInt());
+      QCOMPARE(lastGroup90(), (std::vector<std::uint8_t>{
+                                  0, 64, first, static_cast<std::uint8_t>(first + 1), 4, 3, 2, 1}));
+    }
+    // The other groups keep what they held.
+    for (int c = 1; c < 9; ++c) QCOMPARE(cell(c, 4), 5);
+  }
 };
 
 QTEST_MAIN(TestTrunkGroupPages)

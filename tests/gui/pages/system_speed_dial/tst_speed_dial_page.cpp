@@ -2,6 +2,7 @@
 // bins, the field checks, navigation in tens with the keep-changes question, and the proof
 // through Save and Open and through Send to the simulated telephone system.
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <mutex>
@@ -28,6 +29,24 @@ const PagePlace kPlace{GROUP_SPEED_DIAL, 0, "SpeedDialOptionsPPage"};
 constexpr int kEmpty = SPEED_DIAL_EMPTY_BIN;
 
 const SpeedDialRowIds& row(int r) { return SpeedDialOptionsPPage::rowIds()[r - 1]; }
+
+// Lines of the data file (1-based): the system bins (four lines a bin, then the statuses) and
+// the speed-dial blocks (the same).
+constexpr int kSystemBinNameLine = 13577;
+constexpr int kSystemBinStatusLine = 17576;
+constexpr int kBlockBinNameLine = 98712;
+
+QList<QByteArray> fileLines(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll().split('\n');
+}
+
+void writeLines(const QString& path, const QList<QByteArray>& lines) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(lines.join('\n'));
+}
 
 void setPlan(int plan) {
   std::lock_guard lock(qx::core::databaseMutex());
@@ -423,6 +442,65 @@ class TstSpeedDialPage : public QObject {
     QCOMPARE(t.s.text(row(6).number), digits(20));
     QCOMPARE(t.bin(6), QString("205"));
     QVERIFY(!page->GetDlgItem(row(7).number)->isEnabled());
+  }
+
+  // Looking writes nothing. The program's own file, whose system bins and blocks agree, and a
+  // file from elsewhere whose system bins hold other numbers than its blocks: the page shows the
+  // blocks (what program 1101 sends), and shown, moved through and left, it changes no line.
+  void lookingWritesNothing_data() {
+    QTest::addColumn<bool>("disagree");
+    QTest::newRow("the tables agree") << false;
+    QTest::newRow("the tables disagree") << true;
+  }
+  void lookingWritesNothing() {
+    QFETCH(bool, disagree);
+    Session t(1);
+    QVERIFY(t.page != nullptr);
+    t.gotoBin(260);
+    t.typeLong(3, digits(20));  // bin 62
+    t.s.type(row(5).name, "Desk");
+    QVERIFY(t.s.save());
+    QList<QByteArray> lines = fileLines(t.s.savedFile());
+    QVERIFY(lines.size() > kBlockBinNameLine + 4960);
+    auto set = [&lines](int line, const char* text) { lines[line - 1] = QByteArray(text) + '\r'; };
+    if (disagree) {
+      // The system bins: another long number in bins 76 and 77, another name in bin 64; the
+      // blocks keep what the page stored.
+      set(kSystemBinNameLine + 4 * 76, "Elsewhere");
+      set(kSystemBinNameLine + 4 * 76 + 1, "9876543210987654");
+      set(kSystemBinNameLine + 4 * 77 + 1, "3210");
+      set(kSystemBinStatusLine + 76, "20");
+      set(kSystemBinStatusLine + 77, "255");
+      set(kSystemBinNameLine + 4 * 64, "Other desk");
+      writeLines(t.s.savedFile(), lines);
+    }
+    QVERIFY(t.s.reopen());
+    t.page = dynamic_cast<SpeedDialOptionsPPage*>(t.s.page());
+    QVERIFY(t.page != nullptr);
+    t.gotoBin(260);
+    QCOMPARE(t.s.text(row(3).number), digits(20));
+    QVERIFY(!t.rowEnabled(4));
+    QCOMPARE(t.s.text(row(4).number), QString());
+    QCOMPARE(t.s.text(row(5).name), QString("Desk"));
+    for (int r : {1, 2, 6, 7, 8, 9, 10}) {
+      QVERIFY(t.rowEnabled(r));
+      QCOMPARE(t.s.text(row(r).number), QString());
+    }
+    t.s.workspace().OnNext();
+    for (int r = 1; r <= 10; ++r) {
+      QVERIFY(t.rowEnabled(r));
+      QCOMPARE(t.s.text(row(r).number), QString());  // bins 70 to 79 as the blocks hold them
+    }
+    t.s.workspace().OnFirst();
+    t.s.workspace().openGroup(GROUP_SYSTEM);
+    QVERIFY(t.s.save());
+    const QList<QByteArray> after = fileLines(t.s.savedFile());
+    QCOMPARE(after.size(), lines.size());
+    for (int n = 0; n < lines.size(); ++n)
+      QVERIFY2(after[n] == lines[n], qPrintable(QStringLiteral("line %1: %2 became %3")
+                                                    .arg(n + 1)
+                                                    .arg(QString::fromLatin1(lines[n].trimmed()),
+                                                         QString::fromLatin1(after[n].trimmed()))));
   }
 
   void twentyDigitsReachTheSystemInTwoBins() {

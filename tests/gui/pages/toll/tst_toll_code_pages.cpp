@@ -128,6 +128,31 @@ class TestTollCodePages : public QObject {
     QTRY_COMPARE(t.s.dlg().focusWidget(), t.s.control(kEntry20));
   }
 
+  // A stored code no entry check would take, passed over, stays; an edit of another entry
+  // stores the table with it.
+  void aStoredCodePassedOverIsKept() {
+    TollSession t(kNpa);
+    tollCode(TOLL_FAMILY_NPA, 1, 0) = "12";
+    t.reload();
+    t.s.dlg().show();
+    QVERIFY(QTest::qWaitForWindowActive(&t.s.dlg()));
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    t.s.control<QLineEdit>(kEntry1)->setFocus();
+    QTRY_COMPARE(t.s.dlg().focusWidget(), t.s.control(kEntry1));
+    QTest::keyClick(t.s.control<QLineEdit>(kEntry1), Qt::Key_Tab);
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(t.s.text(kEntry1), QString("12"));
+    QVERIFY(!t.page->isModified());
+
+    t.typeAndLeave(kEntry2, "212");
+    QVERIFY(t.s.save());
+    QCOMPARE(ui.texts(), QStringList{});
+    const auto& codes = g_toll_code_table[TOLL_FAMILY_NPA][0].code;
+    QVERIFY(std::find(codes.begin(), codes.end(), std::string("12")) != codes.end());
+    QVERIFY(std::find(codes.begin(), codes.end(), std::string("212")) != codes.end());
+  }
+
   // 598 units in use: a new six-digit code makes 600 and passes; at 599 it is refused.
   void theSharedCapacityHoldsAcrossTables() {
     TollSession t(kSixDigit);

@@ -163,6 +163,62 @@ class TestTollOptionsPages : public QObject {
     QCOMPARE(g_toll_level_option.international_dialing[0], 1);
   }
 
+  // No to keep-changes, then Cancel in the Goto dialog: the page stays on its level with the
+  // edits shown and still held, so Save stores them, and the next move asks again.
+  void declinedEditsStayUntilTheLevelChanges_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("then");
+    for (const char* page : {"us options", "us 1 + npa", "la local"})
+      for (const char* then : {"save", "next"})
+        QTest::newRow(qPrintable(QString("%1, %2").arg(page, then))) << page << then;
+  }
+  void declinedEditsStayUntilTheLevelChanges() {
+    QFETCH(QString, page);
+    QFETCH(QString, then);
+    const bool options = page == "us options";
+    const PagePlace npa{GROUP_TOLL_RESTRICTION, 0, "TollRestrictionNPATablePPage"};
+    Session t(options              ? kUsOptions
+              : page == "la local" ? kLocal
+                                   : npa,
+              page == "la local" ? TOLL_REGION_LATIN_AMERICA : TOLL_REGION_UNITED_STATES);
+    const int family = page == "la local" ? TOLL_FAMILY_EQUAL_ACCESS : TOLL_FAMILY_NPA;
+    const int row = options ? 0 : 1 + family;
+    t.gotoLevel("3");
+    if (options)
+      t.s.click(D::kInternational);
+    else
+      t.s.type(kEntry1, "555");
+    const auto shown = [&] {
+      return options ? !t.s.isChecked(D::kInternational) : t.s.text(kEntry1) == "555";
+    };
+    const auto stored = [&] {
+      return options ? g_toll_level_option.international_dialing[2] == 0
+                     : tollCode(family, 3, 0) == "555";
+    };
+    {
+      ScriptedUi ui;
+      ui.onDialog([](QDialog& d) { QVERIFY(qx::test::clickControl(&d, IDCANCEL)); });  // No
+      ui.onDialog([](QDialog& d) { QVERIFY(qx::test::clickControl(&d, IDCANCEL)); });  // Goto
+      t.ws().OnGoto();
+      QVERIFY(ui.allUsed());
+    }
+    QCOMPARE(t.level(), 3);
+    QVERIFY(shown());
+    QVERIFY(!stored());
+    QCOMPARE(g_toll_level_modified.get(row, 2), 1);
+    QVERIFY(t.page->holdsEdits());
+    if (then == "save") {
+      QVERIFY(t.s.save());
+    } else {
+      ScriptedUi ui;
+      ui.onDialog([](QDialog& d) { QVERIFY(qx::test::clickControl(&d, IDOK)); });  // Yes
+      t.ws().OnNext();
+      QVERIFY(ui.allUsed());
+      QCOMPARE(t.level(), 4);
+    }
+    QVERIFY(stored());
+  }
+
   // 5 units free and 6 codes added: the message with "  5", nothing written, Save stops.
   void theRoomCheckRefusesAStoreThatDoesNotFit() {
     Session t(kLocal, TOLL_REGION_LATIN_AMERICA);

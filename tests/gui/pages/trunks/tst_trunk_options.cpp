@@ -139,6 +139,27 @@ class TestTrunkOptions : public QObject {
     QCOMPARE(g_trunk_night_overflow_type[2], int{TRUNK_DEST_KEY_RING});
   }
 
+  // A file's kinds may disagree with their destinations: the page shows the kind the
+  // destination gives, looking writes no kind, and a destination's store writes its own.
+  void aKindIsWrittenWithItsDestinationNotByLooking() {
+    auto o = open();
+    g_trunk_day_direct_type[2] = TRUNK_DEST_EXTENSION;     // its destination is "UND"
+    g_trunk_night_overflow_type[2] = TRUNK_DEST_KEY_RING;  // its destination is "0"
+    o->reload();
+    QCOMPARE(o->text(kDayDirectKind), QString("Key Ring"));
+    QCOMPARE(o->text(Page::kKindIds[TRUNK_DEST_NIGHT_OVERFLOW]), QString("Extension"));
+    QCOMPARE(g_trunk_day_direct_type[2], int{TRUNK_DEST_EXTENSION});
+    QCOMPARE(g_trunk_night_overflow_type[2], int{TRUNK_DEST_KEY_RING});
+    o->choose(1096, 1);  // another option of 1003
+    QVERIFY(o->page->StoreToDatabase());
+    QCOMPARE(g_trunk_day_direct_type[2], int{TRUNK_DEST_EXTENSION});
+    QCOMPARE(g_trunk_night_overflow_type[2], int{TRUNK_DEST_KEY_RING});
+    o->enter(kNightOverflow, "404");
+    QVERIFY(o->page->StoreToDatabase());
+    QCOMPARE(g_trunk_night_overflow_extension[2], std::string("4"));
+    QCOMPARE(g_trunk_night_overflow_type[2], int{TRUNK_DEST_EXTENSION});
+  }
+
   void theOperatorIsAStationPort() {
     auto o = open();
     o->enter(Page::IDC_OPERATOR, "404");

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -59,6 +60,11 @@ std::pair<std::vector<int>, std::vector<std::string>> columnOf(const Table& t, i
 void typeAndLeave(PageSessionFixture& s, int id, const QString& text) {
   s.type(id, text);
   QTest::keyClick(s.control<QLineEdit>(id), Qt::Key_Tab);
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int masterFlag(int column) {
@@ -150,10 +156,67 @@ class TestVmMailboxPages : public QObject {
                c < 8 ? QStringLiteral("UCD %1").arg(c + 1) : QStringLiteral("RG %1").arg(c - 7));
       const std::string pilot = std::to_string(c < 8 ? 300 + c : 700 + c - 8);
       QCOMPARE(s.text(IDC_MAILBOX), QString::fromStdString(pilot));
-      QCOMPARE(masterText(qx::core::MMB_MASTER_EXTENSION, c), pilot);
       s.click(1041);
       for (int other = 0; other < 16; ++other) QCOMPARE(masterFlag(other), other <= c ? 1 : 0);
+      // The write-back of the edit puts the pilot into the column's own row 13.
+      QVERIFY(page->StoreToDatabase());
+      QCOMPARE(masterText(qx::core::MMB_MASTER_EXTENSION, c), pilot);
     }
+  }
+
+  // Looking at the master pages writes nothing: each shows its pilot, a pilot longer than a
+  // mailbox text holds (a file from elsewhere) too, and the file saves as it was read.
+  void lookingAtTheMastersWritesNothing() {
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    g_ring_group_master_ext[0] = "1234567890";
+    g_acd_master_ext[2] = "4711";
+    QVERIFY(s.save());
+    const QByteArray saved = fileBytes(s.savedFile());
+    const auto table = g_vm_master_mailbox;
+    for (int c = 0; c < 16; ++c) {
+      QVERIFY(s.show(masterPlace(c)) != nullptr);
+      if (c == 2) QCOMPARE(s.text(IDC_MAILBOX), QString("4711"));
+      if (c == 8) QCOMPARE(s.text(IDC_MAILBOX), QString("1234567890"));
+    }
+    QVERIFY(g_vm_master_mailbox == table);
+    for (int c = 0; c < 16; ++c) QCOMPARE(masterFlag(c), 0);
+    QVERIFY(s.save());
+    QCOMPARE(fileBytes(s.savedFile()), saved);
+  }
+
+  // Written back with the installer's edits, the column takes its pilot where it fits; one
+  // longer than a mailbox text holds leaves the row as it is.
+  void theWriteBackTakesThePilotWhereItFits() {
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    g_acd_master_ext[2] = "4711";
+    g_ring_group_master_ext[0] = "1234567890";
+    const std::string ringGroupRow = masterText(qx::core::MMB_MASTER_EXTENSION, 8);
+    for (int c : {2, 8}) {
+      auto* page = s.show<MasterMailboxPage>(masterPlace(c));
+      QVERIFY(page != nullptr);
+      s.type(IDC_MAX_MESSAGES, "33");
+      QVERIFY(page->StoreToDatabase());
+      QCOMPARE(masterFlag(c), 1);
+    }
+    QCOMPARE(masterText(qx::core::MMB_MASTER_EXTENSION, 2), std::string("4711"));
+    QCOMPARE(masterText(qx::core::MMB_MASTER_EXTENSION, 8), ringGroupRow);
+    QVERIFY(s.save());
+  }
+
+  // Online, showing the master pages leaves the tables as the system gave them: no pilot is
+  // copied, no flag raised.
+  void onlineShowingTheMastersChangesNothing() {
+    PageSessionFixture s;
+    QVERIFY(onlineWithMailboxes(s, {{masterPlace(0), qx::core::RECEIVED_8001 + 4}}));
+    for (int c = 0; c < 16; ++c) masterText(qx::core::MMB_MASTER_EXTENSION, c) = "UND";
+    const auto table = g_vm_master_mailbox;
+    for (int c = 0; c < 16; ++c) QVERIFY(s.show(masterPlace(c)) != nullptr);
+    QCOMPARE(s.text(IDC_MAILBOX), QString::fromStdString(g_ring_group_master_ext[7]));
+    QVERIFY(g_vm_master_mailbox == table);
+    for (int c = 0; c < 16; ++c) QCOMPARE(masterFlag(c), 0);
+    QVERIFY(!g_mailbox_modified.mailbox.any());
   }
 
   void theTypeEnablesItsBox_data() {
@@ -246,7 +309,8 @@ class TestVmMailboxPages : public QObject {
     QCOMPARE(masterFlag(10), 0);
     QCOMPARE(s.text(IDC_MAX_MESSAGES), QString("20"));
     QCOMPARE(s.text(IDC_MAILBOX), QString("777"));
-    QCOMPARE(masterText(qx::core::MMB_MASTER_EXTENSION, 10), std::string("777"));
+    // Shown only: the row keeps what it held until edits are written back.
+    QCOMPARE(masterText(qx::core::MMB_MASTER_EXTENSION, 10), std::string("602"));
     QCOMPARE(masterValue(qx::core::MMB_MAX_MESSAGES, 10), 20);
   }
 

@@ -85,6 +85,36 @@ class TestVmOptionsPage : public QObject {
     QCOMPARE(ui.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
   }
 
+  // Stored values the checks would refuse, passed through without a key, stand as they are when
+  // left and when another field is saved.
+  void storedValuesPassedThroughStandAsTheyAre() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_vm_type = VM_TYPE_BUILT_IN;
+    g_vm_options.subscriber_message_length = 0;
+    g_vm_options.pager_callback_number = "555-12";
+    QVERIFY(s.show<VoiceMailConfigPPage>(kOptions) != nullptr);
+    s.dlg().show();
+    QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    for (int id : {1060, 1064}) {
+      s.control<QLineEdit>(id)->setFocus();
+      QTRY_COMPARE(s.dlg().focusWidget(), s.control(id));
+      QTest::keyClick(s.control<QLineEdit>(id), Qt::Key_Tab);
+    }
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(s.text(1060), QString("0"));
+    QCOMPARE(s.text(1064), QString("555-12"));
+
+    s.type(1071, "42");
+    QVERIFY(asProgrammingPage(s.page())->StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(g_vm_options.subscriber_message_length, 0);
+    QCOMPARE(g_vm_options.pager_callback_number, std::string("555-12"));
+    QCOMPARE(g_vm_options.notify_attempts, 42);
+  }
+
   void thePagerNumberKeepsItsCharacters() {
     PageSessionFixture s;
     QVERIFY(showBuiltIn(s) != nullptr);

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <memory>
+#include <string>
 
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
@@ -216,6 +218,38 @@ class TestVmSetupPage : public QObject {
     for (int p = 200; p < 208; ++p) QCOMPARE(g_database.g_station_cos[p], 6);
     QCOMPARE(g_station_modified.get(qx::core::STATION_ROW_1801, 203), 1);
     QCOMPARE(g_station_modified.get(qx::core::STATION_ROW_1801, 5), 0);
+  }
+
+  // Ports whose entries differ from the page's (a file from another installation): fields only
+  // passed through with the Tab key copy nothing into the ports and raise no flag.
+  void fieldsPassedThroughCopyNothingToThePorts() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    for (int p = kPort201; p < kPort201 + 8; ++p) {
+      g_database.g_station_name[static_cast<std::size_t>(p)] = "Port " + std::to_string(p);
+      g_database.g_station_cos[static_cast<std::size_t>(p)] = p % 5;
+      g_database.g_station_toll_level_day[static_cast<std::size_t>(p)] = p % 3;
+      g_database.g_station_toll_level_night[static_cast<std::size_t>(p)] = p % 4;
+      g_database.g_station_dial9_group[static_cast<std::size_t>(p)] = p % 2;
+      g_database.g_station_operator[static_cast<std::size_t>(p)] = std::to_string(p % 3);
+    }
+    auto* page = s.show<Page>(kSetup);
+    QVERIFY(page != nullptr);
+    s.dlg().show();
+    QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
+    const auto before = std::make_unique<qx::core::SystemDatabase>(g_database);
+    ScriptedUi ui;
+    for (int id : {Page::IDC_NAME, Page::IDC_COS, Page::IDC_DAY, Page::IDC_NIGHT,
+                   Page::IDC_OPERATOR, Page::IDC_DIAL9}) {
+      s.control(id)->setFocus();
+      leaveField(s, id);
+    }
+    QCOMPARE(ui.texts(), QStringList{});
+    QVERIFY(g_database == *before);
+    for (int p = kPort201; p < kPort201 + 8; ++p)
+      for (int row : {qx::core::STATION_ROW_1801, qx::core::STATION_ROW_1802})
+        QCOMPARE(g_station_modified.get(row, p), 0);
+    QVERIFY(!page->isModified());
   }
 
   // Online, nothing is editable before programs 8001 and 8002 have come.

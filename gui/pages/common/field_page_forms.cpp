@@ -1,0 +1,106 @@
+// FieldPage's part for the rows' shown forms (page_forms.h): their checks, their entries and
+// their leave checks.
+#include <QLineEdit>
+#include <mutex>
+
+#include "core/app/database.h"
+#include "gui/framework/data_exchange.h"
+#include "gui/framework/ui_seam.h"
+#include "gui/pages/common/field_page.h"
+
+namespace qx::gui {
+
+void FieldPage::showField(int id, int index) {
+  if (Slot* s = slotOf(id, index)) showSlot(*s);
+}
+
+void FieldPage::showSlot(Slot& s) {
+  if (!hasWindow()) return;
+  DataExchange dx(window(), false);
+  exchangeSlot(dx, s);
+}
+
+bool FieldPage::differs(const Slot& s) const {
+  return m_fields[s.field].holdsText() ? s.text != s.loadedText : s.value != s.loadedValue;
+}
+
+FormView FieldPage::viewOf(const Slot& s, int item) const {
+  return FormView{g_database, cellOf(s, item), m_fields[s.field], *this};
+}
+
+bool FieldPage::checkForm(Slot& s) {
+  const PageField& f = m_fields[s.field];
+  if (f.form == nullptr || f.form->check == nullptr || !f.holdsText() || !differs(s)) return true;
+  std::optional<FormFix> fix;
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    fix = f.form->check(*f.form, viewOf(s, m_item), s.text);
+  }
+  if (!fix) return true;
+  if (s.text != fix->shown) {
+    s.text = fix->shown;
+    s.changed = true;
+  }
+  showSlot(s);
+  AfxMessageBox(QString::fromLatin1(fix->message.c_str()));
+  if (!fix->refuse) return true;
+  focusField(s.id, s.index);
+  return false;
+}
+
+std::vector<std::pair<std::size_t, FormEntry>> FieldPage::enterForms() {
+  std::vector<std::pair<std::size_t, FormEntry>> entries;
+  for (std::size_t k = 0; k < m_slots.size(); ++k) {
+    Slot& s = m_slots[k];
+    const PageField& f = m_fields[s.field];
+    if (f.displayOnly || f.form == nullptr || f.form->enter == nullptr || !f.holdsText() ||
+        !edited(s) || !differs(s))
+      continue;
+    FormEntry e;
+    {
+      std::lock_guard lock(qx::core::databaseMutex());
+      const FormView view = viewOf(s, m_item);
+      e = f.form->enter(*f.form, view, s.text);
+      if (e.kind == FormEntry::Restore)
+        e.shown = f.form->show != nullptr ? f.form->show(*f.form, view) : s.loadedText;
+    }
+    if (e.kind == FormEntry::Restore) {
+      // The stored value again, and no edit any more.
+      s.text = s.loadedText = e.shown;
+      s.touched = s.changed = false;
+    } else if (e.kind == FormEntry::Correct) {
+      s.text = e.shown;
+    }
+    if (e.kind == FormEntry::Restore || e.kind == FormEntry::Correct) {
+      showSlot(s);
+      AfxMessageBox(QString::fromLatin1(e.message.c_str()));
+    }
+    entries.emplace_back(k, std::move(e));
+  }
+  return entries;
+}
+
+bool FieldPage::leaveSlot(std::size_t slot) {
+  Slot& s = m_slots[slot];
+  const PageField& f = m_fields[s.field];
+  auto* edit = control<QLineEdit>(s.id);
+  // A leave check judges what was typed: a stored value only passed through stands.
+  if (edit == nullptr || !typedInto(s.id, s.index)) return true;
+  std::optional<FormFix> fix;
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    fix = f.form->leave(*f.form, viewOf(s, m_item), edit->text());
+  }
+  if (!fix) return true;
+  s.text = fix->shown;
+  showSlot(s);
+  if (s.text == s.loadedText)
+    s.touched = s.changed = false;  // shown as stored: no edit of the user's
+  else
+    markSlotEdited(slot);  // what the field now shows is the page's entry
+  AfxMessageBox(QString::fromLatin1(fix->message.c_str()));
+  if (fix->refocus) edit->setFocus(Qt::OtherFocusReason);
+  return !fix->refuse;
+}
+
+}  // namespace qx::gui

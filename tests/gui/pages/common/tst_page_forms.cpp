@@ -1,0 +1,389 @@
+// Shown forms on a test page built by FieldPage itself: destinations shown as extensions and
+// stored as their codes, station ports shown by their extensions, port numbers with "UND", and
+// a form over two cells. What each shows, what an entry becomes (stored, corrected, refused,
+// restored), the order of their messages, the checks of a field being left, and that a stored
+// value a form cannot show stays as the tables hold it.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+
+#include "core/app/database.h"
+#include "core/app/slot_duplicates.h"
+#include "gui/framework/focus_check.h"
+#include "gui/pages/common/field_page.h"
+#include "tests/gui/support/scripted_ui.h"
+#include "tests/gui/support/system_pages_fixture.h"
+
+using namespace qx::gui;
+using namespace qx::core;
+using qx::test::ScriptedUi;
+using qx::test::extpages::SheetHost;
+using qx::test::syspages::leaveField;
+using qx::test::syspages::type;
+
+namespace {
+
+enum : int {
+  kOperator = 2101,
+  kHunt = 2102,
+  kOverflow = 2103,
+  kRing = 2104,
+  kKind = 2105,
+  kPort = 2110,  // 2110..2112
+};
+
+constexpr std::size_t kStation = 2;  // station 3
+constexpr std::size_t kColumn = 1;   // the slot column of the port numbers
+
+constexpr FieldForm kOperatorForm =
+    stationPortForm(EntryShape::Decimal, BadForm::Refused)
+        .saying(QX_FORM_TEXT("operator: bad form"), QX_FORM_TEXT("operator: names nothing"));
+constexpr FieldForm kHuntForm =
+    destinationForm(DEST_SCOPE_ALL, EntryShape::Extension, BadForm::SetToUnd)
+        .saying(QX_FORM_TEXT("hunt: bad form"), QX_FORM_TEXT("hunt: names nothing"))
+        .checkedWhenLeft();
+constexpr FieldForm kOverflowForm =
+    stationPortForm().saying(nullptr, QX_FORM_TEXT("overflow: names nothing")).checkedWhenLeft();
+constexpr FieldForm kRingForm =
+    destinationForm(DEST_SCOPE_ALL, EntryShape::Decimal, BadForm::StoredAsUnd)
+        .saying(QX_FORM_TEXT("ring: bad form"), QX_FORM_TEXT("ring: names nothing"))
+        .storingNoneAs("65535");
+// Port i's own number is 17 + i.
+constexpr FieldForm kPortForm =
+    portNumberForm(kQx1000StationPort, QX_FORM_TEXT(std::to_string(c.element + 17)));
+
+// The kind of the hunting destination ("Key Ring" for "UND"), kept in the hunting type; the
+// store of a Key Ring writes the destination too.
+constexpr const char* kKinds[] = {"Extension", "Key Ring"};
+constexpr FieldForm kKindForm =
+    FieldForm{}
+        .choiceBy([](const FieldForm&, const FormView& v) {
+          return v.db.g_station_hunt_destination[static_cast<std::size_t>(v.cell.group)] ==
+                         kDestinationUnd
+                     ? 1
+                     : 0;
+        })
+        .writtenBy([](const FieldForm&, SystemDatabase& db, const FormView& v, const FormEntry& e) {
+          const auto s = static_cast<std::size_t>(v.cell.group);
+          const int kind = e.value;
+          db.g_station_hunt_type[s] = kind;
+          if (kind == 1) db.g_station_hunt_destination[s] = kDestinationUnd;
+        });
+
+constexpr FlagCell kFlag1802 = QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1802][c.group]);
+
+int portId(int i) { return kPort + i; }
+
+const PageField kFields[] = {
+    editField(kOperator, QX_TEXT_CELL(db.g_station_operator[c.group]))
+        .label("Operator")
+        .maxLength(3)
+        .shownAs(kOperatorForm)
+        .raises(kFlag1802),
+    editField(kHunt, QX_TEXT_CELL(db.g_station_hunt_destination[c.group]))
+        .label("Hunt")
+        .shownAs(kHuntForm)
+        .raises(kFlag1802),
+    editField(kOverflow, QX_TEXT_CELL(db.g_station_overflow_destination[c.group]))
+        .label("Overflow")
+        .shownAs(kOverflowForm)
+        .raises(kFlag1802),
+    editField(kRing, QX_TEXT_CELL(db.g_station_ring_down_destination[c.group]))
+        .label("Ring")
+        .shownAs(kRingForm)
+        .raises(kFlag1802),
+    comboField(kKind, QX_INT_CELL(db.g_station_hunt_type[c.group]))
+        .label("Kind")
+        .items(kKinds)
+        .shownAs(kKindForm)
+        .raises(kFlag1802),
+    editField(0, QX_INT_CELL(db.g_slot_station_port[static_cast<std::size_t>(c.element)][kColumn]))
+        .ids(portId)
+        .repeat(3)
+        .label("Port %1")
+        .maxLength(kSlotPortMaxChars)
+        .shownAs(kPortForm)
+        .raisesPageModified(0),
+};
+
+class FormsPage : public FieldPage {
+ public:
+  FormsPage() : FieldPage(902, QStringLiteral("Forms"), kFields, PageItem::Station) {}
+};
+
+// A second page of the sheet, so that the first can be left.
+class OtherPage : public FieldPage {
+ public:
+  OtherPage() : FieldPage(903, QStringLiteral("Other"), {}, PageItem::Station) {}
+};
+
+void freshTables() {
+  qx::test::extpages::freshDatabase(MODEL_QX2000);
+  g_current_station = 3;
+  g_station_operator[kStation] = "4";               // station 5, "304"
+  g_station_hunt_destination[kStation] = "312";     // UCD/ACD group 1, "700"
+  g_station_overflow_destination[kStation] = "1";   // station 2, "301"
+  g_station_ring_down_destination[kStation] = "5";  // station 6, "305"
+  g_station_hunt_type[kStation] = 0;
+  g_slot_station_port[0][kColumn] = 5;
+  g_slot_station_port[1][kColumn] = SLOT_PORT_UND;
+  g_slot_station_port[2][kColumn] = 7;
+}
+
+QString text(const FieldPage& page, int id) { return qx::test::syspages::text(page, id); }
+QString cell(const std::string& t) { return QString::fromStdString(t); }
+
+// What each field's table holds, as text.
+QString stored(int id) {
+  switch (id) {
+    case kOperator:
+      return cell(g_station_operator[kStation]);
+    case kHunt:
+      return cell(g_station_hunt_destination[kStation]);
+    case kOverflow:
+      return cell(g_station_overflow_destination[kStation]);
+    case kRing:
+      return cell(g_station_ring_down_destination[kStation]);
+    default:
+      return QString::fromStdString(
+          portNumberText(g_slot_station_port[static_cast<std::size_t>(id - kPort)][kColumn]));
+  }
+}
+
+}  // namespace
+
+class TestPageForms : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { freshTables(); }
+
+  void eachFormShowsWhatTheTablesHold() {
+    g_station_ring_down_destination[kStation] = "329";  // ring group 2
+    FormsPage page;
+    SheetHost host({&page});
+    QCOMPARE(text(page, kOperator), QString("304"));
+    QCOMPARE(text(page, kHunt), QString("700"));
+    QCOMPARE(text(page, kOverflow), QString("301"));
+    QCOMPARE(text(page, kRing), QString("601"));
+    QCOMPARE(page.control<QComboBox>(kKind)->currentIndex(), 0);
+    QCOMPARE(text(page, kPort), QString("5"));
+    QCOMPARE(text(page, kPort + 1), QString("UND"));
+    QCOMPARE(text(page, kPort + 2), QString("7"));
+
+    // Codes that name nothing the form shows, and the other station's values.
+    g_station_operator[kStation] = "312";  // a pilot is no station port
+    g_station_hunt_destination[kStation] = "UND";
+    g_station_overflow_destination[kStation] = "250";
+    page.OnSetActive();
+    QCOMPARE(text(page, kOperator), QString("UND"));
+    QCOMPARE(text(page, kHunt), QString("UND"));
+    QCOMPARE(text(page, kOverflow), QString("UND"));
+    QCOMPARE(page.control<QComboBox>(kKind)->currentIndex(), 1);
+    g_current_station = 4;
+    page.OnSetActive();
+    QCOMPARE(text(page, kOperator), QString("300"));
+    QVERIFY(!page.isModified());
+    QVERIFY(!g_station_modified.any() && !g_page_modified.any());
+  }
+
+  void anEntryIsStoredCorrectedRefusedOrRestored_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("stores");
+    QTest::addColumn<QString>("storedAfter");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none;
+    QTest::newRow("a port's extension") << int{kOperator} << "305" << true << "5"
+                                        << "305" << none;
+    QTest::newRow("UND") << int{kOperator} << "UND" << true << "UND"
+                         << "UND" << none;
+    QTest::newRow("a pilot is no port") << int{kOperator} << "700" << true << "4"
+                                        << "304" << QStringList{"operator: names nothing"};
+    QTest::newRow("refused: the next store takes UND")
+        << int{kOperator} << "3a" << false << "4"
+        << "UND" << QStringList{"operator: bad form"};
+    QTest::newRow("a pilot's extension") << int{kHunt} << "701" << true << "313"
+                                         << "701" << none;
+    QTest::newRow("set to UND at once") << int{kHunt} << "0700" << true << "UND"
+                                        << "UND" << QStringList{"hunt: bad form"};
+    QTest::newRow("any text is looked up") << int{kOverflow} << "3 1" << true << "1"
+                                           << "301" << QStringList{"overflow: names nothing"};
+    QTest::newRow("stored as UND's own value") << int{kRing} << "+5" << true << "65535"
+                                               << "UND" << QStringList{"ring: bad form"};
+    QTest::newRow("UND stores the form's none") << int{kRing} << "UND" << true << "65535"
+                                                << "UND" << none;
+    QTest::newRow("a port number") << int{kPort + 1} << "12" << true << "12"
+                                   << "12" << none;
+    QTest::newRow("out of range: refused with the port's own number")
+        << int{kPort + 1} << "35" << false << "UND"
+        << "18" << QStringList{kPortOutOfRange};
+    QTest::newRow("a port to UND") << int{kPort} << "UND" << true << "UND"
+                                   << "UND" << none;
+  }
+  void anEntryIsStoredCorrectedRefusedOrRestored() {
+    QFETCH(int, id);
+    QFETCH(QString, typed);
+    QFETCH(bool, stores);
+    QFETCH(QString, storedAfter);
+    QFETCH(QString, shownAfter);
+    QFETCH(QStringList, messages);
+    FormsPage page;
+    SheetHost host({&page});
+    type(page, id, typed);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QCOMPARE(page.StoreToDatabase(), stores);
+    QCOMPARE(ui.texts(), messages);
+    QCOMPARE(stored(id), storedAfter);
+    QCOMPARE(text(page, id), shownAfter);
+    if (!stores) {
+      QCOMPARE(page.window()->focusWidget(), page.GetDlgItem(id));
+      QVERIFY(page.isModified());
+      return;
+    }
+    QVERIFY(!page.isModified());
+    // What was stored is what a load shows.
+    page.UndoChanges();
+    QCOMPARE(text(page, id), shownAfter);
+  }
+
+  void aRefusedEntryIsTakenAsCorrectedByTheNextStore() {
+    FormsPage page;
+    SheetHost host({&page});
+    type(page, kOperator, "3a");
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(!page.StoreToDatabase());
+    QCOMPARE(g_station_operator[kStation], std::string("4"));
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(g_station_operator[kStation], std::string("UND"));
+    QCOMPARE(ui.texts().size(), 1);
+    QCOMPARE(g_station_modified.get(STATION_ROW_1802, kStation), 1);
+  }
+
+  // A stored value no form shows as it is stays, and so do the rows nobody typed into.
+  void untypedValuesStayAsTheTablesHoldThem() {
+    g_station_operator[kStation] = "312";
+    g_station_hunt_destination[kStation] = "7x";
+    g_station_ring_down_destination[kStation] = "";
+    g_slot_station_port[2][kColumn] = 99;
+    const SystemDatabase before = g_database;
+    FormsPage page;
+    SheetHost host({&page});
+    QCOMPARE(text(page, kOperator), QString("UND"));
+    QCOMPARE(text(page, kPort + 2), QString("99"));
+    type(page, kOverflow, "302");
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(g_station_overflow_destination[kStation], std::string("2"));
+    g_station_overflow_destination[kStation] = before.g_station_overflow_destination[kStation];
+    QVERIFY(g_database == before);
+    QCOMPARE(g_page_modified.get(0), 0);
+  }
+
+  // Every check of the rows first, in the rows' order; then the entries' messages.
+  void messagesComeChecksFirstThenEntriesInTheRowsOrder() {
+    FormsPage page;
+    SheetHost host({&page});
+    type(page, kOperator, "999");
+    type(page, kHunt, "-1");
+    type(page, kRing, "12a");
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(ui.texts(),
+             (QStringList{"hunt: bad form", "operator: names nothing", "ring: bad form"}));
+    QCOMPARE(g_station_operator[kStation], std::string("4"));
+    QCOMPARE(g_station_hunt_destination[kStation], std::string("UND"));
+    QCOMPARE(g_station_ring_down_destination[kStation], std::string("65535"));
+  }
+
+  void leavingThePageRefusesWhereACommitCorrects() {
+    FormsPage page;
+    OtherPage other;
+    SheetHost host({&page, &other});
+    type(page, kHunt, "7 0");
+    type(page, kOverflow, "302");
+    page.control<QComboBox>(kKind)->setFocus();
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      QVERIFY(!host.sheet->SetActivePage(1));
+      QCOMPARE(ui.texts(), QStringList{"hunt: bad form"});
+      QCOMPARE(text(page, kHunt), QString("UND"));
+      QCOMPARE(g_station_hunt_destination[kStation], std::string("312"));
+      QCOMPARE(g_station_overflow_destination[kStation], std::string("1"));  // nothing stored
+    }
+    page.control<QComboBox>(kKind)->setFocus();
+    ScriptedUi ui;
+    QVERIFY(host.sheet->SetActivePage(1));
+    QVERIFY(ui.boxes().isEmpty());
+    QCOMPARE(g_station_hunt_destination[kStation], std::string("UND"));
+    QCOMPARE(g_station_overflow_destination[kStation], std::string("2"));
+  }
+
+  void aFieldLeftChecksOnlyWhatWasTyped() {
+    g_station_overflow_destination[kStation] = "250";  // names nothing: shown as UND
+    g_slot_station_port[2][kColumn] = 99;              // outside the rules: shown as it is
+    FormsPage page;
+    SheetHost host({&page});
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    // Passing through a field judges nothing.
+    QVERIFY(leaveField(page, kOverflow));
+    QVERIFY(leaveField(page, kPort + 2));
+    QVERIFY(ui.boxes().isEmpty());
+    QCOMPARE(text(page, kPort + 2), QString("99"));
+
+    // A name of nothing shows the stored value again: no edit is left to store.
+    type(page, kOverflow, "888");
+    QVERIFY(leaveField(page, kOverflow));
+    QCOMPARE(ui.texts(), QStringList{"overflow: names nothing"});
+    QCOMPARE(text(page, kOverflow), QString("UND"));
+    QVERIFY(!page.fieldEdited(kOverflow));
+
+    // A bad form becomes UND and is the page's entry.
+    type(page, kHunt, "07");
+    QVERIFY(leaveField(page, kHunt));
+    QCOMPARE(ui.texts().last(), QString("hunt: bad form"));
+    QCOMPARE(text(page, kHunt), QString("UND"));
+    QVERIFY(page.fieldEdited(kHunt));
+
+    // A number another port field shows becomes UND.
+    type(page, kPort + 1, "5");
+    QVERIFY(leaveField(page, kPort + 1));
+    QCOMPARE(ui.texts().last(), QString(kPortAlreadyUsed));
+    QCOMPARE(text(page, kPort + 1), QString("UND"));
+    QCOMPARE(ui.texts().size(), 3);
+
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(ui.texts().size(), 3);
+    QCOMPARE(g_station_hunt_destination[kStation], std::string("UND"));
+    QCOMPARE(g_station_overflow_destination[kStation], std::string("250"));
+    QCOMPARE(g_slot_station_port[1][kColumn], int{SLOT_PORT_UND});
+    QCOMPARE(g_slot_station_port[2][kColumn], 99);
+  }
+
+  void aFormOverTwoCellsWritesBoth() {
+    FormsPage page;
+    SheetHost host({&page});
+    auto* kind = page.control<QComboBox>(kKind);
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);  // Key Ring
+    QCOMPARE(g_station_modified.get(STATION_ROW_1802, kStation), 1);
+    ScriptedUi ui;
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(g_station_hunt_type[kStation], 1);
+    QCOMPARE(g_station_hunt_destination[kStation], std::string("UND"));
+    page.UndoChanges();
+    QCOMPARE(kind->currentIndex(), 1);
+    QCOMPARE(text(page, kHunt), QString("UND"));
+  }
+};
+
+QTEST_MAIN(TestPageForms)
+#include "tst_page_forms.moc"

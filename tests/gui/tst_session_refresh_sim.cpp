@@ -1,0 +1,73 @@
+// A group opened while the communication thread is still downloading waits for its data with
+// its page's controls disabled; once the data has come from the simulated system the page shows
+// it with its controls enabled, without the installer doing anything.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/app/comm_state.h"
+#include "core/app/factory_defaults.h"
+#include "core/app/session_state.h"
+#include "tests/gui/support/online_session_fixture.h"
+
+using namespace qx::gui;
+using namespace qx::test::online;
+using qx::test::ScriptedUi;
+
+class TestSessionRefresh : public QObject {
+  Q_OBJECT
+  QTemporaryDir m_home;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(m_home.isValid());
+    qputenv("QX_HOME", m_home.path().toUtf8());
+  }
+  // Each session starts as after a Close: nothing of an earlier one counts as fetched.
+  void init() { qx::core::ResetDatabaseToDefaults(); }
+
+  void aGroupOpenedDuringTheDownloadShowsItsDataOnceItCame_data() {
+    QTest::addColumn<QList<int>>("commands");
+    QTest::addColumn<QString>("waiting");
+    QTest::addColumn<int>("field");  // a field of the first page, disabled until the data came
+    QTest::newRow("Stations") << QList<int>{ID_GROUP_STATIONS} << "Waiting for station data"
+                              << 1918;
+    QTest::newRow("Trunks") << QList<int>{ID_GROUP_TRUNKS} << "Waiting for port data" << 1665;
+    QTest::newRow("Toll Restriction")
+        << QList<int>{ID_GROUP_TOLL_RESTRICTION} << "Waiting for toll restrict data" << 1346;
+    QTest::newRow("DSS Console") << QList<int>{ID_GROUP_DSS_CONSOLE} << "Waiting for dss data"
+                                 << 2400;
+    QTest::newRow("System Speed Dial")
+        << QList<int>{ID_GROUP_SYSTEM_SPEED_DIAL} << "Waiting for speed dial data" << 1034;
+    QTest::newRow("System, Account Codes") << QList<int>{ID_GROUP_SYSTEM, ID_SYSTEM_ACCOUNTS}
+                                           << "Waiting for Account Code data" << 1265;
+    QTest::newRow("Voice Mail") << QList<int>{ID_GROUP_VOICE_MAIL} << "Waiting for voice mail data"
+                                << 1120;
+  }
+  void aGroupOpenedDuringTheDownloadShowsItsDataOnceItCame() {
+    QFETCH(QList<int>, commands);
+    QFETCH(QString, waiting);
+    QFETCH(int, field);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    // Reads slow enough that the thread is still on its way to the group's programs when the
+    // group opens and its waiting entry is set.
+    s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(50),
+                                 qx::sim::kAlways, 'R');
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    for (int id : commands) s.command(id);
+    QCOMPARE(s.dlg().paneText(0), waiting);
+    auto enabled = [&] {
+      PropertyPage* page = s.ws->activePage();
+      QWidget* w = page != nullptr ? page->GetDlgItem(field) : nullptr;
+      return w != nullptr && w->isEnabled();
+    };
+    QVERIFY(!enabled());
+    QTRY_VERIFY_WITH_TIMEOUT(enabled(), 30000);
+    QCOMPARE(s.dlg().paneText(0), QString("Local Connection"));
+    QVERIFY(ui.texts().isEmpty());
+  }
+};
+
+QTEST_MAIN(TestSessionRefresh)
+#include "tst_session_refresh_sim.moc"
