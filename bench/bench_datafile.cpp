@@ -5,7 +5,9 @@
 //   save_over_durable  File Save over an equally durable write of the same bytes: a temporary
 //                      file, fsync, rename over the old file and fsync of the folder.
 // Each ratio is of the medians of the pairs. Open reads two files by turns, so that every value
-// of the database changes at every Open.
+// of the database changes at every Open. Save closes the file it replaced on a thread of its own
+// (freeing its blocks may wait for the disk); that is waited for between the turns, so that it
+// does not fall on the durable write's time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/atomic_file.h"
 #include "core/app/database.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
@@ -162,6 +165,7 @@ void BM_Save(benchmark::State& state) {
         saveWall.push_back(c.wallSince());
         saveCpu.push_back(c.cpuSince());
         if (!st.ok()) state.SkipWithError(st.message.c_str());
+        qx::core::waitForReplacedFiles();
       } else {
         const Clock c;
         if (!durableWrite(plain, f.bytes[0])) state.SkipWithError("the durable write failed");

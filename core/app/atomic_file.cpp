@@ -77,6 +77,11 @@ class ReplacedFiles {
     m_changed.notify_all();
   }
 
+  void waitForAll() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_fds.empty() && m_closing == 0; });
+  }
+
  private:
   void run() {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -85,15 +90,19 @@ class ReplacedFiles {
       if (m_fds.empty()) return;
       const int fd = m_fds.front();
       m_fds.pop_front();
+      ++m_closing;
       lock.unlock();
       ::close(fd);
       lock.lock();
+      --m_closing;
+      m_changed.notify_all();
     }
   }
 
   std::mutex m_mutex;
   std::condition_variable m_changed;
   std::deque<int> m_fds;
+  int m_closing = 0;
   bool m_stop = false;
   std::thread m_thread;
 };
@@ -196,6 +205,8 @@ Status AtomicFileWriter::commit() {
   if (replaced >= 0) replacedFiles().close(replaced);
   return m_status;
 }
+
+void waitForReplacedFiles() { replacedFiles().waitForAll(); }
 
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            std::filesystem::perms mode, MissingFolder folder) {

@@ -25,6 +25,10 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
                            std::filesystem::perms mode = kPrivateFileMode,
                            MissingFolder folder = MissingFolder::Create);
 
+// The file a replacement renamed over is closed, and its storage given back, on a thread of its
+// own once the new file is durable. This returns once every such file is closed.
+void waitForReplacedFiles();
+
 // The same replacement with the bytes handed in pieces. The constructor checks the folder and
 // the old file and creates the temporary file; commit() flushes, renames and flushes the
 // folder. The first failure is kept: later steps do nothing and commit() returns it. A writer

@@ -5,10 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
+#include "core/app/atomic_file.h"
 #include "core/datafile/data_file.h"
 #include "temp_dir.h"
 #include "test_datafile_fixture.h"
@@ -166,7 +165,7 @@ int openRemovedFiles(const std::filesystem::path& dir) {
   return n;
 }
 
-// The file a save replaces is let go of soon after, not kept open.
+// The file a save replaces is let go of once the new one is in place, not kept open.
 TEST(DatafileSave, AReplacedFileIsClosed) {
   qx::test::TempDir dir;
   const auto path = dir / "twice.qxx";
@@ -174,10 +173,7 @@ TEST(DatafileSave, AReplacedFileIsClosed) {
   Database db;
   ASSERT_TRUE(writeDataFile(path, *db.t, db.s, "FILE").ok());
   ASSERT_TRUE(writeDataFile(path, *db.t, db.s, "FILE").ok());
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (openRemovedFiles(dir.path()) > 0 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  qx::core::waitForReplacedFiles();
   EXPECT_EQ(openRemovedFiles(dir.path()), 0);
   EXPECT_EQ(splitLines(readBytes(path)).size(), 108777u);
 }
