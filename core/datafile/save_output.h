@@ -1,16 +1,14 @@
 #pragma once
-// Where Save puts the file's bytes: a file replaced atomically (core/app/atomic_file.h),
-// written on a thread of its own. The writer fills the next buffer while the last goes to the
-// disk, and the disk takes what it has whenever that thread waits for more, so that at the end
-// the final flush has little left to wait for.
+// Where Save puts the file's bytes: a file replaced atomically (core/app/atomic_file.h). The
+// writer fills the next buffer while a thread of the program's own takes the last to the disk,
+// and the disk takes what it has whenever that thread waits for more, so that at the end the
+// final flush has little left to wait for. At the end the save does what is left itself: it
+// never waits for that thread to be woken.
 #include <array>
-#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 #include "core/app/atomic_file.h"
 #include "core/datafile/layout_engine.h"
@@ -32,33 +30,29 @@ class SaveOutput final : public LayoutOutput {
   // Once the last buffer is handed on: the file replaces the old one, or the first failure.
   core::Status commit();
 
- private:
-  static constexpr std::size_t kBufferBytes = 256u << 10;
-  static constexpr std::size_t kBuffers = 4;
-  enum class End { None, Commit, Drop };
+  // The disk thread's side (save_output.cpp), under that thread's lock.
   struct Handed {
     std::size_t buffer;
     std::size_t used;
   };
+  std::deque<Handed>& handed() { return m_handed; }
+  std::deque<std::size_t>& freeBuffers() { return m_free; }
+  void write(const Handed& h);  // outside the lock, by whoever holds h
+  void writeBack();
 
-  void openFile();
-  void write(const Handed& h);
-  void run();
-  core::Status finish(End end);
+ private:
+  static constexpr std::size_t kBufferBytes = 256u << 10;
+  static constexpr std::size_t kBuffers = 4;
 
-  std::filesystem::path m_path;
+  // Takes the save's buffers back from the disk thread, and writes those it had not taken yet.
+  void takeBack();
+
   std::optional<core::AtomicFileWriter> m_file;
   std::array<std::unique_ptr<char[]>, kBuffers> m_buffers;
   std::size_t m_current = 0;
-
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
   std::deque<Handed> m_handed;     // to be written, in order
   std::deque<std::size_t> m_free;  // buffers to fill
-  End m_end = End::None;
-  core::Status m_result;
-
-  std::thread m_thread;  // none when no thread could be started: then the writes are inline
+  bool m_served = false;           // the disk thread writes the handed buffers
 };
 
 }  // namespace qx::datafile
