@@ -1,20 +1,34 @@
-// Save and Open of a full QX2000 database, beside writing and reading the same bytes through
-// plain buffered I/O. Save and Open should stay within twice the plain figures.
+// Open and Save of a data file with a value in every field, each beside the plainest way to move
+// the same bytes, timed in turns within one run so that load on the machine falls on both:
+//   open_over_getline  File Open (from the file on disk to the committed database) over a
+//                      buffered getline loop through the same file;
+//   save_over_durable  File Save over an equally durable write of the same bytes: a temporary
+//                      file, fsync, rename over the old file and fsync of the folder.
+// Each ratio is of the medians of the pairs. Open reads two files by turns, so that every value
+// of the database changes at every Open. Save closes the file it replaced on a thread of its own
+// (freeing its blocks may wait for the disk); that is waited for between the turns, so that it
+// does not fall on the durable write's time.
 #include <benchmark/benchmark.h>
-#include <stdio.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "core/app/atomic_file.h"
 #include "core/app/database.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/session_state.h"
 #include "core/datafile/data_file.h"
+#include "core/datafile/file_session.h"
+#include "core/datafile/program_file.h"
+#include "tests/core/test_datafile_support.h"
 
 namespace {
 
@@ -22,33 +36,20 @@ using namespace qx::datafile;
 
 struct Fixture {
   std::filesystem::path dir;
-  std::filesystem::path file;
-  std::string bytes;
-  std::unique_ptr<qx::core::SystemDatabase> db = std::make_unique<qx::core::SystemDatabase>();
-  FileSession session;
+  std::array<std::filesystem::path, 2> files;
+  std::array<std::string, 2> bytes;
 
   Fixture() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "qx-bench-XXXXXX").string();
-    dir = ::mkdtemp(tmpl.data());
-    file = dir / "full.qxx";
-    qx::core::writeFactoryDefaults(*db, MODEL_QX2000, qx::core::factoryPasswords());
-    const qx::core::SessionState fresh;
-    session.g_program_placeholder_text = fresh.g_program_placeholder_text;
-    session.g_file_properties = fresh.g_file_properties;
-    // Fill the texts so that the file is as long as a well-used one.
-    for (std::size_t i = 0; i < db->g_system_speed_dial_name.size(); ++i) {
-      db->g_system_speed_dial_name[i] = "Speed dial " + std::to_string(i);
-      db->g_system_speed_dial_number[i] = "9" + std::to_string(5550000 + i);
-      db->g_verified_account_code[i] = std::to_string(1000000 + i);
+    if (!::mkdtemp(tmpl.data())) std::abort();
+    dir = tmpl;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      qx::testing::Database db;
+      qx::testing::scribble(db, static_cast<int>(k) + 1, qx::testing::Fill::Full);
+      files[k] = dir / ("full" + std::to_string(k) + ".qxx");
+      if (!writeDataFile(files[k], *db.t, db.s, "FILE").ok()) std::abort();
+      bytes[k] = qx::testing::readBytes(files[k]);
     }
-    for (std::size_t p = 0; p < STATION_PORT_COUNT; ++p) {
-      db->g_station_name[p] = "Station " + std::to_string(p + 1);
-    }
-    if (!writeDataFile(file, *db, session, "FILE").ok()) std::abort();
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    bytes = all.str();
   }
   ~Fixture() {
     std::error_code ec;
@@ -61,67 +62,131 @@ Fixture& fixture() {
   return f;
 }
 
-void BM_Save(benchmark::State& state) {
-  Fixture& f = fixture();
-  const auto path = f.dir / "save.qxx";
-  for (auto _ : state) {
-    auto st = writeDataFile(path, *f.db, f.session, "FILE");
-    if (!st.ok()) state.SkipWithError(st.message.c_str());
+struct Clock {
+  std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+  double cpu = cpuSeconds();
+
+  static double cpuSeconds() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(f.bytes.size()));
+  double wallSince() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+  }
+  double cpuSince() const { return cpuSeconds() - cpu; }
+};
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-// The same bytes line by line through a buffered stream; synced like the save when asked.
-void BM_PlainWrite(benchmark::State& state) {
-  Fixture& f = fixture();
-  const auto path = f.dir / "plain.qxx";
-  const bool synced = state.range(0) != 0;
-  for (auto _ : state) {
-    FILE* out = std::fopen(path.c_str(), "wb");
-    std::size_t pos = 0;
-    while (pos < f.bytes.size()) {
-      const std::size_t nl = f.bytes.find('\n', pos);
-      std::fwrite(f.bytes.data() + pos, 1, nl + 1 - pos, out);
-      pos = nl + 1;
-    }
-    std::fflush(out);
-    if (synced) ::fsync(::fileno(out));
-    std::fclose(out);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(f.bytes.size()));
+double ratio(const std::vector<double>& a, const std::vector<double>& b) {
+  const double mb = median(b);
+  return mb > 0 ? median(a) / mb : 0;
+}
+
+std::size_t getlineLoop(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::string line;
+  std::size_t lines = 0;
+  while (std::getline(in, line)) ++lines;
+  return lines;
 }
 
 void BM_Open(benchmark::State& state) {
   Fixture& f = fixture();
-  auto db = std::make_unique<qx::core::SystemDatabase>(*f.db);
-  FileSession s = f.session;
+  std::vector<double> open, getline;
+  std::size_t turn = 0;
   for (auto _ : state) {
-    ReadResult r = openDataFile(f.file, *db, s, OpenOptions{});
-    if (!r.status.ok()) state.SkipWithError(r.status.message.c_str());
+    const auto& file = f.files[turn % f.files.size()];
+    // Which of the two goes first changes from turn to turn.
+    for (int pass = 0; pass < 2; ++pass) {
+      if ((pass == 0) == (turn / 2 % 2 == 0)) {
+        const Clock c;
+        const ReadResult r = openProgramFile(file, OpenOptions{});
+        open.push_back(c.wallSince());
+        if (!r.status.ok()) state.SkipWithError(r.status.message.c_str());
+      } else {
+        const Clock c;
+        benchmark::DoNotOptimize(getlineLoop(file));
+        getline.push_back(c.wallSince());
+      }
+    }
+    state.SetIterationTime(open.back());
+    ++turn;
   }
+  state.counters["open_ms"] = median(open) * 1e3;
+  state.counters["getline_ms"] = median(getline) * 1e3;
+  state.counters["open_over_getline"] = ratio(open, getline);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(f.bytes.size()));
+                          static_cast<int64_t>(f.bytes[0].size()));
 }
 
-void BM_PlainRead(benchmark::State& state) {
+bool writeAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The bytes replace `path` as durably as a save replaces a data file.
+bool durableWrite(const std::filesystem::path& path, const std::string& bytes) {
+  std::string tmpl = path.string() + ".XXXXXX";
+  const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(tmpl.c_str(), path.c_str()) == 0;
+  const int dfd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ok = ok && dfd >= 0 && ::fsync(dfd) == 0;
+  if (dfd >= 0) ::close(dfd);
+  return ok;
+}
+
+void BM_Save(benchmark::State& state) {
   Fixture& f = fixture();
+  if (!openProgramFile(f.files[0], OpenOptions{}).status.ok()) std::abort();
+  const auto saved = f.dir / "save.qxx";
+  const auto plain = f.dir / "plain.qxx";
+  std::vector<double> saveWall, saveCpu, plainWall, plainCpu;
+  std::size_t turn = 0;
   for (auto _ : state) {
-    std::ifstream in(f.file);
-    std::string line;
-    std::size_t lines = 0;
-    while (std::getline(in, line)) ++lines;
-    benchmark::DoNotOptimize(lines);
+    for (int pass = 0; pass < 2; ++pass) {
+      if ((pass == 0) == (turn % 2 == 0)) {
+        const Clock c;
+        const qx::core::Status st = saveProgramFile(saved, "FILE");
+        saveWall.push_back(c.wallSince());
+        saveCpu.push_back(c.cpuSince());
+        if (!st.ok()) state.SkipWithError(st.message.c_str());
+        qx::core::waitForReplacedFiles();
+      } else {
+        const Clock c;
+        if (!durableWrite(plain, f.bytes[0])) state.SkipWithError("the durable write failed");
+        plainWall.push_back(c.wallSince());
+        plainCpu.push_back(c.cpuSince());
+      }
+    }
+    state.SetIterationTime(saveWall.back());
+    ++turn;
   }
+  if (qx::testing::readBytes(saved) != f.bytes[0]) state.SkipWithError("Save wrote other bytes");
+  state.counters["save_ms"] = median(saveWall) * 1e3;
+  state.counters["durable_ms"] = median(plainWall) * 1e3;
+  state.counters["save_over_durable"] = ratio(saveWall, plainWall);
+  state.counters["save_cpu_over_durable_cpu"] = ratio(saveCpu, plainCpu);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(f.bytes.size()));
+                          static_cast<int64_t>(f.bytes[0].size()));
 }
 
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Save)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -45,33 +45,54 @@ std::vector<std::string>& notes() {
 
 FileReadResult readRegularFile(const std::filesystem::path& path, std::string& out,
                                std::size_t maxBytes) {
-  out.clear();
   // Non-blocking, so that opening a FIFO with no writer returns at once; a regular file reads
   // the same either way.
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  if (fd.get() < 0) return failed(errno);
+  if (fd.get() < 0) {
+    out.clear();
+    return failed(errno);
+  }
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return failed(errno);
-  if (!S_ISREG(st.st_mode)) return FileReadResult{FileReadState::NotRegular, {}};
-  if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+  if (::fstat(fd.get(), &st) != 0) {
+    out.clear();
+    return failed(errno);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    out.clear();
+    return FileReadResult{FileReadState::NotRegular, {}};
+  }
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    out.clear();
     return FileReadResult{FileReadState::TooLarge, {}};
-  out.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[1 << 16];
+  }
+  // The bytes go straight into out (whose old bytes are overwritten, not cleared first), with
+  // one byte to spare so that the end of the file shows without growing it. The file may grow
+  // while it is read: never past the cap.
+  const std::size_t cap = std::min(maxBytes, static_cast<std::size_t>(-1) - 1) + 1;
+  std::size_t have = 0;
+  out.resize(std::min(static_cast<std::size_t>(st.st_size) + 1, cap));
   for (;;) {
-    const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+    if (have == out.size()) {
+      if (have >= cap) {
+        out.clear();
+        return FileReadResult{FileReadState::TooLarge, {}};
+      }
+      out.resize(std::min(std::max<std::size_t>(have * 2, 4096), cap));
+    }
+    const ssize_t n = ::read(fd.get(), out.data() + have, out.size() - have);
     if (n < 0) {
       if (errno == EINTR) continue;
       out.clear();
       return failed(errno);
     }
     if (n == 0) break;
-    out.append(buf, static_cast<std::size_t>(n));
-    // The file may grow while it is read.
-    if (out.size() > maxBytes) {
-      out.clear();
-      return FileReadResult{FileReadState::TooLarge, {}};
-    }
+    have += static_cast<std::size_t>(n);
   }
+  if (have > maxBytes) {
+    out.clear();
+    return FileReadResult{FileReadState::TooLarge, {}};
+  }
+  out.resize(have);
   return FileReadResult{FileReadState::Read, {}};
 }
 

@@ -2,12 +2,13 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <optional>
 
-#include "core/app/atomic_file.h"
 #include "core/app/factory_defaults.h"
 #include "core/app/file_read.h"
 #include "core/datafile/layout_engine.h"
+#include "core/datafile/save_output.h"
 #include "core/datafile/speed_dial_file_form.h"
 
 namespace qx::datafile {
@@ -44,15 +45,35 @@ ReadResult unreadable(const std::filesystem::path& path, const core::FileReadRes
                     0, false};
 }
 
-// A staging copy of the database and the session values, on the heap: the tables are large.
-struct Staging {
+// What one read needs besides the database: the file's bytes and a staging copy of the tables
+// (on the heap: they are large). Both are kept for the next read. Copied over an old one, a
+// staging copy reuses the storage of its texts and its pages, where a new one would allocate
+// every text and map every page again; committed by a move, it takes the old tables' storage.
+struct ReadBuffers {
+  std::string data;
   std::unique_ptr<core::SystemDatabase> tables;
-  FileSession session;
-  Db view() { return Db{*tables, session}; }
 };
 
-Staging stage(const core::SystemDatabase& db, const FileSession& s) {
-  return Staging{std::make_unique<core::SystemDatabase>(db), s};
+class ReadBufferPool {
+ public:
+  std::unique_ptr<ReadBuffers> take() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_spare) return std::move(m_spare);
+    return std::make_unique<ReadBuffers>();
+  }
+  void give(std::unique_ptr<ReadBuffers> b) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_spare) m_spare = std::move(b);
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::unique_ptr<ReadBuffers> m_spare;
+};
+
+ReadBufferPool& readBufferPool() {
+  static ReadBufferPool pool;
+  return pool;
 }
 
 // Factory defaults are built only when an older file needs them.
@@ -73,44 +94,40 @@ struct LazyDefaults {
 };
 
 struct Reading {
-  std::string data;
-  Staging staging;
+  std::unique_ptr<ReadBuffers> buffers = readBufferPool().take();
+  FileSession session;
   ReadContext ctx;
   std::shared_ptr<LazyDefaults> defaults = std::make_shared<LazyDefaults>();
+
+  Reading() = default;
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+  ~Reading() { readBufferPool().give(std::move(buffers)); }
+  core::SystemDatabase& tables() { return *buffers->tables; }
+  // db and s take what was read.
+  void commit(core::SystemDatabase& db, FileSession& s) {
+    db = std::move(tables());
+    s = std::move(session);
+  }
 };
 
 // Reads path into a staging copy of db and s; the caller commits it.
 ReadResult readInto(const std::filesystem::path& path, const core::SystemDatabase& db,
                     const FileSession& s, Reading& r) {
-  const core::FileReadResult io = core::readRegularFile(path, r.data, kMaxDataFileBytes);
+  const core::FileReadResult io = core::readRegularFile(path, r.buffers->data, kMaxDataFileBytes);
   if (!io.ok()) return unreadable(path, io);
-  r.staging = stage(db, s);
+  if (r.buffers->tables) {
+    *r.buffers->tables = db;
+  } else {
+    r.buffers->tables = std::make_unique<core::SystemDatabase>(db);
+  }
+  r.session = s;
   r.ctx.before = &db;
   auto defaults = r.defaults;
   r.ctx.defaults = [defaults](const Db& read) { return defaults->get(read); };
-  Db view = r.staging.view();
-  if (!readLayout(r.data, view, r.ctx)) return refused(path, r.ctx.fault);
+  Db view{r.tables(), r.session};
+  if (!readLayout(r.buffers->data, view, r.ctx)) return refused(path, r.ctx.fault);
   return ReadResult{core::Status::success(), 0, r.ctx.capacityExceeded};
-}
-
-// The file a save replaces: a symbolic link keeps pointing at the saved data, and an existing
-// file keeps its permissions.
-std::filesystem::path saveTarget(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_symlink(path, ec)) {
-    auto target = std::filesystem::weakly_canonical(path, ec);
-    if (!ec) return target;
-  }
-  return path;
-}
-
-std::filesystem::perms saveMode(const std::filesystem::path& target) {
-  using std::filesystem::perms;
-  std::error_code ec;
-  auto st = std::filesystem::status(target, ec);
-  if (!ec && std::filesystem::exists(st)) return st.permissions() & perms::mask;
-  // A data file holds the system's access-level passwords: a new one is the user's alone.
-  return perms::owner_read | perms::owner_write;
 }
 
 }  // namespace
@@ -158,10 +175,11 @@ core::Status writeDataFile(const std::filesystem::path& name, core::SystemDataba
     written.g_file_version_text =
         "Version " + std::string(digit == std::string_view::npos ? "" : versionText.substr(digit));
   }
-  std::string out;
-  out.reserve(2u << 20);
   Fault fault;
   Db view{db, written};
+  // The bytes go to the disk while they are written; a refused value drops them before the old
+  // file is touched.
+  SaveOutput out(path);
   bool laidOut = false;
   {
     const SpeedDialFileForm fileForm(db);  // long numbers split as files hold them
@@ -172,9 +190,7 @@ core::Status writeDataFile(const std::filesystem::path& name, core::SystemDataba
         fault.code, "The data file " + quotedPath(path) + " was not saved.\nLine " +
                         std::to_string(fault.line) + " would hold " + fault.reason + ".");
   }
-  const std::filesystem::path target = saveTarget(path);
-  core::Status io =
-      core::writeFileAtomically(target, out, saveMode(target), core::MissingFolder::Refuse);
+  const core::Status io = out.commit();
   if (!io.ok()) {
     return core::Status::failure(kCannotSave, "The data file " + quotedPath(path) +
                                                   " was not saved.\n" + io.message +
@@ -192,9 +208,7 @@ ReadResult openDataFile(const std::filesystem::path& path, core::SystemDatabase&
   r.ctx.newSession = options.newSession && !options.connected;
   // The model the names are checked against is the one the header leaves.
   ReadResult result = readInto(path, db, s, r);
-  if (!result.status.ok()) return result;
-  db = std::move(*r.staging.tables);
-  s = std::move(r.staging.session);
+  if (result.status.ok()) r.commit(db, s);
   return result;
 }
 
@@ -205,9 +219,7 @@ ReadResult importDataFile(const std::filesystem::path& path, core::SystemDatabas
   r.ctx.selection = options.selection;
   r.ctx.qx1000 = options.qx1000;
   ReadResult result = readInto(path, db, s, r);
-  if (!result.status.ok()) return result;
-  db = std::move(*r.staging.tables);
-  s = std::move(r.staging.session);
+  if (result.status.ok()) r.commit(db, s);
   return result;
 }
 
@@ -223,7 +235,7 @@ ReadResult readFileSlotConfiguration(const std::filesystem::path& path, core::Sy
   r.ctx.selection = kSlotPrograms;
   ReadResult result = readInto(path, db, s, r);
   if (!result.status.ok()) return result;
-  const core::SystemDatabase& t = *r.staging.tables;
+  const core::SystemDatabase& t = r.tables();
   db.g_slot_station_card_type = t.g_slot_station_card_type;
   db.g_slot_station_port = t.g_slot_station_port;
   db.g_slot_trunk_card_type = t.g_slot_trunk_card_type;
@@ -235,7 +247,7 @@ ReadResult readFileSlotConfiguration(const std::filesystem::path& path, core::Sy
   db.g_slot_t1e1_esf_crc4 = t.g_slot_t1e1_esf_crc4;
   db.g_slot_t1e1_b8zs_hdb3 = t.g_slot_t1e1_b8zs_hdb3;
   for (std::size_t e : {82u, 83u, 84u}) {
-    s.g_program_placeholder_text[e] = r.staging.session.g_program_placeholder_text[e];
+    s.g_program_placeholder_text[e] = r.session.g_program_placeholder_text[e];
   }
   result.capacityExceeded = false;
   return result;

@@ -30,7 +30,7 @@ struct ReadResult {
 // Writes db and the session values a file carries to dataFileName(name), through a temporary
 // file and a rename. Saving a QX1000 first resets in db the entries that model lacks. The
 // header values are set in s only once the file is written; a value that would not read back
-// refuses the save before anything reaches the disk. versionText is the version box's text
+// refuses the save before the old file is touched. versionText is the version box's text
 // ("FILE" offline).
 core::Status writeDataFile(const std::filesystem::path& name, core::SystemDatabase& db,
                            FileSession& s, std::string_view versionText);

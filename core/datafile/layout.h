@@ -28,8 +28,11 @@ using TextCell = std::string& (*)(Db&, int rep, int i, int param);
 
 // Values that index a table or pick a list entry; anything else on the line is refused.
 struct ValueCheck {
-  bool (*accepts)(std::int32_t);
-  const char* allowed;  // for the message, e.g. "0 to 14"
+  bool (*test)(std::int32_t);  // null: the values lo to hi
+  const char* allowed;         // for the message, e.g. "0 to 14"
+  std::int32_t lo = 0;
+  std::int32_t hi = 0;
+  bool accepts(std::int32_t v) const { return test ? test(v) : v >= lo && v <= hi; }
 };
 
 struct ReadContext;

@@ -4,10 +4,8 @@
 
 namespace qx::datafile::checks {
 
-#define QX_RANGE(name, lo, hi, text)                            \
-  inline constexpr ValueCheck name {                            \
-    [](std::int32_t v) { return v >= (lo) && v <= (hi); }, text \
-  }
+#define QX_RANGE(name, lo, hi, text) \
+  inline constexpr ValueCheck name { nullptr, text, lo, hi }
 
 QX_RANGE(kClassOfService, 0, 14, "0 to 14");
 QX_RANGE(kTrunkGroupIndex, 0, 8, "0 to 8");

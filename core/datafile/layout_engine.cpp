@@ -1,8 +1,11 @@
 #include "core/datafile/layout_engine.h"
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/datafile/data_file_error.h"
+#include "core/datafile/layout_plan.h"
 #include "core/datafile/line_codec.h"
 #include "core/programs/key_code_translation.h"
 
@@ -22,53 +25,252 @@ std::string rangeReason(std::int32_t v, const Field& f) {
   return std::to_string(v) + " is not a valid " + f.what + " (allowed: " + f.check->allowed + ")";
 }
 
-bool writeField(Db& db, const Field& f, int rep, int i, LineWriter& w, long line, Fault& fault) {
-  auto refuse = [&](std::string reason) {
-    fault = Fault{line, kValueDoesNotFit, std::move(reason)};
-    return false;
-  };
-  switch (f.kind) {
-    case LineKind::Marker:
-      w.text(f.what);
-      return true;
-    case LineKind::Section:
-    case LineKind::Text: {
-      const std::string& s = f.text(db, rep, i, f.param);
-      if (!fitsLine(s, f.limit)) {
-        const bool breaks = s.find_first_of("\r\n") != std::string::npos;
-        return refuse(std::string("the ") + f.what + " " + quoted(s) +
-                      (breaks ? " holds a line break"
-                              : " is longer than " + std::to_string(f.limit - 1) + " characters"));
+// The cells of one field in one repetition, line after line: stepped to by the plan, or asked
+// of the field's accessor where the plan has none.
+template <class T>
+class Cells {
+ public:
+  using Accessor = T& (*)(Db&, int rep, int i, int param);
+  Cells(const Stride& stride, char* first, Db& db, Accessor accessor, int rep, int param)
+      : m_at(first, stride), m_db(db), m_accessor(accessor), m_rep(rep), m_param(param) {}
+  // The cell of line i; lines come in order, each once.
+  T& next(int i) {
+    if (!m_at.at()) return m_accessor(m_db, m_rep, i, m_param);
+    T& cell = cellAt<T>(m_at.at());
+    m_at.next();
+    return cell;
+  }
+
+ private:
+  StrideWalk m_at;
+  Db& m_db;
+  Accessor m_accessor;
+  int m_rep;
+  int m_param;
+};
+
+// Where the cells of each field of a block begin in the current repetition (null where the
+// plan has no walk).
+class BlockCursor {
+ public:
+  BlockCursor(const Block& block, const std::vector<FieldPlan>& plan, Db& db) {
+    m_cell.reserve(block.fields.size());
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+      m_cell.emplace_back(firstCell(plan[k].cell, db), plan[k].cell.rep);
+      if (plan[k].pair.base != CellWalk::Base::Accessor) {
+        m_pairs.push_back({k, StrideWalk(firstCell(plan[k].pair, db), plan[k].pair.rep)});
       }
-      w.text(s);
-      return true;
-    }
-    case LineKind::Number: {
-      const int v = f.number(db, rep, i, f.param);
-      if (f.check && !f.check->accepts(v)) return refuse(rangeReason(v, f));
-      if (decimalLength(v) > f.limit - 1) {
-        return refuse(std::string("the ") + f.what + " " + std::to_string(v) + " has more than " +
-                      std::to_string(f.limit - 1) + " characters");
-      }
-      w.number(v);
-      return true;
-    }
-    case LineKind::KeyCode: {
-      // A function outside the list is written as an undefined key, as the key codes have it.
-      const int function = f.number(db, rep, i, f.param);
-      w.number(programs::functionKeyCode(function, f.pair(db, rep, i, f.param)));
-      return true;
     }
   }
+  char* cell(std::size_t f) const { return m_cell[f].at(); }
+  // Only key code lines have a second cell.
+  char* pair(std::size_t f) const {
+    for (const Pair& p : m_pairs) {
+      if (p.field == f) return p.walk.at();
+    }
+    return nullptr;
+  }
+  void nextRepetition() {
+    for (StrideWalk& w : m_cell) w.next();
+    for (Pair& p : m_pairs) p.walk.next();
+  }
+
+ private:
+  struct Pair {
+    std::size_t field;
+    StrideWalk walk;
+  };
+  std::vector<StrideWalk> m_cell;
+  std::vector<Pair> m_pairs;
+};
+
+// ---- Writing ----------------------------------------------------------------------------
+
+// The writer's place in the buffer being filled. It is held by value in the writing loop, so
+// that it stays in registers; only a full buffer calls out.
+struct Cursor {
+  char* begin = nullptr;
+  char* cur = nullptr;
+  char* end = nullptr;
+};
+
+// Room for one more line: a text that fits its limit or a number, with the line end.
+constexpr std::ptrdiff_t kLineRoom = 64;
+static_assert(kLineRoom <= static_cast<std::ptrdiff_t>(kLayoutBufferBytes));
+
+Cursor firstBuffer(LayoutOutput& out) {
+  const std::span<char> b = out.buffer();
+  return Cursor{b.data(), b.data(), b.data() + b.size()};
+}
+
+[[gnu::noinline]] Cursor nextBuffer(LayoutOutput& out, char* begin, char* cur) {
+  out.hand(static_cast<std::size_t>(cur - begin));
+  return firstBuffer(out);
+}
+
+char* endLine(char* at) {
+  at[0] = '\r';
+  at[1] = '\n';
+  return at + 2;
+}
+
+// Copies the n characters of s to at, and tells whether they hold a CR or an LF. A text of up
+// to 16 characters is moved in two words, which are checked on the way.
+bool copyBreaks(char* at, const char* s, std::size_t n) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  auto breaks = [](std::uint64_t w) {
+    const std::uint64_t lf = w ^ (kOnes * '\n');
+    const std::uint64_t cr = w ^ (kOnes * '\r');
+    return (((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighs;
+  };
+  if (n >= 8 && n <= 16) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, s, 8);
+    std::memcpy(&tail, s + n - 8, 8);
+    std::memcpy(at, &head, 8);
+    std::memcpy(at + n - 8, &tail, 8);
+    return (breaks(head) | breaks(tail)) != 0;
+  }
+  std::memcpy(at, s, n);
+  return hasLineBreak(std::string_view(s, n));
+}
+
+// Why a value would not read back; out of the way of the lines that fit.
+[[gnu::noinline, gnu::cold]] bool refuseText(const Field& f, const std::string& s, long line,
+                                             Fault& fault) {
+  const bool breaks = hasLineBreak(s);
+  fault = Fault{line, kValueDoesNotFit,
+                std::string("the ") + f.what + " " + quoted(s) +
+                    (breaks ? " holds a line break"
+                            : " is longer than " + std::to_string(f.limit - 1) + " characters")};
+  return false;
+}
+
+[[gnu::noinline, gnu::cold]] bool refuseRange(const Field& f, int v, long line, Fault& fault) {
+  fault = Fault{line, kValueDoesNotFit, rangeReason(v, f)};
+  return false;
+}
+
+[[gnu::noinline, gnu::cold]] bool refuseLength(const Field& f, int v, long line, Fault& fault) {
+  fault = Fault{line, kValueDoesNotFit,
+                std::string("the ") + f.what + " " + std::to_string(v) + " has more than " +
+                    std::to_string(f.limit - 1) + " characters"};
+  return false;
+}
+
+// The lines of field f in repetition rep, from its first cell `first` (null: ask the
+// accessor). `line` counts the lines written before. Each number is formatted once, straight
+// into the buffer, and measured there.
+bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char* pairFirst,
+                int rep, LayoutOutput& out, Cursor& c, long line, Fault& fault) {
+  Cursor at = c;  // a copy the compiler may keep in registers
+  bool ok = true;
+  switch (f.kind) {
+    case LineKind::Marker: {
+      const std::size_t n = std::strlen(f.what);
+      for (int i = 0; i < f.count; ++i) {
+        if (at.end - at.cur < static_cast<std::ptrdiff_t>(n) + 2)
+          at = nextBuffer(out, at.begin, at.cur);
+        std::memcpy(at.cur, f.what, n);
+        at.cur = endLine(at.cur + n);
+      }
+      break;
+    }
+    case LineKind::Section:
+    case LineKind::Text: {
+      const std::size_t room = static_cast<std::size_t>(f.limit - 1);
+      auto put = [&](const std::string& s, int i) __attribute__((always_inline)) {
+        if (at.end - at.cur < kLineRoom) at = nextBuffer(out, at.begin, at.cur);
+        if (s.size() > room || copyBreaks(at.cur, s.data(), s.size())) {
+          return refuseText(f, s, line + i + 1, fault);
+        }
+        at.cur = endLine(at.cur + s.size());
+        return true;
+      };
+      if (first && f.count == 1) {
+        ok = put(cellAt<std::string>(first), 0);
+        break;
+      }
+      StrideWalk cells(first, plan.cell.line);
+      for (int i = 0; ok && i < f.count; ++i) {
+        ok = put(first ? cellAt<std::string>(cells.at()) : f.text(db, rep, i, f.param), i);
+        cells.next();
+      }
+      break;
+    }
+    case LineKind::Number: {
+      // The field's values in locals: the buffer's stores would make the compiler read them
+      // again for every line.
+      const ValueCheck* const check = f.check;
+      const bool interval = check && !check->test;
+      const std::int32_t lo = check ? check->lo : 0, hi = check ? check->hi : 0;
+      const std::ptrdiff_t longest = f.limit - 1;
+      auto put = [&](int v, int i) __attribute__((always_inline)) {
+        if (interval ? (v < lo || v > hi) : (check && !check->accepts(v))) {
+          return refuseRange(f, v, line + i + 1, fault);
+        }
+        if (at.end - at.cur < kLineRoom) at = nextBuffer(out, at.begin, at.cur);
+        char* end = formatNumber(at.cur, v);
+        if (end - at.cur > longest) return refuseLength(f, v, line + i + 1, fault);
+        at.cur = endLine(end);
+        return true;
+      };
+      if (first && f.count == 1) {
+        ok = put(cellAt<int>(first), 0);
+        break;
+      }
+      StrideWalk cells(first, plan.cell.line);
+      for (int i = 0; ok && i < f.count; ++i) {
+        ok = put(first ? cellAt<int>(cells.at()) : f.number(db, rep, i, f.param), i);
+        cells.next();
+      }
+      break;
+    }
+    case LineKind::KeyCode: {
+      // A key code line needs both of its cells planned, or asks for both.
+      const bool planned = first && pairFirst;
+      StrideWalk functions(first, plan.cell.line), data(pairFirst, plan.pair.line);
+      for (int i = 0; i < f.count; ++i) {
+        const int function = planned ? cellAt<int>(functions.at()) : f.number(db, rep, i, f.param);
+        const int value = planned ? cellAt<int>(data.at()) : f.pair(db, rep, i, f.param);
+        // A function outside the list is written as an undefined key, as the key codes have it.
+        const int code = programs::functionKeyCode(function, value);
+        if (at.end - at.cur < kLineRoom) at = nextBuffer(out, at.begin, at.cur);
+        at.cur = endLine(formatNumber(at.cur, code));
+        if (planned) {
+          functions.next();
+          data.next();
+        }
+      }
+      break;
+    }
+  }
+  c = at;
+  return ok;
+}
+
+// ---- Reading ----------------------------------------------------------------------------
+
+bool stores(const Field& f, int i, const ReadContext& ctx) {
+  const int entry = f.entryCycle ? f.entry + i % f.entryCycle : f.entry;
+  return f.kind != LineKind::Marker &&
+         (ctx.takes(entry) || (f.entry2 != kNoEntry && ctx.takes(f.entry2)));
+}
+
+bool takeNumber(const Field& f, int& cell, std::int32_t v, bool store, long at, ReadContext& ctx) {
+  if (f.check && !f.check->accepts(v)) return ctx.fail(at, kOutOfRange, rangeReason(v, f));
+  if (store) cell = v;
+  // The old trunk group codes become group numbers whether or not the line was taken.
+  if (f.groupLine && cell >= 240 && cell <= 248) cell -= 150;
   return true;
 }
 
-// Reads one line of field f into db (or drops it); false refuses the file.
-bool readField(Db& db, const Field& f, int rep, int i, LineReader& r, ReadContext& ctx) {
+// Any line of field f: the end of the file, a refusal, any number line. `cell` is the line's
+// cell, an int or a std::string by the field's kind (none for a marker).
+bool readLine(Db& db, const Field& f, int rep, int i, void* cell, bool store, LineReader& r,
+              ReadContext& ctx) {
   const long at = ctx.line + 1;
-  const int entry = f.entryCycle ? f.entry + i % f.entryCycle : f.entry;
-  const bool store = f.kind != LineKind::Marker &&
-                     (ctx.takes(entry) || (f.entry2 != kNoEntry && ctx.takes(f.entry2)));
   std::string_view line;
   if (!r.next(line)) {
     if (!f.tolerant) return ctx.fail(at, kEndsEarly, "the file ends before this line");
@@ -76,9 +278,9 @@ bool readField(Db& db, const Field& f, int rep, int i, LineReader& r, ReadContex
     Db* defaults = store && ctx.defaults ? ctx.defaults(db) : nullptr;
     if (defaults) {
       if (f.kind == LineKind::Text) {
-        f.text(db, rep, i, f.param) = f.text(*defaults, rep, i, f.param);
+        *static_cast<std::string*>(cell) = f.text(*defaults, rep, i, f.param);
       } else if (f.kind == LineKind::Number) {
-        f.number(db, rep, i, f.param) = f.number(*defaults, rep, i, f.param);
+        *static_cast<int*>(cell) = f.number(*defaults, rep, i, f.param);
       }
     }
     return true;
@@ -93,7 +295,7 @@ bool readField(Db& db, const Field& f, int rep, int i, LineReader& r, ReadContex
       return true;
     case LineKind::Section:
     case LineKind::Text:
-      if (store) f.text(db, rep, i, f.param).assign(line);
+      if (store) static_cast<std::string*>(cell)->assign(line);
       return true;
     case LineKind::Number:
     case LineKind::KeyCode: {
@@ -102,11 +304,49 @@ bool readField(Db& db, const Field& f, int rep, int i, LineReader& r, ReadContex
         return ctx.fail(at, kNotANumber,
                         std::string("a number (") + f.what + ") was expected, not " + quoted(line));
       }
-      if (f.check && !f.check->accepts(v)) return ctx.fail(at, kOutOfRange, rangeReason(v, f));
-      int& cell = f.number(db, rep, i, f.param);
-      if (store) cell = v;
-      // The old trunk group codes become group numbers whether or not the line was taken.
-      if (f.groupLine && cell >= 240 && cell <= 248) cell -= 150;
+      return takeNumber(f, *static_cast<int*>(cell), v, store, at, ctx);
+    }
+  }
+  return true;
+}
+
+// The lines of field k of a block in repetition rep. Most lines are taken at once: a number
+// line of plain digits without splitting it first, a text line straight into its text. Whatever
+// else a line holds, and the end of the file, go the general way.
+bool readField(Db& db, const Field& f, const FieldPlan& plan, const BlockCursor& at, std::size_t k,
+               int rep, LineReader& r, ReadContext& ctx) {
+  bool store = stores(f, 0, ctx);
+  switch (f.kind) {
+    case LineKind::Marker:
+      for (int i = 0; i < f.count; ++i) {
+        if (!readLine(db, f, rep, i, nullptr, false, r, ctx)) return false;
+      }
+      return true;
+    case LineKind::Section:
+    case LineKind::Text: {
+      Cells<std::string> cells(plan.cell.line, at.cell(k), db, f.text, rep, f.param);
+      for (int i = 0; i < f.count; ++i) {
+        if (f.entryCycle) store = stores(f, i, ctx);
+        std::string& cell = cells.next(i);
+        if (!readLine(db, f, rep, i, &cell, store, r, ctx)) return false;
+      }
+      return true;
+    }
+    case LineKind::Number:
+    case LineKind::KeyCode: {
+      Cells<int> cells(plan.cell.line, at.cell(k), db, f.number, rep, f.param);
+      const bool plain = f.limit > 9;  // a line of 9 digits fits
+      for (int i = 0; i < f.count; ++i) {
+        if (f.entryCycle) store = stores(f, i, ctx);
+        int& cell = cells.next(i);
+        std::int32_t v = 0;
+        if (plain && r.plainNumber(v)) {
+          const long line = ++ctx.line;
+          if (!takeNumber(f, cell, v, store, line, ctx)) return false;
+        } else if (!readLine(db, f, rep, i, &cell, store, r, ctx)) {
+          return false;
+        }
+      }
       return true;
     }
   }
@@ -115,34 +355,69 @@ bool readField(Db& db, const Field& f, int rep, int i, LineReader& r, ReadContex
 
 }  // namespace
 
-bool writeLayout(Db& db, std::string& out, Fault& fault) {
-  LineWriter w(out);
+bool writeLayout(Db& db, LayoutOutput& out, Fault& fault) {
+  const auto& steps = dataFileLayout();
+  const auto& plan = layoutPlan();
+  Cursor c = firstBuffer(out);
   long line = 0;
-  for (const Step& step : dataFileLayout()) {
+  for (std::size_t s = 0; s < steps.size(); ++s) {
+    const Step& step = steps[s];
     if (step.beforeWrite) step.beforeWrite(db);
     if (!step.block) continue;
     const Block& b = *step.block;
-    for (int rep = 0; rep < b.repeat; ++rep) {
-      for (const Field& f : b.fields) {
-        for (int i = 0; i < f.count; ++i) {
-          if (!writeField(db, f, rep, i, w, ++line, fault)) return false;
+    BlockCursor at(b, plan[s], db);
+    for (int rep = 0; rep < b.repeat; ++rep, at.nextRepetition()) {
+      for (std::size_t k = 0; k < b.fields.size(); ++k) {
+        const Field& f = b.fields[k];
+        if (!writeField(db, f, plan[s][k], at.cell(k),
+                        f.kind == LineKind::KeyCode ? at.pair(k) : nullptr, rep, out, c, line,
+                        fault)) {
+          return false;
         }
+        line += f.count;
       }
     }
   }
+  out.hand(static_cast<std::size_t>(c.cur - c.begin));
   return true;
 }
 
+bool writeLayout(Db& db, std::string& out, Fault& fault) {
+  // Each buffer is a stretch at the end of the string, cut back to what was used.
+  class StringOutput final : public LayoutOutput {
+   public:
+    explicit StringOutput(std::string& s) : m_s(s), m_start(s.size()) {}
+    ~StringOutput() override { m_s.resize(m_start); }  // a buffer never handed on
+    std::span<char> buffer() override {
+      m_start = m_s.size();
+      m_s.resize(m_start + kLayoutBufferBytes);
+      return {m_s.data() + m_start, kLayoutBufferBytes};
+    }
+    void hand(std::size_t used) override {
+      m_start += used;
+      m_s.resize(m_start);
+    }
+
+   private:
+    std::string& m_s;
+    std::size_t m_start;  // the end of what was handed on
+  };
+  StringOutput o(out);
+  return writeLayout(db, o, fault);
+}
+
 bool readLayout(std::string_view data, Db& db, ReadContext& ctx) {
+  const auto& steps = dataFileLayout();
+  const auto& plan = layoutPlan();
   LineReader r(data);
-  for (const Step& step : dataFileLayout()) {
+  for (std::size_t s = 0; s < steps.size(); ++s) {
+    const Step& step = steps[s];
     if (step.block) {
       const Block& b = *step.block;
-      for (int rep = 0; rep < b.repeat; ++rep) {
-        for (const Field& f : b.fields) {
-          for (int i = 0; i < f.count; ++i) {
-            if (!readField(db, f, rep, i, r, ctx)) return false;
-          }
+      BlockCursor at(b, plan[s], db);
+      for (int rep = 0; rep < b.repeat; ++rep, at.nextRepetition()) {
+        for (std::size_t k = 0; k < b.fields.size(); ++k) {
+          if (!readField(db, b.fields[k], plan[s][k], at, k, rep, r, ctx)) return false;
         }
         if (b.afterRepetition && !b.afterRepetition(db, rep, ctx)) return false;
       }

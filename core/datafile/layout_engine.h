@@ -44,8 +44,24 @@ struct ReadContext {
   }
 };
 
-// Appends every line of db to out. Runs the steps' resets on db first (the QX1000 resets).
-// False when a value could not be read back as written; then fault says which line.
+// Where the writer puts the file's bytes: it fills one buffer after another and hands each on.
+class LayoutOutput {
+ public:
+  virtual ~LayoutOutput() = default;
+  // The next buffer to fill, of at least kLayoutBufferBytes; the one given before has been
+  // handed on.
+  virtual std::span<char> buffer() = 0;
+  // Hands on the first `used` bytes of the buffer last given.
+  virtual void hand(std::size_t used) = 0;
+};
+
+inline constexpr std::size_t kLayoutBufferBytes = 4096;
+
+// Hands every line of db to out. Runs the steps' resets on db first (the QX1000 resets).
+// False when a value could not be read back as written; then fault says which line, and the
+// bytes handed on so far are to be dropped.
+bool writeLayout(Db& db, LayoutOutput& out, Fault& fault);
+// The same lines appended to out; on a refusal out holds what came before the refused line.
 bool writeLayout(Db& db, std::string& out, Fault& fault);
 
 // Reads the lines of data into db. False when the file is refused; db is then half-read and must

@@ -16,6 +16,7 @@
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_marks.h"
 #include "core/datafile/file_session.h"
+#include "core/datafile/program_file.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
@@ -233,11 +234,8 @@ bool DataFileCommands::WriteDataFile(const QString& name) {
   {
     WaitCursor wait;
     m_dlg.setPaneText(0, QStringLiteral("Saving Data To Disk"));
-    std::lock_guard<std::recursive_mutex> lock(databaseMutex());
-    datafile::FileSession session = datafile::currentFileSession();
-    status = datafile::writeDataFile(name.toStdString(), g_database, session,
-                                     m_dlg.m_strSoftwareVersion.toStdString());
-    if (status.ok()) datafile::applyFileSession(session);
+    status =
+        datafile::saveProgramFile(name.toStdString(), m_dlg.m_strSoftwareVersion.toStdString());
   }
   showConnectionText();
   if (!status.ok()) AfxMessageBox(QString::fromStdString(status.message), MB_ICONEXCLAMATION);
@@ -282,9 +280,9 @@ void DataFileCommands::OnFileOpen() {
 
 // Reads the file into the database; a refused file is reported and changes nothing.
 bool DataFileCommands::readFile(const QString& path, bool whileConnected, bool newSession) {
-  const datafile::ReadResult result = readLocked([&](datafile::FileSession& session) {
-    return datafile::openDataFile(path.toStdString(), g_database, session,
-                                  datafile::OpenOptions{whileConnected, newSession});
+  const datafile::ReadResult result = readLocked([&] {
+    return datafile::openProgramFile(path.toStdString(),
+                                     datafile::OpenOptions{whileConnected, newSession});
   });
   if (result.capacityExceeded) AfxMessageBox(textCapacity());
   // The sheets shown over the old data go without committing: leaving them later would write
@@ -293,20 +291,14 @@ bool DataFileCommands::readFile(const QString& path, bool whileConnected, bool n
   return result.status.ok();
 }
 
-// Runs one reader on the database under its lock; a refused file is reported.
+// Runs one of the program file reads with the wait cursor up; a refused file is reported.
 datafile::ReadResult DataFileCommands::readLocked(
-    const std::function<datafile::ReadResult(datafile::FileSession&)>& read) {
+    const std::function<datafile::ReadResult()>& read) {
   datafile::ReadResult result;
   {
     WaitCursor wait;
     m_dlg.setPaneText(0, QStringLiteral("Loading File"));
-    std::lock_guard<std::recursive_mutex> lock(databaseMutex());
-    datafile::FileSession session = datafile::currentFileSession();
-    result = read(session);
-    if (result.status.ok()) {
-      datafile::applyFileSession(session);
-      datafile::slotChoicesToCardCodes(g_database);
-    }
+    result = read();
   }
   showConnectionText();
   if (!result.status.ok()) {
@@ -549,9 +541,9 @@ void DataFileCommands::OnFileImport() {
   }
 
   const bool qx1000 = m_dlg.m_strSystemModel == QStringLiteral("QX1000");
-  const datafile::ReadResult read = readLocked([&](datafile::FileSession& session) {
-    return datafile::importDataFile(path.toStdString(), g_database, session,
-                                    datafile::ImportOptions{selected, qx1000});
+  const datafile::ReadResult read = readLocked([&] {
+    return datafile::importProgramFile(path.toStdString(),
+                                       datafile::ImportOptions{selected, qx1000});
   });
   if (!read.status.ok()) {
     resetRequests();

@@ -68,8 +68,7 @@ class DataFileCommands : public QObject {
   void layOutWithoutSession();
   void refusedWhileConnected();
   bool readFile(const QString& path, bool whileConnected, bool newSession = false);
-  datafile::ReadResult readLocked(
-      const std::function<datafile::ReadResult(datafile::FileSession&)>& read);
+  datafile::ReadResult readLocked(const std::function<datafile::ReadResult()>& read);
   void takeCurrentFile(const QString& path);
 
   // The slot check while connected to a QX2000: Cancel when the installer cancelled.

@@ -156,4 +156,84 @@ TEST(DatafilePositions, LineFeedsAloneReadLikeCrLf) {
   EXPECT_EQ(lf.t->g_system_identification.name, "Front Desk");
 }
 
+// A number line is a sign, digits and nothing else, whichever way the reader takes it; the
+// line and the file may end in any of their forms.
+TEST(DatafilePositions, NumberLinesInEveryForm) {
+  struct Case {
+    const char* what;
+    std::string tail;  // the bytes from line 108776 on: its value, then the last line's
+    int value;         // name format of the last line, when taken
+    int refusal;       // or the refusal of line 108777
+  };
+  const Case cases[] = {
+      {"CR LF", "0\r\n5\r\n", 5, 0},
+      {"LF", "0\n5\n", 5, 0},
+      {"no line end", "0\r\n5", 5, 0},
+      {"leading zeros", "0\r\n005\r\n", 5, 0},
+      {"plus sign", "0\r\n+5\r\n", 5, 0},
+      {"minus sign", "0\r\n-5\r\n", -5, 0},
+      {"nine digits", "0\r\n123456789\r\n", 123456789, 0},
+      {"ten digits", "0\r\n1234567890\r\n", 0, kLineTooLong},
+      {"CR without LF at the end", "0\r\n5\r", 0, kNotANumber},
+      {"CR before CR LF", "0\r\n5\r\r\n", 0, kNotANumber},
+      {"CR alone between lines", "0\r5\r\n", 0, kNotANumber},
+      {"blank after", "0\r\n5 \r\n", 0, kNotANumber},
+      {"digits then a letter", "0\r\n5x\r\n", 0, kNotANumber},
+      {"empty", "0\r\n\r\n", 0, kNotANumber},
+  };
+  const std::string full = FixtureFile().bytes();
+  const std::size_t before = full.size() - std::string("0\r\n0\r\n").size();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qx::test::TempDir dir;
+    const auto path = dir / "forms.qxx";
+    qx::testing::writeBytes(path, full.substr(0, before) + c.tail);
+    Database db;
+    db.t->g_system_options.name_format = 77;
+    const ReadResult r = openDataFile(path, *db.t, db.s, OpenOptions{});
+    if (c.refusal == 0) {
+      ASSERT_TRUE(r.status.ok()) << r.status.message;
+      EXPECT_EQ(db.t->g_system_options.name_format, c.value);
+    } else {
+      EXPECT_EQ(r.status.code, c.refusal) << r.status.message;
+      // A CR alone does not end a line: the last two lines are one.
+      EXPECT_EQ(r.line, c.tail.rfind("0\r5", 0) == 0 ? 108776 : 108777);
+      EXPECT_EQ(db.t->g_system_options.name_format, 77);
+    }
+  }
+}
+
+// The caller ID group sizes are read with the long limit: numbers up to the 32-bit bounds.
+TEST(DatafilePositions, LongNumberLinesInEveryForm) {
+  struct Case {
+    std::string text;
+    int value;
+    int refusal;
+  };
+  const Case cases[] = {
+      {"2147483647", INT32_MAX, 0},
+      {"-2147483648", INT32_MIN, 0},
+      {std::string(48, '0') + "7", 7, 0},
+      {"2147483648", 0, kNotANumber},
+      {"99999999999999999999", 0, kNotANumber},
+      {std::string(49, '0') + "7", 0, kLineTooLong},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    FixtureFile f;
+    f.set(19580, c.text);
+    Database db;
+    db.t->g_cid_group_size[0] = 77;
+    const ReadResult r = openFixture(f, db);
+    if (c.refusal == 0) {
+      ASSERT_TRUE(r.status.ok()) << r.status.message;
+      EXPECT_EQ(db.t->g_cid_group_size[0], c.value);
+    } else {
+      EXPECT_EQ(r.status.code, c.refusal) << r.status.message;
+      EXPECT_EQ(r.line, 19580);
+      EXPECT_EQ(db.t->g_cid_group_size[0], 77);
+    }
+  }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/datafile/data_file.h"
 #include "core/programs/key_code_translation.h"
 #include "temp_dir.h"
@@ -133,6 +135,51 @@ TEST(DatafileRoundTrip, VersionLineFollowsTheConnectedSystem) {
     Database opened;
     const ReadResult r = openDataFile(path, *opened.t, opened.s, OpenOptions{});
     EXPECT_EQ(r.status.ok(), c.opens) << r.status.message;
+  }
+}
+
+// The bytes the writer has always produced for these databases, as digests (FNV-1a, 64 bits)
+// with their lengths: a writer that changes a single byte of any line shows here.
+TEST(DatafileRoundTrip, SavedBytesAreTheFormatsOwn) {
+  struct Case {
+    int seed;
+    qx::testing::Fill fill;
+    int model;
+    std::size_t size;
+    std::uint64_t digest;
+  };
+  const Case cases[] = {
+      {1, qx::testing::Fill::Full, MODEL_QX2000, 750131, 0x04ad0a1e1b98c8f4u},
+      {2, qx::testing::Fill::Full, MODEL_QX1000, 743630, 0x663fac3b979aac84u},
+      {3, qx::testing::Fill::Short, MODEL_QX2000, 566231, 0xd8962b62f3de21adu},
+  };
+  auto digest = [](const std::string& bytes) {
+    std::uint64_t h = 1469598103934665603u;
+    for (const unsigned char c : bytes) {
+      h ^= c;
+      h *= 1099511628211u;
+    }
+    return h;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed);
+    qx::test::TempDir dir;
+    Database db;
+    scribble(db, c.seed, c.fill);
+    db.s.g_system_model = c.model;
+    const auto path = dir / "digest.qxx";
+    ASSERT_TRUE(writeDataFile(path, *db.t, db.s, "FILE").ok());
+    const std::string bytes = readBytes(path);
+    EXPECT_EQ(bytes.size(), c.size);
+    EXPECT_EQ(digest(bytes), c.digest);
+    // Read back and written again, the file is the same line for line (a QX1000's first save
+    // carries names it then resets, as above).
+    if (c.model != MODEL_QX2000) continue;
+    Database opened;
+    ASSERT_TRUE(openDataFile(path, *opened.t, opened.s, OpenOptions{}).status.ok());
+    const auto again = dir / "again.qxx";
+    ASSERT_TRUE(writeDataFile(again, *opened.t, opened.s, "FILE").ok());
+    EXPECT_EQ(qx::testing::firstDifference(bytes, readBytes(again)), "");
   }
 }
 

@@ -1,9 +1,13 @@
 // Saving: the QX1000 resets, values that would not read back, failed writes, the file name.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
+#include "core/app/atomic_file.h"
 #include "core/datafile/data_file.h"
 #include "temp_dir.h"
 #include "test_datafile_fixture.h"
@@ -122,6 +126,56 @@ TEST(DatafileSave, AFailedWriteIsReportedAndLeavesTheOldFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                           std::filesystem::directory_iterator()),
             2);
+}
+
+// A disk that fills while the file is written: the save says so, and neither the old file nor
+// any part of the new one is left changed or behind.
+TEST(DatafileSave, AWriteThatFailsHalfWayLeavesTheOldFile) {
+  qx::test::TempDir dir;
+  const auto path = dir / "kept.qxx";
+  qx::testing::writeBytes(path, "the old file\r\n");
+  Database db;
+  qx::testing::scribble(db, 2);
+  // A file size limit far below the file's stands in for the full disk.
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  void (*oldHandler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 200000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const qx::core::Status st = writeDataFile(path, *db.t, db.s, "FILE");
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(st.code, kCannotSave);
+  EXPECT_NE(st.message.find("File too large"), std::string::npos) << st.message;
+  EXPECT_EQ(readBytes(path), "the old file\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+// The files of this process that were removed from dir but are still open.
+int openRemovedFiles(const std::filesystem::path& dir) {
+  int n = 0;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    const std::string target = std::filesystem::read_symlink(fd.path(), ec).string();
+    if (!ec && target.starts_with(dir.string()) && target.ends_with(" (deleted)")) ++n;
+  }
+  return n;
+}
+
+// The file a save replaces is let go of once the new one is in place, not kept open.
+TEST(DatafileSave, AReplacedFileIsClosed) {
+  qx::test::TempDir dir;
+  const auto path = dir / "twice.qxx";
+  qx::testing::writeBytes(path, "the old file\r\n");
+  Database db;
+  ASSERT_TRUE(writeDataFile(path, *db.t, db.s, "FILE").ok());
+  ASSERT_TRUE(writeDataFile(path, *db.t, db.s, "FILE").ok());
+  qx::core::waitForReplacedFiles();
+  EXPECT_EQ(openRemovedFiles(dir.path()), 0);
+  EXPECT_EQ(splitLines(readBytes(path)).size(), 108777u);
 }
 
 TEST(DatafileSave, AnExistingFileKeepsItsPermissionsAndLinks) {

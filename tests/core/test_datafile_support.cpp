@@ -1,5 +1,6 @@
 #include "test_datafile_support.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -40,8 +41,16 @@ Database factoryDatabase(int model) {
 
 namespace {
 
-int pickNumber(const Field& f, long k) {
-  const long candidates[] = {k % 9973, k % 997, k % 97, k % 9, k % 4, k % 3, k % 2, 0};
+int pickNumber(const Field& f, long k, Fill fill) {
+  const long candidates[] = {fill == Fill::Full ? k % 99991 : k % 9973,
+                             k % 9973,
+                             k % 997,
+                             k % 97,
+                             k % 9,
+                             k % 4,
+                             k % 3,
+                             k % 2,
+                             0};
   for (long c : candidates) {
     int v = static_cast<int>(c);
     if (f.groupLine && v >= 240 && v <= 248) v += 20;
@@ -50,14 +59,24 @@ int pickNumber(const Field& f, long k) {
   throw std::logic_error("no value fits " + std::string(f.what));
 }
 
-std::string pickText(const Field& f, long k, int seed) {
+std::string pickText(const Field& f, long k, int seed, Fill fill) {
   std::string t = std::to_string(seed) + "t" + std::to_string(k);
-  return t.substr(0, static_cast<std::size_t>(f.limit - 1));
+  const std::size_t room = static_cast<std::size_t>(f.limit - 1);
+  if (fill == Fill::Full) {
+    const std::size_t length = std::min<std::size_t>(room, 16);
+    const std::string more = std::to_string(k);
+    while (t.size() < length) {
+      t += ' ';
+      t += more;
+    }
+    t.resize(length);
+  }
+  return t.substr(0, room);
 }
 
 }  // namespace
 
-void scribble(Database& d, int seed) {
+void scribble(Database& d, int seed, Fill fill) {
   datafile::Db view{*d.t, d.s};
   long k = 1001L * seed;  // numbers differ from one seed to the next in every small range
   const auto& steps = datafile::dataFileLayout();
@@ -73,11 +92,11 @@ void scribble(Database& d, int seed) {
               break;
             case LineKind::Section:
             case LineKind::Text:
-              f.text(view, rep, i, f.param) = pickText(f, k, seed);
+              f.text(view, rep, i, f.param) = pickText(f, k, seed, fill);
               break;
             case LineKind::Number:
             case LineKind::KeyCode:
-              f.number(view, rep, i, f.param) = pickNumber(f, k);
+              f.number(view, rep, i, f.param) = pickNumber(f, k, fill);
               break;
           }
         }

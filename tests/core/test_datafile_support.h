@@ -21,9 +21,13 @@ struct Database {
 // The factory defaults of a model.
 Database factoryDatabase(int model);
 
+// How much each value holds: Short texts of a few characters and small numbers, or Full texts
+// of up to 16 characters and numbers of up to five digits, as a well-used system has them.
+enum class Fill { Short, Full };
+
 // Sets every value the file carries to a value of its own that fits its line and its table,
 // different from one seed to another. The dial codes stay within the system's capacity.
-void scribble(Database& d, int seed);
+void scribble(Database& d, int seed, Fill fill = Fill::Short);
 
 // The first line (1-based) where two files differ with both texts, or 0 when they are equal.
 std::string firstDifference(const std::string& a, const std::string& b);

@@ -1,0 +1,19 @@
+#pragma once
+// The file commands' reads and writes of the program's own database (g_database) and session
+// globals, each under the database lock.
+#include <filesystem>
+#include <string_view>
+
+#include "core/datafile/data_file.h"
+
+namespace qx::datafile {
+
+// File Open and Import. A file that is taken also sets the session globals and the card codes
+// of every slot from its card choices; a refused file changes nothing.
+ReadResult openProgramFile(const std::filesystem::path& path, const OpenOptions& options);
+ReadResult importProgramFile(const std::filesystem::path& path, const ImportOptions& options);
+
+// File Save; the session globals take the header values written.
+core::Status saveProgramFile(const std::filesystem::path& name, std::string_view versionText);
+
+}  // namespace qx::datafile
