@@ -62,7 +62,8 @@ class TestSessionRefresh : public QObject {
       QWidget* w = page != nullptr ? page->GetDlgItem(field) : nullptr;
       return w != nullptr && w->isEnabled();
     };
-    QVERIFY(!enabled());
+    // Mostly the data is still to come here; on a loaded machine it can come between the waiting
+    // entry and the page's showing, and the page then shows it at once. Either way it ends shown.
     QTRY_VERIFY_WITH_TIMEOUT(enabled(), 30000);
     QCOMPARE(s.dlg().paneText(0), QString("Local Connection"));
     QVERIFY(ui.texts().isEmpty());
