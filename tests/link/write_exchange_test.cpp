@@ -259,7 +259,13 @@ TEST_F(WriteExchangeTest, RefusalsAndSilencesAreRepeatedWithinLimits) {
 }
 
 TEST_F(WriteExchangeTest, SilentLineEndsTheWriteWithItsLogEntry) {
-  ScriptedPeer peer(pty, [](PeerIo& io) { io.drain(1000); });
+  // The requests come a scaled wait apart, and a loaded machine stretches that: the peer reads
+  // the ones expected with room to spare, then whatever else comes at once.
+  ScriptedPeer peer(pty, [](PeerIo& io) {
+    for (int i = 0; i < 2 * WRITE_LINE_REQUEST_LIMIT && io.readByte(10000) >= 0; ++i) {
+    }
+    io.drain(300);
+  });
   const WriteResult result = link.WriteProgram(request({1, 2}, WriteShape::SingleFrame));
   peer.join();
   EXPECT_FALSE(result.accepted());
