@@ -1,23 +1,25 @@
 // A full download of a factory QX2000 from the simulated system through the communication
 // thread, the line paced at 38,400 baud both ways: the logon's system programs, then the stages
-// and the index loop until the thread goes idle, with no group open, or the System, Stations or
-// Voice Mail group open (the window asks for that group's stage first). The simulated system
-// runs in a child process, so that the time and CPU it spends are not the program's.
+// and the index loop until the thread goes idle, in the real main window: with no group open, or
+// with the System, Stations or Voice Mail group opened in it before the thread starts (its stage
+// comes first and its page is refreshed). The simulated system runs in a child process, started
+// before the QApplication, so that the time and CPU it spends are not the program's.
 //
 //   wall_over_bound    the download's wall time over the two-way line bound: every byte on the
 //                      line in either direction, ten bits each
 //   turnaround_share   the program's own time from the read that brought a reply's last byte
 //                      to the write of its next request's first, summed, over the bound
-//   cpu_share          CPU time of this whole process (all its threads: the logon's reads on
-//                      the main thread, the communication thread) over the wall time
+//   cpu_share          CPU time of this whole process (all its threads: the logon's reads and
+//                      the window's handling of the thread's messages and page refreshes on the
+//                      main thread, the communication thread) over the wall time
 //
 // Beside them: the pauses of the pass loop (part of the wall time, not of the bound), the
-// passes completed; the time the line waited on the program as the system sees it (from its
-// last byte written to the program's next bytes read: the terminal both ways, the scheduler and
-// the program), the system's own turnaround share, and the anchor: as many turns of a program
-// that only echoes a byte over a pseudo-terminal, timed the same way from the same child
-// process, over the same bound (what the machine's terminals and scheduler cost before the
-// program does anything). The wall time holds all of these.
+// passes completed, the messages the window handled; the time the line waited on the program as the
+// system sees it (from its last byte written to the program's next bytes read: the terminal both
+// ways, the scheduler and the program), the system's own turnaround share, and the anchor: as many
+// turns of a program that only echoes a byte over a pseudo-terminal, timed the same way from the
+// same child process, over the same bound (what the machine's terminals and scheduler cost before
+// the program does anything). The wall time holds all of these.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -28,11 +30,16 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,9 +47,15 @@
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
+#include "core/app/factory_defaults.h"
+#include "core/app/secret_store.h"
 #include "core/link/link_state.h"
 #include "core/programs/download.h"
 #include "core/session/comm_thread.h"
+#include "gui/app/comm_bridge.h"
+#include "gui/app/command_ids.h"
+#include "gui/app/programming_main_dlg.h"
+#include "gui/workspace/workspace.h"
 #include "tests/integration/support/factory_store.h"
 
 namespace {
@@ -76,30 +89,6 @@ class CountingClock final : public qx::link::LinkClock {
  private:
   mutable std::mutex m_mutex;
   mutable std::vector<std::pair<Clock::time_point, int>> m_pauses;
-};
-
-// Wakes the benchmark when the thread reports the download over (it has set the flags first).
-class DoneSink final : public qx::link::CommMessageSink {
- public:
-  void post(qx::link::CommMessage) override {
-    ++posted;
-    if (g_all_ports_received == 1 && g_receive_busy == 0) {
-      std::lock_guard lock(m_mutex);
-      m_done = true;
-      m_wake.notify_all();
-    }
-  }
-  void notice(const qx::link::CommNotice&) override {}
-  bool waitDone(std::chrono::steady_clock::duration limit) {
-    std::unique_lock lock(m_mutex);
-    return m_wake.wait_for(lock, limit, [this] { return m_done; });
-  }
-  std::atomic<long> posted{0};
-
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_wake;
-  bool m_done = false;
 };
 
 bool writeAll(int fd, const void* data, size_t size) {
@@ -172,14 +161,15 @@ std::int64_t echoTurn(int master) {
       .count();
 }
 
-// The simulated system in a process of its own, told what to do over a pipe: 'r' asks for a
-// report, 'e' runs the echo anchor against a responder in this process, 'q' (or the pipe
-// closing) ends it.
-class SimProcess {
+// The simulated system in a process of its own, forked once before the QApplication (a process
+// with Qt's threads is not forked), told what to do over a pipe: 's' starts a fresh system on
+// the factory store and answers its device, 'x' stops it, 'r' asks for a report, 'e' runs the
+// echo anchor against a responder in this process, 'q' (or the pipe closing) ends it.
+class SimHost {
  public:
-  ~SimProcess() { stop(); }
+  ~SimHost() { quit(); }
 
-  bool start(const qx::sim::ProgramStore::Snapshot& store) {
+  bool fork(const qx::sim::ProgramStore::Snapshot& store) {
     int commands[2], replies[2];
     if (::pipe(commands) != 0) return false;
     if (::pipe(replies) != 0) {
@@ -197,9 +187,23 @@ class SimProcess {
     ::close(replies[1]);
     m_commands = commands[1];
     m_replies = replies[0];
-    return m_pid > 0 && readText(m_replies, m_path);
+    return m_pid > 0;
   }
-  const std::string& devicePath() const { return m_path; }
+
+  // A fresh system; its device, or nothing.
+  std::optional<std::string> startSystem() {
+    const char command = 's';
+    std::string path;
+    if (!writeAll(m_commands, &command, 1) || !readText(m_replies, path) || path == "-")
+      return std::nullopt;
+    return path;
+  }
+
+  bool stopSystem() {
+    const char command = 'x';
+    char done = 0;
+    return writeAll(m_commands, &command, 1) && readAll(m_replies, &done, 1);
+  }
 
   bool report(SimReport& out) {
     const char command = 'r';
@@ -244,7 +248,7 @@ class SimProcess {
     return ok && out.turns > 0;
   }
 
-  void stop() {
+  void quit() {
     if (m_commands >= 0) {
       const char command = 'q';
       (void)writeAll(m_commands, &command, 1);
@@ -268,19 +272,28 @@ class SimProcess {
     config.requireLogon = false;
     config.emulateBaud = false;
     config.pacingBaud = kLineBaud;
-    qx::sim::Simulator sim(config);
-    sim.store().restore(store);
-    bool ok = writeText(replies, sim.start().ok() ? sim.devicePath() : std::string("-"));
+    std::unique_ptr<qx::sim::Simulator> sim;
+    bool ok = true;
     char command = 0;
     while (ok && readAll(commands, &command, 1) && command != 'q') {
-      if (command == 'r') {
-        const SimReport report{sim.bytesSent(), sim.bytesReceived(), sim.lineTurns()};
+      if (command == 's') {
+        sim.reset();
+        sim = std::make_unique<qx::sim::Simulator>(config);
+        sim->store().restore(store);
+        ok = writeText(replies, sim->start().ok() ? sim->devicePath() : std::string("-"));
+      } else if (command == 'x') {
+        sim.reset();
+        const char done = 'x';
+        ok = writeAll(replies, &done, 1);
+      } else if (command == 'r') {
+        SimReport report;
+        if (sim) report = SimReport{sim->bytesSent(), sim->bytesReceived(), sim->lineTurns()};
         ok = writeAll(replies, &report, sizeof report);
       } else if (command == 'e') {
         ok = runAnchor(commands, replies);
       }
     }
-    sim.stop();
+    sim.reset();
     ::_exit(0);
   }
 
@@ -316,8 +329,9 @@ class SimProcess {
   pid_t m_pid = -1;
   int m_commands = -1;
   int m_replies = -1;
-  std::string m_path;
 };
+
+SimHost g_sim;
 
 double processCpuSeconds() {
   rusage usage{};
@@ -326,116 +340,143 @@ double processCpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The group the window has open when the download starts.
-enum OpenGroup { kNoGroup, kSystemGroup, kStationsGroup, kVoiceMailGroup };
+// The group the window has open when the thread starts: its command, and a field of its first
+// page that is enabled once its data is shown (0: none checked).
+struct Case {
+  const char* label;
+  int command;  // 0: no group opened
+  int field;
+};
+constexpr Case kCases[] = {{"no group", 0, 0},
+                           {"System", qx::gui::ID_GROUP_SYSTEM, 0},
+                           {"Stations", qx::gui::ID_GROUP_STATIONS, 1918},
+                           {"Voice Mail", qx::gui::ID_GROUP_VOICE_MAIL, 1120}};
 
-const char* groupName(int group) {
-  switch (group) {
-    case kSystemGroup:
-      return "System";
-    case kStationsGroup:
-      return "Stations";
-    case kVoiceMailGroup:
-      return "Voice Mail";
-    default:
-      return "no group";
-  }
+// A refresh that did nothing would make the download look cheap.
+bool pageShowsItsData(qx::gui::CProgrammingMainDlg& dlg, const Case& c) {
+  if (c.field == 0) return true;
+  qx::gui::Workspace* ws = qx::gui::Workspace::of(dlg);
+  qx::gui::PropertyPage* page = ws != nullptr ? ws->activePage() : nullptr;
+  QWidget* field = page != nullptr ? page->GetDlgItem(c.field) : nullptr;
+  return field != nullptr && field->isEnabled();
 }
 
-void openGroup(int group) {
-  if (group == kSystemGroup) {
-    g_stage_request[qx::core::RECEIVE_STAGE_0101] = 1;
-    g_group_waiting[qx::core::WAITING_COS] = 1;
-  } else if (group == kStationsGroup) {
-    g_stage_request[qx::core::RECEIVE_STAGE_STATIONS] = 1;
-    g_group_waiting[qx::core::WAITING_STATIONS] = 1;
-  } else if (group == kVoiceMailGroup) {
-    g_stage_request[qx::core::RECEIVE_STAGE_VOICE_MAIL] = 1;
-    g_group_waiting[qx::core::WAITING_VOICE_MAIL] = 1;
+// Messages from the thread the window has handled, counted by a filter on its bridge.
+class MessageCounter final : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MetaCall) ++count;
+    return false;
   }
-}
+  long count = 0;
+};
 
 void BM_FullDownloadQx2000At38400(benchmark::State& state) {
-  const int group = static_cast<int>(state.range(0));
-  state.SetLabel(groupName(group));
-  const auto& store = qx::test::factoryStore(MODEL_QX2000);
-  if (store.empty()) {
-    state.SkipWithError("the factory store could not be built");
-    return;
-  }
+  const Case& c = kCases[state.range(0)];
+  state.SetLabel(c.label);
   double wall = 0, cpu = 0, bytes = 0, pauses = 0, messages = 0;
   double pcTurnS = 0, pcTurns = 0, systemTurnS = 0, systemTurns = 0;
   double anchorS = 0, anchorTurns = 0, passes = 0, ownTurnS = 0, ownTurns = 0;
   for (auto _ : state) {
     state.PauseTiming();
     qx::test::freshOnlineSessionGlobals(MODEL_QX2000);
-    SimProcess sim;
-    qx::link::CommLog log;
-    qx::link::Link link(qx::link::systemClock(), log);
+    qx::core::MemorySecretStore secrets;
+    qx::gui::CProgrammingMainDlg dlg;
+    dlg.setSecretStore(&secrets);
+    dlg.Create();
+    dlg.show();
+    qx::gui::CommBridge* bridge = qx::gui::CommBridge::of(dlg);
+    const auto path = g_sim.startSystem();
+    auto& link = qx::link::g_link;
     // The program's side runs at the rate it switched the console to.
-    if (!sim.start(store) || !link.open(sim.devicePath()).ok() ||
-        !link.port().BaudRate(kLineBaud)) {
-      state.SkipWithError("the simulated system did not start");
+    if (!bridge || !path || !link.open(*path).ok() || !link.port().BaudRate(kLineBaud)) {
+      state.SkipWithError("the window or the simulated system did not start");
       break;
     }
     SimReport before;
-    if (!sim.report(before)) {
+    if (!g_sim.report(before)) {
       state.SkipWithError("the simulated system does not report");
       break;
     }
-    qx::programs::LinkProgramTransport transport(link, g_access_level);
     CountingClock clock;
-    DoneSink sink;
-    auto setup = qx::link::CommThreadSetup::globals(transport, sink, &link);
-    setup.log = &log;
-    setup.log_path = std::filesystem::temp_directory_path() / "qx-bench-comm.log";
-    setup.clock = &clock;
+    bridge->setClock(&clock);
+    MessageCounter counter;
+    bridge->installEventFilter(&counter);
+    link.commLog().clear();
+    QCoreApplication::processEvents();
     state.ResumeTiming();
 
     const double cpuStart = processCpuSeconds();
     const auto ownBefore = link.port().turnaround();
     const auto start = std::chrono::steady_clock::now();
+    qx::programs::LinkProgramTransport transport(link, g_access_level);
     auto s = qx::programs::globalProgramSession(transport);
     qx::programs::ReceiveSystemPrograms(s, {});
-    openGroup(group);
-    qx::link::CommunicationThread thread(setup);
-    thread.start();
-    const bool finished = sink.waitDone(kDownloadLimit);
-    const auto done = std::chrono::steady_clock::now();
+    if (c.command != 0) {
+      const auto it = dlg.services().commands.find(c.command);
+      if (it != dlg.services().commands.end() && it->second) it->second();
+    }
+    QEventLoop loop;
+    QTimer poll;
+    QElapsedTimer limit;
+    limit.start();
+    std::optional<std::chrono::steady_clock::time_point> done;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (g_all_ports_received == 1 && g_receive_busy == 0) {
+        done = std::chrono::steady_clock::now();
+        loop.quit();
+      } else if (limit.elapsed() >
+                 std::chrono::duration_cast<std::chrono::milliseconds>(kDownloadLimit).count()) {
+        loop.quit();
+      }
+    });
+    poll.start(10);
+    dlg.services().startCommunicationThread();
+    loop.exec();
     const double cpuDone = processCpuSeconds();
     const auto ownAfter = link.port().turnaround();
-    const long passesDone = thread.passes();
+    const long passesDone = bridge->passes();
 
     state.PauseTiming();
+    // The messages still queued are handled before the page is looked at.
+    QEventLoop drain;
+    QTimer::singleShot(100, &drain, &QEventLoop::quit);
+    drain.exec();
+    const bool shown = pageShowsItsData(dlg, c);
     SimReport after;
-    const bool reported = sim.report(after);
-    thread.stopAndJoin();
+    const bool reported = g_sim.report(after);
+    dlg.services().stopCommunicationThread();
+    bridge->removeEventFilter(&counter);
     link.ReleaseSerialObjects();
-    if (!finished || !reported) {
-      state.SkipWithError(finished ? "the simulated system does not report"
-                                   : "the download did not finish");
+    if (!done || !reported) {
+      state.SkipWithError(done ? "the simulated system does not report"
+                               : "the download did not finish");
       break;
     }
-    if (!log.entries().empty()) {
+    if (!link.commLog().entries().empty()) {
       state.SkipWithError("the download logged failures");
       break;
     }
-    const double seconds = std::chrono::duration<double>(done - start).count();
+    if (!shown) {
+      state.SkipWithError("the open group's page never showed its data");
+      break;
+    }
+    const double seconds = std::chrono::duration<double>(*done - start).count();
     const auto turns = after.turns.pcTurns - before.turns.pcTurns;
     // The anchor's turns come as often as the download's did.
     AnchorReport anchor;
     const auto gap = std::chrono::nanoseconds(
         static_cast<long long>(seconds * 1e9 / static_cast<double>(std::max<int64_t>(turns, 1))));
-    if (!sim.anchor(kAnchorTurns, gap, anchor)) {
+    if (!g_sim.anchor(kAnchorTurns, gap, anchor)) {
       state.SkipWithError("the echo anchor did not run");
       break;
     }
-    sim.stop();
+    g_sim.stopSystem();
     wall += seconds;
     cpu += cpuDone - cpuStart;
-    pauses += clock.pausedBefore(done);
+    pauses += clock.pausedBefore(*done);
     bytes += static_cast<double>(after.sent + after.received - before.sent - before.received);
-    messages += static_cast<double>(sink.posted.load());
+    messages += static_cast<double>(counter.count);
     passes += static_cast<double>(passesDone);
     ownTurnS += static_cast<double>(ownAfter.ns - ownBefore.ns) / 1e9;
     ownTurns += static_cast<double>(ownAfter.turns - ownBefore.turns);
@@ -471,14 +512,27 @@ void BM_FullDownloadQx2000At38400(benchmark::State& state) {
   state.counters["passes"] = passes / n;  // passes of the thread's loop completed by then
 }
 BENCHMARK(BM_FullDownloadQx2000At38400)
-    ->Arg(kNoGroup)
-    ->Arg(kSystemGroup)
-    ->Arg(kStationsGroup)
-    ->Arg(kVoiceMailGroup)
+    ->DenseRange(0, static_cast<int>(std::size(kCases)) - 1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const auto& store = qx::test::factoryStore(MODEL_QX2000);
+  if (store.empty() || !g_sim.fork(store)) {
+    std::fprintf(stderr, "the simulated system could not be set up\n");
+    return 1;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  qputenv("QX_HOME", home.path().toUtf8());
+  QApplication app(argc, argv);
+  qx::core::initApplicationDefaults();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  g_sim.quit();
+  return 0;
+}

@@ -171,19 +171,28 @@ void Simulator::takeInput(const std::uint8_t* data, std::size_t length) {
   m_inNext = at;
 }
 
+// The last byte the PC has sent so far is handed over one byte time after it arrived: an answer
+// it brings (timed from its arrival) then leaves in the same wake-up, not in one of its own.
+SimTime Simulator::inputDue() const {
+  const SimTime at = m_in.front().at;
+  return m_in.size() == 1 ? at + byteTimeAt(pacingBaud()) : at;
+}
+
 void Simulator::deliverInput() {
   const SimTime current = now();
   std::uint8_t arrived[256];
-  while (!m_in.empty() && m_in.front().at <= current && !m_dropped) {
+  while (!m_in.empty() && inputDue() <= current && !m_dropped) {
     std::size_t n = 0;
     SimTime last{};
-    while (n < sizeof arrived && !m_in.empty() && m_in.front().at <= current) {
+    while (n < sizeof arrived && !m_in.empty() && inputDue() <= current) {
       last = m_in.front().at;
       arrived[n++] = m_in.front().byte;
       m_in.pop_front();
     }
     if (m_in.empty() && m_out.empty()) m_systemTurnSince = last;
+    m_heardAt = last;
     processInput(arrived, n);
+    m_heardAt.reset();
   }
 }
 
@@ -267,7 +276,7 @@ SimDuration Simulator::pollTimeout() const {
   constexpr SimDuration kIdle = std::chrono::milliseconds(kIdlePollMs);
   const SimTime current = now();
   SimDuration wait = kIdle;
-  if (!m_in.empty()) wait = std::min(wait, m_in.front().at - current);
+  if (!m_in.empty()) wait = std::min(wait, inputDue() - current);
   if (!m_out.empty()) {
     SimTime due = m_out.front().notBefore;
     if (const int baud = pacingBaud(); baud > 0) due = std::max(due, m_paceNext) + byteTimeAt(baud);

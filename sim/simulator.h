@@ -96,7 +96,9 @@ class Simulator final : private Line {
   };
 
   bool send(Step step, std::uint8_t kind, Bytes bytes, bool isFrame, SimDuration after) override;
-  SimTime now() const override { return m_clock->now(); }
+  // While paced input is handed to the system: the moment its last byte arrived, so that the
+  // answer is timed from when the system heard the PC, not from when its thread woke.
+  SimTime now() const override { return m_heardAt ? *m_heardAt : m_clock->now(); }
 
   void run();
   void processInput(const std::uint8_t* data, std::size_t length);
@@ -104,6 +106,7 @@ class Simulator final : private Line {
   SimDuration pollTimeout() const;
   void takeInput(const std::uint8_t* data, std::size_t length);
   void deliverInput();
+  SimTime inputDue() const;
   void notePcSpoke();
   int lineBaud() const;
   int pacingBaud() const;  // 0: no pacing
@@ -148,6 +151,7 @@ class Simulator final : private Line {
   };
   std::deque<PacedByte> m_in;
   SimTime m_inNext{};
+  std::optional<SimTime> m_heardAt;
   SimTime m_lastInput{};
   std::size_t m_received = 0;
   std::optional<SimTime> m_pcTurnSince;      // the system said all it had to say

@@ -113,6 +113,7 @@ void CommBridge::startThread() {
   Link& link = connectionLink();
   CommThreadSetup setup = CommThreadSetup::globals(transportOver(link), *this, &link);
   setup.timing = m_timing;
+  setup.clock = m_clock;
   m_thread = std::make_unique<CommunicationThread>(setup);
   m_thread->start();
 }

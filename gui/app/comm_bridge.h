@@ -69,6 +69,8 @@ class CommBridge final : public QObject, private qx::link::CommMessageSink {
 
   // The thread's pass timing (tests and benchmarks).
   void setTiming(const qx::link::CommThreadTiming& timing) { m_timing = timing; }
+  // The clock the thread's pauses go through (benchmarks add them up); nullptr: the real one.
+  void setClock(const qx::link::LinkClock* clock) { m_clock = clock; }
 
  private:
   class Hooks;
@@ -89,6 +91,7 @@ class CommBridge final : public QObject, private qx::link::CommMessageSink {
   std::unique_ptr<Hooks> m_hooks;
   std::unique_ptr<qx::link::CommunicationThread> m_thread;
   qx::link::CommThreadTiming m_timing;
+  const qx::link::LinkClock* m_clock = nullptr;
   // Receive (0) and send (1) progress: one queued call each at a time, whatever the thread posts.
   std::array<std::atomic<bool>, 2> m_progressQueued{};
   std::array<bool, 2> m_progressDue{};

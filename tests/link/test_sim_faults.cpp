@@ -230,6 +230,28 @@ TEST(SimFaults, PacingTakesOneCharacterTimePerByteBothWays) {
   expectPacedPrompt(f, *clock, 9600);
 }
 
+// An answer is timed from the moment the PC's last byte arrived, not from when the system's
+// thread got round to it: woken late, it has the bytes whose time has passed on the line at
+// once, in the same turn as it hears the PC.
+TEST(SimFaults, PacedAnswerIsTimedFromTheArrivalNotFromALateWakeUp) {
+  auto clock = std::make_shared<ManualClock>();
+  SimConfig config;
+  config.clock = clock;
+  config.pacingBaud = 9600;
+  SimFixture f(config);
+  ASSERT_TRUE(f.status);
+  const auto byteTime = std::chrono::nanoseconds(10'000'000'000LL / 9600);
+  f.line->write(hex("1B"));
+  // Ten character times a step: each wake-up is late by several bytes' time.
+  ASSERT_TRUE(waitUntil([&] {
+    if (f.sim.bytesReceived() >= 1) return true;
+    clock->advance(byteTime * 10);
+    return false;
+  }));
+  // The clock stands still from here: what is due has been written with the ESC's hearing.
+  EXPECT_EQ(f.line->read(3, 500ms), text("\r\n>"));
+}
+
 // Paced like the line, the bytes take the console's rate of the moment: the configured one,
 // then the one a "baud d" command switched to.
 TEST(SimFaults, PacingAtTheLineRateFollowsTheConsole) {
