@@ -310,7 +310,9 @@ class TestSlotCommands : public QObject {
     PageSessionFixture s;
     QVERIFY(s.goOnline(MODEL_QX2000));
     QVERIFY(s.show(slotPlace(2)) != nullptr);
-    g_receive_busy = 1;
+    // A send in progress: the idle thread leaves that flag alone (its download flag it sets
+    // again on every pass).
+    g_sending = 1;
     {
       ScriptedUi ui;
       ui.answerOkBoxes();
@@ -318,7 +320,7 @@ class TestSlotCommands : public QObject {
       QCOMPARE(ui.texts(), QStringList{"Unable to perform slot data refresh, please try again "
                                        "when the data transfer is finished."});
     }
-    g_receive_busy = 0;
+    g_sending = 0;
     ScriptedUi ui;
     ui.answerOkBoxes();
     QVERIFY(qx::test::clickControl(s.page()->window(), IDC_SLOT_REFRESH));
