@@ -20,6 +20,7 @@
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
+#include "gui/framework/property_sheet.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
@@ -59,8 +60,6 @@ QTableWidgetItem* gridItem(QTableWidget* table, const PageField& f, int index) {
   }
   return item;
 }
-
-bool sessionOnline() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
 
 }  // namespace
 
@@ -142,16 +141,23 @@ Cell FieldPage::cellOf(const Slot& s, int item) const {
   return Cell{item, f.first + s.index, f.param};
 }
 
+const PageData& FieldPage::data() const {
+  const PropertySheet* owner = sheet();
+  return owner != nullptr && owner->pageData() != nullptr ? *owner->pageData()
+                                                          : applicationPageData();
+}
+
 int FieldPage::currentItem() const {
+  const qx::core::SessionFlags& session = data().session;
   switch (m_itemKind) {
     case PageItem::Station:
-      return g_current_station.load() - 1;
+      return session.g_current_station.load() - 1;
     case PageItem::Trunk:
-      return g_current_trunk.load() - 1;
+      return session.g_current_trunk.load() - 1;
     case PageItem::TollLevel:
-      return g_current_toll_level.load() - 1;
+      return session.g_current_toll_level.load() - 1;
     case PageItem::SpeedDialStation:
-      return g_current_speed_dial_station.load() - 1;
+      return session.g_current_speed_dial_station.load() - 1;
     case PageItem::None:
       break;
   }
@@ -159,30 +165,32 @@ int FieldPage::currentItem() const {
 }
 
 bool FieldPage::itemDataArrived(int item) const {
-  if (m_received == nullptr || !sessionOnline()) return true;
-  return m_received(g_change_flags, Cell{item, 0, 0}).load() != 0;
+  if (m_received == nullptr || !data().online()) return true;
+  return m_received(data().flags, Cell{item, 0, 0}).load() != 0;
 }
 
 // ---- Flags -------------------------------------------------------------------------------
 
 void FieldPage::raiseFlag(const Slot& s) {
   const PageField& f = m_fields[s.field];
-  if (f.pageModified >= 0) g_page_modified.set(f.pageModified, 1);
-  if (f.flag != nullptr) f.flag(g_change_flags, cellOf(s, m_item)).store(1);
+  qx::core::ChangeFlags& flags = data().flags;
+  if (f.pageModified >= 0) flags.g_page_modified.set(f.pageModified, 1);
+  if (f.flag != nullptr) f.flag(flags, cellOf(s, m_item)).store(1);
 }
 
 bool FieldPage::flagsCleared() const {
+  qx::core::ChangeFlags& flags = data().flags;
   bool anyFlag = false;
   for (const Slot& s : m_slots) {
     const PageField& f = m_fields[s.field];
     if (f.displayOnly) continue;
     if (f.pageModified >= 0) {
       anyFlag = true;
-      if (g_page_modified.get(f.pageModified) != 0) return false;
+      if (flags.g_page_modified.get(f.pageModified) != 0) return false;
     }
     if (f.flag != nullptr) {
       anyFlag = true;
-      if (f.flag(g_change_flags, cellOf(s, m_item)).load() != 0) return false;
+      if (f.flag(flags, cellOf(s, m_item)).load() != 0) return false;
     }
   }
   return anyFlag;
@@ -218,7 +226,7 @@ void FieldPage::load() {
   if (isModified() && (item != m_item || flagsCleared())) SetModified(false);
   const bool keepEdits = isModified();
   {
-    std::lock_guard lock(qx::core::databaseMutex());
+    std::lock_guard lock(data().lock);
     for (Slot& s : m_slots) loadSlot(s, item, keepEdits);
     loadExtra(keepEdits);
   }
@@ -230,7 +238,7 @@ void FieldPage::load() {
 void FieldPage::loadSlot(Slot& s, int item, bool keepEdits) {
   const PageField& f = m_fields[s.field];
   const Cell cell = cellOf(s, item);
-  const FormView view{g_database, cell, f, *this};
+  const FormView view{data().db, cell, f, *this};
   if (f.holdsText()) {
     const QString table = storedTextOf(s, view);
     if (!keepEdits || s.text == s.loadedText) {
@@ -270,11 +278,11 @@ void FieldPage::show() {
 
 void FieldPage::applyEnabling() {
   if (!hasWindow()) return;
-  std::lock_guard lock(qx::core::databaseMutex());
+  std::lock_guard lock(data().lock);
   for (const Slot& s : m_slots) {
     const PageField& f = m_fields[s.field];
     if (f.enable == nullptr) continue;
-    const bool on = f.enable(g_database, cellOf(s, m_item));
+    const bool on = f.enable(data().db, cellOf(s, m_item));
     if (f.kind == FieldKind::Radio) {
       for (int b = 0; b < f.buttons; ++b)
         if (QWidget* w = GetDlgItem(f.buttonId(s.index, b))) w->setEnabled(on);
@@ -646,7 +654,7 @@ bool FieldPage::StoreToDatabase() {
 
   std::vector<const Slot*> written;
   {
-    std::lock_guard lock(qx::core::databaseMutex());
+    std::lock_guard lock(data().lock);
     for (std::size_t k = 0; k < m_slots.size(); ++k) {
       Slot& s = m_slots[k];
       const PageField& f = m_fields[s.field];
@@ -659,7 +667,7 @@ bool FieldPage::StoreToDatabase() {
         s.loadedText = s.text;
         if (e->kind == FormEntry::Keep) continue;
         if (form->write != nullptr)
-          form->write(*form, g_database, viewOf(s, m_item), *e);
+          form->write(*form, data().db, viewOf(s, m_item), *e);
         else if (f.hasTextCell())
           textCellOf(f, cell) = e->text;
         else
@@ -673,7 +681,7 @@ bool FieldPage::StoreToDatabase() {
           parseInteger(s.text, e.value);
         }
         if (form != nullptr && form->write != nullptr)
-          form->write(*form, g_database, viewOf(s, m_item), e);
+          form->write(*form, data().db, viewOf(s, m_item), e);
         else if (f.hasTextCell())
           textCellOf(f, cell) = e.text;
         else
@@ -682,7 +690,7 @@ bool FieldPage::StoreToDatabase() {
       } else {
         if (s.value == s.loadedValue) continue;
         if (form != nullptr && form->write != nullptr)
-          form->write(*form, g_database, viewOf(s, m_item), FormEntry::storeValue(s.value));
+          form->write(*form, data().db, viewOf(s, m_item), FormEntry::storeValue(s.value));
         else
           intCellOf(f, cell) = s.value;
         s.loadedValue = s.value;
@@ -698,47 +706,12 @@ bool FieldPage::StoreToDatabase() {
   return true;
 }
 
-// ---- Station commands --------------------------------------------------------------------
-
-void FieldPage::OnCopy(int item) {
-  if (m_itemKind == PageItem::Station) StationCopy(*this, item);
-  if (m_itemKind == PageItem::Trunk) TrunkCopy(*this, item);
-}
-
-void FieldPage::OnSwap(int item) {
-  if (m_itemKind == PageItem::Station) StationSwap(*this, item);
-  if (m_itemKind == PageItem::Trunk) TrunkSwap(*this, item);
-}
-
-void FieldPage::OnDefault(int item) {
-  if (m_itemKind == PageItem::Station) StationDefault(*this, item);
-  if (m_itemKind == PageItem::Trunk) TrunkDefault(*this, item);
-}
+// ---- Controls ----------------------------------------------------------------------------
 
 void FieldPage::readPageControls() {
   if (!hasWindow() || !isModified()) return;
   DataExchange dx(window(), true);
   exchange(dx);
-}
-
-void FieldPage::storeBeforeMove(StationCommand, const qx::core::StationProgramSet&, int) {
-  StoreToDatabase();
-}
-
-void FieldPage::reloadAfterCommand(StationCommand, const qx::core::StationProgramSet&, int) {
-  UndoChanges();
-}
-
-bool FieldPage::storeTrunkBeforeMove(TrunkCommand, const qx::core::TrunkProgramSet&, int) {
-  return StoreToDatabase();
-}
-
-void FieldPage::reloadTrunkAfterCommand(TrunkCommand, const qx::core::TrunkProgramSet&, int) {
-  UndoChanges();
-}
-
-void FieldPage::refreshPageControls() {
-  if (hasWindow()) UpdateData(false);
 }
 
 }  // namespace qx::gui

@@ -50,14 +50,12 @@
 //     address the copy; commitRows() then writes the copy to the tables and may refuse.
 //   - leaving(): the store runs because the page is left (OnKillActive); leavingItem(): because
 //     an item page moves to another item. A check may refuse then where a commit goes on.
-//   - Station pages (PageItem::Station) run the station Copy, Swap and Default engine, trunk
-//     pages (PageItem::Trunk) the trunk one; a store the page refuses ends a trunk command.
+//   - The station and trunk Copy, Swap and Default engines run on item pages (item_page.h).
 #include <QString>
 #include <span>
 #include <vector>
 
-#include "gui/dialogs/copyswap/station_commands.h"
-#include "gui/dialogs/copyswap/trunk_commands.h"
+#include "gui/pages/common/page_data.h"
 #include "gui/pages/common/page_fields.h"
 #include "gui/pages/common/page_forms.h"
 #include "gui/pages/common/programming_page.h"
@@ -69,7 +67,7 @@ namespace qx::gui {
 // The item a page shows; it gives Cell::group.
 enum class PageItem : std::uint8_t { None, Station, Trunk, TollLevel, SpeedDialStation };
 
-class FieldPage : public ProgrammingPage, public StationCommandHooks, public TrunkCommandHooks {
+class FieldPage : public ProgrammingPage {
   Q_OBJECT
  public:
   // `received`, when given: online, the data of item c.group has arrived when it reads non-zero
@@ -82,9 +80,6 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   bool OnKillActive() override;
   bool StoreToDatabase() override;
   void UndoChanges() override;
-  void OnCopy(int item) override;
-  void OnSwap(int item) override;
-  void OnDefault(int item) override;
 
   // The members, by control id (and, for the cells of one table widget, the element's index).
   QString fieldText(int id, int index = 0) const;
@@ -114,22 +109,14 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   // The item (Cell::group) the members belong to.
   int loadedItem() const { return m_item; }
   const std::vector<PageField>& fields() const { return m_fields; }
+  // The tables, flags and session state the page works on: its sheet's, or the application's.
+  const PageData& data() const;
   // The kind of item the page shows, and the item (table index) a load would take now.
   PageItem itemKind() const { return m_itemKind; }
   int itemToLoad() const { return currentItem(); }
 
-  // StationCommandHooks: the controls are read, stored and reloaded as above.
-  void readPageControls() override;
-  void storeBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
-                       int station) override;
-  void reloadAfterCommand(StationCommand command, const qx::core::StationProgramSet& ticked,
-                          int station) override;
-  void refreshPageControls() override;
-  // TrunkCommandHooks: the same for a trunk.
-  bool storeTrunkBeforeMove(TrunkCommand command, const qx::core::TrunkProgramSet& ticked,
-                            int trunk) override;
-  void reloadTrunkAfterCommand(TrunkCommand command, const qx::core::TrunkProgramSet& ticked,
-                               int trunk) override;
+  // The controls the user changed into the members (nothing without a window or an edit).
+  void readPageControls();
 
  protected:
   // Hooks for what is special; each default does nothing.

@@ -12,11 +12,11 @@
 namespace qx::gui {
 
 int& FieldPage::intCellOf(const PageField& f, const Cell& cell) {
-  return f.pageIntCell != nullptr ? f.pageIntCell(*this, cell) : f.intCell(g_database, cell);
+  return f.pageIntCell != nullptr ? f.pageIntCell(*this, cell) : f.intCell(data().db, cell);
 }
 
 std::string& FieldPage::textCellOf(const PageField& f, const Cell& cell) {
-  return f.pageTextCell != nullptr ? f.pageTextCell(*this, cell) : f.textCell(g_database, cell);
+  return f.pageTextCell != nullptr ? f.pageTextCell(*this, cell) : f.textCell(data().db, cell);
 }
 
 void FieldPage::writeRows() {
@@ -36,7 +36,7 @@ void FieldPage::writeRows() {
 
 void FieldPage::reloadRows() {
   {
-    std::lock_guard lock(qx::core::databaseMutex());
+    std::lock_guard lock(data().lock);
     for (Slot& s : m_slots)
       if (m_fields[s.field].onPage()) loadSlot(s, m_item, false);
   }
@@ -57,7 +57,7 @@ void FieldPage::restoreField(int id, int index) {
   Slot* s = slotOf(id, index);
   if (s == nullptr) return;
   {
-    std::lock_guard lock(qx::core::databaseMutex());
+    std::lock_guard lock(data().lock);
     const FormView view = viewOf(*s, m_item);
     if (m_fields[s->field].holdsText())
       s->text = s->loadedText = storedTextOf(*s, view);
@@ -73,7 +73,7 @@ bool FieldPage::differs(const Slot& s) const {
 }
 
 FormView FieldPage::viewOf(const Slot& s, int item) const {
-  return FormView{g_database, cellOf(s, item), m_fields[s.field], *this};
+  return FormView{data().db, cellOf(s, item), m_fields[s.field], *this};
 }
 
 bool FieldPage::checkForm(Slot& s) {
@@ -81,7 +81,7 @@ bool FieldPage::checkForm(Slot& s) {
   if (f.form == nullptr || f.form->check == nullptr || !f.holdsText() || !differs(s)) return true;
   std::optional<FormFix> fix;
   {
-    std::lock_guard lock(qx::core::databaseMutex());
+    std::lock_guard lock(data().lock);
     fix = f.form->check(*f.form, viewOf(s, m_item), s.text);
   }
   if (!fix) return true;
@@ -106,7 +106,7 @@ std::vector<std::pair<std::size_t, FormEntry>> FieldPage::enterForms() {
       continue;
     FormEntry e;
     {
-      std::lock_guard lock(qx::core::databaseMutex());
+      std::lock_guard lock(data().lock);
       const FormView view = viewOf(s, m_item);
       e = f.form->enter(*f.form, view, s.text);
       if (e.kind == FormEntry::Restore)
@@ -141,7 +141,7 @@ bool FieldPage::leaveSlot(std::size_t slot) {
   }
   std::optional<FormFix> fix;
   {
-    std::lock_guard lock(qx::core::databaseMutex());
+    std::lock_guard lock(data().lock);
     fix = f.form->leave(*f.form, viewOf(s, m_item), edit->text());
   }
   if (!fix) return true;

@@ -51,7 +51,7 @@ bool formCheckedFirst(const FieldForm& form) {
 }  // namespace
 
 DestinationLookup destinationLookup(const FormView& view) {
-  return DestinationLookup(view.db, g_system_model.load());
+  return DestinationLookup(view.db, view.page.data().session.g_system_model.load());
 }
 
 std::string enteredText(const QString& typed) {
