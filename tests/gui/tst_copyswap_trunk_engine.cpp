@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kPrograms = static_cast<int>(TRUNK_PROGRAM_COUNT);
 
-constexpr PageField kTrunkFields[] = {
+constexpr FieldRow kTrunkFields[] = {
     editField(1001, QX_TEXT_CELL(db.g_trunk_name[c.group]))
         .label("Name")
         .maxLength(15)

@@ -30,27 +30,27 @@ namespace qx::gui {
 namespace {
 
 // The choice's position for a stored value (-1: none), and back.
-int positionOf(const PageField& f, int value) {
+int positionOf(const FieldRow& f, int value) {
   if (f.choiceValues.empty()) return value;
   const auto it = std::find(f.choiceValues.begin(), f.choiceValues.end(), value);
   return it == f.choiceValues.end() ? -1 : static_cast<int>(it - f.choiceValues.begin());
 }
-int valueAt(const PageField& f, int position) {
+int valueAt(const FieldRow& f, int position) {
   if (f.choiceValues.empty()) return position;
   return f.choiceValues[static_cast<std::size_t>(position)];
 }
 // A position the control reports that stands for a value.
-bool hasValueAt(const PageField& f, int position) {
+bool hasValueAt(const FieldRow& f, int position) {
   return position >= 0 &&
          (f.choiceValues.empty() || position < static_cast<int>(f.choiceValues.size()));
 }
 
-QString labelText(const PageField& f, int element) {
+QString labelText(const FieldRow& f, int element) {
   const QString text = QString::fromLatin1(f.caption != nullptr ? f.caption : "");
   return text.contains(QLatin1String("%1")) ? text.arg(element + 1) : text;
 }
 
-QTableWidgetItem* gridItem(QTableWidget* table, const PageField& f, int index) {
+QTableWidgetItem* gridItem(QTableWidget* table, const FieldRow& f, int index) {
   const int row = f.gridRow + index;
   if (row >= table->rowCount() || f.gridColumn >= table->columnCount()) return nullptr;
   QTableWidgetItem* item = table->item(row, f.gridColumn);
@@ -63,7 +63,7 @@ QTableWidgetItem* gridItem(QTableWidget* table, const PageField& f, int index) {
 
 }  // namespace
 
-FieldPage::FieldPage(int templateId, QString caption, std::span<const PageField> fields,
+FieldPage::FieldPage(int templateId, QString caption, std::span<const FieldRow> fields,
                      PageItem item, FlagCell received)
     : ProgrammingPage(templateId, std::move(caption)),
       m_fields(fields.begin(), fields.end()),
@@ -137,7 +137,7 @@ Cell FieldPage::fieldCell(int id, int index) const {
 }
 
 Cell FieldPage::cellOf(const Slot& s, int item) const {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   return Cell{item, f.first + s.index, f.param};
 }
 
@@ -172,7 +172,7 @@ bool FieldPage::itemDataArrived(int item) const {
 // ---- Flags -------------------------------------------------------------------------------
 
 void FieldPage::raiseFlag(const Slot& s) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   qx::core::ChangeFlags& flags = data().flags;
   if (f.pageModified >= 0) flags.g_page_modified.set(f.pageModified, 1);
   if (f.flag != nullptr) f.flag(flags, cellOf(s, m_item)).store(1);
@@ -182,7 +182,7 @@ bool FieldPage::flagsCleared() const {
   qx::core::ChangeFlags& flags = data().flags;
   bool anyFlag = false;
   for (const Slot& s : m_slots) {
-    const PageField& f = m_fields[s.field];
+    const FieldRow& f = m_fields[s.field];
     if (f.displayOnly) continue;
     if (f.pageModified >= 0) {
       anyFlag = true;
@@ -236,7 +236,7 @@ void FieldPage::load() {
 }
 
 void FieldPage::loadSlot(Slot& s, int item, bool keepEdits) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   const Cell cell = cellOf(s, item);
   const FormView view{data().db, cell, f, *this};
   if (f.holdsText()) {
@@ -257,14 +257,14 @@ void FieldPage::loadSlot(Slot& s, int item, bool keepEdits) {
 }
 
 QString FieldPage::storedTextOf(const Slot& s, const FormView& view) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   if (f.form != nullptr && f.form->show != nullptr) return f.form->show(*f.form, view);
   if (f.hasTextCell()) return tableTextToScreen(textCellOf(f, view.cell));
   return QString::number(intCellOf(f, view.cell));
 }
 
 int FieldPage::storedValueOf(const Slot& s, const FormView& view) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   if (f.form != nullptr && f.form->choice != nullptr) return f.form->choice(*f.form, view);
   return intCellOf(f, view.cell);
 }
@@ -280,7 +280,7 @@ void FieldPage::applyEnabling() {
   if (!hasWindow()) return;
   std::lock_guard lock(data().lock);
   for (const Slot& s : m_slots) {
-    const PageField& f = m_fields[s.field];
+    const FieldRow& f = m_fields[s.field];
     if (f.enable == nullptr) continue;
     const bool on = f.enable(data().db, cellOf(s, m_item));
     if (f.kind == FieldKind::Radio) {
@@ -338,7 +338,7 @@ void FieldPage::bindControls() {
   std::set<int> tables;
   for (std::size_t k = 0; k < m_slots.size(); ++k) {
     const Slot& s = m_slots[k];
-    const PageField& f = m_fields[s.field];
+    const FieldRow& f = m_fields[s.field];
     const auto mark = [this, k] { markSlotEdited(k); };
     switch (f.kind) {
       case FieldKind::Edit:
@@ -383,7 +383,7 @@ void FieldPage::bindControls() {
             connect(table->itemDelegate(), &QAbstractItemDelegate::commitData, this,
                     [this, table, id = s.id] {
                       for (std::size_t j = 0; j < m_slots.size(); ++j) {
-                        const PageField& g = m_fields[m_slots[j].field];
+                        const FieldRow& g = m_fields[m_slots[j].field];
                         if (m_slots[j].id == id && !g.displayOnly &&
                             g.gridRow + m_slots[j].index == table->currentRow() &&
                             g.gridColumn == table->currentColumn())
@@ -403,7 +403,7 @@ void FieldPage::CreateControls(QWidget* window) {
   outer->addStretch();
   int row = 0;
   for (const Slot& s : m_slots) {
-    const PageField& f = m_fields[s.field];
+    const FieldRow& f = m_fields[s.field];
     const QString text = labelText(f, f.first + s.index);
     switch (f.kind) {
       case FieldKind::Edit:
@@ -462,7 +462,7 @@ void FieldPage::exchange(DataExchange& dx) {
 }
 
 void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   const bool save = dx.m_bSaveAndValidate;
   switch (f.kind) {
     case FieldKind::Edit:
@@ -539,7 +539,7 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
 
 void FieldPage::showWhole(QLineEdit& edit, Slot& s) const {
   // What may be typed is the field's limit, else the one the page gave the edit.
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   if (f.maxChars > 0)
     s.limit = f.maxChars;
   else if (edit.maxLength() != s.lengthSet)
@@ -567,7 +567,7 @@ void FieldPage::OnDestroyWindow() {
 void FieldPage::focusField(int id, int index) {
   const Slot* s = slotOf(id, index);
   if (s == nullptr) return;
-  const PageField& f = m_fields[s->field];
+  const FieldRow& f = m_fields[s->field];
   if (f.kind == FieldKind::GridCell) {
     if (auto* table = control<QTableWidget>(id)) {
       table->setFocus();
@@ -588,7 +588,7 @@ bool FieldPage::refuse(int id, const QString& text, int index) {
 }
 
 bool FieldPage::refuseSlot(Slot& s, const QString& text, bool framework) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   if (f.errorText != nullptr) s.text = QString::fromLatin1(f.errorText);
   if (f.hasErrorValue) {
     if (f.holdsText())
@@ -606,7 +606,7 @@ bool FieldPage::refuseSlot(Slot& s, const QString& text, bool framework) {
 }
 
 bool FieldPage::checkSlot(Slot& s) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   const Cell cell = cellOf(s, m_item);
   const auto own = [&](const QString& fallback) {
     return f.refusalText != nullptr ? QString::fromStdString(f.refusalText(cell)) : fallback;
@@ -657,7 +657,7 @@ bool FieldPage::StoreToDatabase() {
     std::lock_guard lock(data().lock);
     for (std::size_t k = 0; k < m_slots.size(); ++k) {
       Slot& s = m_slots[k];
-      const PageField& f = m_fields[s.field];
+      const FieldRow& f = m_fields[s.field];
       if (f.displayOnly || !edited(s)) continue;
       const Cell cell = cellOf(s, m_item);
       const FieldForm* form = f.form;

@@ -6,7 +6,7 @@
 // the window goes, so that a rebuilt sheet shows the user's edits again.
 //
 //   constexpr const char* kModes[] = {"Off", "On"};
-//   const PageField kTimerFields[] = {
+//   const FieldRow kTimerFields[] = {
 //       numberField(1101, QX_INT_CELL(db.g_station_timer[c.group])).range(1, 255).onError(1)
 //           .raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1801][c.group])),
 //       comboField(1102, QX_INT_CELL(db.g_station_mode[c.group])).items(kModes)
@@ -72,7 +72,7 @@ class FieldPage : public ProgrammingPage {
  public:
   // `received`, when given: online, the data of item c.group has arrived when it reads non-zero
   // (e.g. QX_FLAG_CELL(f.g_station_received[STATION_RECEIVED_1801][c.group])).
-  FieldPage(int templateId, QString caption, std::span<const PageField> fields,
+  FieldPage(int templateId, QString caption, std::span<const FieldRow> fields,
             PageItem item = PageItem::None, FlagCell received = nullptr);
 
   bool OnInitDialog() override;  // an override calls this first
@@ -108,7 +108,7 @@ class FieldPage : public ProgrammingPage {
   bool leavingItem() const { return m_cause == StoreCause::LeaveItem; }
   // The item (Cell::group) the members belong to.
   int loadedItem() const { return m_item; }
-  const std::vector<PageField>& fields() const { return m_fields; }
+  const std::vector<FieldRow>& fields() const { return m_fields; }
   // The tables, flags and session state the page works on: its sheet's, or the application's.
   const PageData& data() const;
   // The kind of item the page shows, and the item (table index) a load would take now.
@@ -183,8 +183,8 @@ class FieldPage : public ProgrammingPage {
   static bool edited(const Slot& s) { return s.touched || s.changed; }
   enum class StoreCause : std::uint8_t { Commit, LeavePage, LeaveItem };
 
-  int& intCellOf(const PageField& f, const Cell& cell);
-  std::string& textCellOf(const PageField& f, const Cell& cell);
+  int& intCellOf(const FieldRow& f, const Cell& cell);
+  std::string& textCellOf(const FieldRow& f, const Cell& cell);
   void loadSlot(Slot& s, int item, bool keepEdits);
   const Slot* slotOf(int id, int index) const;
   Slot* slotOf(int id, int index);
@@ -213,7 +213,7 @@ class FieldPage : public ProgrammingPage {
   bool flagsCleared() const;
   void markSlotEdited(std::size_t slot);
 
-  std::vector<PageField> m_fields;
+  std::vector<FieldRow> m_fields;
   std::vector<Slot> m_slots;
   PageItem m_itemKind;
   FlagCell m_received;

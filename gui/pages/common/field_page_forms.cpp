@@ -11,17 +11,17 @@
 
 namespace qx::gui {
 
-int& FieldPage::intCellOf(const PageField& f, const Cell& cell) {
+int& FieldPage::intCellOf(const FieldRow& f, const Cell& cell) {
   return f.pageIntCell != nullptr ? f.pageIntCell(*this, cell) : f.intCell(data().db, cell);
 }
 
-std::string& FieldPage::textCellOf(const PageField& f, const Cell& cell) {
+std::string& FieldPage::textCellOf(const FieldRow& f, const Cell& cell) {
   return f.pageTextCell != nullptr ? f.pageTextCell(*this, cell) : f.textCell(data().db, cell);
 }
 
 void FieldPage::writeRows() {
   for (const Slot& s : m_slots) {
-    const PageField& f = m_fields[s.field];
+    const FieldRow& f = m_fields[s.field];
     if (!f.onPage()) continue;
     const Cell cell = cellOf(s, m_item);
     if (f.hasTextCell()) {
@@ -77,7 +77,7 @@ FormView FieldPage::viewOf(const Slot& s, int item) const {
 }
 
 bool FieldPage::checkForm(Slot& s) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   if (f.form == nullptr || f.form->check == nullptr || !f.holdsText() || !differs(s)) return true;
   std::optional<FormFix> fix;
   {
@@ -100,7 +100,7 @@ std::vector<std::pair<std::size_t, FormEntry>> FieldPage::enterForms() {
   std::vector<std::pair<std::size_t, FormEntry>> entries;
   for (std::size_t k = 0; k < m_slots.size(); ++k) {
     Slot& s = m_slots[k];
-    const PageField& f = m_fields[s.field];
+    const FieldRow& f = m_fields[s.field];
     if (f.displayOnly || f.form == nullptr || f.form->enter == nullptr || !f.holdsText() ||
         !edited(s) || !differs(s))
       continue;
@@ -130,7 +130,7 @@ std::vector<std::pair<std::size_t, FormEntry>> FieldPage::enterForms() {
 
 bool FieldPage::leaveSlot(std::size_t slot) {
   Slot& s = m_slots[slot];
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   auto* edit = control<QLineEdit>(s.id);
   // A leave check judges what was typed: a stored value only passed through stands.
   if (edit == nullptr || !typedInto(s.id, s.index)) return true;

@@ -45,7 +45,7 @@ void ItemCommandPage::refreshPageControls() {
 
 // ---- Navigation --------------------------------------------------------------------------
 
-ItemPage::ItemPage(int templateId, QString caption, std::span<const PageField> fields,
+ItemPage::ItemPage(int templateId, QString caption, std::span<const FieldRow> fields,
                    const ItemAxis& axis)
     : ItemCommandPage(templateId, std::move(caption), fields, axis.kind), m_axis(axis) {}
 
@@ -78,7 +78,7 @@ bool ItemPage::StoreToDatabase() {
 
 bool ItemPage::differsFromTables() {
   if (!holdsEdits()) return false;
-  for (const PageField& f : fields())
+  for (const FieldRow& f : fields())
     for (int i = 0; i < f.count; ++i)
       if (!f.displayOnly && fieldEdited(f.controlId(i), i)) return true;
   return false;
@@ -86,7 +86,7 @@ bool ItemPage::differsFromTables() {
 
 std::vector<int> ItemPage::dataControls() const {
   std::vector<int> ids;
-  for (const PageField& f : fields())
+  for (const FieldRow& f : fields())
     for (int i = 0; i < f.count; ++i) {
       if (f.kind == FieldKind::Radio) {
         for (int b = 0; b < f.buttons; ++b) ids.push_back(f.buttonId(i, b));

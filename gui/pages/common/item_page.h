@@ -68,8 +68,7 @@ class ItemCommandPage : public FieldPage, public StationCommandHooks, public Tru
 class ItemPage : public ItemCommandPage {
   Q_OBJECT
  public:
-  ItemPage(int templateId, QString caption, std::span<const PageField> fields,
-           const ItemAxis& axis);
+  ItemPage(int templateId, QString caption, std::span<const FieldRow> fields, const ItemAxis& axis);
 
   bool OnSetActive() override;
   void UndoChanges() override;

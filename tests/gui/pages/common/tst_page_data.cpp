@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kName = 2101;
 
-constexpr PageField kFields[] = {
+constexpr FieldRow kFields[] = {
     editField(kName, QX_TEXT_CELL(db.g_station_name[c.group]))
         .label("Name")
         .maxLength(15)
@@ -80,8 +80,7 @@ class TestPageData : public QObject {
 
     QCOMPARE(own.db->g_station_name[3], std::string("Mine"));
     QVERIFY(g_database == globalBefore);
-    for (std::size_t s : {0u, 3u})
-      QCOMPARE(g_station_modified[STATION_ROW_1801][s].load(), 0);
+    for (std::size_t s : {0u, 3u}) QCOMPARE(g_station_modified[STATION_ROW_1801][s].load(), 0);
     QVERIFY(ui.boxes().isEmpty());
   }
 
