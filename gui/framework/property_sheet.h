@@ -13,6 +13,8 @@ class QDialogButtonBox;
 
 namespace qx::gui {
 
+struct PageData;  // gui/pages/common/page_data.h
+
 class PropertySheet : public QDialog {
   Q_OBJECT
  public:
@@ -37,6 +39,10 @@ class PropertySheet : public QDialog {
   int DoModal();
 
   void SetTitle(const QString& caption);
+  // What the sheet's field pages work on; null (the default): the application's own. The sheet
+  // only carries it and must not outlive it.
+  void setPageData(const PageData* data) { m_pageData = data; }
+  const PageData* pageData() const { return m_pageData; }
   QTabBar* tabBar() const { return m_tabs; }
 
   // OK of the modal sheet: leaves the shown page and confirms every page that has a window.
@@ -66,6 +72,7 @@ class PropertySheet : public QDialog {
   int m_startPage;
   bool m_created = false;
   bool m_switching = false;
+  const PageData* m_pageData = nullptr;
 };
 
 }  // namespace qx::gui

@@ -13,7 +13,7 @@
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/trunk_copy_dialog.h"
 #include "gui/framework/property_sheet.h"
-#include "gui/pages/common/field_page.h"
+#include "gui/pages/common/item_page.h"
 #include "gui/workspace/copy_swap_state.h"
 #include "gui/workspace/workspace_state.h"
 #include "tests/gui/support/app_globals.h"
@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kPrograms = static_cast<int>(TRUNK_PROGRAM_COUNT);
 
-constexpr PageField kTrunkFields[] = {
+constexpr FieldRow kTrunkFields[] = {
     editField(1001, QX_TEXT_CELL(db.g_trunk_name[c.group]))
         .label("Name")
         .maxLength(15)
@@ -37,25 +37,26 @@ constexpr PageField kTrunkFields[] = {
 };
 
 // A trunk page showing its trunk's name (program 1001), logging what the engine asks of it (the
-// page reads its controls on every load too, so reads are seen in what a store writes).
-class TrunkTestPage : public FieldPage {
+// page reads its controls on every load too, so reads are seen in what a store writes). It has
+// the commands without an item page's navigation.
+class TrunkTestPage : public ItemCommandPage {
  public:
   TrunkTestPage()
-      : FieldPage(9902, QStringLiteral("Trunk engine"), kTrunkFields, PageItem::Trunk) {}
+      : ItemCommandPage(9902, QStringLiteral("Trunk engine"), kTrunkFields, PageItem::Trunk) {}
   QStringList log;
   bool refuseStore = false;
 
   bool storeTrunkBeforeMove(TrunkCommand c, const TrunkProgramSet& t, int trunk) override {
     log << QStringLiteral("store %1").arg(trunk);
-    return !refuseStore && FieldPage::storeTrunkBeforeMove(c, t, trunk);
+    return !refuseStore && ItemCommandPage::storeTrunkBeforeMove(c, t, trunk);
   }
   void reloadTrunkAfterCommand(TrunkCommand c, const TrunkProgramSet& t, int trunk) override {
     log << QStringLiteral("reload %1").arg(trunk);
-    FieldPage::reloadTrunkAfterCommand(c, t, trunk);
+    ItemCommandPage::reloadTrunkAfterCommand(c, t, trunk);
   }
   void refreshPageControls() override {
     log << "refresh";
-    FieldPage::refreshPageControls();
+    ItemCommandPage::refreshPageControls();
   }
   QLineEdit* nameEdit() const { return control<QLineEdit>(1001); }
 };

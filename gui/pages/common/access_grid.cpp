@@ -107,7 +107,7 @@ void showLoadedAccessGrid(QWidget* window, const AccessGridLayout& layout, int m
     first->setFocus(Qt::OtherFocusReason);
 }
 
-PageField accessGridField(const AccessGridLayout& layout, IntCell cell, FlagCell flag) {
+FieldRow accessGridField(const AccessGridLayout& layout, IntCell cell, FlagCell flag) {
   return comboField(0, cell).repeat(kAccessGridTrunks).ids(layout.listId).raises(flag);
 }
 

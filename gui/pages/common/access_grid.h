@@ -45,6 +45,6 @@ void showAccessGridForModel(QWidget* window, const AccessGridLayout& layout, int
 void showLoadedAccessGrid(QWidget* window, const AccessGridLayout& layout, int model);
 
 // The 64 rows: trunk index i is element i of `cell` (c.element), each edit raising `flag`.
-PageField accessGridField(const AccessGridLayout& layout, IntCell cell, FlagCell flag);
+FieldRow accessGridField(const AccessGridLayout& layout, IntCell cell, FlagCell flag);
 
 }  // namespace qx::gui

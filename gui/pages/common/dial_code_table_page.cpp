@@ -81,7 +81,7 @@ TextCell codeCell(const DialCodeTableDescriptor& descriptor) {
 }
 
 // A row's flag and enabling: the toll table's level, or the caller-ID page's own entry.
-PageField marked(const PageField& row, const DialCodeTableDescriptor& descriptor) {
+FieldRow marked(const FieldRow& row, const DialCodeTableDescriptor& descriptor) {
   if (descriptor.family < 0)
     return row.raisesPageModified(descriptor.pageModified)
         .enabledWhen(QX_ENABLE_RULE(callerIdArrived()));
@@ -98,10 +98,10 @@ int codeLengthOf(const DialCodeTableDescriptor& descriptor) {
       .codeLength();
 }
 
-std::vector<PageField> dialCodeFields(const DialCodeTableDescriptor& descriptor) {
+std::vector<FieldRow> dialCodeFields(const DialCodeTableDescriptor& descriptor) {
   const auto ids = entryIds(descriptor);
   const TextCell cell = codeCell(descriptor);
-  std::vector<PageField> rows;
+  std::vector<FieldRow> rows;
   // One row per run of rising ids.
   for (int first = 0; first < descriptor.shown;) {
     int n = 1;

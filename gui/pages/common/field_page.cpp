@@ -20,6 +20,7 @@
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
+#include "gui/framework/property_sheet.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
@@ -29,27 +30,27 @@ namespace qx::gui {
 namespace {
 
 // The choice's position for a stored value (-1: none), and back.
-int positionOf(const PageField& f, int value) {
+int positionOf(const FieldRow& f, int value) {
   if (f.choiceValues.empty()) return value;
   const auto it = std::find(f.choiceValues.begin(), f.choiceValues.end(), value);
   return it == f.choiceValues.end() ? -1 : static_cast<int>(it - f.choiceValues.begin());
 }
-int valueAt(const PageField& f, int position) {
+int valueAt(const FieldRow& f, int position) {
   if (f.choiceValues.empty()) return position;
   return f.choiceValues[static_cast<std::size_t>(position)];
 }
 // A position the control reports that stands for a value.
-bool hasValueAt(const PageField& f, int position) {
+bool hasValueAt(const FieldRow& f, int position) {
   return position >= 0 &&
          (f.choiceValues.empty() || position < static_cast<int>(f.choiceValues.size()));
 }
 
-QString labelText(const PageField& f, int element) {
+QString labelText(const FieldRow& f, int element) {
   const QString text = QString::fromLatin1(f.caption != nullptr ? f.caption : "");
   return text.contains(QLatin1String("%1")) ? text.arg(element + 1) : text;
 }
 
-QTableWidgetItem* gridItem(QTableWidget* table, const PageField& f, int index) {
+QTableWidgetItem* gridItem(QTableWidget* table, const FieldRow& f, int index) {
   const int row = f.gridRow + index;
   if (row >= table->rowCount() || f.gridColumn >= table->columnCount()) return nullptr;
   QTableWidgetItem* item = table->item(row, f.gridColumn);
@@ -60,11 +61,9 @@ QTableWidgetItem* gridItem(QTableWidget* table, const PageField& f, int index) {
   return item;
 }
 
-bool sessionOnline() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
-
 }  // namespace
 
-FieldPage::FieldPage(int templateId, QString caption, std::span<const PageField> fields,
+FieldPage::FieldPage(int templateId, QString caption, std::span<const FieldRow> fields,
                      PageItem item, FlagCell received)
     : ProgrammingPage(templateId, std::move(caption)),
       m_fields(fields.begin(), fields.end()),
@@ -138,20 +137,27 @@ Cell FieldPage::fieldCell(int id, int index) const {
 }
 
 Cell FieldPage::cellOf(const Slot& s, int item) const {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   return Cell{item, f.first + s.index, f.param};
 }
 
+const PageData& FieldPage::data() const {
+  const PropertySheet* owner = sheet();
+  return owner != nullptr && owner->pageData() != nullptr ? *owner->pageData()
+                                                          : applicationPageData();
+}
+
 int FieldPage::currentItem() const {
+  const qx::core::SessionFlags& session = data().session;
   switch (m_itemKind) {
     case PageItem::Station:
-      return g_current_station.load() - 1;
+      return session.g_current_station.load() - 1;
     case PageItem::Trunk:
-      return g_current_trunk.load() - 1;
+      return session.g_current_trunk.load() - 1;
     case PageItem::TollLevel:
-      return g_current_toll_level.load() - 1;
+      return session.g_current_toll_level.load() - 1;
     case PageItem::SpeedDialStation:
-      return g_current_speed_dial_station.load() - 1;
+      return session.g_current_speed_dial_station.load() - 1;
     case PageItem::None:
       break;
   }
@@ -159,30 +165,32 @@ int FieldPage::currentItem() const {
 }
 
 bool FieldPage::itemDataArrived(int item) const {
-  if (m_received == nullptr || !sessionOnline()) return true;
-  return m_received(g_change_flags, Cell{item, 0, 0}).load() != 0;
+  if (m_received == nullptr || !data().online()) return true;
+  return m_received(data().flags, Cell{item, 0, 0}).load() != 0;
 }
 
 // ---- Flags -------------------------------------------------------------------------------
 
 void FieldPage::raiseFlag(const Slot& s) {
-  const PageField& f = m_fields[s.field];
-  if (f.pageModified >= 0) g_page_modified.set(f.pageModified, 1);
-  if (f.flag != nullptr) f.flag(g_change_flags, cellOf(s, m_item)).store(1);
+  const FieldRow& f = m_fields[s.field];
+  qx::core::ChangeFlags& flags = data().flags;
+  if (f.pageModified >= 0) flags.g_page_modified.set(f.pageModified, 1);
+  if (f.flag != nullptr) f.flag(flags, cellOf(s, m_item)).store(1);
 }
 
 bool FieldPage::flagsCleared() const {
+  qx::core::ChangeFlags& flags = data().flags;
   bool anyFlag = false;
   for (const Slot& s : m_slots) {
-    const PageField& f = m_fields[s.field];
+    const FieldRow& f = m_fields[s.field];
     if (f.displayOnly) continue;
     if (f.pageModified >= 0) {
       anyFlag = true;
-      if (g_page_modified.get(f.pageModified) != 0) return false;
+      if (flags.g_page_modified.get(f.pageModified) != 0) return false;
     }
     if (f.flag != nullptr) {
       anyFlag = true;
-      if (f.flag(g_change_flags, cellOf(s, m_item)).load() != 0) return false;
+      if (f.flag(flags, cellOf(s, m_item)).load() != 0) return false;
     }
   }
   return anyFlag;
@@ -218,7 +226,7 @@ void FieldPage::load() {
   if (isModified() && (item != m_item || flagsCleared())) SetModified(false);
   const bool keepEdits = isModified();
   {
-    std::lock_guard lock(qx::core::databaseMutex());
+    std::lock_guard lock(data().lock);
     for (Slot& s : m_slots) loadSlot(s, item, keepEdits);
     loadExtra(keepEdits);
   }
@@ -228,9 +236,9 @@ void FieldPage::load() {
 }
 
 void FieldPage::loadSlot(Slot& s, int item, bool keepEdits) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   const Cell cell = cellOf(s, item);
-  const FormView view{g_database, cell, f, *this};
+  const FormView view{data().db, cell, f, *this};
   if (f.holdsText()) {
     const QString table = storedTextOf(s, view);
     if (!keepEdits || s.text == s.loadedText) {
@@ -249,14 +257,14 @@ void FieldPage::loadSlot(Slot& s, int item, bool keepEdits) {
 }
 
 QString FieldPage::storedTextOf(const Slot& s, const FormView& view) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   if (f.form != nullptr && f.form->show != nullptr) return f.form->show(*f.form, view);
   if (f.hasTextCell()) return tableTextToScreen(textCellOf(f, view.cell));
   return QString::number(intCellOf(f, view.cell));
 }
 
 int FieldPage::storedValueOf(const Slot& s, const FormView& view) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   if (f.form != nullptr && f.form->choice != nullptr) return f.form->choice(*f.form, view);
   return intCellOf(f, view.cell);
 }
@@ -270,11 +278,11 @@ void FieldPage::show() {
 
 void FieldPage::applyEnabling() {
   if (!hasWindow()) return;
-  std::lock_guard lock(qx::core::databaseMutex());
+  std::lock_guard lock(data().lock);
   for (const Slot& s : m_slots) {
-    const PageField& f = m_fields[s.field];
+    const FieldRow& f = m_fields[s.field];
     if (f.enable == nullptr) continue;
-    const bool on = f.enable(g_database, cellOf(s, m_item));
+    const bool on = f.enable(data().db, cellOf(s, m_item));
     if (f.kind == FieldKind::Radio) {
       for (int b = 0; b < f.buttons; ++b)
         if (QWidget* w = GetDlgItem(f.buttonId(s.index, b))) w->setEnabled(on);
@@ -330,7 +338,7 @@ void FieldPage::bindControls() {
   std::set<int> tables;
   for (std::size_t k = 0; k < m_slots.size(); ++k) {
     const Slot& s = m_slots[k];
-    const PageField& f = m_fields[s.field];
+    const FieldRow& f = m_fields[s.field];
     const auto mark = [this, k] { markSlotEdited(k); };
     switch (f.kind) {
       case FieldKind::Edit:
@@ -375,7 +383,7 @@ void FieldPage::bindControls() {
             connect(table->itemDelegate(), &QAbstractItemDelegate::commitData, this,
                     [this, table, id = s.id] {
                       for (std::size_t j = 0; j < m_slots.size(); ++j) {
-                        const PageField& g = m_fields[m_slots[j].field];
+                        const FieldRow& g = m_fields[m_slots[j].field];
                         if (m_slots[j].id == id && !g.displayOnly &&
                             g.gridRow + m_slots[j].index == table->currentRow() &&
                             g.gridColumn == table->currentColumn())
@@ -395,7 +403,7 @@ void FieldPage::CreateControls(QWidget* window) {
   outer->addStretch();
   int row = 0;
   for (const Slot& s : m_slots) {
-    const PageField& f = m_fields[s.field];
+    const FieldRow& f = m_fields[s.field];
     const QString text = labelText(f, f.first + s.index);
     switch (f.kind) {
       case FieldKind::Edit:
@@ -454,7 +462,7 @@ void FieldPage::exchange(DataExchange& dx) {
 }
 
 void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   const bool save = dx.m_bSaveAndValidate;
   switch (f.kind) {
     case FieldKind::Edit:
@@ -531,7 +539,7 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
 
 void FieldPage::showWhole(QLineEdit& edit, Slot& s) const {
   // What may be typed is the field's limit, else the one the page gave the edit.
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   if (f.maxChars > 0)
     s.limit = f.maxChars;
   else if (edit.maxLength() != s.lengthSet)
@@ -559,7 +567,7 @@ void FieldPage::OnDestroyWindow() {
 void FieldPage::focusField(int id, int index) {
   const Slot* s = slotOf(id, index);
   if (s == nullptr) return;
-  const PageField& f = m_fields[s->field];
+  const FieldRow& f = m_fields[s->field];
   if (f.kind == FieldKind::GridCell) {
     if (auto* table = control<QTableWidget>(id)) {
       table->setFocus();
@@ -580,7 +588,7 @@ bool FieldPage::refuse(int id, const QString& text, int index) {
 }
 
 bool FieldPage::refuseSlot(Slot& s, const QString& text, bool framework) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   if (f.errorText != nullptr) s.text = QString::fromLatin1(f.errorText);
   if (f.hasErrorValue) {
     if (f.holdsText())
@@ -598,7 +606,7 @@ bool FieldPage::refuseSlot(Slot& s, const QString& text, bool framework) {
 }
 
 bool FieldPage::checkSlot(Slot& s) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   const Cell cell = cellOf(s, m_item);
   const auto own = [&](const QString& fallback) {
     return f.refusalText != nullptr ? QString::fromStdString(f.refusalText(cell)) : fallback;
@@ -646,10 +654,10 @@ bool FieldPage::StoreToDatabase() {
 
   std::vector<const Slot*> written;
   {
-    std::lock_guard lock(qx::core::databaseMutex());
+    std::lock_guard lock(data().lock);
     for (std::size_t k = 0; k < m_slots.size(); ++k) {
       Slot& s = m_slots[k];
-      const PageField& f = m_fields[s.field];
+      const FieldRow& f = m_fields[s.field];
       if (f.displayOnly || !edited(s)) continue;
       const Cell cell = cellOf(s, m_item);
       const FieldForm* form = f.form;
@@ -659,7 +667,7 @@ bool FieldPage::StoreToDatabase() {
         s.loadedText = s.text;
         if (e->kind == FormEntry::Keep) continue;
         if (form->write != nullptr)
-          form->write(*form, g_database, viewOf(s, m_item), *e);
+          form->write(*form, data().db, viewOf(s, m_item), *e);
         else if (f.hasTextCell())
           textCellOf(f, cell) = e->text;
         else
@@ -673,7 +681,7 @@ bool FieldPage::StoreToDatabase() {
           parseInteger(s.text, e.value);
         }
         if (form != nullptr && form->write != nullptr)
-          form->write(*form, g_database, viewOf(s, m_item), e);
+          form->write(*form, data().db, viewOf(s, m_item), e);
         else if (f.hasTextCell())
           textCellOf(f, cell) = e.text;
         else
@@ -682,7 +690,7 @@ bool FieldPage::StoreToDatabase() {
       } else {
         if (s.value == s.loadedValue) continue;
         if (form != nullptr && form->write != nullptr)
-          form->write(*form, g_database, viewOf(s, m_item), FormEntry::storeValue(s.value));
+          form->write(*form, data().db, viewOf(s, m_item), FormEntry::storeValue(s.value));
         else
           intCellOf(f, cell) = s.value;
         s.loadedValue = s.value;
@@ -698,47 +706,12 @@ bool FieldPage::StoreToDatabase() {
   return true;
 }
 
-// ---- Station commands --------------------------------------------------------------------
-
-void FieldPage::OnCopy(int item) {
-  if (m_itemKind == PageItem::Station) StationCopy(*this, item);
-  if (m_itemKind == PageItem::Trunk) TrunkCopy(*this, item);
-}
-
-void FieldPage::OnSwap(int item) {
-  if (m_itemKind == PageItem::Station) StationSwap(*this, item);
-  if (m_itemKind == PageItem::Trunk) TrunkSwap(*this, item);
-}
-
-void FieldPage::OnDefault(int item) {
-  if (m_itemKind == PageItem::Station) StationDefault(*this, item);
-  if (m_itemKind == PageItem::Trunk) TrunkDefault(*this, item);
-}
+// ---- Controls ----------------------------------------------------------------------------
 
 void FieldPage::readPageControls() {
   if (!hasWindow() || !isModified()) return;
   DataExchange dx(window(), true);
   exchange(dx);
-}
-
-void FieldPage::storeBeforeMove(StationCommand, const qx::core::StationProgramSet&, int) {
-  StoreToDatabase();
-}
-
-void FieldPage::reloadAfterCommand(StationCommand, const qx::core::StationProgramSet&, int) {
-  UndoChanges();
-}
-
-bool FieldPage::storeTrunkBeforeMove(TrunkCommand, const qx::core::TrunkProgramSet&, int) {
-  return StoreToDatabase();
-}
-
-void FieldPage::reloadTrunkAfterCommand(TrunkCommand, const qx::core::TrunkProgramSet&, int) {
-  UndoChanges();
-}
-
-void FieldPage::refreshPageControls() {
-  if (hasWindow()) UpdateData(false);
 }
 
 }  // namespace qx::gui

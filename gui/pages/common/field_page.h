@@ -6,7 +6,7 @@
 // the window goes, so that a rebuilt sheet shows the user's edits again.
 //
 //   constexpr const char* kModes[] = {"Off", "On"};
-//   const PageField kTimerFields[] = {
+//   const FieldRow kTimerFields[] = {
 //       numberField(1101, QX_INT_CELL(db.g_station_timer[c.group])).range(1, 255).onError(1)
 //           .raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1801][c.group])),
 //       comboField(1102, QX_INT_CELL(db.g_station_mode[c.group])).items(kModes)
@@ -50,14 +50,12 @@
 //     address the copy; commitRows() then writes the copy to the tables and may refuse.
 //   - leaving(): the store runs because the page is left (OnKillActive); leavingItem(): because
 //     an item page moves to another item. A check may refuse then where a commit goes on.
-//   - Station pages (PageItem::Station) run the station Copy, Swap and Default engine, trunk
-//     pages (PageItem::Trunk) the trunk one; a store the page refuses ends a trunk command.
+//   - The station and trunk Copy, Swap and Default engines run on item pages (item_page.h).
 #include <QString>
 #include <span>
 #include <vector>
 
-#include "gui/dialogs/copyswap/station_commands.h"
-#include "gui/dialogs/copyswap/trunk_commands.h"
+#include "gui/pages/common/page_data.h"
 #include "gui/pages/common/page_fields.h"
 #include "gui/pages/common/page_forms.h"
 #include "gui/pages/common/programming_page.h"
@@ -69,12 +67,12 @@ namespace qx::gui {
 // The item a page shows; it gives Cell::group.
 enum class PageItem : std::uint8_t { None, Station, Trunk, TollLevel, SpeedDialStation };
 
-class FieldPage : public ProgrammingPage, public StationCommandHooks, public TrunkCommandHooks {
+class FieldPage : public ProgrammingPage {
   Q_OBJECT
  public:
   // `received`, when given: online, the data of item c.group has arrived when it reads non-zero
   // (e.g. QX_FLAG_CELL(f.g_station_received[STATION_RECEIVED_1801][c.group])).
-  FieldPage(int templateId, QString caption, std::span<const PageField> fields,
+  FieldPage(int templateId, QString caption, std::span<const FieldRow> fields,
             PageItem item = PageItem::None, FlagCell received = nullptr);
 
   bool OnInitDialog() override;  // an override calls this first
@@ -82,9 +80,6 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   bool OnKillActive() override;
   bool StoreToDatabase() override;
   void UndoChanges() override;
-  void OnCopy(int item) override;
-  void OnSwap(int item) override;
-  void OnDefault(int item) override;
 
   // The members, by control id (and, for the cells of one table widget, the element's index).
   QString fieldText(int id, int index = 0) const;
@@ -113,23 +108,15 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   bool leavingItem() const { return m_cause == StoreCause::LeaveItem; }
   // The item (Cell::group) the members belong to.
   int loadedItem() const { return m_item; }
-  const std::vector<PageField>& fields() const { return m_fields; }
+  const std::vector<FieldRow>& fields() const { return m_fields; }
+  // The tables, flags and session state the page works on: its sheet's, or the application's.
+  const PageData& data() const;
   // The kind of item the page shows, and the item (table index) a load would take now.
   PageItem itemKind() const { return m_itemKind; }
   int itemToLoad() const { return currentItem(); }
 
-  // StationCommandHooks: the controls are read, stored and reloaded as above.
-  void readPageControls() override;
-  void storeBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
-                       int station) override;
-  void reloadAfterCommand(StationCommand command, const qx::core::StationProgramSet& ticked,
-                          int station) override;
-  void refreshPageControls() override;
-  // TrunkCommandHooks: the same for a trunk.
-  bool storeTrunkBeforeMove(TrunkCommand command, const qx::core::TrunkProgramSet& ticked,
-                            int trunk) override;
-  void reloadTrunkAfterCommand(TrunkCommand command, const qx::core::TrunkProgramSet& ticked,
-                               int trunk) override;
+  // The controls the user changed into the members (nothing without a window or an edit).
+  void readPageControls();
 
  protected:
   // Hooks for what is special; each default does nothing.
@@ -196,8 +183,8 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   static bool edited(const Slot& s) { return s.touched || s.changed; }
   enum class StoreCause : std::uint8_t { Commit, LeavePage, LeaveItem };
 
-  int& intCellOf(const PageField& f, const Cell& cell);
-  std::string& textCellOf(const PageField& f, const Cell& cell);
+  int& intCellOf(const FieldRow& f, const Cell& cell);
+  std::string& textCellOf(const FieldRow& f, const Cell& cell);
   void loadSlot(Slot& s, int item, bool keepEdits);
   const Slot* slotOf(int id, int index) const;
   Slot* slotOf(int id, int index);
@@ -226,7 +213,7 @@ class FieldPage : public ProgrammingPage, public StationCommandHooks, public Tru
   bool flagsCleared() const;
   void markSlotEdited(std::size_t slot);
 
-  std::vector<PageField> m_fields;
+  std::vector<FieldRow> m_fields;
   std::vector<Slot> m_slots;
   PageItem m_itemKind;
   FlagCell m_received;

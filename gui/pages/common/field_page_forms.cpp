@@ -11,17 +11,17 @@
 
 namespace qx::gui {
 
-int& FieldPage::intCellOf(const PageField& f, const Cell& cell) {
-  return f.pageIntCell != nullptr ? f.pageIntCell(*this, cell) : f.intCell(g_database, cell);
+int& FieldPage::intCellOf(const FieldRow& f, const Cell& cell) {
+  return f.pageIntCell != nullptr ? f.pageIntCell(*this, cell) : f.intCell(data().db, cell);
 }
 
-std::string& FieldPage::textCellOf(const PageField& f, const Cell& cell) {
-  return f.pageTextCell != nullptr ? f.pageTextCell(*this, cell) : f.textCell(g_database, cell);
+std::string& FieldPage::textCellOf(const FieldRow& f, const Cell& cell) {
+  return f.pageTextCell != nullptr ? f.pageTextCell(*this, cell) : f.textCell(data().db, cell);
 }
 
 void FieldPage::writeRows() {
   for (const Slot& s : m_slots) {
-    const PageField& f = m_fields[s.field];
+    const FieldRow& f = m_fields[s.field];
     if (!f.onPage()) continue;
     const Cell cell = cellOf(s, m_item);
     if (f.hasTextCell()) {
@@ -36,7 +36,7 @@ void FieldPage::writeRows() {
 
 void FieldPage::reloadRows() {
   {
-    std::lock_guard lock(qx::core::databaseMutex());
+    std::lock_guard lock(data().lock);
     for (Slot& s : m_slots)
       if (m_fields[s.field].onPage()) loadSlot(s, m_item, false);
   }
@@ -57,7 +57,7 @@ void FieldPage::restoreField(int id, int index) {
   Slot* s = slotOf(id, index);
   if (s == nullptr) return;
   {
-    std::lock_guard lock(qx::core::databaseMutex());
+    std::lock_guard lock(data().lock);
     const FormView view = viewOf(*s, m_item);
     if (m_fields[s->field].holdsText())
       s->text = s->loadedText = storedTextOf(*s, view);
@@ -73,15 +73,15 @@ bool FieldPage::differs(const Slot& s) const {
 }
 
 FormView FieldPage::viewOf(const Slot& s, int item) const {
-  return FormView{g_database, cellOf(s, item), m_fields[s.field], *this};
+  return FormView{data().db, cellOf(s, item), m_fields[s.field], *this};
 }
 
 bool FieldPage::checkForm(Slot& s) {
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   if (f.form == nullptr || f.form->check == nullptr || !f.holdsText() || !differs(s)) return true;
   std::optional<FormFix> fix;
   {
-    std::lock_guard lock(qx::core::databaseMutex());
+    std::lock_guard lock(data().lock);
     fix = f.form->check(*f.form, viewOf(s, m_item), s.text);
   }
   if (!fix) return true;
@@ -100,13 +100,13 @@ std::vector<std::pair<std::size_t, FormEntry>> FieldPage::enterForms() {
   std::vector<std::pair<std::size_t, FormEntry>> entries;
   for (std::size_t k = 0; k < m_slots.size(); ++k) {
     Slot& s = m_slots[k];
-    const PageField& f = m_fields[s.field];
+    const FieldRow& f = m_fields[s.field];
     if (f.displayOnly || f.form == nullptr || f.form->enter == nullptr || !f.holdsText() ||
         !edited(s) || !differs(s))
       continue;
     FormEntry e;
     {
-      std::lock_guard lock(qx::core::databaseMutex());
+      std::lock_guard lock(data().lock);
       const FormView view = viewOf(s, m_item);
       e = f.form->enter(*f.form, view, s.text);
       if (e.kind == FormEntry::Restore)
@@ -130,7 +130,7 @@ std::vector<std::pair<std::size_t, FormEntry>> FieldPage::enterForms() {
 
 bool FieldPage::leaveSlot(std::size_t slot) {
   Slot& s = m_slots[slot];
-  const PageField& f = m_fields[s.field];
+  const FieldRow& f = m_fields[s.field];
   auto* edit = control<QLineEdit>(s.id);
   // A leave check judges what was typed: a stored value only passed through stands.
   if (edit == nullptr || !typedInto(s.id, s.index)) return true;
@@ -141,7 +141,7 @@ bool FieldPage::leaveSlot(std::size_t slot) {
   }
   std::optional<FormFix> fix;
   {
-    std::lock_guard lock(qx::core::databaseMutex());
+    std::lock_guard lock(data().lock);
     fix = f.form->leave(*f.form, viewOf(s, m_item), edit->text());
   }
   if (!fix) return true;

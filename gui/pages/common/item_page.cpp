@@ -2,22 +2,56 @@
 
 #include <QWidget>
 
-#include "core/app/session_state.h"
 #include "gui/dialogs/copyswap/keep_changes_dialog.h"
 #include "gui/framework/focus_check.h"
 
 namespace qx::gui {
-namespace {
+// ---- Copy, Swap and Default --------------------------------------------------------------
 
-bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
+void ItemCommandPage::OnCopy(int item) {
+  if (itemKind() == PageItem::Station) StationCopy(*this, item);
+  if (itemKind() == PageItem::Trunk) TrunkCopy(*this, item);
+}
 
-}  // namespace
+void ItemCommandPage::OnSwap(int item) {
+  if (itemKind() == PageItem::Station) StationSwap(*this, item);
+  if (itemKind() == PageItem::Trunk) TrunkSwap(*this, item);
+}
 
-ItemPage::ItemPage(int templateId, QString caption, std::span<const PageField> fields,
+void ItemCommandPage::OnDefault(int item) {
+  if (itemKind() == PageItem::Station) StationDefault(*this, item);
+  if (itemKind() == PageItem::Trunk) TrunkDefault(*this, item);
+}
+
+void ItemCommandPage::storeBeforeMove(StationCommand, const qx::core::StationProgramSet&, int) {
+  StoreToDatabase();
+}
+
+void ItemCommandPage::reloadAfterCommand(StationCommand, const qx::core::StationProgramSet&, int) {
+  UndoChanges();
+}
+
+bool ItemCommandPage::storeTrunkBeforeMove(TrunkCommand, const qx::core::TrunkProgramSet&, int) {
+  return StoreToDatabase();
+}
+
+void ItemCommandPage::reloadTrunkAfterCommand(TrunkCommand, const qx::core::TrunkProgramSet&, int) {
+  UndoChanges();
+}
+
+void ItemCommandPage::refreshPageControls() {
+  if (hasWindow()) UpdateData(false);
+}
+
+// ---- Navigation --------------------------------------------------------------------------
+
+ItemPage::ItemPage(int templateId, QString caption, std::span<const FieldRow> fields,
                    const ItemAxis& axis)
-    : FieldPage(templateId, std::move(caption), fields, axis.kind), m_axis(axis) {}
+    : ItemCommandPage(templateId, std::move(caption), fields, axis.kind), m_axis(axis) {}
 
-bool ItemPage::itemDataArrived(int item) const { return !online() || m_axis.dataArrived(item + 1); }
+bool ItemPage::itemDataArrived(int item) const {
+  return !data().online() || m_axis.dataArrived(item + 1);
+}
 
 bool ItemPage::OnSetActive() {
   if (!itemDataArrived(currentItem())) {
@@ -44,7 +78,7 @@ bool ItemPage::StoreToDatabase() {
 
 bool ItemPage::differsFromTables() {
   if (!holdsEdits()) return false;
-  for (const PageField& f : fields())
+  for (const FieldRow& f : fields())
     for (int i = 0; i < f.count; ++i)
       if (!f.displayOnly && fieldEdited(f.controlId(i), i)) return true;
   return false;
@@ -52,7 +86,7 @@ bool ItemPage::differsFromTables() {
 
 std::vector<int> ItemPage::dataControls() const {
   std::vector<int> ids;
-  for (const PageField& f : fields())
+  for (const FieldRow& f : fields())
     for (int i = 0; i < f.count; ++i) {
       if (f.kind == FieldKind::Radio) {
         for (int b = 0; b < f.buttons; ++b) ids.push_back(f.buttonId(i, b));
@@ -83,7 +117,7 @@ void ItemPage::showItem(int item, Leave leave) {
   // about.
   if (leave == Leave::Drop) SetModified(false);
   m_axis.makeCurrent(item);
-  if (online() && !m_axis.dataArrived(item)) {
+  if (data().online() && !m_axis.dataArrived(item)) {
     m_axis.requestData(item);
     setDataControlsEnabled(false);
   }

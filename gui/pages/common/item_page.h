@@ -18,6 +18,8 @@
 #include <span>
 #include <vector>
 
+#include "gui/dialogs/copyswap/station_commands.h"
+#include "gui/dialogs/copyswap/trunk_commands.h"
 #include "gui/pages/common/field_page.h"
 
 namespace qx::gui {
@@ -35,11 +37,38 @@ struct ItemAxis {
 
 enum class NavMove { First, Next, Prev, Goto };
 
-class ItemPage : public FieldPage {
+// A field page that runs the Copy, Swap and Default engine of its item kind: the station one
+// for PageItem::Station, the trunk one for PageItem::Trunk (a store the page refuses ends a
+// trunk command). The hooks read the controls, store the rows for the item loaded before
+// anything moves, and reload afterwards. Every item page is one; a page without navigation
+// that wants the commands derives from it directly.
+class ItemCommandPage : public FieldPage, public StationCommandHooks, public TrunkCommandHooks {
   Q_OBJECT
  public:
-  ItemPage(int templateId, QString caption, std::span<const PageField> fields,
-           const ItemAxis& axis);
+  using FieldPage::FieldPage;
+
+  void OnCopy(int item) override;
+  void OnSwap(int item) override;
+  void OnDefault(int item) override;
+
+  // StationCommandHooks
+  void readPageControls() override { FieldPage::readPageControls(); }
+  void storeBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
+                       int station) override;
+  void reloadAfterCommand(StationCommand command, const qx::core::StationProgramSet& ticked,
+                          int station) override;
+  void refreshPageControls() override;
+  // TrunkCommandHooks
+  bool storeTrunkBeforeMove(TrunkCommand command, const qx::core::TrunkProgramSet& ticked,
+                            int trunk) override;
+  void reloadTrunkAfterCommand(TrunkCommand command, const qx::core::TrunkProgramSet& ticked,
+                               int trunk) override;
+};
+
+class ItemPage : public ItemCommandPage {
+  Q_OBJECT
+ public:
+  ItemPage(int templateId, QString caption, std::span<const FieldRow> fields, const ItemAxis& axis);
 
   bool OnSetActive() override;
   void UndoChanges() override;

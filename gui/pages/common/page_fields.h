@@ -31,7 +31,7 @@
 //     selected; a check box's third state) stays as it is until the user chooses.
 //
 //   constexpr const char* kRingTypes[] = {"Standard Group", "Ring Type A"};
-//   const PageField kFields[] = {
+//   const FieldRow kFields[] = {
 //       editField(1060, QX_TEXT_CELL(db.g_ring_group_name[c.element]))
 //           .repeat(8, 2).maxLength(15).raisesPageModified(EXT_PM_RING_GROUPS),
 //       numberField(1201, QX_INT_CELL(db.g_station_timer[c.group])).range(1, 255),
@@ -92,7 +92,7 @@ using RefusalText = std::string (*)(const Cell&);
   (+[]([[maybe_unused]] const ::qx::core::SystemDatabase& db, \
        [[maybe_unused]] const ::qx::programs::Cell& c) -> bool { return (expr); })
 
-struct PageField {
+struct FieldRow {
   FieldKind kind = FieldKind::Edit;
   int id = 0;  // element 0's control (a radio group's first button, a grid cell's table)
   IntCell intCell = nullptr;
@@ -126,94 +126,94 @@ struct PageField {
   std::span<const int> choiceValues = {};
   const FieldForm* form = nullptr;
 
-  constexpr PageField repeat(int n, int step = 1, int firstElement = 0) const {
-    PageField f = *this;
+  constexpr FieldRow repeat(int n, int step = 1, int firstElement = 0) const {
+    FieldRow f = *this;
     f.count = n;
     f.idStep = step;
     f.first = firstElement;
     return f;
   }
-  constexpr PageField ids(ControlIdOf fn) const {
-    PageField f = *this;
+  constexpr FieldRow ids(ControlIdOf fn) const {
+    FieldRow f = *this;
     f.idOf = fn;
     return f;
   }
-  constexpr PageField withParam(int p) const {
-    PageField f = *this;
+  constexpr FieldRow withParam(int p) const {
+    FieldRow f = *this;
     f.param = p;
     return f;
   }
-  constexpr PageField maxLength(int n) const {
-    PageField f = *this;
+  constexpr FieldRow maxLength(int n) const {
+    FieldRow f = *this;
     f.maxChars = n;
     return f;
   }
-  constexpr PageField range(int lo, int hi) const {
-    PageField f = *this;
+  constexpr FieldRow range(int lo, int hi) const {
+    FieldRow f = *this;
     f.ranged = true;
     f.minValue = lo;
     f.maxValue = hi;
     return f;
   }
-  constexpr PageField onError(int value) const {
-    PageField f = *this;
+  constexpr FieldRow onError(int value) const {
+    FieldRow f = *this;
     f.hasErrorValue = true;
     f.errorValue = value;
     return f;
   }
-  constexpr PageField onError(const char* text) const {
-    PageField f = *this;
+  constexpr FieldRow onError(const char* text) const {
+    FieldRow f = *this;
     f.errorText = text;
     return f;
   }
-  constexpr PageField valid(TextRule rule) const {
-    PageField f = *this;
+  constexpr FieldRow valid(TextRule rule) const {
+    FieldRow f = *this;
     f.validRule = rule;
     return f;
   }
-  constexpr PageField message(RefusalText fn) const {
-    PageField f = *this;
+  constexpr FieldRow message(RefusalText fn) const {
+    FieldRow f = *this;
     f.refusalText = fn;
     return f;
   }
-  constexpr PageField raisesPageModified(int entry) const {
-    PageField f = *this;
+  constexpr FieldRow raisesPageModified(int entry) const {
+    FieldRow f = *this;
     f.pageModified = entry;
     return f;
   }
-  constexpr PageField raises(FlagCell cell) const {
-    PageField f = *this;
+  constexpr FieldRow raises(FlagCell cell) const {
+    FieldRow f = *this;
     f.flag = cell;
     return f;
   }
-  constexpr PageField enabledWhen(EnableRule rule) const {
-    PageField f = *this;
+  constexpr FieldRow enabledWhen(EnableRule rule) const {
+    FieldRow f = *this;
     f.enable = rule;
     return f;
   }
-  constexpr PageField showOnly() const {
-    PageField f = *this;
+  constexpr FieldRow showOnly() const {
+    FieldRow f = *this;
     f.displayOnly = true;
     return f;
   }
-  constexpr PageField label(const char* text) const {
-    PageField f = *this;
+  constexpr FieldRow label(const char* text) const {
+    FieldRow f = *this;
     f.caption = text;
     return f;
   }
-  constexpr PageField items(std::span<const char* const> texts) const {
-    PageField f = *this;
+  constexpr FieldRow items(std::span<const char* const> texts) const {
+    FieldRow f = *this;
     f.itemTexts = texts;
     return f;
   }
-  constexpr PageField values(std::span<const int> stored) const {
-    PageField f = *this;
+  constexpr FieldRow values(std::span<const int> stored) const {
+    FieldRow f = *this;
     f.choiceValues = stored;
     return f;
   }
   // `shown` lives as long as the page (a constant of the page's file).
-  constexpr PageField shownAs(const FieldForm& shown) const {
-    PageField f = *this;
+  constexpr FieldRow shownAs(const FieldForm& shown) const {
+    FieldRow f = *this;
     f.form = &shown;
     return f;
   }
@@ -231,59 +231,59 @@ struct PageField {
   constexpr bool onPage() const { return pageIntCell != nullptr || pageTextCell != nullptr; }
 };
 
-constexpr PageField editField(int id, TextCell cell) {
-  return PageField{.kind = FieldKind::Edit, .id = id, .textCell = cell};
+constexpr FieldRow editField(int id, TextCell cell) {
+  return FieldRow{.kind = FieldKind::Edit, .id = id, .textCell = cell};
 }
 // An edit over an integer cell whose form (`.shownAs`) gives its text and takes what is typed:
 // "UND" for a port number, say. Without a form it is a number field.
-constexpr PageField editField(int id, IntCell cell) {
-  return PageField{.kind = FieldKind::Edit, .id = id, .intCell = cell};
+constexpr FieldRow editField(int id, IntCell cell) {
+  return FieldRow{.kind = FieldKind::Edit, .id = id, .intCell = cell};
 }
-constexpr PageField numberField(int id, IntCell cell) {
-  return PageField{.kind = FieldKind::Number, .id = id, .intCell = cell};
+constexpr FieldRow numberField(int id, IntCell cell) {
+  return FieldRow{.kind = FieldKind::Number, .id = id, .intCell = cell};
 }
-constexpr PageField comboField(int id, IntCell cell) {
-  return PageField{.kind = FieldKind::Combo, .id = id, .intCell = cell};
+constexpr FieldRow comboField(int id, IntCell cell) {
+  return FieldRow{.kind = FieldKind::Combo, .id = id, .intCell = cell};
 }
-constexpr PageField checkField(int id, IntCell cell) {
-  return PageField{.kind = FieldKind::Check, .id = id, .intCell = cell};
+constexpr FieldRow checkField(int id, IntCell cell) {
+  return FieldRow{.kind = FieldKind::Check, .id = id, .intCell = cell};
 }
 // The same over a cell of the page's own.
-constexpr PageField editField(int id, PageTextCell cell) {
-  return PageField{.kind = FieldKind::Edit, .id = id, .pageTextCell = cell};
+constexpr FieldRow editField(int id, PageTextCell cell) {
+  return FieldRow{.kind = FieldKind::Edit, .id = id, .pageTextCell = cell};
 }
-constexpr PageField numberField(int id, PageIntCell cell) {
-  return PageField{.kind = FieldKind::Number, .id = id, .pageIntCell = cell};
+constexpr FieldRow numberField(int id, PageIntCell cell) {
+  return FieldRow{.kind = FieldKind::Number, .id = id, .pageIntCell = cell};
 }
-constexpr PageField comboField(int id, PageIntCell cell) {
-  return PageField{.kind = FieldKind::Combo, .id = id, .pageIntCell = cell};
+constexpr FieldRow comboField(int id, PageIntCell cell) {
+  return FieldRow{.kind = FieldKind::Combo, .id = id, .pageIntCell = cell};
 }
-constexpr PageField checkField(int id, PageIntCell cell) {
-  return PageField{.kind = FieldKind::Check, .id = id, .pageIntCell = cell};
+constexpr FieldRow checkField(int id, PageIntCell cell) {
+  return FieldRow{.kind = FieldKind::Check, .id = id, .pageIntCell = cell};
 }
 // `buttons` radio buttons with ids firstId, firstId + step, ...; the value is the checked one's
 // position (or its entry of `.values`).
-constexpr PageField radioField(int firstId, int buttons, IntCell cell, int step = 1) {
-  return PageField{.kind = FieldKind::Radio,
-                   .id = firstId,
-                   .intCell = cell,
-                   .buttons = buttons,
-                   .buttonStep = step};
+constexpr FieldRow radioField(int firstId, int buttons, IntCell cell, int step = 1) {
+  return FieldRow{.kind = FieldKind::Radio,
+                  .id = firstId,
+                  .intCell = cell,
+                  .buttons = buttons,
+                  .buttonStep = step};
 }
 // A cell of the table widget `tableId`: element i in row `row` + i of `column`.
-constexpr PageField gridCellField(int tableId, int row, int column, TextCell cell) {
-  return PageField{.kind = FieldKind::GridCell,
-                   .id = tableId,
-                   .textCell = cell,
-                   .gridRow = row,
-                   .gridColumn = column};
+constexpr FieldRow gridCellField(int tableId, int row, int column, TextCell cell) {
+  return FieldRow{.kind = FieldKind::GridCell,
+                  .id = tableId,
+                  .textCell = cell,
+                  .gridRow = row,
+                  .gridColumn = column};
 }
-constexpr PageField gridCellField(int tableId, int row, int column, IntCell cell) {
-  return PageField{.kind = FieldKind::GridCell,
-                   .id = tableId,
-                   .intCell = cell,
-                   .gridRow = row,
-                   .gridColumn = column};
+constexpr FieldRow gridCellField(int tableId, int row, int column, IntCell cell) {
+  return FieldRow{.kind = FieldKind::GridCell,
+                  .id = tableId,
+                  .intCell = cell,
+                  .gridRow = row,
+                  .gridColumn = column};
 }
 
 }  // namespace qx::gui

@@ -51,7 +51,7 @@ bool formCheckedFirst(const FieldForm& form) {
 }  // namespace
 
 DestinationLookup destinationLookup(const FormView& view) {
-  return DestinationLookup(view.db, g_system_model.load());
+  return DestinationLookup(view.db, view.page.data().session.g_system_model.load());
 }
 
 std::string enteredText(const QString& typed) {
@@ -172,7 +172,7 @@ std::optional<FormFix> portNumberLeft(const FieldForm& form, const FormView& vie
 
 std::vector<int> otherPortFields(const FieldForm& form, const FormView& view) {
   std::vector<int> used;
-  for (const PageField& f : view.page.fields()) {
+  for (const FieldRow& f : view.page.fields()) {
     if (f.form != view.row.form || f.form == nullptr) continue;
     for (int i = 0; i < f.count; ++i) {
       if (&f == &view.row && f.first + i == view.cell.element) continue;

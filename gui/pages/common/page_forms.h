@@ -53,7 +53,7 @@ class FieldPage;
 struct FormView {
   const qx::core::SystemDatabase& db;
   Cell cell;
-  const PageField& row;
+  const FieldRow& row;
   const FieldPage& page;
 
   // The row's own cell as the tables hold it (the accessors name cells for writing too; this

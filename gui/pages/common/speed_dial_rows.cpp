@@ -56,7 +56,7 @@ void keptAsShown(const FieldForm&, SystemDatabase&, const FormView&, const FormE
 
 constexpr FieldForm kRowForm = FieldForm{}.writtenBy(keptAsShown);
 
-PageField raising(PageField f, const SpeedDialRowFlags& flags) {
+FieldRow raising(FieldRow f, const SpeedDialRowFlags& flags) {
   if (flags.pageModified >= 0) f = f.raisesPageModified(flags.pageModified);
   if (flags.flag != nullptr) f = f.raises(flags.flag);
   return f;
@@ -78,9 +78,9 @@ int SpeedDialRows::allocateBuffer() {
   return next++;
 }
 
-std::vector<PageField> SpeedDialRows::fields(const SpeedDialRowIdTable& ids, int buffer,
-                                             const SpeedDialRowFlags& flags) {
-  std::vector<PageField> out;
+std::vector<FieldRow> SpeedDialRows::fields(const SpeedDialRowIdTable& ids, int buffer,
+                                            const SpeedDialRowFlags& flags) {
+  std::vector<FieldRow> out;
   auto column = [&](int SpeedDialRowIds::*control, auto make) {
     for (int r = 0; r < kSpeedDialRows; ++r)
       out.push_back(raising(make(ids[static_cast<std::size_t>(r)].*control), flags)

@@ -52,8 +52,8 @@ class SpeedDialRows {
   // A buffer of shown rows for one page object; the fields below read and write it.
   static int allocateBuffer();
   // Names, numbers, types and lines of the ten rows, in the order a store checks them.
-  static std::vector<PageField> fields(const SpeedDialRowIdTable& ids, int buffer,
-                                       const SpeedDialRowFlags& flags);
+  static std::vector<FieldRow> fields(const SpeedDialRowIdTable& ids, int buffer,
+                                      const SpeedDialRowFlags& flags);
 
   // The column headings in row `row` of `grid` and the ten rows below them; column 0 is the
   // bin column, which the page fills.

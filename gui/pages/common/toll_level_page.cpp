@@ -43,7 +43,7 @@ const ItemAxis kNoLevels{
 
 }  // namespace
 
-TollLevelPage::TollLevelPage(int templateId, QString caption, std::span<const PageField> fields,
+TollLevelPage::TollLevelPage(int templateId, QString caption, std::span<const FieldRow> fields,
                              bool levels)
     : ItemPage(templateId, std::move(caption), fields, levels ? kLevelAxis : kNoLevels),
       m_levels(levels) {}

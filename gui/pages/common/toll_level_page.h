@@ -16,7 +16,7 @@ namespace qx::gui {
 class TollLevelPage : public ItemPage {
   Q_OBJECT
  public:
-  TollLevelPage(int templateId, QString caption, std::span<const PageField> fields, bool levels);
+  TollLevelPage(int templateId, QString caption, std::span<const FieldRow> fields, bool levels);
 
   // The level whose data the page holds (1 when the page has none).
   int level() const { return m_levels ? shownItem() : 1; }

@@ -66,8 +66,8 @@ int labelEditId(int i) {
 }
 
 // The page's rows: the function code and the label of each of its keys, in its console's slots.
-std::vector<PageField> keyRows(const DssPageTraits& t) {
-  const auto ofThePage = [&t](PageField f) {
+std::vector<FieldRow> keyRows(const DssPageTraits& t) {
+  const auto ofThePage = [&t](FieldRow f) {
     return f.repeat(t.keyCount, 1, t.firstSlot)
         .withParam(t.console - 1)
         .raisesPageModified(t.pageModifiedEntry);

@@ -57,7 +57,7 @@ constexpr FieldForm kOverflowForm =
     FieldForm{}.shownBy(destinationShown).enteredBy(overflowEntered);
 
 // Masters first: the order in which a store checks them.
-std::vector<PageField> acdFields() {
+std::vector<FieldRow> acdFields() {
   return {
       ExtensionNumberPage::numbersField(kAcdRows, masterId).maxLength(kNumberMaxChars),
       editField(0, QX_TEXT_CELL(db.g_acd_name[c.element]))

@@ -18,7 +18,7 @@ using qx::core::NumberKind;
 
 ExtensionNumberPage::ExtensionNumberPage(int templateId, QString caption,
                                          const ExtensionNumberRows& rows,
-                                         std::span<const PageField> fields)
+                                         std::span<const FieldRow> fields)
     : FieldPage(templateId, std::move(caption), fields), m_rows(rows) {
   qx::core::registerEnteredNumbers(this);
 }
@@ -32,7 +32,7 @@ constexpr int kNameChars = 15;    // the names the rows show
 
 // The number table of a kind; a port (a trunk is a port too), a ring group and a hunt group
 // word the refusal of a bad number each their own way.
-PageField numberCellField(NumberKind kind) {
+FieldRow numberCellField(NumberKind kind) {
   const RefusalText portMessage =
       +[](const Cell& c) { return qx::core::invalidPortMessage(c.element + 1); };
   switch (kind) {
@@ -53,8 +53,7 @@ PageField numberCellField(NumberKind kind) {
 
 }  // namespace
 
-PageField ExtensionNumberPage::numbersField(const ExtensionNumberRows& rows,
-                                            ControlIdOf numberIds) {
+FieldRow ExtensionNumberPage::numbersField(const ExtensionNumberRows& rows, ControlIdOf numberIds) {
   return numberCellField(rows.kind)
       .repeat(rows.rows, 1, rows.firstNumber - 1)
       .ids(numberIds)

@@ -45,14 +45,14 @@ class ExtensionNumberPage : public FieldPage, public qx::core::EnteredNumbers {
  public:
   // `fields` holds the numbers' row (numbersField) among the page's others.
   ExtensionNumberPage(int templateId, QString caption, const ExtensionNumberRows& rows,
-                      std::span<const PageField> fields);
+                      std::span<const FieldRow> fields);
   ~ExtensionNumberPage() override;
 
   bool OnSetActive() override;
   void overlayEntered(qx::core::NumberSpace& space) const override;
 
   // The row of the numbers: digits or "UND", a bad one set to "UND" with the row's message.
-  static PageField numbersField(const ExtensionNumberRows& rows, ControlIdOf numberIds);
+  static FieldRow numbersField(const ExtensionNumberRows& rows, ControlIdOf numberIds);
 
  protected:
   // The duplicate search, after every row has passed its own check.

@@ -66,7 +66,7 @@ constexpr FieldForm kFunctionForm = FieldForm{}.writtenBy(functionWritten);
 constexpr FieldForm kShortForm = FieldForm{}.choiceBy(shortShown).writtenBy(listWritten);
 constexpr FieldForm kLongForm = FieldForm{}.choiceBy(longShown).writtenBy(listWritten);
 
-std::vector<PageField> numberingFields() {
+std::vector<FieldRow> numberingFields() {
   const auto lists = [](ControlIdOf ids, const auto& texts, const FieldForm& form) {
     return comboField(0, QX_INT_CELL(db.g_numbering_plan.expected_digits[c.element]))
         .repeat(10)

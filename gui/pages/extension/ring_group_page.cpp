@@ -35,7 +35,7 @@ int ringTypeId(int group) {
 }
 
 // Names, numbers, ring types: the order in which a store checks them.
-std::vector<PageField> ringGroupFields() {
+std::vector<FieldRow> ringGroupFields() {
   const int groups = static_cast<int>(GROUP_COUNT);
   return {
       editField(0, QX_TEXT_CELL(db.g_ring_group_name[c.element]))

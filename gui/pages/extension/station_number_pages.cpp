@@ -60,10 +60,10 @@ EnableRule numberEnabling(ExtStationNumberEnabling enabling) {
 
 // Names, then numbers: the order in which a store checks them. Names the page only shows are
 // never written back: another page may have changed them.
-std::vector<PageField> stationFields(const ExtStationPageDef& def) {
-  PageField names = editField(0, QX_TEXT_CELL(db.g_station_name[c.element]))
-                        .repeat(def.rows, 1, def.firstPort - 1)
-                        .ids(nameIdOf);
+std::vector<FieldRow> stationFields(const ExtStationPageDef& def) {
+  FieldRow names = editField(0, QX_TEXT_CELL(db.g_station_name[c.element]))
+                       .repeat(def.rows, 1, def.firstPort - 1)
+                       .ids(nameIdOf);
   if (def.names == ExtStationNameField::Editable)
     names = names.maxLength(kExtStationNameMaxChars).raisesPageModified(def.pageModifiedEntry);
   else

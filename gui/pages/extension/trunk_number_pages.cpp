@@ -44,14 +44,14 @@ ExtensionNumberRows rowsOf(const ExtTrunkPageDef& def) {
 }
 
 // Names, then numbers: the order in which a store checks them.
-std::vector<PageField> trunkFields(const ExtTrunkPageDef& def) {
-  const PageField names = (def.qx1000 ? editField(0, QX_TEXT_CELL(db.g_trunk_name_copy[c.element]))
-                                      : editField(0, QX_TEXT_CELL(db.g_trunk_name[c.element])))
-                              .repeat(def.rows, 1, def.firstTrunk - 1)
-                              .ids(def.nameId)
-                              .maxLength(kExtTrunkNameMaxChars)
-                              .raisesPageModified(def.pageModifiedEntry);
-  PageField numbers =
+std::vector<FieldRow> trunkFields(const ExtTrunkPageDef& def) {
+  const FieldRow names = (def.qx1000 ? editField(0, QX_TEXT_CELL(db.g_trunk_name_copy[c.element]))
+                                     : editField(0, QX_TEXT_CELL(db.g_trunk_name[c.element])))
+                             .repeat(def.rows, 1, def.firstTrunk - 1)
+                             .ids(def.nameId)
+                             .maxLength(kExtTrunkNameMaxChars)
+                             .raisesPageModified(def.pageModifiedEntry);
+  FieldRow numbers =
       ExtensionNumberPage::numbersField(rowsOf(def), def.numberId).enabledWhen(def.numberEnabling);
   if (def.numberMaxChars > 0) numbers = numbers.maxLength(def.numberMaxChars);
   return {names, numbers};

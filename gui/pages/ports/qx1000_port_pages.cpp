@@ -76,7 +76,7 @@ constexpr FieldForm kTrunkForm = portNumberForm(kQx1000TrunkPort, portDefault<kT
 #define QX_COLUMN std::size_t(c.param)
 
 template <const auto& Ports>
-constexpr PageField stationPorts(ControlIdOf ids, int column) {
+constexpr FieldRow stationPorts(ControlIdOf ids, int column) {
   return editField(0, QX_INT_CELL(db.g_slot_station_port[QX_ROW][QX_COLUMN]))
       .ids(ids)
       .repeat(static_cast<int>(std::size(Ports)))
@@ -86,16 +86,16 @@ constexpr PageField stationPorts(ControlIdOf ids, int column) {
       .raises(QX_FLAG_CELL(f.g_slot_station_modified[QX_COLUMN]));
 }
 
-const PageField kDigitalFields[] = {
+const FieldRow kDigitalFields[] = {
     stationPorts<kDigitalPorts>(primaryId<kDigitalPorts>, QX1000_SLOT_DIGITAL),
     stationPorts<kDigitalPorts>(secondaryId<kDigitalPorts>, QX1000_SLOT_DIGITAL)
         .repeat(static_cast<int>(std::size(kDigitalPorts)), 1, 16),
 };
-const PageField kAnalogFields[] = {
+const FieldRow kAnalogFields[] = {
     stationPorts<kAnalogPorts>(primaryId<kAnalogPorts>, QX1000_SLOT_ANALOG)};
-const PageField kDoorFields[] = {
+const FieldRow kDoorFields[] = {
     stationPorts<kDoorBoxes>(primaryId<kDoorBoxes>, QX1000_SLOT_DOOR_BOX)};
-const PageField kTrunkFields[] = {
+const FieldRow kTrunkFields[] = {
     editField(0, QX_INT_CELL(db.g_slot_trunk_port[QX_ROW][QX_COLUMN]))
         .ids(primaryId<kTrunkPorts>)
         .repeat(static_cast<int>(std::size(kTrunkPorts)))
@@ -201,7 +201,7 @@ bool Qx1000PortPage::checkPage() {
     else
       cells = stationSlotCells(g_database);
     ownField.assign(cells.size(), -1);
-    for (const PageField& f : fields())
+    for (const FieldRow& f : fields())
       for (int i = 0; i < f.count; ++i) {
         const int id = f.controlId(i);
         const int element = f.first + i;

@@ -27,12 +27,12 @@ struct PortPageDef {
   bool trunks;  // the trunk table, trunk numbers 1 to 6
   int column;   // the slot column
   std::span<const PortDef> ports;
-  int mainPorts;                      // ports in the "Main" box; the rest in "Expansion"
-  int rowsPerColumn;                  // port rows in a box's column
-  const char* box;                    // "9902" or "9903"
-  const char* head;                   // above each number edit
-  const char* secondHead;             // above each "Sec." edit, or nullptr
-  std::span<const PageField> fields;  // the number edits, primaries first
+  int mainPorts;                     // ports in the "Main" box; the rest in "Expansion"
+  int rowsPerColumn;                 // port rows in a box's column
+  const char* box;                   // "9902" or "9903"
+  const char* head;                  // above each number edit
+  const char* secondHead;            // above each "Sec." edit, or nullptr
+  std::span<const FieldRow> fields;  // the number edits, primaries first
 };
 
 // Every number edit is a row over its cell with the port number form; the store's scan for a

@@ -47,7 +47,7 @@ constexpr FieldForm kTrunkPortForm = FieldForm{}.checkedWhenLeftBy(trunkPortLeft
 #define QX_TRUNK_FLAG QX_FLAG_CELL(f.g_slot_trunk_modified[static_cast<std::size_t>(c.group)])
 #define QX_T1E1_FLAG QX_FLAG_CELL(f.g_slot_t1e1_modified[static_cast<std::size_t>(c.group)])
 
-constexpr PageField stationPorts(ControlIdOf ids) {
+constexpr FieldRow stationPorts(ControlIdOf ids) {
   return editField(0, QX_COPY_TEXT(station[static_cast<std::size_t>(c.element)]))
       .ids(ids)
       .maxLength(kSlotPortMaxChars)
@@ -57,7 +57,7 @@ constexpr PageField stationPorts(ControlIdOf ids) {
 
 // Elements are the copy's rows: first numbers, second numbers, trunks. Slot 1 has the first
 // three rows only.
-const PageField kSlotFields[] = {
+const FieldRow kSlotFields[] = {
     comboField(IDC_SLOT_STATION_CARD, QX_COPY_INT(stationChoice))
         .items(stationCardItems())
         .raises(QX_STATION_FLAG),
@@ -98,14 +98,12 @@ constexpr std::size_t kStationSideRows = 3;
 #undef QX_TRUNK_FLAG
 #undef QX_T1E1_FLAG
 
-std::span<const PageField> rowsOf(const SlotTraits& traits) {
-  return traits.hasTrunkSide ? std::span<const PageField>(kSlotFields)
-                             : std::span<const PageField>(kSlotFields).first(kStationSideRows);
+std::span<const FieldRow> rowsOf(const SlotTraits& traits) {
+  return traits.hasTrunkSide ? std::span<const FieldRow>(kSlotFields)
+                             : std::span<const FieldRow>(kSlotFields).first(kStationSideRows);
 }
 
-bool portRow(const PageField& f) {
-  return f.form == &kStationPortForm || f.form == &kTrunkPortForm;
-}
+bool portRow(const FieldRow& f) { return f.form == &kStationPortForm || f.form == &kTrunkPortForm; }
 
 // A check's correction: "UND" with its message; a duplicate shows "UND" while its message is
 // up, the other messages come first.
@@ -147,11 +145,11 @@ void fitPortEdit(QLineEdit* edit) {
 
 }  // namespace
 
-std::span<const PageField> slotPageFields() { return kSlotFields; }
+std::span<const FieldRow> slotPageFields() { return kSlotFields; }
 
 SlotWorkingCopy SlotPageBase::shownCopy() const {
   SlotWorkingCopy copy = m_copy;
-  for (const PageField& f : fields())
+  for (const FieldRow& f : fields())
     for (int i = 0; i < f.count; ++i) {
       const auto row = static_cast<std::size_t>(f.first + i);
       if (f.form == &kStationPortForm) copy.station[row] = enteredText(fieldText(f.controlId(i)));
@@ -162,7 +160,7 @@ SlotWorkingCopy SlotPageBase::shownCopy() const {
 
 int SlotPageBase::portFieldId(int field) const {
   // The commit counts the port fields in the rows' order.
-  for (const PageField& f : fields()) {
+  for (const FieldRow& f : fields()) {
     if (!portRow(f)) continue;
     if (field < f.count) return f.controlId(field);
     field -= f.count;

@@ -64,7 +64,7 @@ constexpr int trunkPortId(int k) { return k < 16 ? 1074 + k : 1108 + k; }
 // The page's field table, in exchange order: station card, the 32 station numbers (16 first,
 // then 16 second), trunk card, the 30 trunk numbers, the six T1/E1 values, each over its member
 // of the working copy; what each control's user edit raises for the slot (c.group its column).
-std::span<const PageField> slotPageFields();
+std::span<const FieldRow> slotPageFields();
 
 // The three texts of "Slot Status (9900)" and whether "Refresh" shows.
 struct SlotStatusView {

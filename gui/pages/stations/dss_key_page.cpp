@@ -23,7 +23,7 @@ using Page = ExtensionDSSKeyMappingPPage;
 
 #define QX_1703 raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1703][c.group]))
 
-const PageField kKeyFields[] = {
+const FieldRow kKeyFields[] = {
     numberField(Page::IDC_KEY_VALUE, QX_INT_CELL(db.g_station_dss_key[c.group].function[c.element]))
         .repeat(Page::kKeys)
         .QX_1703,

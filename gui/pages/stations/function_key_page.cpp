@@ -83,7 +83,7 @@ constexpr FieldForm kDataForm = FieldForm{}.shownBy(dataShown).writtenBy(dataWri
 
 #define QX_1701 raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1701][c.group]))
 
-const PageField kKeyFields[] = {
+const FieldRow kKeyFields[] = {
     numberField(Self::IDC_KEY_FUNCTION,
                 QX_INT_CELL(db.g_station_function_key[c.group].function[c.element]))
         .repeat(Self::kKeys)

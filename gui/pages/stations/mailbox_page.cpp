@@ -68,7 +68,7 @@ constexpr FieldForm kCountForm = FieldForm{}.checkedWhenLeftBy(
 
 #define QX_1808 raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1808][c.group]))
 
-const PageField kFields[] = {
+const FieldRow kFields[] = {
     checkField(1368, QX_INT_CELL(db.g_mailbox_next_call_rte_dial_option[c.group])).QX_1808,
     checkField(1364, QX_INT_CELL(db.g_mailbox_aa_dnd[c.group])).QX_1808,
     comboField(1374, QX_INT_CELL(db.g_mailbox_auto_save_erase[c.group])).items(kSaveErase).QX_1808,

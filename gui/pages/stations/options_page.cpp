@@ -222,7 +222,7 @@ constexpr FieldForm kPrimeNumberForm =
 #define QX_1807 raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1807][c.group]))
 
 // Program 1802 first, then 1807: the order the store checks them in.
-const PageField kPart1Fields[] = {
+const FieldRow kPart1Fields[] = {
     checkField(5594, QX_INT_CELL(db.g_station_dnd[c.group])).QX_1802,
     checkField(5423, QX_INT_CELL(db.g_station_background_music[c.group])).QX_1802,
     checkField(5418, QX_INT_CELL(db.g_station_busy_lamp_field[c.group])).QX_1802,
@@ -259,7 +259,7 @@ const PageField kPart1Fields[] = {
         .shownAs(kAniForm)
         .QX_1802,
 };
-const PageField kPart2Fields[] = {
+const FieldRow kPart2Fields[] = {
     checkField(5425, QX_INT_CELL(db.g_station_voice_announce_icm[c.group])).QX_1807,
     checkField(5427, QX_INT_CELL(db.g_station_page_via_speaker[c.group])).QX_1807,
     checkField(5429, QX_INT_CELL(db.g_station_headset[c.group])).QX_1807,
@@ -282,7 +282,7 @@ const PageField kPart2Fields[] = {
 };
 
 // After the rows they read: the types above them load first.
-const PageField kPart1Own[] = {
+const FieldRow kPart1Own[] = {
     editField(IDC_OPERATOR, QX_TEXT_CELL(db.g_station_operator[c.group]))
         .shownAs(kOperatorForm)
         .QX_1802,
@@ -290,7 +290,7 @@ const PageField kPart1Own[] = {
         .shownAs(kRingDownForm)
         .QX_1802,
 };
-const PageField kPart2Own[] = {
+const FieldRow kPart2Own[] = {
     editField(IDC_HUNT_DESTINATION, QX_TEXT_CELL(db.g_station_hunt_destination[c.group]))
         .shownAs(kHuntForm)
         .QX_1807,
@@ -311,11 +311,11 @@ const PageField kPart2Own[] = {
 #undef QX_1807
 
 // Program 1802's rows, then 1807's: the order the store checks them in.
-std::vector<PageField> optionFields() {
-  std::vector<PageField> fields;
-  for (std::span<const PageField> rows :
-       {std::span<const PageField>(kPart1Fields), std::span<const PageField>(kPart2Fields),
-        std::span<const PageField>(kPart1Own), std::span<const PageField>(kPart2Own)})
+std::vector<FieldRow> optionFields() {
+  std::vector<FieldRow> fields;
+  for (std::span<const FieldRow> rows :
+       {std::span<const FieldRow>(kPart1Fields), std::span<const FieldRow>(kPart2Fields),
+        std::span<const FieldRow>(kPart1Own), std::span<const FieldRow>(kPart2Own)})
     fields.insert(fields.end(), rows.begin(), rows.end());
   return fields;
 }
@@ -518,10 +518,10 @@ void ExtensionOptionsPPage::onUserEdit(int id) {
 
 void ExtensionOptionsPPage::revertProgram(int program) {
   const bool part1 = program == STATION_PROGRAM_1802;
-  for (std::span<const PageField> rows :
-       {part1 ? std::span<const PageField>(kPart1Fields) : kPart2Fields,
-        part1 ? std::span<const PageField>(kPart1Own) : kPart2Own})
-    for (const PageField& f : rows) revertField(f.id);
+  for (std::span<const FieldRow> rows :
+       {part1 ? std::span<const FieldRow>(kPart1Fields) : kPart2Fields,
+        part1 ? std::span<const FieldRow>(kPart1Own) : kPart2Own})
+    for (const FieldRow& f : rows) revertField(f.id);
 }
 
 bool ExtensionOptionsPPage::checkBeforeMove(StationCommand command, const StationProgramSet& ticked,

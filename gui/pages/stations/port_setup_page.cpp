@@ -81,7 +81,7 @@ constexpr FieldForm kBlockNumberForm = FieldForm{}.checkedWhenLeftBy([](const Fi
 #define QX_ROW(n) raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_##n][c.group]))
 #define QX_PORT(table) QX_INT_CELL(db.table[c.group])
 
-const PageField kFields[] = {
+const FieldRow kFields[] = {
     editField(Page::IDC_NAME, QX_TEXT_CELL(db.g_station_name[c.group])).maxLength(15).QX_ROW(1801),
     comboField(Page::IDC_TYPE, QX_PORT(g_station_type)).items(kStationTypes).QX_ROW(1801),
     comboField(IDC_CLASS_OF_SERVICE, QX_PORT(g_station_cos)).items(kClasses).QX_ROW(1801),

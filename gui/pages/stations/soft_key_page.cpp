@@ -38,7 +38,7 @@ constexpr int IDC_CHECK_KEY = 1029, IDC_CLEAR_KEY = 1074, IDC_CHECK_CAPTION = 14
               IDC_CLEAR_CAPTION = 1415;
 constexpr int kStationTypeEditable = STATION_TYPE_34_BTN_SUPER_DISPLAY;
 
-const PageField kFields[] = {
+const FieldRow kFields[] = {
     numberField(Page::IDC_WORKING_COPY, QX_INT_CELL(db.g_station_soft_key[c.group][c.element]))
         .repeat(Page::kKeys)
         .raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1705][c.group])),

@@ -18,18 +18,18 @@ const AccessGridLayout kLineAccessGrid{"Trunk Line Access (1803)", "Line Access"
 const AccessGridLayout kRingAssignGrid{"Trunk Ring Assignments (1805)", "Ring Assignment",
                                        kRingAssignItems, ringAssignListId};
 
-const PageField kLineAccessField = accessGridField(
+const FieldRow kLineAccessField = accessGridField(
     kLineAccessGrid, QX_INT_CELL(db.g_station_trunk_line_access[c.element][c.group]),
     QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1803][c.group]));
-const PageField kRingAssignField = accessGridField(
+const FieldRow kRingAssignField = accessGridField(
     kRingAssignGrid, QX_INT_CELL(db.g_station_trunk_ring_assign[c.element][c.group]),
     QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1805][c.group]));
 
 }  // namespace
 
 StationAccessPage::StationAccessPage(int templateId, QString caption, const AccessGridLayout& grid,
-                                     const PageField& field)
-    : StationPage(templateId, std::move(caption), std::span<const PageField>(&field, 1)),
+                                     const FieldRow& field)
+    : StationPage(templateId, std::move(caption), std::span<const FieldRow>(&field, 1)),
       m_grid(grid) {}
 
 void StationAccessPage::CreateControls(QWidget* window) {

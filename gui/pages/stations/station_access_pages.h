@@ -12,7 +12,7 @@ class StationAccessPage : public StationPage {
   Q_OBJECT
  public:
   StationAccessPage(int templateId, QString caption, const AccessGridLayout& grid,
-                    const PageField& field);
+                    const FieldRow& field);
 
  protected:
   void CreateControls(QWidget* window) override;

@@ -31,7 +31,7 @@ const ItemAxis kStationAxis{
 
 }  // namespace
 
-StationPage::StationPage(int templateId, QString caption, std::span<const PageField> fields)
+StationPage::StationPage(int templateId, QString caption, std::span<const FieldRow> fields)
     : ItemPage(templateId, std::move(caption), fields, kStationAxis) {}
 
 }  // namespace qx::gui

@@ -16,7 +16,7 @@ namespace qx::gui {
 class StationPage : public ItemPage {
   Q_OBJECT
  public:
-  StationPage(int templateId, QString caption, std::span<const PageField> fields);
+  StationPage(int templateId, QString caption, std::span<const FieldRow> fields);
 };
 
 }  // namespace qx::gui

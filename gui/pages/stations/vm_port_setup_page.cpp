@@ -31,7 +31,7 @@ constexpr FieldForm kHuntForm =
 
 #define QX_ROW(n) raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_##n][c.group]))
 
-const PageField kFields[] = {
+const FieldRow kFields[] = {
     editField(1918, QX_TEXT_CELL(db.g_station_name[c.group]))
         .maxLength(15)
         .label("Name")

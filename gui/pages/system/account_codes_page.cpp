@@ -41,7 +41,7 @@ int codeIdAt(int index) { return kCodeIds[index]; }
 bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
 
 // The block at c.group (the first entry shown, from 0) in the working copy.
-std::vector<PageField> accountFields() {
+std::vector<FieldRow> accountFields() {
   return {
       editField(0,
                 QX_TEXT_CELL(

@@ -33,7 +33,7 @@ int routeShown(const FieldForm&, const FormView& view) {
 
 constexpr FieldForm kRouteForm = FieldForm{}.choiceBy(routeShown);
 
-std::vector<PageField> callerIdFields() {
+std::vector<FieldRow> callerIdFields() {
   return {
       numberField(SystemIDOptionsPPage::groupSizeEditId(0),
                   QX_INT_CELL(db.g_cid_group_size[c.element]))

@@ -30,8 +30,8 @@ constexpr FieldForm kNoneForm = FieldForm{}.choiceBy(noneShown);
 
 // Every cell of a row is its own field: element k of the row is class k + 1, column k of the
 // row's line of g_cos_option. The row's All and None boxes follow its cells.
-std::vector<PageField> fieldsOf(const CosGridPageDef& def) {
-  std::vector<PageField> fields;
+std::vector<FieldRow> fieldsOf(const CosGridPageDef& def) {
+  std::vector<FieldRow> fields;
   for (const CosGridRowDef& row : def.rows) {
     for (const auto& [id, form] : {std::pair{row.allBox, &kAllForm}, {row.noneBox, &kNoneForm}})
       fields.push_back(
@@ -40,12 +40,12 @@ std::vector<PageField> fieldsOf(const CosGridPageDef& def) {
               .shownAs(*form)
               .showOnly());
     for (int k = 0; k < static_cast<int>(COS_COUNT); ++k) {
-      PageField f = checkField(row.cells[static_cast<std::size_t>(k)],
-                               QX_INT_CELL(db.g_cos_option[static_cast<std::size_t>(c.param)]
-                                                          [static_cast<std::size_t>(c.element)]))
-                        .withParam(row.option)
-                        .repeat(1, 1, k)
-                        .raisesPageModified(def.pageModified);
+      FieldRow f = checkField(row.cells[static_cast<std::size_t>(k)],
+                              QX_INT_CELL(db.g_cos_option[static_cast<std::size_t>(c.param)]
+                                                         [static_cast<std::size_t>(c.element)]))
+                       .withParam(row.option)
+                       .repeat(1, 1, k)
+                       .raisesPageModified(def.pageModified);
       if (row.qx2000Only) f = f.enabledWhen(QX_ENABLE_RULE(g_system_model.load() == MODEL_QX2000));
       fields.push_back(f);
     }

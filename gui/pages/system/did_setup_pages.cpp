@@ -66,12 +66,12 @@ constexpr Columns kOtherPages{&runId<1488, 9>, &runId<1501, 9>, &runId<1514, 9>,
 
 const Columns& columnsOf(int page) { return page == 1 ? kFirstPage : kOtherPages; }
 
-std::vector<PageField> rowsOf(int page) {
+std::vector<FieldRow> rowsOf(int page) {
   const Columns& ids = columnsOf(page);
   const int first = qx::core::didEntryIndex(page, 0);
   const int numbersFlag = PAGE_MODIFIED_1402 + page - 1;
   const EnableRule numbers = page == 1 ? &firstNumbersEnabled : &numbersEnabled;
-  std::vector<PageField> rows;
+  std::vector<FieldRow> rows;
   if (page == 1)
     rows.push_back(comboField(kDigitsCombo, QX_INT_CELL(db.g_did_digit_count_index))
                        .items(kDigitTexts)

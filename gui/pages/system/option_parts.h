@@ -13,18 +13,17 @@
 namespace qx::gui::option_parts {
 
 // A check box, or a list of `items`, whose edits raise `entry` (a program's).
-constexpr PageField optionCheck(int id, IntCell cell, int entry) {
+constexpr FieldRow optionCheck(int id, IntCell cell, int entry) {
   return checkField(id, cell).raisesPageModified(entry);
 }
-constexpr PageField optionList(int id, IntCell cell, std::span<const char* const> items,
-                               int entry) {
+constexpr FieldRow optionList(int id, IntCell cell, std::span<const char* const> items, int entry) {
   return comboField(id, cell).items(items).raisesPageModified(entry);
 }
 // The same for the rows of one program: ProgramRows<PAGE_MODIFIED_0201>::check(...).
 template <int Entry>
 struct ProgramRows {
-  static constexpr PageField check(int id, IntCell cell) { return optionCheck(id, cell, Entry); }
-  static constexpr PageField list(int id, IntCell cell, std::span<const char* const> items) {
+  static constexpr FieldRow check(int id, IntCell cell) { return optionCheck(id, cell, Entry); }
+  static constexpr FieldRow list(int id, IntCell cell, std::span<const char* const> items) {
     return optionList(id, cell, items, Entry);
   }
 };

@@ -36,7 +36,7 @@ constexpr const char* kTollLevels[] = {"All Calls", "Level 1", "Level 2", "Level
 
 using Rows = ProgramRows<PAGE_MODIFIED_0201>;
 
-constexpr PageField kOptionFields[] = {
+constexpr FieldRow kOptionFields[] = {
     Rows::check(Self::IDC_CALL_WAITING_TONE, QX_INT_CELL(db.g_system_options.call_waiting_tone)),
     Rows::check(1116, QX_INT_CELL(db.g_system_options.voice_announce_icm)),
     Rows::check(1519, QX_INT_CELL(db.g_system_options.handsfree_reply_icm)),

@@ -19,7 +19,7 @@ constexpr int kCodeMaxChars = 2;
 constexpr int kCodeRows = 2;
 constexpr int kCodes = static_cast<int>(PBX_ACCESS_CODE_COUNT);
 
-constexpr PageField kCodeFields[] = {
+constexpr FieldRow kCodeFields[] = {
     editField(1058, QX_TEXT_CELL(db.g_pbx_access_code[static_cast<std::size_t>(c.element)]))
         .repeat(kCodes)
         .maxLength(kCodeMaxChars)

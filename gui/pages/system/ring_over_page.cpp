@@ -43,7 +43,7 @@ constexpr FieldForm kSourceForm =
         .storingNoneAs(kRingSourceNone)
         .checkedWhenLeft();
 
-constexpr PageField kPagingFields[] = {
+constexpr FieldRow kPagingFields[] = {
     optionCheck(5404, QX_INT_CELL(db.g_ring_over_page.bgm_over_page), PAGE_MODIFIED_0202),
     optionCheck(1037, QX_INT_CELL(db.g_ring_over_page.doorchime_over_page), PAGE_MODIFIED_0202),
     optionList(Self::IDC_VOLUME, QX_INT_CELL(db.g_ring_over_page.volume), kVolumes,

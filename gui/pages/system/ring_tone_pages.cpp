@@ -53,7 +53,7 @@ const CodeList& modulationList() {
   return list;
 }
 
-PageField toneField(int firstId, IntCell cell, const CodeList& list) {
+FieldRow toneField(int firstId, IntCell cell, const CodeList& list) {
   return comboField(firstId, cell)
       .repeat(kTones)
       .items(list.items)
@@ -61,7 +61,7 @@ PageField toneField(int firstId, IntCell cell, const CodeList& list) {
       .raises(QX_FLAG_CELL(f.g_ring_tones_modified));
 }
 
-std::vector<PageField> toneFields() {
+std::vector<FieldRow> toneFields() {
   return {toneField(1058, QX_INT_CELL(db.g_ring_tone_frequency[0][c.element]), frequencyList()),
           toneField(1068, QX_INT_CELL(db.g_ring_tone_frequency[1][c.element]), frequencyList()),
           toneField(1078, QX_INT_CELL(db.g_ring_tone_modulation[c.element]), modulationList())};
@@ -72,8 +72,8 @@ constexpr int kRingSets = static_cast<int>(RING_SET_COUNT);
 constexpr int kRingTypes = static_cast<int>(RING_TYPE_COUNT);
 
 // Ring set by ring set: its tones, then its cadences (the tab order).
-std::vector<PageField> ringSetFields() {
-  std::vector<PageField> fields;
+std::vector<FieldRow> ringSetFields() {
+  std::vector<FieldRow> fields;
   for (int set = 0; set < kRingSets; ++set) {
     fields.push_back(
         comboField(DistinctiveRingTypeSetupAssignmentsPPage::toneComboId(set, 0),

@@ -51,7 +51,7 @@ constexpr FieldForm kPhoneForm = FieldForm{}.checkedWhenLeftBy(
       return FormFix{QString::fromLatin1(kept.c_str()), std::string(kPhoneCharactersMessage), true};
     });
 
-constexpr PageField kSetupFields[] = {
+constexpr FieldRow kSetupFields[] = {
     Part1::list(SystemOptionsPPage::IDC_OPERATOR_COUNT,
                 QX_INT_CELL(db.g_system_options_1.operator_count), kOperatorCounts),
     editField(0,

@@ -24,7 +24,7 @@ constexpr std::array<int, kMessages> kEditOfMessage = {
 int editOfElement(int i) { return kEditOfMessage[static_cast<std::size_t>(i)]; }
 
 // Element i is message i + 1, which the table keeps in an order of its own.
-const PageField kMessageFields[] = {
+const FieldRow kMessageFields[] = {
     editField(0, QX_TEXT_CELL(db.g_display_message[static_cast<std::size_t>(
                      qx::core::displayMessageIndex(c.element + 1))]))
         .repeat(kMessages)

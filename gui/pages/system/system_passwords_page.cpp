@@ -30,14 +30,14 @@ bool placeholdersStored(const qx::core::SystemDatabase& db) {
          db.g_level3_password == kLevelPasswordPlaceholders[2];
 }
 
-PageField passwordField(int level, TextCell cell) {
+FieldRow passwordField(int level, TextCell cell) {
   return editField(kEditOfLevel[static_cast<std::size_t>(level - 1)], cell)
       .maxLength(kPasswordMaxChars)
       .raises(QX_FLAG_CELL(f.g_passwords_modified))
       .enabledWhen(QX_ENABLE_RULE(!placeholdersStored(db)));
 }
 
-std::vector<PageField> passwordFields() {
+std::vector<FieldRow> passwordFields() {
   return {passwordField(3, QX_TEXT_CELL(db.g_level3_password)),
           passwordField(2, QX_TEXT_CELL(db.g_level2_password)),
           passwordField(1, QX_TEXT_CELL(db.g_level1_password))};

@@ -35,10 +35,10 @@ bool enabledAllEight(const qx::core::SystemDatabase&, const Cell&) {
 
 // The page's rows: visible edits are the user's; hidden fields are shown and never stored, so
 // the tables keep them whatever the controls can show. The inert edits take no row.
-std::vector<PageField> rowsOf(const TimerPageDef& def) {
+std::vector<FieldRow> rowsOf(const TimerPageDef& def) {
   const EnableRule rule =
       def.enabling == TimerEnabling::ByModel ? &enabledByModel : &enabledAllEight;
-  std::vector<PageField> rows;
+  std::vector<FieldRow> rows;
   qx::core::forEachTimerField(def, [&](const TimerField& f) {
     switch (f.kind) {
       case TimerControl::Edit:

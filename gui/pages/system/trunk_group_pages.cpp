@@ -51,7 +51,7 @@ OrderPositions pageCopyColumn(int column) {
   return positions;
 }
 
-std::vector<PageField> orderFields(int column) {
+std::vector<FieldRow> orderFields(int column) {
   return {
       numberField(
           0, QX_INT_CELL(

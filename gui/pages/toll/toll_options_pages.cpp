@@ -25,7 +25,7 @@ using D = TollRestrictionDialog;
 using LA = TollRestrictLASCOptions;
 
 // Every edit marks program 0601 of the level; online the level's toll data must have arrived.
-PageField levelOption(const PageField& row) {
+FieldRow levelOption(const FieldRow& row) {
   return row.raises(QX_FLAG_CELL(f.g_toll_level_modified[0][static_cast<std::size_t>(c.group)]))
       .enabledWhen(QX_ENABLE_RULE(TollLevelPage::levelDataArrived(c.group)));
 }
@@ -33,7 +33,7 @@ PageField levelOption(const PageField& row) {
 #define QX_LEVEL_OPTION(member) \
   QX_INT_CELL(db.g_toll_level_option.member[static_cast<std::size_t>(c.group)])
 
-const PageField kUnitedStatesFields[] = {
+const FieldRow kUnitedStatesFields[] = {
     levelOption(checkField(D::kActiveDialPad, QX_LEVEL_OPTION(active_dial_pad))),
     levelOption(checkField(D::kInternational, QX_LEVEL_OPTION(international_dialing))),
     levelOption(checkField(D::kN11, QX_LEVEL_OPTION(n11_dialing))),
@@ -52,8 +52,8 @@ constexpr const char* kOffsets[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8",
 // ones (1106, 1108, ...).
 int dialingId(int digit) { return (digit % 2 == 0 ? 1096 : 1106) + 2 * (digit / 2); }
 
-std::vector<PageField> latinAmericaFields() {
-  std::vector<PageField> rows;
+std::vector<FieldRow> latinAmericaFields() {
+  std::vector<FieldRow> rows;
   for (int digit = 0; digit < 10; ++digit) {
     rows.push_back(levelOption(
         comboField(dialingId(digit),

@@ -13,14 +13,14 @@ namespace {
 
 const AccessGridLayout kGrid{"Trunk Line Access (1006)", "Line Access", kLineAccessItems,
                              lineAccessListId};
-const PageField kField =
+const FieldRow kField =
     accessGridField(kGrid, QX_INT_CELL(db.g_trunk_line_access[c.element][c.group]),
                     QX_FLAG_CELL(f.g_trunk_modified[TRUNK_ROW_1006][c.group]));
 
 }  // namespace
 
 TrunkLineAccess::TrunkLineAccess()
-    : TrunkPage(IDD, QStringLiteral("Trunk Access"), std::span<const PageField>(&kField, 1)) {}
+    : TrunkPage(IDD, QStringLiteral("Trunk Access"), std::span<const FieldRow>(&kField, 1)) {}
 
 void TrunkLineAccess::CreateControls(QWidget* window) {
   buildAccessGrid(window, kGrid);

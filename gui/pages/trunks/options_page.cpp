@@ -136,7 +136,7 @@ constexpr FieldForm kAiuForm =
 
 #define QX_1003 raises(QX_FLAG_CELL(f.g_trunk_modified[TRUNK_ROW_1003][c.group]))
 
-const PageField kFields[] = {
+const FieldRow kFields[] = {
     checkField(5425, QX_INT_CELL(db.g_trunk_tandem[c.group])).QX_1003,
     editField(Page::IDC_OPERATOR, QX_TEXT_CELL(db.g_trunk_operator_extension[c.group]))
         .shownAs(kOperatorForm)

@@ -72,7 +72,7 @@ std::span<const char* const> gainTexts() {
 
 #define QX_1001 raises(QX_FLAG_CELL(f.g_trunk_modified[TRUNK_ROW_1001][c.group]))
 
-std::vector<PageField> setupFields() {
+std::vector<FieldRow> setupFields() {
   return {
       editField(TrunkOptionsPPage::IDC_NAME, QX_TEXT_CELL(db.g_trunk_name[c.group]))
           .maxLength(15)

@@ -44,7 +44,7 @@ bool trunkDataReceived(int trunk) {
   return true;
 }
 
-TrunkPage::TrunkPage(int templateId, QString caption, std::span<const PageField> fields)
+TrunkPage::TrunkPage(int templateId, QString caption, std::span<const FieldRow> fields)
     : ItemPage(templateId, std::move(caption), fields, kTrunkAxis) {}
 
 }  // namespace qx::gui

@@ -13,7 +13,7 @@ namespace qx::gui {
 class TrunkPage : public ItemPage {
   Q_OBJECT
  public:
-  TrunkPage(int templateId, QString caption, std::span<const PageField> fields);
+  TrunkPage(int templateId, QString caption, std::span<const FieldRow> fields);
 };
 
 // All five per-trunk programs of `trunk` (1-based) have been received.

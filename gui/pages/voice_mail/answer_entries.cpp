@@ -111,18 +111,18 @@ int answerEntryMark(int control) {
   return control == ENTRY_START_DAY || control == ENTRY_END_DAY ? kAnswerDayMark : kAnswerTimeMark;
 }
 
-std::vector<PageField> answerEntryRows(std::size_t column, EntryForm form) {
+std::vector<FieldRow> answerEntryRows(std::size_t column, EntryForm form) {
   const bool table = form == EntryForm::AnswerTable;
   const FlagCell flag = QX_FLAG_CELL(
       f.g_mailbox_modified.mailbox[MAILBOX_ROW_8007][static_cast<std::size_t>(c.param)]);
-  const auto entries = [&](PageField row, ControlIdOf ids) {
+  const auto entries = [&](FieldRow row, ControlIdOf ids) {
     return row.repeat(kAnswerEntries).ids(ids).withParam(static_cast<int>(column)).raises(flag);
   };
   // A time or date field: a list on an answer table, a typed number on a schedule.
   const auto timed = [&](IntCell cell, ControlIdOf ids, std::span<const char* const> items) {
     return entries(table ? comboField(0, cell).items(items) : numberField(0, cell), ids);
   };
-  std::vector<PageField> rows{
+  std::vector<FieldRow> rows{
       entries(comboField(0, QX_ENTRY_INT(kVmAnswerTypeField))
                   .items(table ? std::span<const char* const>(kAnswerTypes)
                                : std::span<const char* const>(kScheduleTypes)),

@@ -50,7 +50,7 @@ int answerEntryMark(int control);
 // An answer table chooses every value from a list and keeps its mailboxes itself; a schedule
 // takes the times and the date as typed numbers and its mailboxes as typed text.
 enum class EntryForm : std::uint8_t { AnswerTable, Schedule };
-std::vector<PageField> answerEntryRows(std::size_t column, EntryForm form);
+std::vector<FieldRow> answerEntryRows(std::size_t column, EntryForm form);
 
 struct EntryTypeRule {
   // Whether a row of `type` uses `control` (ENTRY_START_DAY .. ENTRY_MAILBOX); nothing for a

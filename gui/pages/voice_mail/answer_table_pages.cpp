@@ -60,11 +60,11 @@ constexpr FieldForm kMailboxForm = destinationForm(kMailboxScope)
                                        .enteredBy(VoiceMailPage::codeEntered)
                                        .checkedWhenLeftBy(mailboxLeft);
 
-std::vector<PageField> rowsOf(int table) {
+std::vector<FieldRow> rowsOf(int table) {
   const auto column = static_cast<std::size_t>(vmAnswerColumn(table, 0));
   const FlagCell flag = QX_FLAG_CELL(
       f.g_mailbox_modified.mailbox[MAILBOX_ROW_8007][static_cast<std::size_t>(c.param)]);
-  std::vector<PageField> rows{
+  std::vector<FieldRow> rows{
       checkField(AnswerTablePage::IDC_SCHEDULE_OVERRIDE,
                  QX_INT_CELL(db.g_vm_answer_schedule.value[VM_ANSWER_SCHEDULE_OVERRIDE]
                                                           [static_cast<std::size_t>(c.param)]))
@@ -77,7 +77,7 @@ std::vector<PageField> rowsOf(int table) {
           .withParam(static_cast<int>(column))
           .raises(flag),
   };
-  for (PageField& row : answerEntryRows(column, EntryForm::AnswerTable)) rows.push_back(row);
+  for (FieldRow& row : answerEntryRows(column, EntryForm::AnswerTable)) rows.push_back(row);
   rows.push_back(editField(0, QX_TEXT_CELL(db.g_vm_answer_schedule.text[mailboxField(
                                   c.element)][static_cast<std::size_t>(c.param)]))
                      .repeat(AnswerTablePage::kMailboxes)

@@ -63,8 +63,8 @@ int leftNumber(int i) { return kIds[i][1]; }
 int rightCombo(int i) { return kIds[i][2]; }
 int rightNumber(int i) { return kIds[i][3]; }
 
-std::vector<PageField> rowsOf(int page) {
-  std::vector<PageField> rows;
+std::vector<FieldRow> rowsOf(int page) {
+  std::vector<FieldRow> rows;
   for (int side = 0; side < 2; ++side) {
     const int table = 2 * page - 1 + side;
     rows.push_back(comboField(0, QX_INT_CELL(db.g_vm_dial_action.action[rowOf(c)][columnOf(c)]))

@@ -137,7 +137,7 @@ void MailboxOptionsForm::build(QWidget* window, const QString& title, bool subsc
 // ---- The page ----------------------------------------------------------------------------
 
 MailboxOptionsPage::MailboxOptionsPage(int templateId, QString caption,
-                                       std::span<const PageField> fields, VmPrograms programs,
+                                       std::span<const FieldRow> fields, VmPrograms programs,
                                        const MailboxFamily& family, int column)
     : VoiceMailPage(templateId, std::move(caption), fields, programs, VmGate::BuiltIn),
       m_family(family),

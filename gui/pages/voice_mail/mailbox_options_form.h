@@ -113,7 +113,7 @@ struct MailboxFamily {
 class MailboxOptionsPage : public VoiceMailPage {
   Q_OBJECT
  public:
-  MailboxOptionsPage(int templateId, QString caption, std::span<const PageField> fields,
+  MailboxOptionsPage(int templateId, QString caption, std::span<const FieldRow> fields,
                      VmPrograms programs, const MailboxFamily& family, int column);
 
   bool OnInitDialog() override;

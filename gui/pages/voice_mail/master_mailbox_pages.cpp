@@ -25,7 +25,7 @@ constexpr const char* kIncludeInDirectory[] = {"None", "1", "2", "3", "4",
 #define QX_8005 raises(QX_FLAG_CELL(f.g_mailbox_modified.mailbox[MAILBOX_ROW_8005][c.group]))
 
 // Row 13 takes the pilot shown (storeExtra); 17, 21 and 24 are not on the page.
-const PageField kFields[] = {
+const FieldRow kFields[] = {
     checkField(IDC_CR_FAX, QX_MMB(MMB_CR_FAX_DETECTION)).QX_8005,
     checkField(IDC_ENABLED, QX_MMB(MMB_ENABLED)).QX_8005,
     checkField(IDC_HANG_UP, QX_MMB(MMB_HANG_UP_AFTER_ANNOUNCEMENT)).QX_8005,

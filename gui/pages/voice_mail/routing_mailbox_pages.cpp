@@ -20,7 +20,7 @@ constexpr const char* kTypes[] = {"Undefined", "Call Routing", "Announcement", "
 #define QX_8006 raises(QX_FLAG_CELL(f.g_mailbox_modified.mailbox[MAILBOX_ROW_8006][c.group]))
 
 // Row 4 is the page's own field, shown only.
-const PageField kFields[] = {
+const FieldRow kFields[] = {
     checkField(IDC_CR_FAX, QX_RMB(RMB_FAX_DETECTION)).QX_8006,
     checkField(IDC_ENABLED, QX_RMB(RMB_ENABLED)).QX_8006,
     checkField(IDC_HANG_UP, QX_RMB(RMB_HANG_UP_AFTER_ANNOUNCEMENT)).QX_8006,

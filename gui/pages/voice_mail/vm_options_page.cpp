@@ -53,7 +53,7 @@ constexpr FieldForm kFaxForm =
 #define QX_VM_ROW \
   .raises(QX_FLAG_CELL(f.g_vm_options_modified)).enabledWhen(QX_ENABLE_RULE(editable(db)))
 
-const PageField kFields[] = {
+const FieldRow kFields[] = {
     checkField(IDC_RETRY, QX_INT_CELL(db.g_vm_options.pager_retry_until_ack))
         .label("Retry Pager Notify Until Acknowledged") QX_VM_ROW,
     numberField(1068, QX_INT_CELL(db.g_vm_options.busy_notify_interval)) QX_VM_ROW,

@@ -55,7 +55,7 @@ constexpr FieldForm kOperatorForm = destinationForm(DEST_SCOPE_PORTS)
                                         .shownBy(VoiceMailPage::codeShown)
                                         .enteredBy(VoiceMailPage::codeEntered);
 
-const PageField kFields[] = {
+const FieldRow kFields[] = {
     comboField(Page::IDC_TYPE, QX_INT_CELL(db.g_vm_type))
         .items(kTypes)
         .raises(QX_FLAG_CELL(f.g_vm_setup_modified)),

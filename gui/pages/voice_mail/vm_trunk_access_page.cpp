@@ -15,8 +15,8 @@ namespace {
 
 const AccessGridLayout kGrid{"Trunk Line Access (8003)", "Line Access", kLineAccessItems,
                              lineAccessListId};
-const PageField kField = accessGridField(kGrid, QX_INT_CELL(db.g_vm_trunk_line_access[c.element]),
-                                         QX_FLAG_CELL(f.g_vm_trunk_line_access_modified));
+const FieldRow kField = accessGridField(kGrid, QX_INT_CELL(db.g_vm_trunk_line_access[c.element]),
+                                        QX_FLAG_CELL(f.g_vm_trunk_line_access_modified));
 
 constexpr int kReceived8003 = RECEIVED_8001 + 2;
 
@@ -25,7 +25,7 @@ bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1
 }  // namespace
 
 VMailSystemTrunkLineAccessPPage::VMailSystemTrunkLineAccessPPage()
-    : FieldPage(IDD, QStringLiteral("Trunk Access"), std::span<const PageField>(&kField, 1)) {}
+    : FieldPage(IDD, QStringLiteral("Trunk Access"), std::span<const FieldRow>(&kField, 1)) {}
 
 void VMailSystemTrunkLineAccessPPage::CreateControls(QWidget* window) {
   buildAccessGrid(window, kGrid);

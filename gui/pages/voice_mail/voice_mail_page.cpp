@@ -13,7 +13,7 @@
 
 namespace qx::gui {
 
-VoiceMailPage::VoiceMailPage(int templateId, QString caption, std::span<const PageField> fields,
+VoiceMailPage::VoiceMailPage(int templateId, QString caption, std::span<const FieldRow> fields,
                              VmPrograms programs, VmGate gate)
     : FieldPage(templateId, std::move(caption), fields),
       m_received(programs.received),
@@ -90,7 +90,7 @@ bool VoiceMailPage::checkTypedCode(int id, unsigned scope, const QString& badFor
 void VoiceMailPage::afterLoad() {
   if (!hasWindow()) return;
   const bool on = editable();
-  for (const PageField& f : fields()) {
+  for (const FieldRow& f : fields()) {
     // A row's own rule has been applied already: the gate can only take it back.
     if (f.enable != nullptr && on) continue;
     for (int i = 0; i < f.count; ++i) {

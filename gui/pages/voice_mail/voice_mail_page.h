@@ -40,7 +40,7 @@ struct VmPrograms {
 class VoiceMailPage : public FieldPage {
   Q_OBJECT
  public:
-  VoiceMailPage(int templateId, QString caption, std::span<const PageField> fields,
+  VoiceMailPage(int templateId, QString caption, std::span<const FieldRow> fields,
                 VmPrograms programs, VmGate gate);
 
   // Online: the page's own programs have come. Offline always.

@@ -29,7 +29,7 @@ namespace field_values {
 using qx::core::SystemDatabase;
 using qx::gui::FieldKind;
 using qx::gui::FieldPage;
-using qx::gui::PageField;
+using qx::gui::FieldRow;
 using qx::gui::PageItem;
 
 inline int stationCount(int model) {
@@ -214,7 +214,7 @@ inline void changeFieldTables(qx::core::SystemDatabase& db, int model, int regio
     if (page == nullptr) continue;
     const bool dialCodes = dynamic_cast<const qx::gui::DialCodeTablePage*>(page) != nullptr;
     for (int item : itemsOf(*page, model)) {
-      for (const PageField& f : page->fields()) {
+      for (const FieldRow& f : page->fields()) {
         if (f.displayOnly) continue;
         for (int i = 0; i < f.count; ++i) {
           const qx::programs::Cell cell{item, f.first + i, f.param};

@@ -41,7 +41,7 @@ constexpr const char* kAccessTexts[] = {"Low", "Mid", "High"};
 
 constexpr FlagCell kFlag1801 = QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1801][c.group]);
 
-constexpr PageField kFields[] = {
+constexpr FieldRow kFields[] = {
     editField(kName, QX_TEXT_CELL(db.g_station_name[c.group]))
         .label("Name")
         .maxLength(15)
@@ -92,7 +92,7 @@ class KindsPage : public FieldPage {
 };
 
 // A name whose length limit the page gives its edit, as pages with a layout of their own do.
-constexpr PageField kOwnLimitFields[] = {
+constexpr FieldRow kOwnLimitFields[] = {
     editField(kName, QX_TEXT_CELL(db.g_station_name[c.group])).label("Name").raises(kFlag1801),
     checkField(kChime, QX_INT_CELL(db.g_station_door_box_chime[c.group]))
         .label("Chime")

@@ -78,7 +78,7 @@ constexpr FlagCell kFlag1802 = QX_FLAG_CELL(f.g_station_modified[STATION_ROW_180
 
 int portId(int i) { return kPort + i; }
 
-const PageField kFields[] = {
+const FieldRow kFields[] = {
     editField(kOperator, QX_TEXT_CELL(db.g_station_operator[c.group]))
         .label("Operator")
         .maxLength(3)
@@ -155,7 +155,7 @@ class CopyPage : public FieldPage {
   }
 };
 
-const PageField kCopyFields[] = {
+const FieldRow kCopyFields[] = {
     numberField(kCopyNumber, QX_PAGE_INT_CELL(CopyPage, page.copy.number))
         .label("Number")
         .range(1, 9),
