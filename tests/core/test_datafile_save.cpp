@@ -82,6 +82,8 @@ TEST(DatafileSave, ValuesThatWouldNotReadBackAreRefusedBeforeWriting) {
       {"negative number of ten characters",
        [](Database& d) { d.t->g_system_timers.park_recall = -100000000; }, 941},
       {"class of service out of range", [](Database& d) { d.t->g_station_cos[0] = 15; }, 48955},
+      {"class of service of the third station", [](Database& d) { d.t->g_station_cos[2] = 15; },
+       49001},
       {"section text too long",
        [](Database& d) { d.s.g_program_placeholder_text[1] = std::string(50, 'p'); }, 816},
   };
