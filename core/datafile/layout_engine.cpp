@@ -220,10 +220,29 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
         ok = put(cellAt<int>(first), 0);
         break;
       }
-      StrideWalk cells(first, plan.cell.line);
-      for (int i = 0; ok && i < f.count; ++i) {
-        ok = put(first ? cellAt<int>(cells.at()) : f.number(db, rep, i, f.param), i);
-        cells.next();
+      if (!first) {
+        for (int i = 0; ok && i < f.count; ++i) ok = put(f.number(db, rep, i, f.param), i);
+        break;
+      }
+      // The planned cells in a loop of their own, for each kind of check.
+      auto walk = [&](auto accepts) __attribute__((always_inline)) {
+        StrideWalk cells(first, plan.cell.line);
+        for (int i = 0; i < f.count; ++i, cells.next()) {
+          const int v = cellAt<int>(cells.at());
+          if (!accepts(v)) return refuseRange(f, v, line + i + 1, fault);
+          if (at.end - at.cur < kLineRoom) at = nextBuffer(out, at.begin, at.cur);
+          char* end = formatNumber(at.cur, v);
+          if (end - at.cur > longest) return refuseLength(f, v, line + i + 1, fault);
+          at.cur = endLine(end);
+        }
+        return true;
+      };
+      if (!check) {
+        ok = walk([](int) { return true; });
+      } else if (interval) {
+        ok = walk([lo, hi](int v) { return v >= lo && v <= hi; });
+      } else {
+        ok = walk([check](int v) { return check->accepts(v); });
       }
       break;
     }
