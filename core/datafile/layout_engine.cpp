@@ -273,7 +273,8 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
 // planned cells, is written from a short list of the cells: a third of the file's lines lie in
 // such blocks, and the list keeps only what their loop needs.
 struct FlatLine {
-  StrideWalk at;  // the cell of the current repetition
+  StrideWalk at;    // the cell of the current repetition
+  StrideWalk pair;  // a key code line's data value
   const Field* field;
   std::int32_t lo, hi;  // an interval check's bounds
   LineKind kind;
@@ -292,7 +293,8 @@ bool flatField(const Field& f, const FieldPlan& plan) {
     case LineKind::Number:
       return plan.cell.base != CellWalk::Base::Accessor;
     case LineKind::KeyCode:
-      break;
+      return plan.cell.base != CellWalk::Base::Accessor &&
+             plan.pair.base != CellWalk::Base::Accessor;
   }
   return false;
 }
@@ -312,6 +314,7 @@ std::vector<FlatLine> flatLines(const Block& b, const std::vector<FieldPlan>& pl
     l.longest = static_cast<std::uint8_t>(f.limit - 1);
     if (f.kind != LineKind::Marker) {
       l.at = StrideWalk(firstCell(plan[k].cell, db), plan[k].cell.rep);
+      l.pair = StrideWalk(firstCell(plan[k].pair, db), plan[k].pair.rep);
     }
     if (f.check) {
       l.interval = !f.check->test;
@@ -359,8 +362,14 @@ bool writeFlat(std::vector<FlatLine>& lines, int repeat, LayoutOutput& out, Curs
           at.cur = endLine(at.cur + n);
           break;
         }
-        case LineKind::KeyCode:
+        case LineKind::KeyCode: {
+          // A function outside the list is written as an undefined key, as the key codes have it.
+          const int code =
+              programs::functionKeyCode(cellAt<int>(l.at.at()), cellAt<int>(l.pair.at()));
+          at.cur = endLine(formatNumber(at.cur, code));
+          l.pair.next();
           break;
+        }
       }
       l.at.next();
     }
