@@ -192,10 +192,13 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
         ok = put(cellAt<std::string>(first), 0);
         break;
       }
+      if (!first) {
+        for (int i = 0; ok && i < f.count; ++i) ok = put(f.text(db, rep, i, f.param), i);
+        break;
+      }
       StrideWalk cells(first, plan.cell.line);
-      for (int i = 0; ok && i < f.count; ++i) {
-        ok = put(first ? cellAt<std::string>(cells.at()) : f.text(db, rep, i, f.param), i);
-        cells.next();
+      for (int i = 0; ok && i < f.count; ++i, cells.next()) {
+        ok = put(cellAt<std::string>(cells.at()), i);
       }
       break;
     }
