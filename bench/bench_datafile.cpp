@@ -2,6 +2,7 @@
 // the same bytes, timed in turns within one run so that load on the machine falls on both:
 //   open_over_getline  File Open (from the file on disk to the committed database) over a
 //                      buffered getline loop through the same file;
+//   layout_ms          the bytes of a Save laid out in memory, with no file;
 //   save_over_durable  File Save over an equally durable write of the same bytes: a temporary
 //                      file, fsync, rename over the old file and fsync of the folder.
 // Each ratio is of the medians of the pairs. Open reads two files by turns, so that every value
@@ -27,6 +28,7 @@
 #include "core/app/database.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
+#include "core/datafile/layout_engine.h"
 #include "core/datafile/program_file.h"
 #include "tests/core/test_datafile_support.h"
 
@@ -185,8 +187,29 @@ void BM_Save(benchmark::State& state) {
                           static_cast<int64_t>(f.bytes[0].size()));
 }
 
+// The bytes of a Save laid out in memory alone: the part of a save no disk work can overlap.
+void BM_LayOut(benchmark::State& state) {
+  Fixture& f = fixture();
+  if (!openProgramFile(f.files[0], OpenOptions{}).status.ok()) std::abort();
+  const FileSession session = currentFileSession();
+  std::string bytes;
+  std::vector<double> wall;
+  for (auto _ : state) {
+    bytes.clear();
+    Fault fault;
+    const Clock c;
+    const bool ok = dataFileBytes(g_database, session, "FILE", bytes, fault);
+    wall.push_back(c.wallSince());
+    if (!ok) state.SkipWithError(fault.reason.c_str());
+    state.SetIterationTime(wall.back());
+  }
+  if (bytes != f.bytes[0]) state.SkipWithError("the bytes laid out are not the file's");
+  state.counters["layout_ms"] = median(wall) * 1e3;
+}
+
 BENCHMARK(BM_Open)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Save)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LayOut)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -160,9 +160,10 @@ std::string dataFileName(std::string_view name) {
   return result;
 }
 
-core::Status writeDataFile(const std::filesystem::path& name, core::SystemDatabase& db,
-                           FileSession& s, std::string_view versionText) {
-  const std::filesystem::path path = dataFileName(name.string());
+namespace {
+
+// The header values a file written now carries.
+FileSession sessionToWrite(const FileSession& s, std::string_view versionText) {
   FileSession written = s;
   written.g_file_model_number = s.g_system_model == MODEL_QX2000 ? 2000 : 1000;
   if (versionText == "FILE") {
@@ -175,21 +176,33 @@ core::Status writeDataFile(const std::filesystem::path& name, core::SystemDataba
     written.g_file_version_text =
         "Version " + std::string(digit == std::string_view::npos ? "" : versionText.substr(digit));
   }
-  Fault fault;
+  return written;
+}
+
+template <class Output>
+bool layOut(core::SystemDatabase& db, FileSession& written, Output& out, Fault& fault) {
   Db view{db, written};
+  const SpeedDialFileForm fileForm(db);  // long numbers split as files hold them
+  return writeLayout(view, out, fault);
+}
+
+core::Status notSaved(const std::filesystem::path& path, const Fault& fault) {
+  return core::Status::failure(
+      fault.code, "The data file " + quotedPath(path) + " was not saved.\nLine " +
+                      std::to_string(fault.line) + " would hold " + fault.reason + ".");
+}
+
+}  // namespace
+
+core::Status writeDataFile(const std::filesystem::path& name, core::SystemDatabase& db,
+                           FileSession& s, std::string_view versionText) {
+  const std::filesystem::path path = dataFileName(name.string());
+  FileSession written = sessionToWrite(s, versionText);
+  Fault fault;
   // The bytes go to the disk while they are written; a refused value drops them before the old
   // file is touched.
   SaveOutput out(path);
-  bool laidOut = false;
-  {
-    const SpeedDialFileForm fileForm(db);  // long numbers split as files hold them
-    laidOut = writeLayout(view, out, fault);
-  }
-  if (!laidOut) {
-    return core::Status::failure(
-        fault.code, "The data file " + quotedPath(path) + " was not saved.\nLine " +
-                        std::to_string(fault.line) + " would hold " + fault.reason + ".");
-  }
+  if (!layOut(db, written, out, fault)) return notSaved(path, fault);
   const core::Status io = out.commit();
   if (!io.ok()) {
     return core::Status::failure(kCannotSave, "The data file " + quotedPath(path) +
@@ -198,6 +211,12 @@ core::Status writeDataFile(const std::filesystem::path& name, core::SystemDataba
   }
   s = std::move(written);
   return core::Status::success();
+}
+
+bool dataFileBytes(core::SystemDatabase& db, const FileSession& s, std::string_view versionText,
+                   std::string& out, Fault& fault) {
+  FileSession written = sessionToWrite(s, versionText);
+  return layOut(db, written, out, fault);
 }
 
 ReadResult openDataFile(const std::filesystem::path& path, core::SystemDatabase& db, FileSession& s,

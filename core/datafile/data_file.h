@@ -13,6 +13,8 @@
 
 namespace qx::datafile {
 
+struct Fault;
+
 // Longer than any data file can be; a larger file is refused unread.
 inline constexpr std::size_t kMaxDataFileBytes = 16u << 20;
 
@@ -34,6 +36,11 @@ struct ReadResult {
 // ("FILE" offline).
 core::Status writeDataFile(const std::filesystem::path& name, core::SystemDatabase& db,
                            FileSession& s, std::string_view versionText);
+
+// The bytes writeDataFile would write, appended to out, with the same resets on db; nothing goes
+// to the disk and s is left as it is. False when a value would not read back (fault says where).
+bool dataFileBytes(core::SystemDatabase& db, const FileSession& s, std::string_view versionText,
+                   std::string& out, Fault& fault);
 
 struct OpenOptions {
   bool connected = false;  // a file of the other model is refused; offline the file decides

@@ -192,10 +192,13 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
         ok = put(cellAt<std::string>(first), 0);
         break;
       }
+      if (!first) {
+        for (int i = 0; ok && i < f.count; ++i) ok = put(f.text(db, rep, i, f.param), i);
+        break;
+      }
       StrideWalk cells(first, plan.cell.line);
-      for (int i = 0; ok && i < f.count; ++i) {
-        ok = put(first ? cellAt<std::string>(cells.at()) : f.text(db, rep, i, f.param), i);
-        cells.next();
+      for (int i = 0; ok && i < f.count; ++i, cells.next()) {
+        ok = put(cellAt<std::string>(cells.at()), i);
       }
       break;
     }
@@ -220,10 +223,29 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
         ok = put(cellAt<int>(first), 0);
         break;
       }
-      StrideWalk cells(first, plan.cell.line);
-      for (int i = 0; ok && i < f.count; ++i) {
-        ok = put(first ? cellAt<int>(cells.at()) : f.number(db, rep, i, f.param), i);
-        cells.next();
+      if (!first) {
+        for (int i = 0; ok && i < f.count; ++i) ok = put(f.number(db, rep, i, f.param), i);
+        break;
+      }
+      // The planned cells in a loop of their own, for each kind of check.
+      auto walk = [&](auto accepts) __attribute__((always_inline)) {
+        StrideWalk cells(first, plan.cell.line);
+        for (int i = 0; i < f.count; ++i, cells.next()) {
+          const int v = cellAt<int>(cells.at());
+          if (!accepts(v)) return refuseRange(f, v, line + i + 1, fault);
+          if (at.end - at.cur < kLineRoom) at = nextBuffer(out, at.begin, at.cur);
+          char* end = formatNumber(at.cur, v);
+          if (end - at.cur > longest) return refuseLength(f, v, line + i + 1, fault);
+          at.cur = endLine(end);
+        }
+        return true;
+      };
+      if (!check) {
+        ok = walk([](int) { return true; });
+      } else if (interval) {
+        ok = walk([lo, hi](int v) { return v >= lo && v <= hi; });
+      } else {
+        ok = walk([check](int v) { return check->accepts(v); });
       }
       break;
     }
@@ -248,6 +270,115 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
   }
   c = at;
   return ok;
+}
+
+// A block of many repetitions whose fields each have one line a repetition, all of them in
+// planned cells, is written from a short list of the cells: a third of the file's lines lie in
+// such blocks, and the list keeps only what their loop needs.
+struct FlatLine {
+  StrideWalk at;    // the cell of the current repetition
+  StrideWalk pair;  // a key code line's data value
+  const Field* field;
+  std::int32_t lo, hi;  // an interval check's bounds
+  LineKind kind;
+  std::uint8_t longest;  // characters the line may hold
+  bool interval;         // the check is lo..hi
+  bool checked;          // the check is a test of its own
+};
+
+bool flatField(const Field& f, const FieldPlan& plan) {
+  if (f.count != 1) return false;
+  switch (f.kind) {
+    case LineKind::Marker:
+      return true;
+    case LineKind::Section:
+    case LineKind::Text:
+    case LineKind::Number:
+      return plan.cell.base != CellWalk::Base::Accessor;
+    case LineKind::KeyCode:
+      return plan.cell.base != CellWalk::Base::Accessor &&
+             plan.pair.base != CellWalk::Base::Accessor;
+  }
+  return false;
+}
+
+// The block's list, or empty when the block is written field by field.
+std::vector<FlatLine> flatLines(const Block& b, const std::vector<FieldPlan>& plan, Db& db) {
+  std::vector<FlatLine> lines;
+  if (b.repeat < 2) return lines;
+  for (std::size_t k = 0; k < b.fields.size(); ++k) {
+    if (!flatField(b.fields[k], plan[k])) return {};
+  }
+  for (std::size_t k = 0; k < b.fields.size(); ++k) {
+    const Field& f = b.fields[k];
+    FlatLine l{};
+    l.field = &f;
+    l.kind = f.kind;
+    l.longest = static_cast<std::uint8_t>(f.limit - 1);
+    if (f.kind != LineKind::Marker) {
+      l.at = StrideWalk(firstCell(plan[k].cell, db), plan[k].cell.rep);
+      l.pair = StrideWalk(firstCell(plan[k].pair, db), plan[k].pair.rep);
+    }
+    if (f.check) {
+      l.interval = !f.check->test;
+      l.checked = !l.interval;
+      l.lo = f.check->lo;
+      l.hi = f.check->hi;
+    }
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+bool writeFlat(std::vector<FlatLine>& lines, int repeat, LayoutOutput& out, Cursor& c, long line,
+               Fault& fault) {
+  Cursor at = c;
+  for (int rep = 0; rep < repeat; ++rep) {
+    for (FlatLine& l : lines) {
+      ++line;
+      if (at.end - at.cur < kLineRoom) at = nextBuffer(out, at.begin, at.cur);
+      switch (l.kind) {
+        case LineKind::Number: {
+          const int v = cellAt<int>(l.at.at());
+          if (l.interval ? (v < l.lo || v > l.hi) : (l.checked && !l.field->check->accepts(v))) {
+            return refuseRange(*l.field, v, line, fault);
+          }
+          char* end = formatNumber(at.cur, v);
+          if (end - at.cur > l.longest) return refuseLength(*l.field, v, line, fault);
+          at.cur = endLine(end);
+          break;
+        }
+        case LineKind::Section:
+        case LineKind::Text: {
+          const std::string& s = cellAt<std::string>(l.at.at());
+          if (s.size() > l.longest || copyBreaks(at.cur, s.data(), s.size())) {
+            return refuseText(*l.field, s, line, fault);
+          }
+          at.cur = endLine(at.cur + s.size());
+          break;
+        }
+        case LineKind::Marker: {
+          const std::size_t n = std::strlen(l.field->what);
+          if (at.end - at.cur < static_cast<std::ptrdiff_t>(n) + 2)
+            at = nextBuffer(out, at.begin, at.cur);
+          std::memcpy(at.cur, l.field->what, n);
+          at.cur = endLine(at.cur + n);
+          break;
+        }
+        case LineKind::KeyCode: {
+          // A function outside the list is written as an undefined key, as the key codes have it.
+          const int code =
+              programs::functionKeyCode(cellAt<int>(l.at.at()), cellAt<int>(l.pair.at()));
+          at.cur = endLine(formatNumber(at.cur, code));
+          l.pair.next();
+          break;
+        }
+      }
+      l.at.next();
+    }
+  }
+  c = at;
+  return true;
 }
 
 // ---- Reading ----------------------------------------------------------------------------
@@ -365,6 +496,11 @@ bool writeLayout(Db& db, LayoutOutput& out, Fault& fault) {
     if (step.beforeWrite) step.beforeWrite(db);
     if (!step.block) continue;
     const Block& b = *step.block;
+    if (std::vector<FlatLine> flat = flatLines(b, plan[s], db); !flat.empty()) {
+      if (!writeFlat(flat, b.repeat, out, c, line, fault)) return false;
+      line += static_cast<long>(b.repeat) * static_cast<long>(flat.size());
+      continue;
+    }
     BlockCursor at(b, plan[s], db);
     for (int rep = 0; rep < b.repeat; ++rep, at.nextRepetition()) {
       for (std::size_t k = 0; k < b.fields.size(); ++k) {

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/app/atomic_file.h"
 #include "core/datafile/data_file.h"
+#include "core/datafile/layout_engine.h"
 #include "temp_dir.h"
 #include "test_datafile_fixture.h"
 #include "test_datafile_support.h"
@@ -80,6 +82,8 @@ TEST(DatafileSave, ValuesThatWouldNotReadBackAreRefusedBeforeWriting) {
       {"negative number of ten characters",
        [](Database& d) { d.t->g_system_timers.park_recall = -100000000; }, 941},
       {"class of service out of range", [](Database& d) { d.t->g_station_cos[0] = 15; }, 48955},
+      {"class of service of the third station", [](Database& d) { d.t->g_station_cos[2] = 15; },
+       49001},
       {"section text too long",
        [](Database& d) { d.s.g_program_placeholder_text[1] = std::string(50, 'p'); }, 816},
   };
@@ -191,6 +195,39 @@ TEST(DatafileSave, AnExistingFileKeepsItsPermissionsAndLinks) {
   struct stat st {};
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// The bytes laid out without a file are a saved file's: the long speed-dial numbers split, the
+// QX1000 resets made, the header a save writes; the session is left as it was.
+TEST(DatafileSave, TheBytesLaidOutInMemoryAreTheSavedFile) {
+  qx::test::TempDir dir;
+  for (const int model : {MODEL_QX1000, MODEL_QX2000}) {
+    Database db;
+    qx::testing::scribble(db, 5, qx::testing::Fill::Full);
+    db.s.g_system_model = model;
+    db.s.g_file_version_text = "Version 1.00.00";
+    db.t->g_system_speed_dial_number[62] = "12345678901234567890";
+    db.t->g_system_speed_dial_status[62] = 20;
+    db.t->g_system_speed_dial_number[63].clear();
+    db.t->g_system_speed_dial_status[63] = SPEED_DIAL_EMPTY_BIN;
+    Database inMemory = db.copy();
+    std::string bytes = "kept";
+    Fault fault;
+    ASSERT_TRUE(dataFileBytes(*inMemory.t, inMemory.s, "FILE", bytes, fault)) << fault.reason;
+    EXPECT_EQ(inMemory.s, db.s) << "the session is left as it was";
+    const auto path = dir / "saved.qxx";
+    ASSERT_TRUE(writeDataFile(path, *db.t, db.s, "FILE").ok());
+    const auto laidOut = splitLines(bytes.substr(4));
+    const auto saved = splitLines(readBytes(path));
+    ASSERT_EQ(bytes.substr(0, 4), "kept");
+    ASSERT_EQ(laidOut.size(), saved.size());
+    const auto differ = std::mismatch(laidOut.begin(), laidOut.end(), saved.begin());
+    EXPECT_TRUE(differ.first == laidOut.end())
+        << "model " << model << " line " << (differ.first - laidOut.begin() + 1) << ": \""
+        << *differ.first << "\" laid out, \"" << *differ.second << "\" saved";
+    EXPECT_EQ(bytes.size(), 4 + readBytes(path).size());
+    EXPECT_TRUE(*inMemory.t == *db.t) << "the same resets";
+  }
 }
 
 TEST(DatafileSave, TheFileNameGetsItsExtensionByTheOldScan) {

@@ -19,6 +19,7 @@
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
 #include "core/datafile/layout_engine.h"
 #include "gui/app/command_ids.h"
@@ -47,15 +48,13 @@ QStringList fileLines(const QString& path) {
   return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
 }
 
-// The lines the writer would make of a database as it stands (a copy: the writer's resets must
+// The lines Save As would write of a database as it stands (a copy: the writer's resets must
 // not touch the tables under the pages).
 QStringList databaseLines(const SystemDatabase& db) {
   auto copy = std::make_unique<SystemDatabase>(db);
-  qx::datafile::FileSession s = qx::datafile::currentFileSession();
   std::string out;
   qx::datafile::Fault fault;
-  qx::datafile::Db view{*copy, s};
-  if (!qx::datafile::writeLayout(view, out, fault))
+  if (!qx::datafile::dataFileBytes(*copy, qx::datafile::currentFileSession(), "FILE", out, fault))
     return {QStringLiteral("(unwritable: line %1, %2)")
                 .arg(fault.line)
                 .arg(QString::fromStdString(fault.reason))};
