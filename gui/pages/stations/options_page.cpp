@@ -325,7 +325,8 @@ std::string toTable(const QString& text) { return text.toLatin1().toStdString();
 }  // namespace
 
 ExtensionOptionsPPage::ExtensionOptionsPPage()
-    : StationPage(IDD, QStringLiteral("Options"), optionFields()) {}
+    : StationPage(IDD, QStringLiteral("Options"), optionFields(),
+                  qx::core::StationLanguage::TravelsWith1807) {}
 
 // ---- Controls ----------------------------------------------------------------------------
 

@@ -21,10 +21,6 @@ class ExtensionOptionsPPage : public StationPage {
 
   bool checkBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
                        int station) override;
-  // The page shows the display language among the options of 1807: its commands carry it.
-  qx::core::StationLanguage displayLanguage() const override {
-    return qx::core::StationLanguage::TravelsWith1807;
-  }
 
  protected:
   void CreateControls(QWidget* window) override;

@@ -28,8 +28,8 @@ const FieldRow kRingAssignField = accessGridField(
 }  // namespace
 
 StationAccessPage::StationAccessPage(int templateId, QString caption, const AccessGridLayout& grid,
-                                     const FieldRow& field)
-    : StationPage(templateId, std::move(caption), std::span<const FieldRow>(&field, 1)),
+                                     const FieldRow& field, qx::core::StationLanguage language)
+    : StationPage(templateId, std::move(caption), std::span<const FieldRow>(&field, 1), language),
       m_grid(grid) {}
 
 void StationAccessPage::CreateControls(QWidget* window) {
@@ -40,10 +40,12 @@ void StationAccessPage::CreateControls(QWidget* window) {
 void StationAccessPage::afterLoad() { showLoadedAccessGrid(window(), m_grid, g_system_model); }
 
 ExtensionTrunkLineAccessPPage::ExtensionTrunkLineAccessPPage()
-    : StationAccessPage(IDD, QStringLiteral("Trunk Access"), kLineAccessGrid, kLineAccessField) {}
+    : StationAccessPage(IDD, QStringLiteral("Trunk Access"), kLineAccessGrid, kLineAccessField,
+                        qx::core::StationLanguage::TravelsWith1807) {}
 
 ExtensionTrunkRingAssignPPage::ExtensionTrunkRingAssignPPage()
-    : StationAccessPage(IDD, QStringLiteral("Ring Assign"), kRingAssignGrid, kRingAssignField) {}
+    : StationAccessPage(IDD, QStringLiteral("Ring Assign"), kRingAssignGrid, kRingAssignField,
+                        qx::core::StationLanguage::TravelsWith1807) {}
 
 VMExtensionTrunkLineAccessPPage::VMExtensionTrunkLineAccessPPage()
     : StationAccessPage(IDD, QStringLiteral("Trunk Access"), kLineAccessGrid, kLineAccessField) {}

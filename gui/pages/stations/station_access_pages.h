@@ -12,7 +12,8 @@ class StationAccessPage : public StationPage {
   Q_OBJECT
  public:
   StationAccessPage(int templateId, QString caption, const AccessGridLayout& grid,
-                    const FieldRow& field);
+                    const FieldRow& field,
+                    qx::core::StationLanguage language = qx::core::StationLanguage::Stays);
 
  protected:
   void CreateControls(QWidget* window) override;
@@ -27,10 +28,6 @@ class ExtensionTrunkLineAccessPPage : public StationAccessPage {
  public:
   ExtensionTrunkLineAccessPPage();
   static constexpr int IDD = 659;
-  // This page's Copy, Swap and Default carry the display language with program 1807.
-  qx::core::StationLanguage displayLanguage() const override {
-    return qx::core::StationLanguage::TravelsWith1807;
-  }
 };
 
 class ExtensionTrunkRingAssignPPage : public StationAccessPage {
@@ -38,10 +35,6 @@ class ExtensionTrunkRingAssignPPage : public StationAccessPage {
  public:
   ExtensionTrunkRingAssignPPage();
   static constexpr int IDD = 657;
-  // This page's Copy, Swap and Default carry the display language with program 1807.
-  qx::core::StationLanguage displayLanguage() const override {
-    return qx::core::StationLanguage::TravelsWith1807;
-  }
 };
 
 class VMExtensionTrunkLineAccessPPage : public StationAccessPage {

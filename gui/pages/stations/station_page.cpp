@@ -31,7 +31,8 @@ const ItemAxis kStationAxis{
 
 }  // namespace
 
-StationPage::StationPage(int templateId, QString caption, std::span<const FieldRow> fields)
-    : ItemPage(templateId, std::move(caption), fields, kStationAxis) {}
+StationPage::StationPage(int templateId, QString caption, std::span<const FieldRow> fields,
+                         qx::core::StationLanguage language)
+    : ItemPage(templateId, std::move(caption), fields, kStationAxis), m_language(language) {}
 
 }  // namespace qx::gui

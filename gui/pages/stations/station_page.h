@@ -9,6 +9,7 @@
 // and dataControls (controls that are not rows).
 #include <span>
 
+#include "core/app/station_copy_catalogue.h"
 #include "gui/pages/common/item_page.h"
 
 namespace qx::gui {
@@ -16,7 +17,15 @@ namespace qx::gui {
 class StationPage : public ItemPage {
   Q_OBJECT
  public:
-  StationPage(int templateId, QString caption, std::span<const FieldRow> fields);
+  // `language`: whether this page's Copy, Swap and Default carry the display language with
+  // program 1807 (the pages that show it among their options do).
+  StationPage(int templateId, QString caption, std::span<const FieldRow> fields,
+              qx::core::StationLanguage language = qx::core::StationLanguage::Stays);
+
+  qx::core::StationLanguage displayLanguage() const override { return m_language; }
+
+ private:
+  qx::core::StationLanguage m_language;
 };
 
 }  // namespace qx::gui

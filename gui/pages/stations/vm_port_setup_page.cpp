@@ -83,7 +83,8 @@ const FieldRow kFields[] = {
 }  // namespace
 
 ExtensionVoiceMailPortSetup::ExtensionVoiceMailPortSetup()
-    : StationPage(IDD, QStringLiteral("Setup"), kFields) {}
+    : StationPage(IDD, QStringLiteral("Setup"), kFields,
+                  qx::core::StationLanguage::TravelsWith1807) {}
 
 void ExtensionVoiceMailPortSetup::CreateControls(QWidget* window) {
   FieldPage::CreateControls(window);

@@ -17,10 +17,6 @@ class ExtensionVoiceMailPortSetup : public StationPage {
   // A hunting destination that is no number is set to UND, said, and ends the command.
   bool checkBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
                        int station) override;
-  // This page's Copy, Swap and Default carry the display language with program 1807.
-  qx::core::StationLanguage displayLanguage() const override {
-    return qx::core::StationLanguage::TravelsWith1807;
-  }
 
  protected:
   void CreateControls(QWidget* window) override;
