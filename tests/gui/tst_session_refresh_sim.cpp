@@ -65,7 +65,8 @@ class TestSessionRefresh : public QObject {
     // Mostly the data is still to come here; on a loaded machine it can come between the waiting
     // entry and the page's showing, and the page then shows it at once. Either way it ends shown.
     QTRY_VERIFY_WITH_TIMEOUT(enabled(), 30000);
-    QCOMPARE(s.dlg().paneText(0), QString("Local Connection"));
+    // The pane follows when the window handles the thread's word that the data came.
+    QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
     QVERIFY(ui.texts().isEmpty());
   }
 };
