@@ -1,7 +1,7 @@
 // Factory values of the station programs (1703 to 1808), ring tones and ring sets, slots,
 // passwords and voice mail, in that order.
+#include "core/app/dial_action_geometry.h"
 #include "core/app/factory_defaults_detail.h"
-#include "core/datafile/layout_voice_mail.h"
 
 namespace qx::core::detail {
 namespace {
@@ -265,7 +265,6 @@ void writeAnswerSchedules(SystemDatabase& db) {
 // Table 1 answers keys 3 and 4 with a transfer to the dialled extension, 0 and the time-out with
 // one to the operator, * with a message and # with the log-on.
 void writeDialActions(SystemDatabase& db) {
-  using namespace qx::datafile;
   auto& da = db.g_vm_dial_action;
   fillAll(da.action, 0);
   fillAll(da.number, std::string());

@@ -3,7 +3,7 @@
 // functions with their combo texts, prompts, defaults and data ranges, the labels the page
 // builds, the advance of the entry from click to click, and the two forms of a key's data (what
 // the user enters: a trunk, an extension; what the table keeps: a port index, a pilot code).
-// The key codes on the wire are core/programs/key_code_translation.h's.
+// The key codes on the wire are core/app/key_code_translation.h's.
 //
 // Extension lookups go through DestinationLookup: the caller holds the database lock.
 #include <optional>

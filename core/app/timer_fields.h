@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "core/programs/layout.h"
+#include "core/app/table_cells.h"
 
 namespace qx::core {
 

@@ -1,21 +1,23 @@
 #pragma once
-// Where the data file puts the voice-mail dial action tables. The store is
-// g_vm_dial_action.action/number[row][column]: column c holds tables 3c+1 to 3c+3, one slot each,
-// and a slot's 13 keys (1 to 9, 0, *, #, T/O) are consecutive rows.
+// Where the data file puts the voice-mail dial action tables: the order of each column's lines
+// over the tables' places in the database (core/app/dial_action_geometry.h).
 #include <array>
+
+#include "core/app/dial_action_geometry.h"
 
 namespace qx::datafile {
 
-inline constexpr int kDialActionKeys = 13;
+using qx::core::DA_KEY_0;
+using qx::core::DA_KEY_POUND;
+using qx::core::DA_KEY_STAR;
+using qx::core::DA_KEY_TIMEOUT;
+using qx::core::dialActionColumn;
+using qx::core::DialActionKey;
+using qx::core::dialActionRow;
+using qx::core::dialActionSlot;
+using qx::core::kDialActionKeys;
+
 inline constexpr int kDialActionLinesPerColumn = 39;
-
-enum DialActionKey : int { DA_KEY_0 = 9, DA_KEY_STAR = 10, DA_KEY_POUND = 11, DA_KEY_TIMEOUT = 12 };
-
-// Row of key index k (0..8 the keys 1 to 9, then 0, *, #, T/O) of table slot s (0..2).
-constexpr int dialActionRow(int slot, int key) { return kDialActionKeys * slot + key; }
-// Column and slot of dial action table t (1..18; 17 and 18 are spare).
-constexpr int dialActionColumn(int table) { return (table - 1) / 3; }
-constexpr int dialActionSlot(int table) { return (table - 1) % 3; }
 
 struct DialActionPlace {
   int slot;

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "core/datafile/layout_voice_mail.h"
+#include "core/app/dial_action_geometry.h"
 #include "core/programs/station_codecs.h"
 #include "core/programs/voice_mail_programs.h"
 
@@ -142,20 +142,20 @@ constexpr auto kFields8007 = [] {
 
 // Item 0 is the time-out row, items 1 to 12 the keys 1 to 9, 0, * and #; the store keeps the
 // time-out row after the keys.
-constexpr int keyOfItem(int item) { return item == 0 ? datafile::DA_KEY_TIMEOUT : item - 1; }
+constexpr int keyOfItem(int item) { return item == 0 ? qx::core::DA_KEY_TIMEOUT : item - 1; }
 constexpr std::size_t dialActionRowOf(const Cell& c) {
   const int table = std::clamp(c.group, 1, kDialActionTables);
   return static_cast<std::size_t>(
-      datafile::dialActionRow(datafile::dialActionSlot(table), keyOfItem(c.param)));
+      qx::core::dialActionRow(qx::core::dialActionSlot(table), keyOfItem(c.param)));
 }
 constexpr std::size_t dialActionColumnOf(const Cell& c) {
   return static_cast<std::size_t>(
-      datafile::dialActionColumn(std::clamp(c.group, 1, kDialActionTables)));
+      qx::core::dialActionColumn(std::clamp(c.group, 1, kDialActionTables)));
 }
 
 constexpr auto kFields8008 = [] {
-  std::array<Field, 2 * datafile::kDialActionKeys> f{};
-  for (std::uint16_t k = 0; k < datafile::kDialActionKeys; ++k) {
+  std::array<Field, 2 * qx::core::kDialActionKeys> f{};
+  for (std::uint16_t k = 0; k < qx::core::kDialActionKeys; ++k) {
     f[2 * k] =
         byteField(
             k, 0,

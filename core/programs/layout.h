@@ -34,29 +34,13 @@
 #include <span>
 #include <string>
 
+#include "core/app/table_cells.h"
 #include "core/programs/program_database.h"
 #include "core/programs/wire_values.h"
 
 namespace qx::programs {
 
 using qx::core::SystemDatabase;
-
-struct Cell {
-  int group = -1;
-  int element = 0;
-  int param = 0;
-};
-
-using IntCell = int& (*)(SystemDatabase&, const Cell&);
-using TextCell = std::string& (*)(SystemDatabase&, const Cell&);
-
-#define QX_INT_CELL(expr)                                                                        \
-  (+[](::qx::core::SystemDatabase& db, [[maybe_unused]] const ::qx::programs::Cell& c) -> int& { \
-    return (expr);                                                                               \
-  })
-#define QX_TEXT_CELL(expr)             \
-  (+[](::qx::core::SystemDatabase& db, \
-       [[maybe_unused]] const ::qx::programs::Cell& c) -> std::string& { return (expr); })
 
 enum class Wire : std::uint8_t {
   Byte,        // one byte; sent as the value's low byte

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/app/database.h"
-#include "core/programs/key_code_translation.h"
+#include "core/app/key_code_translation.h"
 
 namespace {
 

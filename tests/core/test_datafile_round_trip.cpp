@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "core/app/key_code_translation.h"
 #include "core/datafile/data_file.h"
-#include "core/programs/key_code_translation.h"
 #include "temp_dir.h"
 #include "test_datafile_fixture.h"
 #include "test_datafile_support.h"

@@ -6,10 +6,10 @@
 #include <stdexcept>
 
 #include "core/app/factory_defaults.h"
+#include "core/app/key_code_translation.h"
 #include "core/app/session_state.h"
 #include "core/datafile/dial_code_capacity.h"
 #include "core/datafile/layout.h"
-#include "core/programs/key_code_translation.h"
 
 namespace qx::testing {
 

@@ -6,10 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/app/programming_main_dlg.h"
-#include "gui/app/shell_services.h"
-#include "gui/workspace/workspace.h"
-
 namespace qx::gui {
 
 TollRestrictionRegionSelection::TollRestrictionRegionSelection(QWidget* parent)
@@ -66,25 +62,5 @@ void TollRestrictionRegionSelection::OnOK() {
   if (m_region != 0 && m_region != 1) return;
   EndDialog(IDOK);
 }
-
-namespace {
-
-// The dialog answers the command's region question; the emptied tables are then shown on the
-// pages of the chosen region, from level 1.
-void installTollRegionSelection(CProgrammingMainDlg& dlg, ShellServices& services) {
-  services.selectTollRegion = [&dlg](int current) -> std::optional<int> {
-    TollRestrictionRegionSelection dialog(&dlg);
-    dialog.m_region = current;
-    if (dialog.DoModal() != IDOK) return std::nullopt;
-    return dialog.m_region;
-  };
-  services.showTollRestrictionGroup = [&dlg](int) {
-    dlg.m_nBin = 1;
-    if (Workspace* ws = Workspace::of(dlg)) ws->reopenGroup(GROUP_TOLL_RESTRICTION);
-  };
-}
-QX_REGISTER_SHELL_EXTENSION(installTollRegionSelection);
-
-}  // namespace
 
 }  // namespace qx::gui

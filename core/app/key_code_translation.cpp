@@ -1,4 +1,4 @@
-#include "core/programs/key_code_translation.h"
+#include "core/app/key_code_translation.h"
 
 #include <array>
 #include <string_view>
