@@ -484,6 +484,7 @@ bool CommunicationThread::allStagesDone() const {
 }
 
 void CommunicationThread::runStage(int stage) {
+  if (stage < 0 || stage >= RECEIVE_STAGE_COUNT) return;
   CommState& comm = m_setup.comm;
   const bool toll = stage == RECEIVE_STAGE_TOLL;
   if (toll) post(WM_COMM_TOLL_MENU);
