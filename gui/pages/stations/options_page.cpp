@@ -223,7 +223,7 @@ constexpr FieldForm kPrimeNumberForm =
 
 // Program 1802 first, then 1807: the order the store checks them in.
 const FieldRow kPart1Fields[] = {
-    checkField(5594, QX_INT_CELL(db.g_station_dnd[c.group + 1])).QX_1802,
+    checkField(5594, QX_INT_CELL(db.g_station_dnd[c.group])).QX_1802,
     checkField(5423, QX_INT_CELL(db.g_station_background_music[c.group])).QX_1802,
     checkField(5418, QX_INT_CELL(db.g_station_busy_lamp_field[c.group])).QX_1802,
     checkField(1517, QX_INT_CELL(db.g_station_auto_handsfree[c.group])).QX_1802,
