@@ -22,12 +22,15 @@
 #include "gui/pages/system/system_messages_page.h"
 #include "gui/pages/system/system_passwords_page.h"
 #include "gui/pages/system/timer_pages.h"
+#include "gui/pages/toll/toll_code_pages.h"
+#include "gui/pages/toll/toll_options_pages.h"
 #include "gui/pages/trunks/line_access_page.h"
 #include "gui/pages/trunks/options_page.h"
 #include "gui/pages/trunks/setup_page.h"
 #include "gui/pages/trunks/trunk_page.h"
 #include "tests/gui/pages/page_session_case.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
+#include "tests/gui/pages/toll/toll_session.h"
 #include "tests/gui/pages/trunks/trunk_pages_fixture.h"
 
 namespace qx::test::sessions {
@@ -53,6 +56,10 @@ inline const PagePlace kMessages{GROUP_SYSTEM, qx::gui::SYSTEM_OPTIONS, "SystemM
 inline const PagePlace kPasswords{GROUP_SYSTEM, qx::gui::SYSTEM_OPTIONS, "SystemPasswordsPPage"};
 inline const PagePlace kSystemSetup{GROUP_SYSTEM, qx::gui::SYSTEM_OPTIONS, "SystemOptionsPPage"};
 
+inline const PagePlace kTollNpa{qx::gui::GROUP_TOLL_RESTRICTION, 0, "TollRestrictionNPATablePPage"};
+inline const PagePlace kTollLatinAmericaOptions{qx::gui::GROUP_TOLL_RESTRICTION, 0,
+                                                "TollRestrictLASCOptions"};
+
 inline PagePlace timerPlace(const char* className) {
   return {GROUP_SYSTEM, qx::gui::SYSTEM_TIMERS, className};
 }
@@ -73,6 +80,15 @@ constexpr const char* kLongStationName = "Reception Desk North";
 constexpr int kDoNotDisturb = 5594;
 constexpr int kOutgoingOnly = 2;
 constexpr int kHoldRecall = 1488;
+
+constexpr int kTollEntry1 = 1265;
+constexpr int kEmergencyNumber = qx::gui::TollRestrictLASCOptions::kEmergencyNumber;
+
+// The toll level shown, and the edit flag of a code table's level.
+inline int tollLevel(SessionRun& r) { return r.s.dlg().m_nBin; }
+inline int tollFlag(int family, int level) {
+  return g_toll_level_modified.get(1 + family, level - 1);
+}
 
 // "Access to Page Zone 7": class 1 and class 3, and the row's All and None boxes.
 constexpr int kZone7Class1 = 1876;

@@ -285,6 +285,59 @@ inline const std::vector<SavedCase>& savedCases() {
          .drop = [](SessionRun&) { g_station_timers.hold_recall = 60; },
          .reopened = [](SessionRun& r) { QCOMPARE(r.s.text(kHoldRecall), QString("45")); }});
 
+    c.push_back({.name = "toll NPA level 3 code",
+                 .models = {MODEL_QX2000},
+                 .place = kTollNpa,
+                 .prepare = [](SessionRun&) { tollSettings(TOLL_REGION_UNITED_STATES); },
+                 .edit =
+                     [](SessionRun& r) {
+                       r.s.workspace().OnNext();
+                       r.s.workspace().OnNext();
+                       QCOMPARE(tollLevel(r), 3);
+                       r.s.type(kTollEntry1, "212");
+                       QCOMPARE(tollFlag(TOLL_FAMILY_NPA, 3), 1);
+                       QCOMPARE(tollFlag(TOLL_FAMILY_NPA, 2), 0);
+                     },
+                 .stored =
+                     [](SessionRun&) {
+                       QCOMPARE(tollCode(TOLL_FAMILY_NPA, 3, 0), std::string("212"));
+                       QCOMPARE(g_dial_code_count[7 + 2], 1);
+                       QCOMPARE(g_dial_code_units, 599);
+                     },
+                 .drop = [](SessionRun&) { tollCode(TOLL_FAMILY_NPA, 3, 0).clear(); },
+                 .reopened =
+                     [](SessionRun& r) {
+                       if (tollLevel(r) != 3) gotoTollLevel(r.s, "3");
+                       QCOMPARE(tollLevel(r), 3);
+                       QCOMPARE(r.s.text(kTollEntry1), QString("212"));
+                     }});
+
+    c.push_back({.name = "toll level 2 emergency number",
+                 .models = {MODEL_QX2000},
+                 .place = kTollLatinAmericaOptions,
+                 .prepare = [](SessionRun&) { tollSettings(TOLL_REGION_LATIN_AMERICA); },
+                 .edit =
+                     [](SessionRun& r) {
+                       r.s.workspace().OnNext();
+                       QCOMPARE(tollLevel(r), 2);
+                       r.s.type(kEmergencyNumber, "911");
+                       r.s.pick(TollRestrictLASCOptions::dialingListId(3), 2);
+                       QCOMPARE(g_toll_level_modified.get(0, 1), 1);
+                       QCOMPARE(g_toll_level_modified.get(0, 0), 0);
+                     },
+                 .stored =
+                     [](SessionRun&) {
+                       QCOMPARE(g_toll_emergency_number[1], std::string("911"));
+                       QCOMPARE(g_toll_zero_plus_n_dialing[3][0][1], ZERO_PLUS_N_TABLE_A);
+                     },
+                 .drop = [](SessionRun&) { g_toll_emergency_number[1].clear(); },
+                 .reopened =
+                     [](SessionRun& r) {
+                       if (tollLevel(r) != 2) gotoTollLevel(r.s, "2");
+                       QCOMPARE(r.s.text(kEmergencyNumber), QString("911"));
+                       QCOMPARE(r.s.currentIndex(TollRestrictLASCOptions::dialingListId(3)), 2);
+                     }});
+
     for (const TrunkEdit& e : trunkEdits()) {
       const PagePlace place{GROUP_TRUNKS, 0, e.page};
       c.push_back({.name = e.name,

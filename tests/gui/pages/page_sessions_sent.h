@@ -2,6 +2,8 @@
 // The rows of Send: per page, online against the simulated system, what is typed and what the
 // system read in the page's write frames, and that the change no longer waits to be sent.
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -325,6 +327,58 @@ inline const std::vector<SentCase>& sentCases() {
                        g_station_timers.hold_recall = 50;
                        QVERIFY(r.s.show(timerPlace("SystemTimersPPage")) != nullptr);
                        QCOMPARE(g_station_timers.hold_recall, 50);
+                     }});
+
+    // Level 3's frame carries 212 and the units left free.
+    c.push_back({.name = "toll NPA level 3 code",
+                 .model = MODEL_QX2000,
+                 .place = kTollNpa,
+                 .program = 603,
+                 .noneAtLogon = false,
+                 .prepare = [](SessionRun&) { tollSettings(TOLL_REGION_UNITED_STATES); },
+                 .move =
+                     [](SessionRun& r) {
+                       gotoTollLevel(r.s, "3");
+                       QCOMPARE(tollLevel(r), 3);
+                       QVERIFY(r.s.control<QLineEdit>(kTollEntry1)->isEnabled());
+                     },
+                 .edit = [](SessionRun& r) { r.s.type(kTollEntry1, "212"); },
+                 .sent =
+                     [](SessionRun& r) {
+                       const auto frames = r.s.writeFrames(603);
+                       const auto level3 = std::find_if(frames.begin(), frames.end(),
+                                                        [](const auto& f) { return f.index == 2; });
+                       QVERIFY(level3 != frames.end());
+                       const auto& items = level3->items;
+                       QVERIFY(F::carries(items, QByteArray("\x02\x12", 2)));
+                       QVERIFY(items.size() >= 4);
+                       QCOMPARE(int{items[0]}, 0);
+                       QCOMPARE((items[2] << 8) | items[3], 599);
+                       QCOMPARE(tollFlag(TOLL_FAMILY_NPA, 3), 0);
+                     }});
+
+    c.push_back({.name = "toll level 2 emergency number",
+                 .model = MODEL_QX2000,
+                 .place = kTollLatinAmericaOptions,
+                 .program = 601,
+                 .noneAtLogon = false,
+                 .prepare = [](SessionRun&) { tollSettings(TOLL_REGION_LATIN_AMERICA); },
+                 .move =
+                     [](SessionRun& r) {
+                       gotoTollLevel(r.s, "2");
+                       QVERIFY(r.s.control(kEmergencyNumber)->isEnabled());
+                     },
+                 .edit = [](SessionRun& r) { r.s.type(kEmergencyNumber, "911"); },
+                 .sent =
+                     [](SessionRun& r) {
+                       std::array<std::uint8_t, 8> digits{};
+                       qx::programs::writeFieldDialDigits(digits, "911");
+                       const QByteArray bytes(reinterpret_cast<const char*>(digits.data()), 3);
+                       bool level2 = false;
+                       for (const auto& frame : r.s.writeFrames(601))
+                         if (frame.index == 1) level2 = F::carries(frame.items, bytes);
+                       QVERIFY(level2);
+                       QCOMPARE(g_toll_level_modified.get(0, 1), 0);
                      }});
 
     for (const TrunkEdit& e : trunkEdits()) {
