@@ -227,7 +227,6 @@ class TestQx1000PortPages : public QObject {
     QCOMPARE(g_slot_trunk_port[0][QX1000_SLOT_TRUNK], SLOT_PORT_UND);
     QCOMPARE(g_slot_trunk_modified.get(QX1000_SLOT_TRUNK), 1);
   }
-
 };
 
 QTEST_MAIN(TestQx1000PortPages)
