@@ -1,6 +1,8 @@
 // The trunk number pages (program 0503): the template numbers of their rows, the number rule,
 // the first invalid row refused with nothing stored, the one text-equality duplicate search over
-// every trunk, station port and group, and the two name tables.
+// every trunk, station port and group, and the two name tables, which a look at a QX1000 data
+// file keeps apart.
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -10,10 +12,13 @@
 #include "gui/pages/extension/station_number_pages.h"
 #include "gui/pages/extension/trunk_number_pages.h"
 #include "tests/gui/support/extension_pages_fixture.h"
+#include "tests/gui/support/page_session_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::test::PagePlace;
+using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
 using qx::test::extpages::edit;
 using qx::test::extpages::freshDatabase;
@@ -33,6 +38,11 @@ std::string trunkNumber(int trunk) {
 }
 
 QString says(const std::string& text) { return QString::fromStdString(text); }
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 }  // namespace
 
@@ -250,6 +260,28 @@ class TestTrunkNumberPages : public QObject {
     page.OnSetActive();
     QCOMPARE(edit(page, page.nameId(5))->text(), QString("Edited"));
     QCOMPARE(g_trunk_name_copy[4], std::string());
+  }
+
+  // A QX1000 file whose two trunk-name tables differ: showing the page shows the names 0503
+  // carries, as the file holds them, and the file saves as it was read.
+  void qx1000LookingKeepsBothNameTables() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX1000));
+    for (std::size_t t = 0; t < TRUNK_COUNT_QX1000; ++t) {
+      g_trunk_name[t] = "Trk 01O" + std::to_string(t);
+      g_trunk_name_copy[t] = "TnC 015" + std::string(1, static_cast<char>('A' + t));
+    }
+    QVERIFY(s.save());
+    const QByteArray saved = fileBytes(s.savedFile());
+    auto* page = s.show<TrunkNumberPage>(
+        PagePlace{GROUP_EXT_NUMBERING, EXT_NUM_TRUNKS, "TrunkPortAssignmentsQX1000PPage"});
+    QVERIFY(page != nullptr);
+    QCOMPARE(s.text(page->nameId(3)), QString("TnC 015C"));
+    QCOMPARE(g_trunk_name_copy[2], std::string("TnC 015C"));
+    QCOMPARE(g_trunk_name[2], std::string("Trk 01O2"));
+    QVERIFY(!g_page_modified.any());
+    QVERIFY(s.save());
+    QCOMPARE(fileBytes(s.savedFile()), saved);
   }
 };
 

@@ -2,8 +2,10 @@
 // the operators' fixed keys, what its store writes or refuses, the picture's shading, and its
 // part in the station Copy.
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <mutex>
 
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
@@ -15,6 +17,7 @@
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/function_key_page.h"
 #include "gui/pages/stations/key_field_picture.h"
+#include "sim/sim_database.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
 
 using namespace qx::gui;
@@ -367,6 +370,81 @@ class TestFunctionKeys : public QObject {
       QCOMPARE(rec(station).label[0], std::string("Line 2"));
     }
     QCOMPARE(k.page->keyLabel(1), QString("Line 2"));
+  }
+
+  // The system's reply for station 1 names trunks no label takes (ten Line keys past trunk 64,
+  // a good frame): the page shows the keys as received, at the first showing and the next, and
+  // says nothing; Send afterwards writes no 1701 frame.
+  void receivedTrunksNoLabelTakesShowAsReceived() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000, [](qx::sim::ProgramStore& store) {
+      auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+      for (std::size_t key = 0; key < 10; ++key) {
+        db->g_station_function_key[0].function[key] = KEY_LINE;
+        db->g_station_function_key[0].data[key] = static_cast<int>(300 + key);
+      }
+      qx::sim::storeDatabase(*db, MODEL_QX2000, store);
+    }));
+    auto received = g_station_function_key[0].label;
+    {
+      std::lock_guard lock(qx::core::databaseMutex());
+      QCOMPARE(g_station_function_key[0].data[9], 309);
+      received = g_station_function_key[0].label;
+    }
+    ScriptedUi ui;
+    auto* page = s.show<Page>(kKeysPlace);
+    QVERIFY(page != nullptr);
+    QVERIFY(!page->awaitingData());
+    for (int key = 1; key <= 10; ++key)
+      QCOMPARE(page->keyLabel(key), QString::fromStdString(received[key - 1]));
+    const PagePlace options{GROUP_STATIONS, 0, "ExtensionOptionsPPage"};
+    QVERIFY(s.show(options) != nullptr);
+    QVERIFY(s.show<Page>(kKeysPlace) != nullptr);
+    QCOMPARE(page->keyLabel(10), QString::fromStdString(received[9]));
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(g_station_modified.get(qx::core::STATION_ROW_1701, 0), 0);
+  }
+
+  // A data file whose numbers have four digits, with function keys and console keys naming
+  // them: Function Keys shows, the DSS Console group opens on both pages of console 1, and Save
+  // writes the file as it was opened, with no box on the way.
+  void fourDigitNumbersAreLookedAtWithoutAWord() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    {
+      std::lock_guard lock(qx::core::databaseMutex());
+      for (std::size_t p = 0; p < 128; ++p) g_station_ext_number[p] = std::to_string(2000 + p);
+      g_station_ext_number_check = g_station_ext_number;
+      for (std::size_t g = 0; g < 8; ++g) {
+        g_acd_master_ext[g] = std::to_string(7000 + g);
+        g_ring_group_master_ext[g] = std::to_string(4400 + g);
+      }
+      const int functions[] = {KEY_HOTLINE, KEY_CALL_COVERAGE_DELAY, KEY_MESSAGE_CENTER,
+                               KEY_REVERSE_VOICE_OVER, KEY_VOICE_MAIL_RECORD};
+      const int data[] = {1, 312, 329, 5, 3};
+      for (std::size_t k = 0; k < 5; ++k) {
+        g_station_function_key[0].function[12 + k] = functions[k];
+        g_station_function_key[0].data[12 + k] = data[k];
+        g_dss_console[0].function[k] = functions[k];
+        g_dss_console[0].data[k] = data[k];
+      }
+    }
+    ScriptedUi ui;
+    QVERIFY(s.show<Page>(kKeysPlace) != nullptr);
+    QVERIFY(s.save());
+    QFile file(s.savedFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray opened = file.readAll();
+    file.close();
+
+    QVERIFY(s.reopen());
+    for (const char* console : {"DSSFKeyProgrammingPPage1", "DSSFKeyProgrammingPPage2"})
+      QVERIFY(s.show(PagePlace{GROUP_DSS_CONSOLE, 0, console}) != nullptr);
+    QVERIFY(s.show<Page>(kKeysPlace) != nullptr);
+    QVERIFY(s.save());
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), opened);
   }
 };
 

@@ -1,5 +1,6 @@
-// The ten class-of-service grid pages in a sheet of their own: descriptors, marks on loading,
-// the click rules, what a store writes, the model rule of the SLTs page, focus and tab order.
+// The ten class-of-service grid pages in a sheet of their own and in the workspace's: descriptors,
+// marks on loading, the click rules, what a store writes, the model rule of the SLTs page, focus
+// and tab order.
 #include <QCheckBox>
 #include <QTest>
 #include <memory>
@@ -12,8 +13,10 @@
 #include "gui/workspace/group_table.h"
 #include "tests/gui/support/extension_pages_fixture.h"
 #include "tests/gui/support/page_host.h"
+#include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
+using qx::test::PageSessionFixture;
 using qx::test::extpages::freshDatabase;
 using qx::test::extpages::SheetHost;
 
@@ -405,6 +408,20 @@ class TestCosGridPages : public QObject {
         const int next = controlId(QApplication::focusWidget());
         QVERIFY2(shown(*page).count(next) == 0 || next == expected.front(), def.className);
       }
+  }
+
+  // The System group's sub-group, as the workspace opens it.
+  void theSheetOpensOnAttendantWithTenTabs() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX1000));
+    auto& ws = s.workspace();
+    ws.openGroup(GROUP_SYSTEM);
+    ws.switchSubgroup(GROUP_SYSTEM, SYSTEM_COS);
+    PropertySheet* sheet = ws.shownSheet();
+    QVERIFY(sheet != nullptr);
+    QCOMPARE(sheet->GetPageCount(), 10);
+    QCOMPARE(ws.activePage()->caption(), QString("Attendant"));
+    QCOMPARE(sheet->GetPage(9)->caption(), QString("Paging"));
   }
 };
 

@@ -1,6 +1,6 @@
 // The Ring Over Page and PBX Codes pages of the System Options sheet: the ring source through
 // the destination lookup, the trunk lists by model and Disable All, one edit flag per program,
-// and the PBX access codes checked in code order.
+// the PBX access codes checked in code order, and online a Send of only the programs edited.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -9,12 +9,15 @@
 #include "core/app/system_option_pages.h"
 #include "gui/pages/system/pbx_codes_page.h"
 #include "gui/pages/system/ring_over_page.h"
+#include "tests/gui/support/page_session_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/gui/support/system_pages_fixture.h"
 
 using namespace qx::gui;
 using namespace qx::core;
 using namespace qx::test::syspages;
+using qx::test::PagePlace;
+using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
 
 namespace {
@@ -280,6 +283,27 @@ class TestRingOverPbxPages : public QObject {
       QCOMPARE(g_pbx_access_code[static_cast<std::size_t>(k)], want);
     }
     QCOMPARE(text(page, SystemPBXCodes::codeEditId(7)), QString("9#"));
+  }
+
+  // Online: an edit of the trunk lists and of a PBX code sends only their programs.
+  void trunkListsAndPbxCodesSendOnlyTheirPrograms() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000));
+    QVERIFY(s.show<SystemPagingOptions>(
+                PagePlace{GROUP_SYSTEM, SYSTEM_OPTIONS, "SystemPagingOptions"}) != nullptr);
+    const std::size_t before202 = s.writeFrames(202).size();
+    const std::size_t before203 = s.writeFrames(203).size();
+    s.pick(SystemPagingOptions::unaListId(64), UNA_DELAY);
+    QVERIFY(s.show<SystemPBXCodes>(PagePlace{GROUP_SYSTEM, SYSTEM_OPTIONS, "SystemPBXCodes"}) !=
+            nullptr);
+    s.type(SystemPBXCodes::codeEditId(3), "7*");
+    QVERIFY(s.send());
+    QCOMPARE(s.writeFrames(202).size(), before202);
+    QCOMPARE(s.writeFrames(203).size(), before203 + 1);
+    QCOMPARE(g_trunk_una_mode[63], int{UNA_DELAY});
+    QCOMPARE(g_pbx_access_code[3], std::string("7*"));
+    QVERIFY(!s.writeFrames(610).empty());
+    QVERIFY(!g_page_modified.any());
   }
 };
 

@@ -1,5 +1,6 @@
 // Messages, Passwords, Ring Tones and Ring Sets of the System group's Options sheet, each in a
-// sheet of its own, and the tone information reference sheet their hidden button opens.
+// sheet of its own and in the workspace's, and the tone information reference sheet their hidden
+// button opens.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +17,12 @@
 #include "gui/pages/system/tone_reference_sheet.h"
 #include "tests/gui/support/extension_pages_fixture.h"
 #include "tests/gui/support/page_host.h"
+#include "tests/gui/support/page_session_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::test::PagePlace;
+using qx::test::PageSessionFixture;
 using qx::test::pick;
 using qx::test::ScriptedUi;
 using qx::test::showActive;
@@ -366,6 +370,24 @@ class TestSystemOptionsPages : public QObject {
     QVERIFY(ui.allUsed());
     QVERIFY(g_database == before);
     QCOMPARE(g_ring_tones_modified.load(), 0);
+  }
+
+  // In the workspace: the System group's Options sheet, and Caller ID's own.
+  void thePagesSitInTheirSheets_data() {
+    QTest::addColumn<int>("model");
+    QTest::newRow("QX1000") << int{MODEL_QX1000};
+    QTest::newRow("QX2000") << int{MODEL_QX2000};
+  }
+  void thePagesSitInTheirSheets() {
+    QFETCH(int, model);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(model));
+    for (const char* page :
+         {"SystemMessagesPPage", "SystemPasswordsPPage", "DistinctiveRingToneAssignmentsPPage",
+          "DistinctiveRingTypeSetupAssignmentsPPage"})
+      QVERIFY2(s.show(PagePlace{GROUP_SYSTEM, SYSTEM_OPTIONS, page}) != nullptr, page);
+    QVERIFY(s.show(PagePlace{GROUP_SYSTEM, SYSTEM_CALLER_ID, "SystemIDOptionsPPage"}) != nullptr);
+    QCOMPARE(s.workspace().shownSheet()->GetPageIndex(s.page()), 0);
   }
 };
 

@@ -1,6 +1,7 @@
-// The Timers sheet's pages offline: which pages each model shows, the range check of each kind
-// of field as the field is left and as the page is saved, and which program entries a user's
-// edits raise and a store writes.
+// The Timers sheet's pages: which pages each model shows, the range check of each kind of field
+// as the field is left and as the page is saved, which program entries a user's edits raise and
+// a store writes; online, the programs each model's pages wait for, and what Save and Open ask
+// about a T1 edit alone.
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -24,6 +25,8 @@ const char* const kOutOfRange = "The value is out of range.";
 
 PagePlace timers(const char* className) { return {GROUP_SYSTEM, SYSTEM_TIMERS, className}; }
 
+const PagePlace kStationTimers = timers("ExtensionTimersPPage");
+
 // The shown window active, so that a Tab really moves the focus.
 void activate(PageSessionFixture& s) {
   s.dlg().show();
@@ -34,6 +37,37 @@ void activate(PageSessionFixture& s) {
 void typeAndLeave(PageSessionFixture& s, int id, const QString& text) {
   s.type(id, text);
   QTest::keyClick(s.control<QLineEdit>(id), Qt::Key_Tab);
+}
+
+bool allEnabled(PageSessionFixture& s, std::initializer_list<int> ids) {
+  for (int id : ids)
+    if (s.control<QLineEdit>(id) == nullptr || !s.control<QLineEdit>(id)->isEnabled()) return false;
+  return true;
+}
+
+bool allDisabled(PageSessionFixture& s, std::initializer_list<int> ids) {
+  for (int id : ids)
+    if (s.control<QLineEdit>(id) == nullptr || s.control<QLineEdit>(id)->isEnabled()) return false;
+  return true;
+}
+
+// Online, the Timers sheet shown once its programs have come: the workspace asks the
+// communication thread for them and builds the sheet again when they are in.
+bool showOnline(PageSessionFixture& s, const PagePlace& place) {
+  if (s.show(place) == nullptr) return false;
+  const bool in = QTest::qWaitFor(
+      [] {
+        return g_stage_done.get(qx::core::RECEIVE_STAGE_TIMERS) == 1 &&
+               g_group_waiting.get(kWaitingTimers) == 0;
+      },
+      30000);
+  return in && s.show(place) != nullptr;
+}
+
+// The sheet built anew, as another sub-group and back do.
+bool reshow(PageSessionFixture& s, const PagePlace& place) {
+  s.workspace().switchSubgroup(GROUP_SYSTEM, SYSTEM_OPTIONS);
+  return s.show(place) != nullptr;
 }
 
 int timerEntry(int entry) { return g_page_modified.get(entry); }
@@ -315,6 +349,71 @@ class TestTimerPages : public QObject {
     QCOMPARE(s.text(1488), QString("60"));
     QCOMPARE(timerEntry(17), 1);
     QCOMPARE(g_database.g_station_timers.hold_recall, 60);
+  }
+
+  // A QX2000 needs 0401 to 0408; with 0408 missing every page waits, its MFC fields too.
+  void aQx2000WaitsForEveryTimerProgram() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000));
+    QVERIFY(showOnline(s, timers("SystemTimersPPage")));
+    g_program_received.set(qx::core::RECEIVED_0401 + 7, 0);
+    QVERIFY(reshow(s, timers("SystemTimersPPage")));
+    QVERIFY(allDisabled(s, {1215, 1233}));
+    QVERIFY(reshow(s, timers("TrunkTimersPPage")));
+    QVERIFY(allDisabled(s, {1488, 1515}));
+    QVERIFY(reshow(s, kStationTimers));
+    QVERIFY(allDisabled(s, {1488, 1513}));
+    QVERIFY(reshow(s, timers("TrunkT1E1SeparateTimersDialog")));
+    QVERIFY(allDisabled(s, {1488, 1502, 1523}));
+
+    g_program_received.set(qx::core::RECEIVED_0401 + 7, 1);
+    QVERIFY(reshow(s, timers("TrunkT1E1SeparateTimersDialog")));
+    QVERIFY(allEnabled(s, {1488, 1502, 1523}));
+  }
+
+  // A QX1000 has no T1 or E1 timers: 0401 to 0404 are enough.
+  void aQx1000NeedsTheFirstFourPrograms() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX1000));
+    QVERIFY(showOnline(s, timers("SystemTimersPPage")));
+    QCOMPARE(g_program_received.get(qx::core::RECEIVED_0401 + 4), 0);
+    QVERIFY(reshow(s, timers("SystemTimersPPage")));
+    QVERIFY(allEnabled(s, {1215, 1233}));
+    QVERIFY(reshow(s, kStationTimers));
+    QVERIFY(allEnabled(s, {1488, 1513}));
+    g_program_received.set(qx::core::RECEIVED_0401 + 3, 0);
+    QVERIFY(reshow(s, timers("TrunkTimersPPage")));
+    QVERIFY(allDisabled(s, {1488, 1515}));
+  }
+
+  // Connected, an edit on the T1 Timers page alone: Save writes the file without asking to
+  // send, and the change still waits for Send.
+  void aT1EditAloneIsNotAskedAboutBySave() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000));
+    QVERIFY(showOnline(s, timers("TrunkT1SeparateTimersDialog")));
+    s.type(1500, "200");
+    ScriptedUi ui;
+    ui.onDialog(PageSessionFixture::chooseFile(s.savedFile()));
+    s.dlg().OnCommand(PageSessionFixture::kFileSave);
+    QVERIFY2(ui.boxes().isEmpty(), qPrintable(ui.texts().join('|')));
+    QVERIFY(QFile::exists(s.savedFile()));
+    QCOMPARE(g_t1_timers.ring_detect, 200);
+    QCOMPARE(g_page_modified.get(20), 1);
+  }
+
+  // Offline, the same edit alone makes Open ask whether to save.
+  void openAsksAboutAT1EditAlone() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    QVERIFY(s.show(timers("TrunkT1SeparateTimersDialog")) != nullptr);
+    s.type(1500, "200");
+    QVERIFY(s.workspace().commitShownGroup());
+    ScriptedUi ui;
+    ui.answer(IDCANCEL);
+    s.dlg().OnCommand(PageSessionFixture::kFileOpen);
+    QCOMPARE(ui.texts(),
+             QStringList{"Would you like to save the changes you have made to the program?"});
   }
 };
 

@@ -28,6 +28,25 @@ inline void fillTollTable(int family, int level, int n) {
   }
 }
 
+// The workspace's Goto of the Toll Restriction group. `changed`: the text is another number than
+// the level shown, which the dialog confirms.
+inline void gotoTollLevel(PageSessionFixture& s, const QString& text, bool changed = true) {
+  ScriptedUi ui;
+  if (changed) ui.answer(qx::gui::IDOK);  // "Exit Dialog and Use New Entry?"
+  ui.onDialog([text](QDialog& d) {
+    qx::gui::findControl<QLineEdit>(&d, 1058)->setText(text);
+    QVERIFY(clickControl(&d, qx::gui::IDOK));
+  });
+  s.workspace().OnGoto();
+}
+
+// A toll session's settings and region, as a user who saves on each move has them.
+inline void tollSettings(int region) {
+  g_disable_save_dialog = 0;
+  g_save_on_navigation = 1;
+  g_toll_region = region;
+}
+
 template <class Page>
 struct TollSession {
   PageSessionFixture s;
@@ -50,15 +69,7 @@ struct TollSession {
   int level() { return s.dlg().m_nBin; }
   // The workspace's Goto. `changed`: the text is another number than the level shown, which
   // the dialog confirms.
-  void gotoLevel(const QString& text, bool changed = true) {
-    ScriptedUi ui;
-    if (changed) ui.answer(qx::gui::IDOK);  // "Exit Dialog and Use New Entry?"
-    ui.onDialog([text](QDialog& d) {
-      qx::gui::findControl<QLineEdit>(&d, 1058)->setText(text);
-      QVERIFY(clickControl(&d, qx::gui::IDOK));
-    });
-    ws().OnGoto();
-  }
+  void gotoLevel(const QString& text, bool changed = true) { gotoTollLevel(s, text, changed); }
   // Types into an entry and leaves it for the next one, as a user does.
   void typeAndLeave(int id, const QString& text) {
     s.type(id, text);

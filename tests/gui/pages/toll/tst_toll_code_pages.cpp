@@ -1,6 +1,5 @@
 // The dial-code table pages of the Toll Restriction group (United States): the entry check with
-// the shared 600 units, Sort, Clear All, the level moves with the keep-changes question, and
-// the end-to-end proof through Save/Open and Send.
+// the shared 600 units, Sort, Clear All, and the level moves with the keep-changes question.
 #include <QLineEdit>
 #include <QTest>
 
@@ -52,46 +51,6 @@ class TestTollCodePages : public QObject {
     QCOMPARE(t.page->entryId(85), 1355);
     QVERIFY(t.s.control<QLineEdit>(1366) != nullptr);
     QCOMPARE(t.s.control<QLineEdit>(kEntry1)->maxLength(), 3);
-  }
-
-  // The proof: 212 in entry 1 at level 3, Save, File Open: level 3 shows it.
-  void aCodeSurvivesSaveAndOpen() {
-    TollSession t(kNpa);
-    t.ws().OnNext();
-    t.ws().OnNext();
-    QCOMPARE(t.level(), 3);
-    t.s.type(kEntry1, "212");
-    QCOMPARE(flag(TOLL_FAMILY_NPA, 3), 1);
-    QCOMPARE(flag(TOLL_FAMILY_NPA, 2), 0);
-    QVERIFY(t.s.save());
-    QCOMPARE(tollCode(TOLL_FAMILY_NPA, 3, 0), std::string("212"));
-    QCOMPARE(g_dial_code_count[7 + 2], 1);
-    QCOMPARE(g_dial_code_units, 599);
-    tollCode(TOLL_FAMILY_NPA, 3, 0).clear();
-    QVERIFY(t.s.reopen());
-    t.page = dynamic_cast<DialCodeTablePage*>(t.s.page());
-    if (t.level() != 3) t.gotoLevel("3");
-    QCOMPARE(t.level(), 3);
-    QCOMPARE(t.s.text(kEntry1), QString("212"));
-  }
-
-  // Online: after Send the 0603 frame of level 3 carries 212 and the free units.
-  void aCodeReachesTheSystem() {
-    TollSession t(kNpa, TOLL_REGION_UNITED_STATES, true);
-    t.gotoLevel("3");
-    QCOMPARE(t.level(), 3);
-    QVERIFY(t.s.control<QLineEdit>(kEntry1)->isEnabled());
-    t.s.type(kEntry1, "212");
-    QVERIFY(t.s.send());
-    const auto frames = t.s.writeFrames(603);
-    const auto level3 =
-        std::find_if(frames.begin(), frames.end(), [](const auto& f) { return f.index == 2; });
-    QVERIFY(level3 != frames.end());
-    const auto& items = level3->items;
-    QVERIFY(PageSessionFixture::carries(items, QByteArray("\x02\x12", 2)));
-    QCOMPARE(int{items[0]}, 0);
-    QCOMPARE((items[2] << 8) | items[3], 599);
-    QCOMPARE(flag(TOLL_FAMILY_NPA, 3), 0);
   }
 
   void theEntryCheckRefusesMalformedCodes_data() {

@@ -63,43 +63,6 @@ class TestTollOptionsPages : public QObject {
     QCOMPARE(t.s.control<QComboBox>(LA::offsetListId(9))->count(), 10);
   }
 
-  // The proof: emergency number 911 at level 2, Save, File Open: level 2 shows it.
-  void anEmergencyNumberSurvivesSaveAndOpen() {
-    Session t(kLaOptions, TOLL_REGION_LATIN_AMERICA);
-    t.ws().OnNext();
-    QCOMPARE(t.level(), 2);
-    t.s.type(LA::kEmergencyNumber, "911");
-    t.s.pick(LA::dialingListId(3), 2);
-    QCOMPARE(g_toll_level_modified.get(0, 1), 1);
-    QCOMPARE(g_toll_level_modified.get(0, 0), 0);
-    QVERIFY(t.s.save());
-    QCOMPARE(g_toll_emergency_number[1], std::string("911"));
-    QCOMPARE(g_toll_zero_plus_n_dialing[3][0][1], ZERO_PLUS_N_TABLE_A);
-    g_toll_emergency_number[1].clear();
-    QVERIFY(t.s.reopen());
-    if (t.level() != 2) t.gotoLevel("2");
-    QCOMPARE(t.s.text(LA::kEmergencyNumber), QString("911"));
-    QCOMPARE(t.s.currentIndex(LA::dialingListId(3)), 2);
-  }
-
-  // Online, Send puts it into level 2's 0601 frame.
-  void anEmergencyNumberReachesTheSystem() {
-    Session t(kLaOptions, TOLL_REGION_LATIN_AMERICA, true);
-    t.gotoLevel("2");
-    QVERIFY(t.s.control(LA::kEmergencyNumber)->isEnabled());
-    t.s.type(LA::kEmergencyNumber, "911");
-    QVERIFY(t.s.send());
-    std::array<std::uint8_t, 8> digits{};
-    qx::programs::writeFieldDialDigits(digits, "911");
-    const QByteArray bytes(reinterpret_cast<const char*>(digits.data()), 3);
-    bool level2 = false;
-    for (const auto& frame : t.s.writeFrames(601)) {
-      if (frame.index == 1) level2 = PageSessionFixture::carries(frame.items, bytes);
-    }
-    QVERIFY(level2);
-    QCOMPARE(g_toll_level_modified.get(0, 1), 0);
-  }
-
   // A list value outside its items is kept; only a user's edit marks the level; the store never
   // writes the United States options.
   void latinAmericaStoreKeepsWhatItCannotShow() {

@@ -1,6 +1,6 @@
-// The QX1000 Ports sheet end to end: a port number typed on screen survives Save and Open and,
-// online, reaches the simulated system in 9902's write frame of its column; the field checks
-// correct as a field is left; a number in two cells stops Save; a page left alone writes nothing.
+// The QX1000 Ports sheet through the workspace: where the Expansion ports stand, the field checks
+// correcting as a field is left, a number in two cells stopping Save, a page left alone writing
+// nothing, and which column's flag an edit raises.
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -41,19 +41,6 @@ QStringList typeAndLeave(PageSessionFixture& s, int id, const QString& text, int
 class TestQx1000PortPages : public QObject {
   Q_OBJECT
  private slots:
-  void analogPortSurvivesSaveAndOpen() {
-    PageSessionFixture s;
-    QVERIFY(s.fileNew(MODEL_QX1000));
-    QVERIFY(s.show(kAnalog) != nullptr);
-    QCOMPARE(s.text(1058), QString("17"));
-    QVERIFY(typeAndLeave(s, 1058, "30", 1059).isEmpty());
-    QVERIFY(s.save());
-    QCOMPARE(g_slot_station_port[0][QX1000_SLOT_ANALOG], 30);
-    g_slot_station_port[0][QX1000_SLOT_ANALOG] = 17;  // the file brings it back
-    QVERIFY(s.reopen());
-    QCOMPARE(s.text(1058), QString("30"));
-  }
-
   // Digital Ports: each Expansion port's fields stand right under the Main port eight before it,
   // and every field is named by its port and its column.
   void expansionColumnsStandUnderTheMainOnes() {
@@ -240,25 +227,7 @@ class TestQx1000PortPages : public QObject {
     QCOMPARE(g_slot_trunk_port[0][QX1000_SLOT_TRUNK], SLOT_PORT_UND);
     QCOMPARE(g_slot_trunk_modified.get(QX1000_SLOT_TRUNK), 1);
   }
-
-  void analogPortIsSentIn9902sFrameOfColumn1() {
-    PageSessionFixture s;
-    QVERIFY(s.goOnline(MODEL_QX1000));
-    QVERIFY(s.show(kAnalog) != nullptr);
-    QVERIFY(typeAndLeave(s, 1058, "30", 1059).isEmpty());
-    QVERIFY(s.send());
-    const auto frames = s.writeFrames(9902);
-    bool column1 = false;
-    for (const auto& f : frames) {
-      if (f.index != QX1000_SLOT_ANALOG) continue;
-      column1 = true;
-      // Port numbers travel less one, two bytes, high byte first.
-      QVERIFY(PageSessionFixture::carries(f.items, QByteArray("\x00\x1d", 2)));
-    }
-    QVERIFY(column1);
-    QCOMPARE(g_slot_station_modified.get(QX1000_SLOT_ANALOG), 0);
-  }
 };
 
 QTEST_MAIN(TestQx1000PortPages)
-#include "tst_qx1000_port_pages_session.moc"
+#include "tst_qx1000_port_pages.moc"
