@@ -21,6 +21,7 @@
 #include "gui/dialogs/comm/region_selection_page.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/property_sheet.h"
+#include "gui/workspace/page_groups.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/link/support/fake_byte_line.h"
 
@@ -115,6 +116,7 @@ class TestCommOptions : public QObject {
     QStringList captions;
     for (std::size_t i = 0; i < pages.size(); ++i) captions << pages.at(i)->caption();
     QCOMPARE(captions, (QStringList{"General", "Local Connect", "Remote Connect"}));
+    registerPageGroups();
     PageSet main_pages(PageList::MainDialog);
     QVERIFY(main_pages.find<CCommConnectPPage>() != nullptr);
   }
