@@ -8,7 +8,7 @@
 namespace qx::gui {
 namespace {
 
-// Built on first use, so registrations from any translation unit find it ready.
+// Built on first use.
 std::vector<PageEntry>& registry() {
   static std::vector<PageEntry> entries;
   return entries;

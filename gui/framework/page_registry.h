@@ -1,9 +1,6 @@
 #pragma once
-// The page classes each dialog owns one object of, by list. Main dialog pages are added by the
-// shell at start (each page group adds its own); the "Application Options" pages register
-// themselves where they are defined:
-//
-//   QX_REGISTER_OPTIONS_PAGE(RegionSelectionPPage, 1)      // at namespace scope, class complete
+// The page classes each dialog owns one object of, by list. The shell adds them at start: each
+// page group its own (gui/pages/<group>/pages.h), the dialogs theirs.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,13 +49,6 @@ void registerPage(PageList list, int order = 0) {
 
 std::vector<PageEntry> registeredPages(PageList list);
 
-class PageRegistration {
- public:
-  PageRegistration(PageList list, const PageType& type, int order) {
-    registerPage(list, type, order);
-  }
-};
-
 // One object of each page class registered for a list, owned for the owner's whole life.
 class PageSet {
  public:
@@ -86,7 +76,3 @@ class PageSet {
 };
 
 }  // namespace qx::gui
-
-#define QX_REGISTER_OPTIONS_PAGE(Class, Order)                           \
-  static const ::qx::gui::PageRegistration qx_page_registration_##Class( \
-      ::qx::gui::PageList::ApplicationOptions, ::qx::gui::pageType<Class>(), Order)

@@ -1,6 +1,7 @@
 #include "gui/workspace/page_groups.h"
 
 #include "gui/dialogs/comm/comm_connect_page.h"
+#include "gui/dialogs/comm/options_pages.h"
 #include "gui/pages/dss_console/pages.h"
 #include "gui/pages/extension/pages.h"
 #include "gui/pages/ports/pages.h"
@@ -36,15 +37,21 @@ void registerGroup(const GroupRegistration& g, PageCatalog& catalog) {
   if (!catalog.hasGroup(g.group)) g.add(catalog);
 }
 
+// The shell's own pages: the connect page and those of "Application Options".
+void registerShellPages() {
+  registerPage<CCommConnectPPage>(PageList::MainDialog);
+  registerOptionsPages();
+}
+
 }  // namespace
 
 void registerPageGroups(PageCatalog& catalog) {
-  registerPage<CCommConnectPPage>(PageList::MainDialog);
+  registerShellPages();
   for (const GroupRegistration& g : kGroups) registerGroup(g, catalog);
 }
 
 void registerPageGroups(std::initializer_list<GroupId> groups, PageCatalog& catalog) {
-  registerPage<CCommConnectPPage>(PageList::MainDialog);
+  registerShellPages();
   for (const GroupRegistration& g : kGroups) {
     for (GroupId wanted : groups) {
       if (g.group == wanted) registerGroup(g, catalog);

@@ -8,7 +8,7 @@ namespace qx::gui {
 
 // Each group once, however often it is called; the main dialog built after it owns the pages.
 void registerPageGroups(PageCatalog& catalog = pageCatalog());
-// Only the groups named (a test that needs no others); the main dialog's own page comes too.
+// Only the groups named (a test that needs no others); the shell's own pages come too.
 void registerPageGroups(std::initializer_list<GroupId> groups,
                         PageCatalog& catalog = pageCatalog());
 

@@ -18,6 +18,7 @@
 #include "gui/dialogs/comm/comm_connect_page.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/comm_setup_pages.h"
+#include "gui/dialogs/comm/options_pages.h"
 #include "gui/dialogs/comm/region_selection_page.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/property_sheet.h"
@@ -108,6 +109,7 @@ void showTab(PropertySheet& sheet, int tab) { sheet.tabBar()->setCurrentIndex(ta
 class TestCommOptions : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { registerOptionsPages(); }
   void init() { resetGlobals(); }
   void cleanup() { resetGlobals(); }
 

@@ -95,9 +95,6 @@ class OptionsSecond : public LoggingPage {
   OptionsSecond() : LoggingPage("Local Connect", 946) {}
 };
 
-QX_REGISTER_OPTIONS_PAGE(OptionsSecond, 2);
-QX_REGISTER_OPTIONS_PAGE(OptionsFirst, 1);
-
 class SmallDialog : public Dialog {
  public:
   SmallDialog() : Dialog(251) { setWindowTitle("Small"); }
@@ -448,6 +445,8 @@ class TestFramework : public QObject {
     registerPage<RegisteredPageB>(PageList::MainDialog);
     registerPage<RegisteredPageA>(PageList::MainDialog);
     registerPage<RegisteredPageA>(PageList::MainDialog);
+    registerPage<OptionsSecond>(PageList::ApplicationOptions, 2);
+    registerPage<OptionsFirst>(PageList::ApplicationOptions, 1);
     registerPageGroups();
     std::set<std::string> names;
     for (const PageEntry& e : registeredPages(PageList::MainDialog))
