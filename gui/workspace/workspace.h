@@ -200,7 +200,7 @@ class Workspace : public QObject {
   std::map<std::string, PropertyPage*> m_overrides;
   QPointer<PropertySheet> m_sheet;
   const SheetDef* m_sheetDef = nullptr;
-  std::vector<const PagePlacement*> m_sheetPages;  // the table entries of the pages the sheet holds
+  std::vector<const PagePlacement*> m_sheetPages;  // the placements of the pages the sheet holds
   bool m_building = false;
   std::map<int, bool> m_pushed;
   int m_waitGeneration = 0;
