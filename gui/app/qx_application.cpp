@@ -11,6 +11,7 @@
 #include "gui/app/keychain_secret_store.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/framework/ui_seam.h"
+#include "gui/workspace/page_groups.h"
 
 namespace qx::gui {
 
@@ -59,6 +60,7 @@ int runApplication(QApplication& app, qx::core::SecretStore* store) {
   qx::core::ReadPasswordSettings();
   qx::core::initApplicationDefaults();
 
+  registerPageGroups();
   ShellServices services;
   {
     CProgrammingMainDlg dlg;

@@ -1,11 +1,14 @@
 #include "gui/framework/page_registry.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace qx::gui {
 namespace {
 
-// Built on first use, so registrations from any translation unit find it ready.
+// Built on first use.
 std::vector<PageEntry>& registry() {
   static std::vector<PageEntry> entries;
   return entries;
@@ -13,9 +16,20 @@ std::vector<PageEntry>& registry() {
 
 }  // namespace
 
-PageRegistration::PageRegistration(PageList list, const char* className, int order,
-                                   std::type_index type, PageFactory factory) {
-  registry().push_back(PageEntry{list, className, order, type, factory});
+std::string pageClassName(const std::type_info& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+  std::free(demangled);
+  const std::size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void registerPage(PageList list, const PageType& type, int order) {
+  for (const PageEntry& e : registry()) {
+    if (e.list == list && e.type == type.type) return;
+  }
+  registry().push_back(PageEntry{list, type.className, order, type.type, type.factory});
 }
 
 std::vector<PageEntry> registeredPages(PageList list) {

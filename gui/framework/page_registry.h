@@ -1,15 +1,11 @@
 #pragma once
-// Page classes register themselves where they are defined, so the dialogs that own one object of
-// each class pick up new pages without being edited:
-//
-//   QX_REGISTER_PAGE(ExtensionPortSetupPPage)              // a member page of the main dialog
-//   QX_REGISTER_OPTIONS_PAGE(RegionSelectionPPage, 1)      // a page of "Application Options"
-//
-// The macro goes at namespace scope in the page's .cpp, after the class is complete.
+// The page classes each dialog owns one object of, by list. The shell adds them at start: each
+// page group its own (gui/pages/<group>/pages.h), the dialogs theirs.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "gui/framework/property_page.h"
@@ -20,6 +16,22 @@ enum class PageList { MainDialog, ApplicationOptions };
 
 using PageFactory = std::unique_ptr<PropertyPage> (*)();
 
+// The class name without its namespaces: the key of page-active flags and page overrides.
+std::string pageClassName(const std::type_info& type);
+
+// A page class: its name, type and factory, all taken from the type.
+struct PageType {
+  std::string className;
+  std::type_index type;
+  PageFactory factory;
+};
+
+template <class T>
+PageType pageType() {
+  return PageType{pageClassName(typeid(T)), std::type_index(typeid(T)),
+                  []() -> std::unique_ptr<PropertyPage> { return std::make_unique<T>(); }};
+}
+
 struct PageEntry {
   PageList list;
   std::string className;
@@ -28,11 +40,12 @@ struct PageEntry {
   PageFactory factory;
 };
 
-class PageRegistration {
- public:
-  PageRegistration(PageList list, const char* className, int order, std::type_index type,
-                   PageFactory factory);
-};
+// Adds a class to a list; a class already in the list stays as it is (one object per class).
+void registerPage(PageList list, const PageType& type, int order = 0);
+template <class T>
+void registerPage(PageList list, int order = 0) {
+  registerPage(list, pageType<T>(), order);
+}
 
 std::vector<PageEntry> registeredPages(PageList list);
 
@@ -63,12 +76,3 @@ class PageSet {
 };
 
 }  // namespace qx::gui
-
-#define QX_REGISTER_PAGE_IN(List, Class, Order)                          \
-  static const ::qx::gui::PageRegistration qx_page_registration_##Class( \
-      List, #Class, Order, std::type_index(typeid(Class)),               \
-      []() -> std::unique_ptr<::qx::gui::PropertyPage> { return std::make_unique<Class>(); })
-
-#define QX_REGISTER_PAGE(Class) QX_REGISTER_PAGE_IN(::qx::gui::PageList::MainDialog, Class, 0)
-#define QX_REGISTER_OPTIONS_PAGE(Class, Order) \
-  QX_REGISTER_PAGE_IN(::qx::gui::PageList::ApplicationOptions, Class, Order)

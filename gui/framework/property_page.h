@@ -17,7 +17,7 @@
 //       DDV_MinMaxInt(dx, m_nTimer, 1, 255);
 //     }
 //   };
-//   QX_REGISTER_PAGE(StationTimersPPage);  // page_registry.h
+//   // and placed on its sheet by its group: place<StationTimersPPage>()  (page_catalog.h)
 //
 // Boxes go through AfxMessageBox / MessageBox and sub-dialogs through Dialog::DoModal
 // (ui_seam.h), never a QMessageBox or exec() of their own.

@@ -1,53 +1,15 @@
 #pragma once
-// The table of every group, sub-group and sheet of the work area: which page classes, in which
-// order (the tab order), with which caption, for which model and region, and which page-active
-// flag each page keeps. The pages are named by class; a sheet shows those whose class is
-// registered (page_registry.h) and leaves out the others until they exist.
+// The order of the work area's groups and sub-groups, their buttons and titles, and the look-ups
+// over the sheets the page groups placed (gui/pages/common/page_catalog.h). A sheet shows the
+// pages the main dialog has and leaves out the others.
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "gui/pages/common/page_catalog.h"
 #include "gui/workspace/workspace_state.h"
 
 namespace qx::gui {
-
-enum class ModelSel { Both, QX1000, QX2000 };
-enum class RegionSel { Any, UnitedStates, LatinAmerica };
-// How leaving a sheet (another group, another sub-group) commits its active page.
-enum class CommitCall { KillActive, Store };
-// Which page a rebuilt sheet shows.
-enum class RestoreRule {
-  Remembered,   // the page whose flag is set, else the first
-  First,        // always the first page
-  UnsentFirst,  // the remembered page unless its programs have unsent changes
-};
-
-struct PageDef {
-  const char* className;
-  int dialogId;
-  const char* caption;
-  ModelSel model = ModelSel::Both;
-  RegionSel region = RegionSel::Any;
-  // Page-active flag key when pages of two models or regions share one; null: the class name.
-  const char* flagKey = nullptr;
-  // Entries of g_page_modified whose unsent changes keep the page from being restored
-  // (RestoreRule::UnsentFirst).
-  std::vector<int> unsentEntries = {};
-
-  std::string key() const { return flagKey != nullptr ? flagKey : className; }
-};
-
-struct SheetDef {
-  GroupId group;
-  int subgroup;  // 0 for a group without sub-groups
-  ModelSel model;
-  int placeholder;
-  CommitCall leaveCall;
-  RestoreRule restore;
-  std::vector<PageDef> pages;
-  // Sheets whose pages clear each other's page-active flags (the DSS consoles); empty: this
-  // sheet alone.
-  const char* family = "";
-};
 
 struct GroupDef {
   GroupId group;
@@ -57,7 +19,7 @@ struct GroupDef {
   std::vector<int> subgroupButtons;  // in sub-group order; empty without sub-groups
 };
 
-const std::vector<SheetDef>& sheetTable();
+const std::deque<SheetDef>& sheetTable();
 const std::vector<GroupDef>& groupTable();
 const GroupDef& groupDef(GroupId group);
 // The group of a group button (1001 ...), or GROUP_COUNT.
@@ -69,7 +31,7 @@ bool regionMatches(RegionSel sel, bool latinAmerica);
 // The sheet a group shows for a sub-group and model; null when there is none.
 const SheetDef* findSheet(GroupId group, int subgroup, int model);
 // The pages of a sheet for a model and region, in tab order (registered or not).
-std::vector<const PageDef*> sheetPages(const SheetDef& sheet, int model, bool latinAmerica);
+std::vector<const PagePlacement*> sheetPages(const SheetDef& sheet, int model, bool latinAmerica);
 // Every flag key of a sheet's family (all models and regions).
 std::vector<std::string> familyKeys(const SheetDef& sheet);
 

@@ -71,7 +71,7 @@ std::vector<PropertyPage*> Workspace::shownPages() const {
 
 // ---- Sheets ----------------------------------------------------------------------------------
 
-int Workspace::restoreIndex(const std::vector<const PageDef*>& pages) const {
+int Workspace::restoreIndex(const std::vector<const PagePlacement*>& pages) const {
   if (pages.empty() || m_sheetDef == nullptr) return 0;
   if (m_sheetDef->restore == RestoreRule::First) return 0;
   for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -96,8 +96,8 @@ bool Workspace::buildSheet(GroupId group, int subgroup) {
   m_sheetDef = def;
   m_sheetPages.clear();
   std::vector<PropertyPage*> pages;
-  for (const PageDef* p : sheetPages(*def, model, tollRegionIsLatinAmerica())) {
-    if (PropertyPage* page = findPage(p->className)) {
+  for (const PagePlacement* p : sheetPages(*def, model, tollRegionIsLatinAmerica())) {
+    if (PropertyPage* page = findPage(p->className())) {
       m_sheetPages.push_back(p);
       pages.push_back(page);
     }
@@ -105,11 +105,7 @@ bool Workspace::buildSheet(GroupId group, int subgroup) {
   // The sheet is made on the page to restore, so that only that page loads and gets a window.
   auto* sheet = new PropertySheet(QString(), nullptr, restoreIndex(m_sheetPages));
   sheet->setObjectName(QStringLiteral("group sheet %1").arg(def->placeholder));
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (pages[i]->caption().isEmpty())
-      pages[i]->setCaption(QString::fromLatin1(m_sheetPages[i]->caption));
-    sheet->AddPage(pages[i]);
-  }
+  for (PropertyPage* page : pages) sheet->AddPage(page);
   QWidget* area = m_dlg.workArea();
   if (area->layout() == nullptr) {
     auto* layout = new QVBoxLayout(area);

@@ -169,7 +169,7 @@ class Workspace : public QObject {
   void destroySheet();
   bool leaveShownGroup();
   bool commitActivePage(CommitCall call);
-  int restoreIndex(const std::vector<const PageDef*>& pages) const;
+  int restoreIndex(const std::vector<const PagePlacement*>& pages) const;
   void noteActivePage();
   void applyLayout(GroupId group);
   void pushGroupButton(GroupId group);
@@ -200,7 +200,7 @@ class Workspace : public QObject {
   std::map<std::string, PropertyPage*> m_overrides;
   QPointer<PropertySheet> m_sheet;
   const SheetDef* m_sheetDef = nullptr;
-  std::vector<const PageDef*> m_sheetPages;  // the table entries of the pages the sheet holds
+  std::vector<const PagePlacement*> m_sheetPages;  // the placements of the pages the sheet holds
   bool m_building = false;
   std::map<int, bool> m_pushed;
   int m_waitGeneration = 0;

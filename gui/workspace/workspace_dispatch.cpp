@@ -54,7 +54,7 @@ std::vector<std::atomic<int>*> Workspace::undoCells(const PropertyPage* page) co
   std::string className;
   for (std::size_t i = 0; i < m_sheetPages.size(); ++i) {
     if (m_sheet != nullptr && m_sheet->GetPage(static_cast<int>(i)) == page)
-      className = m_sheetPages[i]->className;
+      className = m_sheetPages[i]->className();
   }
   switch (m_sheetDef->group) {
     case GROUP_STATIONS: {

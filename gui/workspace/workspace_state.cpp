@@ -18,7 +18,7 @@ void resetWorkspaceState(WorkspaceState& s, bool keepVoiceMailSystemPage) {
   std::map<std::string, int> kept;
   if (keepVoiceMailSystemPage) {
     if (const SheetDef* vm = findSheet(GROUP_VOICE_MAIL, VM_SYSTEM, 0)) {
-      for (const PageDef& p : vm->pages) kept[p.key()] = s.pageActive[p.key()];
+      for (const PagePlacement& p : vm->pages) kept[p.key()] = s.pageActive[p.key()];
     }
   }
   s.groupOpen.fill(0);

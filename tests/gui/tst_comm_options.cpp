@@ -18,9 +18,11 @@
 #include "gui/dialogs/comm/comm_connect_page.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/comm_setup_pages.h"
+#include "gui/dialogs/comm/options_pages.h"
 #include "gui/dialogs/comm/region_selection_page.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/property_sheet.h"
+#include "gui/workspace/page_groups.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/link/support/fake_byte_line.h"
 
@@ -107,6 +109,7 @@ void showTab(PropertySheet& sheet, int tab) { sheet.tabBar()->setCurrentIndex(ta
 class TestCommOptions : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { registerOptionsPages(); }
   void init() { resetGlobals(); }
   void cleanup() { resetGlobals(); }
 
@@ -115,6 +118,7 @@ class TestCommOptions : public QObject {
     QStringList captions;
     for (std::size_t i = 0; i < pages.size(); ++i) captions << pages.at(i)->caption();
     QCOMPARE(captions, (QStringList{"General", "Local Connect", "Remote Connect"}));
+    registerPageGroups();
     PageSet main_pages(PageList::MainDialog);
     QVERIFY(main_pages.find<CCommConnectPPage>() != nullptr);
   }

@@ -10,11 +10,14 @@
 #include <QVBoxLayout>
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include "gui/framework/dialog.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/property_sheet.h"
+#include "gui/workspace/group_table.h"
+#include "gui/workspace/page_groups.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
@@ -91,11 +94,6 @@ class OptionsSecond : public LoggingPage {
  public:
   OptionsSecond() : LoggingPage("Local Connect", 946) {}
 };
-
-QX_REGISTER_PAGE(RegisteredPageB);
-QX_REGISTER_PAGE(RegisteredPageA);
-QX_REGISTER_OPTIONS_PAGE(OptionsSecond, 2);
-QX_REGISTER_OPTIONS_PAGE(OptionsFirst, 1);
 
 class SmallDialog : public Dialog {
  public:
@@ -443,6 +441,16 @@ class TestFramework : public QObject {
   void registryBuildsOneObjectOfEachClass() {
     // The program's own pages register in the same lists: the test's pages are found among
     // them, each class once, in their order.
+    registerPageGroups();
+    registerPage<RegisteredPageB>(PageList::MainDialog);
+    registerPage<RegisteredPageA>(PageList::MainDialog);
+    registerPage<RegisteredPageA>(PageList::MainDialog);
+    registerPage<OptionsSecond>(PageList::ApplicationOptions, 2);
+    registerPage<OptionsFirst>(PageList::ApplicationOptions, 1);
+    registerPageGroups();
+    std::set<std::string> names;
+    for (const PageEntry& e : registeredPages(PageList::MainDialog))
+      QVERIFY2(names.insert(e.className).second, e.className.c_str());
     PageSet main(PageList::MainDialog);
     QCOMPARE(main.size(), registeredPages(PageList::MainDialog).size());
     QCOMPARE(main.find("RegisteredPageA")->templateId(), 601);
@@ -471,6 +479,27 @@ class TestFramework : public QObject {
     QVERIFY(first >= 0 && second > first);
     QCOMPARE(options.at(static_cast<std::size_t>(first))->caption(), QString("General"));
     QCOMPARE(options.at(static_cast<std::size_t>(second))->caption(), QString("Local Connect"));
+  }
+
+  // Each group places its sheets once, named by their types; a catalog holds only the groups
+  // asked for.
+  void groupsPlaceTheirSheetsOnce() {
+    PageCatalog catalog;
+    registerPageGroups({GROUP_VOICE_MAIL}, catalog);
+    const std::size_t sheets = catalog.sheets().size();
+    QCOMPARE(sheets, std::size_t{6});
+    registerPageGroups({GROUP_VOICE_MAIL}, catalog);
+    QCOMPARE(catalog.sheets().size(), sheets);
+    QVERIFY(catalog.hasGroup(GROUP_VOICE_MAIL));
+    QVERIFY(!catalog.hasGroup(GROUP_STATIONS));
+    const SheetDef& master = catalog.sheets()[2];
+    QCOMPARE(master.subgroup, int(VM_MASTER));
+    QCOMPARE(master.pages.size(), std::size_t{16});
+    QCOMPARE(master.pages.front().className(), std::string("VoiceMailMaster1PPage"));
+    QCOMPARE(master.pages.back().className(), std::string("VoiceMailMaster16PPage"));
+    registerPageGroups(catalog);
+    QCOMPARE(catalog.sheets().size(), std::size_t{28});  // the voice mail sheets not twice
+    QCOMPARE(pageClassName(typeid(RegisteredPageA)), std::string("RegisteredPageA"));
   }
 
   void unscriptedBoxEndsTheRunInsteadOfBlocking() {

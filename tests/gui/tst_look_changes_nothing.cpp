@@ -171,9 +171,10 @@ struct Stage {
 // Where a page of the shown sheet is registered, for the messages.
 QString pageName(Workspace& ws, const PropertyPage* page, const QString& place) {
   for (const SheetDef& sheet : sheetTable()) {
-    for (const PageDef& p : sheet.pages) {
-      if (ws.findPage(p.className) == page)
-        return QStringLiteral("%1 > %2 (%3)").arg(place, QString(p.caption), p.className);
+    for (const PagePlacement& p : sheet.pages) {
+      if (ws.findPage(p.className()) == page)
+        return QStringLiteral("%1 > %2 (%3)")
+            .arg(place, page->caption(), QString::fromStdString(p.className()));
     }
   }
   return place + QStringLiteral(" > unregistered page");
@@ -280,10 +281,11 @@ class Walk {
       if (!modelMatches(sheet.model, model) ||
           hiddenSubgroups.count({sheet.group, sheet.subgroup}) != 0)
         continue;
-      for (const PageDef* p : sheetPages(sheet, model, tollRegionIsLatinAmerica())) {
-        const PropertyPage* page = m_ws.findPage(p->className);
+      for (const PagePlacement* p : sheetPages(sheet, model, tollRegionIsLatinAmerica())) {
+        const PropertyPage* page = m_ws.findPage(p->className());
         if (page != nullptr && shown.count(page) == 0)
-          out << QStringLiteral("%1 (%2) was never shown").arg(QString(p->caption), p->className);
+          out << QStringLiteral("%1 (%2) was never shown")
+                     .arg(page->caption(), QString::fromStdString(p->className()));
       }
     }
     return out;

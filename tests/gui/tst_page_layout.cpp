@@ -96,8 +96,8 @@ void fileNew(CProgrammingMainDlg& dlg, int model, int region, QStringList& fault
 // The class a page object of the shown sheet was registered under.
 QString classOf(Workspace& ws, const PropertyPage* page) {
   for (const SheetDef& sheet : sheetTable()) {
-    for (const PageDef& p : sheet.pages) {
-      if (ws.findPage(p.className) == page) return QString::fromLatin1(p.className);
+    for (const PagePlacement& p : sheet.pages) {
+      if (ws.findPage(p.className()) == page) return QString::fromStdString(p.className());
     }
   }
   return QStringLiteral("unregistered page");

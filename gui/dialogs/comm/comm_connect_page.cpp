@@ -5,7 +5,6 @@
 #include "core/app/settings_state.h"
 #include "gui/dialogs/common/select_system_type.h"
 #include "gui/dialogs/online/password_dialog.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -34,7 +33,5 @@ void CCommConnectPPage::OnConnect() {
                 QStringLiteral("UNDEFINED"), QStringLiteral("UNDEFINED")};
   }
 }
-
-QX_REGISTER_PAGE(CCommConnectPPage);
 
 }  // namespace qx::gui

@@ -11,7 +11,6 @@
 #include "core/app/session_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/responsive_run.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -232,8 +231,5 @@ void ModemSetupPPage::OnInitializeModem() {
 void ModemSetupPPage::OnDefaultModem() {
   runModemButton(ModemCommandKind::PageDefault, selectedPort(g_modem_com_port));
 }
-
-QX_REGISTER_OPTIONS_PAGE(CCommSetupPPage, 2);
-QX_REGISTER_OPTIONS_PAGE(ModemSetupPPage, 3);
 
 }  // namespace qx::gui

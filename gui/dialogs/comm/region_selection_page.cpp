@@ -13,7 +13,6 @@
 #include "core/app/settings_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/event_log_viewer.h"
-#include "gui/framework/page_registry.h"
 
 namespace qx::gui {
 
@@ -101,7 +100,5 @@ void RegionSelectionPPage::OnViewT1E1Log() {
   T1E1EventViewer viewer(window());
   viewer.DoModal();
 }
-
-QX_REGISTER_OPTIONS_PAGE(RegionSelectionPPage, 1);
 
 }  // namespace qx::gui

@@ -19,7 +19,7 @@
 //    protected:
 //     bool checkPage() override { ... return refuse(1101, "..."); }  // only what is special
 //   };
-//   QX_REGISTER_PAGE(StationTimersPPage);  // in the .cpp (gui/framework/page_registry.h)
+//   // placed by its group's pages.cpp: place<StationTimersPPage>()  (page_catalog.h)
 //
 // What it does, and when:
 //   - OnInitDialog (each new window): binds every row's controls (the user signals textEdited,

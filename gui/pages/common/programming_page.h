@@ -39,11 +39,9 @@
 // since their sheet was built (they have a window), and puts back on Undo exactly the change
 // flags that the active page's unstored edits raised.
 //
-// How a page is placed: its class registers itself with QX_REGISTER_PAGE(ClassName) in its .cpp
-// (gui/framework/page_registry.h). The workspace's group table (group_table.cpp) already names
-// every page class of every group and sub-group with its position, caption, model and region; a
-// registered class whose name matches appears in its sheet, the others are left out until they
-// exist. The table's caption is used when the page's own caption is empty.
+// How a page is placed: its group's pages.cpp names the class on its sheet, in tab order, with
+// its model and region (gui/pages/common/page_catalog.h); the shell calls every group's
+// register function at start. The page's dialog id and caption are the class's own.
 #include "gui/framework/property_page.h"
 
 namespace qx::gui {

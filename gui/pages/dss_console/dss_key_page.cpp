@@ -16,7 +16,6 @@
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
@@ -427,14 +426,5 @@ DSSFKeyProgrammingPPage5::DSSFKeyProgrammingPPage5() : DssKeyPage(kTraits[4]) {}
 DSSFKeyProgrammingPPage6a::DSSFKeyProgrammingPPage6a() : DssKeyPage(kTraits[5]) {}
 DSSFKeyProgrammingPPage7::DSSFKeyProgrammingPPage7() : DssKeyPage(kTraits[6]) {}
 DSSFKeyProgrammingPPage8::DSSFKeyProgrammingPPage8() : DssKeyPage(kTraits[7]) {}
-
-QX_REGISTER_PAGE(DSSFKeyProgrammingPPage1);
-QX_REGISTER_PAGE(DSSFKeyProgrammingPPage2);
-QX_REGISTER_PAGE(DSSFKeyProgrammingPPage3);
-QX_REGISTER_PAGE(DSSFKeyProgrammingPPage4);
-QX_REGISTER_PAGE(DSSFKeyProgrammingPPage5);
-QX_REGISTER_PAGE(DSSFKeyProgrammingPPage6a);
-QX_REGISTER_PAGE(DSSFKeyProgrammingPPage7);
-QX_REGISTER_PAGE(DSSFKeyProgrammingPPage8);
 
 }  // namespace qx::gui

@@ -11,7 +11,6 @@
 #include "core/app/acd_master_data.h"
 #include "core/app/session_state.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
@@ -156,7 +155,5 @@ bool ACDUCDMasterDataPPage::StoreToDatabase() {
   if (!hasWindow()) return true;
   return ExtensionNumberPage::StoreToDatabase();
 }
-
-QX_REGISTER_PAGE(ACDUCDMasterDataPPage);
 
 }  // namespace qx::gui

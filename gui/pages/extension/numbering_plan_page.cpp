@@ -13,7 +13,6 @@
 #include "core/app/extension_numbers.h"
 #include "core/app/session_state.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 
 namespace qx::gui {
 
@@ -174,7 +173,5 @@ bool SystemNumberingPPage::StoreToDatabase() {
   if (!hasWindow()) return true;
   return FieldPage::StoreToDatabase();
 }
-
-QX_REGISTER_PAGE(SystemNumberingPPage);
 
 }  // namespace qx::gui

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/text_fit.h"
 
 namespace qx::gui {
@@ -88,7 +87,5 @@ void ExtensionRingGroupsPPage::CreateControls(QWidget* window) {
     grid->addWidget(type, row, 3);
   }
 }
-
-QX_REGISTER_PAGE(ExtensionRingGroupsPPage);
 
 }  // namespace qx::gui

@@ -8,7 +8,6 @@
 
 #include "core/app/session_state.h"
 #include "core/link/link_state.h"
-#include "gui/framework/page_registry.h"
 
 namespace qx::gui {
 
@@ -150,12 +149,5 @@ ExstensionVoiceMailStationPortAssignments::ExstensionVoiceMailStationPortAssignm
 }
 
 // The main dialog builds one of each; the voice-mail station port page stays unbuilt.
-QX_REGISTER_PAGE(ExtensionPortAssignmentsPPage1);
-QX_REGISTER_PAGE(ExtensionPortAssignmentsPPage2);
-QX_REGISTER_PAGE(ExtensionPortAssignmentsPPage3);
-QX_REGISTER_PAGE(ExtensionPortAssignmentsQX1000DigitalPPage);
-QX_REGISTER_PAGE(ExtensionPortAssignmentsPPage4);
-QX_REGISTER_PAGE(ExtensionPortAssignmentsPPage4a);
-QX_REGISTER_PAGE(ExtensionPortAssignmentsQX1000AnalogPPage);
 
 }  // namespace qx::gui

@@ -2,7 +2,6 @@
 
 #include "core/app/database.h"
 #include "core/app/session_state.h"
-#include "gui/framework/page_registry.h"
 
 namespace qx::gui {
 
@@ -108,9 +107,5 @@ TrunkPortAssignmentsQX1000PPage::TrunkPortAssignmentsQX1000PPage()
     : TrunkNumberPage({760, "Trunks", 1, static_cast<int>(TRUNK_COUNT_QX1000), 2,
                        EXT_PM_TRUNKS_1_48, EXT_DUP_TRUNKS_1_48, kTrunkPortsWording, true, 0,
                        nullptr, numberOfColumn, nameOfColumn}) {}
-
-QX_REGISTER_PAGE(TrunkAssignmentsPPage);
-QX_REGISTER_PAGE(TrunkAssignmentsPPage2);
-QX_REGISTER_PAGE(TrunkPortAssignmentsQX1000PPage);
 
 }  // namespace qx::gui

@@ -16,7 +16,6 @@
 #include "core/app/enums.h"
 #include "core/app/slot_duplicates.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -229,9 +228,3 @@ bool Qx1000PortPage::checkPage() {
 }
 
 }  // namespace qx::gui
-
-using namespace qx::gui;
-QX_REGISTER_PAGE(SystemHardwareConfigQX1000Slot1PPage);
-QX_REGISTER_PAGE(SystemHardwareConfigQX1000Slot2PPage);
-QX_REGISTER_PAGE(SystemHardwareConfigQX1000Slot3PPage);
-QX_REGISTER_PAGE(SystemHardwareConfigQX1000Slot4PPage);

@@ -24,7 +24,6 @@
 #include "core/app/slot_duplicates.h"
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -505,14 +504,17 @@ void SlotPageBase::OnChangeT1E1Channels() {
   trunkFlag().store(1);
 }
 
-}  // namespace qx::gui
+std::vector<PagePlacement> slotPlacements() {
+  return {
+      placeForModel<SystemHardwareConfigSlot1PPage>(ModelSel::QX2000, "slot position 1"),
+      placeForModel<SystemHardwareConfigSlot2PPage>(ModelSel::QX2000, "slot position 2"),
+      placeForModel<SystemHardwareConfigSlot3PPage>(ModelSel::QX2000, "slot position 3"),
+      placeForModel<SystemHardwareConfigSlot4PPage>(ModelSel::QX2000, "slot position 4"),
+      placeForModel<SystemHardwareConfigSlot5PPage>(ModelSel::QX2000, "slot position 5"),
+      placeForModel<SystemHardwareConfigSlot6PPage>(ModelSel::QX2000, "slot position 6"),
+      placeForModel<SystemHardwareConfigSlot7PPage>(ModelSel::QX2000, "slot position 7"),
+      placeForModel<SystemHardwareConfigSlot8PPage>(ModelSel::QX2000, "slot position 8"),
+  };
+}
 
-using namespace qx::gui;
-QX_REGISTER_PAGE(SystemHardwareConfigSlot1PPage);
-QX_REGISTER_PAGE(SystemHardwareConfigSlot2PPage);
-QX_REGISTER_PAGE(SystemHardwareConfigSlot3PPage);
-QX_REGISTER_PAGE(SystemHardwareConfigSlot4PPage);
-QX_REGISTER_PAGE(SystemHardwareConfigSlot5PPage);
-QX_REGISTER_PAGE(SystemHardwareConfigSlot6PPage);
-QX_REGISTER_PAGE(SystemHardwareConfigSlot7PPage);
-QX_REGISTER_PAGE(SystemHardwareConfigSlot8PPage);
+}  // namespace qx::gui

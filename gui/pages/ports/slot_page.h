@@ -17,6 +17,7 @@
 
 #include "core/app/slot_numbering.h"
 #include "gui/pages/common/field_page.h"
+#include "gui/pages/common/page_catalog.h"
 
 class QGroupBox;
 
@@ -174,5 +175,8 @@ class SystemHardwareConfigSlot8PPage : public SlotPageBase {
  public:
   SystemHardwareConfigSlot8PPage() : SlotPageBase({8, 814, true}) {}
 };
+
+// The large model's eight slots; the small model's port pages share their flags by position.
+std::vector<PagePlacement> slotPlacements();
 
 }  // namespace qx::gui

@@ -9,7 +9,6 @@
 #include "core/app/database.h"
 #include "core/app/station_dss_keys.h"
 #include "core/datafile/file_session.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/stations/key_field_picture.h"
@@ -122,7 +121,5 @@ std::vector<QString> ExtensionDSSKeyMappingPPage::refuseKeys() {
   }
   return refusals;
 }
-
-QX_REGISTER_PAGE(ExtensionDSSKeyMappingPPage);
 
 }  // namespace qx::gui

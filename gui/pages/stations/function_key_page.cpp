@@ -16,7 +16,6 @@
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
@@ -387,7 +386,5 @@ void ExtensionFunctionKeyMappingPPage::reloadAfterCommand(StationCommand command
   // Default's factory keys count as a change of the station: moving on asks to keep it.
   if (command == StationCommand::Default && ticked[STATION_PROGRAM_1701]) SetModified(true);
 }
-
-QX_REGISTER_PAGE(ExtensionFunctionKeyMappingPPage);
 
 }  // namespace qx::gui

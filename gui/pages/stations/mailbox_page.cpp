@@ -13,7 +13,6 @@
 #include "core/app/enums.h"
 #include "core/app/mailbox_options.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
@@ -174,7 +173,5 @@ void ExtensionMailboxOptionsPPage::afterLoad() {
     if (QWidget* w = GetDlgItem(id); w != nullptr && id != IDC_SUBSCRIBER_TYPE)
       w->setEnabled(pellatone);
 }
-
-QX_REGISTER_PAGE(ExtensionMailboxOptionsPPage);
 
 }  // namespace qx::gui

@@ -17,7 +17,6 @@
 #include "core/app/session_state.h"
 #include "core/app/station_options.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
@@ -536,7 +535,5 @@ bool ExtensionOptionsPPage::checkBeforeMove(StationCommand command, const Statio
   // Stored before any station is marked: a refused entry ends the command with nothing moved.
   return StoreToDatabase();
 }
-
-QX_REGISTER_PAGE(ExtensionOptionsPPage);
 
 }  // namespace qx::gui

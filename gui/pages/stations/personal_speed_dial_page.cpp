@@ -8,7 +8,6 @@
 
 #include "core/app/change_flags.h"
 #include "core/app/session_state.h"
-#include "gui/framework/page_registry.h"
 
 namespace qx::gui {
 
@@ -161,8 +160,5 @@ bool PersonalSpeedDialPage::StoreToDatabase() {
 SpeedDialExtNumbAndNamePPage::SpeedDialExtNumbAndNamePPage() : PersonalSpeedDialPage(kFirstPage) {}
 SpeedDialExtAndNameSecondPPage::SpeedDialExtAndNameSecondPPage()
     : PersonalSpeedDialPage(kSecondPage) {}
-
-QX_REGISTER_PAGE(SpeedDialExtNumbAndNamePPage);
-QX_REGISTER_PAGE(SpeedDialExtAndNameSecondPPage);
 
 }  // namespace qx::gui

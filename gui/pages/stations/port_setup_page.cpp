@@ -18,7 +18,6 @@
 #include "core/app/station_setup.h"
 #include "core/datafile/file_session.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/stations/extension_sorting_dialog.h"
@@ -311,7 +310,5 @@ bool ExtensionPortSetupPPage::checkBeforeMove(StationCommand, const StationProgr
   readPageControls();
   return StoreToDatabase();
 }
-
-QX_REGISTER_PAGE(ExtensionPortSetupPPage);
 
 }  // namespace qx::gui

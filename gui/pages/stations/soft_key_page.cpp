@@ -18,7 +18,6 @@
 #include "core/app/soft_keys.h"
 #include "core/app/speed_dial_bins.h"
 #include "gui/framework/focus_check.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/stations/key_field_picture.h"
@@ -294,7 +293,5 @@ void ExtensionSoftKeyAssignPPage::OnSoftKey(int key) {
   m_bin = click.nextBin;
   UpdateData(false);
 }
-
-QX_REGISTER_PAGE(ExtensionSoftKeyAssignPPage);
 
 }  // namespace qx::gui

@@ -2,7 +2,6 @@
 
 #include "core/app/database.h"
 #include "core/app/session_state.h"
-#include "gui/framework/page_registry.h"
 
 namespace qx::gui {
 
@@ -49,9 +48,5 @@ ExtensionTrunkRingAssignPPage::ExtensionTrunkRingAssignPPage()
 
 VMExtensionTrunkLineAccessPPage::VMExtensionTrunkLineAccessPPage()
     : StationAccessPage(IDD, QStringLiteral("Trunk Access"), kLineAccessGrid, kLineAccessField) {}
-
-QX_REGISTER_PAGE(ExtensionTrunkLineAccessPPage);
-QX_REGISTER_PAGE(ExtensionTrunkRingAssignPPage);
-QX_REGISTER_PAGE(VMExtensionTrunkLineAccessPPage);
 
 }  // namespace qx::gui

@@ -5,7 +5,6 @@
 #include "core/app/database.h"
 #include "core/app/station_options.h"
 #include "core/app/station_setup.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/stations/station_lists.h"
 
@@ -102,7 +101,5 @@ bool ExtensionVoiceMailPortSetup::checkBeforeMove(StationCommand, const StationP
   AfxMessageBox(latin1Text(kHuntBadForm));
   return false;
 }
-
-QX_REGISTER_PAGE(ExtensionVoiceMailPortSetup);
 
 }  // namespace qx::gui

@@ -16,7 +16,6 @@
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/goto_dialogs.h"
 #include "gui/framework/focus_check.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 
@@ -192,7 +191,5 @@ void SystemVerifiableAccountCodes::UndoChanges() {
   copyTableToCopy();
   FieldPage::UndoChanges();
 }
-
-QX_REGISTER_PAGE(SystemVerifiableAccountCodes);
 
 }  // namespace qx::gui

@@ -1,7 +1,6 @@
 #include "gui/pages/system/caller_id_code_pages.h"
 
 #include "core/app/change_flags.h"
-#include "gui/framework/page_registry.h"
 
 namespace qx::gui {
 
@@ -43,9 +42,5 @@ TollRestrictCallerIDFNPAPPage::TollRestrictCallerIDFNPAPPage()
     : DialCodeTablePage(callerIdTable(742, "FNPA Exceptions", "FNPA + NXX Exception Codes (1305)",
                                       DIAL_CODE_FNPA_EXCEPTION, DialCodeType::None, 96, 1351,
                                       DialCodeLastColumn::From1353)) {}
-
-QX_REGISTER_PAGE(TollRestrictCallerIDHNPAPPage);
-QX_REGISTER_PAGE(TollRestrictCallerIDHNPANXXPPage);
-QX_REGISTER_PAGE(TollRestrictCallerIDFNPAPPage);
 
 }  // namespace qx::gui

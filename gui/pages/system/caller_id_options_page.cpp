@@ -13,7 +13,6 @@
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -210,7 +209,5 @@ bool SystemIDOptionsPPage::checkPage() {
   UpdateData(false);
   return true;
 }
-
-QX_REGISTER_PAGE(SystemIDOptionsPPage);
 
 }  // namespace qx::gui

@@ -9,7 +9,6 @@
 
 #include "core/app/session_state.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 
 namespace qx::gui {
 namespace {
@@ -202,16 +201,5 @@ ClassOfServicePart4cPPageTry1::ClassOfServicePart4cPPageTry1()
     : CosGridPage(cosGridPage("ClassOfServicePart4cPPageTry1")) {}
 ClassOfServicePart1PPageTry1::ClassOfServicePart1PPageTry1()
     : CosGridPage(cosGridPage("ClassOfServicePart1PPageTry1")) {}
-
-QX_REGISTER_PAGE(ClassOfServicePart1PPageTry2);
-QX_REGISTER_PAGE(ClassOfServicePart2aPPageTry1);
-QX_REGISTER_PAGE(ClassOfServicePart2bPPageTry1);
-QX_REGISTER_PAGE(ClassOfServicePart3aPPageTry1);
-QX_REGISTER_PAGE(ClassOfServicePart3bPPageTry1);
-QX_REGISTER_PAGE(ClassOfServicePart3cPPageTry1);
-QX_REGISTER_PAGE(ClassOfServicePart4aPPageTry1);
-QX_REGISTER_PAGE(ClassOfServicePart4bPPageTry1);
-QX_REGISTER_PAGE(ClassOfServicePart4cPPageTry1);
-QX_REGISTER_PAGE(ClassOfServicePart1PPageTry1);
 
 }  // namespace qx::gui

@@ -16,7 +16,6 @@
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -182,11 +181,9 @@ bool DidSetupPage::checkEntry(int id) {
   return false;
 }
 
-}  // namespace qx::gui
+std::vector<PagePlacement> didSetupPlacements() {
+  return {place<TrunkDIDSetupPPage1>(), place<TrunkDIDSetupPPage2>(), place<TrunkDIDSetupPPage3>(),
+          place<TrunkDIDSetupPPage4>(), place<TrunkDIDSetupPPage5>()};
+}
 
-using namespace qx::gui;
-QX_REGISTER_PAGE(TrunkDIDSetupPPage1);
-QX_REGISTER_PAGE(TrunkDIDSetupPPage2);
-QX_REGISTER_PAGE(TrunkDIDSetupPPage3);
-QX_REGISTER_PAGE(TrunkDIDSetupPPage4);
-QX_REGISTER_PAGE(TrunkDIDSetupPPage5);
+}  // namespace qx::gui

@@ -8,6 +8,7 @@
 // enabled once its own program has arrived. Every number field keeps only 0-9 and * when the
 // user leaves it, and says so when it removed something.
 #include "gui/pages/common/field_page.h"
+#include "gui/pages/common/page_catalog.h"
 
 namespace qx::gui {
 
@@ -51,5 +52,8 @@ class TrunkDIDSetupPPage5 : public DidSetupPage {
  public:
   TrunkDIDSetupPPage5() : DidSetupPage(5) {}
 };
+
+// DID Setup 1/5 to 5/5.
+std::vector<PagePlacement> didSetupPlacements();
 
 }  // namespace qx::gui

@@ -7,7 +7,6 @@
 
 #include "core/app/database.h"
 #include "core/app/session_state.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/system/option_parts.h"
@@ -213,7 +212,5 @@ void SystemTenantOptionsPPage::storeExtra() {
   if (m_masterStore) options.voice_mail_master = *m_masterStore;
   if (changed) g_page_modified.set(PAGE_MODIFIED_0201, 1);
 }
-
-QX_REGISTER_PAGE(SystemTenantOptionsPPage);
 
 }  // namespace qx::gui

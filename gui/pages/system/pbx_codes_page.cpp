@@ -4,7 +4,6 @@
 #include <QVBoxLayout>
 
 #include "core/app/system_option_pages.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/system/option_parts.h"
@@ -60,7 +59,5 @@ bool SystemPBXCodes::checkPage() {
   }
   return true;
 }
-
-QX_REGISTER_PAGE(SystemPBXCodes);
 
 }  // namespace qx::gui

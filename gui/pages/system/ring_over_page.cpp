@@ -11,7 +11,6 @@
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/system/option_parts.h"
 
@@ -151,7 +150,5 @@ void SystemPagingOptions::disableAll() {
   }
   UpdateData(false);
 }
-
-QX_REGISTER_PAGE(SystemPagingOptions);
 
 }  // namespace qx::gui

@@ -15,7 +15,6 @@
 #include "core/app/factory_defaults.h"
 #include "core/app/ring_tone_texts.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/system/tone_reference_sheet.h"
 
@@ -220,8 +219,5 @@ bool DistinctiveRingTypeSetupAssignmentsPPage::OnSetActive() {
   if (QWidget* first = GetDlgItem(toneComboId(0, 0))) first->setFocus(Qt::OtherFocusReason);
   return true;
 }
-
-QX_REGISTER_PAGE(DistinctiveRingToneAssignmentsPPage);
-QX_REGISTER_PAGE(DistinctiveRingTypeSetupAssignmentsPPage);
 
 }  // namespace qx::gui

@@ -8,7 +8,6 @@
 #include <mutex>
 
 #include "core/app/database.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/system/option_parts.h"
 
@@ -175,7 +174,5 @@ void SystemOptionsPPage::onUserEdit(int id) {
   }
   enableOperators();
 }
-
-QX_REGISTER_PAGE(SystemOptionsPPage);
 
 }  // namespace qx::gui

@@ -9,7 +9,6 @@
 
 #include "core/app/database.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/text_fit.h"
 
 namespace qx::gui {
@@ -67,7 +66,5 @@ bool SystemMessagesPPage::OnSetActive() {
   if (QWidget* first = GetDlgItem(messageEditId(1))) first->setFocus(Qt::OtherFocusReason);
   return true;
 }
-
-QX_REGISTER_PAGE(SystemMessagesPPage);
 
 }  // namespace qx::gui

@@ -11,7 +11,6 @@
 #include "core/app/settings_state.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -110,7 +109,5 @@ bool SystemPasswordsPPage::checkPage() {
     if (m_unchecked[static_cast<std::size_t>(level - 1)]) checkPassword(level);
   return true;
 }
-
-QX_REGISTER_PAGE(SystemPasswordsPPage);
 
 }  // namespace qx::gui

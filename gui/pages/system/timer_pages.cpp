@@ -13,7 +13,6 @@
 #include "core/app/enums.h"
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -168,11 +167,3 @@ void TimerPage::afterLoad() {
 }
 
 }  // namespace qx::gui
-
-using namespace qx::gui;
-QX_REGISTER_PAGE(SystemTimersPPage);
-QX_REGISTER_PAGE(TrunkTimersPPage);
-QX_REGISTER_PAGE(ExtensionTimersPPage);
-QX_REGISTER_PAGE(TrunkT1E1CombinedTimersDialog);
-QX_REGISTER_PAGE(TrunkT1SeparateTimersDialog);
-QX_REGISTER_PAGE(TrunkT1E1SeparateTimersDialog);

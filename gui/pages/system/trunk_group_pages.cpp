@@ -17,7 +17,6 @@
 #include "core/app/session_state.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -345,14 +344,12 @@ void TrunkGroupOrderPage::OnSelchangeGroup() {
   UpdateData(false);
 }
 
-QX_REGISTER_PAGE(TrunkGroupAssignPPage);
-QX_REGISTER_PAGE(TrunkGroupAssignPPage2);
-QX_REGISTER_PAGE(TrunkGroupAssignPPage3);
-QX_REGISTER_PAGE(TrunkGroupAssignPPage4);
-QX_REGISTER_PAGE(TrunkGroupAssignPPage5);
-QX_REGISTER_PAGE(TrunkGroupAssignPPage6);
-QX_REGISTER_PAGE(TrunkGroupAssignPPage7);
-QX_REGISTER_PAGE(TrunkGroupAssignPPage8);
-QX_REGISTER_PAGE(TrunkGroupAssignPPage9);
+std::vector<PagePlacement> trunkGroupPlacements() {
+  return {place<TrunkGroupAssignPPage>(),  place<TrunkGroupAssignPPage2>(),
+          place<TrunkGroupAssignPPage3>(), place<TrunkGroupAssignPPage4>(),
+          place<TrunkGroupAssignPPage5>(), place<TrunkGroupAssignPPage6>(),
+          place<TrunkGroupAssignPPage7>(), place<TrunkGroupAssignPPage8>(),
+          place<TrunkGroupAssignPPage9>()};
+}
 
 }  // namespace qx::gui

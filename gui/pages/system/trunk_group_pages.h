@@ -13,6 +13,7 @@
 
 #include "core/app/trunk_group_order.h"
 #include "gui/pages/common/field_page.h"
+#include "gui/pages/common/page_catalog.h"
 
 namespace qx::gui {
 
@@ -102,5 +103,8 @@ class TrunkGroupAssignPPage9 : public TrunkGroupOrderPage {
  public:
   TrunkGroupAssignPPage9() : TrunkGroupOrderPage(8, 753) {}
 };
+
+// The nine groups' pages, Group 90 to Group 98.
+std::vector<PagePlacement> trunkGroupPlacements();
 
 }  // namespace qx::gui

@@ -14,7 +14,6 @@
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/goto_dialogs.h"
 #include "gui/dialogs/copyswap/keep_changes_dialog.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 
@@ -245,7 +244,5 @@ bool SpeedDialOptionsPPage::OnFirst(int item) { return navigate(Move::First, ite
 bool SpeedDialOptionsPPage::OnNext(int item) { return navigate(Move::Next, item); }
 bool SpeedDialOptionsPPage::OnPrev(int item) { return navigate(Move::Prev, item); }
 bool SpeedDialOptionsPPage::OnGoto(int item) { return navigate(Move::Goto, item); }
-
-QX_REGISTER_PAGE(SpeedDialOptionsPPage);
 
 }  // namespace qx::gui

@@ -1,7 +1,5 @@
 #include "gui/pages/toll/toll_code_pages.h"
 
-#include "gui/framework/page_registry.h"
-
 namespace qx::gui {
 
 namespace {
@@ -73,16 +71,5 @@ TollRestrictLASCThreeDigitB::TollRestrictLASCThreeDigitB()
 TollRestrictLASCSixDigitB::TollRestrictLASCSixDigitB()
     : DialCodeTablePage(laTable(936, "Six Digit B", "Six Digit Dial Codes Table B (0606)",
                                 TOLL_FAMILY_NON1_PLUS_SIX_DIGIT, 1351, L::From1356)) {}
-
-QX_REGISTER_PAGE(TollRestrictionEqualAccessPPage);
-QX_REGISTER_PAGE(TollRestrictionNPATablePPage);
-QX_REGISTER_PAGE(TollRestrictionSixDigitAnalysisPPage);
-QX_REGISTER_PAGE(TollRestrictionNxxTablePPage);
-QX_REGISTER_PAGE(TollRestrictionNon1PlusSixDigitPPage);
-QX_REGISTER_PAGE(TollRestrictLASCLocal);
-QX_REGISTER_PAGE(TollRestrictLASCThreeDigitA);
-QX_REGISTER_PAGE(TollRestrictLASCSixDigitA);
-QX_REGISTER_PAGE(TollRestrictLASCThreeDigitB);
-QX_REGISTER_PAGE(TollRestrictLASCSixDigitB);
 
 }  // namespace qx::gui

@@ -12,7 +12,6 @@
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/text_fit.h"
 
 namespace qx::gui {
@@ -142,8 +141,5 @@ void TollRestrictLASCOptions::CreateControls(QWidget* window) {
   outer->addWidget(box);
   outer->addStretch();
 }
-
-QX_REGISTER_PAGE(TollRestrictionDialog);
-QX_REGISTER_PAGE(TollRestrictLASCOptions);
 
 }  // namespace qx::gui

@@ -3,7 +3,6 @@
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
 #include "core/app/session_state.h"
-#include "gui/framework/page_registry.h"
 
 namespace qx::gui {
 
@@ -28,7 +27,5 @@ void TrunkLineAccess::CreateControls(QWidget* window) {
 }
 
 void TrunkLineAccess::afterLoad() { showLoadedAccessGrid(window(), kGrid, g_system_model); }
-
-QX_REGISTER_PAGE(TrunkLineAccess);
 
 }  // namespace qx::gui

@@ -15,7 +15,6 @@
 #include "core/app/database.h"
 #include "core/app/trunk_options.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/page_boxes.h"
 
@@ -302,7 +301,5 @@ bool TrunkAdditionalOptionsPPage::storeOnLeave(NavMove move) {
   }
   return TrunkPage::storeOnLeave(move);
 }
-
-QX_REGISTER_PAGE(TrunkAdditionalOptionsPPage);
 
 }  // namespace qx::gui

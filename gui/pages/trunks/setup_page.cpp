@@ -16,7 +16,6 @@
 #include "core/app/database.h"
 #include "core/app/session_state.h"
 #include "core/app/trunk_options.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/page_boxes.h"
 
@@ -237,7 +236,5 @@ void TrunkOptionsPPage::onUserEdit(int id) {
   // A QX1000 knows no ANI/DNIS: its lists stay as the load left them.
   if (g_system_model == MODEL_QX2000) applyAniRule(chosen);
 }
-
-QX_REGISTER_PAGE(TrunkOptionsPPage);
 
 }  // namespace qx::gui

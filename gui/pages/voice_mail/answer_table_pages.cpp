@@ -13,7 +13,6 @@
 #include "core/app/destination_lookup.h"
 #include "core/app/enums.h"
 #include "core/app/vm_field_checks.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
@@ -199,14 +198,11 @@ void AnswerTablePage::storeExtra() {
   if (changed) g_mailbox_modified.mailbox[MAILBOX_ROW_8007][column()] = 1;
 }
 
-}  // namespace qx::gui
+std::vector<PagePlacement> answerTablePlacements() {
+  return {place<VoiceMailAnsSched1PPage>(), place<VoiceMailAnsSched2PPage>(),
+          place<VoiceMailAnsSched3PPage>(), place<VoiceMailAnsSched4PPage>(),
+          place<VoiceMailAnsSched5PPage>(), place<VoiceMailAnsSched6PPage>(),
+          place<VoiceMailAnsSched7PPage>(), place<VoiceMailAnsSched8PPage>()};
+}
 
-using namespace qx::gui;
-QX_REGISTER_PAGE(VoiceMailAnsSched1PPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched2PPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched3PPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched4PPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched5PPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched6PPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched7PPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched8PPage);
+}  // namespace qx::gui

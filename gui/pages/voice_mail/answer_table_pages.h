@@ -10,6 +10,7 @@
 // Editable only with the built-in voice mail, and online once program 8007 has come.
 #include <QString>
 
+#include "gui/pages/common/page_catalog.h"
 #include "gui/pages/voice_mail/answer_entries.h"
 
 namespace qx::gui {
@@ -59,5 +60,8 @@ class VoiceMailAnsSched5PPage : public AnswerTablePageOf<5> {};
 class VoiceMailAnsSched6PPage : public AnswerTablePageOf<6> {};
 class VoiceMailAnsSched7PPage : public AnswerTablePageOf<7> {};
 class VoiceMailAnsSched8PPage : public AnswerTablePageOf<8> {};
+
+// Table 1 to Table 8.
+std::vector<PagePlacement> answerTablePlacements();
 
 }  // namespace qx::gui

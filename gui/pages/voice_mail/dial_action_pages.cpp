@@ -14,7 +14,6 @@
 #include "core/datafile/layout_voice_mail.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 
@@ -198,14 +197,11 @@ bool DialActionTablesPage::checkNumber(int side, int key) {
   return false;
 }
 
-}  // namespace qx::gui
+std::vector<PagePlacement> dialActionPlacements() {
+  return {place<VoiceMailDialActionTablesPPage1>(), place<VoiceMailDialActionTablesPPage2>(),
+          place<VoiceMailDialActionTablesPPage3>(), place<VoiceMailDialActionTablesPPage4>(),
+          place<VoiceMailDialActionTablesPPage5>(), place<VoiceMailDialActionTablesPPage6>(),
+          place<VoiceMailDialActionTablesPPage7>(), place<VoiceMailDialActionTablesPPage8>()};
+}
 
-using namespace qx::gui;
-QX_REGISTER_PAGE(VoiceMailDialActionTablesPPage1);
-QX_REGISTER_PAGE(VoiceMailDialActionTablesPPage2);
-QX_REGISTER_PAGE(VoiceMailDialActionTablesPPage3);
-QX_REGISTER_PAGE(VoiceMailDialActionTablesPPage4);
-QX_REGISTER_PAGE(VoiceMailDialActionTablesPPage5);
-QX_REGISTER_PAGE(VoiceMailDialActionTablesPPage6);
-QX_REGISTER_PAGE(VoiceMailDialActionTablesPPage7);
-QX_REGISTER_PAGE(VoiceMailDialActionTablesPPage8);
+}  // namespace qx::gui

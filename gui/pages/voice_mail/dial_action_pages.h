@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui/pages/common/field_page.h"
+#include "gui/pages/common/page_catalog.h"
 
 namespace qx::gui {
 
@@ -52,5 +53,8 @@ class VoiceMailDialActionTablesPPage5 : public DialActionTablesPageOf<5, 893> {}
 class VoiceMailDialActionTablesPPage6 : public DialActionTablesPageOf<6, 894> {};
 class VoiceMailDialActionTablesPPage7 : public DialActionTablesPageOf<7, 918> {};
 class VoiceMailDialActionTablesPPage8 : public DialActionTablesPageOf<8, 919> {};
+
+// DA Tables 1-2 to 15-16.
+std::vector<PagePlacement> dialActionPlacements();
 
 }  // namespace qx::gui

@@ -4,7 +4,6 @@
 #include <QVBoxLayout>
 
 #include "core/app/database.h"
-#include "gui/framework/page_registry.h"
 
 namespace qx::gui {
 
@@ -27,14 +26,15 @@ void InternalSchedulePage::CreateControls(QWidget* window) {
   outer->addStretch();
 }
 
-}  // namespace qx::gui
+void addInternalSchedulePages(PageCatalog& catalog) {
+  catalog.addPage<VoiceMailAnsSched1aPPage>();
+  catalog.addPage<VoiceMailAnsSched2aPPage>();
+  catalog.addPage<VoiceMailAnsSched3aPPage>();
+  catalog.addPage<VoiceMailAnsSched4aPPage>();
+  catalog.addPage<VoiceMailAnsSched5aPPage>();
+  catalog.addPage<VoiceMailAnsSched6bPPage>();
+  catalog.addPage<VoiceMailAnsSched7aPPage>();
+  catalog.addPage<VoiceMailAnsSched8aPPage>();
+}
 
-using namespace qx::gui;
-QX_REGISTER_PAGE(VoiceMailAnsSched1aPPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched2aPPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched3aPPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched4aPPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched5aPPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched6bPPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched7aPPage);
-QX_REGISTER_PAGE(VoiceMailAnsSched8aPPage);
+}  // namespace qx::gui

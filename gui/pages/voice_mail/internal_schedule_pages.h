@@ -4,6 +4,7 @@
 // are numbers as typed and the mailbox is text as typed; only the entry's type enables its
 // fields. No sheet shows these pages: their cells change through the factory defaults and the
 // data file, which keeps them.
+#include "gui/pages/common/page_catalog.h"
 #include "gui/pages/voice_mail/answer_entries.h"
 
 namespace qx::gui {
@@ -35,5 +36,8 @@ class VoiceMailAnsSched5aPPage : public InternalSchedulePageOf<5, 871> {};
 class VoiceMailAnsSched6bPPage : public InternalSchedulePageOf<6, 872> {};
 class VoiceMailAnsSched7aPPage : public InternalSchedulePageOf<7, 873> {};
 class VoiceMailAnsSched8aPPage : public InternalSchedulePageOf<8, 874> {};
+
+// The schedules' own pages, on no sheet.
+void addInternalSchedulePages(PageCatalog& catalog);
 
 }  // namespace qx::gui

@@ -4,7 +4,6 @@
 #include "core/app/enums.h"
 #include "core/app/vm_field_checks.h"
 #include "core/app/vm_mailboxes.h"
-#include "gui/framework/page_registry.h"
 #include "gui/pages/common/table_text.h"
 
 namespace qx::gui {
@@ -149,22 +148,15 @@ void MasterMailboxPage::storeExtra() {
   g_mailbox_modified.mailbox.set(MAILBOX_ROW_8005, column(), 1);
 }
 
-}  // namespace qx::gui
+std::vector<PagePlacement> masterMailboxPlacements() {
+  return {place<VoiceMailMaster1PPage>(),  place<VoiceMailMaster2PPage>(),
+          place<VoiceMailMaster3PPage>(),  place<VoiceMailMaster4PPage>(),
+          place<VoiceMailMaster5PPage>(),  place<VoiceMailMaster6PPage>(),
+          place<VoiceMailMaster7PPage>(),  place<VoiceMailMaster8PPage>(),
+          place<VoiceMailMaster9PPage>(),  place<VoiceMailMaster10PPage>(),
+          place<VoiceMailMaster11PPage>(), place<VoiceMailMaster12PPage>(),
+          place<VoiceMailMaster13PPage>(), place<VoiceMailMaster14PPage>(),
+          place<VoiceMailMaster15PPage>(), place<VoiceMailMaster16PPage>()};
+}
 
-using namespace qx::gui;
-QX_REGISTER_PAGE(VoiceMailMaster1PPage);
-QX_REGISTER_PAGE(VoiceMailMaster2PPage);
-QX_REGISTER_PAGE(VoiceMailMaster3PPage);
-QX_REGISTER_PAGE(VoiceMailMaster4PPage);
-QX_REGISTER_PAGE(VoiceMailMaster5PPage);
-QX_REGISTER_PAGE(VoiceMailMaster6PPage);
-QX_REGISTER_PAGE(VoiceMailMaster7PPage);
-QX_REGISTER_PAGE(VoiceMailMaster8PPage);
-QX_REGISTER_PAGE(VoiceMailMaster9PPage);
-QX_REGISTER_PAGE(VoiceMailMaster10PPage);
-QX_REGISTER_PAGE(VoiceMailMaster11PPage);
-QX_REGISTER_PAGE(VoiceMailMaster12PPage);
-QX_REGISTER_PAGE(VoiceMailMaster13PPage);
-QX_REGISTER_PAGE(VoiceMailMaster14PPage);
-QX_REGISTER_PAGE(VoiceMailMaster15PPage);
-QX_REGISTER_PAGE(VoiceMailMaster16PPage);
+}  // namespace qx::gui

@@ -7,6 +7,7 @@
 // line): looking at the page writes nothing. The hidden extension rows 17, 21 and 24 are not on
 // the page: they keep what the table holds. An edit raises
 // g_mailbox_modified.mailbox[MAILBOX_ROW_8005][c].
+#include "gui/pages/common/page_catalog.h"
 #include "gui/pages/voice_mail/mailbox_options_form.h"
 
 namespace qx::gui {
@@ -46,5 +47,8 @@ class VoiceMailMaster13PPage : public MasterMailboxPageOf<12> {};
 class VoiceMailMaster14PPage : public MasterMailboxPageOf<13> {};
 class VoiceMailMaster15PPage : public MasterMailboxPageOf<14> {};
 class VoiceMailMaster16PPage : public MasterMailboxPageOf<15> {};
+
+// UCD 1-8, then RG 1-8.
+std::vector<PagePlacement> masterMailboxPlacements();
 
 }  // namespace qx::gui

@@ -4,7 +4,6 @@
 #include "core/app/enums.h"
 #include "core/app/vm_field_checks.h"
 #include "core/app/vm_mailboxes.h"
-#include "gui/framework/page_registry.h"
 #include "gui/pages/common/table_text.h"
 
 namespace qx::gui {
@@ -92,22 +91,15 @@ QString RoutingMailboxPage::loadMailboxNumber() {
       g_vm_routing_mailbox.text[RMB_MAILBOX_NUMBER][static_cast<std::size_t>(column())]);
 }
 
-}  // namespace qx::gui
+std::vector<PagePlacement> routingMailboxPlacements() {
+  return {place<VoiceMailRouting1PPage>(),  place<VoiceMailRouting2PPage>(),
+          place<VoiceMailRouting3PPage>(),  place<VoiceMailRouting4PPage>(),
+          place<VoiceMailRouting5PPage>(),  place<VoiceMailRouting6PPage>(),
+          place<VoiceMailRouting7PPage>(),  place<VoiceMailRouting8PPage>(),
+          place<VoiceMailRouting9PPage>(),  place<VoiceMailRouting10PPage>(),
+          place<VoiceMailRouting11PPage>(), place<VoiceMailRouting12PPage>(),
+          place<VoiceMailRouting13PPage>(), place<VoiceMailRouting14PPage>(),
+          place<VoiceMailRouting15PPage>(), place<VoiceMailRouting16PPage>()};
+}
 
-using namespace qx::gui;
-QX_REGISTER_PAGE(VoiceMailRouting1PPage);
-QX_REGISTER_PAGE(VoiceMailRouting2PPage);
-QX_REGISTER_PAGE(VoiceMailRouting3PPage);
-QX_REGISTER_PAGE(VoiceMailRouting4PPage);
-QX_REGISTER_PAGE(VoiceMailRouting5PPage);
-QX_REGISTER_PAGE(VoiceMailRouting6PPage);
-QX_REGISTER_PAGE(VoiceMailRouting7PPage);
-QX_REGISTER_PAGE(VoiceMailRouting8PPage);
-QX_REGISTER_PAGE(VoiceMailRouting9PPage);
-QX_REGISTER_PAGE(VoiceMailRouting10PPage);
-QX_REGISTER_PAGE(VoiceMailRouting11PPage);
-QX_REGISTER_PAGE(VoiceMailRouting12PPage);
-QX_REGISTER_PAGE(VoiceMailRouting13PPage);
-QX_REGISTER_PAGE(VoiceMailRouting14PPage);
-QX_REGISTER_PAGE(VoiceMailRouting15PPage);
-QX_REGISTER_PAGE(VoiceMailRouting16PPage);
+}  // namespace qx::gui

@@ -4,6 +4,7 @@
 // without its "Subscriber Mailbox" box; the types are Undefined, Call Routing, Announcement and
 // Directory (3). The "Mailbox" shows the column's own number, row 4. An edit raises
 // g_mailbox_modified.mailbox[MAILBOX_ROW_8006][n].
+#include "gui/pages/common/page_catalog.h"
 #include "gui/pages/voice_mail/mailbox_options_form.h"
 
 namespace qx::gui {
@@ -41,5 +42,8 @@ class VoiceMailRouting13PPage : public RoutingMailboxPageOf<12> {};
 class VoiceMailRouting14PPage : public RoutingMailboxPageOf<13> {};
 class VoiceMailRouting15PPage : public RoutingMailboxPageOf<14> {};
 class VoiceMailRouting16PPage : public RoutingMailboxPageOf<15> {};
+
+// MB 0 to MB 15.
+std::vector<PagePlacement> routingMailboxPlacements();
 
 }  // namespace qx::gui

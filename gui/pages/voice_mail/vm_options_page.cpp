@@ -13,7 +13,6 @@
 #include "core/app/session_state.h"
 #include "core/app/vm_options.h"
 #include "gui/framework/focus_check.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
@@ -204,6 +203,3 @@ bool VoiceMailConfigPPage::checkPage() {
 }
 
 }  // namespace qx::gui
-
-using namespace qx::gui;
-QX_REGISTER_PAGE(VoiceMailConfigPPage);

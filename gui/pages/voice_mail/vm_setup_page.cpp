@@ -16,7 +16,6 @@
 #include "core/app/vm_field_checks.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
-#include "gui/framework/page_registry.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
@@ -369,6 +368,3 @@ bool VMailSystemSetupPPage::checkPage() {
 void VMailSystemSetupPPage::storeExtra() { m_setupEdited = false; }
 
 }  // namespace qx::gui
-
-using namespace qx::gui;
-QX_REGISTER_PAGE(VMailSystemSetupPPage);

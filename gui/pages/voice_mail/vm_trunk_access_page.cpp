@@ -5,7 +5,6 @@
 #include "core/app/change_flags.h"
 #include "core/app/database.h"
 #include "core/app/session_state.h"
-#include "gui/framework/page_registry.h"
 
 namespace qx::gui {
 
@@ -45,7 +44,5 @@ bool VMailSystemTrunkLineAccessPPage::OnSetActive() {
 void VMailSystemTrunkLineAccessPPage::afterLoad() {
   showLoadedAccessGrid(window(), kGrid, g_system_model);
 }
-
-QX_REGISTER_PAGE(VMailSystemTrunkLineAccessPPage);
 
 }  // namespace qx::gui

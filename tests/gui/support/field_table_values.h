@@ -167,9 +167,9 @@ inline std::set<std::string> pagesOf(int model, int region) {
   std::set<std::string> out;
   for (const qx::gui::SheetDef& sheet : qx::gui::sheetTable()) {
     if (!qx::gui::modelMatches(sheet.model, model)) continue;
-    for (const qx::gui::PageDef* p :
+    for (const qx::gui::PagePlacement* p :
          qx::gui::sheetPages(sheet, model, region == REGION_LATIN_AMERICA))
-      out.insert(p->className);
+      out.insert(p->className());
   }
   return out;
 }

@@ -6,6 +6,7 @@
 #include "core/app/paths.h"
 #include "core/app/secret_store.h"
 #include "gui/app/programming_main_dlg.h"
+#include "gui/workspace/page_groups.h"
 #include "tests/gui/support/app_globals.h"
 
 namespace qx::test {
@@ -18,6 +19,7 @@ struct MainDialogFixture {
   // or pass a width of 0 to keep the size the program gives it.
   explicit MainDialogFixture(int width = 800) {
     resetAppGlobals();
+    qx::gui::registerPageGroups();
     QFile::remove(QString::fromStdString(qx::core::settingsFilePath().string()));
     dlg = std::make_unique<qx::gui::CProgrammingMainDlg>();
     dlg->setSecretStore(&store);

@@ -29,8 +29,9 @@ namespace qx::test {
 // as a real page's edit handlers do. The store writes "stored" entries into the shared log.
 class TestPage : public qx::gui::ProgrammingPage {
  public:
-  TestPage(std::string name, QStringList* log)
-      : ProgrammingPage(100, QString()), m_name(std::move(name)), m_log(log) {}
+  TestPage(std::string name, const QString& caption, QStringList* log)
+      : ProgrammingPage(100, caption), m_name(std::move(name)), m_log(log) {}
+  TestPage(std::string name, QStringList* log) : TestPage(std::move(name), QString(), log) {}
 
   const std::string& name() const { return m_name; }
   bool refuseStore = false;
@@ -126,16 +127,17 @@ struct WorkspaceFixture {
   MainDialogFixture main;
   qx::gui::Workspace* ws = nullptr;
 
-  // Every class the group table names gets a test page.
+  // Every class the sheets place gets a test page, with the caption of the class.
   explicit WorkspaceFixture(int model = MODEL_QX2000, bool offline = true) {
     ws = qx::gui::Workspace::of(*main.dlg);
     ws->setWaitingDelayScale(0);
     for (const qx::gui::SheetDef& sheet : qx::gui::sheetTable()) {
-      for (const qx::gui::PageDef& p : sheet.pages) {
-        if (pages.count(p.className) != 0) continue;
-        auto page = std::make_unique<TestPage>(p.className, &log);
-        ws->setPageOverride(p.className, page.get());
-        pages[p.className] = std::move(page);
+      for (const qx::gui::PagePlacement& p : sheet.pages) {
+        const std::string& name = p.className();
+        if (pages.count(name) != 0) continue;
+        auto page = std::make_unique<TestPage>(name, main.dlg->pages().find(name)->caption(), &log);
+        ws->setPageOverride(name, page.get());
+        pages[name] = std::move(page);
       }
     }
     // What the thread and the link share with the workspace, as a fresh start has it.

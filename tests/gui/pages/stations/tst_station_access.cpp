@@ -301,8 +301,8 @@ class TestStationAccess : public QObject {
     QVERIFY(page != nullptr);
     QCOMPARE(page->templateId(), 795);
     for (const SheetDef& sheet : sheetTable())
-      for (const PageDef& p : sheet.pages)
-        QVERIFY(std::string_view(p.className) != "VMExtensionTrunkLineAccessPPage");
+      for (const PagePlacement& p : sheet.pages)
+        QVERIFY(p.className() != "VMExtensionTrunkLineAccessPPage");
     QVERIFY(!page->hasWindow());
     g_station_modified.set(STATION_ROW_1803, 200, 1);
     g_station_trunk_line_access[0][200] = 1;

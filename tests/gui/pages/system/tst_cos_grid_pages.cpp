@@ -11,6 +11,7 @@
 #include "gui/framework/page_registry.h"
 #include "gui/pages/system/cos_grid_pages.h"
 #include "gui/workspace/group_table.h"
+#include "gui/workspace/page_groups.h"
 #include "tests/gui/support/extension_pages_fixture.h"
 #include "tests/gui/support/page_host.h"
 #include "tests/gui/support/page_session_fixture.h"
@@ -98,6 +99,8 @@ std::vector<int> cosPageEntries() {
 class TestCosGridPages : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { registerPageGroups({GROUP_SYSTEM}); }
+
   void descriptorsFollowTheSheetAndShareNoRow() {
     const SheetDef* sheet = findSheet(GROUP_SYSTEM, SYSTEM_COS, MODEL_QX2000);
     QVERIFY(sheet != nullptr);
@@ -107,9 +110,10 @@ class TestCosGridPages : public QObject {
     std::multiset<int> options;
     for (std::size_t p = 0; p < pages.size(); ++p) {
       const CosGridPageDef& def = pages[p];
-      QCOMPARE(QString(def.className), QString(sheet->pages[p].className));
-      QCOMPARE(def.dialogId, sheet->pages[p].dialogId);
-      QCOMPARE(QString(def.caption), QString(sheet->pages[p].caption));
+      QCOMPARE(QString(def.className), QString::fromStdString(sheet->pages[p].className()));
+      const std::unique_ptr<PropertyPage> placed = sheet->pages[p].page.factory();
+      QCOMPARE(def.dialogId, placed->templateId());
+      QCOMPARE(QString(def.caption), placed->caption());
       QCOMPARE(def.pageModified, entries[p]);
       std::set<int> ids;
       std::size_t boxes = 0;
