@@ -42,9 +42,11 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "core/app/change_flags.h"
 #include "core/programs/layout.h"
+#include "gui/pages/common/with_members.h"
 
 namespace qx::gui {
 
@@ -127,95 +129,50 @@ struct FieldRow {
   const FieldForm* form = nullptr;
 
   constexpr FieldRow repeat(int n, int step = 1, int firstElement = 0) const {
-    FieldRow f = *this;
-    f.count = n;
-    f.idStep = step;
-    f.first = firstElement;
-    return f;
+    return withMembers(*this, &FieldRow::count, n, &FieldRow::idStep, step, &FieldRow::first,
+                       firstElement);
   }
-  constexpr FieldRow ids(ControlIdOf fn) const {
-    FieldRow f = *this;
-    f.idOf = fn;
-    return f;
-  }
-  constexpr FieldRow withParam(int p) const {
-    FieldRow f = *this;
-    f.param = p;
-    return f;
-  }
-  constexpr FieldRow maxLength(int n) const {
-    FieldRow f = *this;
-    f.maxChars = n;
-    return f;
-  }
+  constexpr FieldRow ids(ControlIdOf fn) const { return withMembers(*this, &FieldRow::idOf, fn); }
+  constexpr FieldRow withParam(int p) const { return withMembers(*this, &FieldRow::param, p); }
+  constexpr FieldRow maxLength(int n) const { return withMembers(*this, &FieldRow::maxChars, n); }
   constexpr FieldRow range(int lo, int hi) const {
-    FieldRow f = *this;
-    f.ranged = true;
-    f.minValue = lo;
-    f.maxValue = hi;
-    return f;
+    return withMembers(*this, &FieldRow::ranged, true, &FieldRow::minValue, lo, &FieldRow::maxValue,
+                       hi);
   }
   constexpr FieldRow onError(int value) const {
-    FieldRow f = *this;
-    f.hasErrorValue = true;
-    f.errorValue = value;
-    return f;
+    return withMembers(*this, &FieldRow::hasErrorValue, true, &FieldRow::errorValue, value);
   }
   constexpr FieldRow onError(const char* text) const {
-    FieldRow f = *this;
-    f.errorText = text;
-    return f;
+    return withMembers(*this, &FieldRow::errorText, text);
   }
   constexpr FieldRow valid(TextRule rule) const {
-    FieldRow f = *this;
-    f.validRule = rule;
-    return f;
+    return withMembers(*this, &FieldRow::validRule, rule);
   }
   constexpr FieldRow message(RefusalText fn) const {
-    FieldRow f = *this;
-    f.refusalText = fn;
-    return f;
+    return withMembers(*this, &FieldRow::refusalText, fn);
   }
   constexpr FieldRow raisesPageModified(int entry) const {
-    FieldRow f = *this;
-    f.pageModified = entry;
-    return f;
+    return withMembers(*this, &FieldRow::pageModified, entry);
   }
   constexpr FieldRow raises(FlagCell cell) const {
-    FieldRow f = *this;
-    f.flag = cell;
-    return f;
+    return withMembers(*this, &FieldRow::flag, cell);
   }
   constexpr FieldRow enabledWhen(EnableRule rule) const {
-    FieldRow f = *this;
-    f.enable = rule;
-    return f;
+    return withMembers(*this, &FieldRow::enable, rule);
   }
-  constexpr FieldRow showOnly() const {
-    FieldRow f = *this;
-    f.displayOnly = true;
-    return f;
-  }
+  constexpr FieldRow showOnly() const { return withMembers(*this, &FieldRow::displayOnly, true); }
   constexpr FieldRow label(const char* text) const {
-    FieldRow f = *this;
-    f.caption = text;
-    return f;
+    return withMembers(*this, &FieldRow::caption, text);
   }
   constexpr FieldRow items(std::span<const char* const> texts) const {
-    FieldRow f = *this;
-    f.itemTexts = texts;
-    return f;
+    return withMembers(*this, &FieldRow::itemTexts, texts);
   }
   constexpr FieldRow values(std::span<const int> stored) const {
-    FieldRow f = *this;
-    f.choiceValues = stored;
-    return f;
+    return withMembers(*this, &FieldRow::choiceValues, stored);
   }
   // `shown` lives as long as the page (a constant of the page's file).
   constexpr FieldRow shownAs(const FieldForm& shown) const {
-    FieldRow f = *this;
-    f.form = &shown;
-    return f;
+    return withMembers(*this, &FieldRow::form, &shown);
   }
 
   // The control of element i (0-based); a radio group's button b of it.
