@@ -188,59 +188,47 @@ struct FieldRow {
   constexpr bool onPage() const { return pageIntCell != nullptr || pageTextCell != nullptr; }
 };
 
-constexpr FieldRow editField(int id, TextCell cell) {
-  return FieldRow{.kind = FieldKind::Edit, .id = id, .textCell = cell};
+template <class C>
+concept IntCellKind = std::is_same_v<C, IntCell> || std::is_same_v<C, PageIntCell>;
+template <class C>
+concept CellKind = IntCellKind<C> || std::is_same_v<C, TextCell> || std::is_same_v<C, PageTextCell>;
+
+// A row of `kind` over a cell of the tables or of the page's own.
+template <CellKind CellOf>
+constexpr FieldRow fieldOver(FieldKind kind, int id, CellOf cell) {
+  FieldRow f{.kind = kind, .id = id};
+  if constexpr (std::is_same_v<CellOf, IntCell>) f.intCell = cell;
+  if constexpr (std::is_same_v<CellOf, TextCell>) f.textCell = cell;
+  if constexpr (std::is_same_v<CellOf, PageIntCell>) f.pageIntCell = cell;
+  if constexpr (std::is_same_v<CellOf, PageTextCell>) f.pageTextCell = cell;
+  return f;
 }
-// An edit over an integer cell whose form (`.shownAs`) gives its text and takes what is typed:
-// "UND" for a port number, say. Without a form it is a number field.
-constexpr FieldRow editField(int id, IntCell cell) {
-  return FieldRow{.kind = FieldKind::Edit, .id = id, .intCell = cell};
+
+// An edit over a text cell; over an integer cell, an edit whose form (`.shownAs`) gives its
+// text and takes what is typed: "UND" for a port number, say (without a form, a number field).
+constexpr FieldRow editField(int id, CellKind auto cell) {
+  return fieldOver(FieldKind::Edit, id, cell);
 }
-constexpr FieldRow numberField(int id, IntCell cell) {
-  return FieldRow{.kind = FieldKind::Number, .id = id, .intCell = cell};
+constexpr FieldRow numberField(int id, IntCellKind auto cell) {
+  return fieldOver(FieldKind::Number, id, cell);
 }
-constexpr FieldRow comboField(int id, IntCell cell) {
-  return FieldRow{.kind = FieldKind::Combo, .id = id, .intCell = cell};
+constexpr FieldRow comboField(int id, IntCellKind auto cell) {
+  return fieldOver(FieldKind::Combo, id, cell);
 }
-constexpr FieldRow checkField(int id, IntCell cell) {
-  return FieldRow{.kind = FieldKind::Check, .id = id, .intCell = cell};
-}
-// The same over a cell of the page's own.
-constexpr FieldRow editField(int id, PageTextCell cell) {
-  return FieldRow{.kind = FieldKind::Edit, .id = id, .pageTextCell = cell};
-}
-constexpr FieldRow numberField(int id, PageIntCell cell) {
-  return FieldRow{.kind = FieldKind::Number, .id = id, .pageIntCell = cell};
-}
-constexpr FieldRow comboField(int id, PageIntCell cell) {
-  return FieldRow{.kind = FieldKind::Combo, .id = id, .pageIntCell = cell};
-}
-constexpr FieldRow checkField(int id, PageIntCell cell) {
-  return FieldRow{.kind = FieldKind::Check, .id = id, .pageIntCell = cell};
+constexpr FieldRow checkField(int id, IntCellKind auto cell) {
+  return fieldOver(FieldKind::Check, id, cell);
 }
 // `buttons` radio buttons with ids firstId, firstId + step, ...; the value is the checked one's
 // position (or its entry of `.values`).
 constexpr FieldRow radioField(int firstId, int buttons, IntCell cell, int step = 1) {
-  return FieldRow{.kind = FieldKind::Radio,
-                  .id = firstId,
-                  .intCell = cell,
-                  .buttons = buttons,
-                  .buttonStep = step};
+  return withMembers(fieldOver(FieldKind::Radio, firstId, cell), &FieldRow::buttons, buttons,
+                     &FieldRow::buttonStep, step);
 }
 // A cell of the table widget `tableId`: element i in row `row` + i of `column`.
-constexpr FieldRow gridCellField(int tableId, int row, int column, TextCell cell) {
-  return FieldRow{.kind = FieldKind::GridCell,
-                  .id = tableId,
-                  .textCell = cell,
-                  .gridRow = row,
-                  .gridColumn = column};
-}
-constexpr FieldRow gridCellField(int tableId, int row, int column, IntCell cell) {
-  return FieldRow{.kind = FieldKind::GridCell,
-                  .id = tableId,
-                  .intCell = cell,
-                  .gridRow = row,
-                  .gridColumn = column};
+template <CellKind CellOf>
+constexpr FieldRow gridCellField(int tableId, int row, int column, CellOf cell) {
+  return withMembers(fieldOver(FieldKind::GridCell, tableId, cell), &FieldRow::gridRow, row,
+                     &FieldRow::gridColumn, column);
 }
 
 }  // namespace qx::gui
