@@ -32,9 +32,11 @@ constexpr const char* kLocalToll[] = {"Local", "Toll"};
 bool sessionOnline() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
 
 // Online, the caller-ID pages edit once programs 1301 to 1305 have all arrived.
+constexpr int kCallerIdPrograms = 5;
+
 bool callerIdArrived() {
   if (!sessionOnline()) return true;
-  for (int k = 0; k < 5; ++k)
+  for (int k = 0; k < kCallerIdPrograms; ++k)
     if (g_program_received.get(RECEIVED_1301 + k) != 1) return false;
   return true;
 }
@@ -136,18 +138,16 @@ DialCodeTablePage::DialCodeTablePage(const DialCodeTableDescriptor& descriptor)
     : TollLevelPage(descriptor.dialog, QString::fromLatin1(descriptor.caption),
                     dialCodeFields(descriptor), descriptor.family >= 0),
       m_descriptor(descriptor),
-      m_ids(entryIds(descriptor)) {}
+      m_ids(entryIds(descriptor)) {
+  if (descriptor.family < 0)
+    setReceived(QX_FLAG_CELL(f.g_program_received[RECEIVED_1301 + c.element]), kCallerIdPrograms);
+}
 
 DialCodeTableId DialCodeTablePage::table() const { return tableOfLevel(level()); }
 
 DialCodeTableId DialCodeTablePage::tableOfLevel(int level) const {
   if (m_descriptor.family < 0) return DialCodeTableId{m_descriptor.callerIdTable};
   return DialCodeTableId::toll(static_cast<std::size_t>(m_descriptor.family), level);
-}
-
-bool DialCodeTablePage::itemDataArrived(int item) const {
-  if (m_descriptor.family < 0) return callerIdArrived();
-  return TollLevelPage::itemDataArrived(item);
 }
 
 void DialCodeTablePage::CreateControls(QWidget* window) {

@@ -87,7 +87,6 @@ class DialCodeTablePage : public TollLevelPage {
 
  protected:
   void CreateControls(QWidget* window) override;
-  bool itemDataArrived(int item) const override;
   bool checkPage() override;
   void loadExtra(bool keepEdits) override;
   void storeExtra() override;

@@ -166,7 +166,9 @@ int FieldPage::currentItem() const {
 
 bool FieldPage::itemDataArrived(int item) const {
   if (m_received == nullptr || !data().online()) return true;
-  return m_received(data().flags, Cell{item, 0, 0}).load() != 0;
+  for (int k = 0; k < m_receivedCount; ++k)
+    if (m_received(data().flags, Cell{item, k, 0}).load() == 0) return false;
+  return true;
 }
 
 // ---- Flags -------------------------------------------------------------------------------

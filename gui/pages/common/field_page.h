@@ -124,6 +124,12 @@ class FieldPage : public ProgrammingPage {
   virtual int currentItem() const;
   // Decision 3: online, false while the item's data has not arrived (default: `received`).
   virtual bool itemDataArrived(int item) const;
+  // The item's data arrives in `count` programs: flag c.element = 0 .. count - 1 of `received`
+  // reads non-zero for each (QX_FLAG_CELL(f.g_program_received[RECEIVED_1301 + c.element])).
+  void setReceived(FlagCell received, int count) {
+    m_received = received;
+    m_receivedCount = count;
+  }
   // Checks across fields, after the rows' own checks and before anything is written; a refusal
   // returns refuse(id, text).
   virtual bool checkPage() { return true; }
@@ -217,6 +223,7 @@ class FieldPage : public ProgrammingPage {
   std::vector<Slot> m_slots;
   PageItem m_itemKind;
   FlagCell m_received;
+  int m_receivedCount = 1;
   int m_item = 0;
   bool m_hasItem = false;  // the members hold an item's values
   bool m_filled = false;   // the window's controls show the members

@@ -23,6 +23,14 @@ void ItemCommandPage::OnDefault(int item) {
   if (itemKind() == PageItem::Trunk) TrunkDefault(*this, item);
 }
 
+bool ItemCommandPage::checkBeforeMove(StationCommand command,
+                                      const qx::core::StationProgramSet& ticked, int) {
+  if (!m_storeFirst) return true;
+  readPageControls();
+  if (command == StationCommand::Copy) dropUntickedEdits(ticked);
+  return StoreToDatabase();
+}
+
 void ItemCommandPage::storeBeforeMove(StationCommand, const qx::core::StationProgramSet&, int) {
   StoreToDatabase();
 }

@@ -53,6 +53,8 @@ class ItemCommandPage : public FieldPage, public StationCommandHooks, public Tru
 
   // StationCommandHooks
   void readPageControls() override { FieldPage::readPageControls(); }
+  bool checkBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
+                       int station) override;
   void storeBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
                        int station) override;
   void reloadAfterCommand(StationCommand command, const qx::core::StationProgramSet& ticked,
@@ -63,6 +65,16 @@ class ItemCommandPage : public FieldPage, public StationCommandHooks, public Tru
                             int trunk) override;
   void reloadTrunkAfterCommand(TrunkCommand command, const qx::core::TrunkProgramSet& ticked,
                                int trunk) override;
+
+ protected:
+  // A station Copy or Swap stores what the page shows before any station is marked, so that a
+  // refused entry ends the command with nothing moved (the constructor says so).
+  void storeBeforeStationsMark() { m_storeFirst = true; }
+  // Such a store for a Copy: the page drops its edits of the programs the Copy does not carry.
+  virtual void dropUntickedEdits(const qx::core::StationProgramSet& ticked) { (void)ticked; }
+
+ private:
+  bool m_storeFirst = false;
 };
 
 class ItemPage : public ItemCommandPage {

@@ -42,9 +42,11 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "core/app/change_flags.h"
 #include "core/programs/layout.h"
+#include "gui/pages/common/with_members.h"
 
 namespace qx::gui {
 
@@ -127,95 +129,50 @@ struct FieldRow {
   const FieldForm* form = nullptr;
 
   constexpr FieldRow repeat(int n, int step = 1, int firstElement = 0) const {
-    FieldRow f = *this;
-    f.count = n;
-    f.idStep = step;
-    f.first = firstElement;
-    return f;
+    return withMembers(*this, &FieldRow::count, n, &FieldRow::idStep, step, &FieldRow::first,
+                       firstElement);
   }
-  constexpr FieldRow ids(ControlIdOf fn) const {
-    FieldRow f = *this;
-    f.idOf = fn;
-    return f;
-  }
-  constexpr FieldRow withParam(int p) const {
-    FieldRow f = *this;
-    f.param = p;
-    return f;
-  }
-  constexpr FieldRow maxLength(int n) const {
-    FieldRow f = *this;
-    f.maxChars = n;
-    return f;
-  }
+  constexpr FieldRow ids(ControlIdOf fn) const { return withMembers(*this, &FieldRow::idOf, fn); }
+  constexpr FieldRow withParam(int p) const { return withMembers(*this, &FieldRow::param, p); }
+  constexpr FieldRow maxLength(int n) const { return withMembers(*this, &FieldRow::maxChars, n); }
   constexpr FieldRow range(int lo, int hi) const {
-    FieldRow f = *this;
-    f.ranged = true;
-    f.minValue = lo;
-    f.maxValue = hi;
-    return f;
+    return withMembers(*this, &FieldRow::ranged, true, &FieldRow::minValue, lo, &FieldRow::maxValue,
+                       hi);
   }
   constexpr FieldRow onError(int value) const {
-    FieldRow f = *this;
-    f.hasErrorValue = true;
-    f.errorValue = value;
-    return f;
+    return withMembers(*this, &FieldRow::hasErrorValue, true, &FieldRow::errorValue, value);
   }
   constexpr FieldRow onError(const char* text) const {
-    FieldRow f = *this;
-    f.errorText = text;
-    return f;
+    return withMembers(*this, &FieldRow::errorText, text);
   }
   constexpr FieldRow valid(TextRule rule) const {
-    FieldRow f = *this;
-    f.validRule = rule;
-    return f;
+    return withMembers(*this, &FieldRow::validRule, rule);
   }
   constexpr FieldRow message(RefusalText fn) const {
-    FieldRow f = *this;
-    f.refusalText = fn;
-    return f;
+    return withMembers(*this, &FieldRow::refusalText, fn);
   }
   constexpr FieldRow raisesPageModified(int entry) const {
-    FieldRow f = *this;
-    f.pageModified = entry;
-    return f;
+    return withMembers(*this, &FieldRow::pageModified, entry);
   }
   constexpr FieldRow raises(FlagCell cell) const {
-    FieldRow f = *this;
-    f.flag = cell;
-    return f;
+    return withMembers(*this, &FieldRow::flag, cell);
   }
   constexpr FieldRow enabledWhen(EnableRule rule) const {
-    FieldRow f = *this;
-    f.enable = rule;
-    return f;
+    return withMembers(*this, &FieldRow::enable, rule);
   }
-  constexpr FieldRow showOnly() const {
-    FieldRow f = *this;
-    f.displayOnly = true;
-    return f;
-  }
+  constexpr FieldRow showOnly() const { return withMembers(*this, &FieldRow::displayOnly, true); }
   constexpr FieldRow label(const char* text) const {
-    FieldRow f = *this;
-    f.caption = text;
-    return f;
+    return withMembers(*this, &FieldRow::caption, text);
   }
   constexpr FieldRow items(std::span<const char* const> texts) const {
-    FieldRow f = *this;
-    f.itemTexts = texts;
-    return f;
+    return withMembers(*this, &FieldRow::itemTexts, texts);
   }
   constexpr FieldRow values(std::span<const int> stored) const {
-    FieldRow f = *this;
-    f.choiceValues = stored;
-    return f;
+    return withMembers(*this, &FieldRow::choiceValues, stored);
   }
   // `shown` lives as long as the page (a constant of the page's file).
   constexpr FieldRow shownAs(const FieldForm& shown) const {
-    FieldRow f = *this;
-    f.form = &shown;
-    return f;
+    return withMembers(*this, &FieldRow::form, &shown);
   }
 
   // The control of element i (0-based); a radio group's button b of it.
@@ -231,59 +188,47 @@ struct FieldRow {
   constexpr bool onPage() const { return pageIntCell != nullptr || pageTextCell != nullptr; }
 };
 
-constexpr FieldRow editField(int id, TextCell cell) {
-  return FieldRow{.kind = FieldKind::Edit, .id = id, .textCell = cell};
+template <class C>
+concept IntCellKind = std::is_same_v<C, IntCell> || std::is_same_v<C, PageIntCell>;
+template <class C>
+concept CellKind = IntCellKind<C> || std::is_same_v<C, TextCell> || std::is_same_v<C, PageTextCell>;
+
+// A row of `kind` over a cell of the tables or of the page's own.
+template <CellKind CellOf>
+constexpr FieldRow fieldOver(FieldKind kind, int id, CellOf cell) {
+  FieldRow f{.kind = kind, .id = id};
+  if constexpr (std::is_same_v<CellOf, IntCell>) f.intCell = cell;
+  if constexpr (std::is_same_v<CellOf, TextCell>) f.textCell = cell;
+  if constexpr (std::is_same_v<CellOf, PageIntCell>) f.pageIntCell = cell;
+  if constexpr (std::is_same_v<CellOf, PageTextCell>) f.pageTextCell = cell;
+  return f;
 }
-// An edit over an integer cell whose form (`.shownAs`) gives its text and takes what is typed:
-// "UND" for a port number, say. Without a form it is a number field.
-constexpr FieldRow editField(int id, IntCell cell) {
-  return FieldRow{.kind = FieldKind::Edit, .id = id, .intCell = cell};
+
+// An edit over a text cell; over an integer cell, an edit whose form (`.shownAs`) gives its
+// text and takes what is typed: "UND" for a port number, say (without a form, a number field).
+constexpr FieldRow editField(int id, CellKind auto cell) {
+  return fieldOver(FieldKind::Edit, id, cell);
 }
-constexpr FieldRow numberField(int id, IntCell cell) {
-  return FieldRow{.kind = FieldKind::Number, .id = id, .intCell = cell};
+constexpr FieldRow numberField(int id, IntCellKind auto cell) {
+  return fieldOver(FieldKind::Number, id, cell);
 }
-constexpr FieldRow comboField(int id, IntCell cell) {
-  return FieldRow{.kind = FieldKind::Combo, .id = id, .intCell = cell};
+constexpr FieldRow comboField(int id, IntCellKind auto cell) {
+  return fieldOver(FieldKind::Combo, id, cell);
 }
-constexpr FieldRow checkField(int id, IntCell cell) {
-  return FieldRow{.kind = FieldKind::Check, .id = id, .intCell = cell};
-}
-// The same over a cell of the page's own.
-constexpr FieldRow editField(int id, PageTextCell cell) {
-  return FieldRow{.kind = FieldKind::Edit, .id = id, .pageTextCell = cell};
-}
-constexpr FieldRow numberField(int id, PageIntCell cell) {
-  return FieldRow{.kind = FieldKind::Number, .id = id, .pageIntCell = cell};
-}
-constexpr FieldRow comboField(int id, PageIntCell cell) {
-  return FieldRow{.kind = FieldKind::Combo, .id = id, .pageIntCell = cell};
-}
-constexpr FieldRow checkField(int id, PageIntCell cell) {
-  return FieldRow{.kind = FieldKind::Check, .id = id, .pageIntCell = cell};
+constexpr FieldRow checkField(int id, IntCellKind auto cell) {
+  return fieldOver(FieldKind::Check, id, cell);
 }
 // `buttons` radio buttons with ids firstId, firstId + step, ...; the value is the checked one's
 // position (or its entry of `.values`).
 constexpr FieldRow radioField(int firstId, int buttons, IntCell cell, int step = 1) {
-  return FieldRow{.kind = FieldKind::Radio,
-                  .id = firstId,
-                  .intCell = cell,
-                  .buttons = buttons,
-                  .buttonStep = step};
+  return withMembers(fieldOver(FieldKind::Radio, firstId, cell), &FieldRow::buttons, buttons,
+                     &FieldRow::buttonStep, step);
 }
 // A cell of the table widget `tableId`: element i in row `row` + i of `column`.
-constexpr FieldRow gridCellField(int tableId, int row, int column, TextCell cell) {
-  return FieldRow{.kind = FieldKind::GridCell,
-                  .id = tableId,
-                  .textCell = cell,
-                  .gridRow = row,
-                  .gridColumn = column};
-}
-constexpr FieldRow gridCellField(int tableId, int row, int column, IntCell cell) {
-  return FieldRow{.kind = FieldKind::GridCell,
-                  .id = tableId,
-                  .intCell = cell,
-                  .gridRow = row,
-                  .gridColumn = column};
+template <CellKind CellOf>
+constexpr FieldRow gridCellField(int tableId, int row, int column, CellOf cell) {
+  return withMembers(fieldOver(FieldKind::GridCell, tableId, cell), &FieldRow::gridRow, row,
+                     &FieldRow::gridColumn, column);
 }
 
 }  // namespace qx::gui

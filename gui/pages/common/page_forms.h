@@ -39,6 +39,7 @@
 #include "core/app/destination_lookup.h"
 #include "core/app/slot_duplicates.h"
 #include "gui/pages/common/page_fields.h"
+#include "gui/pages/common/with_members.h"
 
 namespace qx::core {
 struct Correction;
@@ -147,47 +148,29 @@ struct FieldForm {
   FormText defaultText = nullptr;  // the number a port falls back to
   Used used = nullptr;             // the numbers other fields and cells hold
 
-  constexpr FieldForm shownBy(Show fn) const {
-    FieldForm f = *this;
-    f.show = fn;
-    return f;
-  }
+  constexpr FieldForm shownBy(Show fn) const { return withMembers(*this, &FieldForm::show, fn); }
   constexpr FieldForm choiceBy(Choice fn) const {
-    FieldForm f = *this;
-    f.choice = fn;
-    return f;
+    return withMembers(*this, &FieldForm::choice, fn);
   }
   constexpr FieldForm checkedBy(Check fn) const {
-    FieldForm f = *this;
-    f.check = fn;
-    return f;
+    return withMembers(*this, &FieldForm::check, fn);
   }
   constexpr FieldForm enteredBy(Enter fn) const {
-    FieldForm f = *this;
-    f.enter = fn;
-    return f;
+    return withMembers(*this, &FieldForm::enter, fn);
   }
   constexpr FieldForm checkedWhenLeftBy(Check fn) const {
-    FieldForm f = *this;
-    f.leave = fn;
-    return f;
+    return withMembers(*this, &FieldForm::leave, fn);
   }
   constexpr FieldForm writtenBy(Write fn) const {
-    FieldForm f = *this;
-    f.write = fn;
-    return f;
+    return withMembers(*this, &FieldForm::write, fn);
   }
   // The messages of an entry of the wrong form and of one that names nothing.
   constexpr FieldForm saying(FormText badFormMessage, FormText noMatchMessage) const {
-    FieldForm f = *this;
-    f.badFormText = badFormMessage;
-    f.noMatchText = noMatchMessage;
-    return f;
+    return withMembers(*this, &FieldForm::badFormText, badFormMessage, &FieldForm::noMatchText,
+                       noMatchMessage);
   }
   constexpr FieldForm storingNoneAs(std::string_view text) const {
-    FieldForm f = *this;
-    f.none = text;
-    return f;
+    return withMembers(*this, &FieldForm::none, text);
   }
   // The destination form's own leave check: the entry's form first, then the lookup.
   constexpr FieldForm checkedWhenLeft() const;
@@ -211,14 +194,9 @@ std::optional<FormFix> destinationLeft(const FieldForm& form, const FormView& vi
 
 constexpr FieldForm destinationForm(unsigned scope, EntryShape entryShape = EntryShape::Any,
                                     BadForm badForm = BadForm::Refused) {
-  FieldForm f;
-  f.show = destinationShown;
-  f.check = destinationChecked;
-  f.enter = destinationEntered;
-  f.scope = scope;
-  f.entryShape = entryShape;
-  f.badForm = badForm;
-  return f;
+  return withMembers(FieldForm{}, &FieldForm::show, destinationShown, &FieldForm::check,
+                     destinationChecked, &FieldForm::enter, destinationEntered, &FieldForm::scope,
+                     scope, &FieldForm::entryShape, entryShape, &FieldForm::badForm, badForm);
 }
 
 // A station port (or voice-mail port) shown by its extension: a destination of the ports.
@@ -249,15 +227,10 @@ std::vector<int> otherPortFields(const FieldForm& form, const FormView& view);
 
 constexpr FieldForm portNumberForm(qx::core::PortRules rules, FormText defaultText,
                                    FieldForm::Used used = nullptr) {
-  FieldForm f;
-  f.show = portNumberShown;
-  f.check = portNumberChecked;
-  f.enter = portNumberEntered;
-  f.leave = portNumberLeft;
-  f.ports = rules;
-  f.defaultText = defaultText;
-  f.used = used;
-  return f;
+  return withMembers(FieldForm{}, &FieldForm::show, portNumberShown, &FieldForm::check,
+                     portNumberChecked, &FieldForm::enter, portNumberEntered, &FieldForm::leave,
+                     portNumberLeft, &FieldForm::ports, rules, &FieldForm::defaultText, defaultText,
+                     &FieldForm::used, used);
 }
 
 // ---- Pieces for forms of a page's own -----------------------------------------------------

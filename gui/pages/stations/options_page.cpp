@@ -19,6 +19,7 @@
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
+#include "gui/pages/common/page_boxes.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/stations/station_lists.h"
 
@@ -325,7 +326,9 @@ std::string toTable(const QString& text) { return text.toLatin1().toStdString();
 
 ExtensionOptionsPPage::ExtensionOptionsPPage()
     : StationPage(IDD, QStringLiteral("Options"), optionFields(),
-                  qx::core::StationLanguage::TravelsWith1807) {}
+                  qx::core::StationLanguage::TravelsWith1807) {
+  storeBeforeStationsMark();
+}
 
 // ---- Controls ----------------------------------------------------------------------------
 
@@ -334,25 +337,10 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
   outer->setContentsMargins(4, 4, 4, 4);
   outer->setSpacing(4);
   const auto edit = [](QWidget* parent, int id, int maxChars = 0) {
-    auto* e = makeControl<QLineEdit>(parent, id);
-    e->setAlignment(Qt::AlignHCenter);
-    if (maxChars > 0) e->setMaxLength(maxChars);
-    fitEditToText(e, digitSample(maxChars > 0 ? maxChars : 5));
-    return e;
+    return makeShortEdit(parent, id, maxChars);
   };
-  const auto row = [](QGridLayout* grid, int r, int column, const char* label, QWidget* control) {
-    auto* text = new QLabel(QString::fromLatin1(label), control->parentWidget());
-    labelField(text, control);
-    grid->addWidget(text, r, column);
-    grid->addWidget(control, r, column + 1);
-  };
-  const auto box = [](QWidget* parent, const char* title) {
-    auto* b = new QGroupBox(QString::fromLatin1(title), parent);
-    auto* grid = new QGridLayout(b);
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(2);
-    return std::pair{b, grid};
-  };
+  const auto row = addLabelled;
+  const auto box = makeGroupBox;
   const auto checks = [](QWidget* parent, std::initializer_list<std::pair<int, const char*>> list) {
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
@@ -524,16 +512,11 @@ void ExtensionOptionsPPage::revertProgram(int program) {
     for (const FieldRow& f : rows) revertField(f.id);
 }
 
-bool ExtensionOptionsPPage::checkBeforeMove(StationCommand command, const StationProgramSet& ticked,
-                                            int) {
-  // A Copy carries only the ticked programs: edits of the others are not stored by it.
-  if (command == StationCommand::Copy) {
-    for (int program : {STATION_PROGRAM_1802, STATION_PROGRAM_1807})
-      if (!ticked[static_cast<std::size_t>(program)]) revertProgram(program);
-    UpdateData(false);
-  }
-  // Stored before any station is marked: a refused entry ends the command with nothing moved.
-  return StoreToDatabase();
+// A Copy carries only the ticked programs: edits of the others are not stored by it.
+void ExtensionOptionsPPage::dropUntickedEdits(const StationProgramSet& ticked) {
+  for (int program : {STATION_PROGRAM_1802, STATION_PROGRAM_1807})
+    if (!ticked[static_cast<std::size_t>(program)]) revertProgram(program);
+  UpdateData(false);
 }
 
 }  // namespace qx::gui

@@ -19,10 +19,8 @@ class ExtensionOptionsPPage : public StationPage {
   ExtensionOptionsPPage();
   static constexpr int IDD = 904;
 
-  bool checkBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
-                       int station) override;
-
  protected:
+  void dropUntickedEdits(const qx::core::StationProgramSet& ticked) override;
   void CreateControls(QWidget* window) override;
   void afterLoad() override;
   void onUserEdit(int id) override;

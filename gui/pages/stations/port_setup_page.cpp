@@ -20,6 +20,7 @@
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
+#include "gui/pages/common/page_boxes.h"
 #include "gui/pages/stations/extension_sorting_dialog.h"
 #include "gui/pages/stations/station_lists.h"
 
@@ -128,7 +129,9 @@ const FieldRow kFields[] = {
 }  // namespace
 
 ExtensionPortSetupPPage::ExtensionPortSetupPPage()
-    : StationPage(IDD, QStringLiteral("Setup"), kFields) {}
+    : StationPage(IDD, QStringLiteral("Setup"), kFields) {
+  storeBeforeStationsMark();
+}
 
 // ---- Controls ----------------------------------------------------------------------------
 
@@ -136,13 +139,7 @@ void ExtensionPortSetupPPage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
   outer->setContentsMargins(4, 4, 4, 4);
   outer->setSpacing(4);
-  const auto box = [](QWidget* parent, const char* title) {
-    auto* b = new QGroupBox(QString::fromLatin1(title), parent);
-    auto* grid = new QGridLayout(b);
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(2);
-    return std::pair{b, grid};
-  };
+  const auto box = makeGroupBox;
   const auto label = [](QWidget* parent, const char* text) {
     return new QLabel(QString::fromLatin1(text), parent);
   };
@@ -306,9 +303,5 @@ void ExtensionPortSetupPPage::OnSortGroups() {
 
 // ---- Copy and Swap -----------------------------------------------------------------------
 
-bool ExtensionPortSetupPPage::checkBeforeMove(StationCommand, const StationProgramSet&, int) {
-  readPageControls();
-  return StoreToDatabase();
-}
 
 }  // namespace qx::gui

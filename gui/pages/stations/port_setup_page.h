@@ -35,10 +35,6 @@ class ExtensionPortSetupPPage : public StationPage {
   // The hidden "Sort Group&s" button's handler: the Extension Sorting dialog; nothing shows it.
   void OnSortGroups();
 
-  // A Copy or Swap stores what the page shows first; a refused entry ends the command.
-  bool checkBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
-                       int station) override;
-
  protected:
   void CreateControls(QWidget* window) override;
   void afterLoad() override;

@@ -49,12 +49,13 @@ std::vector<FieldRow> callerIdFields() {
   };
 }
 
-bool sessionOnline() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
-
 }  // namespace
 
 SystemIDOptionsPPage::SystemIDOptionsPPage()
-    : FieldPage(627, QStringLiteral("Options"), callerIdFields()) {}
+    : FieldPage(627, QStringLiteral("Options"), callerIdFields()) {
+  // Online, editable once programs 1301 to 1305 have all arrived.
+  setReceived(QX_FLAG_CELL(f.g_program_received[RECEIVED_1301 + c.element]), 5);
+}
 
 void SystemIDOptionsPPage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
@@ -89,13 +90,6 @@ void SystemIDOptionsPPage::CreateControls(QWidget* window) {
 }
 
 // Online, the page shows and stores only once all five caller-ID programs have arrived.
-bool SystemIDOptionsPPage::itemDataArrived(int) const {
-  if (!sessionOnline()) return true;
-  for (int p = 0; p < 5; ++p)
-    if (g_program_received.get(RECEIVED_1301 + p) == 0) return false;
-  return true;
-}
-
 void SystemIDOptionsPPage::loadExtra(bool keepEdits) {
   m_callbackEdited = keepEdits && m_callbackEdited;
 }

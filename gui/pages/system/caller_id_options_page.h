@@ -22,7 +22,6 @@ class SystemIDOptionsPPage : public FieldPage {
 
  protected:
   void CreateControls(QWidget* window) override;
-  bool itemDataArrived(int item) const override;
   bool checkPage() override;
   void loadExtra(bool keepEdits) override;
   void storeExtra() override;

@@ -22,6 +22,35 @@ namespace qx::gui {
 
 using namespace mailbox_ids;
 
+SharedMailboxRows sharedMailboxRows(const MailboxTable& table, const SharedMailboxOptions& rows) {
+  const auto value = [&table](FieldRow (*make)(int, IntCell), int id, int row) {
+    return make(id, table.value).withParam(row).raises(table.modified);
+  };
+  const auto check = [](int id, IntCell cell) { return checkField(id, cell); };
+  const auto number = [](int id, IntCell cell) { return numberField(id, cell); };
+  const auto combo = [](int id, IntCell cell) { return comboField(id, cell); };
+  const auto next = [&table](int id, int row) {
+    return editField(id, table.text)
+        .withParam(row)
+        .shownAs(kNextMailboxForm)
+        .raises(table.modified);
+  };
+  return {
+      {value(combo, IDC_DIAL_ACTION, rows.dialAction)
+           .items(kMailboxDialTables)
+           .values(kMailboxDialTableValues),
+       value(number, IDC_CR_STRF, rows.crStrf), value(number, IDC_CR_DIALING, rows.crDialing),
+       value(combo, IDC_REPEAT, rows.repeat).items(kMailboxRepeats)},
+      {value(check, IDC_DIR_FAX, rows.dirFax), value(number, IDC_DIR_STRF, rows.dirStrf),
+       value(number, IDC_DIR_DIALING, rows.dirDialing),
+       value(combo, IDC_TRANSFER_OPTION, rows.transfer).items(kMailboxTransferOptions),
+       value(combo, IDC_NAME_MATCH, rows.nameMatch).items(kMailboxNameMatch),
+       value(combo, IDC_DIR_LIST, rows.dirList).items(kMailboxDirectoryLists),
+       value(combo, IDC_MINIMUM_LETTERS, rows.minimumLetters).items(kMailboxMinimumLetters)},
+      {next(IDC_ANN_NEXT, rows.annNext), next(IDC_DIR_NEXT, rows.dirNext)},
+  };
+}
+
 namespace {
 
 QString latin1(const char* text) { return QString::fromLatin1(text); }

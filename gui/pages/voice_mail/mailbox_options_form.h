@@ -101,6 +101,29 @@ inline constexpr FieldForm kNextMailboxForm = FieldForm{}
                                                   .enteredBy(nextMailboxEntered)
                                                   .checkedWhenLeftBy(nextMailboxLeft);
 
+// A family's mailbox table: the value and the text of table row c.param for mailbox c.group,
+// and the change flag of the mailbox.
+struct MailboxTable {
+  IntCell value;
+  TextCell text;
+  FlagCell modified;
+};
+
+// The family's table rows of the options both families show.
+struct SharedMailboxOptions {
+  int dialAction, crStrf, crDialing, repeat;
+  int dirFax, dirStrf, dirDialing, transfer, nameMatch, dirList, minimumLetters;
+  int annNext, dirNext;
+};
+
+// The rows of the shared options, in the order the store checks them: the call routing and
+// announcement options, the directory options, the next mailboxes. A family puts its own rows
+// before, between and after these runs.
+struct SharedMailboxRows {
+  std::vector<FieldRow> routing, directory, next;
+};
+SharedMailboxRows sharedMailboxRows(const MailboxTable& table, const SharedMailboxOptions& rows);
+
 // What tells the two families apart.
 struct MailboxFamily {
   const char* title;

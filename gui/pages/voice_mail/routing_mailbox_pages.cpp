@@ -1,5 +1,7 @@
 #include "gui/pages/voice_mail/routing_mailbox_pages.h"
 
+#include <vector>
+
 #include "core/app/database.h"
 #include "core/app/enums.h"
 #include "core/app/vm_field_checks.h"
@@ -15,41 +17,39 @@ using namespace mailbox_ids;
 constexpr const char* kTypes[] = {"Undefined", "Call Routing", "Announcement", "Directory"};
 
 #define QX_RMB(row) QX_INT_CELL(db.g_vm_routing_mailbox.value[row][c.group])
-#define QX_RMB_TEXT(row) QX_TEXT_CELL(db.g_vm_routing_mailbox.text[row][c.group])
 #define QX_8006 raises(QX_FLAG_CELL(f.g_mailbox_modified.mailbox[MAILBOX_ROW_8006][c.group]))
 
-// Row 4 is the page's own field, shown only.
-const FieldRow kFields[] = {
-    checkField(IDC_CR_FAX, QX_RMB(RMB_FAX_DETECTION)).QX_8006,
-    checkField(IDC_ENABLED, QX_RMB(RMB_ENABLED)).QX_8006,
-    checkField(IDC_HANG_UP, QX_RMB(RMB_HANG_UP_AFTER_ANNOUNCEMENT)).QX_8006,
-    comboField(IDC_TYPE, QX_RMB(RMB_TYPE)).items(kTypes).QX_8006,
-    comboField(IDC_DIAL_ACTION, QX_RMB(RMB_DIAL_ACTION_TABLE))
-        .items(kMailboxDialTables)
-        .values(kMailboxDialTableValues)
-        .QX_8006,
-    numberField(IDC_CR_STRF, QX_RMB(RMB_STRF_TIMEOUT)).QX_8006,
-    numberField(IDC_CR_DIALING, QX_RMB(RMB_DIALING_TIMEOUT)).QX_8006,
-    comboField(IDC_REPEAT, QX_RMB(RMB_REPEAT_ANNOUNCEMENT)).items(kMailboxRepeats).QX_8006,
-    checkField(IDC_DIR_FAX, QX_RMB(RMB_DIR_FAX_DETECTION)).QX_8006,
-    numberField(IDC_DIR_STRF, QX_RMB(RMB_DIR_STRF_TIMEOUT)).QX_8006,
-    numberField(IDC_DIR_DIALING, QX_RMB(RMB_DIR_DIALING_TIMEOUT)).QX_8006,
-    comboField(IDC_TRANSFER_OPTION, QX_RMB(RMB_DIR_TRANSFER_OPTION))
-        .items(kMailboxTransferOptions)
-        .QX_8006,
-    comboField(IDC_NAME_MATCH, QX_RMB(RMB_DIR_NAME_MATCH)).items(kMailboxNameMatch).QX_8006,
-    comboField(IDC_DIR_LIST, QX_RMB(RMB_DIR_LIST)).items(kMailboxDirectoryLists).QX_8006,
-    comboField(IDC_MINIMUM_LETTERS, QX_RMB(RMB_DIR_MINIMUM_LETTERS))
-        .items(kMailboxMinimumLetters)
-        .QX_8006,
-    editField(IDC_ANN_NEXT, QX_RMB_TEXT(RMB_ANNOUNCE_NEXT_MAILBOX))
-        .shownAs(kNextMailboxForm)
-        .QX_8006,
-    editField(IDC_DIR_NEXT, QX_RMB_TEXT(RMB_DIR_NEXT_MAILBOX)).shownAs(kNextMailboxForm).QX_8006,
+const MailboxTable kRoutingTable{
+    QX_INT_CELL(db.g_vm_routing_mailbox.value[static_cast<std::size_t>(c.param)][c.group]),
+    QX_TEXT_CELL(db.g_vm_routing_mailbox.text[static_cast<std::size_t>(c.param)][c.group]),
+    QX_FLAG_CELL(f.g_mailbox_modified.mailbox[MAILBOX_ROW_8006][c.group]),
 };
 
+// Row 4 is the page's own field, shown only.
+std::vector<FieldRow> routingFields() {
+  const SharedMailboxRows shared = sharedMailboxRows(
+      kRoutingTable,
+      {RMB_DIAL_ACTION_TABLE, RMB_STRF_TIMEOUT, RMB_DIALING_TIMEOUT, RMB_REPEAT_ANNOUNCEMENT,
+       RMB_DIR_FAX_DETECTION, RMB_DIR_STRF_TIMEOUT, RMB_DIR_DIALING_TIMEOUT,
+       RMB_DIR_TRANSFER_OPTION, RMB_DIR_NAME_MATCH, RMB_DIR_LIST, RMB_DIR_MINIMUM_LETTERS,
+       RMB_ANNOUNCE_NEXT_MAILBOX, RMB_DIR_NEXT_MAILBOX});
+  std::vector<FieldRow> rows = {
+      checkField(IDC_CR_FAX, QX_RMB(RMB_FAX_DETECTION)).QX_8006,
+      checkField(IDC_ENABLED, QX_RMB(RMB_ENABLED)).QX_8006,
+      checkField(IDC_HANG_UP, QX_RMB(RMB_HANG_UP_AFTER_ANNOUNCEMENT)).QX_8006,
+      comboField(IDC_TYPE, QX_RMB(RMB_TYPE)).items(kTypes).QX_8006,
+  };
+  for (const auto* run : {&shared.routing, &shared.directory, &shared.next})
+    rows.insert(rows.end(), run->begin(), run->end());
+  return rows;
+}
+
+const std::vector<FieldRow>& routingRows() {
+  static const std::vector<FieldRow> rows = routingFields();
+  return rows;
+}
+
 #undef QX_8006
-#undef QX_RMB_TEXT
 #undef QX_RMB
 
 constexpr MailboxTypeControl kTypeControls[] = {
@@ -83,7 +83,7 @@ const MailboxFamily kRoutingFamily{
 }  // namespace
 
 RoutingMailboxPage::RoutingMailboxPage(int mailbox)
-    : MailboxOptionsPage(dialogOf(mailbox), QStringLiteral("MB %1").arg(mailbox), kFields,
+    : MailboxOptionsPage(dialogOf(mailbox), QStringLiteral("MB %1").arg(mailbox), routingRows(),
                          {{RECEIVED_8001 + 5}, RECEIVE_STAGE_8006}, kRoutingFamily, mailbox) {}
 
 QString RoutingMailboxPage::loadMailboxNumber() {
