@@ -8,7 +8,7 @@
 #include "gui/app/programming_main_dlg.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/programming_page.h"
-#include "gui/workspace/copy_swap_state.h"
+#include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/workspace/workspace.h"
 
 namespace qx::gui {

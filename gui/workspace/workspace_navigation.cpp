@@ -12,7 +12,7 @@
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/navigation_bounds.h"
 #include "gui/pages/common/programming_page.h"
-#include "gui/workspace/copy_swap_state.h"
+#include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/workspace/workspace.h"
 
 namespace qx::gui {
