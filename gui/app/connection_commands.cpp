@@ -28,8 +28,7 @@
 #include "gui/dialogs/comm/comm_settings_dialog.h"
 #include "gui/dialogs/comm/modem_dialogs.h"
 #include "gui/dialogs/comm/responsive_run.h"
-#include "gui/workspace/workspace.h"
-#include "gui/workspace/workspace_state.h"
+#include "gui/framework/group_flag_entries.h"
 
 namespace qx::gui {
 namespace {
@@ -234,10 +233,7 @@ void ConnectionCommands::returnToStartState() {
   // The workspace's bookkeeping and the navigation as a fresh start has them.
   g_group_shown.fill(0);
   g_no_group_shown = 0;
-  if (Workspace* workspace = Workspace::of(m_dlg))
-    workspace->resetAfterClose();
-  else
-    resetWorkspaceState(g_workspace, /*keepVoiceMailSystemPage=*/true);
+  callIf(m_dlg.services().resetWorkspaceAfterClose);
   const qx::core::SessionFlags start;
   g_entry_dialog_mode = start.g_entry_dialog_mode.load();
   g_current_station = start.g_current_station.load();

@@ -49,6 +49,9 @@ struct ShellServices {
   std::function<void()> clearPageModifiedFlags;
   std::function<void()> destroyGroupSheets;       // every group sheet, no page committed
   std::function<void()> selectSystemOptionsPage;  // File New opens System on its Options
+  // After Close: no group sheet left, the navigation and the copy and swap bookkeeping as at
+  // program start (the voice-mail System sheet keeps its page).
+  std::function<void()> resetWorkspaceAfterClose;
 
   // Connection.
   std::function<void()> fileClose;  // ends the open session and resets the database

@@ -15,10 +15,10 @@
 #include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
+#include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/programming_page.h"
-#include "gui/workspace/copy_swap_state.h"
 #include "gui/workspace/top_row_layout.h"
 
 namespace qx::gui {

@@ -6,9 +6,9 @@
 #include "core/app/comm_state.h"
 #include "core/app/session_state.h"
 #include "gui/app/programming_main_dlg.h"
+#include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/programming_page.h"
-#include "gui/workspace/copy_swap_state.h"
 #include "gui/workspace/workspace.h"
 
 namespace qx::gui {

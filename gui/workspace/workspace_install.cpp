@@ -76,6 +76,12 @@ void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
     if (guard) guard->reloadOtherShownPages();
   };
   services.selectSystemOptionsPage = [ws] { ws->selectSystemOptionsPage(); };
+  services.resetWorkspaceAfterClose = [guard = QPointer<Workspace>(ws)] {
+    if (guard)
+      guard->resetAfterClose();
+    else
+      resetWorkspaceState(g_workspace, /*keepVoiceMailSystemPage=*/true);
+  };
   services.clearPageModifiedFlags = [] { g_change_flags.ClearPageModifiedFlags(); };
 }
 

@@ -9,10 +9,10 @@
 #include "core/link/link_state.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
+#include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/navigation_bounds.h"
 #include "gui/pages/common/programming_page.h"
-#include "gui/workspace/copy_swap_state.h"
 #include "gui/workspace/workspace.h"
 
 namespace qx::gui {

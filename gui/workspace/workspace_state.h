@@ -6,49 +6,10 @@
 #include <map>
 #include <string>
 
+#include "gui/framework/group_flag_entries.h"
 #include "gui/pages/common/page_groups.h"
 
 namespace qx::gui {
-
-// Entries of g_group_waiting.
-enum WaitingEntry : int {
-  kWaitingSystem = 0,
-  kWaitingCos,
-  kWaitingDid,
-  kWaitingCallerId,
-  kWaitingAccounts,
-  kWaitingGroups,
-  kWaitingTimers,
-  kWaitingPorts,
-  kWaitingStations,
-  kWaitingTrunks,
-  kWaitingDss,
-  kWaitingExtNumbering,
-  kWaitingSpeedDial,
-  kWaitingToll,
-  kWaitingVoiceMail,
-};
-
-// Entries of g_group_shown: none yet, the nine groups, then the System sub-groups with data of
-// their own.
-enum ShownEntry : int {
-  kShownNone = 0,
-  kShownStations,
-  kShownTrunks,
-  kShownSystem,
-  kShownPorts,
-  kShownExtNumbering,
-  kShownTollRestriction,
-  kShownSpeedDial,
-  kShownDssConsole,
-  kShownVoiceMail,
-  kShownCos,
-  kShownAccounts,
-  kShownGroups,
-  kShownTimers,
-  kShownCallerId,
-  kShownDid,
-};
 
 struct WorkspaceState {
   std::array<int, GROUP_COUNT> groupOpen{};

@@ -119,9 +119,14 @@ class TestConnectionOnline : public QObject {
     g_current_station = 12;
     dlg.m_nStation = 12;
     g_current_toll_level = 3;
+    dlg.m_nBin = 3;
+    g_workspace.subgroup[GROUP_SYSTEM] = SYSTEM_TIMERS;
     dlg.OnCommand(kClose);
     QCOMPARE(calls, (QStringList{"start", "stop"}));
     QVERIFY(!g_workspace.anyGroupOpen());
+    // The workspace's own reset ran: sub-groups and the toll level as at program start.
+    QCOMPARE(g_workspace.subgroup[GROUP_SYSTEM], 0);
+    QCOMPARE(dlg.m_nBin, 1);
     QVERIFY(dlg.findChildren<PropertySheet*>().isEmpty());
     QCOMPARE(g_group_shown[kShownSystem].load(), 0);
     // Navigation as at program start.

@@ -8,9 +8,9 @@
 #include "core/app/factory_defaults.h"
 #include "core/app/settings_state.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
+#include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/goto_dialogs.h"
 #include "gui/dialogs/copyswap/keep_changes_dialog.h"
-#include "gui/workspace/copy_swap_state.h"
 #include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/scripted_ui.h"
 

@@ -1,7 +1,7 @@
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 
 #include "core/app/session_state.h"
-#include "gui/workspace/copy_swap_state.h"
+#include "gui/dialogs/copyswap/copy_swap_state.h"
 
 namespace qx::gui {
 

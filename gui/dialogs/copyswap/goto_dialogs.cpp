@@ -11,9 +11,9 @@
 #include "core/app/station_copy_catalogue.h"
 #include "core/link/link_state.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
+#include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/station_extension_dialog.h"
 #include "gui/dialogs/online/dialog_buttons.h"
-#include "gui/workspace/copy_swap_state.h"
 
 namespace qx::gui {
 namespace {

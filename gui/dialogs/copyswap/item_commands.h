@@ -31,10 +31,10 @@
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
 #include "core/app/session_state.h"
+#include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/item_command.h"
+#include "gui/framework/group_flag_entries.h"
 #include "gui/framework/ui_seam.h"
-#include "gui/workspace/copy_swap_state.h"
-#include "gui/workspace/workspace_state.h"
 
 namespace qx::gui::item_commands {
 

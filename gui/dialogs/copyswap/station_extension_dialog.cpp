@@ -10,9 +10,9 @@
 #include "core/app/session_state.h"
 #include "core/app/station_copy_catalogue.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
+#include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/online/dialog_buttons.h"
 #include "gui/framework/focus_check.h"
-#include "gui/workspace/copy_swap_state.h"
 
 namespace qx::gui {
 namespace {

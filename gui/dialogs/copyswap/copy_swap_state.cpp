@@ -1,7 +1,7 @@
-#include "gui/workspace/copy_swap_state.h"
+#include "gui/dialogs/copyswap/copy_swap_state.h"
 
 #include "core/app/comm_state.h"
-#include "gui/workspace/workspace_state.h"
+#include "gui/framework/group_flag_entries.h"
 
 namespace qx::gui {
 
