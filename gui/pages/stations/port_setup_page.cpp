@@ -301,7 +301,4 @@ void ExtensionPortSetupPPage::OnSortGroups() {
   if (dialog.DoModal() == IDOK) g_extension_sort_filter = dialog.m_values;
 }
 
-// ---- Copy and Swap -----------------------------------------------------------------------
-
-
 }  // namespace qx::gui
