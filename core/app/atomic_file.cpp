@@ -169,14 +169,11 @@ void AtomicFileWriter::write(std::string_view bytes) {
   m_written += static_cast<long long>(bytes.size());
 }
 
-void AtomicFileWriter::writeBack() {
+void AtomicFileWriter::startWriteBack() {
   if (failed() || m_writtenBack == m_written) return;
-  // One request for the whole stretch: many small ones cost more than they save. Only the
-  // fsync in commit() makes the bytes durable; but a write error seen here is not seen there
-  // again, so it fails the file.
-  const int r = ::sync_file_range(
-      m_fd, m_writtenBack, m_written - m_writtenBack,
-      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+  // Only starts the writing: the fsync in commit() waits for it and sees any error it meets.
+  const int r =
+      ::sync_file_range(m_fd, m_writtenBack, m_written - m_writtenBack, SYNC_FILE_RANGE_WRITE);
   if (r != 0 && errno != EINVAL && errno != ENOSYS && errno != ESPIPE) return fail(errno);
   m_writtenBack = m_written;
 }

@@ -43,10 +43,9 @@ class AtomicFileWriter {
 
   // Appends bytes.
   void write(std::string_view bytes);
-  // Has the disk take the bytes appended so far and waits for it, so that the flush in commit()
-  // has only the rest to wait for. Meant for a thread of the writer's own, while more bytes are
-  // being made.
-  void writeBack();
+  // Has the disk start on the bytes appended since the last call, without waiting for it, so
+  // that the flush in commit() finds less left to do.
+  void startWriteBack();
   Status commit();
   bool failed() const { return !m_status.ok(); }
 

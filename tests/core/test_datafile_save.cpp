@@ -35,7 +35,10 @@ TEST(DatafileSave, AQx1000IsResetWhereTheModelHasNoPortsOrTrunks) {
   ASSERT_EQ(lines.size(), 108777u);
   EXPECT_EQ(lines[0], "1000");
   EXPECT_EQ(lines[1082], "UND");  // port index 40 in the 0502 lines
-  EXPECT_EQ(lines[5367], "");     // the name of trunk 7 in the 1001 lines
+  // The 0502 names come before the names are reset, and are written as held.
+  ASSERT_FALSE(before.t->g_station_name[40].empty());
+  EXPECT_EQ(lines[1042 + STATION_PORT_COUNT + 40], before.t->g_station_name[40]);
+  EXPECT_EQ(lines[5367], "");  // the name of trunk 7 in the 1001 lines
 
   for (std::size_t p = 0; p < STATION_PORT_COUNT; ++p) {
     const bool lacking = p >= 34 && p < 200;
