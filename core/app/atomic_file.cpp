@@ -165,17 +165,7 @@ void AtomicFileWriter::fail(int err) {
 
 void AtomicFileWriter::write(std::string_view bytes) {
   if (failed()) return;
-  if (!writeAll(m_fd, bytes)) return fail(errno);
-  m_written += static_cast<long long>(bytes.size());
-}
-
-void AtomicFileWriter::startWriteBack() {
-  if (failed() || m_writtenBack == m_written) return;
-  // Only starts the writing: the fsync in commit() waits for it and sees any error it meets.
-  const int r =
-      ::sync_file_range(m_fd, m_writtenBack, m_written - m_writtenBack, SYNC_FILE_RANGE_WRITE);
-  if (r != 0 && errno != EINVAL && errno != ENOSYS && errno != ESPIPE) return fail(errno);
-  m_writtenBack = m_written;
+  if (!writeAll(m_fd, bytes)) fail(errno);
 }
 
 Status AtomicFileWriter::commit() {

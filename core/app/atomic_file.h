@@ -43,9 +43,6 @@ class AtomicFileWriter {
 
   // Appends bytes.
   void write(std::string_view bytes);
-  // Has the disk start on the bytes appended since the last call, without waiting for it, so
-  // that the flush in commit() finds less left to do.
-  void startWriteBack();
   Status commit();
   bool failed() const { return !m_status.ok(); }
 
@@ -56,8 +53,6 @@ class AtomicFileWriter {
   std::filesystem::path m_dir;
   std::string m_temp;
   int m_fd = -1;
-  long long m_written = 0;
-  long long m_writtenBack = 0;
   Status m_status = Status::success();
 };
 

@@ -210,7 +210,6 @@ bool drive(Job& j, std::mutex& mutex, std::condition_variable& changed,
     while (written < j.parts.size() && j.finished[written] && !j.faults[written]) {
       lock.unlock();
       file.write(j.buffers[written].bytes());
-      file.startWriteBack();
       lock.lock();
       ++written;
     }

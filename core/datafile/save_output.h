@@ -2,8 +2,8 @@
 // Where Save puts the file's bytes: a file replaced atomically (core/app/atomic_file.h). The
 // lines are laid out in parts (layoutParts()) by the saving thread and a few threads of the
 // program's own, each part into a buffer of its own. The saving thread writes each part as soon
-// as it and those before it are done, and has the disk start on it at once, so that the final
-// flush finds little left to do.
+// as it and those before it are done, while the rest are being laid out. The disk is not asked
+// to start early: on a busy disk that request waits, and the final flush is no shorter for it.
 #include <filesystem>
 #include <optional>
 
