@@ -3,6 +3,7 @@
 // bytes go to a temporary file in the same folder, are flushed to the disk, and the temporary
 // file is then renamed over the old one. On any failure the old file stays as it was.
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,8 @@ class AtomicFileWriter {
 
   // Appends bytes.
   void write(std::string_view bytes);
+  // Appends the pieces, in order.
+  void write(std::span<const std::string_view> pieces);
   Status commit();
   bool failed() const { return !m_status.ok(); }
 

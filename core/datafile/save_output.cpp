@@ -204,14 +204,22 @@ LayoutCrew& layoutCrew() {
 // it is done. Returns once every part begun is done and no helper is left in the job.
 bool drive(Job& j, std::mutex& mutex, std::condition_variable& changed,
            core::AtomicFileWriter& file, Fault& fault) {
+  std::vector<std::string_view> pieces;
+  pieces.reserve(j.parts.size());
   std::unique_lock<std::mutex> lock(mutex);
   std::size_t written = 0;
   for (;;) {
-    while (written < j.parts.size() && j.finished[written] && !j.faults[written]) {
+    // The finished parts next in line, in one write.
+    std::size_t end = written;
+    while (end < j.parts.size() && j.finished[end] && !j.faults[end]) ++end;
+    if (end > written) {
       lock.unlock();
-      file.write(j.buffers[written].bytes());
+      pieces.clear();
+      for (std::size_t k = written; k < end; ++k) pieces.push_back(j.buffers[k].bytes());
+      file.write(pieces);
       lock.lock();
-      ++written;
+      written = end;
+      continue;
     }
     std::size_t k = 0;
     const Take t = take(j, k);
