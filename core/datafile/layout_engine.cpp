@@ -508,13 +508,12 @@ std::vector<LayoutPart> cutLayout() {
   std::vector<LayoutPart> parts;
   LayoutPart part;
   long line = 0;
+  // An empty part is dropped, unless it has a reset to run.
   auto close = [&](std::size_t s, int rep, bool resets) {
-    if (part.step != s || part.rep != rep) {
+    if (part.step != s || part.rep != rep || part.resets) {
       part.endStep = s;
       part.endRep = rep;
       parts.push_back(part);
-    } else {
-      resets = resets || part.resets;
     }
     part = LayoutPart{s, rep, 0, 0, line, resets};
   };
