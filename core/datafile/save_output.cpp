@@ -1,6 +1,8 @@
 #include "core/datafile/save_output.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
@@ -70,10 +72,12 @@ struct Job {
   std::vector<PartBuffer>& buffers;
   std::vector<char> finished;
   std::vector<std::optional<Fault>> faults;
-  std::size_t next = 0;           // the next part to lay out
-  std::size_t finishedCount = 0;  // of the parts before next
-  bool refused = false;           // a part was refused: no later part is begun
-  int helpers = 0;                // the crew's threads inside the job
+  std::size_t next = 0;               // the next part to lay out
+  std::size_t finishedCount = 0;      // of the parts before next
+  bool refused = false;               // a part was refused: no later part is begun
+  bool open = false;                  // the crew may join: the saving thread has the first part
+  int helpers = 0;                    // the crew's threads inside the job
+  std::atomic<unsigned> progress{0};  // parts done; also read outside the lock
 };
 
 enum class Take : std::uint8_t { Part, Wait, None };
@@ -101,6 +105,7 @@ void layOutPart(Job& j, std::size_t k, std::unique_lock<std::mutex>& lock) {
   lock.lock();
   j.finished[k] = 1;
   ++j.finishedCount;
+  j.progress.fetch_add(1, std::memory_order_release);
   if (!ok) {
     j.faults[k] = std::move(fault);
     j.refused = true;
@@ -164,7 +169,7 @@ class LayoutCrew {
   void run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-      m_changed.wait(lock, [this] { return m_stop || (m_job && m_job->more()); });
+      m_changed.wait(lock, [this] { return m_stop || (m_job && m_job->open && m_job->more()); });
       if (m_stop) return;
       Job& j = *m_job;
       ++j.helpers;
@@ -200,6 +205,21 @@ LayoutCrew& layoutCrew() {
   return crew;
 }
 
+// Waits for a part to be done. The parts are short, and on a busy machine a thread that sleeps
+// may wake long after it is woken: the saving thread keeps its processor a little first.
+void awaitProgress(Job& j, std::unique_lock<std::mutex>& lock, std::condition_variable& changed) {
+  constexpr auto kKeep = std::chrono::microseconds(500);
+  const unsigned seen = j.progress.load(std::memory_order_relaxed);
+  lock.unlock();
+  const auto until = std::chrono::steady_clock::now() + kKeep;
+  while (j.progress.load(std::memory_order_acquire) == seen &&
+         std::chrono::steady_clock::now() < until) {
+    std::this_thread::yield();
+  }
+  lock.lock();
+  changed.wait(lock, [&j, seen] { return j.progress.load(std::memory_order_relaxed) != seen; });
+}
+
 // The saving thread's side: it lays out parts too, and writes each part, in order, as soon as
 // it is done. Returns once every part begun is done and no helper is left in the job.
 bool drive(Job& j, std::mutex& mutex, std::condition_variable& changed,
@@ -223,6 +243,11 @@ bool drive(Job& j, std::mutex& mutex, std::condition_variable& changed,
     }
     std::size_t k = 0;
     const Take t = take(j, k);
+    if (!j.open) {
+      // The first part is the saving thread's, so that it need not wait for the next.
+      j.open = true;
+      changed.notify_all();
+    }
     if (t == Take::Part) {
       layOutPart(j, k, lock);
       changed.notify_all();
@@ -230,7 +255,7 @@ bool drive(Job& j, std::mutex& mutex, std::condition_variable& changed,
     }
     const bool allDone = j.finishedCount == j.next;
     if (t == Take::None && allDone && (j.refused || written == j.parts.size())) break;
-    changed.wait(lock);
+    awaitProgress(j, lock, changed);
   }
   changed.wait(lock, [&j] { return j.helpers == 0; });
   for (const std::optional<Fault>& f : j.faults) {
