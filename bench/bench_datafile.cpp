@@ -2,7 +2,7 @@
 // the same bytes, timed in turns within one run so that load on the machine falls on both:
 //   open_over_getline  File Open (from the file on disk to the committed database) over a
 //                      buffered getline loop through the same file;
-//   layout_ms          the bytes of a Save laid out in memory, with no file;
+//   layout_ms          the bytes of a Save laid out in memory on one thread, with no file;
 //   save_over_durable  File Save over an equally durable write of the same bytes: a temporary
 //                      file, fsync, rename over the old file and fsync of the folder.
 // Each ratio is of the medians of the pairs. Open reads two files by turns, so that every value
@@ -187,7 +187,8 @@ void BM_Save(benchmark::State& state) {
                           static_cast<int64_t>(f.bytes[0].size()));
 }
 
-// The bytes of a Save laid out in memory alone: the part of a save no disk work can overlap.
+// The bytes of a Save laid out in memory on one thread: the work a save shares among its
+// threads and overlaps with its writes.
 void BM_LayOut(benchmark::State& state) {
   Fixture& f = fixture();
   if (!openProgramFile(f.files[0], OpenOptions{}).status.ok()) std::abort();

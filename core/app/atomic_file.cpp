@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -24,14 +26,31 @@ Status writeFailure(const std::filesystem::path& path, int err) {
       "The file \"" + path.string() + "\" could not be written (" + std::strerror(err) + ").");
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
+// Writes the pieces in order, as few calls as the system takes.
+bool writeAll(int fd, std::span<const std::string_view> pieces) {
+  constexpr std::size_t kMost = 64;  // well below IOV_MAX
+  std::array<iovec, kMost> iov{};
+  std::size_t first = 0;
+  std::size_t skip = 0;  // of pieces[first], already written
+  while (first < pieces.size()) {
+    std::size_t n = 0;
+    for (std::size_t k = first; k < pieces.size() && n < kMost; ++k, ++n) {
+      const std::size_t from = k == first ? skip : 0;
+      iov[n].iov_base = const_cast<char*>(pieces[k].data() + from);
+      iov[n].iov_len = pieces[k].size() - from;
+    }
+    ssize_t done = ::writev(fd, iov.data(), static_cast<int>(n));
+    if (done < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    bytes.remove_prefix(static_cast<size_t>(n));
+    auto left = static_cast<std::size_t>(done);
+    while (first < pieces.size() && left >= pieces[first].size() - skip) {
+      left -= pieces[first].size() - skip;
+      skip = 0;
+      ++first;
+    }
+    skip += left;
   }
   return true;
 }
@@ -165,20 +184,12 @@ void AtomicFileWriter::fail(int err) {
 
 void AtomicFileWriter::write(std::string_view bytes) {
   if (failed()) return;
-  if (!writeAll(m_fd, bytes)) return fail(errno);
-  m_written += static_cast<long long>(bytes.size());
+  write(std::span<const std::string_view>(&bytes, 1));
 }
 
-void AtomicFileWriter::writeBack() {
-  if (failed() || m_writtenBack == m_written) return;
-  // One request for the whole stretch: many small ones cost more than they save. Only the
-  // fsync in commit() makes the bytes durable; but a write error seen here is not seen there
-  // again, so it fails the file.
-  const int r = ::sync_file_range(
-      m_fd, m_writtenBack, m_written - m_writtenBack,
-      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-  if (r != 0 && errno != EINVAL && errno != ENOSYS && errno != ESPIPE) return fail(errno);
-  m_writtenBack = m_written;
+void AtomicFileWriter::write(std::span<const std::string_view> pieces) {
+  if (failed()) return;
+  if (!writeAll(m_fd, pieces)) fail(errno);
 }
 
 Status AtomicFileWriter::commit() {

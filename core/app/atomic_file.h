@@ -3,6 +3,7 @@
 // bytes go to a temporary file in the same folder, are flushed to the disk, and the temporary
 // file is then renamed over the old one. On any failure the old file stays as it was.
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,10 +44,8 @@ class AtomicFileWriter {
 
   // Appends bytes.
   void write(std::string_view bytes);
-  // Has the disk take the bytes appended so far and waits for it, so that the flush in commit()
-  // has only the rest to wait for. Meant for a thread of the writer's own, while more bytes are
-  // being made.
-  void writeBack();
+  // Appends the pieces, in order.
+  void write(std::span<const std::string_view> pieces);
   Status commit();
   bool failed() const { return !m_status.ok(); }
 
@@ -57,8 +56,6 @@ class AtomicFileWriter {
   std::filesystem::path m_dir;
   std::string m_temp;
   int m_fd = -1;
-  long long m_written = 0;
-  long long m_writtenBack = 0;
   Status m_status = Status::success();
 };
 

@@ -179,11 +179,16 @@ FileSession sessionToWrite(const FileSession& s, std::string_view versionText) {
   return written;
 }
 
-template <class Output>
-bool layOut(core::SystemDatabase& db, FileSession& written, Output& out, Fault& fault) {
+bool layOut(core::SystemDatabase& db, FileSession& written, std::string& out, Fault& fault) {
   Db view{db, written};
   const SpeedDialFileForm fileForm(db);  // long numbers split as files hold them
   return writeLayout(view, out, fault);
+}
+
+bool layOut(core::SystemDatabase& db, FileSession& written, SaveOutput& out, Fault& fault) {
+  Db view{db, written};
+  const SpeedDialFileForm fileForm(db);
+  return out.layOut(view, fault);
 }
 
 core::Status notSaved(const std::filesystem::path& path, const Fault& fault) {

@@ -1,5 +1,6 @@
 #include "core/datafile/layout_engine.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -73,6 +74,10 @@ class BlockCursor {
   void nextRepetition() {
     for (StrideWalk& w : m_cell) w.next();
     for (Pair& p : m_pairs) p.walk.next();
+  }
+  void advance(int reps) {
+    for (StrideWalk& w : m_cell) w.advance(reps);
+    for (Pair& p : m_pairs) p.walk.advance(reps);
   }
 
  private:
@@ -330,10 +335,14 @@ std::vector<FlatLine> flatLines(const Block& b, const std::vector<FieldPlan>& pl
   return lines;
 }
 
-bool writeFlat(std::vector<FlatLine>& lines, int repeat, LayoutOutput& out, Cursor& c, long line,
-               Fault& fault) {
+bool writeFlat(std::vector<FlatLine>& lines, int from, int to, LayoutOutput& out, Cursor& c,
+               long line, Fault& fault) {
   Cursor at = c;
-  for (int rep = 0; rep < repeat; ++rep) {
+  for (FlatLine& l : lines) {
+    l.at.advance(from);
+    l.pair.advance(from);
+  }
+  for (int rep = from; rep < to; ++rep) {
     for (FlatLine& l : lines) {
       ++line;
       if (at.end - at.cur < kLineRoom) at = nextBuffer(out, at.begin, at.cur);
@@ -484,25 +493,83 @@ bool readField(Db& db, const Field& f, const FieldPlan& plan, const BlockCursor&
   return true;
 }
 
+long linesPerRepetition(const Block& b) {
+  long n = 0;
+  for (const Field& f : b.fields) n += f.count;
+  return n;
+}
+
+// Parts of about this many lines: enough of them to share among a few threads, few enough
+// that each is worth handing on.
+constexpr long kPartLines = 4096;
+
+std::vector<LayoutPart> cutLayout() {
+  const auto& steps = dataFileLayout();
+  std::vector<LayoutPart> parts;
+  LayoutPart part;
+  long line = 0;
+  // An empty part is dropped, unless it has a reset to run.
+  auto close = [&](std::size_t s, int rep, bool resets) {
+    if (part.step != s || part.rep != rep || part.resets) {
+      part.endStep = s;
+      part.endRep = rep;
+      parts.push_back(part);
+    }
+    part = LayoutPart{s, rep, 0, 0, line, resets};
+  };
+  for (std::size_t s = 0; s < steps.size(); ++s) {
+    if (steps[s].beforeWrite) close(s, 0, true);
+    if (!steps[s].block) continue;
+    const Block& b = *steps[s].block;
+    const long perRep = linesPerRepetition(b);
+    for (int rep = 0; rep < b.repeat;) {
+      const long room = kPartLines - (line - part.line);
+      if (room <= 0) {
+        close(s, rep, false);
+        continue;
+      }
+      const long take =
+          std::min<long>(b.repeat - rep, std::max<long>(1, room / std::max(perRep, 1L)));
+      rep += static_cast<int>(take);
+      line += take * perRep;
+    }
+  }
+  part.endStep = steps.size();
+  part.endRep = 0;
+  parts.push_back(part);
+  return parts;
+}
+
 }  // namespace
 
-bool writeLayout(Db& db, LayoutOutput& out, Fault& fault) {
+const std::vector<LayoutPart>& layoutParts() {
+  static const std::vector<LayoutPart> kParts = cutLayout();
+  return kParts;
+}
+
+void runResets(Db& db, const LayoutPart& part) {
+  if (part.resets) dataFileLayout()[part.step].beforeWrite(db);
+}
+
+bool writeLayoutPart(Db& db, const LayoutPart& part, LayoutOutput& out, Fault& fault) {
   const auto& steps = dataFileLayout();
   const auto& plan = layoutPlan();
   Cursor c = firstBuffer(out);
-  long line = 0;
-  for (std::size_t s = 0; s < steps.size(); ++s) {
-    const Step& step = steps[s];
-    if (step.beforeWrite) step.beforeWrite(db);
-    if (!step.block) continue;
-    const Block& b = *step.block;
+  long line = part.line;
+  for (std::size_t s = part.step;
+       s < steps.size() && (s < part.endStep || (s == part.endStep && part.endRep > 0)); ++s) {
+    if (!steps[s].block) continue;
+    const Block& b = *steps[s].block;
+    const int from = s == part.step ? part.rep : 0;
+    const int to = s == part.endStep ? part.endRep : b.repeat;
     if (std::vector<FlatLine> flat = flatLines(b, plan[s], db); !flat.empty()) {
-      if (!writeFlat(flat, b.repeat, out, c, line, fault)) return false;
-      line += static_cast<long>(b.repeat) * static_cast<long>(flat.size());
+      if (!writeFlat(flat, from, to, out, c, line, fault)) return false;
+      line += static_cast<long>(to - from) * static_cast<long>(flat.size());
       continue;
     }
     BlockCursor at(b, plan[s], db);
-    for (int rep = 0; rep < b.repeat; ++rep, at.nextRepetition()) {
+    at.advance(from);
+    for (int rep = from; rep < to; ++rep, at.nextRepetition()) {
       for (std::size_t k = 0; k < b.fields.size(); ++k) {
         const Field& f = b.fields[k];
         if (!writeField(db, f, plan[s][k], at.cell(k),
@@ -515,6 +582,14 @@ bool writeLayout(Db& db, LayoutOutput& out, Fault& fault) {
     }
   }
   out.hand(static_cast<std::size_t>(c.cur - c.begin));
+  return true;
+}
+
+bool writeLayout(Db& db, LayoutOutput& out, Fault& fault) {
+  for (const LayoutPart& part : layoutParts()) {
+    runResets(db, part);
+    if (!writeLayoutPart(db, part, out, fault)) return false;
+  }
   return true;
 }
 

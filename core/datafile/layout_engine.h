@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/datafile/layout.h"
 
@@ -56,6 +57,26 @@ class LayoutOutput {
 };
 
 inline constexpr std::size_t kLayoutBufferBytes = 4096;
+
+// A stretch of the file's lines, from repetition `rep` of step `step` up to, not including,
+// repetition `endRep` of step `endStep`. A step that resets something before it is written
+// always begins a part: the parts between two such steps may be laid out at the same time.
+struct LayoutPart {
+  std::size_t step = 0;
+  int rep = 0;
+  std::size_t endStep = 0;
+  int endRep = 0;
+  long line = 0;        // lines of the file before the part
+  bool resets = false;  // the part's first step resets something first
+};
+
+// The whole layout cut into parts, in file order.
+const std::vector<LayoutPart>& layoutParts();
+// The resets the part begins with; every part before it has been laid out.
+void runResets(Db& db, const LayoutPart& part);
+// Hands the lines of one part to out (its resets have run). Only reads db, so that parts may
+// be laid out on several threads at once. A refusal is as for writeLayout().
+bool writeLayoutPart(Db& db, const LayoutPart& part, LayoutOutput& out, Fault& fault);
 
 // Hands every line of db to out. Runs the steps' resets on db first (the QX1000 resets).
 // False when a value could not be read back as written; then fault says which line, and the

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <thread>
 
 #include "core/app/atomic_file.h"
 #include "core/datafile/data_file.h"
@@ -35,7 +37,10 @@ TEST(DatafileSave, AQx1000IsResetWhereTheModelHasNoPortsOrTrunks) {
   ASSERT_EQ(lines.size(), 108777u);
   EXPECT_EQ(lines[0], "1000");
   EXPECT_EQ(lines[1082], "UND");  // port index 40 in the 0502 lines
-  EXPECT_EQ(lines[5367], "");     // the name of trunk 7 in the 1001 lines
+  // The 0502 names come before the names are reset, and are written as held.
+  ASSERT_FALSE(before.t->g_station_name[40].empty());
+  EXPECT_EQ(lines[1042 + STATION_PORT_COUNT + 40], before.t->g_station_name[40]);
+  EXPECT_EQ(lines[5367], "");  // the name of trunk 7 in the 1001 lines
 
   for (std::size_t p = 0; p < STATION_PORT_COUNT; ++p) {
     const bool lacking = p >= 34 && p < 200;
@@ -227,6 +232,100 @@ TEST(DatafileSave, TheBytesLaidOutInMemoryAreTheSavedFile) {
         << *differ.first << "\" laid out, \"" << *differ.second << "\" saved";
     EXPECT_EQ(bytes.size(), 4 + readBytes(path).size());
     EXPECT_TRUE(*inMemory.t == *db.t) << "the same resets";
+  }
+}
+
+// Parts of a save are laid out on several threads: a refusal names the first line that would
+// not read back, whichever part was done first, and a QX1000 is reset exactly as far as a save
+// laid out line after line resets it.
+TEST(DatafileSave, ARefusalIsTheFirstAndResetsNoFurtherThanALayoutInOrder) {
+  struct Spoil {
+    const char* what;
+    int model;
+    std::function<void(Database&)> spoil;
+    long line;
+  };
+  // A station whose 1801 lines begin a part, so that the part before ends with the lines of
+  // the station before; the two are laid out at the same time.
+  std::size_t edge = 0;
+  for (const LayoutPart& part : layoutParts()) {
+    if (part.rep > 0 && part.line > 48946 &&
+        part.line < 48946 + 23 * static_cast<long>(STATION_PORT_COUNT)) {
+      edge = static_cast<std::size_t>(part.rep);
+    }
+  }
+  ASSERT_GT(edge, 0u);
+  const Spoil cases[] = {
+      {"two values, far apart", MODEL_QX2000,
+       [](Database& d) {
+         d.t->g_level1_password = "1234567890";
+         d.t->g_station_name[5] = std::string(50, 'n');
+       },
+       1256},
+      {"the last line of a part and the first of the next", MODEL_QX2000,
+       [edge](Database& d) {
+         d.t->g_station_cos[edge - 1] = 15;
+         d.t->g_station_cos[edge] = 15;
+       },
+       48955 + 23 * static_cast<long>(edge - 1)},
+      {"a QX1000 refused between its resets", MODEL_QX1000,
+       [](Database& d) { d.t->g_display_message[0] = "two\nlines"; }, 5230},
+      {"a QX1000 refused after its last reset", MODEL_QX1000,
+       [](Database& d) { d.t->g_level1_password = "1234567890"; }, 98277},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qx::test::TempDir dir;
+    Database db;
+    qx::testing::scribble(db, 4, qx::testing::Fill::Full);
+    db.s.g_system_model = c.model;
+    c.spoil(db);
+    Database inOrder = db.copy();
+    std::string bytes;
+    Fault fault;
+    ASSERT_FALSE(dataFileBytes(*inOrder.t, inOrder.s, "FILE", bytes, fault));
+    EXPECT_EQ(fault.line, c.line);
+    // Which part is done first changes from one save to the next.
+    for (int round = 0; round < 4; ++round) {
+      Database saved = db.copy();
+      const qx::core::Status st = writeDataFile(dir / "refused.qxx", *saved.t, saved.s, "FILE");
+      EXPECT_EQ(st.code, kValueDoesNotFit);
+      EXPECT_NE(st.message.find("Line " + std::to_string(c.line) + " "), std::string::npos)
+          << st.message;
+      EXPECT_TRUE(*saved.t == *inOrder.t);
+    }
+  }
+}
+
+// Two saves at the same time: one has the helper threads, the other lays out alone; both
+// files are whole and right.
+TEST(DatafileSave, TwoSavesAtOnceBothWriteTheirFiles) {
+  qx::test::TempDir dir;
+  std::array<Database, 2> dbs;
+  std::array<std::string, 2> expected;
+  for (std::size_t k = 0; k < dbs.size(); ++k) {
+    qx::testing::scribble(dbs[k], static_cast<int>(k) + 7, qx::testing::Fill::Full);
+    Database copy = dbs[k].copy();
+    Fault fault;
+    ASSERT_TRUE(dataFileBytes(*copy.t, copy.s, "FILE", expected[k], fault)) << fault.reason;
+  }
+  ASSERT_NE(expected[0], expected[1]);
+  for (int round = 0; round < 4; ++round) {
+    std::array<bool, 2> ok{};
+    std::array<std::thread, 2> savers;
+    for (std::size_t k = 0; k < savers.size(); ++k) {
+      savers[k] = std::thread([&, k] {
+        ok[k] = writeDataFile(dir / ("at_once" + std::to_string(k) + ".qxx"), *dbs[k].t, dbs[k].s,
+                              "FILE")
+                    .ok();
+      });
+    }
+    for (auto& t : savers) t.join();
+    for (std::size_t k = 0; k < savers.size(); ++k) {
+      EXPECT_TRUE(ok[k]);
+      EXPECT_EQ(readBytes(dir / ("at_once" + std::to_string(k) + ".qxx")), expected[k])
+          << "file " << k << " round " << round;
+    }
   }
 }
 

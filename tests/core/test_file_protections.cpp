@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "core/app/atomic_file.h"
 #include "core/app/file_read.h"
@@ -141,6 +144,33 @@ TEST(FileProtections, ANewSessionTakesTheModelFromLineOneBeforeTheNames) {
     EXPECT_EQ(db.s.g_system_model, c.modelAfter);
     EXPECT_EQ(db.t->g_station_name[99], c.name);
   }
+}
+
+// Pieces handed at once are written in order, more of them than one system call takes, the
+// empty ones included.
+TEST(FileProtections, PiecesHandedAtOnceAreWrittenInOrder) {
+  qx::test::TempDir dir;
+  std::vector<std::string> texts;
+  std::string whole;
+  for (int k = 0; k < 150; ++k) {
+    texts.push_back(k % 7 == 3 ? std::string()
+                               : std::string(static_cast<std::size_t>(k * 37 % 500 + 1),
+                                             static_cast<char>('a' + k % 26)));
+    whole += texts.back();
+  }
+  std::vector<std::string_view> pieces(texts.begin(), texts.end());
+  const auto path = dir / "pieces";
+  qx::core::AtomicFileWriter writer(path, qx::core::kPrivateFileMode,
+                                    qx::core::MissingFolder::Refuse);
+  writer.write(std::span<const std::string_view>(pieces).first(100));
+  writer.write("-");
+  writer.write(std::span<const std::string_view>(pieces).subspan(100));
+  ASSERT_TRUE(writer.commit().ok());
+  std::string expected = whole;
+  std::size_t first100 = 0;
+  for (int k = 0; k < 100; ++k) first100 += texts[static_cast<std::size_t>(k)].size();
+  expected.insert(first100, "-");
+  EXPECT_EQ(readBytes(path), expected);
 }
 
 TEST(FileProtections, WithoutHomeThereIsNoPlaceForTheUsersFiles) {
