@@ -13,13 +13,15 @@
 //                      the window's handling of the thread's messages and page refreshes on the
 //                      main thread, the communication thread) over the wall time
 //
-// Beside them: the pauses of the pass loop (part of the wall time, not of the bound), the
-// passes completed, the messages the window handled; the time the line waited on the program as the
-// system sees it (from its last byte written to the program's next bytes read: the terminal both
-// ways, the scheduler and the program), the system's own turnaround share, and the anchor: as many
-// turns of a program that only echoes a byte over a pseudo-terminal, timed the same way from the
-// same child process, over the same bound (what the machine's terminals and scheduler cost before
-// the program does anything). The wall time holds all of these.
+// Beside them: the window's thread's CPU time while the communication thread ran
+// (window_cpu_s: the handling of its messages, page refreshes, painting), the logon's wall time
+// on the window's thread (logon_s), the pauses of the pass loop (part of the wall time, not of the
+// bound), the passes completed, the messages the window handled; the time the line waited on the
+// program as the system sees it (from its last byte written to the program's next bytes read: the
+// terminal both ways, the scheduler and the program), the system's own turnaround share, and the
+// anchor: as many turns of a program that only echoes a byte over a pseudo-terminal, timed the same
+// way from the same child process, over the same bound (what the machine's terminals and scheduler
+// cost before the program does anything). The wall time holds all of these.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -30,32 +32,22 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTemporaryDir>
-#include <QTimer>
+#include <QCoreApplication>
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/download_window.h"
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/secret_store.h"
 #include "core/link/link_state.h"
-#include "core/programs/download.h"
 #include "core/session/comm_thread.h"
 #include "gui/app/comm_bridge.h"
-#include "gui/app/command_ids.h"
-#include "gui/app/programming_main_dlg.h"
-#include "gui/workspace/workspace.h"
 #include "tests/integration/support/factory_store.h"
 
 namespace {
@@ -63,33 +55,6 @@ namespace {
 constexpr int kLineBaud = 38400;
 constexpr auto kDownloadLimit = std::chrono::minutes(10);
 constexpr int kAnchorTurns = 2000;
-
-// The real clock, with the pauses the thread asks for noted, so that the time they took up to
-// a moment can be added up.
-class CountingClock final : public qx::link::LinkClock {
- public:
-  using Clock = std::chrono::steady_clock;
-  int waitMs(int requested_ms) const override {
-    std::lock_guard lock(m_mutex);
-    m_pauses.emplace_back(Clock::now(), requested_ms);
-    return requested_ms;
-  }
-  // Seconds spent in pauses before `until` (a pause in hand counts up to it).
-  double pausedBefore(Clock::time_point until) const {
-    std::lock_guard lock(m_mutex);
-    double total = 0;
-    for (const auto& [start, ms] : m_pauses) {
-      if (start >= until) continue;
-      const double inHand = std::chrono::duration<double>(until - start).count();
-      total += std::min(inHand, ms / 1000.0);
-    }
-    return total;
-  }
-
- private:
-  mutable std::mutex m_mutex;
-  mutable std::vector<std::pair<Clock::time_point, int>> m_pauses;
-};
 
 bool writeAll(int fd, const void* data, size_t size) {
   const auto* bytes = static_cast<const char*>(data);
@@ -333,33 +298,17 @@ class SimHost {
 
 SimHost g_sim;
 
-double processCpuSeconds() {
+// CPU time of this process (RUSAGE_SELF: all its threads) or of the calling thread.
+double cpuSeconds(int who) {
   rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
+  ::getrusage(who, &usage);
   auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The group the window has open when the thread starts: its command, and a field of its first
-// page that is enabled once its data is shown (0: none checked).
-struct Case {
-  const char* label;
-  int command;  // 0: no group opened
-  int field;
-};
-constexpr Case kCases[] = {{"no group", 0, 0},
-                           {"System", qx::gui::ID_GROUP_SYSTEM, 0},
-                           {"Stations", qx::gui::ID_GROUP_STATIONS, 1918},
-                           {"Voice Mail", qx::gui::ID_GROUP_VOICE_MAIL, 1120}};
-
-// A refresh that did nothing would make the download look cheap.
-bool pageShowsItsData(qx::gui::CProgrammingMainDlg& dlg, const Case& c) {
-  if (c.field == 0) return true;
-  qx::gui::Workspace* ws = qx::gui::Workspace::of(dlg);
-  qx::gui::PropertyPage* page = ws != nullptr ? ws->activePage() : nullptr;
-  QWidget* field = page != nullptr ? page->GetDlgItem(c.field) : nullptr;
-  return field != nullptr && field->isEnabled();
-}
+using qx::bench::GroupCase;
+const GroupCase* const kCases[] = {&qx::bench::kNoGroup, &qx::bench::kSystemGroup,
+                                   &qx::bench::kStationsGroup, &qx::bench::kVoiceMailGroup};
 
 // Messages from the thread the window has handled, counted by a filter on its bridge.
 class MessageCounter final : public QObject {
@@ -372,20 +321,16 @@ class MessageCounter final : public QObject {
 };
 
 void BM_FullDownloadQx2000At38400(benchmark::State& state) {
-  const Case& c = kCases[state.range(0)];
-  state.SetLabel(c.label);
+  const GroupCase& c = *kCases[state.range(0)];
+  state.SetLabel(c.name);
   double wall = 0, cpu = 0, bytes = 0, pauses = 0, messages = 0;
   double pcTurnS = 0, pcTurns = 0, systemTurnS = 0, systemTurns = 0;
   double anchorS = 0, anchorTurns = 0, passes = 0, ownTurnS = 0, ownTurns = 0;
+  double windowCpu = 0, logonS = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    qx::test::freshOnlineSessionGlobals(MODEL_QX2000);
-    qx::core::MemorySecretStore secrets;
-    qx::gui::CProgrammingMainDlg dlg;
-    dlg.setSecretStore(&secrets);
-    dlg.Create();
-    dlg.show();
-    qx::gui::CommBridge* bridge = qx::gui::CommBridge::of(dlg);
+    qx::bench::DownloadWindow window;
+    qx::gui::CommBridge* bridge = window.bridge();
     const auto path = g_sim.startSystem();
     auto& link = qx::link::g_link;
     // The program's side runs at the rate it switched the console to.
@@ -398,56 +343,35 @@ void BM_FullDownloadQx2000At38400(benchmark::State& state) {
       state.SkipWithError("the simulated system does not report");
       break;
     }
-    CountingClock clock;
-    bridge->setClock(&clock);
+    qx::bench::DownloadClock clock;
     MessageCounter counter;
     bridge->installEventFilter(&counter);
     link.commLog().clear();
     QCoreApplication::processEvents();
     state.ResumeTiming();
 
-    const double cpuStart = processCpuSeconds();
+    const double cpuStart = cpuSeconds(RUSAGE_SELF);
     const auto ownBefore = link.port().turnaround();
     const auto start = std::chrono::steady_clock::now();
-    qx::programs::LinkProgramTransport transport(link, g_access_level);
-    auto s = qx::programs::globalProgramSession(transport);
-    qx::programs::ReceiveSystemPrograms(s, {});
-    if (c.command != 0) {
-      const auto it = dlg.services().commands.find(c.command);
-      if (it != dlg.services().commands.end() && it->second) it->second();
-    }
-    QEventLoop loop;
-    QTimer poll;
-    QElapsedTimer limit;
-    limit.start();
-    std::optional<std::chrono::steady_clock::time_point> done;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (g_all_ports_received == 1 && g_receive_busy == 0) {
-        done = std::chrono::steady_clock::now();
-        loop.quit();
-      } else if (limit.elapsed() >
-                 std::chrono::duration_cast<std::chrono::milliseconds>(kDownloadLimit).count()) {
-        loop.quit();
-      }
-    });
-    poll.start(10);
-    dlg.services().startCommunicationThread();
-    loop.exec();
-    const double cpuDone = processCpuSeconds();
+    window.receiveLogonPrograms();
+    window.openGroup(c);
+    const auto logonDone = std::chrono::steady_clock::now();
+    const double windowBefore = cpuSeconds(RUSAGE_THREAD);
+    const auto done = window.runDownload(clock, kDownloadLimit);
+    const double cpuDone = cpuSeconds(RUSAGE_SELF);
+    windowCpu += cpuSeconds(RUSAGE_THREAD) - windowBefore;
+    logonS += std::chrono::duration<double>(logonDone - start).count();
     const auto ownAfter = link.port().turnaround();
     const long passesDone = bridge->passes();
 
     state.PauseTiming();
     // The messages still queued are handled before the page is looked at.
-    QEventLoop drain;
-    QTimer::singleShot(100, &drain, &QEventLoop::quit);
-    drain.exec();
-    const bool shown = pageShowsItsData(dlg, c);
+    window.drain();
+    const bool shown = window.showsItsData(c);
     SimReport after;
     const bool reported = g_sim.report(after);
-    dlg.services().stopCommunicationThread();
+    window.stop();
     bridge->removeEventFilter(&counter);
-    link.ReleaseSerialObjects();
     if (!done || !reported) {
       state.SkipWithError(done ? "the simulated system does not report"
                                : "the download did not finish");
@@ -509,6 +433,8 @@ void BM_FullDownloadQx2000At38400(benchmark::State& state) {
   state.counters["anchor_turn_us"] = anchorTurn * 1e6;
   state.counters["anchor_turnaround_share"] = anchorTurn * pcTurns / n / bound;
   state.counters["messages"] = messages / n;
+  state.counters["window_cpu_s"] = windowCpu / n;
+  state.counters["logon_s"] = logonS / n;
   state.counters["passes"] = passes / n;  // passes of the thread's loop completed by then
 }
 BENCHMARK(BM_FullDownloadQx2000At38400)
@@ -525,14 +451,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the simulated system could not be set up\n");
     return 1;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  qputenv("QX_HOME", home.path().toUtf8());
-  QApplication app(argc, argv);
-  qx::core::initApplicationDefaults();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int result = qx::bench::runWindowBenchmarks(argc, argv);
   g_sim.quit();
-  return 0;
+  return result;
 }

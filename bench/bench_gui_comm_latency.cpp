@@ -16,15 +16,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QSocketNotifier>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "bench/download_window.h"
 #include "core/app/change_flags.h"
 #include "core/app/comm_state.h"
 #include "core/app/database.h"
@@ -37,7 +36,6 @@
 #include "gui/app/comm_bridge.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/programming_main_dlg.h"
-#include "gui/workspace/workspace.h"
 #include "tests/integration/support/factory_store.h"
 
 using qx::link::g_link;
@@ -180,32 +178,20 @@ class Anchor {
   int m_fromChild = -1;
 };
 
-struct Case {
-  const char* label;
-  int command;  // 0: no group opened
-  int field;    // a field of the group's first page that is enabled once its data is shown
-};
-constexpr Case kCases[] = {{"no group open", 0, 0},
-                           {"Stations group open", ID_GROUP_STATIONS, 1918},
-                           {"System group open", ID_GROUP_SYSTEM, 0},
-                           {"Voice Mail group open", ID_GROUP_VOICE_MAIL, 1120},
-                           {"DSS Console group open", ID_GROUP_DSS_CONSOLE, 2400}};
+using qx::bench::GroupCase;
+const GroupCase* const kCases[] = {&qx::bench::kNoGroup, &qx::bench::kStationsGroup,
+                                   &qx::bench::kSystemGroup, &qx::bench::kVoiceMailGroup,
+                                   &qx::bench::kDssConsoleGroup};
 
-// Whether the open group's page shows its data once the download is over: a refresh that did
-// nothing would make the window look calm.
-bool pageShowsItsData(CProgrammingMainDlg& dlg, const Case& c) {
-  if (c.field == 0) return true;
-  Workspace* ws = Workspace::of(dlg);
-  PropertyPage* page = ws != nullptr ? ws->activePage() : nullptr;
-  QWidget* field = page != nullptr ? page->GetDlgItem(c.field) : nullptr;
-  return field != nullptr && field->isEnabled();
+std::string labelOf(const GroupCase& c) {
+  return c.command == 0 ? std::string("no group open") : std::string(c.name) + " group open";
 }
 
 // range(0) picks the case. A group is opened just before the thread starts, as an installer who
 // opens it during the download does; the opening itself is a command answered, not a stall of
 // the download, and stays out of the probe's time.
 void BM_DialogLatencyDuringFullDownload(benchmark::State& state) {
-  const Case& c = kCases[state.range(0)];
+  const GroupCase& c = *kCases[state.range(0)];
   const auto& store = qx::test::factoryStore(MODEL_QX2000);
   if (store.empty()) {
     state.SkipWithError("the factory store could not be built");
@@ -214,13 +200,7 @@ void BM_DialogLatencyDuringFullDownload(benchmark::State& state) {
   double worst = 0, anchorWorst = 0, ticks = 0, anchorTicks = 0, wall = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    qx::test::freshOnlineSessionGlobals(MODEL_QX2000);
-    qx::core::MemorySecretStore secrets;
-    qx::gui::CProgrammingMainDlg dlg;
-    dlg.setSecretStore(&secrets);
-    dlg.Create();
-    dlg.show();
-    qx::gui::CommBridge* bridge = qx::gui::CommBridge::of(dlg);
+    qx::bench::DownloadWindow window;
     qx::sim::SimConfig config;
     config.model = "QX2000";
     config.requireLogon = false;
@@ -228,19 +208,14 @@ void BM_DialogLatencyDuringFullDownload(benchmark::State& state) {
     config.pacingBaud = 38400;
     qx::sim::Simulator sim(config);
     sim.store().restore(store);
-    if (!bridge || !sim.start().ok() || !g_link.open(sim.devicePath()).ok()) {
+    if (!window.bridge() || !sim.start().ok() || !g_link.open(sim.devicePath()).ok()) {
       state.SkipWithError("the dialog or the simulated system did not start");
       break;
     }
     // The logon's own download runs before the thread; its progress is not measured here.
-    qx::programs::LinkProgramTransport transport(g_link, g_access_level);
-    auto s = qx::programs::globalProgramSession(transport);
-    qx::programs::ReceiveSystemPrograms(s, {});
-    if (c.command != 0) {
-      const auto it = dlg.services().commands.find(c.command);
-      if (it != dlg.services().commands.end() && it->second) it->second();
-      QCoreApplication::processEvents();
-    }
+    window.receiveLogonPrograms();
+    window.openGroup(c);
+    QCoreApplication::processEvents();
     Anchor anchor;
     if (!anchor.start()) {
       state.SkipWithError("the empty program to compare with did not start");
@@ -250,25 +225,14 @@ void BM_DialogLatencyDuringFullDownload(benchmark::State& state) {
 
     GapProbe probe;
     probe.start();
-    QEventLoop loop;
-    QTimer done;
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&done, &QTimer::timeout, [&] {
-      if ((g_all_ports_received == 1 && g_receive_busy == 0) || clock.elapsed() > 600000)
-        loop.quit();
-    });
-    done.start(20);
-    dlg.services().startCommunicationThread();
-    loop.exec();
+    qx::bench::DownloadClock clock;
+    (void)window.runDownload(clock, std::chrono::minutes(10));
     // The messages still queued are handled too.
-    QEventLoop drain;
-    QTimer::singleShot(100, &drain, &QEventLoop::quit);
-    drain.exec();
+    window.drain();
     probe.stop();
 
     state.PauseTiming();
-    const bool shown = pageShowsItsData(dlg, c);
+    const bool shown = window.showsItsData(c);
     double aw = 0;
     long at = 0;
     const bool anchored = anchor.stop(aw, at);
@@ -277,8 +241,7 @@ void BM_DialogLatencyDuringFullDownload(benchmark::State& state) {
     ticks += static_cast<double>(probe.ticks());
     anchorWorst = std::max(anchorWorst, aw);
     anchorTicks += static_cast<double>(at);
-    dlg.services().stopCommunicationThread();
-    g_link.ReleaseSerialObjects();
+    window.stop();
     sim.stop();
     state.ResumeTiming();
     if (!anchored) {
@@ -297,7 +260,7 @@ void BM_DialogLatencyDuringFullDownload(benchmark::State& state) {
   state.counters["probe_ticks"] = ticks / n;
   state.counters["anchor_probe_ticks"] = anchorTicks / n;
   state.counters["download_s"] = wall / n;
-  state.SetLabel(worst > 50 ? std::string(c.label) + ", a gap over 50 ms" : c.label);
+  state.SetLabel(worst > 50 ? labelOf(c) + ", a gap over 50 ms" : labelOf(c));
 }
 BENCHMARK(BM_DialogLatencyDuringFullDownload)
     ->DenseRange(0, static_cast<int>(std::size(kCases)) - 1)
@@ -314,12 +277,5 @@ int main(int argc, char** argv) {
   char path[4096];
   const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
   if (n > 0) g_self.assign(path, static_cast<std::size_t>(n));
-  QTemporaryDir home;
-  qputenv("QX_HOME", home.path().toUtf8());
-  QApplication app(argc, argv);
-  qx::core::initApplicationDefaults();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return qx::bench::runWindowBenchmarks(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "core/session/comm_thread.h"
 
+#include <sys/prctl.h>
+
 #include <array>
 #include <chrono>
 #include <span>
@@ -252,6 +254,9 @@ bool CommunicationThread::waitForSendPass(int limit_ms, const std::function<void
 
 void CommunicationThread::run() {
   m_worker = std::this_thread::get_id();
+  // The port sleeps until a reply's last byte can be in: the default timer slack of 50 us
+  // would come on top of each of those sleeps, several times a request.
+  ::prctl(PR_SET_TIMERSLACK, 1UL);
   while (pass()) m_passes.fetch_add(1);
   finishThread();
   m_running = false;

@@ -174,7 +174,7 @@ void CommBridge::runCommand(int id) {
 
 namespace {
 
-constexpr int kProgressIntervalMs = 50;
+constexpr int kProgressIntervalMs = 100;
 
 int progressSlot(CommMessage message) {
   if (message == WM_COMM_RECEIVE_PROGRESS) return 0;
@@ -185,7 +185,8 @@ int progressSlot(CommMessage message) {
 }  // namespace
 
 void CommBridge::post(CommMessage message) {
-  // A progress message already on its way shows the newest counts when it runs.
+  // A progress show already on its way, or waiting for its time, shows the newest counts: the
+  // window is not woken for each of the thread's steps.
   if (const int slot = progressSlot(message); slot >= 0) {
     if (m_progressQueued[static_cast<std::size_t>(slot)].exchange(true)) return;
   }
@@ -328,7 +329,6 @@ void showProgress(CProgrammingMainDlg& dlg, const ProgressDisplay& d) {
 
 void CommBridge::progressArrived(CommMessage message) {
   const auto slot = static_cast<std::size_t>(progressSlot(message));
-  m_progressQueued[slot] = false;
   m_progressDue[slot] = true;
   if (!m_progressShown.isValid() || m_progressShown.elapsed() >= kProgressIntervalMs) {
     showDueProgress();
@@ -344,6 +344,9 @@ void CommBridge::progressArrived(CommMessage message) {
 }
 
 void CommBridge::showDueProgress() {
+  // Cleared before the counts are read: a change the thread makes after this posts again.
+  for (std::size_t slot = 0; slot < m_progressDue.size(); ++slot)
+    if (m_progressDue[slot]) m_progressQueued[slot] = false;
   if (m_progressDue[0]) OnCommReceiveProgress();
   if (m_progressDue[1]) OnCommSendProgress();
   m_progressDue = {};

@@ -92,7 +92,8 @@ class CommBridge final : public QObject, private qx::link::CommMessageSink {
   std::unique_ptr<qx::link::CommunicationThread> m_thread;
   qx::link::CommThreadTiming m_timing;
   const qx::link::LinkClock* m_clock = nullptr;
-  // Receive (0) and send (1) progress: one queued call each at a time, whatever the thread posts.
+  // Receive (0) and send (1) progress: one queued call or pending show each, whatever the thread
+  // posts; cleared as the show reads the counts.
   std::array<std::atomic<bool>, 2> m_progressQueued{};
   std::array<bool, 2> m_progressDue{};
   QElapsedTimer m_progressShown;

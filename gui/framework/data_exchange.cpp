@@ -82,7 +82,9 @@ QString controlText(QWidget* control) {
 // Filling a control is not a user's edit: these setters emit none of the user signals.
 void setControlText(QWidget* control, const QString& text) {
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    edit->setText(text);
+    // An edit already showing the text, untyped into, is left alone: setting it again repaints
+    // it and moves the user's cursor, and the progress refreshes the window many times a second.
+    if (edit->isModified() || edit->text() != text) edit->setText(text);
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
     edit->setPlainText(text);
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
@@ -187,8 +189,10 @@ void DDV_MaxChars(DataExchange& dx, const QString& value, int maxChars) {
   if (dx.failed()) return;
   if (!dx.m_bSaveAndValidate) {
     // A longer text already there is kept, so that saving refuses it instead of cutting it.
+    // Setting the limit sets the text again: only a new limit is set.
     if (auto* edit = qobject_cast<QLineEdit*>(dx.lastControl())) {
-      edit->setMaxLength(std::max(maxChars, static_cast<int>(edit->text().size())));
+      const int limit = std::max(maxChars, static_cast<int>(edit->text().size()));
+      if (edit->maxLength() != limit) edit->setMaxLength(limit);
     }
     return;
   }

@@ -272,6 +272,37 @@ class TestFramework : public QObject {
     QCOMPARE(a.m_text, text_after);
   }
 
+  void fillingAnEditLeavesOneThatShowsItAlone_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("cursor_after");
+    QTest::newRow("same text, untouched") << "abc" << false << 1;
+    // A typed edit is filled even with its own text: the fill clears what typing marked.
+    QTest::newRow("same text, typed into") << "abc" << true << 3;
+    QTest::newRow("other text") << "xy" << false << 3;
+  }
+  // The window is filled again many times a second during a download: an edit that already
+  // shows its value keeps the user's cursor.
+  void fillingAnEditLeavesOneThatShowsItAlone() {
+    QFETCH(QString, shown);
+    QFETCH(bool, typed);
+    QFETCH(int, cursor_after);
+    LoggingPage a;
+    QWidget host;  // declared first: it must outlive the sheet made its child
+    PropertySheet sheet;
+    sheet.AddPage(&a);
+    sheet.Create(&host);
+    QLineEdit* e = edit(a, 1002);
+    e->setText(shown);
+    e->setModified(typed);
+    e->setCursorPosition(1);
+    a.m_text = "abc";
+    QVERIFY(a.UpdateData(false));
+    QCOMPARE(e->text(), QString("abc"));
+    QVERIFY(!e->isModified());
+    QCOMPARE(e->cursorPosition(), cursor_after);
+  }
+
   void exchangeOfButtonsAndCombos() {
     LoggingPage a;
     QWidget host;  // declared first: it must outlive the sheet made its child
