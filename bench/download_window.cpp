@@ -16,10 +16,10 @@
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "core/programs/download.h"
-#include "gui/app/comm_bridge.h"
-#include "gui/app/command_ids.h"
-#include "gui/app/programming_main_dlg.h"
-#include "gui/workspace/workspace.h"
+#include "gui/shell/comm_bridge.h"
+#include "gui/shell/command_ids.h"
+#include "gui/shell/programming_main_dlg.h"
+#include "gui/shell/workspace.h"
 #include "tests/integration/support/factory_store.h"
 
 namespace qx::bench {

@@ -7,8 +7,8 @@
 #include <QThread>
 
 #include "core/link/link.h"
-#include "gui/app/comm_bridge.h"
-#include "gui/app/programming_main_dlg.h"
+#include "gui/shell/comm_bridge.h"
+#include "gui/shell/programming_main_dlg.h"
 #include "sim/simulator.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/scripted_ui.h"

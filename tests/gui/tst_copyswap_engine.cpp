@@ -14,7 +14,7 @@
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/station_command_page.h"
-#include "gui/workspace/workspace_state.h"
+#include "gui/shell/workspace_state.h"
 #include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/gui/support/workspace_fixture.h"

@@ -4,8 +4,8 @@
 
 #include "core/app/paths.h"
 #include "core/app/settings_file.h"
-#include "gui/app/programming_main_dlg.h"
-#include "gui/app/qx_application.h"
+#include "gui/shell/programming_main_dlg.h"
+#include "gui/shell/qx_application.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/pending_edits.h"
 #include "tests/gui/support/scripted_ui.h"

@@ -10,7 +10,7 @@
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/extension/ring_group_page.h"
 #include "gui/pages/extension/station_number_pages.h"
-#include "gui/workspace/workspace.h"
+#include "gui/shell/workspace.h"
 #include "tests/gui/support/extension_pages_fixture.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/scripted_ui.h"

@@ -12,8 +12,8 @@
 #include "core/app/session_state.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
-#include "gui/app/file_commands.h"
-#include "gui/app/programming_main_dlg.h"
+#include "gui/shell/file_commands.h"
+#include "gui/shell/programming_main_dlg.h"
 #include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/scripted_ui.h"
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "core/app/database.h"
-#include "gui/app/programming_main_dlg.h"
+#include "gui/shell/programming_main_dlg.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/pending_edits.h"
 #include "tests/gui/support/scripted_ui.h"

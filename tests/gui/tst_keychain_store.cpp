@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/app/remembered_password.h"
-#include "gui/app/keychain_secret_store.h"
+#include "gui/shell/keychain_secret_store.h"
 
 using qx::core::SecretStatus;
 

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <thread>
 
-#include "gui/app/main_status_bar.h"
-#include "gui/app/programming_main_dlg.h"
 #include "gui/framework/focus_check.h"
+#include "gui/shell/main_status_bar.h"
+#include "gui/shell/programming_main_dlg.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 

@@ -20,9 +20,6 @@
 #include <functional>
 #include <memory>
 
-#include "gui/app/about_dialog.h"
-#include "gui/app/program_search_dialog.h"
-#include "gui/app/programming_main_dlg.h"
 #include "gui/dialogs/comm/comm_settings_dialog.h"
 #include "gui/dialogs/comm/data_break_dialogs.h"
 #include "gui/dialogs/comm/dial_dialogs.h"
@@ -46,8 +43,11 @@
 #include "gui/framework/property_sheet.h"
 #include "gui/framework/window_fit.h"
 #include "gui/pages/extension/station_number_pages.h"
-#include "gui/workspace/group_table.h"
-#include "gui/workspace/workspace.h"
+#include "gui/shell/about_dialog.h"
+#include "gui/shell/group_table.h"
+#include "gui/shell/program_search_dialog.h"
+#include "gui/shell/programming_main_dlg.h"
+#include "gui/shell/workspace.h"
 #include "tests/gui/support/layout_check.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/scripted_ui.h"

@@ -19,7 +19,7 @@
 #include "core/session/comm_thread.h"
 #include "core/session/online_utilities.h"
 #include "core/session/send_pass.h"
-#include "gui/app/connect_wait.h"
+#include "gui/shell/connect_wait.h"
 #include "tests/gui/support/online_session_fixture.h"
 #include "tests/test_timing.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/app/paths.h"
 #include "core/app/secret_store.h"
-#include "gui/app/programming_main_dlg.h"
-#include "gui/app/qx_application.h"
+#include "gui/shell/programming_main_dlg.h"
+#include "gui/shell/qx_application.h"
 #include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/scripted_ui.h"
 

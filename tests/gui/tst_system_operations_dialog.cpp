@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "gui/app/connection_commands.h"
 #include "gui/dialogs/online/system_operations_dialog.h"
+#include "gui/shell/connection_commands.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;

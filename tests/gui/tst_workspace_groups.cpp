@@ -9,8 +9,8 @@
 #include "core/app/database.h"
 #include "core/app/system_option_pages.h"
 #include "core/session/comm_messages.h"
-#include "gui/app/comm_bridge.h"
-#include "gui/workspace/top_row_layout.h"
+#include "gui/shell/comm_bridge.h"
+#include "gui/shell/top_row_layout.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/gui/support/workspace_fixture.h"
 

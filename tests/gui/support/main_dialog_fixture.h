@@ -5,8 +5,8 @@
 
 #include "core/app/paths.h"
 #include "core/app/secret_store.h"
-#include "gui/app/programming_main_dlg.h"
-#include "gui/workspace/page_groups.h"
+#include "gui/shell/page_groups.h"
+#include "gui/shell/programming_main_dlg.h"
 #include "tests/gui/support/app_globals.h"
 
 namespace qx::test {

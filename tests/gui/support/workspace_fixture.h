@@ -19,8 +19,8 @@
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/programming_page.h"
-#include "gui/workspace/group_table.h"
-#include "gui/workspace/workspace.h"
+#include "gui/shell/group_table.h"
+#include "gui/shell/workspace.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 
 namespace qx::test {

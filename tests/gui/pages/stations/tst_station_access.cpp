@@ -13,7 +13,7 @@
 #include "core/app/station_copy_catalogue.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/station_access_pages.h"
-#include "gui/workspace/group_table.h"
+#include "gui/shell/group_table.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
 
 using namespace qx::gui;

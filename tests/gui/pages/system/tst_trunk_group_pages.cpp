@@ -11,7 +11,7 @@
 #include "core/app/database.h"
 #include "core/app/trunk_group_order.h"
 #include "gui/pages/system/trunk_group_pages.h"
-#include "gui/workspace/workspace_state.h"
+#include "gui/shell/workspace_state.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;

@@ -1,0 +1,190 @@
+// File > Close and Connection > Break: the waits behind a running transfer, the question about
+// unsaved changes, then the end of the session on the line and the return to the start state.
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "core/app/change_flags.h"
+#include "core/app/comm_state.h"
+#include "core/app/session_state.h"
+#include "core/link/link.h"
+#include "core/session/change_flag_ops.h"
+#include "core/session/session_close.h"
+#include "gui/dialogs/comm/data_break_dialogs.h"
+#include "gui/dialogs/comm/responsive_run.h"
+#include "gui/shell/connection_commands.h"
+#include "gui/shell/main_dialog_session_hooks.h"
+#include "gui/shell/programming_main_dlg.h"
+
+namespace qx::gui {
+namespace {
+
+const QString kBreakPending = QStringLiteral("Connection Break Pending");
+
+void callIf(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+}  // namespace
+
+void ConnectionCommands::OnFileClose() {
+  // A Close already under way (waiting behind a reception) is not started a second time. But
+  // the thread may run the Close deferred behind its send pass while the Close that deferred it
+  // still pauses: that one then runs once this one has returned, or it would be lost.
+  if (m_busy || m_closing) {
+    if (m_closing && g_pending_op[qx::core::PENDING_CLOSE] != 0) m_closeAgain = true;
+    return;
+  }
+  m_closing = true;
+  closeSteps();
+  m_closing = false;
+  if (m_closeAgain) {
+    m_closeAgain = false;
+    QTimer::singleShot(0, this, [this] { OnFileClose(); });
+  }
+}
+
+void ConnectionCommands::closeSteps() {
+  if (!waitWhileReceiving()) return;
+  if (deferBehindSendPass()) return;
+  if (!askAboutChanges()) return;
+  endSession();
+}
+
+void ConnectionCommands::OnLineLost() {
+  // Also for a Close already under way behind the reception: it goes on without the line.
+  m_lineLost = true;
+  OnFileClose();
+}
+
+// While the thread receives: the download warning, then a wait in steps until the reception
+// has stopped. False when the installer kept the reception going.
+bool ConnectionCommands::waitWhileReceiving() {
+  QElapsedTimer waited;
+  waited.start();
+  while (g_receive_busy != 0) {
+    // A thread that has lost its line is ending its reception by itself: nothing to ask.
+    if (g_break_requested == 0 && m_lineLost) {
+      g_break_requested = 1;
+      connectionLink().abortWaits();
+    }
+    if (g_break_requested == 0) {
+      DownloadDataBreakDlg warning(&m_dlg);
+      if (warning.DoModal() != IDOK) return false;
+      g_send_requested = 1;
+      g_rereceive_request = 0;
+      g_session_closing = 1;
+      g_break_requested = 1;
+      // The wait the thread is in (a silent system answers nothing for many seconds) ends now.
+      connectionLink().abortWaits();
+      m_dlg.setPaneText(3, kBreakPending);
+      m_dlg.UpdateData(true);
+      m_dlg.repaint();
+      pause(connectionTiming().pauseMs);
+    }
+    // A thread that does not stop in time is stopped, its wait broken, by the close itself.
+    if (waited.elapsed() >= connectionTiming().receiveWaitLimitMs) break;
+    pause(connectionTiming().receivePollMs);
+  }
+  return true;
+}
+
+// While the thread sends: the upload warning; the Close then waits as a deferred command until
+// the send pass has ended. True when the Close ends here.
+bool ConnectionCommands::deferBehindSendPass() {
+  if (g_send_pass_active == 0) return false;
+  if (g_break_requested != 0) {
+    pause(connectionTiming().pauseMs);
+    return true;
+  }
+  UploadDataBreakDlg warning(&m_dlg);
+  warning.DoModal();
+  switch (g_upload_break_choice.load()) {
+    case UPLOAD_BREAK_TERMINATE_NOW:
+      g_session_closing = 1;
+      m_dlg.UpdateData(true);
+      g_break_requested = 1;
+      g_rereceive_request = 0;
+      // The wait the send is in (a silent system answers nothing until the silence limit) ends
+      // now; the program in hand keeps its change flags.
+      connectionLink().abortWaits();
+      deferClose();
+      return true;
+    case UPLOAD_BREAK_WAIT_UNTIL_DONE:
+      deferClose();
+      return true;
+    default:
+      return true;
+  }
+}
+
+void ConnectionCommands::deferClose() {
+  g_pending_op.fill(0);
+  g_undo_after_toll = 0;
+  g_pending_op[qx::core::PENDING_CLOSE] = 1;
+  m_dlg.setPaneText(3, kBreakPending);
+  m_dlg.repaint();
+  pause(connectionTiming().pauseMs);
+}
+
+bool ConnectionCommands::unsentChanges() const {
+  return qx::link::anyChangePending(g_change_flags, /*withProgramChanged=*/false) ||
+         g_file_data_unsent != 0;
+}
+
+// Unsaved changes: saved to a file offline, sent online. The thread keeps running through the
+// question, so that Yes is sent before the session ends. False when the session stays.
+bool ConnectionCommands::askAboutChanges() {
+  qx::link::RecomputeStationSummaryFlags(g_change_flags);
+  if (!unsentChanges()) return true;
+  g_close_save_pending = 1;
+  const ShellServices& services = m_dlg.services();
+  if (g_offline_session != 0) {
+    const int answer = AfxMessageBox(
+        QStringLiteral("Would you like to save the changes you have made to the program?"),
+        MB_YESNOCANCEL);
+    if (answer == IDCANCEL) return false;
+    if (answer == IDYES) {
+      callIf(services.send);
+      if (services.fileSaveAs) services.fileSaveAs();
+    }
+    return true;
+  }
+  if (m_lineLost && (g_local_online == 1 || g_remote_online == 1)) {
+    // Nothing reaches the system any more: the changes can only go to a file.
+    const int answer = AfxMessageBox(
+        QStringLiteral("Would you like to save the changes you have made to the program?"),
+        MB_YESNOCANCEL);
+    if (answer == IDCANCEL) return false;
+    if (answer == IDYES && services.saveToFileOnly) services.saveToFileOnly();
+    return true;
+  }
+  if (g_local_online == 1 || g_remote_online == 1) {
+    const int answer = AfxMessageBox(
+        QStringLiteral("Changes have been made to the program data.\nWould you like to send "
+                       "those changes to the system??"),
+        MB_YESNOCANCEL);
+    if (answer == IDCANCEL) return false;
+    if (answer == IDYES) {
+      callIf(services.resumeThreadToSend);
+      callIf(services.saveOnExit);
+      // A pass that outlasts the bound: the Close runs again once the thread reports it done.
+      if (services.waitForSendPass && !services.waitForSendPass()) {
+        deferClose();
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void ConnectionCommands::endSession() {
+  const auto hooks = makeHooks();
+  qx::link::Link& link = connectionLink();
+  m_dlg.UpdateData(true);
+  m_busy = true;
+  runWhileResponsive(&m_dlg, [&] { qx::link::CloseSession(link, *hooks); });
+  m_busy = false;
+  m_lineLost = false;
+}
+
+}  // namespace qx::gui

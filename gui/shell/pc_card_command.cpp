@@ -1,0 +1,96 @@
+// Tools > Online Utilities > PC Card Load/Save: the card dialog over the session's line, once
+// the communication thread neither receives nor sends, and held off the line while it is open.
+#include "core/app/comm_state.h"
+#include "core/app/enums.h"
+#include "core/app/session_state.h"
+#include "core/session/card_link.h"
+#include "core/session/change_flag_ops.h"
+#include "core/session/flash_card.h"
+#include "gui/dialogs/comm/flash_save_load_dialog.h"
+#include "gui/shell/connection_commands.h"
+#include "gui/shell/programming_main_dlg.h"
+
+namespace qx::gui {
+namespace {
+
+void callIf(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+}  // namespace
+
+// While the thread is busy the command waits as a deferred command, or is dropped, as the
+// installer chooses. True when the command ends here.
+bool ConnectionCommands::deferPcCard() {
+  const bool sending = g_send_pass_active == 1;
+  const bool receiving = g_receive_busy == 1;
+  if (!sending && !receiving) return false;
+  const QString question =
+      sending ? QStringLiteral(
+                    "Sending of the data to the system must be complete in order to perform PC "
+                    "Card Save/Load functions.\nClick OK to continue when sending is complete, "
+                    "or CANCEL to abort.")
+              : QStringLiteral(
+                    "Data reception must be interrupted in order to perform PC Card Save/Load "
+                    "functions.\nClick OK to proceed, or CANCEL to abort and try again later.");
+  if (AfxMessageBox(question, MB_OKCANCEL) != IDOK) return true;
+  g_pending_op.fill(0);
+  g_pending_op[qx::core::PENDING_PC_CARD] = 1;
+  g_utility_running = 1;
+  g_send_requested = 1;
+  g_undo_after_toll = 0;
+  m_dlg.setPaneText(3, QStringLiteral("Flash Save/Load Pending"));
+  m_dlg.UpdateData(true);
+  m_dlg.repaint();
+  pause(connectionTiming().pauseMs);
+  return true;
+}
+
+void ConnectionCommands::OnPcCardLoadSave() {
+  // The card is the system's: without a line there is nothing to talk to.
+  if (g_local_online == 0 && g_remote_online == 0) return;
+  if (g_system_model == MODEL_QX1000) {
+    AfxMessageBox(QStringLiteral("This option is only available for the QX2000 system."));
+    return;
+  }
+  m_dlg.UpdateData(true);
+  if (deferPcCard()) return;
+
+  const ShellServices& services = m_dlg.services();
+  qx::link::FoldStationChangeFlags(g_change_flags);
+  if (unsentChanges()) {
+    const int answer = AfxMessageBox(
+        QStringLiteral("Changes have been made to the program data.\nWould you like to send "
+                       "those changes to the system?"),
+        MB_YESNOCANCEL);
+    if (answer == IDCANCEL) return;
+    // The send pass clears what it has sent; cleared here, the edits would never go.
+    if (answer == IDYES) callIf(services.send);
+  }
+  // The card conversations and a send pass must not share the line: the pass asked for ends
+  // first (or the command waits for it as a deferred command), and the thread holds while the
+  // dialog is open.
+  if (services.waitForSendPass && !services.waitForSendPass()) {
+    g_pending_op.fill(0);
+    g_pending_op[qx::core::PENDING_PC_CARD] = 1;
+    m_dlg.setPaneText(3, QStringLiteral("Flash Save/Load Pending"));
+    return;
+  }
+  g_utility_running = 1;
+  {
+    link::LinkCardLink cardLink(connectionLink());
+    FlashSaveLoadDialog dialog(cardLink, &m_dlg);
+    dialog.DoModal();
+  }
+  // A load restarts the system with the card's database: the session is over.
+  if (link::g_card_load_sent != 0) {
+    g_send_requested = 0;
+    g_utility_running = 0;
+    OnFileClose();
+  }
+  g_send_requested = g_sending != 0 ? 1 : 0;
+  g_utility_running = 0;
+  g_all_ports_received = 0;
+}
+
+}  // namespace qx::gui

@@ -1,0 +1,80 @@
+#include "gui/shell/qx_application.h"
+
+#include <QApplication>
+
+#include "core/app/factory_defaults.h"
+#include "core/app/file_read.h"
+#include "core/app/paths.h"
+#include "core/app/session_state.h"
+#include "core/app/settings_state.h"
+#include "core/link/comm_log.h"
+#include "gui/framework/ui_seam.h"
+#include "gui/shell/keychain_secret_store.h"
+#include "gui/shell/page_groups.h"
+#include "gui/shell/programming_main_dlg.h"
+
+namespace qx::gui {
+
+void ExitInstance(const ShellServices& services, qx::core::SecretStore& store) {
+  if (g_local_online == 1 || g_remote_online == 1) {
+    // A modem line is hung up; a direct line gets the end-of-session frame.
+    if (g_remote_online == 1 && services.remoteHangUp) {
+      services.remoteHangUp();
+    } else if (services.logOffAtExit) {
+      services.logOffAtExit();
+    }
+    AfxMessageBox(QStringLiteral(
+        "An error occurred during communication with the system.  You may want to check your "
+        "system's data to ensure everything is correct."));
+    g_local_online = 0;
+    g_remote_online = 0;
+    if (services.releaseSerialObjects) services.releaseSerialObjects();
+  }
+  // Entries logged after the thread's last pass still reach comm.log.
+  const auto log = qx::link::FlushCommLog();
+  if (!log.ok()) AfxMessageBox(QString::fromStdString(log.message), MB_ICONEXCLAMATION);
+  // A settings file that cannot be written leaves the old one whole; the user is told, as for
+  // a password that cannot be kept.
+  const auto written = qx::core::WriteSettings(store);
+  if (!written.file.ok()) {
+    AfxMessageBox(QString::fromStdString(written.file.message), MB_ICONEXCLAMATION);
+  }
+  if (!written.password.ok()) {
+    AfxMessageBox(QString::fromStdString(written.password.message), MB_ICONEXCLAMATION);
+  }
+}
+
+int runApplication(QApplication& app, qx::core::SecretStore* store) {
+  QApplication::setApplicationName(QStringLiteral("QX Administrator"));
+  if (const std::string problem = qx::core::userFoldersProblem(); !problem.empty()) {
+    AfxMessageBox(QString::fromStdString(problem), MB_ICONSTOP);
+    return 1;
+  }
+  std::unique_ptr<qx::core::SecretStore> desktop;
+  if (store == nullptr) {
+    desktop = makeDesktopSecretStore();
+    store = desktop.get();
+  }
+  // The factory defaults are in place before any window exists; the settings file is read
+  // while the dialog initialises, so its values win.
+  qx::core::ReadPasswordSettings();
+  qx::core::initApplicationDefaults();
+
+  registerPageGroups();
+  ShellServices services;
+  {
+    CProgrammingMainDlg dlg;
+    dlg.setSecretStore(store);
+    dlg.Create();
+    QObject::connect(&dlg, &QDialog::finished, &app, [] { QCoreApplication::exit(0); });
+    dlg.show();
+    for (const std::string& note : qx::core::takeRefusedFileNotes())
+      AfxMessageBox(QString::fromStdString(note), MB_ICONEXCLAMATION);
+    app.exec();
+    services = dlg.services();
+  }
+  ExitInstance(services, *store);
+  return 0;
+}
+
+}  // namespace qx::gui
