@@ -42,9 +42,9 @@
 #include <vector>
 
 #include "bench/download_window.h"
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
 #include "core/link/link_state.h"
 #include "core/session/comm_thread.h"
 #include "gui/shell/comm_bridge.h"

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/atomic_file.h"
-#include "core/app/database.h"
+#include "core/database/atomic_file.h"
+#include "core/database/database.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
 #include "core/datafile/layout_engine.h"

@@ -24,12 +24,12 @@
 #include <string>
 
 #include "bench/download_window.h"
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/secret_store.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/secret_store.h"
+#include "core/database/session_state.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "core/programs/download.h"

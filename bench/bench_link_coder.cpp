@@ -11,7 +11,7 @@
 #include <cstring>
 #include <random>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "core/link/frame_coder.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"

@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/factory_defaults.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/factory_defaults.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "core/programs/download.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/secret_store.h"
+#include "core/database/secret_store.h"
 #include "core/link/link_clock.h"
 
 namespace qx::gui {

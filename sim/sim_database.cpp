@@ -1,7 +1,7 @@
 #include "sim/sim_database.h"
 
-#include "core/app/factory_defaults.h"
-#include "core/app/session_state.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/session_state.h"
 #include "core/datafile/data_file.h"
 #include "core/programs/download.h"
 #include "core/programs/send_table.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/app/database.h"
-#include "core/app/status.h"
+#include "core/database/database.h"
+#include "core/database/status.h"
 #include "sim/program_store.h"
 
 namespace qx::sim {

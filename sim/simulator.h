@@ -32,7 +32,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/app/status.h"
+#include "core/database/status.h"
 #include "sim/faults.h"
 #include "sim/line.h"
 #include "sim/modem.h"

@@ -5,8 +5,8 @@
 #include <mutex>
 #include <optional>
 
-#include "core/app/factory_defaults.h"
-#include "core/app/file_read.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/file_read.h"
 #include "core/datafile/layout_engine.h"
 #include "core/datafile/save_output.h"
 #include "core/datafile/speed_dial_file_form.h"

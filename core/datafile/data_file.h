@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/status.h"
+#include "core/database/status.h"
 #include "core/datafile/data_file_error.h"
 #include "core/datafile/database_view.h"
 

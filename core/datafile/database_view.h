@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "core/app/database.h"
-#include "core/app/enums.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
 
 namespace qx::datafile {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The toll restriction and caller-ID code tables as a data file brings them: their counts, and
-// the shared dial-code capacity (core/app/dial_code_tables.h).
-#include "core/app/database.h"
-#include "core/app/dial_code_tables.h"
+// the shared dial-code capacity (core/rules/common/dial_code_tables.h).
+#include "core/database/database.h"
+#include "core/rules/common/dial_code_tables.h"
 
 namespace qx::datafile {
 

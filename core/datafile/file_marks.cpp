@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
 
 namespace qx::datafile {
 namespace {

@@ -3,7 +3,7 @@
 // pages allow editing) and the change flags (the next Send transmits the file's data).
 #include <span>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 
 namespace qx::datafile {
 

@@ -1,6 +1,6 @@
 #include "core/datafile/file_session.h"
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 
 namespace qx::datafile {
 

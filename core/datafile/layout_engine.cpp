@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/key_code_translation.h"
+#include "core/database/key_code_translation.h"
 #include "core/datafile/data_file_error.h"
 #include "core/datafile/layout_plan.h"
 #include "core/datafile/line_codec.h"

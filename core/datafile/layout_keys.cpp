@@ -1,6 +1,6 @@
 // Group 17XX: station function keys (1701, as key codes), personal speed dial (1702), station
 // DSS keys (1703) and DSS console keys (1704).
-#include "core/app/key_code_translation.h"
+#include "core/database/key_code_translation.h"
 #include "core/datafile/layout_checks.h"
 #include "core/datafile/layout_engine.h"
 #include "core/datafile/layout_fields.h"

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "core/app/vm_mailboxes.h"
 #include "core/datafile/layout_checks.h"
 #include "core/datafile/layout_fields.h"
+#include "core/rules/voice_mail/vm_mailboxes.h"
 
 namespace qx::datafile {
 namespace {

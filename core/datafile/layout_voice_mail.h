@@ -1,9 +1,9 @@
 #pragma once
 // Where the data file puts the voice-mail dial action tables: the order of each column's lines
-// over the tables' places in the database (core/app/dial_action_geometry.h).
+// over the tables' places in the database (core/database/dial_action_geometry.h).
 #include <array>
 
-#include "core/app/dial_action_geometry.h"
+#include "core/database/dial_action_geometry.h"
 
 namespace qx::datafile {
 

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "core/datafile/file_marks.h"
 #include "core/datafile/file_session.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Where Save puts the file's bytes: a file replaced atomically (core/app/atomic_file.h). The
+// Where Save puts the file's bytes: a file replaced atomically (core/database/atomic_file.h). The
 // lines are laid out in parts (layoutParts()) by the saving thread and a few threads of the
 // program's own, each part into a buffer of its own. The saving thread writes each part as soon
 // as it and those before it are done, while the rest are being laid out. The disk is not asked
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/app/atomic_file.h"
+#include "core/database/atomic_file.h"
 #include "core/datafile/layout_engine.h"
 
 namespace qx::datafile {

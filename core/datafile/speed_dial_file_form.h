@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 
 namespace qx::datafile {
 

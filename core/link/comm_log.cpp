@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <sstream>
 
-#include "core/app/atomic_file.h"
-#include "core/app/comm_state.h"
-#include "core/app/file_read.h"
-#include "core/app/paths.h"
+#include "core/database/atomic_file.h"
+#include "core/database/comm_state.h"
+#include "core/database/file_read.h"
+#include "core/database/paths.h"
 
 namespace qx::link {
 namespace {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/status.h"
+#include "core/database/status.h"
 
 namespace qx::link {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/status.h"
+#include "core/database/status.h"
 #include "core/link/comm_log.h"
 #include "core/link/frame_coder.h"
 #include "core/link/link_clock.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Session values the logon sets and later frames carry, beside the session flags of
-// core/app/session_state.h: the access level granted at logon (it goes into every request,
+// core/database/session_state.h: the access level granted at logon (it goes into every request,
 // write and utility frame), whether station navigation continues to the voice-mail ports, and
 // the phone-programming override of a repeated logon.
 #include <atomic>

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/app/file_read.h"
-#include "core/app/paths.h"
+#include "core/database/file_read.h"
+#include "core/database/paths.h"
 
 namespace qx::link {
 

@@ -13,7 +13,7 @@
 #include <mutex>
 #include <string>
 
-#include "core/app/status.h"
+#include "core/database/status.h"
 #include "core/link/link_clock.h"
 
 namespace qx::link {

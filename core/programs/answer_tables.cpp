@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "core/app/dial_action_geometry.h"
+#include "core/database/dial_action_geometry.h"
 #include "core/programs/station_codecs.h"
 #include "core/programs/voice_mail_programs.h"
 

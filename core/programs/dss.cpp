@@ -2,7 +2,7 @@
 // each. Read whole (one group per console), written one frame per console.
 #include <algorithm>
 
-#include "core/app/key_code_translation.h"
+#include "core/database/key_code_translation.h"
 #include "core/programs/send_table.h"
 #include "core/programs/station_codecs.h"
 #include "core/programs/station_programs.h"

@@ -34,7 +34,7 @@
 #include <span>
 #include <string>
 
-#include "core/app/table_cells.h"
+#include "core/database/table_cells.h"
 #include "core/programs/program_database.h"
 #include "core/programs/wire_values.h"
 

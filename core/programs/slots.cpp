@@ -5,9 +5,9 @@
 #include <array>
 #include <mutex>
 
-#include "core/app/slot_numbering.h"
 #include "core/programs/system_programs.h"
 #include "core/programs/value_maps.h"
+#include "core/rules/ports/slot_numbering.h"
 
 namespace qx::programs {
 namespace {

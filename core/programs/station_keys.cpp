@@ -1,6 +1,6 @@
 // The keys of one station: 1701 (24 programmable function keys, a key code and a data word
 // each), 1703 (24 DSS keys, an extension number each) and 1705 (12 soft keys).
-#include "core/app/key_code_translation.h"
+#include "core/database/key_code_translation.h"
 #include "core/programs/station_codecs.h"
 #include "core/programs/station_programs.h"
 

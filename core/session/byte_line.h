@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/status.h"
+#include "core/database/status.h"
 #include "core/link/link_clock.h"
 
 namespace qx::link {

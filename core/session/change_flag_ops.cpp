@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/app/program_selection.h"
+#include "core/database/program_selection.h"
 #include "core/programs/system_programs.h"
 
 namespace qx::link {

@@ -2,12 +2,12 @@
 // What the session does with the change and receive flags as a whole: folding the per-index
 // modified flags into the per-program summaries, setting and clearing whole sets, counting what
 // is still to receive and what is to send, and preparing a new download of the programs whose
-// received flag was cleared. The flags themselves live in core/app/change_flags.h.
+// received flag was cleared. The flags themselves live in core/database/change_flags.h.
 #include <span>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
 
 namespace qx::link {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <atomic>
 
-#include "core/app/comm_state.h"
-#include "core/app/enums.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/comm_state.h"
+#include "core/database/enums.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "core/link/link_state.h"
 #include "core/session/session_end.h"
 

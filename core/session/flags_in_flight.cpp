@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "core/session/change_flag_ops.h"
 
 namespace qx::link {

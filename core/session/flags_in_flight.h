@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/change_flags.h"
+#include "core/database/change_flags.h"
 
 namespace qx::link {
 

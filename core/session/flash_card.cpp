@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "core/link/conversions.h"
 #include "core/link/link_codes.h"
 #include "core/session/system_file_requests.h"

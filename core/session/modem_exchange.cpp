@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 
 namespace qx::link {
 namespace {

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <string>
 
-#include "core/app/status.h"
+#include "core/database/status.h"
 #include "core/session/byte_line.h"
 
 namespace qx::link {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 #include "core/link/link_state.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/system_programs.h"

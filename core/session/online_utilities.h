@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/comm_state.h"
+#include "core/database/comm_state.h"
 #include "core/link/link.h"
 
 namespace qx::link {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/program_selection.h"
+#include "core/database/program_selection.h"
 #include "core/programs/program_def.h"
 
 namespace qx::link {

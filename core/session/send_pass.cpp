@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/app/extension_numbers.h"
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "core/programs/download.h"
 #include "core/programs/send_table.h"
+#include "core/rules/common/extension_numbers.h"
 #include "core/session/change_flag_ops.h"
 #include "core/session/flags_in_flight.h"
 

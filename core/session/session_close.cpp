@@ -1,9 +1,9 @@
 #include "core/session/session_close.h"
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/session_state.h"
 #include "core/link/comm_log.h"
 #include "core/link/link_state.h"
 #include "core/session/connection.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <mutex>
 
-#include "core/app/slot_cards.h"
-#include "core/app/slot_numbering.h"
-#include "core/app/slot_tables.h"
 #include "core/programs/system_programs.h"
+#include "core/rules/ports/slot_cards.h"
+#include "core/rules/ports/slot_numbering.h"
+#include "core/rules/ports/slot_tables.h"
 #include "core/session/change_flag_ops.h"
 #include "core/session/send_commands.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "core/programs/program_def.h"
 
 namespace qx::link {

@@ -1,9 +1,9 @@
 #pragma once
 // The window's names for the entries of the communication thread's g_group_waiting and
-// g_group_shown (core/app/comm_state.h). The workspace, the copy and swap commands and the
+// g_group_shown (core/database/comm_state.h). The workspace, the copy and swap commands and the
 // connection commands all index them, so they stand on the lowest floor of the window; each
 // names the thread's own entry so the two lists cannot drift apart.
-#include "core/app/comm_state.h"
+#include "core/database/comm_state.h"
 
 namespace qx::gui {
 

@@ -5,8 +5,8 @@
 #include <QProgressBar>
 #include <QTimer>
 
-#include "core/app/comm_state.h"
-#include "core/app/session_state.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
 #include "core/link/link_state.h"
 #include "core/session/online_utilities.h"
 #include "core/session/send_commands.h"

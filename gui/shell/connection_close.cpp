@@ -3,9 +3,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
 #include "core/link/link.h"
 #include "core/session/change_flag_ops.h"
 #include "core/session/session_close.h"

@@ -9,9 +9,9 @@
 #include <map>
 #include <mutex>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "core/link/port_map.h"

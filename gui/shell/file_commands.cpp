@@ -8,11 +8,11 @@
 #include <memory>
 #include <mutex>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/paths.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/paths.h"
+#include "core/database/session_state.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_marks.h"
 #include "core/datafile/file_session.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <span>
 
-#include "core/app/program_selection.h"
+#include "core/database/program_selection.h"
 #include "core/datafile/data_file.h"
 
 namespace qx::gui {

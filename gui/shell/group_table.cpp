@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "core/app/enums.h"
+#include "core/database/enums.h"
 #include "gui/shell/command_ids.h"
 
 namespace qx::gui {

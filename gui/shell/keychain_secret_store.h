@@ -6,7 +6,7 @@
 #include <chrono>
 #include <memory>
 
-#include "core/app/secret_store.h"
+#include "core/database/secret_store.h"
 
 namespace qx::gui {
 

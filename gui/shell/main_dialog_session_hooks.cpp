@@ -1,6 +1,6 @@
 #include "gui/shell/main_dialog_session_hooks.h"
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "gui/dialogs/comm/dial_dialogs.h"
 #include "gui/dialogs/comm/responsive_run.h"
 #include "gui/dialogs/online/connection_notice_dialog.h"

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "gui/dialogs/common/file_header_dialog.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/shell/about_dialog.h"

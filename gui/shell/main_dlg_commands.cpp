@@ -3,11 +3,11 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "core/session/change_flag_ops.h"
 #include "gui/dialogs/common/international_market_selection_dialog.h"
 #include "gui/dialogs/common/select_system_type.h"

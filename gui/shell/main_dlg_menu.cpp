@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 
-#include "core/app/change_flags.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/session_state.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/programming_main_dlg.h"
 

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "core/app/change_flags.h"
-#include "core/app/session_state.h"
-#include "core/app/station_fetch.h"
+#include "core/database/change_flags.h"
+#include "core/database/session_state.h"
+#include "core/database/station_fetch.h"
 
 namespace qx::gui {
 namespace {

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 
-#include "core/app/comm_state.h"
-#include "core/app/enums.h"
+#include "core/database/comm_state.h"
+#include "core/database/enums.h"
 #include "gui/shell/workspace_state.h"
 
 namespace qx::gui {

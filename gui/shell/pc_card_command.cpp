@@ -1,8 +1,8 @@
 // Tools > Online Utilities > PC Card Load/Save: the card dialog over the session's line, once
 // the communication thread neither receives nor sends, and held off the line while it is open.
-#include "core/app/comm_state.h"
-#include "core/app/enums.h"
-#include "core/app/session_state.h"
+#include "core/database/comm_state.h"
+#include "core/database/enums.h"
+#include "core/database/session_state.h"
 #include "core/session/card_link.h"
 #include "core/session/change_flag_ops.h"
 #include "core/session/flash_card.h"

@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "gui/dialogs/common/edit_ex.h"
 #include "gui/framework/content_scroll_area.h"
 #include "gui/framework/property_sheet.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <span>
 
-#include "core/app/secret_store.h"
+#include "core/database/secret_store.h"
 #include "gui/framework/dialog.h"
 #include "gui/framework/page_registry.h"
 #include "gui/shell/shell_services.h"

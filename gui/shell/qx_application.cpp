@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "core/app/factory_defaults.h"
-#include "core/app/file_read.h"
-#include "core/app/paths.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/file_read.h"
+#include "core/database/paths.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "core/link/comm_log.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/shell/keychain_secret_store.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "core/app/secret_store.h"
+#include "core/database/secret_store.h"
 
 class QApplication;
 

@@ -1,6 +1,6 @@
 #include "gui/shell/top_row_layout.h"
 
-#include "core/app/enums.h"
+#include "core/database/enums.h"
 
 namespace qx::gui {
 namespace {

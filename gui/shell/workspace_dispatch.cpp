@@ -2,9 +2,9 @@
 // resumption of a copy or swap that waited for port data.
 #include <QPointer>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/programming_page.h"

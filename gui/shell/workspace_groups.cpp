@@ -1,11 +1,11 @@
 // The group and sub-group handlers, and the refresh when a group's data has arrived.
 #include <mutex>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
-#include "core/app/system_option_pages.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
+#include "core/rules/system/system_option_pages.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/navigation_bounds.h"
 #include "gui/pages/common/programming_page.h"

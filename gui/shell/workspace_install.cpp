@@ -1,7 +1,7 @@
 // Puts the workspace into the main dialog: its commands and its hooks of the shell.
 #include <QPointer>
 
-#include "core/app/change_flags.h"
+#include "core/database/change_flags.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/file_commands.h"
 #include "gui/shell/programming_main_dlg.h"

@@ -1,6 +1,6 @@
 #include "gui/shell/workspace_state.h"
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "gui/shell/group_table.h"
 
 namespace qx::gui {

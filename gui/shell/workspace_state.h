@@ -1,7 +1,7 @@
 #pragma once
 // Which group and sub-group the work area shows and which page of each sheet was active last.
 // All of it lives on the dialog thread for the whole run; the communication thread sees only the
-// flags of core/app/comm_state.h (g_group_waiting, g_group_shown, g_stage_request).
+// flags of core/database/comm_state.h (g_group_waiting, g_group_shown, g_stage_request).
 #include <array>
 #include <map>
 #include <string>

@@ -2,8 +2,8 @@
 // A database of its own with a model's factory defaults, for tests that leave g_database alone.
 #include <memory>
 
-#include "core/app/database.h"
-#include "core/app/factory_defaults.h"
+#include "core/database/database.h"
+#include "core/database/factory_defaults.h"
 
 namespace qx::test {
 

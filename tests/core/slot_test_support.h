@@ -2,7 +2,7 @@
 // A database of its own with eight empty slots: no card, every port cell "UND".
 #include <memory>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 
 namespace qx::test {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/app/builtin_passwords.h"
+#include "core/database/builtin_passwords.h"
 #include "temp_dir.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <thread>
 
-#include "core/app/comm_state.h"
-#include "core/app/paths.h"
+#include "core/database/comm_state.h"
+#include "core/database/paths.h"
 #include "core/link/comm_log.h"
 #include "temp_dir.h"
 

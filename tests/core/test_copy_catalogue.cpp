@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app/station_copy_catalogue.h"
+#include "core/rules/copyswap/station_copy_catalogue.h"
 
 using namespace qx::core;
 

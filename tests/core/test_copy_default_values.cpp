@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/station_copy_catalogue.h"
+#include "core/rules/copyswap/station_copy_catalogue.h"
 
 using namespace qx::core;
 

@@ -2,7 +2,7 @@
 // All and None boxes do to a row.
 #include <gtest/gtest.h>
 
-#include "core/app/cos_grid.h"
+#include "core/rules/system/cos_grid.h"
 
 namespace qx::core {
 namespace {

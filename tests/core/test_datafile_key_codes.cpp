@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/app/database.h"
-#include "core/app/key_code_translation.h"
+#include "core/database/database.h"
+#include "core/database/key_code_translation.h"
 
 namespace {
 

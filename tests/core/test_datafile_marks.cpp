@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
 #include "core/datafile/file_marks.h"
 
 namespace {

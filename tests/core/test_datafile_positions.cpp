@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "core/datafile/data_file.h"
 #include "temp_dir.h"
 #include "test_datafile_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/app/key_code_translation.h"
+#include "core/database/key_code_translation.h"
 #include "core/datafile/data_file.h"
 #include "temp_dir.h"
 #include "test_datafile_fixture.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <thread>
 
-#include "core/app/atomic_file.h"
+#include "core/database/atomic_file.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/layout_engine.h"
 #include "temp_dir.h"

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/app/factory_defaults.h"
-#include "core/app/key_code_translation.h"
-#include "core/app/session_state.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/key_code_translation.h"
+#include "core/database/session_state.h"
 #include "core/datafile/dial_code_capacity.h"
 #include "core/datafile/layout.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "core/datafile/database_view.h"
 
 namespace qx::testing {

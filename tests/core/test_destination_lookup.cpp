@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/app/destination_lookup.h"
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
+#include "core/rules/common/destination_lookup.h"
 #include "tests/core/factory_database.h"
 
 using namespace qx::core;

@@ -1,8 +1,8 @@
 // The dial-code tables: the entry rule, the sort, the shared 600-unit count and the store.
 #include <gtest/gtest.h>
 
-#include "core/app/dial_code_tables.h"
 #include "core/datafile/data_file.h"
+#include "core/rules/common/dial_code_tables.h"
 #include "temp_dir.h"
 #include "test_datafile_support.h"
 #include "tests/core/factory_database.h"

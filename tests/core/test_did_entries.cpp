@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/did_entries.h"
+#include "core/rules/system/did_entries.h"
 
 namespace {
 

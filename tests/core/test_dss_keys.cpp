@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/app/dss_keys.h"
 #include "core/datafile/data_file.h"
+#include "core/rules/dss_console/dss_keys.h"
 #include "temp_dir.h"
 #include "test_datafile_support.h"
 

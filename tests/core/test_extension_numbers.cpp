@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/extension_numbers.h"
-#include "core/app/factory_defaults.h"
+#include "core/database/factory_defaults.h"
+#include "core/rules/common/extension_numbers.h"
 #include "tests/core/factory_database.h"
 
 using namespace qx::core;

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/session_state.h"
 #include "core/datafile/layout_voice_mail.h"
 #include "tests/core/factory_database.h"
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/atomic_file.h"
-#include "core/app/file_read.h"
-#include "core/app/paths.h"
-#include "core/app/settings_file.h"
+#include "core/database/atomic_file.h"
+#include "core/database/file_read.h"
+#include "core/database/paths.h"
+#include "core/database/settings_file.h"
 #include "core/datafile/data_file.h"
 #include "core/link/comm_log.h"
 #include "core/link/port_map.h"

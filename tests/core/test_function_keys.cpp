@@ -2,7 +2,7 @@
 // the operators' fixed keys.
 #include <gtest/gtest.h>
 
-#include "core/app/function_keys.h"
+#include "core/rules/stations/function_keys.h"
 #include "tests/core/factory_database.h"
 
 using namespace qx::core;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/mailbox_options.h"
+#include "core/rules/stations/mailbox_options.h"
 
 using namespace qx::core;
 

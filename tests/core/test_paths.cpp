@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/app/paths.h"
+#include "core/database/paths.h"
 
 TEST(Paths, QxHomeMovesEveryFolder) {
   ::setenv("QX_HOME", "/tmp/qx-home-test", 1);

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "core/app/program_selection.h"
+#include "core/database/program_selection.h"
 #include "core/datafile/file_marks.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/send_table.h"

@@ -1,7 +1,7 @@
 // The coded (run-length) and chunked forms of the frames the senders build.
 #include <gtest/gtest.h>
 
-#include "core/app/factory_defaults.h"
+#include "core/database/factory_defaults.h"
 #include "core/link/frame_coder.h"
 #include "core/programs/system_programs.h"
 #include "tests/core/test_program_support.h"

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <vector>
 
-#include "core/app/remembered_password.h"
-#include "core/app/settings_file.h"
+#include "core/database/remembered_password.h"
+#include "core/database/settings_file.h"
 #include "temp_dir.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/app/settings_file.h"
+#include "core/database/settings_file.h"
 #include "temp_dir.h"
 
 namespace qx::core {

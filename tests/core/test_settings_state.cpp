@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/app/database.h"
-#include "core/app/paths.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/database.h"
+#include "core/database/paths.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "temp_dir.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/slot_numbering.h"
-#include "core/app/slot_tables.h"
+#include "core/rules/ports/slot_numbering.h"
+#include "core/rules/ports/slot_tables.h"
 #include "core/session/send_commands.h"
 #include "core/session/slot_configurator.h"
 #include "tests/core/slot_test_support.h"

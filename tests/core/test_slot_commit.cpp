@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/app/slot_commit.h"
-#include "core/app/slot_duplicates.h"
+#include "core/rules/ports/slot_commit.h"
+#include "core/rules/ports/slot_duplicates.h"
 #include "tests/core/slot_test_support.h"
 
 using namespace qx::core;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/app/enums.h"
-#include "core/app/slot_duplicates.h"
+#include "core/database/enums.h"
+#include "core/rules/ports/slot_duplicates.h"
 
 using namespace qx::core;
 

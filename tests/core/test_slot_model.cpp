@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/slot_cards.h"
-#include "core/app/slot_numbering.h"
 #include "core/datafile/data_file.h"
+#include "core/rules/ports/slot_cards.h"
+#include "core/rules/ports/slot_numbering.h"
 #include "core/session/change_flag_ops.h"
 #include "temp_dir.h"
 #include "test_datafile_support.h"

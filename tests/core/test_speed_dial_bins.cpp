@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/app/factory_defaults.h"
-#include "core/app/speed_dial_bins.h"
+#include "core/database/factory_defaults.h"
+#include "core/rules/common/speed_dial_bins.h"
 
 using namespace qx::core;
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "core/app/session_state.h"
-#include "core/app/soft_keys.h"
-#include "core/app/station_dss_keys.h"
+#include "core/database/session_state.h"
+#include "core/rules/stations/soft_keys.h"
+#include "core/rules/stations/station_dss_keys.h"
 #include "tests/core/factory_database.h"
 
 using namespace qx::core;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/app/station_fetch.h"
-#include "core/app/station_options.h"
+#include "core/database/station_fetch.h"
+#include "core/rules/common/station_options.h"
 #include "tests/core/factory_database.h"
 
 using namespace qx::core;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/app/session_state.h"
-#include "core/app/station_setup.h"
+#include "core/database/session_state.h"
+#include "core/rules/stations/station_setup.h"
 #include "tests/core/factory_database.h"
 
 using namespace qx::core;

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "core/app/account_codes.h"
-#include "core/app/acd_master_data.h"
-#include "core/app/enums.h"
-#include "core/app/extension_numbers.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/numbering_plan.h"
+#include "core/database/enums.h"
+#include "core/database/factory_defaults.h"
+#include "core/rules/common/extension_numbers.h"
+#include "core/rules/extension/acd_master_data.h"
+#include "core/rules/extension/numbering_plan.h"
+#include "core/rules/system/account_codes.h"
 #include "tests/core/factory_database.h"
 
 using namespace qx::core;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/app/factory_defaults.h"
-#include "core/app/system_option_pages.h"
+#include "core/database/factory_defaults.h"
+#include "core/rules/system/system_option_pages.h"
 
 using namespace qx::core;
 

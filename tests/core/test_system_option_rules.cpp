@@ -2,10 +2,10 @@
 // passwords, the texts of ring tone codes, the caller-ID group sizes and callback route.
 #include <gtest/gtest.h>
 
-#include "core/app/caller_id_options.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/level_passwords.h"
-#include "core/app/ring_tone_texts.h"
+#include "core/database/factory_defaults.h"
+#include "core/rules/common/ring_tone_texts.h"
+#include "core/rules/system/caller_id_options.h"
+#include "core/rules/system/level_passwords.h"
 
 namespace qx::core {
 namespace {

@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "core/app/change_flags.h"
-#include "core/app/enums.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/timer_fields.h"
+#include "core/database/change_flags.h"
+#include "core/database/enums.h"
+#include "core/database/factory_defaults.h"
+#include "core/rules/system/timer_fields.h"
 #include "tests/core/factory_database.h"
 
 using namespace qx::core;

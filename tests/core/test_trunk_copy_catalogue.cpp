@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/factory_defaults.h"
-#include "core/app/trunk_copy_catalogue.h"
+#include "core/database/factory_defaults.h"
+#include "core/rules/copyswap/trunk_copy_catalogue.h"
 
 using namespace qx::core;
 

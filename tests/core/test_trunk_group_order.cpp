@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/trunk_group_order.h"
 #include "core/datafile/data_file.h"
+#include "core/rules/system/trunk_group_order.h"
 #include "temp_dir.h"
 #include "test_datafile_support.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app/trunk_options.h"
+#include "core/rules/trunks/trunk_options.h"
 #include "tests/core/factory_database.h"
 
 using namespace qx::core;

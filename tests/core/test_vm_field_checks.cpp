@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/vm_field_checks.h"
+#include "core/rules/voice_mail/vm_field_checks.h"
 
 using namespace qx::core;
 

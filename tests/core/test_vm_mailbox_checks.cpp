@@ -2,8 +2,8 @@
 // range table of the six number fields, and the write-back's next mailbox test.
 #include <gtest/gtest.h>
 
-#include "core/app/vm_field_checks.h"
-#include "core/app/vm_mailboxes.h"
+#include "core/rules/voice_mail/vm_field_checks.h"
+#include "core/rules/voice_mail/vm_mailboxes.h"
 
 using namespace qx::core;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/vm_options.h"
+#include "core/rules/voice_mail/vm_options.h"
 
 using namespace qx::core;
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/app/comm_state.h"
-#include "core/app/paths.h"
+#include "core/database/comm_state.h"
+#include "core/database/paths.h"
 #include "core/link/comm_log.h"
 #include "gui/dialogs/comm/event_log_viewer.h"
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "core/session/byte_line.h"
 #include "core/session/modem_exchange.h"
 #include "gui/dialogs/comm/com_port_probe.h"

@@ -12,9 +12,9 @@
 #include <fstream>
 #include <map>
 
-#include "core/app/database.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "gui/dialogs/comm/comm_connect_page.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/comm_setup_pages.h"

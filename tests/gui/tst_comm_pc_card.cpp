@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "core/session/flash_card.h"
 #include "gui/dialogs/comm/flash_save_load_dialog.h"
 #include "gui/dialogs/online/link_system_file_channel.h"

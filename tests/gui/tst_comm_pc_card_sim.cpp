@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "core/session/card_link.h"

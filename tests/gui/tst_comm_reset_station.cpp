@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
 #include "gui/dialogs/comm/data_break_dialogs.h"
 #include "gui/dialogs/comm/reset_station_port_dialog.h"
 #include "tests/gui/support/scripted_ui.h"

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
 #include "gui/dialogs/comm/data_break_dialogs.h"
 #include "gui/shell/connection_commands.h"
 #include "gui/shell/programming_main_dlg.h"

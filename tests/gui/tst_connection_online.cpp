@@ -9,13 +9,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/remembered_password.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/remembered_password.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "core/link/link_state.h"
 #include "core/session/flash_card.h"
 #include "gui/framework/property_sheet.h"

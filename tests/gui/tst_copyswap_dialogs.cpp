@@ -6,8 +6,8 @@
 #include <QTest>
 #include <memory>
 
-#include "core/app/database.h"
-#include "core/app/factory_defaults.h"
+#include "core/database/database.h"
+#include "core/database/factory_defaults.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/dialogs/copyswap/range_number_dialogs.h"

@@ -5,10 +5,10 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/station_copy_catalogue.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/factory_defaults.h"
+#include "core/rules/copyswap/station_copy_catalogue.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"

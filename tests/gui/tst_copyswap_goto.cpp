@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/database.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/settings_state.h"
+#include "core/database/database.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/settings_state.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/goto_dialogs.h"

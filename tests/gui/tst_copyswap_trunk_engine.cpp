@@ -6,10 +6,10 @@
 #include <QTest>
 #include <memory>
 
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/trunk_copy_catalogue.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/factory_defaults.h"
+#include "core/rules/copyswap/trunk_copy_catalogue.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/trunk_copy_dialog.h"

@@ -2,8 +2,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/app/paths.h"
-#include "core/app/settings_file.h"
+#include "core/database/paths.h"
+#include "core/database/settings_file.h"
 #include "gui/shell/programming_main_dlg.h"
 #include "gui/shell/qx_application.h"
 #include "tests/gui/support/main_dialog_fixture.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/extension/ring_group_page.h"
 #include "gui/pages/extension/station_number_pages.h"

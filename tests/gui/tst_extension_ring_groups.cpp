@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "gui/pages/extension/ring_group_page.h"
 #include "gui/pages/extension/station_number_pages.h"
 #include "tests/gui/support/extension_pages_fixture.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "core/link/link_state.h"
 #include "gui/pages/extension/station_number_pages.h"
 #include "tests/gui/support/extension_pages_fixture.h"

@@ -4,12 +4,12 @@
 #include <QTest>
 #include <memory>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/paths.h"
-#include "core/app/program_selection.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/paths.h"
+#include "core/database/program_selection.h"
+#include "core/database/session_state.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
 #include "gui/shell/file_commands.h"

@@ -3,7 +3,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "gui/shell/programming_main_dlg.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/pending_edits.h"

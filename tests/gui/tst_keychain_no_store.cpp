@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "core/app/remembered_password.h"
+#include "core/database/remembered_password.h"
 #include "gui/shell/keychain_secret_store.h"
 
 using qx::core::SecretStatus;

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
 #include "core/datafile/layout_engine.h"

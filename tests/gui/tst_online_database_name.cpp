@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "gui/dialogs/online/database_name_dialog.h"
 #include "tests/gui/support/scripted_ui.h"
 

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <memory>
 
-#include "core/app/paths.h"
-#include "core/app/remembered_password.h"
-#include "core/app/secret_store.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/paths.h"
+#include "core/database/remembered_password.h"
+#include "core/database/secret_store.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "core/link/port_map.h"

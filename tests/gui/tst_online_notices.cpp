@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/app/paths.h"
-#include "core/app/secret_store.h"
-#include "core/app/settings_state.h"
+#include "core/database/paths.h"
+#include "core/database/secret_store.h"
+#include "core/database/settings_state.h"
 #include "gui/dialogs/online/connection_notice_dialog.h"
 #include "tests/gui/support/scripted_ui.h"
 

@@ -2,10 +2,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/remembered_password.h"
-#include "core/app/secret_store.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/remembered_password.h"
+#include "core/database/secret_store.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "core/session/session_hooks.h"
 #include "gui/dialogs/online/password_dialog.h"
 #include "gui/framework/data_exchange.h"

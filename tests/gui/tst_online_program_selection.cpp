@@ -1,8 +1,8 @@
 #include <QCheckBox>
 #include <QTest>
 
-#include "core/app/program_selection.h"
-#include "core/app/session_state.h"
+#include "core/database/program_selection.h"
+#include "core/database/session_state.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
 #include "tests/gui/support/scripted_ui.h"
 

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <mutex>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
-#include "core/app/slot_numbering.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
+#include "core/rules/ports/slot_numbering.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/extension/station_number_pages.h"
 #include "gui/pages/ports/slot_page.h"

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <optional>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "core/session/system_file_requests.h"
 #include "gui/dialogs/online/system_file_data_name_dialog.h"
 #include "gui/dialogs/online/system_file_utilities_page.h"

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <memory>
 
-#include "core/app/comm_state.h"
-#include "core/app/session_state.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "gui/dialogs/online/link_system_file_channel.h"

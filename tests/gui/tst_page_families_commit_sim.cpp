@@ -8,8 +8,8 @@
 #include <QTest>
 #include <mutex>
 
-#include "core/app/comm_state.h"
-#include "core/app/session_state.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
 #include "tests/gui/support/online_session_fixture.h"
 #include "tests/gui/support/page_families.h"
 

@@ -11,10 +11,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 #include "core/link/comm_log.h"
 #include "core/session/comm_thread.h"
 #include "core/session/online_utilities.h"

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/app/comm_state.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/session_state.h"
+#include "core/database/comm_state.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/session_state.h"
 #include "tests/gui/support/online_session_fixture.h"
 
 using namespace qx::gui;

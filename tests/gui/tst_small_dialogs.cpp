@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "gui/dialogs/common/edit_ex.h"
 #include "gui/dialogs/common/file_header_dialog.h"
 #include "gui/dialogs/common/international_market_selection_dialog.h"

@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/app/paths.h"
-#include "core/app/secret_store.h"
+#include "core/database/paths.h"
+#include "core/database/secret_store.h"
 #include "gui/shell/programming_main_dlg.h"
 #include "gui/shell/qx_application.h"
 #include "tests/gui/support/app_globals.h"

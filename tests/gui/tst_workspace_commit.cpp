@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "core/app/comm_state.h"
+#include "core/database/comm_state.h"
 #include "tests/gui/support/workspace_fixture.h"
 
 using namespace qx::gui;

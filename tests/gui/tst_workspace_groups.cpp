@@ -4,10 +4,10 @@
 #include <QSet>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/system_option_pages.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/rules/system/system_option_pages.h"
 #include "core/session/comm_messages.h"
 #include "gui/shell/comm_bridge.h"
 #include "gui/shell/top_row_layout.h"

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <memory>
 
-#include "core/app/database.h"
-#include "core/app/enums.h"
-#include "core/app/factory_defaults.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
+#include "core/database/factory_defaults.h"
 #include "core/session/connection.h"
 #include "core/session/session_close.h"
 #include "tests/integration/support/sim_session.h"

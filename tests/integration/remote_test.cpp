@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/enums.h"
+#include "core/database/enums.h"
 #include "core/session/connection.h"
 #include "core/session/session_close.h"
 #include "tests/integration/support/sim_session.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/app/extension_numbers.h"
+#include "core/rules/common/extension_numbers.h"
 #include "tests/integration/support/comm_session.h"
 #include "tests/integration/support/scripted_dialog.h"
 

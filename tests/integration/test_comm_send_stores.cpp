@@ -1,7 +1,7 @@
 // A page store made while a program's frames are on the wire to the simulated system: the
 // program stays marked and goes at the next Send; what was really sent is cleared.
-#include "core/app/extension_numbers.h"
 #include "core/programs/system_programs.h"
+#include "core/rules/common/extension_numbers.h"
 #include "tests/integration/support/comm_session.h"
 #include "tests/integration/support/scripted_dialog.h"
 

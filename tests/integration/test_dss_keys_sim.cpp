@@ -1,9 +1,9 @@
 // DSS console keys stored by the key model reach the simulated telephone system: their codes
 // and data words in the console's write frame of program 1704, and a receive of 1704 gives the
 // same values and labels back.
-#include "core/app/dss_keys.h"
 #include "core/programs/download.h"
 #include "core/programs/station_programs.h"
+#include "core/rules/dss_console/dss_keys.h"
 #include "tests/core/test_program_station_support.h"
 #include "tests/integration/test_programs_support.h"
 

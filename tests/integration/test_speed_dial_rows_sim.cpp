@@ -1,9 +1,9 @@
 // Speed-dial rows stored as the System Speed Dial page stores them, sent to the simulated
 // telephone system and read back into fresh tables: a long number in row 10 goes on in the
 // next block's first bin and comes back whole.
-#include "core/app/factory_defaults.h"
-#include "core/app/speed_dial_bins.h"
+#include "core/database/factory_defaults.h"
 #include "core/programs/call_programs.h"
+#include "core/rules/common/speed_dial_bins.h"
 #include "tests/integration/test_programs_support.h"
 
 using namespace qx::programs;

@@ -1,8 +1,8 @@
 #include "gui/dialogs/comm/comm_connect_page.h"
 
-#include "core/app/paths.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/paths.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "gui/dialogs/common/select_system_type.h"
 #include "gui/dialogs/online/password_dialog.h"
 #include "gui/framework/ui_seam.h"

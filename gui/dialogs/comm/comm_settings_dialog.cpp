@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/online/dialog_buttons.h"
 #include "gui/dialogs/online/password_dialog.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/responsive_run.h"
 #include "gui/framework/ui_seam.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/app/comm_state.h"
+#include "core/database/comm_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
 
 namespace qx::gui {

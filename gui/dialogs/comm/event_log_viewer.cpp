@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "core/app/paths.h"
+#include "core/database/paths.h"
 #include "core/link/comm_log.h"
 #include "gui/dialogs/online/dialog_buttons.h"
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/settings_state.h"
+#include "core/database/settings_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/responsive_run.h"
 #include "gui/dialogs/online/database_name_dialog.h"

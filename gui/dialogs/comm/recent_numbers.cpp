@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 
 namespace qx::gui {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/app/enums.h"
+#include "core/database/enums.h"
 
 namespace qx::gui {
 

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/database.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/event_log_viewer.h"
 

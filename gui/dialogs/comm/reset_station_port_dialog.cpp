@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/online/dialog_buttons.h"
 #include "gui/framework/focus_check.h"

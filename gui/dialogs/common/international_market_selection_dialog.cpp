@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 
 namespace qx::gui {
 

@@ -1,6 +1,6 @@
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 
 namespace qx::gui {

@@ -3,11 +3,11 @@
 // dialogs. They live on the dialog thread for the whole run (never saved): a dialog opens with
 // the last accepted values, and an accept flag (1 OK, 0 Cancel) tells the caller whether the
 // dialog closed with OK. The request flags the communication thread serves are in
-// core/app/comm_state.h and gui/dialogs/copyswap/copy_swap_state.h.
+// core/database/comm_state.h and gui/dialogs/copyswap/copy_swap_state.h.
 #include <array>
 
-#include "core/app/station_copy_catalogue.h"
-#include "core/app/trunk_copy_catalogue.h"
+#include "core/rules/copyswap/station_copy_catalogue.h"
+#include "core/rules/copyswap/trunk_copy_catalogue.h"
 
 namespace qx::gui {
 
@@ -58,8 +58,8 @@ inline int g_swap_speed_dial_block_dialog_ok = 0;
 inline int g_goto_dialog_ok = 0;
 
 // Goto: the number handed to the dialog and back, and the generic dialog's mode flags beside
-// g_entry_dialog_mode (core/app/session_state.h). The station chosen by a station page's Goto is
-// g_goto_station (gui/dialogs/copyswap/copy_swap_state.h).
+// g_entry_dialog_mode (core/database/session_state.h). The station chosen by a station page's Goto
+// is g_goto_station (gui/dialogs/copyswap/copy_swap_state.h).
 inline int g_goto_entry = 1;
 inline std::array<int, 8> g_entry_dialog_flags{};
 

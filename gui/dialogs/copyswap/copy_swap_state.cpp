@@ -1,6 +1,6 @@
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 
-#include "core/app/comm_state.h"
+#include "core/database/comm_state.h"
 #include "gui/framework/group_flag_entries.h"
 
 namespace qx::gui {

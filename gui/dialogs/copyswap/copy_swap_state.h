@@ -1,6 +1,6 @@
 #pragma once
 // The request state of a copy or swap that waits online for port data. The pending flags and the
-// port requests are the communication thread's (core/app/comm_state.h):
+// port requests are the communication thread's (core/database/comm_state.h):
 //   a station / trunk copy is pending     g_copy_resume_station / g_copy_resume_trunk
 //   a station / trunk swap is pending     g_swap_resume_station / g_swap_resume_trunk
 //   fetch the port g_port_request_index   g_port_request

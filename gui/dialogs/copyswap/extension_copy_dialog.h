@@ -3,7 +3,7 @@
 // works on. Opens with only "&None" checked; OK writes g_copy_selection and g_copy_select_none.
 #include <array>
 
-#include "core/app/station_copy_catalogue.h"
+#include "core/rules/copyswap/station_copy_catalogue.h"
 #include "gui/dialogs/copyswap/program_option_dialog.h"
 
 namespace qx::gui {

@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/app/database.h"
-#include "core/app/session_state.h"
-#include "core/app/station_copy_catalogue.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 #include "core/link/link_state.h"
+#include "core/rules/copyswap/station_copy_catalogue.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/station_extension_dialog.h"

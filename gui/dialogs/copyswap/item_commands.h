@@ -28,9 +28,9 @@
 #include <algorithm>
 #include <mutex>
 
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/item_command.h"
 #include "gui/framework/group_flag_entries.h"

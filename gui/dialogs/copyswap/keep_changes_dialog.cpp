@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/change_flags.h"
-#include "core/app/settings_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/settings_state.h"
 
 namespace qx::gui {
 

@@ -1,7 +1,7 @@
 // The station axis of the Copy, Swap and Default flow (item_commands.h).
 #include "gui/dialogs/copyswap/station_commands.h"
 
-#include "core/app/change_flags.h"
+#include "core/database/change_flags.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/dialogs/copyswap/item_commands.h"

@@ -2,7 +2,8 @@
 // The station Copy, Swap and Default commands. One engine for every station page: it asks for
 // the programs and stations, checks online that the data is there (and has the communication
 // thread fetch what is not), marks what it changes for the upload, and moves, exchanges or
-// defaults what the catalogue (core/app/station_copy_catalogue.h) lists for the ticked programs.
+// defaults what the catalogue (core/rules/copyswap/station_copy_catalogue.h) lists for the ticked
+// programs.
 //
 // A page takes part through four hooks, each with a default that does nothing:
 //
@@ -21,11 +22,12 @@
 //                             page-specific side effects of a Default go here too
 //   refreshPageControls()     a Swap that did not go ahead: the fields shown in the controls again
 //   displayLanguage()         whether this page's commands carry the display language with
-//                             program 1807 (core/app/station_copy_catalogue.h); most do not
+//                             program 1807 (core/rules/copyswap/station_copy_catalogue.h); most do
+//                             not
 //
 // StationCommandPage (gui/pages/common/station_command_page.h) gives a programming page the three
 // commands with sensible defaults for the hooks.
-#include "core/app/station_copy_catalogue.h"
+#include "core/rules/copyswap/station_copy_catalogue.h"
 #include "gui/dialogs/copyswap/item_command.h"
 
 namespace qx::gui {

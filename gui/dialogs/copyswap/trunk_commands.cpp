@@ -1,7 +1,7 @@
 // The trunk axis of the Copy, Swap and Default flow (item_commands.h).
 #include "gui/dialogs/copyswap/trunk_commands.h"
 
-#include "core/app/change_flags.h"
+#include "core/database/change_flags.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/item_commands.h"
 #include "gui/dialogs/copyswap/range_number_dialogs.h"

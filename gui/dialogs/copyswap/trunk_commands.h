@@ -1,7 +1,7 @@
 #pragma once
 // The trunk Copy, Swap and Default commands: the station commands' flow (item_commands.h) on
-// the five per-trunk programs of the trunk catalogue (core/app/trunk_copy_catalogue.h), with
-// the trunk option dialog (737) and the Copy Trunk Data and Swap Trunk Data dialogs. What a
+// the five per-trunk programs of the trunk catalogue (core/rules/copyswap/trunk_copy_catalogue.h),
+// with the trunk option dialog (737) and the Copy Trunk Data and Swap Trunk Data dialogs. What a
 // command moves is the same from every trunk page.
 //
 // A page takes part through its hooks, each with a default that does nothing:
@@ -14,7 +14,7 @@
 //                               in its range dialog, after a Swap that went ahead, after a
 //                               Default)
 //   refreshPageControls()       a Swap that did not go ahead: the fields shown again
-#include "core/app/trunk_copy_catalogue.h"
+#include "core/rules/copyswap/trunk_copy_catalogue.h"
 #include "gui/dialogs/copyswap/item_command.h"
 
 namespace qx::gui {

@@ -4,7 +4,7 @@
 // g_trunk_copy_select_none. The template's "Trunk Groups (1002)" box is never shown.
 #include <array>
 
-#include "core/app/trunk_copy_catalogue.h"
+#include "core/rules/copyswap/trunk_copy_catalogue.h"
 #include "gui/dialogs/copyswap/program_option_dialog.h"
 
 namespace qx::gui {

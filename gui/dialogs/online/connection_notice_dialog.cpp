@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/settings_state.h"
+#include "core/database/settings_state.h"
 
 namespace qx::gui {
 

@@ -1,6 +1,6 @@
 #include "gui/dialogs/online/database_name_dialog.h"
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 
 namespace qx::gui {
 

@@ -1,6 +1,6 @@
 #include "gui/dialogs/online/link_system_file_channel.h"
 
-#include "core/app/comm_state.h"
+#include "core/database/comm_state.h"
 #include "core/link/link_state.h"
 #include "core/session/flash_card.h"
 #include "gui/dialogs/comm/responsive_run.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/app/remembered_password.h"
+#include "core/database/remembered_password.h"
 #include "core/session/session_hooks.h"
 #include "gui/dialogs/online/dialog_buttons.h"
 

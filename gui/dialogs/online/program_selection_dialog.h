@@ -2,7 +2,7 @@
 // "Programs (Upload/Download)": which system programs File Import and Receive-all take.
 #include <array>
 
-#include "core/app/program_selection.h"
+#include "core/database/program_selection.h"
 #include "gui/framework/dialog.h"
 
 class QCheckBox;

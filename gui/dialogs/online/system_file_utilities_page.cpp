@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "gui/dialogs/online/link_system_file_channel.h"
 #include "gui/dialogs/online/system_file_data_name_dialog.h"
 #include "gui/framework/ui_seam.h"

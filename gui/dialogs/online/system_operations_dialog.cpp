@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "gui/dialogs/comm/responsive_run.h"

@@ -7,7 +7,7 @@
 #include <QLayout>
 #include <QVBoxLayout>
 
-#include "core/app/enums.h"
+#include "core/database/enums.h"
 #include "gui/framework/control_id.h"
 #include "gui/framework/page_look.h"
 

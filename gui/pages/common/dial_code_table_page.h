@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/app/dial_code_tables.h"
+#include "core/rules/common/dial_code_tables.h"
 #include "gui/pages/common/toll_level_page.h"
 
 namespace qx::gui {

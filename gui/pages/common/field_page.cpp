@@ -16,8 +16,8 @@
 #include <set>
 #include <utility>
 
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/property_sheet.h"

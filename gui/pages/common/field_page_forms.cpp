@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <mutex>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/field_page.h"

@@ -1,7 +1,7 @@
 #include "gui/pages/common/navigation_bounds.h"
 
-#include "core/app/enums.h"
-#include "core/app/session_state.h"
+#include "core/database/enums.h"
+#include "core/database/session_state.h"
 #include "core/link/link_state.h"
 
 namespace qx::gui {

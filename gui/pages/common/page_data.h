@@ -5,9 +5,9 @@
 // in no sheet, or in a sheet that gives none, works on the application's own.
 #include <mutex>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 
 namespace qx::gui {
 

@@ -44,7 +44,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/app/change_flags.h"
+#include "core/database/change_flags.h"
 #include "core/programs/layout.h"
 #include "gui/pages/common/with_members.h"
 

@@ -1,10 +1,10 @@
 #include "gui/pages/common/page_forms.h"
 
-#include "core/app/enums.h"
-#include "core/app/session_state.h"
-#include "core/app/station_options.h"
-#include "core/app/system_option_pages.h"
-#include "core/app/trunk_options.h"
+#include "core/database/enums.h"
+#include "core/database/session_state.h"
+#include "core/rules/common/station_options.h"
+#include "core/rules/system/system_option_pages.h"
+#include "core/rules/trunks/trunk_options.h"
 #include "gui/pages/common/field_page.h"
 #include "gui/pages/common/table_text.h"
 

@@ -35,9 +35,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/database.h"
-#include "core/app/destination_lookup.h"
-#include "core/app/slot_duplicates.h"
+#include "core/database/database.h"
+#include "core/rules/common/destination_lookup.h"
+#include "core/rules/ports/slot_duplicates.h"
 #include "gui/pages/common/page_fields.h"
 #include "gui/pages/common/with_members.h"
 
@@ -240,7 +240,7 @@ qx::core::DestinationLookup destinationLookup(const FormView& view);
 // The typed text as the tables keep it; a character without its byte becomes '?', which no
 // rule takes for a digit.
 std::string enteredText(const QString& typed);
-// A correction of the core's rules (core/app/station_options.h) as a leave check's answer.
+// A correction of the core's rules (core/rules/common/station_options.h) as a leave check's answer.
 FormFix fixOf(const qx::core::Correction& correction, bool refocus = false);
 std::optional<FormFix> fixOf(const std::optional<qx::core::Correction>& correction,
                              bool refocus = false);

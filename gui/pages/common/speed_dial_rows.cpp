@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <map>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"

@@ -3,7 +3,7 @@
 // "Group", "ICM"), Line/Group, Number (32 characters) and Name (15), each row standing for one
 // bin. The rows are fields of the page's field table over a buffer of the rows as shown; the
 // page fills the buffer from its bins before it loads, and stores the rows as the fields hold
-// them (current()) into its bins, beside the rows as shown (core/app/speed_dial_bins.h). A
+// them (current()) into its bins, beside the rows as shown (core/rules/common/speed_dial_bins.h). A
 // field's store leaves the buffer as it was shown.
 //
 // A blank row (the continuation of a long number in the row above, or a bin with no entry of its
@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/app/speed_dial_bins.h"
+#include "core/rules/common/speed_dial_bins.h"
 #include "gui/pages/common/page_fields.h"
 
 class QGridLayout;

@@ -10,10 +10,10 @@
 #include <mutex>
 #include <utility>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/extension_numbers.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
+#include "core/rules/common/extension_numbers.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"

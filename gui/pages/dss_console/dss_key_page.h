@@ -11,15 +11,15 @@
 // The keys' function codes and labels are rows of the field table (hidden edits 1075.. and
 // 1130.., as the console holds them); the keys' values are the page's own, in the form the
 // installer enters (an extension, a trunk, a master number), turned into the data codes the
-// console keeps and back by core/app/dss_keys.h. A key whose data shows no number keeps its
-// whole slot until it is clicked. The eight pages share only the function last chosen,
+// console keeps and back by core/rules/dss_console/dss_keys.h. A key whose data shows no number
+// keeps its whole slot until it is clicked. The eight pages share only the function last chosen,
 // g_dss_selected_function.
 #include <QString>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "core/app/dss_keys.h"
+#include "core/rules/dss_console/dss_keys.h"
 #include "gui/pages/common/key_assign_page.h"
 #include "gui/pages/dss_console/dss_console_picture.h"
 

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/acd_master_data.h"
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
+#include "core/rules/extension/acd_master_data.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"

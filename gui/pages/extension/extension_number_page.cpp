@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "core/app/extension_numbers.h"
+#include "core/rules/common/extension_numbers.h"
 #include "gui/pages/common/field_page.h"
 
 namespace qx::gui {

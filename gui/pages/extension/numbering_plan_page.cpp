@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/enums.h"
-#include "core/app/extension_numbers.h"
-#include "core/app/session_state.h"
+#include "core/database/enums.h"
+#include "core/database/session_state.h"
+#include "core/rules/common/extension_numbers.h"
 #include "gui/framework/page_look.h"
 
 namespace qx::gui {

@@ -2,9 +2,9 @@
 // The numbering plan (program 0501), the first tab of the System sheet of the Extension
 // Numbering group, the same on both models: per first dialled digit its function and the digits
 // the system then expects, and "Single Digit Access". A digit's expected digits are chosen in
-// one of two lists in one place (core/app/numbering_plan.h); choosing "Trunk Group" forces "1"
-// and disables the list.
-#include "core/app/numbering_plan.h"
+// one of two lists in one place (core/rules/extension/numbering_plan.h); choosing "Trunk Group"
+// forces "1" and disables the list.
+#include "core/rules/extension/numbering_plan.h"
 #include "gui/pages/common/field_page.h"
 
 namespace qx::gui {

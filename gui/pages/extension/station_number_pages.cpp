@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "core/link/link_state.h"
 
 namespace qx::gui {

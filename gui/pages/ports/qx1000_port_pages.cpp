@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/enums.h"
-#include "core/app/slot_duplicates.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
+#include "core/rules/ports/slot_duplicates.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/ui_seam.h"
 

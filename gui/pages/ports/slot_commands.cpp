@@ -1,10 +1,10 @@
 // The Ports group's commands on a slot page: Swap between slots, the status Refresh, Init and
 // Auto-ID. The work is core's (slot_commit, slot_configurator); the exchanges run off the
 // dialog's thread with the window responsive, and the conflict dialog comes back to it.
-#include "core/app/comm_state.h"
-#include "core/app/session_state.h"
-#include "core/app/slot_commit.h"
-#include "core/app/slot_tables.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
+#include "core/rules/ports/slot_commit.h"
+#include "core/rules/ports/slot_tables.h"
 #include "core/session/send_commands.h"
 #include "core/session/slot_configurator.h"
 #include "gui/dialogs/comm/responsive_run.h"

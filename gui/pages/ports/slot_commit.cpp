@@ -1,6 +1,7 @@
 // The commit of a slot page: the one that corrects, refuses or writes the page's column before
-// Save, Send, a tab change or leaving the Ports group. The rules are core/app/slot_commit's.
-#include "core/app/slot_commit.h"
+// Save, Send, a tab change or leaving the Ports group. The rules are
+// core/rules/ports/slot_commit's.
+#include "core/rules/ports/slot_commit.h"
 
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/ui_seam.h"

@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "core/session/slot_configurator.h"
 
 namespace qx::gui {

@@ -15,13 +15,13 @@
 #include <span>
 #include <string>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/enums.h"
-#include "core/app/session_state.h"
-#include "core/app/slot_cards.h"
-#include "core/app/slot_commit.h"
-#include "core/app/slot_duplicates.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
+#include "core/database/session_state.h"
+#include "core/rules/ports/slot_cards.h"
+#include "core/rules/ports/slot_commit.h"
+#include "core/rules/ports/slot_duplicates.h"
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/ui_seam.h"

@@ -15,7 +15,7 @@
 #include <QString>
 #include <span>
 
-#include "core/app/slot_numbering.h"
+#include "core/rules/ports/slot_numbering.h"
 #include "gui/pages/common/field_page.h"
 #include "gui/pages/common/page_catalog.h"
 
@@ -119,7 +119,7 @@ class SlotPageBase : public FieldPage {
   void OnSelchangeStationCardType();
   void OnSelchangeTrunkCardType();
   void OnChangeT1E1Channels();
-  // The edit of port field `field` in the commit's order (core/app/slot_commit.h).
+  // The edit of port field `field` in the commit's order (core/rules/ports/slot_commit.h).
   int portFieldId(int field) const;
   void loadFromTables();
   void applyCards();

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <mutex>
 
-#include "core/app/database.h"
-#include "core/app/station_dss_keys.h"
+#include "core/database/database.h"
 #include "core/datafile/file_session.h"
+#include "core/rules/stations/station_dss_keys.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/stations/key_field_picture.h"

@@ -10,10 +10,10 @@
 #include <mutex>
 #include <optional>
 
-#include "core/app/database.h"
-#include "core/app/destination_lookup.h"
-#include "core/app/function_keys.h"
-#include "core/app/session_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
+#include "core/rules/common/destination_lookup.h"
+#include "core/rules/stations/function_keys.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"

@@ -7,8 +7,8 @@
 // The keys' functions, labels and data are rows of the field table: the functions and labels
 // in hidden edits 1065.. and 1129.., as the tables hold them, the data without a control in the
 // form the user enters (a trunk, an extension), converted to and from the tables' form (a port
-// index, a pilot code) by core/app/function_keys.h. A key written writes its data with it; a key
-// whose extension names nothing at the store keeps its whole stored record.
+// index, a pilot code) by core/rules/stations/function_keys.h. A key written writes its data with
+// it; a key whose extension names nothing at the store keeps its whole stored record.
 #include <QString>
 #include <array>
 #include <vector>

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/database.h"
-#include "core/app/enums.h"
-#include "core/app/mailbox_options.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
+#include "core/rules/stations/mailbox_options.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"

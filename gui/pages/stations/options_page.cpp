@@ -13,9 +13,9 @@
 #include <span>
 #include <utility>
 
-#include "core/app/database.h"
-#include "core/app/session_state.h"
-#include "core/app/station_options.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
+#include "core/rules/common/station_options.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"

@@ -7,8 +7,9 @@
 // screen, destination codes in the tables) and the Prime Line (type, key and line or group in
 // two table entries). A field the user did not edit keeps its table value, also one the page
 // cannot show ("UND" for a code that names nothing). The field checks run when a field that
-// was typed into loses the focus; the store runs the same rules (core/app/station_options.h).
-#include "core/app/station_options.h"
+// was typed into loses the focus; the store runs the same rules
+// (core/rules/common/station_options.h).
+#include "core/rules/common/station_options.h"
 #include "gui/pages/stations/station_page.h"
 
 namespace qx::gui {

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/change_flags.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/session_state.h"
 
 namespace qx::gui {
 

@@ -10,7 +10,7 @@
 // bins: bin 10's goes on in bin 11 (row 1 of the second page, shown blank then), and bin 20,
 // the block's last, refuses one. A station without a block shows block 63's rows, disabled,
 // and stores nothing. An edit marks the station's 1702 row and the station's block.
-#include "core/app/speed_dial_bins.h"
+#include "core/rules/common/speed_dial_bins.h"
 #include "gui/pages/common/speed_dial_rows.h"
 #include "gui/pages/stations/station_page.h"
 

@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <mutex>
 
-#include "core/app/database.h"
-#include "core/app/ring_tone_texts.h"
-#include "core/app/session_state.h"
-#include "core/app/station_setup.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 #include "core/datafile/file_session.h"
+#include "core/rules/common/ring_tone_texts.h"
+#include "core/rules/stations/station_setup.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"

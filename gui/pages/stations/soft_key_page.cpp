@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/database.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
-#include "core/app/soft_keys.h"
-#include "core/app/speed_dial_bins.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
+#include "core/rules/common/speed_dial_bins.h"
+#include "core/rules/stations/soft_keys.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"

@@ -7,11 +7,11 @@
 // labels with every control disabled.
 //
 // The working copy of the twelve values is a row of the field table (hidden edits 2401 to
-// 2412); the labels are built from it (core/app/soft_keys.h), never stored. Function, Bin and
-// "Show Program 1702 Names Here" are the page's own and no station's.
+// 2412); the labels are built from it (core/rules/stations/soft_keys.h), never stored. Function,
+// Bin and "Show Program 1702 Names Here" are the page's own and no station's.
 #include <QString>
 
-#include "core/app/enums.h"
+#include "core/database/enums.h"
 #include "gui/pages/stations/station_page.h"
 
 namespace qx::gui {

@@ -1,7 +1,7 @@
 #include "gui/pages/stations/station_access_pages.h"
 
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 
 namespace qx::gui {
 

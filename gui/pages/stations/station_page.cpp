@@ -1,9 +1,9 @@
 #include "gui/pages/stations/station_page.h"
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/session_state.h"
-#include "core/app/station_fetch.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
+#include "core/database/station_fetch.h"
 #include "gui/dialogs/copyswap/goto_dialogs.h"
 #include "gui/pages/common/navigation_bounds.h"
 

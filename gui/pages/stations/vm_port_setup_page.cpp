@@ -2,9 +2,9 @@
 
 #include <QCheckBox>
 
-#include "core/app/database.h"
-#include "core/app/station_options.h"
-#include "core/app/station_setup.h"
+#include "core/database/database.h"
+#include "core/rules/common/station_options.h"
+#include "core/rules/stations/station_setup.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/stations/station_lists.h"
 

@@ -8,11 +8,11 @@
 #include <mutex>
 #include <string>
 
-#include "core/app/account_codes.h"
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/enums.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
+#include "core/database/session_state.h"
+#include "core/rules/system/account_codes.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/goto_dialogs.h"
 #include "gui/framework/focus_check.h"

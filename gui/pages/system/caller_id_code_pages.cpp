@@ -1,6 +1,6 @@
 #include "gui/pages/system/caller_id_code_pages.h"
 
-#include "core/app/change_flags.h"
+#include "core/database/change_flags.h"
 
 namespace qx::gui {
 

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/app/caller_id_options.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
+#include "core/rules/system/caller_id_options.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/ui_seam.h"
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "gui/framework/page_look.h"
 
 namespace qx::gui {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/cos_grid.h"
-#include "core/app/enums.h"
+#include "core/database/enums.h"
+#include "core/rules/system/cos_grid.h"
 #include "gui/pages/common/field_page.h"
 
 namespace qx::gui {

@@ -10,10 +10,10 @@
 #include <array>
 #include <vector>
 
-#include "core/app/change_flags.h"
-#include "core/app/did_entries.h"
-#include "core/app/enums.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/enums.h"
+#include "core/database/session_state.h"
+#include "core/rules/system/did_entries.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/ui_seam.h"

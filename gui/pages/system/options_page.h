@@ -4,12 +4,12 @@
 // the QX2000 one CPU relay; a relay's Page Zone is chosen only while its type is Page Control.
 //
 // The program's voice-mail type and master are not shown: every store writes them as the slot
-// cards and ACD/UCD group 1 make them (core/app/system_option_pages.h, deriveVoiceMail).
+// cards and ACD/UCD group 1 make them (core/rules/system/system_option_pages.h, deriveVoiceMail).
 #include <QPointer>
 #include <QWidget>
 #include <optional>
 
-#include "core/app/system_option_pages.h"
+#include "core/rules/system/system_option_pages.h"
 #include "gui/pages/common/field_page.h"
 
 namespace qx::gui {

@@ -6,7 +6,7 @@
 //
 // The ring source is kept as a station port index ("65535" for none) and shown as that port's
 // extension number (its form); the edit takes an extension only while the type is Extension.
-#include "core/app/system_option_pages.h"
+#include "core/rules/system/system_option_pages.h"
 #include "gui/pages/common/field_page.h"
 
 namespace qx::gui {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app/database.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/ring_tone_texts.h"
+#include "core/database/database.h"
+#include "core/database/factory_defaults.h"
+#include "core/rules/common/ring_tone_texts.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/system/tone_reference_sheet.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/system/option_parts.h"
 

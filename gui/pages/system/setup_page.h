@@ -6,7 +6,7 @@
 // The operators are kept as station port indexes and shown as those ports' extension numbers
 // (their form). A store sets a malformed operator to "UND" with its message and stores it;
 // leaving the page refuses at the first malformed operator and stores nothing.
-#include "core/app/system_option_pages.h"
+#include "core/rules/system/system_option_pages.h"
 #include "gui/pages/common/field_page.h"
 
 namespace qx::gui {

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/app/database.h"
-#include "core/app/level_passwords.h"
-#include "core/app/settings_state.h"
+#include "core/database/database.h"
+#include "core/database/settings_state.h"
+#include "core/rules/system/level_passwords.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/ui_seam.h"

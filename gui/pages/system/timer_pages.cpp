@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/app/enums.h"
-#include "core/app/session_state.h"
+#include "core/database/enums.h"
+#include "core/database/session_state.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/ui_seam.h"
 

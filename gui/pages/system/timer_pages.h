@@ -1,6 +1,6 @@
 #pragma once
 // The six pages of the System group's Timers sheet (programs 0401 to 0408): one design of
-// range-checked number fields over the tables of core/app/timer_fields.
+// range-checked number fields over the tables of core/rules/system/timer_fields.
 //
 // A field is checked when it loses the focus: a text that is no integer gets "Please enter an
 // integer." and its previous value back (the focus stays); a number outside its range gets "The
@@ -9,7 +9,7 @@
 // text that is no integer refuses the store. Each program's entry of g_page_modified is raised
 // by the user's edits of its fields only, and the store writes only what the user changed: the
 // hidden fields go back exactly as they came.
-#include "core/app/timer_fields.h"
+#include "core/rules/system/timer_fields.h"
 #include "gui/pages/common/field_page.h"
 
 namespace qx::gui {

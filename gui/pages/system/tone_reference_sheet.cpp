@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/ring_tone_texts.h"
+#include "core/rules/common/ring_tone_texts.h"
 #include "gui/framework/property_sheet.h"
 
 namespace qx::gui {

@@ -7,11 +7,11 @@
 // about every trunk of the list wherever another group holds it and compacts the other groups'
 // lists; leaving or committing a page that holds edits asks only about the trunks typed. Both
 // compact the page's own list and refuse a list holding a trunk twice
-// (core/app/trunk_group_order.h). The nine pages share the flag of program 1002;
+// (core/rules/system/trunk_group_order.h). The nine pages share the flag of program 1002;
 // each stores only its own column, and only when it holds edits of its own.
 #include <optional>
 
-#include "core/app/trunk_group_order.h"
+#include "core/rules/system/trunk_group_order.h"
 #include "gui/pages/common/field_page.h"
 #include "gui/pages/common/page_catalog.h"
 

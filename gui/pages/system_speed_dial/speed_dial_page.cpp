@@ -9,8 +9,8 @@
 #include <climits>
 #include <mutex>
 
-#include "core/app/change_flags.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/session_state.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/goto_dialogs.h"
 #include "gui/dialogs/copyswap/keep_changes_dialog.h"

@@ -10,7 +10,7 @@
 // of the rows shown. A number of 17 to 32 characters takes two bins (speed_dial_rows.h).
 #include <array>
 
-#include "core/app/speed_dial_bins.h"
+#include "core/rules/common/speed_dial_bins.h"
 #include "gui/pages/common/field_page.h"
 #include "gui/pages/common/speed_dial_rows.h"
 

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"
 

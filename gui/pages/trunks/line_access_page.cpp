@@ -1,8 +1,8 @@
 #include "gui/pages/trunks/line_access_page.h"
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 
 namespace qx::gui {
 

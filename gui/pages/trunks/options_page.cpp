@@ -11,9 +11,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/trunk_options.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/rules/trunks/trunk_options.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/page_boxes.h"

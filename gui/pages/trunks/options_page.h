@@ -29,7 +29,7 @@ class TrunkAdditionalOptionsPPage : public TrunkPage {
   static constexpr int IDC_OPERATOR = 5597;
   static constexpr int IDC_MOH_SOURCE = 1672;
   static constexpr int IDC_AIU_EXTENSION = 5441;
-  // By TrunkDestination (core/app/trunk_options.h): the kind list and the extension edit.
+  // By TrunkDestination (core/rules/trunks/trunk_options.h): the kind list and the extension edit.
   static constexpr std::array<int, 4> kKindIds = {5424, 5427, 5426, 5428};
   static constexpr std::array<int, 4> kExtensionIds = {5416, 5417, 5418, 5419};
   // "Group 1" .. "Group 8" (group index 0..7).

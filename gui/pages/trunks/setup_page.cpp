@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
-#include "core/app/trunk_options.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
+#include "core/rules/trunks/trunk_options.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/page_boxes.h"
 

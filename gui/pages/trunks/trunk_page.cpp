@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/goto_dialogs.h"
 #include "gui/pages/common/navigation_bounds.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"
 

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/database.h"
-#include "core/app/destination_lookup.h"
-#include "core/app/enums.h"
-#include "core/app/vm_field_checks.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
+#include "core/rules/common/destination_lookup.h"
+#include "core/rules/voice_mail/vm_field_checks.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {

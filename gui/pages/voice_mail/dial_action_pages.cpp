@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/enums.h"
-#include "core/app/session_state.h"
+#include "core/database/enums.h"
+#include "core/database/session_state.h"
 #include "core/datafile/layout_voice_mail.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"

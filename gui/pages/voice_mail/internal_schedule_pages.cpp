@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 
 namespace qx::gui {
 

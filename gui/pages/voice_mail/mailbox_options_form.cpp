@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/database.h"
-#include "core/app/vm_field_checks.h"
-#include "core/app/vm_mailboxes.h"
+#include "core/database/database.h"
+#include "core/rules/voice_mail/vm_field_checks.h"
+#include "core/rules/voice_mail/vm_mailboxes.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/app/database.h"
-#include "core/app/enums.h"
-#include "core/app/vm_field_checks.h"
-#include "core/app/vm_mailboxes.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
+#include "core/rules/voice_mail/vm_field_checks.h"
+#include "core/rules/voice_mail/vm_mailboxes.h"
 #include "gui/pages/common/table_text.h"
 
 namespace qx::gui {

@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/destination_lookup.h"
-#include "core/app/enums.h"
-#include "core/app/session_state.h"
-#include "core/app/vm_options.h"
+#include "core/database/enums.h"
+#include "core/database/session_state.h"
+#include "core/rules/common/destination_lookup.h"
+#include "core/rules/voice_mail/vm_options.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "core/app/database.h"
-#include "core/app/destination_lookup.h"
-#include "core/app/enums.h"
-#include "core/app/vm_field_checks.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
+#include "core/rules/common/destination_lookup.h"
+#include "core/rules/voice_mail/vm_field_checks.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"

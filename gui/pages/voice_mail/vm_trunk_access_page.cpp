@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 
 namespace qx::gui {
 

@@ -3,11 +3,11 @@
 #include <mutex>
 #include <optional>
 
-#include "core/app/database.h"
-#include "core/app/destination_lookup.h"
-#include "core/app/enums.h"
-#include "core/app/session_state.h"
-#include "core/app/vm_field_checks.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
+#include "core/database/session_state.h"
+#include "core/rules/common/destination_lookup.h"
+#include "core/rules/voice_mail/vm_field_checks.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/comm_state.h"
+#include "core/database/comm_state.h"
 #include "gui/pages/common/field_page.h"
 
 namespace qx::gui {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
 #include "gui/pages/common/access_grid.h"
 #include "gui/pages/extension/acd_master_data_page.h"
 #include "gui/pages/extension/ring_group_page.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/extension_numbers.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/rules/common/extension_numbers.h"
 #include "tests/gui/pages/page_session_steps.h"
 
 namespace qx::test::sessions {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/extension_numbers.h"
-#include "core/app/factory_defaults.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/factory_defaults.h"
+#include "core/rules/common/extension_numbers.h"
 #include "gui/pages/common/item_page.h"
 #include "sim/sim_database.h"
 #include "tests/gui/pages/page_session_steps.h"

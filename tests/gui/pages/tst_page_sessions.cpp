@@ -3,7 +3,7 @@
 // reaches the simulated system in the page's write frames.
 #include <QTest>
 
-#include "core/app/session_state.h"
+#include "core/database/session_state.h"
 #include "tests/gui/pages/page_sessions_saved.h"
 #include "tests/gui/pages/page_sessions_sent.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // Puts the program's globals back to how a fresh start finds them, so that widget tests do not
 // depend on one another.
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 
 namespace qx::test {
 

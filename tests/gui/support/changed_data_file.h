@@ -11,16 +11,16 @@
 #include <memory>
 #include <string>
 
-#include "core/app/dial_code_tables.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/slot_duplicates.h"
-#include "core/app/slot_numbering.h"
-#include "core/app/slot_tables.h"
-#include "core/app/speed_dial_bins.h"
-#include "core/app/station_dss_keys.h"
-#include "core/app/vm_mailboxes.h"
+#include "core/database/factory_defaults.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
+#include "core/rules/common/dial_code_tables.h"
+#include "core/rules/common/speed_dial_bins.h"
+#include "core/rules/ports/slot_duplicates.h"
+#include "core/rules/ports/slot_numbering.h"
+#include "core/rules/ports/slot_tables.h"
+#include "core/rules/stations/station_dss_keys.h"
+#include "core/rules/voice_mail/vm_mailboxes.h"
 #include "tests/gui/support/field_table_values.h"
 
 namespace qx::test {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/app/factory_defaults.h"
+#include "core/database/factory_defaults.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/extension/extension_number_page.h"
 #include "tests/gui/support/app_globals.h"

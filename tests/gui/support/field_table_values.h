@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "core/datafile/file_session.h"
 #include "core/datafile/layout.h"
 #include "gui/framework/page_registry.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <functional>
 
-#include "core/app/settings_state.h"
+#include "core/database/settings_state.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 namespace qx::test {

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <memory>
 
-#include "core/app/paths.h"
-#include "core/app/secret_store.h"
+#include "core/database/paths.h"
+#include "core/database/secret_store.h"
 #include "gui/shell/page_groups.h"
 #include "gui/shell/programming_main_dlg.h"
 #include "tests/gui/support/app_globals.h"

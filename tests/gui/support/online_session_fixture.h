@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/factory_defaults.h"
-#include "core/app/session_state.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/session_state.h"
 #include "core/programs/system_programs.h"
 #include "gui/pages/extension/station_number_pages.h"
 #include "gui/shell/comm_bridge.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/app/database.h"
-#include "core/app/enums.h"
-#include "core/app/slot_duplicates.h"
-#include "core/app/speed_dial_bins.h"
-#include "core/app/vm_mailboxes.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
 #include "core/programs/system_programs.h"
+#include "core/rules/common/speed_dial_bins.h"
+#include "core/rules/ports/slot_duplicates.h"
+#include "core/rules/voice_mail/vm_mailboxes.h"
 #include "gui/pages/common/access_grid.h"
 #include "gui/pages/dss_console/dss_key_page.h"
 #include "gui/pages/extension/acd_master_data_page.h"

@@ -38,9 +38,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app/comm_state.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "core/programs/wire_values.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/shell/comm_bridge.h"

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <functional>
 
-#include "core/app/change_flags.h"
+#include "core/database/change_flags.h"
 
 namespace qx::test {
 

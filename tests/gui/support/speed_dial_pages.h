@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/app/speed_dial_bins.h"
 #include "core/programs/element_codecs.h"
+#include "core/rules/common/speed_dial_bins.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/property_page.h"
 #include "tests/gui/support/page_session_fixture.h"

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "core/app/comm_state.h"
-#include "core/app/session_state.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
 #include "core/link/link_state.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/framework/property_sheet.h"

@@ -14,10 +14,10 @@
 #include <memory>
 #include <thread>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/factory_defaults.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/factory_defaults.h"
 #include "core/programs/download.h"
 #include "core/programs/link_transport.h"
 #include "core/programs/send_table.h"

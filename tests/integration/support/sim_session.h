@@ -7,9 +7,9 @@
 #include <chrono>
 #include <thread>
 
-#include "core/app/comm_state.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "core/link/port_map.h"

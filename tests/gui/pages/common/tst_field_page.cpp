@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "gui/framework/data_exchange.h"
 #include "gui/pages/common/field_page.h"
 #include "gui/pages/common/table_text.h"

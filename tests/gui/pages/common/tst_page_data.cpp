@@ -5,9 +5,9 @@
 #include <QTest>
 #include <memory>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/field_page.h"
 #include "gui/pages/common/page_data.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/database.h"
-#include "core/app/slot_duplicates.h"
+#include "core/database/database.h"
+#include "core/rules/ports/slot_duplicates.h"
 #include "gui/framework/focus_check.h"
 #include "gui/pages/common/field_page.h"
 #include "tests/gui/support/scripted_ui.h"

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <memory>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
 #include "core/programs/system_programs.h"
 #include "gui/pages/dss_console/dss_console_picture.h"
 #include "gui/pages/dss_console/dss_key_page.h"

@@ -5,9 +5,9 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/extension_numbers.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/rules/common/extension_numbers.h"
 #include "gui/pages/extension/acd_master_data_page.h"
 #include "gui/pages/extension/numbering_plan_page.h"
 #include "tests/gui/support/page_session_fixture.h"

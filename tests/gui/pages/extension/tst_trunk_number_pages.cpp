@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "gui/pages/extension/station_number_pages.h"
 #include "gui/pages/extension/trunk_number_pages.h"
 #include "tests/gui/support/extension_pages_fixture.h"

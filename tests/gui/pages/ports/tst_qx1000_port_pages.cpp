@@ -5,9 +5,9 @@
 #include <QTest>
 #include <memory>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/slot_duplicates.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/rules/ports/slot_duplicates.h"
 #include "gui/framework/focus_check.h"
 #include "gui/pages/ports/qx1000_port_pages.h"
 #include "tests/gui/support/layout_check.h"

@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/slot_commit.h"
-#include "core/app/slot_numbering.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
 #include "core/programs/program_def.h"
 #include "core/programs/system_programs.h"
+#include "core/rules/ports/slot_commit.h"
+#include "core/rules/ports/slot_numbering.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/framework/focus_check.h"
 #include "gui/pages/ports/slot_conflict_dialog.h"

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/database.h"
-#include "core/app/slot_commit.h"
-#include "core/app/slot_duplicates.h"
+#include "core/database/database.h"
+#include "core/rules/ports/slot_commit.h"
+#include "core/rules/ports/slot_duplicates.h"
 #include "gui/framework/focus_check.h"
 #include "gui/pages/ports/slot_page.h"
 #include "tests/gui/support/page_session_fixture.h"

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/slot_commit.h"
-#include "core/app/slot_duplicates.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
 #include "core/programs/program_def.h"
 #include "core/programs/system_programs.h"
+#include "core/rules/ports/slot_commit.h"
+#include "core/rules/ports/slot_duplicates.h"
 #include "gui/framework/focus_check.h"
 #include "gui/pages/ports/slot_page.h"
 #include "sim/sim_database.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/settings_state.h"
+#include "core/database/settings_state.h"
 #include "core/link/link_state.h"
 #include "tests/gui/support/item_page_session.h"
 #include "tests/gui/support/page_session_fixture.h"

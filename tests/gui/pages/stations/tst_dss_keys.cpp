@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/station_dss_keys.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/rules/stations/station_dss_keys.h"
 #include "gui/pages/stations/dss_key_page.h"
 #include "gui/pages/stations/key_field_picture.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"

@@ -7,13 +7,13 @@
 #include <QTest>
 #include <mutex>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
-#include "core/app/settings_state.h"
-#include "core/app/station_copy_catalogue.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
 #include "core/link/link_state.h"
+#include "core/rules/copyswap/station_copy_catalogue.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/function_key_page.h"
 #include "gui/pages/stations/key_field_picture.h"

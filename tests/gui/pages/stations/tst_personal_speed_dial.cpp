@@ -8,10 +8,10 @@
 #include <memory>
 #include <mutex>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/settings_state.h"
-#include "core/app/station_copy_catalogue.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/settings_state.h"
+#include "core/rules/copyswap/station_copy_catalogue.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/personal_speed_dial_page.h"
 #include "tests/gui/support/page_session_fixture.h"

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/station_copy_catalogue.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
 #include "core/datafile/file_session.h"
+#include "core/rules/copyswap/station_copy_catalogue.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/extension_sorting_dialog.h"
 #include "gui/pages/stations/port_setup_page.h"

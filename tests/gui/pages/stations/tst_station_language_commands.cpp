@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/database.h"
-#include "core/app/station_copy_catalogue.h"
+#include "core/database/database.h"
+#include "core/rules/copyswap/station_copy_catalogue.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
 

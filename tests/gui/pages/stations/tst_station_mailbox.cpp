@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/station_copy_catalogue.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/rules/copyswap/station_copy_catalogue.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/stations/mailbox_page.h"

@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/settings_state.h"
-#include "core/app/station_copy_catalogue.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/database/settings_state.h"
 #include "core/link/link_state.h"
+#include "core/rules/copyswap/station_copy_catalogue.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/options_page.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
 #include "gui/pages/system/account_codes_page.h"
 #include "tests/gui/support/page_session_fixture.h"
 

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/dial_code_tables.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/rules/common/dial_code_tables.h"
 #include "gui/pages/system/caller_id_code_pages.h"
 #include "tests/gui/support/page_session_fixture.h"
 

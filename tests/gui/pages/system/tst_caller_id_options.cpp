@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/caller_id_options.h"
-#include "core/app/database.h"
-#include "core/app/session_state.h"
+#include "core/database/database.h"
+#include "core/database/session_state.h"
+#include "core/rules/system/caller_id_options.h"
 #include "gui/pages/system/caller_id_options_page.h"
 #include "tests/gui/support/extension_pages_fixture.h"
 #include "tests/gui/support/page_host.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "core/app/database.h"
+#include "core/database/database.h"
 #include "core/programs/system_programs.h"
 #include "gui/framework/page_registry.h"
 #include "gui/pages/system/cos_grid_pages.h"

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/did_entries.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
 #include "core/programs/element_codecs.h"
+#include "core/rules/system/did_entries.h"
 #include "gui/pages/system/did_setup_pages.h"
 #include "tests/gui/support/page_session_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/database.h"
-#include "core/app/system_option_pages.h"
+#include "core/database/database.h"
+#include "core/rules/system/system_option_pages.h"
 #include "gui/pages/system/pbx_codes_page.h"
 #include "gui/pages/system/ring_over_page.h"
 #include "tests/gui/support/page_session_fixture.h"

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/database.h"
-#include "core/app/system_option_pages.h"
+#include "core/database/database.h"
+#include "core/rules/system/system_option_pages.h"
 #include "gui/pages/system/options_page.h"
 #include "gui/pages/system/pbx_codes_page.h"
 #include "gui/pages/system/setup_page.h"

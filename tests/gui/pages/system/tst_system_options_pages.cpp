@@ -7,8 +7,8 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "core/app/database.h"
-#include "core/app/settings_state.h"
+#include "core/database/database.h"
+#include "core/database/settings_state.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/system/caller_id_options_page.h"
 #include "gui/pages/system/ring_tone_pages.h"

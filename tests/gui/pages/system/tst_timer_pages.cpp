@@ -8,9 +8,9 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/timer_fields.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/rules/system/timer_fields.h"
 #include "gui/pages/system/timer_pages.h"
 #include "tests/gui/support/page_session_fixture.h"
 

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <mutex>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/trunk_group_order.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/rules/system/trunk_group_order.h"
 #include "gui/pages/system/trunk_group_pages.h"
 #include "gui/shell/workspace_state.h"
 #include "tests/gui/support/page_session_fixture.h"

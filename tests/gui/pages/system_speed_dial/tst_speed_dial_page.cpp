@@ -7,9 +7,9 @@
 #include <QTest>
 #include <mutex>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/settings_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/settings_state.h"
 #include "gui/pages/system_speed_dial/speed_dial_host.h"
 #include "gui/pages/system_speed_dial/speed_dial_page.h"
 #include "tests/gui/support/page_session_fixture.h"

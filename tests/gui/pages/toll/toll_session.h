@@ -5,9 +5,9 @@
 #include <QTest>
 #include <string>
 
-#include "core/app/database.h"
-#include "core/app/dial_code_tables.h"
-#include "core/app/settings_state.h"
+#include "core/database/database.h"
+#include "core/database/settings_state.h"
+#include "core/rules/common/dial_code_tables.h"
 #include "gui/pages/common/toll_level_page.h"
 #include "tests/gui/support/page_session_fixture.h"
 

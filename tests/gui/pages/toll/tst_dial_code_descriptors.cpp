@@ -6,9 +6,9 @@
 #include <QTest>
 #include <array>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/settings_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/settings_state.h"
 #include "gui/pages/common/dial_code_table_page.h"
 #include "tests/gui/support/page_session_fixture.h"
 

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/dial_code_tables.h"
-#include "core/app/settings_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/settings_state.h"
+#include "core/rules/common/dial_code_tables.h"
 #include "gui/pages/toll/toll_code_pages.h"
 #include "tests/gui/pages/toll/toll_session.h"
 

@@ -6,10 +6,10 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/dial_code_tables.h"
-#include "core/app/settings_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/settings_state.h"
+#include "core/rules/common/dial_code_tables.h"
 #include "core/session/online_utilities.h"
 #include "gui/dialogs/common/toll_region_dialog.h"
 #include "gui/framework/property_sheet.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <functional>
 
-#include "core/app/settings_state.h"
+#include "core/database/settings_state.h"
 #include "core/link/link_state.h"
 #include "tests/gui/support/item_page_session.h"
 #include "tests/gui/support/page_session_fixture.h"

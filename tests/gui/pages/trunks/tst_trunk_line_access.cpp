@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
 #include "gui/pages/trunks/line_access_page.h"
 #include "tests/gui/pages/trunks/trunk_pages_fixture.h"
 

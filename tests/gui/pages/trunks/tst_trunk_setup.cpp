@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/comm_state.h"
-#include "core/app/database.h"
-#include "core/app/trunk_options.h"
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/database.h"
+#include "core/rules/trunks/trunk_options.h"
 #include "gui/pages/trunks/setup_page.h"
 #include "tests/gui/pages/trunks/trunk_pages_fixture.h"
 

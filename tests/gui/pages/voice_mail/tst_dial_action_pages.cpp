@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/enums.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
 #include "core/datafile/layout_voice_mail.h"
 #include "gui/pages/voice_mail/dial_action_pages.h"
 #include "tests/gui/support/page_session_fixture.h"

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <memory>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/enums.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
 #include "gui/pages/voice_mail/answer_table_pages.h"
 #include "gui/pages/voice_mail/internal_schedule_pages.h"
 #include "sim/sim_database.h"

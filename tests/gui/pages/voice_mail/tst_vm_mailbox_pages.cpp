@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/enums.h"
-#include "core/app/vm_mailboxes.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
+#include "core/rules/voice_mail/vm_mailboxes.h"
 #include "gui/pages/voice_mail/master_mailbox_pages.h"
 #include "gui/pages/voice_mail/routing_mailbox_pages.h"
 #include "tests/gui/support/page_session_fixture.h"

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/enums.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
 #include "gui/pages/voice_mail/vm_options_page.h"
 #include "tests/gui/support/page_session_fixture.h"
 

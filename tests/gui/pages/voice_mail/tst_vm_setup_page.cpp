@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/enums.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/enums.h"
 #include "gui/pages/voice_mail/vm_setup_page.h"
 #include "tests/gui/support/page_session_fixture.h"
 

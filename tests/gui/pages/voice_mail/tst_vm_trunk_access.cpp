@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "core/app/change_flags.h"
-#include "core/app/database.h"
-#include "core/app/settings_state.h"
+#include "core/database/change_flags.h"
+#include "core/database/database.h"
+#include "core/database/settings_state.h"
 #include "core/link/link_state.h"
 #include "gui/pages/voice_mail/vm_trunk_access_page.h"
 #include "tests/gui/support/page_session_fixture.h"

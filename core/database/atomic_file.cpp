@@ -1,0 +1,229 @@
+#include "core/database/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "core/database/paths.h"
+
+namespace qx::core {
+namespace {
+
+Status writeFailure(const std::filesystem::path& path, int err) {
+  return Status::failure(
+      kFileWriteFailed,
+      "The file \"" + path.string() + "\" could not be written (" + std::strerror(err) + ").");
+}
+
+// Writes the pieces in order, as few calls as the system takes.
+bool writeAll(int fd, std::span<const std::string_view> pieces) {
+  constexpr std::size_t kMost = 64;  // well below IOV_MAX
+  std::array<iovec, kMost> iov{};
+  std::size_t first = 0;
+  std::size_t skip = 0;  // of pieces[first], already written
+  while (first < pieces.size()) {
+    std::size_t n = 0;
+    for (std::size_t k = first; k < pieces.size() && n < kMost; ++k, ++n) {
+      const std::size_t from = k == first ? skip : 0;
+      iov[n].iov_base = const_cast<char*>(pieces[k].data() + from);
+      iov[n].iov_len = pieces[k].size() - from;
+    }
+    ssize_t done = ::writev(fd, iov.data(), static_cast<int>(n));
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    auto left = static_cast<std::size_t>(done);
+    while (first < pieces.size() && left >= pieces[first].size() - skip) {
+      left -= pieces[first].size() - skip;
+      skip = 0;
+      ++first;
+    }
+    skip += left;
+  }
+  return true;
+}
+
+// The rename replaces a file whatever its own mode says, so the file's write permission is
+// tested here. Root may write anything: for it a file without any write bit counts as
+// read-only, as the user meant it to be.
+bool mayReplace(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return true;  // a new file
+  if (::access(path.c_str(), W_OK) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Closes the files that a rename replaced, on a thread of its own. The last close of a replaced
+// file gives its blocks back, and where the disk is told of freed blocks that waits for the
+// disk: the new file is durable by then, so no one need wait for the old one to go.
+class ReplacedFiles {
+ public:
+  ~ReplacedFiles() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_stop = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+    for (int fd : m_fds) ::close(fd);
+  }
+
+  void close(int fd) {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (!m_thread.joinable()) {
+        try {
+          m_thread = std::thread([this] { run(); });
+        } catch (const std::system_error&) {
+          ::close(fd);  // no thread: the caller waits after all
+          return;
+        }
+      }
+      m_fds.push_back(fd);
+    }
+    m_changed.notify_all();
+  }
+
+  void waitForAll() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_fds.empty() && m_closing == 0; });
+  }
+
+ private:
+  void run() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+      m_changed.wait(lock, [this] { return m_stop || !m_fds.empty(); });
+      if (m_fds.empty()) return;
+      const int fd = m_fds.front();
+      m_fds.pop_front();
+      ++m_closing;
+      lock.unlock();
+      ::close(fd);
+      lock.lock();
+      --m_closing;
+      m_changed.notify_all();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::deque<int> m_fds;
+  int m_closing = 0;
+  bool m_stop = false;
+  std::thread m_thread;
+};
+
+ReplacedFiles& replacedFiles() {
+  static ReplacedFiles files;
+  return files;
+}
+
+// The file a rename is about to replace, held open so that replacedFiles() closes it; -1 where
+// there is none, or it is not a plain file (opening anything else may do something).
+int holdReplaced(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+}
+
+}  // namespace
+
+AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path, std::filesystem::perms mode,
+                                   MissingFolder folder)
+    : m_path(path), m_dir(path.has_parent_path() ? path.parent_path() : ".") {
+  if (folder == MissingFolder::Refuse) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(m_dir, ec)) {
+      m_status = Status::failure(kFileWriteFailed, "The file \"" + path.string() +
+                                                       "\" could not be written (the folder \"" +
+                                                       m_dir.string() + "\" does not exist).");
+      return;
+    }
+  } else if (!ensureDir(m_dir)) {
+    m_status = Status::failure(kFileWriteFailed,
+                               "The folder \"" + m_dir.string() + "\" could not be created.");
+    return;
+  }
+  if (!mayReplace(path)) {
+    fail(EACCES);
+    return;
+  }
+
+  m_temp = (m_dir / (path.filename().string() + ".XXXXXX")).string();
+  m_fd = ::mkostemp(m_temp.data(), O_CLOEXEC);
+  if (m_fd < 0) {
+    const int err = errno;
+    m_temp.clear();
+    fail(err);
+    return;
+  }
+  if (::fchmod(m_fd, static_cast<mode_t>(mode)) != 0) fail(errno);
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  if (m_fd >= 0) ::close(m_fd);
+  if (!m_temp.empty()) ::unlink(m_temp.c_str());
+}
+
+void AtomicFileWriter::fail(int err) {
+  if (m_status.ok()) m_status = writeFailure(m_path, err);
+}
+
+void AtomicFileWriter::write(std::string_view bytes) {
+  if (failed()) return;
+  write(std::span<const std::string_view>(&bytes, 1));
+}
+
+void AtomicFileWriter::write(std::span<const std::string_view> pieces) {
+  if (failed()) return;
+  if (!writeAll(m_fd, pieces)) fail(errno);
+}
+
+Status AtomicFileWriter::commit() {
+  if (failed()) return m_status;
+  if (::fsync(m_fd) != 0) fail(errno);
+  const int closed = ::close(m_fd);
+  m_fd = -1;
+  if (closed != 0) fail(errno);
+  if (failed()) return m_status;
+  const int replaced = holdReplaced(m_path);
+  if (::rename(m_temp.c_str(), m_path.c_str()) != 0) {
+    fail(errno);
+    if (replaced >= 0) ::close(replaced);
+    return m_status;
+  }
+  m_temp.clear();
+
+  // The rename itself must reach the disk too, or a crash could bring back the old file.
+  const int dfd = ::open(m_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  if (replaced >= 0) replacedFiles().close(replaced);
+  return m_status;
+}
+
+void waitForReplacedFiles() { replacedFiles().waitForAll(); }
+
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                           std::filesystem::perms mode, MissingFolder folder) {
+  AtomicFileWriter writer(path, mode, folder);
+  writer.write(bytes);
+  return writer.commit();
+}
+
+}  // namespace qx::core

@@ -1,0 +1,73 @@
+#pragma once
+// Destinations that pages take as extension numbers and the tables keep as a DestinationCode in
+// decimal text ("UND" when there is none): a station port of the model (0..33 or 0..127, and the
+// voice-mail ports 200..207), an ACD/UCD group's pilot (312..319) or a ring group's pilot
+// (328..335), or a routing mailbox "0" to "15" (344..359). A lookup turns an entered extension into
+// its code, a display turns a stored code back into the extension that the page shows. Both read
+// only entries the model has and never index a table with a value they were not given by the range
+// checks.
+//
+// The lookup holds a reference to the database: the caller holds the database lock around it.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/database/database.h"
+
+namespace qx::core {
+
+// Which kinds of destination a field accepts. Pages use the named combinations.
+enum DestinationScope : unsigned {
+  DEST_SCOPE_PORTS = 1u,        // station and voice-mail ports
+  DEST_SCOPE_ACD = 2u,          // ACD/UCD pilots
+  DEST_SCOPE_RING_GROUPS = 4u,  // ring-group pilots
+  DEST_SCOPE_ALL = DEST_SCOPE_PORTS | DEST_SCOPE_ACD | DEST_SCOPE_RING_GROUPS,
+  DEST_SCOPE_MAILBOXES = 8u,  // routing mailboxes, typed and shown as their number
+  DEST_SCOPE_WITH_MAILBOXES = DEST_SCOPE_ALL | DEST_SCOPE_MAILBOXES,
+};
+
+inline constexpr std::string_view kDestinationUnd = "UND";
+
+// The value of a text's leading number, read as the system's file and page texts are read:
+// optional leading blanks and one sign, then the decimal digits up to the first other
+// character; no digit gives 0. Saturates at the int range instead of overflowing.
+int leadingNumber(std::string_view text);
+
+// True when the text is the decimal form of its own leading number: "12", "0" and "-5" pass;
+// "", "012", " 5", "+5", "12a" and numbers beyond the int range fail.
+bool isDecimalForm(std::string_view text);
+
+class DestinationLookup {
+ public:
+  DestinationLookup(const SystemDatabase& db, int model) : m_db(db), m_model(model) {}
+  // g_database for the model in force (g_system_model).
+  static DestinationLookup current();
+
+  // The code of the first entry, in scope order (ports from 0 upward, then the ACD/UCD groups,
+  // then the ring groups, then the mailbox numbers "0" to "15"), whose text equals `extension`
+  // exactly. "UND", the empty text and entries that hold "UND" or nothing match nothing.
+  std::optional<int> find(std::string_view extension, unsigned scope = DEST_SCOPE_ALL) const;
+
+  // Whether `code` names a destination of the scope that the model has.
+  bool names(int code, unsigned scope = DEST_SCOPE_ALL) const;
+  // The extension text of a code (nullopt when the code names nothing in scope).
+  std::optional<Text> extensionOf(int code, unsigned scope = DEST_SCOPE_ALL) const;
+
+  // The code that a stored text names in scope (its leading number), nullopt for "UND" and
+  // for a value that names nothing in scope.
+  std::optional<int> storedCode(std::string_view stored, unsigned scope = DEST_SCOPE_ALL) const;
+  // True for a stored text that is neither "UND" nor a code of the scope: a page shows it as
+  // "UND" and keeps it unless the user enters another destination.
+  bool isForeign(std::string_view stored, unsigned scope = DEST_SCOPE_ALL) const;
+  // What a page shows for a stored text: the extension it names, else "UND".
+  Text display(std::string_view stored, unsigned scope = DEST_SCOPE_ALL) const;
+
+  // The code as the tables store it.
+  static Text codeText(int code) { return std::to_string(code); }
+
+ private:
+  const SystemDatabase& m_db;
+  int m_model;
+};
+
+}  // namespace qx::core
