@@ -25,6 +25,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 using namespace qx::link;
+using namespace qx::session;
 
 // Item streams shaped like a factory database's programs: item number, length, then mostly
 // zeros, 0xFF fills and undefined 0xFFFF numbers, with a few digits and DLE-valued bytes.

@@ -101,11 +101,11 @@ void storeDatabase(const core::SystemDatabase& db, int model, ProgramStore& stor
   auto copy = std::make_unique<core::SystemDatabase>(db);  // the senders work on their own copy
   StoreLink link(store);
   Run run(*copy, model, link);
-  qx::link::SetAllChangeFlags(*run.changes);
-  qx::link::SetSlotChangeFlags9902(*run.changes);
-  qx::link::SetSlotChangeFlags9903(*run.changes);
-  qx::link::SetSlotChangeFlags9904(*run.changes);
-  qx::link::FoldStationChangeFlags(*run.changes);
+  qx::session::SetAllChangeFlags(*run.changes);
+  qx::session::SetSlotChangeFlags9902(*run.changes);
+  qx::session::SetSlotChangeFlags9903(*run.changes);
+  qx::session::SetSlotChangeFlags9904(*run.changes);
+  qx::session::FoldStationChangeFlags(*run.changes);
   runSendPass(run.s, {});
   storeInstalledCards(*copy, model, store);
 }

@@ -3,7 +3,12 @@
 #include "core/link/port_map.h"
 #include "core/link/serial_port.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::LinkClock;
+using link::PORT_NOT_FOUND;
+using link::PortMap;
+using link::SerialPort;
 namespace {
 
 ByteLineFactory& factorySlot() {
@@ -54,4 +59,4 @@ ByteLineFactory setModemLineFactory(ByteLineFactory factory) {
   return previous;
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

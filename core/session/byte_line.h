@@ -8,7 +8,10 @@
 #include "core/database/status.h"
 #include "core/link/link_clock.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::LinkClock;
+using link::systemClock;
 
 class ByteLine {
  public:
@@ -35,4 +38,4 @@ ByteLineFactory setModemLineFactory(ByteLineFactory factory);  // returns the pr
 // A line on the COM port's device through the link's serial port, its waits on `clock`.
 std::unique_ptr<ByteLine> makeSerialByteLine(const LinkClock& clock = systemClock());
 
-}  // namespace qx::link
+}  // namespace qx::session

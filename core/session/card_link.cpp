@@ -5,7 +5,16 @@
 #include "core/link/link_state.h"
 #include "core/session/online_utilities.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::BlockDecode;
+using link::buildFrame;
+using link::DecodeReplyBlock;
+using link::ENQ;
+using link::Link;
+using link::LINK_SHORT_READ_MS;
+using link::READ_OK;
+using link::WAIT_ACK;
 
 namespace {
 constexpr int kReplyMax = 4096;
@@ -56,4 +65,4 @@ bool LinkCardLink::ReadReplyBlock(std::vector<std::uint8_t>& block, int timeout_
   return !decoded.overflow;
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

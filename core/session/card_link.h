@@ -10,8 +10,12 @@
 #include <vector>
 
 namespace qx::link {
-
 class Link;
+}  // namespace qx::link
+
+namespace qx::session {
+
+using link::Link;
 
 class CardLink {
  public:
@@ -51,4 +55,4 @@ class LinkCardLink final : public CardLink {
   Link& m_link;
 };
 
-}  // namespace qx::link
+}  // namespace qx::session

@@ -6,7 +6,7 @@
 #include "core/database/program_selection.h"
 #include "core/programs/system_programs.h"
 
-namespace qx::link {
+namespace qx::session {
 
 using namespace qx::core;
 
@@ -628,4 +628,4 @@ void PrepareReReceive(ChangeFlags& c, CommState& comm, int model) {
   }
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

@@ -9,7 +9,7 @@
 #include "core/database/comm_state.h"
 #include "core/database/database.h"
 
-namespace qx::link {
+namespace qx::session {
 
 using qx::core::ChangeFlags;
 using qx::core::CommState;
@@ -84,4 +84,4 @@ struct CatalogueProgram {
 };
 const CatalogueProgram* findCatalogueProgram(int program);
 
-}  // namespace qx::link
+}  // namespace qx::session

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace qx::link {
+namespace qx::session {
 
 void CommMessageQueue::push(Item item) {
   {
@@ -36,4 +36,4 @@ std::size_t CommMessageQueue::size() const {
   return m_items.size();
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

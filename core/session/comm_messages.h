@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace qx::link {
+namespace qx::session {
 
 // The main dialog's window-message numbers, kept as the identifiers.
 enum CommMessage : int {
@@ -66,4 +66,4 @@ class CommMessageQueue final : public CommMessageSink {
   std::deque<Item> m_items;
 };
 
-}  // namespace qx::link
+}  // namespace qx::session

@@ -15,7 +15,13 @@
 #include "core/programs/program_table.h"
 #include "core/session/change_flag_ops.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::CommLog;
+using link::CommLogEntry;
+using link::Link;
+using link::systemClock;
+using link::WriteResult;
 
 using namespace qx::core;
 using qx::programs::ProgramSession;
@@ -623,4 +629,4 @@ void CommunicationThread::indexLoop() {
   comm.g_all_ports_received = last >= static_cast<int>(STATION_COUNT_QX2000) ? 1 : 0;
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

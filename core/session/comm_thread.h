@@ -5,8 +5,8 @@
 // send pass) and re-runs deferred commands, one pass every 500 ms, until Close ends it. It
 // reports only through its message sink; the dialog talks to it only through the request flags.
 //
-//   qx::link::CommMessageQueue queue;                    // or the GUI's bridge
-//   qx::link::CommunicationThread thread(qx::link::CommThreadSetup::globals(transport, queue));
+//   session::CommMessageQueue queue;                    // or the GUI's bridge
+//   session::CommunicationThread thread(session::CommThreadSetup::globals(transport, queue));
 //   thread.start();
 //   ...
 //   thread.stopAndJoin();  // Close and Exit: before the port is touched
@@ -25,7 +25,12 @@
 #include "core/session/comm_messages.h"
 #include "core/session/send_pass.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::CommLog;
+using link::CommLogEntry;
+using link::Link;
+using link::LinkClock;
 
 struct CommThreadTiming {
   int pass_ms = 500;                         // the sleep that ends each pass
@@ -146,4 +151,4 @@ inline constexpr const char* TEXT_SYSTEM_NOT_ANSWERING =
 inline constexpr const char* TEXT_LINE_LOST_SENDING =
     "Upload Failed To Complete.  Please Re-Connect to the system and try communications again.";
 
-}  // namespace qx::link
+}  // namespace qx::session

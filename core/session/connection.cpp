@@ -11,7 +11,19 @@
 #include "core/link/link_state.h"
 #include "core/session/session_end.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::buildFrame;
+using link::CR;
+using link::ENQ;
+using link::ESC;
+using link::FRAME_LOGON;
+using link::Link;
+using link::LINK_ACK_TIMEOUT_MS;
+using link::PORT_IN_USE;
+using link::PortMap;
+using link::SerialPort;
+using link::WAIT_ACK;
 
 namespace {
 
@@ -441,4 +453,4 @@ ConnectOutcome OnConnectionRemote(Link& link, const PortMap& ports, SessionHooks
   return runCommand([&] { return remoteAttempt(link, ports, hooks); });
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

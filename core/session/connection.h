@@ -11,7 +11,10 @@
 #include "core/link/port_map.h"
 #include "core/session/session_hooks.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::Link;
+using link::PortMap;
 
 enum class ConnectOutcome {
   Connected,
@@ -75,4 +78,4 @@ std::vector<uint8_t> logonBody(const std::string& password, bool override_phone_
 // carriage return would end the dial command and start another).
 std::string dialText(const std::string& number);
 
-}  // namespace qx::link
+}  // namespace qx::session

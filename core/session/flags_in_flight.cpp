@@ -5,7 +5,7 @@
 #include "core/database/database.h"
 #include "core/session/change_flag_ops.h"
 
-namespace qx::link {
+namespace qx::session {
 
 using qx::core::ChangeFlags;
 
@@ -40,4 +40,4 @@ void FlagsInFlight::finish(bool wentThrough) {
   }
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

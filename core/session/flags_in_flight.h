@@ -9,7 +9,7 @@
 
 #include "core/database/change_flags.h"
 
-namespace qx::link {
+namespace qx::session {
 
 class FlagsInFlight {
  public:
@@ -36,4 +36,4 @@ class FlagsInFlight {
   bool m_finished = false;
 };
 
-}  // namespace qx::link
+}  // namespace qx::session

@@ -8,7 +8,11 @@
 #include "core/link/link_codes.h"
 #include "core/session/system_file_requests.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::LINK_ACK_TIMEOUT_MS;
+using link::READ_OK;
+using link::ReadItemNumber;
 namespace {
 
 constexpr int kReplyHeader = 6;
@@ -308,4 +312,4 @@ bool RunCardLoad(CardLink& link, CardUi& ui, int location, const std::string& pa
   return acknowledged;
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

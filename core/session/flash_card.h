@@ -15,7 +15,7 @@
 #include "core/session/card_link.h"
 #include "core/session/system_file_requests.h"
 
-namespace qx::link {
+namespace qx::session {
 
 // 1 once a card load has been sent; the PC Card command closes the session after the dialog.
 inline std::atomic<int> g_card_load_sent{0};
@@ -118,4 +118,4 @@ inline constexpr const char* kCardLoadSent =
     "system";
 inline constexpr const char* kCardReadFailed = "Read request failed.";
 
-}  // namespace qx::link
+}  // namespace qx::session

@@ -5,7 +5,7 @@
 
 #include "core/database/session_state.h"
 
-namespace qx::link {
+namespace qx::session {
 namespace {
 
 constexpr std::array<long, 6> kModemRates = {300, 1200, 2400, 4800, 9600, 19200};
@@ -108,4 +108,4 @@ core::Status RunModemCommand(ByteLine& line, const ModemCommand& command) {
   return core::Status::success();
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

@@ -9,7 +9,7 @@
 #include "core/database/status.h"
 #include "core/session/byte_line.h"
 
-namespace qx::link {
+namespace qx::session {
 
 // 1 while a modem button of the Remote Connect page runs.
 inline std::atomic<int> g_modem_busy{0};
@@ -75,4 +75,4 @@ inline constexpr const char* kModemErrorMessage =
 // failure's message is what the installer is told.
 core::Status RunModemCommand(ByteLine& line, const ModemCommand& command);
 
-}  // namespace qx::link
+}  // namespace qx::session

@@ -10,7 +10,28 @@
 #include "core/programs/call_programs.h"
 #include "core/programs/system_programs.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::ACK;
+using link::BlockScanner;
+using link::buildUtilityFrame;
+using link::COMM_RESULT_INCORRECT_ACCESS_LEVEL;
+using link::COMM_RESULT_INIT_FAILED;
+using link::COMM_RESULT_INVALID_PASSWORD;
+using link::COMM_RESULT_INVALID_PORT_NUMBER;
+using link::COMM_RESULT_OTHER_SEND_ERROR;
+using link::COMM_RESULT_SEND_ACK_NEVER_RECEIVED;
+using link::COMM_RESULT_SEND_ENQ_NEVER_RECEIVED;
+using link::commResultText;
+using link::DLE;
+using link::ENQ;
+using link::EOT;
+using link::Link;
+using link::LINK_SHORT_READ_MS;
+using link::receivedBlockCrc;
+using link::SERIAL_READ_TIMEOUT;
+using link::SerialPort;
+using link::STX;
 
 using namespace qx::core;
 
@@ -487,4 +508,4 @@ UtilityRun OnResetStationPort(Link& link, UtilityHooks& hooks) {
   return UtilityRun::Done;
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

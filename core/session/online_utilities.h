@@ -15,7 +15,9 @@
 #include "core/database/comm_state.h"
 #include "core/link/link.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::Link;
 
 enum UtilityOp : uint8_t {
   UTILITY_OP_SYSTEM = 0,
@@ -115,4 +117,4 @@ inline constexpr const char* TEXT_TOLL_INITIALIZED =
 inline constexpr const char* TEXT_CID_INITIALIZED = "Caller ID Logs have been Initialized.";
 inline constexpr const char* TEXT_PORT_RESET = "Port Reset Completed Successfully";
 
-}  // namespace qx::link
+}  // namespace qx::session

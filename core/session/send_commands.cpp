@@ -10,7 +10,7 @@
 #include "core/programs/program_table.h"
 #include "core/session/change_flag_ops.h"
 
-namespace qx::link {
+namespace qx::session {
 
 using namespace qx::core;
 
@@ -209,4 +209,4 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
   return ReceiveAllRun::Requested;
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

@@ -10,7 +10,7 @@
 #include "core/database/program_selection.h"
 #include "core/programs/program_def.h"
 
-namespace qx::link {
+namespace qx::session {
 
 enum class Answer { Yes, No, Cancel };
 
@@ -88,4 +88,4 @@ inline constexpr const char* TEXT_SEND_BEFORE_RECEIVING =
     "Changes have been made to the data.  Do you wish to send these to the system before "
     "receiving the system database";
 
-}  // namespace qx::link
+}  // namespace qx::session

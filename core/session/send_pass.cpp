@@ -9,7 +9,13 @@
 #include "core/session/change_flag_ops.h"
 #include "core/session/flags_in_flight.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::COMM_RESULT_INCORRECT_ACCESS_LEVEL;
+using link::COMM_RESULT_READ_ACK_ERROR;
+using link::COMM_RESULT_READ_ENQ_ERROR;
+using link::COMM_RESULT_READ_PROGRAM_FAILED;
+using link::CommLogEntry;
 
 using namespace qx::core;
 
@@ -272,4 +278,4 @@ ProgressDisplay receiveProgress(int total, int left, bool waiting) {
   return d;
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

@@ -12,7 +12,9 @@
 #include "core/programs/program_def.h"
 #include "core/session/comm_messages.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::CommLogEntry;
 
 // What the pass needs of the thread around it.
 class PassEnvironment {
@@ -87,4 +89,4 @@ ProgressDisplay sendProgress(int count, int left, bool waiting = false);
 ProgressDisplay receiveProgress(int total, int left, bool waiting = false);
 inline constexpr const char* TEXT_WAITING_FOR_SYSTEM = ", waiting for the system";
 
-}  // namespace qx::link
+}  // namespace qx::session

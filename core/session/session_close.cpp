@@ -9,7 +9,10 @@
 #include "core/session/connection.h"
 #include "core/session/session_end.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::FlushCommLog;
+using link::Link;
 
 void CloseSession(Link& link, SessionHooks& hooks) {
   g_thread_stop = 1;
@@ -59,4 +62,4 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   g_receive_busy = 0;
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

@@ -7,8 +7,10 @@
 #include "core/link/link.h"
 #include "core/session/session_hooks.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::Link;
 
 void CloseSession(Link& link, SessionHooks& hooks);
 
-}  // namespace qx::link
+}  // namespace qx::session

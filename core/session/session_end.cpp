@@ -2,7 +2,16 @@
 
 #include <string_view>
 
-namespace qx::link {
+namespace qx::session {
+
+using link::ACK;
+using link::buildEndSessionFrame;
+using link::DLE;
+using link::ENQ;
+using link::EOT;
+using link::Link;
+using link::LINK_SHORT_READ_MS;
+using link::SerialPort;
 
 namespace {
 
@@ -97,4 +106,4 @@ void remoteCloseExchange(Link& link) {
   writeHangUpLine(link);
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

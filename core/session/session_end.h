@@ -4,7 +4,9 @@
 // answers is examined; a silent system only costs the short reads.
 #include "core/link/link.h"
 
-namespace qx::link {
+namespace qx::session {
+
+using link::Link;
 
 // Close of a direct session: ENQ, the end-of-session frame, EOT, the baud-reset text.
 void localCloseExchange(Link& link);
@@ -17,4 +19,4 @@ void remoteLogonRefusalExchange(Link& link);
 // Close of a modem session: no frame, the hang-up twice over.
 void remoteCloseExchange(Link& link);
 
-}  // namespace qx::link
+}  // namespace qx::session

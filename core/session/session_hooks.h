@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace qx::link {
+namespace qx::session {
 
 // The password prompt's two members: filled before the prompt opens, read after OK.
 struct PasswordPrompt {
@@ -47,4 +47,4 @@ class SessionHooks {
   virtual void returnToStartState() {}
 };
 
-}  // namespace qx::link
+}  // namespace qx::session

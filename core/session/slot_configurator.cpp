@@ -10,7 +10,7 @@
 #include "core/session/change_flag_ops.h"
 #include "core/session/send_commands.h"
 
-namespace qx::link {
+namespace qx::session {
 
 using namespace qx::core;
 using qx::programs::ReceiveOutcome;
@@ -137,4 +137,4 @@ SlotCommandResult SlotConfigurator::autoIdentify() {
   return r;
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

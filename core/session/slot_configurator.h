@@ -11,7 +11,7 @@
 #include "core/database/database.h"
 #include "core/programs/program_def.h"
 
-namespace qx::link {
+namespace qx::session {
 
 // The slot programs' exchanges; false when the exchange failed (a refused 9900 is no failure:
 // its receiver marks the status unavailable and the earlier report stands).
@@ -91,4 +91,4 @@ class SlotConfigurator {
   ConflictPrompt m_prompt;
 };
 
-}  // namespace qx::link
+}  // namespace qx::session

@@ -2,7 +2,7 @@
 
 #include "core/session/flash_card.h"
 
-namespace qx::link {
+namespace qx::session {
 
 namespace {
 constexpr std::uint8_t kFrameUtility = 0x4F;  // 'O'
@@ -51,4 +51,4 @@ Bytes cardSaveBody(int accessLevel, int location, const std::string& name,
   return body;
 }
 
-}  // namespace qx::link
+}  // namespace qx::session

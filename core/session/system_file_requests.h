@@ -11,7 +11,7 @@
 
 #include "core/session/online_utilities.h"
 
-namespace qx::link {
+namespace qx::session {
 
 inline constexpr int SYSTEM_FILE_LOCATIONS = 8;  // data locations 00 to 07
 inline constexpr int SYSTEM_FILE_NAME_CHARS = 10;
@@ -76,4 +76,4 @@ class SystemFileChannel {
   virtual std::optional<SystemFileDirectory> readDirectory() = 0;
 };
 
-}  // namespace qx::link
+}  // namespace qx::session

@@ -22,6 +22,7 @@
 namespace qx::gui {
 
 using namespace qx::link;
+using namespace qx::session;
 
 // The window's side of the utilities and of Send and Receive-all.
 class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
@@ -385,21 +386,27 @@ void CommBridge::OnCommSwapDone() {
 
 void CommBridge::OnSend() {
   auto s = qx::programs::globalProgramSession(transportOver(connectionLink()));
-  qx::link::OnSend(s, *m_hooks);
+  qx::session::OnSend(s, *m_hooks);
 }
 
 void CommBridge::OnReceiveAll() {
   auto s = qx::programs::globalProgramSession(transportOver(connectionLink()));
-  qx::link::OnReceiveAll(s, *m_hooks);
+  qx::session::OnReceiveAll(s, *m_hooks);
 }
 
 void CommBridge::OnInitializeTollRestriction() {
-  qx::link::OnInitializeTollRestriction(connectionLink(), *m_hooks);
+  qx::session::OnInitializeTollRestriction(connectionLink(), *m_hooks);
 }
-void CommBridge::OnResetStationPort() { qx::link::OnResetStationPort(connectionLink(), *m_hooks); }
-void CommBridge::OnInitializeCidLog() { qx::link::OnInitializeCidLog(connectionLink(), *m_hooks); }
-void CommBridge::OnResetSystem() { qx::link::OnResetSystem(connectionLink(), *m_hooks); }
-void CommBridge::OnInitializeSystem() { qx::link::OnInitializeSystem(connectionLink(), *m_hooks); }
+void CommBridge::OnResetStationPort() {
+  qx::session::OnResetStationPort(connectionLink(), *m_hooks);
+}
+void CommBridge::OnInitializeCidLog() {
+  qx::session::OnInitializeCidLog(connectionLink(), *m_hooks);
+}
+void CommBridge::OnResetSystem() { qx::session::OnResetSystem(connectionLink(), *m_hooks); }
+void CommBridge::OnInitializeSystem() {
+  qx::session::OnInitializeSystem(connectionLink(), *m_hooks);
+}
 
 namespace {
 

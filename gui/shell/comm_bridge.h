@@ -24,7 +24,7 @@ namespace qx::gui {
 class CProgrammingMainDlg;
 struct ShellServices;
 
-class CommBridge final : public QObject, private qx::link::CommMessageSink {
+class CommBridge final : public QObject, private qx::session::CommMessageSink {
   Q_OBJECT
  public:
   CommBridge(CProgrammingMainDlg& dlg, ShellServices& services);
@@ -56,7 +56,7 @@ class CommBridge final : public QObject, private qx::link::CommMessageSink {
   void OnInitializeSystem();
 
   // The handlers of the thread's messages (dialog thread).
-  void handle(qx::link::CommMessage message);
+  void handle(qx::session::CommMessage message);
   void OnCommPendingOp();
   void OnCommRefreshGroup();
   void OnCommPortStatus();
@@ -65,10 +65,10 @@ class CommBridge final : public QObject, private qx::link::CommMessageSink {
   void OnCommUndo();
   void OnCommCopyDone();
   void OnCommSwapDone();
-  void showNotice(const qx::link::CommNotice& notice);
+  void showNotice(const qx::session::CommNotice& notice);
 
   // The thread's pass timing (tests and benchmarks).
-  void setTiming(const qx::link::CommThreadTiming& timing) { m_timing = timing; }
+  void setTiming(const qx::session::CommThreadTiming& timing) { m_timing = timing; }
   // The clock the thread's pauses go through (benchmarks add them up); nullptr: the real one.
   void setClock(const qx::link::LinkClock* clock) { m_clock = clock; }
 
@@ -76,21 +76,21 @@ class CommBridge final : public QObject, private qx::link::CommMessageSink {
   class Hooks;
 
   // From the communication thread.
-  void post(qx::link::CommMessage message) override;
-  void notice(const qx::link::CommNotice& notice) override;
+  void post(qx::session::CommMessage message) override;
+  void notice(const qx::session::CommNotice& notice) override;
 
   void runCommand(int id);
   void pump(int ms);
   // Progress reaches the window at most every kProgressIntervalMs; the latest value always
   // follows, so the final one is never lost.
-  void progressArrived(qx::link::CommMessage message);
+  void progressArrived(qx::session::CommMessage message);
   void showDueProgress();
 
   CProgrammingMainDlg& m_dlg;
   ShellServices& m_services;
   std::unique_ptr<Hooks> m_hooks;
-  std::unique_ptr<qx::link::CommunicationThread> m_thread;
-  qx::link::CommThreadTiming m_timing;
+  std::unique_ptr<qx::session::CommunicationThread> m_thread;
+  qx::session::CommThreadTiming m_timing;
   const qx::link::LinkClock* m_clock = nullptr;
   // Receive (0) and send (1) progress: one queued call or pending show each, whatever the thread
   // posts; cleared as the show reads the counts.

@@ -127,14 +127,14 @@ void ConnectionCommands::deferClose() {
 }
 
 bool ConnectionCommands::unsentChanges() const {
-  return qx::link::anyChangePending(g_change_flags, /*withProgramChanged=*/false) ||
+  return qx::session::anyChangePending(g_change_flags, /*withProgramChanged=*/false) ||
          g_file_data_unsent != 0;
 }
 
 // Unsaved changes: saved to a file offline, sent online. The thread keeps running through the
 // question, so that Yes is sent before the session ends. False when the session stays.
 bool ConnectionCommands::askAboutChanges() {
-  qx::link::RecomputeStationSummaryFlags(g_change_flags);
+  qx::session::RecomputeStationSummaryFlags(g_change_flags);
   if (!unsentChanges()) return true;
   g_close_save_pending = 1;
   const ShellServices& services = m_dlg.services();
@@ -182,7 +182,7 @@ void ConnectionCommands::endSession() {
   qx::link::Link& link = connectionLink();
   m_dlg.UpdateData(true);
   m_busy = true;
-  runWhileResponsive(&m_dlg, [&] { qx::link::CloseSession(link, *hooks); });
+  runWhileResponsive(&m_dlg, [&] { qx::session::CloseSession(link, *hooks); });
   m_busy = false;
   m_lineLost = false;
 }

@@ -107,7 +107,7 @@ bool ConnectionCommands::eventFilter(QObject* watched, QEvent* event) {
 std::unique_ptr<MainDialogSessionHooks> ConnectionCommands::makeHooks() {
   MainDialogSessionHooks::Session session;
   session.start = [this] { receiveSystemPrograms(); };
-  session.clearReceivedFlags = [] { qx::link::ClearReceivedFlags(g_change_flags); };
+  session.clearReceivedFlags = [] { qx::session::ClearReceivedFlags(g_change_flags); };
   session.stopThread = [this] { callIf(m_dlg.services().stopCommunicationThread); };
   session.returnToStartState = [this] { returnToStartState(); };
   return std::make_unique<MainDialogSessionHooks>(m_dlg, std::move(session));
@@ -135,9 +135,9 @@ void ConnectionCommands::connect(bool remote) {
         connectionTiming().connectProgressMs);
     runWhileResponsive(&m_dlg, [&] {
       if (remote)
-        link::OnConnectionRemote(link, ports, *hooks);
+        session::OnConnectionRemote(link, ports, *hooks);
       else
-        link::OnConnectionOnline(link, ports, *hooks);
+        session::OnConnectionOnline(link, ports, *hooks);
     });
     cancelled = wait.cancelled();
   }
@@ -293,9 +293,9 @@ void installConnectionCommands(CProgrammingMainDlg& dlg, ShellServices& services
   // These run at exit, the last two also after the dialog is gone: nothing here may use it
   // but through the guard.
   const QPointer<CProgrammingMainDlg> guard(&dlg);
-  services.localEndOfSession = [guard] { endOnLineAtExit(guard, &link::localCloseExchange); };
-  services.remoteHangUp = [guard] { endOnLineAtExit(guard, &link::remoteCloseExchange); };
-  services.logOffAtExit = [] { endOnLineAtExit(nullptr, &link::localCloseExchange); };
+  services.localEndOfSession = [guard] { endOnLineAtExit(guard, &session::localCloseExchange); };
+  services.remoteHangUp = [guard] { endOnLineAtExit(guard, &session::remoteCloseExchange); };
+  services.logOffAtExit = [] { endOnLineAtExit(nullptr, &session::localCloseExchange); };
   services.releaseSerialObjects = [guard] {
     stopCommunicationThread(guard);
     connectionLink().ReleaseSerialObjects();

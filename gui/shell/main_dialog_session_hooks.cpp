@@ -22,7 +22,7 @@ QString fromText(const std::string& text) { return QString::fromStdString(text);
 MainDialogSessionHooks::MainDialogSessionHooks(CProgrammingMainDlg& dlg, Session session)
     : m_dlg(dlg), m_session(std::move(session)) {}
 
-bool MainDialogSessionHooks::askPassword(qx::link::PasswordPrompt& prompt) {
+bool MainDialogSessionHooks::askPassword(qx::session::PasswordPrompt& prompt) {
   bool ok = false;
   runOnUiThread([&] { ok = runLogonPasswordPrompt(prompt, m_dlg.secretStore()); });
   return ok;

@@ -14,7 +14,7 @@ namespace qx::gui {
 
 class CProgrammingMainDlg;
 
-class MainDialogSessionHooks final : public qx::link::SessionHooks {
+class MainDialogSessionHooks final : public qx::session::SessionHooks {
  public:
   // What the commands do at the points the link hands over to them.
   struct Session {
@@ -26,7 +26,7 @@ class MainDialogSessionHooks final : public qx::link::SessionHooks {
 
   MainDialogSessionHooks(CProgrammingMainDlg& dlg, Session session);
 
-  bool askPassword(qx::link::PasswordPrompt& prompt) override;
+  bool askPassword(qx::session::PasswordPrompt& prompt) override;
   void showOnlineNote() override;
   void showRemoteNote() override;
   std::optional<std::string> dialRemoteSystem() override;

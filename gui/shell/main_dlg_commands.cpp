@@ -139,8 +139,9 @@ void CProgrammingMainDlg::PostMessage(int message, long long wParam, long long l
 // The per-index modified flags are folded into their programs' flags first, so that an edit of
 // a station, trunk, toll level or mailbox counts like any page's.
 bool CProgrammingMainDlg::anyUnsavedChange(std::span<const int> leftOutPages) {
-  qx::link::FoldStationChangeFlags(g_change_flags);
-  return qx::link::anyChangePending(g_change_flags, false, leftOutPages) || g_file_data_unsent != 0;
+  qx::session::FoldStationChangeFlags(g_change_flags);
+  return qx::session::anyChangePending(g_change_flags, false, leftOutPages) ||
+         g_file_data_unsent != 0;
 }
 
 void CProgrammingMainDlg::OnFileNew() {

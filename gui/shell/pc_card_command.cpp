@@ -57,7 +57,7 @@ void ConnectionCommands::OnPcCardLoadSave() {
   if (deferPcCard()) return;
 
   const ShellServices& services = m_dlg.services();
-  qx::link::FoldStationChangeFlags(g_change_flags);
+  qx::session::FoldStationChangeFlags(g_change_flags);
   if (unsentChanges()) {
     const int answer = AfxMessageBox(
         QStringLiteral("Changes have been made to the program data.\nWould you like to send "
@@ -78,12 +78,12 @@ void ConnectionCommands::OnPcCardLoadSave() {
   }
   g_utility_running = 1;
   {
-    link::LinkCardLink cardLink(connectionLink());
+    session::LinkCardLink cardLink(connectionLink());
     FlashSaveLoadDialog dialog(cardLink, &m_dlg);
     dialog.DoModal();
   }
   // A load restarts the system with the card's database: the session is over.
-  if (link::g_card_load_sent != 0) {
+  if (session::g_card_load_sent != 0) {
     g_send_requested = 0;
     g_utility_running = 0;
     OnFileClose();

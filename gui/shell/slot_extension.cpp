@@ -26,9 +26,9 @@ void installSlotServices(CProgrammingMainDlg& dlg, ShellServices& services) {
   services.slotConflictDialog = [owner] { return runSlotConflictDialog(owner); };
   fileCommandHooks().slotConflict = [owner] {
     switch (runSlotConflictDialog(owner)) {
-      case qx::link::SLOT_CONFLICT_SYSTEM:
+      case qx::session::SLOT_CONFLICT_SYSTEM:
         return SlotChoice::System;
-      case qx::link::SLOT_CONFLICT_CANCEL:
+      case qx::session::SLOT_CONFLICT_CANCEL:
         return SlotChoice::Cancel;
       default:
         return SlotChoice::Program;

@@ -306,7 +306,7 @@ void Workspace::scheduleWaiting(OnDemandData what, int delayMs) {
     // The thread refreshes only a group waiting when its data comes: data that came before the
     // entry was set is shown now, as that refresh would have shown it.
     if (dataPresent(what)) {
-      qx::link::refreshWaitingGroup(g_comm_state, [this](int command) {
+      qx::session::refreshWaitingGroup(g_comm_state, [this](int command) {
         const auto it = m_dlg.services().commands.find(command);
         if (it != m_dlg.services().commands.end() && it->second) it->second();
       });

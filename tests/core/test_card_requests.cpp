@@ -9,6 +9,9 @@
 #include "core/session/system_file_requests.h"
 
 namespace qx::link {
+
+using namespace qx::session;
+
 namespace {
 
 Bytes bytes(std::initializer_list<int> values) {

@@ -12,6 +12,9 @@
 #include "core/session/send_pass.h"
 
 namespace qx::link {
+
+using namespace qx::session;
+
 namespace {
 
 using namespace qx::core;

@@ -120,12 +120,13 @@ TEST(ProgramFlagsAgree, EachEntryIsDueForItsOwnerAndClearedByItsSender) {
         // Only the owner's completed send clears it: the pass runs the row, then clears what
         // the program went through with.
         for (const SendRow& row : sendTable()) {
-          if (row.program != owner) qx::link::ClearSentProgramFlags(*f.changes, row.program, model);
+          if (row.program != owner)
+            qx::session::ClearSentProgramFlags(*f.changes, row.program, model);
         }
         ASSERT_EQ(flag(), 1);
         runRow(f.s, owner);
         EXPECT_TRUE(f.link.log.empty());
-        qx::link::ClearSentProgramFlags(*f.changes, owner, model);
+        qx::session::ClearSentProgramFlags(*f.changes, owner, model);
         EXPECT_EQ(flag(), 0);
         EXPECT_TRUE(dueRows(f.s).empty());
       }
@@ -142,7 +143,7 @@ TEST(ProgramFlagsAgree, ReceivedEntriesOfDefinitionsAndCatalogue) {
       const ProgramDef* def = definitionOf(p.program, model);
       if (def == nullptr || def->receivedFlag < 0) continue;
       SCOPED_TRACE(p.program);
-      const auto* catalogue = qx::link::findCatalogueProgram(p.program);
+      const auto* catalogue = qx::session::findCatalogueProgram(p.program);
       ASSERT_NE(catalogue, nullptr);
       EXPECT_EQ(catalogue->received, def->receivedFlag);
       const auto [it, fresh] = programOf.emplace(def->receivedFlag, p.program);
@@ -186,7 +187,7 @@ TEST(ProgramFlagsAgree, ImportMarksTheProgramsOwnEntries) {
     runRow(s, program);
     EXPECT_FALSE(link.calls.empty());
     EXPECT_TRUE(link.log.empty());
-    qx::link::ClearSentProgramFlags(g_change_flags, program, MODEL_QX2000);
+    qx::session::ClearSentProgramFlags(g_change_flags, program, MODEL_QX2000);
     for (int i = changed.first; i <= changed.last; ++i) EXPECT_EQ(g_program_changed.get(i), 0) << i;
     g_session_flags.g_local_online = 0;
   }

@@ -12,6 +12,7 @@
 
 using namespace qx::core;
 using namespace qx::link;
+using namespace qx::session;
 
 using qx::test::emptySlots;
 

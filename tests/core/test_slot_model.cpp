@@ -110,13 +110,13 @@ TEST(SlotCards, WholeTableConversionKeepsUnknownValues) {
   db->g_slot_station_card_type[0] = 5;
   db->g_slot_station_card_type[2] = 9;
   db->g_slot_station_card_code[2] = 34;
-  qx::link::SlotComboToCardCodes(*db);
+  qx::session::SlotComboToCardCodes(*db);
   EXPECT_EQ(db->g_slot_station_card_code[0], 178);
   EXPECT_EQ(db->g_slot_station_card_code[2], 34);
   db->g_slot_station_card_type[3] = 180;
   db->g_slot_trunk_card_type[4] = 48;
   db->g_slot_trunk_card_type[5] = 7;
-  qx::link::SlotCardCodesToCombo(*db);
+  qx::session::SlotCardCodesToCombo(*db);
   EXPECT_EQ(db->g_slot_station_card_type[3], 6);
   EXPECT_EQ(db->g_slot_trunk_card_type[4], 1);
   EXPECT_EQ(db->g_slot_trunk_card_type[5], 7);

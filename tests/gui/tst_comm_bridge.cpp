@@ -15,6 +15,7 @@
 
 using namespace qx::gui;
 using namespace qx::link;
+using namespace qx::session;
 using qx::test::MainDialogFixture;
 using qx::test::ScriptedUi;
 

@@ -22,6 +22,7 @@
 
 using namespace qx::gui;
 using namespace qx::link;
+using namespace qx::session;
 using qx::test::ScriptedUi;
 
 template <class T>

@@ -28,6 +28,7 @@
 
 using namespace qx::gui;
 using namespace qx::link;
+using namespace qx::session;
 using qx::test::ScriptedUi;
 
 namespace {

@@ -13,6 +13,7 @@
 
 using namespace qx::gui;
 using namespace qx::link;
+using namespace qx::session;
 using qx::test::FakeCardLink;
 using qx::test::ScriptedUi;
 

@@ -17,6 +17,7 @@
 
 using namespace qx::gui;
 using namespace qx::link;
+using namespace qx::session;
 using qx::test::ScriptedUi;
 
 namespace {

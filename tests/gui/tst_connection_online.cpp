@@ -437,7 +437,7 @@ class TestConnectionOnline : public QObject {
       QCOMPARE(g_utility_running.load(), 1);
       // The directory came over the session's line.
       QCOMPARE(findControl<QLineEdit>(&d, 1084)->text(), QString("OK"));
-      if (loadSent) qx::link::g_card_load_sent = 1;
+      if (loadSent) qx::session::g_card_load_sent = 1;
       QVERIFY(qx::test::clickControl(&d, IDCANCEL));
     });
     dlg.OnCommand(32796);

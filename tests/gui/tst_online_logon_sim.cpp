@@ -27,7 +27,7 @@
 #include "tests/test_timing.h"
 
 using namespace qx::gui;
-using qx::link::ConnectOutcome;
+using qx::session::ConnectOutcome;
 using qx::test::ScriptedUi;
 
 namespace {
@@ -40,7 +40,7 @@ constexpr int kRememberBox = 1035;
 class DialogHooks : public qx::test::ScriptedHooks {
  public:
   explicit DialogHooks(qx::core::SecretStore& store) : m_store(store) {}
-  bool askPassword(qx::link::PasswordPrompt& prompt) override {
+  bool askPassword(qx::session::PasswordPrompt& prompt) override {
     ++password_prompts;
     return runLogonPasswordPrompt(prompt, m_store);
   }
@@ -72,7 +72,7 @@ struct Online {
     sim->stop();
   }
   ConnectOutcome connect(DialogHooks& hooks) {
-    return qx::link::OnConnectionOnline(link, ports, hooks);
+    return qx::session::OnConnectionOnline(link, ports, hooks);
   }
   // The password field of the last logon frame the system read.
   std::string loggedOnWith() const {
@@ -130,7 +130,7 @@ class TestLogonSim : public QObject {
       QVERIFY(online.sim->loggedOn());
       QCOMPARE(g_remember_password, 1);
       QCOMPARE(g_hide_online_note, 1);
-      qx::link::CloseSession(online.link, hooks);
+      qx::session::CloseSession(online.link, hooks);
     }
     QVERIFY(qx::core::WriteSettings(store).ok());
     QFile file(QString::fromStdString(qx::core::settingsFilePath().string()));
@@ -156,7 +156,7 @@ class TestLogonSim : public QObject {
     QCOMPARE(online.connect(hooks), ConnectOutcome::Connected);
     QCOMPARE(ui.dialogs(), QStringList{"Password"});
     QCOMPARE(online.loggedOnWith(), std::string("518846"));
-    qx::link::CloseSession(online.link, hooks);
+    qx::session::CloseSession(online.link, hooks);
   }
 
   // Unticked, the password is still what the utilities send, but the next prompt is empty and
@@ -171,7 +171,7 @@ class TestLogonSim : public QObject {
     QCOMPARE(online.connect(hooks), ConnectOutcome::Connected);
     QCOMPARE(g_remembered_password, std::string("518846"));
     QCOMPARE(g_remember_password, 0);
-    qx::link::CloseSession(online.link, hooks);
+    qx::session::CloseSession(online.link, hooks);
     QVERIFY(qx::core::WriteSettings(store).ok());
     QVERIFY(!store.contains(qx::core::kRememberedPasswordKey));
 
@@ -205,7 +205,7 @@ class TestLogonSim : public QObject {
     QCOMPARE(ui.texts(), QStringList{PasswordDialog::textOnlyEightSent()});
     QCOMPARE(online.loggedOnWith(), std::string("12345678"));
     QCOMPARE(g_remembered_password, typed.toStdString());
-    qx::link::CloseSession(online.link, hooks);
+    qx::session::CloseSession(online.link, hooks);
   }
 };
 

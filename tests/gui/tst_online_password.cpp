@@ -90,7 +90,7 @@ class TestPassword : public QObject {
     QFETCH(QString, password);
     QFETCH(int, remembered);
     MemorySecretStore store;
-    qx::link::PasswordPrompt prompt{offered.toStdString(), remember};
+    qx::session::PasswordPrompt prompt{offered.toStdString(), remember};
     bool shown = false;
     ScriptedUi ui;
     runPrompt(ui, {offered, remember != 0, typed, tick, ok}, shown);
@@ -104,7 +104,7 @@ class TestPassword : public QObject {
   void noSecretStoreIsTold() {
     MemorySecretStore store;
     store.setAvailable(false);
-    qx::link::PasswordPrompt prompt;
+    qx::session::PasswordPrompt prompt;
     bool shown = false;
     ScriptedUi ui;
     ui.answerOkBoxes();

@@ -86,10 +86,11 @@ class TestSessionLineFaults : public QObject {
     QTest::addColumn<bool>("edited");
     QTest::addColumn<QString>("notice");
     QTest::newRow("line hung up, edited")
-        << false << true << QString(qx::link::TEXT_LINE_LOST_RECEIVING);
+        << false << true << QString(qx::session::TEXT_LINE_LOST_RECEIVING);
     QTest::newRow("system silent, edited")
-        << true << true << QString(qx::link::TEXT_SYSTEM_NOT_ANSWERING);
-    QTest::newRow("system silent") << true << false << QString(qx::link::TEXT_SYSTEM_NOT_ANSWERING);
+        << true << true << QString(qx::session::TEXT_SYSTEM_NOT_ANSWERING);
+    QTest::newRow("system silent")
+        << true << false << QString(qx::session::TEXT_SYSTEM_NOT_ANSWERING);
   }
   void theLineGoesDuringTheDownload() {
     QFETCH(bool, silent);
@@ -150,7 +151,7 @@ class TestSessionLineFaults : public QObject {
     if (edited) ui.answer(IDNO);
     s.system.sim->hangUp();
     QTRY_VERIFY_WITH_TIMEOUT(sessionEnded(), 15000);
-    const QString lost(qx::link::TEXT_LINE_LOST_RECEIVING);
+    const QString lost(qx::session::TEXT_LINE_LOST_RECEIVING);
     QCOMPARE(ui.texts(), edited ? QStringList({lost, kSaveQuestion}) : QStringList{lost});
     QVERIFY(!s.bridge->threadRunning());
     QVERIFY(!s.system.link.isOpen());
@@ -202,7 +203,7 @@ class TestSessionLineFaults : public QObject {
     QVERIFY(s.bridge->waitForSendPass(60000));
     QTRY_VERIFY(s.dlg().paneText(1).isEmpty());
     watch.stop();
-    const QString waiting = QString("Sending 0 of 1") + qx::link::TEXT_WAITING_FOR_SYSTEM;
+    const QString waiting = QString("Sending 0 of 1") + qx::session::TEXT_WAITING_FOR_SYSTEM;
     QVERIFY2(shown.contains(waiting), qPrintable(shown.join(" | ")));
     QCOMPARE(s.writesOf(201), 2);
     QCOMPARE(g_page_modified[10].load(), 0);
@@ -220,12 +221,12 @@ class TestSessionLineFaults : public QObject {
     ScriptedUi ui;
     QVERIFY(s.logOn(ui));
     resetStationOne(s, ui);
-    QCOMPARE(ui.texts(), QStringList{qx::link::TEXT_PORT_RESET});
+    QCOMPARE(ui.texts(), QStringList{qx::session::TEXT_PORT_RESET});
     // A minute of the link's time: twice the silence the thread allows.
     QTest::qWait(2 * s.system.link.port().clock().waitMs(30000));
     const std::size_t entries = g_comm_log.entries().size();
     resetStationOne(s, ui);
-    const QStringList twice{qx::link::TEXT_PORT_RESET, qx::link::TEXT_PORT_RESET};
+    const QStringList twice{qx::session::TEXT_PORT_RESET, qx::session::TEXT_PORT_RESET};
     QCOMPARE(ui.texts(), twice);
     QCOMPARE(g_comm_log.entries().size(), entries);
     const long passes = s.bridge->passes();

@@ -378,7 +378,7 @@ class TestWorkspaceGroups : public QObject {
     page.edit("kept");
     g_station_fetched[0] = 1;
     f.clearLog();
-    bridge->handle(qx::link::WM_COMM_REFRESH_GROUP);
+    bridge->handle(qx::session::WM_COMM_REFRESH_GROUP);
     QCOMPARE(f.log.value(0), QString("ExtensionPortSetupPPage: stored"));
     QVERIFY(f.log.contains("ExtensionPortSetupPPage: load"));
     QCOMPARE(f.dlg().paneText(0), QString("Local Connection"));
@@ -395,7 +395,7 @@ class TestWorkspaceGroups : public QObject {
     QCOMPARE(g_group_waiting[kWaitingAccounts].load(), 1);
     g_program_received[qx::core::RECEIVED_1201] = 1;
     f.clearLog();
-    bridge->handle(qx::link::WM_COMM_REFRESH_GROUP);
+    bridge->handle(qx::session::WM_COMM_REFRESH_GROUP);
     QCOMPARE(f.log.value(f.log.size() - 1).section(':', 1).trimmed(), QString("load"));
     QCOMPARE(g_group_shown[kShownAccounts].load(), 1);
     QVERIFY(!g_group_waiting.any());

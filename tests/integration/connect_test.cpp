@@ -14,6 +14,9 @@
 #include "tests/integration/support/sim_session.h"
 
 namespace qx::link {
+
+using namespace qx::session;
+
 namespace {
 
 using test::SimSession;

@@ -10,6 +10,9 @@
 #include "tests/integration/support/sim_session.h"
 
 namespace qx::link {
+
+using namespace qx::session;
+
 namespace {
 
 using test::SimSession;

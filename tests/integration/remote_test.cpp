@@ -9,6 +9,9 @@
 #include "tests/test_timing.h"
 
 namespace qx::link {
+
+using namespace qx::session;
+
 namespace {
 
 using test::SimSession;

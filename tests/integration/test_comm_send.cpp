@@ -11,6 +11,9 @@
 #include "tests/integration/support/scripted_dialog.h"
 
 namespace qx::link {
+
+using namespace qx::session;
+
 namespace {
 
 using namespace qx::core;

@@ -7,6 +7,9 @@
 #include "tests/integration/support/comm_session.h"
 
 namespace qx::link {
+
+using namespace qx::session;
+
 namespace {
 
 using namespace qx::core;

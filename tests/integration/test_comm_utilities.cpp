@@ -8,6 +8,9 @@
 #include "tests/test_timing.h"
 
 namespace qx::link {
+
+using namespace qx::session;
+
 namespace {
 
 using test::CommSession;

@@ -136,7 +136,7 @@ TEST(SimDatabase, ADownloadGivesTheDataFileAndASentChangeIsSaved) {
     // A change sent reaches what the system holds: its saved file and the next download.
     f.db->g_station_ext_number[4] = "2996";
     f.db->g_station_name[4] = "Front desk";
-    qx::link::SetAllChangeFlags(*f.changes);
+    qx::session::SetAllChangeFlags(*f.changes);
     qx::programs::runSendPass(f.s, {});
     EXPECT_EQ(f.log.count(), 0);
     const auto saved = dir / "saved.qxx";

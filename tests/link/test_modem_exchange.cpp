@@ -10,6 +10,9 @@
 #include "tests/link/support/fake_byte_line.h"
 
 namespace qx::link {
+
+using namespace qx::session;
+
 namespace {
 
 using test::FakeByteLine;

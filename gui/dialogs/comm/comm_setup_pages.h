@@ -78,7 +78,7 @@ class ModemSetupPPage : public ComPortSettingsPage {
 
  private:
   // Runs one modem command under g_modem_busy, off the window's thread; reports a failure.
-  void runModemButton(link::ModemCommandKind kind, int port_index);
+  void runModemButton(session::ModemCommandKind kind, int port_index);
 };
 
 }  // namespace qx::gui

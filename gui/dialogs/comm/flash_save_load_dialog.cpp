@@ -19,6 +19,7 @@
 namespace qx::gui {
 
 using namespace qx::link;
+using namespace qx::session;
 namespace {
 
 constexpr int IDC_LOCATION = 1069;

@@ -22,9 +22,9 @@ class FlashSaveLoadDialog : public Dialog {
   Q_OBJECT
  public:
   static constexpr int IDD = 743;
-  explicit FlashSaveLoadDialog(link::CardLink& link, QWidget* parent = nullptr);
+  explicit FlashSaveLoadDialog(session::CardLink& link, QWidget* parent = nullptr);
 
-  const link::CardDirectory& directory() const { return m_directory; }
+  const session::CardDirectory& directory() const { return m_directory; }
   int m_location = 0;  // 1069, 0 to 15
 
   bool OnInitDialog() override;
@@ -47,11 +47,11 @@ class FlashSaveLoadDialog : public Dialog {
   // The card utility password; false (after its message) when cancelled or wrong.
   bool checkPassword(std::string& password);
   // Runs a conversation off the window's thread, its messages shown on it.
-  void converse(const std::function<void(link::CardUi&)>& work);
+  void converse(const std::function<void(session::CardUi&)>& work);
   void showDirectory();
 
-  link::CardLink& m_link;
-  link::CardDirectory m_directory;
+  session::CardLink& m_link;
+  session::CardDirectory m_directory;
   bool m_busy = false;
 };
 

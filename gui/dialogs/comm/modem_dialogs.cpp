@@ -17,6 +17,7 @@
 namespace qx::gui {
 
 using namespace qx::link;
+using namespace qx::session;
 namespace {
 constexpr int IDC_STRING = 1977;
 constexpr int IDC_TONE = 1084;

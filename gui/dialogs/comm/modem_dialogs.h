@@ -23,7 +23,7 @@ class ModemCommandDialog : public Dialog {
   void CreateControls() override;
   void DoDataExchange(DataExchange& dx) override;
   // The command OK sends.
-  virtual link::ModemCommand command() const = 0;
+  virtual session::ModemCommand command() const = 0;
   // After the command went out.
   virtual void OnSent() {}
 
@@ -43,7 +43,7 @@ class ModemSetupDialog : public ModemCommandDialog {
   bool OnInitDialog() override;
 
  protected:
-  link::ModemCommand command() const override;
+  session::ModemCommand command() const override;
   void OnSent() override;
 };
 
@@ -55,7 +55,7 @@ class ModemDefaultDialog : public ModemCommandDialog {
   bool OnInitDialog() override;
 
  protected:
-  link::ModemCommand command() const override;
+  session::ModemCommand command() const override;
 };
 
 }  // namespace qx::gui

@@ -8,6 +8,7 @@
 namespace qx::gui {
 
 using namespace qx::link;
+using namespace qx::session;
 
 LineState LinkSystemFileChannel::lineState() {
   if (!m_link.isOpen()) return LineState::NoSession;

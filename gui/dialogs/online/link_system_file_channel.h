@@ -7,19 +7,19 @@
 
 namespace qx::gui {
 
-class LinkSystemFileChannel final : public link::SystemFileChannel {
+class LinkSystemFileChannel final : public session::SystemFileChannel {
  public:
   explicit LinkSystemFileChannel(link::Link& link = link::g_link) : m_link(link), m_card(link) {}
 
   // Busy while the communication thread receives or sends.
-  link::LineState lineState() override;
+  session::LineState lineState() override;
   int accessLevel() override;
-  link::UtilityAnswer request(const link::Bytes& body, link::UtilityReply reply) override;
-  std::optional<link::SystemFileDirectory> readDirectory() override;
+  session::UtilityAnswer request(const session::Bytes& body, session::UtilityReply reply) override;
+  std::optional<session::SystemFileDirectory> readDirectory() override;
 
  private:
   link::Link& m_link;
-  link::LinkCardLink m_card;
+  session::LinkCardLink m_card;
 };
 
 }  // namespace qx::gui

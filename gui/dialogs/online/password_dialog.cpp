@@ -68,7 +68,7 @@ void PasswordDialog::OnOK() {
   EndDialog(IDOK);
 }
 
-bool runLogonPasswordPrompt(qx::link::PasswordPrompt& prompt, qx::core::SecretStore& store) {
+bool runLogonPasswordPrompt(qx::session::PasswordPrompt& prompt, qx::core::SecretStore& store) {
   PasswordDialog dialog;
   dialog.m_password = QString::fromLatin1(prompt.password);
   dialog.m_remember_password = prompt.remember != 0 ? 1 : 0;

@@ -10,7 +10,7 @@
 namespace qx::core {
 class SecretStore;
 }
-namespace qx::link {
+namespace qx::session {
 struct PasswordPrompt;
 }
 
@@ -44,7 +44,7 @@ class PasswordDialog : public Dialog {
 // The logon prompt of Online and Remote, as the connect commands ask for it: the members come
 // from `prompt` (the remembered password when the box was ticked last time) and go back to it
 // after OK. A ticked box with no secret store running is told and cleared. False after Cancel.
-bool runLogonPasswordPrompt(qx::link::PasswordPrompt& prompt, qx::core::SecretStore& store);
+bool runLogonPasswordPrompt(qx::session::PasswordPrompt& prompt, qx::core::SecretStore& store);
 
 // The prompt of the PC card commands: always empty, its box not used and no global touched.
 // The typed text, or nothing after Cancel.

@@ -9,7 +9,7 @@ const NameEntryTemplate kDataNameForm{SystemFileUtilitiesDataNameDialog::IDD,
                                       "Saved Data Name",
                                       "Name of Data Location",
                                       SystemFileUtilitiesDataNameDialog::IDC_DATA_NAME,
-                                      link::SYSTEM_FILE_NAME_CHARS,
+                                      session::SYSTEM_FILE_NAME_CHARS,
                                       "&OK",
                                       false};
 }  // namespace

@@ -16,6 +16,7 @@
 namespace qx::gui {
 
 using namespace qx::link;
+using namespace qx::session;
 
 namespace {
 constexpr int kLocationMax = SYSTEM_FILE_LOCATIONS - 1;

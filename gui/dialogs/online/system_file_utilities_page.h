@@ -25,11 +25,11 @@ class SystemFileUtilitiesPPage : public PropertyPage {
   ~SystemFileUtilitiesPPage() override;
 
   int m_location = 0;
-  std::array<QString, link::SYSTEM_FILE_LOCATIONS> m_location_name;
-  std::array<QString, link::SYSTEM_FILE_LOCATIONS> m_location_time;
+  std::array<QString, session::SYSTEM_FILE_LOCATIONS> m_location_name;
+  std::array<QString, session::SYSTEM_FILE_LOCATIONS> m_location_time;
 
   // The page talks over the program's link; another channel (tests) can take its place.
-  void setChannel(link::SystemFileChannel* channel) {
+  void setChannel(session::SystemFileChannel* channel) {
     m_channel = channel != nullptr ? channel : m_link_channel.get();
   }
 
@@ -60,13 +60,13 @@ class SystemFileUtilitiesPPage : public PropertyPage {
   // True when the session's line is free; otherwise says why not.
   bool lineReady();
   // True when the system answered; otherwise says what went wrong.
-  bool answered(const link::UtilityAnswer& answer);
+  bool answered(const session::UtilityAnswer& answer);
   // True when the card work started and was completed; otherwise shows why not.
-  bool succeeded(const link::UtilityAnswer& answer, const QString& failedText);
+  bool succeeded(const session::UtilityAnswer& answer, const QString& failedText);
   void readDirectory();
 
-  std::unique_ptr<link::SystemFileChannel> m_link_channel;
-  link::SystemFileChannel* m_channel;
+  std::unique_ptr<session::SystemFileChannel> m_link_channel;
+  session::SystemFileChannel* m_channel;
 };
 
 }  // namespace qx::gui

@@ -15,7 +15,7 @@
 
 namespace qx::gui {
 
-using qx::link::UtilityExchangeResult;
+using qx::session::UtilityExchangeResult;
 
 namespace {
 
@@ -25,19 +25,19 @@ struct ResultText {
 };
 
 constexpr ResultText kStationPortResults[] = {
-    {qx::link::UTILITY_RESULT_OK, "Initialization Completed Successfully"},
-    {qx::link::UTILITY_RESULT_ACCESS_LEVEL, "Incorrect Access Level"},
-    {qx::link::UTILITY_RESULT_INVALID_PORT, "Invalid Station Port"}};
+    {qx::session::UTILITY_RESULT_OK, "Initialization Completed Successfully"},
+    {qx::session::UTILITY_RESULT_ACCESS_LEVEL, "Incorrect Access Level"},
+    {qx::session::UTILITY_RESULT_INVALID_PORT, "Invalid Station Port"}};
 constexpr ResultText kTollResults[] = {
-    {qx::link::UTILITY_RESULT_OK, "Table Initialized"},
-    {qx::link::UTILITY_RESULT_ACCESS_LEVEL, "Incorrect Access Level"}};
+    {qx::session::UTILITY_RESULT_OK, "Table Initialized"},
+    {qx::session::UTILITY_RESULT_ACCESS_LEVEL, "Incorrect Access Level"}};
 constexpr ResultText kSystemResults[] = {
-    {qx::link::UTILITY_RESULT_INVALID_PASSWORD, "Invalid Password"},
-    {qx::link::UTILITY_RESULT_ACCESS_LEVEL, "Incorrect Access Level"},
-    {qx::link::UTILITY_RESULT_INVALID_PORT, "Invalid Port Number"}};
+    {qx::session::UTILITY_RESULT_INVALID_PASSWORD, "Invalid Password"},
+    {qx::session::UTILITY_RESULT_ACCESS_LEVEL, "Incorrect Access Level"},
+    {qx::session::UTILITY_RESULT_INVALID_PORT, "Invalid Port Number"}};
 constexpr ResultText kCallerIdResults[] = {
-    {qx::link::UTILITY_RESULT_OK, "Initialization Completed Successfully"},
-    {qx::link::UTILITY_RESULT_ACCESS_LEVEL, "Incorrect Access Level"}};
+    {qx::session::UTILITY_RESULT_OK, "Initialization Completed Successfully"},
+    {qx::session::UTILITY_RESULT_ACCESS_LEVEL, "Incorrect Access Level"}};
 
 template <std::size_t N>
 QString find(const ResultText (&table)[N], std::uint8_t result) {
@@ -135,42 +135,43 @@ bool SystemOperationsDialog::run(Operation operation) {
   }
   if (AfxMessageBox(QStringLiteral("Are You Sure?"), MB_YESNO) != IDYES) return stationPort;
 
-  qx::link::UtilityOp op = qx::link::UTILITY_OP_INIT_CALLER_ID_LOG;
+  qx::session::UtilityOp op = qx::session::UTILITY_OP_INIT_CALLER_ID_LOG;
   std::vector<std::uint8_t> operands;
-  int enqWait = qx::link::UTILITY_REPLY_READ_MS;
+  int enqWait = qx::session::UTILITY_REPLY_READ_MS;
   const bool systemReset = operation == Operation::ColdReset || operation == Operation::WarmReset;
   switch (operation) {
     case Operation::ResetStationPort:
-      op = qx::link::UTILITY_OP_RESET_STATION_PORT;
+      op = qx::session::UTILITY_OP_RESET_STATION_PORT;
       operands = {static_cast<std::uint8_t>(m_extension >> 8),
                   static_cast<std::uint8_t>(m_extension & 0xFF)};
       break;
     case Operation::ResetTollRestrictData:
-      op = qx::link::UTILITY_OP_INIT_TOLL_RESTRICTION;
+      op = qx::session::UTILITY_OP_INIT_TOLL_RESTRICTION;
       break;
     case Operation::ColdReset:
     case Operation::WarmReset:
-      op = qx::link::UTILITY_OP_SYSTEM;
-      operands.push_back(operation == Operation::ColdReset ? qx::link::SYSTEM_INITIALIZE
-                                                           : qx::link::SYSTEM_RESET);
-      for (std::uint8_t b : qx::link::utilityPasswordField(g_remembered_password))
+      op = qx::session::UTILITY_OP_SYSTEM;
+      operands.push_back(operation == Operation::ColdReset ? qx::session::SYSTEM_INITIALIZE
+                                                           : qx::session::SYSTEM_RESET);
+      for (std::uint8_t b : qx::session::utilityPasswordField(g_remembered_password))
         operands.push_back(b);
       break;
     case Operation::InitCallerIdLogs:
-      enqWait = qx::link::UTILITY_CID_ENQ_READ_MS;
+      enqWait = qx::session::UTILITY_CID_ENQ_READ_MS;
       break;
   }
   const auto level = static_cast<std::uint8_t>(g_access_level.load() & 0xFF);
   UtilityExchangeResult result;
-  runWhileResponsive(
-      this, [&] { result = qx::link::RunUtilityExchange(m_link, level, op, operands, enqWait); });
+  runWhileResponsive(this, [&] {
+    result = qx::session::RunUtilityExchange(m_link, level, op, operands, enqWait);
+  });
 
   switch (result.outcome) {
     case UtilityExchangeResult::Outcome::NoAck:
       AfxMessageBox(QStringLiteral("Acknowledge Never Received."));
       return false;
     case UtilityExchangeResult::Outcome::NoEnq:
-      AfxMessageBox(systemReset ? QString::fromLatin1(qx::link::TEXT_SYSTEM_INITIALIZED)
+      AfxMessageBox(systemReset ? QString::fromLatin1(qx::session::TEXT_SYSTEM_INITIALIZED)
                                 : QStringLiteral("Enquiry Never Received."));
       return false;
     case UtilityExchangeResult::Outcome::BadReply:

@@ -18,9 +18,9 @@
 namespace qx::gui {
 
 using namespace qx::core;
-using qx::link::ProgramSlotLink;
-using qx::link::SlotCommandResult;
-using qx::link::SlotConfigurator;
+using qx::session::ProgramSlotLink;
+using qx::session::SlotCommandResult;
+using qx::session::SlotConfigurator;
 
 namespace {
 
@@ -36,7 +36,7 @@ bool overTheLink(QWidget* busy, const std::function<void(qx::programs::ProgramSe
 }
 
 int askSlotConflict() {
-  int choice = qx::link::SLOT_CONFLICT_CANCEL;
+  int choice = qx::session::SLOT_CONFLICT_CANCEL;
   runOnUiThread([&] { choice = runSlotConflictDialog(); });
   return choice;
 }
@@ -136,7 +136,7 @@ void SlotPageBase::OnRefresh() {
   overTheLink(window(), [&received](qx::programs::ProgramSession& s) {
     received = ProgramSlotLink(s).receiveStatus();
   });
-  if (!received) AfxMessageBox(QString::fromLatin1(qx::link::kSlotStatusReadFailed));
+  if (!received) AfxMessageBox(QString::fromLatin1(qx::session::kSlotStatusReadFailed));
   showStatus();
   UpdateData(false);
 }

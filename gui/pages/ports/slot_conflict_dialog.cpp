@@ -80,7 +80,7 @@ void SlotConflictDialog::DoDataExchange(DataExchange& dx) {
 bool SlotConflictDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   g_database.g_slot_conflict_choice = 0;
-  const auto rows = qx::link::slotConflictRows(g_database);
+  const auto rows = qx::session::slotConflictRows(g_database);
   for (std::size_t s = 0; s < rows.size(); ++s) {
     if (rows[s].system) m_SystemCardText[s] = QString::fromLatin1(rows[s].system->c_str());
     if (rows[s].program) m_ProgramCardText[s] = QString::fromLatin1(rows[s].program->c_str());

@@ -11,7 +11,7 @@
 
 namespace qx::test {
 
-class FakeCardLink final : public link::CardLink {
+class FakeCardLink final : public session::CardLink {
  public:
   // Script.
   int read_result = 0;

@@ -117,16 +117,16 @@ class Gate {
 };
 
 // Forwards to a queue and lets a test act at a chosen message, on the thread's side.
-class TapSink final : public qx::link::CommMessageSink {
+class TapSink final : public qx::session::CommMessageSink {
  public:
-  void post(qx::link::CommMessage message) override {
+  void post(qx::session::CommMessage message) override {
     queue.post(message);
     if (onPost) onPost(message);
   }
-  void notice(const qx::link::CommNotice& n) override { queue.notice(n); }
+  void notice(const qx::session::CommNotice& n) override { queue.notice(n); }
 
-  qx::link::CommMessageQueue queue;
-  std::function<void(qx::link::CommMessage)> onPost;  // set before the thread starts
+  qx::session::CommMessageQueue queue;
+  std::function<void(qx::session::CommMessage)> onPost;  // set before the thread starts
 };
 
 class CommSession : public SimSession {
@@ -156,17 +156,17 @@ class CommSession : public SimSession {
       qx::programs::ReceiveSystemPrograms(s, {});
       // Counted before the thread reads anything: a loaded machine may let it read at once.
       logonReads = reads().size();
-      thread = std::make_unique<qx::link::CommunicationThread>(setup());
+      thread = std::make_unique<qx::session::CommunicationThread>(setup());
       thread->start();
     };
-    ASSERT_EQ(qx::link::OnConnectionOnline(link, ports, hooks),
-              qx::link::ConnectOutcome::Connected);
+    ASSERT_EQ(qx::session::OnConnectionOnline(link, ports, hooks),
+              qx::session::ConnectOutcome::Connected);
     ASSERT_TRUE(thread);
   }
 
-  qx::link::CommThreadSetup setup() {
-    auto s = qx::link::CommThreadSetup::globals(threadTransport ? *threadTransport : transport,
-                                                sink, &link);
+  qx::session::CommThreadSetup setup() {
+    auto s = qx::session::CommThreadSetup::globals(threadTransport ? *threadTransport : transport,
+                                                   sink, &link);
     s.log = &log;
     s.log_path = logPath();
     s.clock = &pacing;
@@ -221,7 +221,7 @@ class CommSession : public SimSession {
     }
     return out;
   }
-  std::vector<qx::link::CommMessage> messages() {
+  std::vector<qx::session::CommMessage> messages() {
     for (auto& item : sink.queue.take()) {
       if (item.isNotice)
         notices.push_back(item.notice);
@@ -235,12 +235,12 @@ class CommSession : public SimSession {
   PacingClock pacing;
   TapSink sink;
   qx::programs::LinkProgramTransport transport{link, g_access_level};
-  std::unique_ptr<qx::link::CommunicationThread> thread;
+  std::unique_ptr<qx::session::CommunicationThread> thread;
   std::size_t logonReads = 0;  // the reads of the connect's own download
-  std::function<void(qx::link::CommThreadSetup&)> adjustSetup;  // before the thread starts
-  qx::programs::ProgramLink* threadTransport = nullptr;         // the thread's codecs' link
-  std::vector<qx::link::CommMessage> seen;
-  std::vector<qx::link::CommNotice> notices;
+  std::function<void(qx::session::CommThreadSetup&)> adjustSetup;  // before the thread starts
+  qx::programs::ProgramLink* threadTransport = nullptr;            // the thread's codecs' link
+  std::vector<qx::session::CommMessage> seen;
+  std::vector<qx::session::CommNotice> notices;
 };
 
 }  // namespace qx::test

@@ -11,14 +11,15 @@
 
 namespace qx::test {
 
-class ScriptedDialog final : public qx::link::UtilityHooks, public qx::link::SendCommandHooks {
+class ScriptedDialog final : public qx::session::UtilityHooks,
+                             public qx::session::SendCommandHooks {
  public:
-  std::deque<bool> okCancel;                 // OK/Cancel questions; none left: Cancel
-  std::deque<bool> yesNo;                    // Yes/No questions; none left: No
-  std::deque<qx::link::Answer> yesNoCancel;  // none left: Cancel
+  std::deque<bool> okCancel;                    // OK/Cancel questions; none left: Cancel
+  std::deque<bool> yesNo;                       // Yes/No questions; none left: No
+  std::deque<qx::session::Answer> yesNoCancel;  // none left: Cancel
   std::optional<int> region = REGION_US;
   std::optional<int> station = 1;
-  int slotChoice = qx::link::SLOT_CONFLICT_PROGRAM;
+  int slotChoice = qx::session::SLOT_CONFLICT_PROGRAM;
   std::optional<qx::core::ProgramSelectFlags> selection;
   std::function<bool()> sendPassWait;       // empty: the pass counts as ended
   std::function<void()> whileSlotDialogUp;  // the installer takes his time to choose
@@ -36,9 +37,9 @@ class ScriptedDialog final : public qx::link::UtilityHooks, public qx::link::Sen
     questions.push_back(text);
     return take(yesNo, false);
   }
-  qx::link::Answer askYesNoCancel(const std::string& text) override {
+  qx::session::Answer askYesNoCancel(const std::string& text) override {
     questions.push_back(text);
-    return take(yesNoCancel, qx::link::Answer::Cancel);
+    return take(yesNoCancel, qx::session::Answer::Cancel);
   }
   void showMessage(const std::string& text) override { messages.push_back(text); }
   void setStatusPane(int pane, const std::string& text) override { panes.emplace_back(pane, text); }

@@ -11,7 +11,7 @@
 
 namespace qx::test {
 
-class ScriptedHooks : public qx::link::SessionHooks {
+class ScriptedHooks : public qx::session::SessionHooks {
  public:
   std::deque<std::optional<std::string>> passwords;  // nullopt: Cancel
   std::deque<bool> answers;                          // Yes/No questions in order
@@ -26,9 +26,9 @@ class ScriptedHooks : public qx::link::SessionHooks {
   std::string model, version;
   int online_notes = 0, remote_notes = 0, sessions_started = 0, threads_stopped = 0,
       start_states = 0, password_prompts = 0;
-  std::vector<qx::link::PasswordPrompt> prompts_shown;
+  std::vector<qx::session::PasswordPrompt> prompts_shown;
 
-  bool askPassword(qx::link::PasswordPrompt& prompt) override {
+  bool askPassword(qx::session::PasswordPrompt& prompt) override {
     ++password_prompts;
     prompts_shown.push_back(prompt);
     if (passwords.empty()) return false;

@@ -25,7 +25,7 @@ struct FakeLineState {
   int closes = 0;
 };
 
-class FakeByteLine final : public link::ByteLine {
+class FakeByteLine final : public session::ByteLine {
  public:
   explicit FakeByteLine(std::shared_ptr<FakeLineState> state) : m_state(std::move(state)) {}
   core::Status Open(int port_index) override {
@@ -77,17 +77,17 @@ class FakeByteLine final : public link::ByteLine {
 class FakeModemLines {
  public:
   FakeModemLines() : m_state(std::make_shared<FakeLineState>()) {
-    m_previous = link::setModemLineFactory(
+    m_previous = session::setModemLineFactory(
         [state = m_state] { return std::make_unique<FakeByteLine>(state); });
   }
-  ~FakeModemLines() { link::setModemLineFactory(m_previous); }
+  ~FakeModemLines() { session::setModemLineFactory(m_previous); }
   FakeModemLines(const FakeModemLines&) = delete;
   FakeModemLines& operator=(const FakeModemLines&) = delete;
   FakeLineState& state() { return *m_state; }
 
  private:
   std::shared_ptr<FakeLineState> m_state;
-  link::ByteLineFactory m_previous;
+  session::ByteLineFactory m_previous;
 };
 
 }  // namespace qx::test
