@@ -18,6 +18,7 @@
 #include "core/programs/download.h"
 #include "gui/shell/comm_bridge.h"
 #include "gui/shell/command_ids.h"
+#include "gui/shell/page_groups.h"
 #include "gui/shell/programming_main_dlg.h"
 #include "gui/shell/workspace.h"
 #include "tests/integration/support/factory_store.h"
@@ -58,6 +59,8 @@ std::optional<DownloadClock::Clock::time_point> DownloadClock::done() const {
 
 DownloadWindow::DownloadWindow() {
   qx::test::freshOnlineSessionGlobals(MODEL_QX2000);
+  // The window's groups, as the program's start places them (once however often it runs).
+  registerPageGroups();
   m_dlg = std::make_unique<CProgrammingMainDlg>();
   m_dlg->setSecretStore(&m_secrets);
   m_dlg->Create();
