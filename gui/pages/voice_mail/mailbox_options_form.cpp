@@ -22,34 +22,146 @@ namespace qx::gui {
 
 using namespace mailbox_ids;
 
-SharedMailboxRows sharedMailboxRows(const MailboxTable& table, const SharedMailboxOptions& rows) {
-  const auto value = [&table](FieldRow (*make)(int, IntCell), int id, int row) {
-    return make(id, table.value).withParam(row).raises(table.modified);
-  };
-  const auto check = [](int id, IntCell cell) { return checkField(id, cell); };
-  const auto number = [](int id, IntCell cell) { return numberField(id, cell); };
-  const auto combo = [](int id, IntCell cell) { return comboField(id, cell); };
-  const auto next = [&table](int id, int row) {
-    return editField(id, table.text)
-        .withParam(row)
-        .shownAs(kNextMailboxForm)
-        .raises(table.modified);
-  };
-  return {
-      {value(combo, IDC_DIAL_ACTION, rows.dialAction)
-           .items(kMailboxDialTables)
-           .values(kMailboxDialTableValues),
-       value(number, IDC_CR_STRF, rows.crStrf), value(number, IDC_CR_DIALING, rows.crDialing),
-       value(combo, IDC_REPEAT, rows.repeat).items(kMailboxRepeats)},
-      {value(check, IDC_DIR_FAX, rows.dirFax), value(number, IDC_DIR_STRF, rows.dirStrf),
-       value(number, IDC_DIR_DIALING, rows.dirDialing),
-       value(combo, IDC_TRANSFER_OPTION, rows.transfer).items(kMailboxTransferOptions),
-       value(combo, IDC_NAME_MATCH, rows.nameMatch).items(kMailboxNameMatch),
-       value(combo, IDC_DIR_LIST, rows.dirList).items(kMailboxDirectoryLists),
-       value(combo, IDC_MINIMUM_LETTERS, rows.minimumLetters).items(kMailboxMinimumLetters)},
-      {next(IDC_ANN_NEXT, rows.annNext), next(IDC_DIR_NEXT, rows.dirNext)},
-  };
+// ---- The families --------------------------------------------------------------------------
+
+namespace {
+
+using namespace qx::core;
+
+constexpr const char* kDialTables[] = {"  1", "  2", "  3", "  4", "  5", "  6", "  7", "  8",
+                                       "  9", "10",  "11",  "12",  "13",  "14",  "15",  "16"};
+constexpr int kDialTableValues[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+constexpr const char* kRepeats[] = {"  0", "  1", "  2", "  3", "  4", "  5",
+                                    "  6", "  7", "  8", "  9", "10"};
+constexpr const char* kPlayback[] = {"LIFO", "FIFO"};
+constexpr const char* kSaveErase[] = {"Save", "Erase"};
+constexpr const char* kIncludeInDirectory[] = {"None", "1", "2", "3", "4",
+                                               "5",    "6", "7", "8", "All"};
+constexpr const char* kDirectoryLists[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+constexpr const char* kMinimumLetters[] = {"1", "2", "3"};
+constexpr const char* kNameMatch[] = {"First", "Last"};
+constexpr const char* kTransferOptions[] = {"UTRF", "STRF"};
+
+using K = FieldKind;
+using B = MailboxBox;
+constexpr int kNone = kNoMailboxRow;
+
+// Every option, in the order the store checks them (messages come in this order).
+constexpr MailboxOption kOptions[] = {
+    {K::Check, IDC_CR_FAX, B::CallRouting, MMB_CR_FAX_DETECTION, RMB_FAX_DETECTION},
+    {K::Check, IDC_ENABLED, B::Head, MMB_ENABLED, RMB_ENABLED},
+    {K::Check, IDC_HANG_UP, B::Announcement, MMB_HANG_UP_AFTER_ANNOUNCEMENT,
+     RMB_HANG_UP_AFTER_ANNOUNCEMENT},
+    {K::Check, 1037, B::Subscriber, MMB_RECORD_CONVERSATION_BEEP, kNone},
+    {K::Check, 1038, B::Subscriber, MMB_UPDATE_MW_LAMP, kNone},
+    {K::Check, 1039, B::Subscriber, MMB_AA_DND, kNone},
+    {K::Check, 1040, B::Subscriber, MMB_FORCE_UNSCREENED_TRANSFER, kNone},
+    {K::Check, 1041, B::Subscriber, MMB_AUTO_TIME_STAMP, kNone},
+    {K::Check, 1042, B::Subscriber, MMB_SYS_ADMIN_MAILBOX, kNone},
+    {K::Check, 1043, B::Subscriber, MMB_NEXT_CALL_RTE_DIAL_OPTION, kNone},
+    {K::Combo, IDC_TYPE, B::Head, MMB_TYPE, RMB_TYPE},
+    {K::Combo, IDC_PLAYBACK, B::Subscriber, MMB_PLAYBACK_ORDER, kNone, kPlayback},
+    {K::Combo, IDC_SAVE_ERASE, B::Subscriber, MMB_AUTO_SAVE_ERASE, kNone, kSaveErase},
+    {K::Number, IDC_RETENTION, B::Subscriber, MMB_RETENTION_DAYS, kNone},
+    {K::Number, IDC_MAX_MESSAGES, B::Subscriber, MMB_MAX_MESSAGES, kNone},
+    {K::Combo, IDC_DIAL_ACTION, B::CallRouting, MMB_DIAL_ACTION_TABLE, RMB_DIAL_ACTION_TABLE,
+     kDialTables, kDialTableValues},
+    {K::Number, IDC_CR_STRF, B::CallRouting, MMB_CR_STRF_TIMEOUT, RMB_STRF_TIMEOUT},
+    {K::Number, IDC_CR_DIALING, B::CallRouting, MMB_CR_DIALING_TIMEOUT, RMB_DIALING_TIMEOUT},
+    {K::Combo, IDC_REPEAT, B::Announcement, MMB_REPEAT_ANNOUNCEMENT, RMB_REPEAT_ANNOUNCEMENT,
+     kRepeats},
+    {K::Combo, IDC_INCLUDE_IN_DIRECTORY, B::Subscriber, MMB_INCLUDE_IN_DIRECTORY, kNone,
+     kIncludeInDirectory},
+    {K::Check, IDC_DIR_FAX, B::Directory, MMB_DIR_FAX_DETECTION, RMB_DIR_FAX_DETECTION},
+    {K::Number, IDC_DIR_STRF, B::Directory, MMB_DIR_STRF_TIMEOUT, RMB_DIR_STRF_TIMEOUT},
+    {K::Number, IDC_DIR_DIALING, B::Directory, MMB_DIR_DIALING_TIMEOUT, RMB_DIR_DIALING_TIMEOUT},
+    {K::Combo, IDC_TRANSFER_OPTION, B::Directory, MMB_DIR_TRANSFER_OPTION, RMB_DIR_TRANSFER_OPTION,
+     kTransferOptions},
+    {K::Combo, IDC_NAME_MATCH, B::Directory, MMB_DIR_NAME_MATCH, RMB_DIR_NAME_MATCH, kNameMatch},
+    {K::Combo, IDC_DIR_LIST, B::Directory, MMB_DIR_LIST, RMB_DIR_LIST, kDirectoryLists},
+    {K::Combo, IDC_MINIMUM_LETTERS, B::Directory, MMB_DIR_MINIMUM_LETTERS, RMB_DIR_MINIMUM_LETTERS,
+     kMinimumLetters},
+    {K::Edit, IDC_SUB_NEXT, B::Subscriber, MMB_SUB_NEXT_CALL_RTE_MBOX, kNone},
+    {K::Edit, IDC_ANN_NEXT, B::Announcement, MMB_ANN_NEXT_CALL_RTE_MBOX, RMB_ANNOUNCE_NEXT_MAILBOX},
+    {K::Edit, IDC_DIR_NEXT, B::Directory, MMB_DIR_NEXT_CALL_RTE_MBOX, RMB_DIR_NEXT_MAILBOX},
+};
+
+// The option as a row over table row `row` of the family's table.
+FieldRow optionRow(const MailboxOption& option, const MailboxFamilyDef& family, int row) {
+  const MailboxTable& table = family.table;
+  const FieldRow shown = option.kind == K::Edit
+                             ? editField(option.control, table.text).shownAs(kNextMailboxForm)
+                             : fieldOver(option.kind, option.control, table.value);
+  return shown.withParam(row)
+      .items(option.control == IDC_TYPE ? family.types : option.items)
+      .values(option.values)
+      .raises(table.modified);
 }
+
+// The cells of mailbox table `name` (row c.param, mailbox c.group) and its mailboxes' change
+// flags, entry `flagRow` of g_mailbox_modified.mailbox.
+#define QX_MAILBOX_TABLE(name, flagRow)                                         \
+  MailboxTable {                                                                \
+    QX_INT_CELL(db.name.value[static_cast<std::size_t>(c.param)][c.group]),     \
+        QX_TEXT_CELL(db.name.text[static_cast<std::size_t>(c.param)][c.group]), \
+        QX_FLAG_CELL(f.g_mailbox_modified.mailbox[flagRow][c.group])            \
+  }
+
+constexpr const char* kMasterTypes[] = {"Undefined", "Call Routing", "Announcement", "Subscriber",
+                                        "Directory"};
+constexpr NextMailboxDef kMasterNextMailboxes[] = {
+    {IDC_SUB_NEXT, kVmSubNextMailboxBadForm, kVmSubNextMailboxNoMailbox},
+    {IDC_ANN_NEXT, kVmAnnNextMailboxBadForm, kVmAnnNextMailboxNoMailbox},
+    {IDC_DIR_NEXT, nullptr, kVmDirNextMailboxNoMailbox},
+};
+
+constexpr const char* kRoutingTypes[] = {"Undefined", "Call Routing", "Announcement", "Directory"};
+// The routing pages name the Announcement entry with the Subscriber texts.
+constexpr NextMailboxDef kRoutingNextMailboxes[] = {
+    {IDC_ANN_NEXT, kVmSubNextMailboxBadForm, kVmSubNextMailboxNoMailbox},
+    {IDC_DIR_NEXT, nullptr, kVmDirNextMailboxNoMailbox},
+};
+
+}  // namespace
+
+MailboxFamily::MailboxFamily(const MailboxFamilyDef& family) : def(family) {
+  for (const MailboxOption& option : kOptions) {
+    const int row = option.*def.row;
+    if (row == kNoMailboxRow) continue;
+    rows.push_back(optionRow(option, def, row));
+    if (option.box != B::Head)
+      typeControls.push_back({option.control, def.boxTypes[static_cast<std::size_t>(option.box)]});
+  }
+}
+
+const MailboxFamily& masterMailboxFamily() {
+  // The hidden extension rows 17, 21 and 24 are no options: they keep what the table holds.
+  static const MailboxFamily family({
+      "Master Mailbox Options (8005)",
+      &MailboxOption::masterRow,
+      QX_MAILBOX_TABLE(g_vm_master_mailbox, MAILBOX_ROW_8005),
+      kMasterTypes,
+      {kNoMailboxType, MAILBOX_TYPE_CALL_ROUTING, MAILBOX_TYPE_ANNOUNCEMENT,
+       MAILBOX_TYPE_SUBSCRIBER, MAILBOX_TYPE_DIRECTORY},
+      kMasterNextMailboxes,
+  });
+  return family;
+}
+
+const MailboxFamily& routingMailboxFamily() {
+  static const MailboxFamily family({
+      "Routing Mailbox Options (8006)",
+      &MailboxOption::routingRow,
+      QX_MAILBOX_TABLE(g_vm_routing_mailbox, MAILBOX_ROW_8006),
+      kRoutingTypes,
+      {kNoMailboxType, ROUTING_MAILBOX_CALL_ROUTING, ROUTING_MAILBOX_ANNOUNCEMENT, kNoMailboxType,
+       ROUTING_MAILBOX_DIRECTORY},
+      kRoutingNextMailboxes,
+  });
+  return family;
+}
+
+#undef QX_MAILBOX_TABLE
 
 namespace {
 
@@ -165,15 +277,15 @@ void MailboxOptionsForm::build(QWidget* window, const QString& title, bool subsc
 
 // ---- The page ----------------------------------------------------------------------------
 
-MailboxOptionsPage::MailboxOptionsPage(int templateId, QString caption,
-                                       std::span<const FieldRow> fields, VmPrograms programs,
+MailboxOptionsPage::MailboxOptionsPage(int templateId, QString caption, VmPrograms programs,
                                        const MailboxFamily& family, int column)
-    : VoiceMailPage(templateId, std::move(caption), fields, programs, VmGate::BuiltIn),
+    : VoiceMailPage(templateId, std::move(caption), family.rows, programs, VmGate::BuiltIn),
       m_family(family),
       m_column(column) {}
 
 void MailboxOptionsPage::CreateControls(QWidget* window) {
-  MailboxOptionsForm::build(window, QString::fromLatin1(m_family.title), m_family.subscriberBox);
+  MailboxOptionsForm::build(window, QString::fromLatin1(m_family.def.title),
+                            m_family.hasBox(MailboxBox::Subscriber));
 }
 
 bool MailboxOptionsPage::OnInitDialog() {
@@ -204,7 +316,7 @@ void MailboxOptionsPage::afterLoad() {
 
 void MailboxOptionsPage::afterGate() {
   const int type = fieldValue(IDC_TYPE);
-  if (type >= 0 && type < m_family.typeCount) {
+  if (type >= 0 && type < m_family.typeCount()) {
     EnableTypeControls(type);
     return;
   }
@@ -213,7 +325,7 @@ void MailboxOptionsPage::afterGate() {
 }
 
 void MailboxOptionsPage::EnableTypeControls(int type) {
-  if (type < 0 || type >= m_family.typeCount) return;
+  if (type < 0 || type >= m_family.typeCount()) return;
   for (const MailboxTypeControl& t : m_family.typeControls)
     if (QWidget* w = GetDlgItem(t.control)) w->setEnabled(t.type == type);
 }
@@ -251,7 +363,7 @@ bool MailboxOptionsPage::checkRangeField(int id) {
 // The edited next mailboxes, in the family's order, before anything is written. Leaving stops
 // at a malformed one (its field shows "UND"); a commit goes on and stores "UND" for it.
 bool MailboxOptionsPage::checkPage() {
-  for (const NextMailboxDef& def : m_family.nextMailboxes) {
+  for (const NextMailboxDef& def : m_family.def.nextMailboxes) {
     if (!fieldEdited(def.control)) continue;
     const std::optional<std::string> typed = screenToTableText(fieldText(def.control));
     const auto entry =

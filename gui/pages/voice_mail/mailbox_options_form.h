@@ -6,6 +6,10 @@
 // "Call Routing Mailbox", "Announcement Mailbox", optionally "Subscriber Mailbox", and "Directory
 // Mailbox" boxes. Both families use the same control numbers.
 //
+// One table describes every option of the form (kind, control, box, list) with the row each
+// family keeps it in; a family (MailboxFamily) takes the options it has as the rows of its field
+// table, over its own table and change flags, and adds its title, types and texts.
+//
 // MailboxOptionsPage is a page over one column of a mailbox table:
 //   - the rows of its field table show the numbers, lists and check boxes of that column;
 //   - the "Mailbox" number is shown only, never edited;
@@ -20,6 +24,7 @@
 //     commit stores "UND" with the rest), an entry naming no mailbox gets back what was shown.
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -56,19 +61,6 @@ inline constexpr int IDC_NAME_MATCH = 1073;
 inline constexpr int IDC_TRANSFER_OPTION = 1074;
 inline constexpr int IDC_DIR_NEXT = 1076;
 }  // namespace mailbox_ids
-
-// Items of the lists both families share.
-inline constexpr const char* kMailboxDialTables[] = {"  1", "  2", "  3", "  4", "  5", "  6",
-                                                     "  7", "  8", "  9", "10",  "11",  "12",
-                                                     "13",  "14",  "15",  "16"};
-inline constexpr int kMailboxDialTableValues[] = {1, 2,  3,  4,  5,  6,  7,  8,
-                                                  9, 10, 11, 12, 13, 14, 15, 16};
-inline constexpr const char* kMailboxRepeats[] = {"  0", "  1", "  2", "  3", "  4", "  5",
-                                                  "  6", "  7", "  8", "  9", "10"};
-inline constexpr const char* kMailboxDirectoryLists[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-inline constexpr const char* kMailboxMinimumLetters[] = {"1", "2", "3"};
-inline constexpr const char* kMailboxNameMatch[] = {"First", "Last"};
-inline constexpr const char* kMailboxTransferOptions[] = {"UTRF", "STRF"};
 
 class MailboxOptionsForm {
  public:
@@ -109,35 +101,61 @@ struct MailboxTable {
   FlagCell modified;
 };
 
-// The family's table rows of the options both families show.
-struct SharedMailboxOptions {
-  int dialAction, crStrf, crDialing, repeat;
-  int dirFax, dirStrf, dirDialing, transfer, nameMatch, dirList, minimumLetters;
-  int annNext, dirNext;
-};
+// The boxes of the form; a mailbox type enables the options of one box.
+enum class MailboxBox : std::uint8_t { Head, CallRouting, Announcement, Subscriber, Directory };
+inline constexpr std::size_t kMailboxBoxes = 5;
+inline constexpr int kNoMailboxRow = -1;
+inline constexpr int kNoMailboxType = -1;
 
-// The rows of the shared options, in the order the store checks them: the call routing and
-// announcement options, the directory options, the next mailboxes. A family puts its own rows
-// before, between and after these runs.
-struct SharedMailboxRows {
-  std::vector<FieldRow> routing, directory, next;
+// An option of the form and the row of each family's table that keeps it (kNoMailboxRow: the
+// family's pages do not show it).
+struct MailboxOption {
+  FieldKind kind;  // Edit: a next mailbox, a row of kNextMailboxForm
+  int control;
+  MailboxBox box;
+  int masterRow;
+  int routingRow;
+  std::span<const char* const> items = {};  // none for the type: the family's own list
+  std::span<const int> values = {};
 };
-SharedMailboxRows sharedMailboxRows(const MailboxTable& table, const SharedMailboxOptions& rows);
 
 // What tells the two families apart.
-struct MailboxFamily {
+struct MailboxFamilyDef {
   const char* title;
-  bool subscriberBox;
-  int typeCount;  // types 0 .. typeCount - 1 are in the list
-  std::span<const MailboxTypeControl> typeControls;
+  int MailboxOption::*row;  // the family's table row of each option
+  MailboxTable table;
+  std::span<const char* const> types;  // the type list; a type's position is its value
+  // By MailboxBox: the type that enables the box's options; kNoMailboxType for the head and
+  // for a box the family's form does not have.
+  std::array<int, kMailboxBoxes> boxTypes;
   std::span<const NextMailboxDef> nextMailboxes;  // in the order the store checks them
 };
+
+// A family as its pages use it: the options it shows as rows of its table, in the order the store
+// checks them, and the controls its types enable.
+struct MailboxFamily {
+  explicit MailboxFamily(const MailboxFamilyDef& family);
+
+  bool hasBox(MailboxBox box) const {
+    return def.boxTypes[static_cast<std::size_t>(box)] != kNoMailboxType;
+  }
+  int typeCount() const { return static_cast<int>(def.types.size()); }
+
+  MailboxFamilyDef def;
+  std::vector<FieldRow> rows;
+  std::vector<MailboxTypeControl> typeControls;
+};
+
+// The master mailboxes (program 8005, with the "Subscriber Mailbox" box) and the routing
+// mailboxes (program 8006).
+const MailboxFamily& masterMailboxFamily();
+const MailboxFamily& routingMailboxFamily();
 
 class MailboxOptionsPage : public VoiceMailPage {
   Q_OBJECT
  public:
-  MailboxOptionsPage(int templateId, QString caption, std::span<const FieldRow> fields,
-                     VmPrograms programs, const MailboxFamily& family, int column);
+  MailboxOptionsPage(int templateId, QString caption, VmPrograms programs,
+                     const MailboxFamily& family, int column);
 
   bool OnInitDialog() override;
 
@@ -168,6 +186,13 @@ class MailboxOptionsPage : public VoiceMailPage {
   int m_column;
   QString m_mailboxNumber;
   std::vector<bool> m_typeStates;  // the type controls' states before the gate
+};
+
+// Page `N` of a family (its column or mailbox), for the given class names.
+template <class Family, int N>
+class MailboxPageOf : public Family {
+ public:
+  MailboxPageOf() : Family(N) {}
 };
 
 }  // namespace qx::gui

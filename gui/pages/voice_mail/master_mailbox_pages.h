@@ -25,28 +25,22 @@ class MasterMailboxPage : public MailboxOptionsPage {
   void storeExtra() override;
 };
 
-template <int Column>
-class MasterMailboxPageOf : public MasterMailboxPage {
- public:
-  MasterMailboxPageOf() : MasterMailboxPage(Column) {}
-};
-
-class VoiceMailMaster1PPage : public MasterMailboxPageOf<0> {};
-class VoiceMailMaster2PPage : public MasterMailboxPageOf<1> {};
-class VoiceMailMaster3PPage : public MasterMailboxPageOf<2> {};
-class VoiceMailMaster4PPage : public MasterMailboxPageOf<3> {};
-class VoiceMailMaster5PPage : public MasterMailboxPageOf<4> {};
-class VoiceMailMaster6PPage : public MasterMailboxPageOf<5> {};
-class VoiceMailMaster7PPage : public MasterMailboxPageOf<6> {};
-class VoiceMailMaster8PPage : public MasterMailboxPageOf<7> {};
-class VoiceMailMaster9PPage : public MasterMailboxPageOf<8> {};
-class VoiceMailMaster10PPage : public MasterMailboxPageOf<9> {};
-class VoiceMailMaster11PPage : public MasterMailboxPageOf<10> {};
-class VoiceMailMaster12PPage : public MasterMailboxPageOf<11> {};
-class VoiceMailMaster13PPage : public MasterMailboxPageOf<12> {};
-class VoiceMailMaster14PPage : public MasterMailboxPageOf<13> {};
-class VoiceMailMaster15PPage : public MasterMailboxPageOf<14> {};
-class VoiceMailMaster16PPage : public MasterMailboxPageOf<15> {};
+class VoiceMailMaster1PPage : public MailboxPageOf<MasterMailboxPage, 0> {};
+class VoiceMailMaster2PPage : public MailboxPageOf<MasterMailboxPage, 1> {};
+class VoiceMailMaster3PPage : public MailboxPageOf<MasterMailboxPage, 2> {};
+class VoiceMailMaster4PPage : public MailboxPageOf<MasterMailboxPage, 3> {};
+class VoiceMailMaster5PPage : public MailboxPageOf<MasterMailboxPage, 4> {};
+class VoiceMailMaster6PPage : public MailboxPageOf<MasterMailboxPage, 5> {};
+class VoiceMailMaster7PPage : public MailboxPageOf<MasterMailboxPage, 6> {};
+class VoiceMailMaster8PPage : public MailboxPageOf<MasterMailboxPage, 7> {};
+class VoiceMailMaster9PPage : public MailboxPageOf<MasterMailboxPage, 8> {};
+class VoiceMailMaster10PPage : public MailboxPageOf<MasterMailboxPage, 9> {};
+class VoiceMailMaster11PPage : public MailboxPageOf<MasterMailboxPage, 10> {};
+class VoiceMailMaster12PPage : public MailboxPageOf<MasterMailboxPage, 11> {};
+class VoiceMailMaster13PPage : public MailboxPageOf<MasterMailboxPage, 12> {};
+class VoiceMailMaster14PPage : public MailboxPageOf<MasterMailboxPage, 13> {};
+class VoiceMailMaster15PPage : public MailboxPageOf<MasterMailboxPage, 14> {};
+class VoiceMailMaster16PPage : public MailboxPageOf<MasterMailboxPage, 15> {};
 
 // UCD 1-8, then RG 1-8.
 std::vector<PagePlacement> masterMailboxPlacements();

@@ -20,28 +20,22 @@ class RoutingMailboxPage : public MailboxOptionsPage {
   QString loadMailboxNumber() override;
 };
 
-template <int Mailbox>
-class RoutingMailboxPageOf : public RoutingMailboxPage {
- public:
-  RoutingMailboxPageOf() : RoutingMailboxPage(Mailbox) {}
-};
-
-class VoiceMailRouting1PPage : public RoutingMailboxPageOf<0> {};
-class VoiceMailRouting2PPage : public RoutingMailboxPageOf<1> {};
-class VoiceMailRouting3PPage : public RoutingMailboxPageOf<2> {};
-class VoiceMailRouting4PPage : public RoutingMailboxPageOf<3> {};
-class VoiceMailRouting5PPage : public RoutingMailboxPageOf<4> {};
-class VoiceMailRouting6PPage : public RoutingMailboxPageOf<5> {};
-class VoiceMailRouting7PPage : public RoutingMailboxPageOf<6> {};
-class VoiceMailRouting8PPage : public RoutingMailboxPageOf<7> {};
-class VoiceMailRouting9PPage : public RoutingMailboxPageOf<8> {};
-class VoiceMailRouting10PPage : public RoutingMailboxPageOf<9> {};
-class VoiceMailRouting11PPage : public RoutingMailboxPageOf<10> {};
-class VoiceMailRouting12PPage : public RoutingMailboxPageOf<11> {};
-class VoiceMailRouting13PPage : public RoutingMailboxPageOf<12> {};
-class VoiceMailRouting14PPage : public RoutingMailboxPageOf<13> {};
-class VoiceMailRouting15PPage : public RoutingMailboxPageOf<14> {};
-class VoiceMailRouting16PPage : public RoutingMailboxPageOf<15> {};
+class VoiceMailRouting1PPage : public MailboxPageOf<RoutingMailboxPage, 0> {};
+class VoiceMailRouting2PPage : public MailboxPageOf<RoutingMailboxPage, 1> {};
+class VoiceMailRouting3PPage : public MailboxPageOf<RoutingMailboxPage, 2> {};
+class VoiceMailRouting4PPage : public MailboxPageOf<RoutingMailboxPage, 3> {};
+class VoiceMailRouting5PPage : public MailboxPageOf<RoutingMailboxPage, 4> {};
+class VoiceMailRouting6PPage : public MailboxPageOf<RoutingMailboxPage, 5> {};
+class VoiceMailRouting7PPage : public MailboxPageOf<RoutingMailboxPage, 6> {};
+class VoiceMailRouting8PPage : public MailboxPageOf<RoutingMailboxPage, 7> {};
+class VoiceMailRouting9PPage : public MailboxPageOf<RoutingMailboxPage, 8> {};
+class VoiceMailRouting10PPage : public MailboxPageOf<RoutingMailboxPage, 9> {};
+class VoiceMailRouting11PPage : public MailboxPageOf<RoutingMailboxPage, 10> {};
+class VoiceMailRouting12PPage : public MailboxPageOf<RoutingMailboxPage, 11> {};
+class VoiceMailRouting13PPage : public MailboxPageOf<RoutingMailboxPage, 12> {};
+class VoiceMailRouting14PPage : public MailboxPageOf<RoutingMailboxPage, 13> {};
+class VoiceMailRouting15PPage : public MailboxPageOf<RoutingMailboxPage, 14> {};
+class VoiceMailRouting16PPage : public MailboxPageOf<RoutingMailboxPage, 15> {};
 
 // MB 0 to MB 15.
 std::vector<PagePlacement> routingMailboxPlacements();

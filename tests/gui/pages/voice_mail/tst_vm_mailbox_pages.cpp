@@ -532,6 +532,66 @@ class TestVmMailboxPages : public QObject {
     QCOMPARE(s.text(IDC_SUB_NEXT), QString("UND"));
   }
 
+  // The store judges the edited numbers in the family's order, which is not the layout's (the
+  // "Number of Messages" stands before the retention), nor one box after the other as shown:
+  // the first malformed one is refused and takes the focus, and nothing is written. Typed in
+  // order: `before` under the page's type, then the type `then` chosen, then `after`.
+  void theStoreJudgesInTheFamilysOrder_data() {
+    QTest::addColumn<bool>("master");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("then");  // -1: the type stays
+    QTest::addColumn<QList<int>>("after");
+    QTest::addColumn<int>("refused");
+    const QList<int> none;
+    QTest::newRow("retention before messages")
+        << true << 3 << QList<int>{IDC_MAX_MESSAGES, IDC_RETENTION} << -1 << none << IDC_RETENTION;
+    QTest::newRow("master strf before dialing")
+        << true << 1 << QList<int>{IDC_CR_DIALING, IDC_CR_STRF} << -1 << none << IDC_CR_STRF;
+    QTest::newRow("master directory strf before dialing")
+        << true << 4 << QList<int>{IDC_DIR_DIALING, IDC_DIR_STRF} << -1 << none << IDC_DIR_STRF;
+    QTest::newRow("subscriber before call routing")
+        << true << 1 << QList<int>{IDC_CR_STRF} << 3 << QList<int>{IDC_RETENTION} << IDC_RETENTION;
+    QTest::newRow("master call routing before directory")
+        << true << 4 << QList<int>{IDC_DIR_STRF} << 1 << QList<int>{IDC_CR_DIALING}
+        << IDC_CR_DIALING;
+    QTest::newRow("routing strf before dialing")
+        << false << 1 << QList<int>{IDC_CR_DIALING, IDC_CR_STRF} << -1 << none << IDC_CR_STRF;
+    QTest::newRow("routing call routing before directory")
+        << false << 3 << QList<int>{IDC_DIR_STRF} << 1 << QList<int>{IDC_CR_DIALING}
+        << IDC_CR_DIALING;
+  }
+  void theStoreJudgesInTheFamilysOrder() {
+    QFETCH(bool, master);
+    QFETCH(int, type);
+    QFETCH(QList<int>, before);
+    QFETCH(int, then);
+    QFETCH(QList<int>, after);
+    QFETCH(int, refused);
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    const int column = 6;
+    (master ? masterValue(qx::core::MMB_TYPE, column) : routingValue(qx::core::RMB_TYPE, column)) =
+        type;
+    auto* page = s.show<MailboxOptionsPage>(master ? masterPlace(column) : routingPlace(column));
+    QVERIFY(page != nullptr);
+    s.dlg().show();
+    QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    for (int id : before) typeAndLeave(s, id, "x");
+    if (then >= 0) s.pick(IDC_TYPE, then);
+    for (int id : after) typeAndLeave(s, id, "x");
+    s.control(IDC_TYPE)->setFocus();
+    const auto masters = g_vm_master_mailbox;
+    const auto routing = g_vm_routing_mailbox;
+    QVERIFY(!page->StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{"Please enter an integer."});
+    QVERIFY(QTest::qWaitFor([&] { return s.control(refused)->hasFocus(); }, 5000));
+    QVERIFY(g_vm_master_mailbox == masters);
+    QVERIFY(g_vm_routing_mailbox == routing);
+  }
+
   void directoryLettersAreRestored() {
     PageSessionFixture s;
     QVERIFY(fileNewBuiltIn(s));
