@@ -131,6 +131,80 @@ ReplacedFiles& replacedFiles() {
   return files;
 }
 
+// Starts the disk on stretches of files being written, on a thread of its own: on a busy disk
+// the request itself may wait, and no writer is to wait for it. The pages are only written
+// early; the writer's flush still makes them durable.
+class WriteBack {
+ public:
+  ~WriteBack() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_stop = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+  }
+
+  void start(int fd, std::uint64_t from, std::uint64_t to) {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (!m_thread.joinable()) {
+        try {
+          m_thread = std::thread([this] { run(); });
+        } catch (const std::system_error&) {
+          return;  // the flush writes it all
+        }
+      }
+      m_pending.push_back(Stretch{fd, from, to});
+    }
+    m_changed.notify_all();
+  }
+
+  // The descriptor is about to be flushed or closed: what is not begun for it is dropped, and
+  // this returns once nothing runs on it.
+  void forget(int fd) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    std::erase_if(m_pending, [fd](const Stretch& s) { return s.fd == fd; });
+    m_changed.wait(lock, [this, fd] { return m_running != fd; });
+  }
+
+ private:
+  struct Stretch {
+    int fd;
+    std::uint64_t from;
+    std::uint64_t to;
+  };
+
+  void run() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+      m_changed.wait(lock, [this] { return m_stop || !m_pending.empty(); });
+      if (m_stop) return;
+      const Stretch s = m_pending.front();
+      m_pending.pop_front();
+      m_running = s.fd;
+      lock.unlock();
+      ::sync_file_range(s.fd, static_cast<off_t>(s.from), static_cast<off_t>(s.to - s.from),
+                        SYNC_FILE_RANGE_WRITE);
+      lock.lock();
+      m_running = -1;
+      m_changed.notify_all();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::deque<Stretch> m_pending;
+  int m_running = -1;
+  bool m_stop = false;
+  std::thread m_thread;
+};
+
+WriteBack& writeBack() {
+  static WriteBack w;
+  return w;
+}
+
 // The file a rename is about to replace, held open so that replacedFiles() closes it; -1 where
 // there is none, or it is not a plain file (opening anything else may do something).
 int holdReplaced(const std::filesystem::path& path) {
@@ -174,8 +248,14 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path, std::files
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
-  if (m_fd >= 0) ::close(m_fd);
+  if (m_fd >= 0) closeFile();
   if (!m_temp.empty()) ::unlink(m_temp.c_str());
+}
+
+void AtomicFileWriter::closeFile() {
+  if (m_writeBack != 0) writeBack().forget(m_fd);
+  ::close(m_fd);
+  m_fd = -1;
 }
 
 void AtomicFileWriter::fail(int err) {
@@ -189,11 +269,26 @@ void AtomicFileWriter::write(std::string_view bytes) {
 
 void AtomicFileWriter::write(std::span<const std::string_view> pieces) {
   if (failed()) return;
-  if (!writeAll(m_fd, pieces)) fail(errno);
+  if (!writeAll(m_fd, pieces)) {
+    fail(errno);
+    return;
+  }
+  for (std::string_view p : pieces) m_size += p.size();
+}
+
+void AtomicFileWriter::startWriteBack() {
+  if (failed()) return;
+  // Whole pages only: the page being filled is not held up by being written meanwhile.
+  static const std::uint64_t kPage = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+  const std::uint64_t to = m_size / kPage * kPage;
+  if (to <= m_writeBack) return;
+  writeBack().start(m_fd, m_writeBack, to);
+  m_writeBack = to;
 }
 
 Status AtomicFileWriter::commit() {
   if (failed()) return m_status;
+  if (m_writeBack != 0) writeBack().forget(m_fd);
   if (::fsync(m_fd) != 0) fail(errno);
   const int closed = ::close(m_fd);
   m_fd = -1;

@@ -2,6 +2,7 @@
 // Replaces a file in one step, so that a crash or a full disk never leaves half a file: the
 // bytes go to a temporary file in the same folder, are flushed to the disk, and the temporary
 // file is then renamed over the old one. On any failure the old file stays as it was.
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -46,16 +47,22 @@ class AtomicFileWriter {
   void write(std::string_view bytes);
   // Appends the pieces, in order.
   void write(std::span<const std::string_view> pieces);
+  // Asks the disk to start writing what has been appended, on a thread of its own: nothing waits
+  // for it, and commit() flushes everything as before, with less left to wait for.
+  void startWriteBack();
   Status commit();
   bool failed() const { return !m_status.ok(); }
 
  private:
   void fail(int err);
+  void closeFile();
 
   std::filesystem::path m_path;
   std::filesystem::path m_dir;
   std::string m_temp;
   int m_fd = -1;
+  std::uint64_t m_size = 0;       // bytes appended
+  std::uint64_t m_writeBack = 0;  // the disk was asked to start on the bytes before this
   Status m_status = Status::success();
 };
 
