@@ -5,6 +5,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <condition_variable>
@@ -14,6 +15,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "core/database/paths.h"
 
@@ -131,33 +133,29 @@ ReplacedFiles& replacedFiles() {
   return files;
 }
 
-// Starts the disk on stretches of files being written, on a thread of its own: on a busy disk
-// the request itself may wait, and no writer is to wait for it. The pages are only written
-// early; the writer's flush still makes them durable.
+// Stretches of files being written that the disk is to start on. A thread that may wait on a
+// busy disk runs them (runWriteBacks); the pages are only written early, the writer's flush
+// still makes them durable, and a stretch that no thread has begun is dropped at the flush.
 class WriteBack {
  public:
-  ~WriteBack() {
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_stop = true;
-    }
-    m_changed.notify_all();
-    if (m_thread.joinable()) m_thread.join();
+  void ask(int fd, std::uint64_t from, std::uint64_t to) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pending.push_back(Stretch{fd, from, to});
   }
 
-  void start(int fd, std::uint64_t from, std::uint64_t to) {
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      if (!m_thread.joinable()) {
-        try {
-          m_thread = std::thread([this] { run(); });
-        } catch (const std::system_error&) {
-          return;  // the flush writes it all
-        }
-      }
-      m_pending.push_back(Stretch{fd, from, to});
+  void run() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_pending.empty()) {
+      const Stretch s = m_pending.front();
+      m_pending.pop_front();
+      m_running.push_back(s.fd);
+      lock.unlock();
+      ::sync_file_range(s.fd, static_cast<off_t>(s.from), static_cast<off_t>(s.to - s.from),
+                        SYNC_FILE_RANGE_WRITE);
+      lock.lock();
+      m_running.erase(std::find(m_running.begin(), m_running.end(), s.fd));
+      m_changed.notify_all();
     }
-    m_changed.notify_all();
   }
 
   // The descriptor is about to be flushed or closed: what is not begun for it is dropped, and
@@ -165,7 +163,9 @@ class WriteBack {
   void forget(int fd) {
     std::unique_lock<std::mutex> lock(m_mutex);
     std::erase_if(m_pending, [fd](const Stretch& s) { return s.fd == fd; });
-    m_changed.wait(lock, [this, fd] { return m_running != fd; });
+    m_changed.wait(lock, [this, fd] {
+      return std::find(m_running.begin(), m_running.end(), fd) == m_running.end();
+    });
   }
 
  private:
@@ -175,29 +175,10 @@ class WriteBack {
     std::uint64_t to;
   };
 
-  void run() {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    for (;;) {
-      m_changed.wait(lock, [this] { return m_stop || !m_pending.empty(); });
-      if (m_stop) return;
-      const Stretch s = m_pending.front();
-      m_pending.pop_front();
-      m_running = s.fd;
-      lock.unlock();
-      ::sync_file_range(s.fd, static_cast<off_t>(s.from), static_cast<off_t>(s.to - s.from),
-                        SYNC_FILE_RANGE_WRITE);
-      lock.lock();
-      m_running = -1;
-      m_changed.notify_all();
-    }
-  }
-
   std::mutex m_mutex;
   std::condition_variable m_changed;
   std::deque<Stretch> m_pending;
-  int m_running = -1;
-  bool m_stop = false;
-  std::thread m_thread;
+  std::vector<int> m_running;
 };
 
 WriteBack& writeBack() {
@@ -282,7 +263,7 @@ void AtomicFileWriter::startWriteBack() {
   static const std::uint64_t kPage = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
   const std::uint64_t to = m_size / kPage * kPage;
   if (to <= m_writeBack) return;
-  writeBack().start(m_fd, m_writeBack, to);
+  writeBack().ask(m_fd, m_writeBack, to);
   m_writeBack = to;
 }
 
@@ -313,6 +294,8 @@ Status AtomicFileWriter::commit() {
 }
 
 void waitForReplacedFiles() { replacedFiles().waitForAll(); }
+
+void runWriteBacks() { writeBack().run(); }
 
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            std::filesystem::perms mode, MissingFolder folder) {

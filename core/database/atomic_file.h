@@ -31,6 +31,11 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
 // own once the new file is durable. This returns once every such file is closed.
 void waitForReplacedFiles();
 
+// Starts the disk on the stretches that writers asked for (AtomicFileWriter::startWriteBack)
+// and no thread has started yet. On a busy disk this may wait: it is for threads that no one
+// waits for.
+void runWriteBacks();
+
 // The same replacement with the bytes handed in pieces. The constructor checks the folder and
 // the old file and creates the temporary file; commit() flushes, renames and flushes the
 // folder. The first failure is kept: later steps do nothing and commit() returns it. A writer
@@ -47,8 +52,9 @@ class AtomicFileWriter {
   void write(std::string_view bytes);
   // Appends the pieces, in order.
   void write(std::span<const std::string_view> pieces);
-  // Asks the disk to start writing what has been appended, on a thread of its own: nothing waits
-  // for it, and commit() flushes everything as before, with less left to wait for.
+  // Asks for the disk to start writing what has been appended: a thread that calls
+  // runWriteBacks() starts it, and commit() flushes everything as before, with less left to
+  // wait for (what no thread has started by then is left to the flush).
   void startWriteBack();
   Status commit();
   bool failed() const { return !m_status.ok(); }

@@ -262,8 +262,8 @@ class LayoutCrew {
       Job& j = *m_job;
       ++j.helpers;
       lock.unlock();
-      while (j.layOutNext()) {
-      }
+      // Between parts, the disk is started on what the saving thread has written.
+      while (j.layOutNext()) core::runWriteBacks();
       lock.lock();
       // The job may be gone once the count is down.
       if (j.helpers.fetch_sub(1, std::memory_order_acq_rel) == 1) m_changed.notify_all();

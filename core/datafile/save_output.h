@@ -2,9 +2,9 @@
 // Where Save puts the file's bytes: a file replaced atomically (core/database/atomic_file.h). The
 // lines are laid out in parts (layoutParts()) by the saving thread and a few threads of the
 // program's own, each part into a buffer of its own. The saving thread writes each part as soon
-// as it and those before it are done, while the rest are being laid out, and the disk is asked
-// to start on what has been written (on a thread of its own, so that a busy disk holds up no
-// layout), so that the flush at commit() finds most of the file on the disk already.
+// as it and those before it are done, while the rest are being laid out; the other threads
+// start the disk on what has been written between their parts (the saving thread never: on a
+// busy disk that request waits), so that the flush at commit() finds most of the file written.
 #include <filesystem>
 #include <optional>
 
