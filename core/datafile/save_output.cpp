@@ -143,6 +143,30 @@ class Job {
     m_events.waitUntil([this, k] { return finished(k) || refused(); });
   }
 
+  // The saving thread has asked for the disk to start on what it has written.
+  void askedWriteBack() {
+    m_asked.fetch_add(1, std::memory_order_release);
+    tell();
+  }
+  // The saving thread writes nothing more.
+  void wroteAll() {
+    m_wroteAll.store(true, std::memory_order_release);
+    tell();
+  }
+  // One thread of the crew, once no part is left to take.
+  bool becomeFlusher() { return !m_flusher.exchange(true, std::memory_order_acq_rel); }
+  void flushUntilWritten() {
+    for (;;) {
+      const unsigned asked = m_asked.load(std::memory_order_acquire);
+      core::runWriteBacks();
+      m_events.waitUntil([this, asked] {
+        return m_asked.load(std::memory_order_acquire) != asked ||
+               m_wroteAll.load(std::memory_order_acquire);
+      });
+      if (m_wroteAll.load(std::memory_order_acquire)) return;
+    }
+  }
+
  private:
   std::size_t nextGate(std::size_t from) const {
     while (from < size() && !m_gate[from]) ++from;
@@ -186,6 +210,9 @@ class Job {
   std::atomic<std::size_t> m_finishedCount{0};  // parts finished
   std::atomic<std::size_t> m_openBefore{0};     // parts before it may be laid out
   std::atomic<bool> m_refused{false};
+  std::atomic<unsigned> m_asked{0};  // write-backs the saving thread asked for
+  std::atomic<bool> m_wroteAll{false};
+  std::atomic<bool> m_flusher{false};
   mutable Events m_events;
 
  public:
@@ -262,8 +289,10 @@ class LayoutCrew {
       Job& j = *m_job;
       ++j.helpers;
       lock.unlock();
-      // Between parts, the disk is started on what the saving thread has written.
+      // Between parts, the disk is started on what the saving thread has written; once the
+      // parts are taken, one thread stays for that until the last part is written.
       while (j.layOutNext()) core::runWriteBacks();
+      if (j.becomeFlusher()) j.flushUntilWritten();
       lock.lock();
       // The job may be gone once the count is down.
       if (j.helpers.fetch_sub(1, std::memory_order_acq_rel) == 1) m_changed.notify_all();
@@ -288,7 +317,7 @@ LayoutCrew& layoutCrew() {
 
 // The disk is asked to start writing at about every this many bytes, so that the flush at the
 // end finds most of the file written.
-constexpr std::size_t kWriteBackBytes = 128u << 10;
+constexpr std::size_t kWriteBackBytes = 64u << 10;
 
 // The saving thread's side: it lays out parts too, and writes each part, in order, as soon as
 // it and those before it are done. Returns once it has written every part, or the save was
@@ -311,6 +340,7 @@ void drive(Job& j, core::AtomicFileWriter& file) {
       written = end;
       if (unsynced >= kWriteBackBytes && written < j.size()) {
         file.startWriteBack();
+        j.askedWriteBack();
         unsynced = 0;
       }
       continue;
@@ -350,6 +380,7 @@ bool SaveOutput::layOut(Db& db, Fault& fault) {
   crew.serve(&job);
   openFile();
   drive(job, *m_file);
+  job.wroteAll();
   crew.release();
   return !faultOf(job, fault);
 }
