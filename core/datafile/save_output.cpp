@@ -192,9 +192,8 @@ class Job {
         return true;
       }
       // Until k is open, or is the gate.
-      m_events.waitUntil([this, k] {
-        return m_openBefore.load(std::memory_order_acquire) >= k || refused();
-      });
+      m_events.waitUntil(
+          [this, k] { return m_openBefore.load(std::memory_order_acquire) >= k || refused(); });
       if (refused()) return false;
     }
   }
