@@ -69,9 +69,8 @@ class Events {
   // Waits until done() holds. Parts are short, and on a busy machine a thread that sleeps may
   // wake long after it is woken: a waiting thread keeps its processor a little first.
   template <class Done>
-  void waitUntil(Done done) {
-    constexpr auto kKeep = std::chrono::microseconds(500);
-    const auto until = std::chrono::steady_clock::now() + kKeep;
+  void waitUntil(Done done, std::chrono::microseconds keep = std::chrono::microseconds(500)) {
+    const auto until = std::chrono::steady_clock::now() + keep;
     while (!done()) {
       if (std::chrono::steady_clock::now() >= until) {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -159,10 +158,13 @@ class Job {
     for (;;) {
       const unsigned asked = m_asked.load(std::memory_order_acquire);
       core::runWriteBacks();
-      m_events.waitUntil([this, asked] {
-        return m_asked.load(std::memory_order_acquire) != asked ||
-               m_wroteAll.load(std::memory_order_acquire);
-      });
+      // The last parts follow soon: the saving thread is not to wait for this one to wake.
+      m_events.waitUntil(
+          [this, asked] {
+            return m_asked.load(std::memory_order_acquire) != asked ||
+                   m_wroteAll.load(std::memory_order_acquire);
+          },
+          std::chrono::milliseconds(2));
       if (m_wroteAll.load(std::memory_order_acquire)) return;
     }
   }
