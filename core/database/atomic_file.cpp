@@ -5,7 +5,6 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <condition_variable>
@@ -136,11 +135,14 @@ ReplacedFiles& replacedFiles() {
 // Stretches of files being written that the disk is to start on. A thread that may wait on a
 // busy disk runs them (runWriteBacks); the pages are only written early, the writer's flush
 // still makes them durable, and a stretch that no thread has begun is dropped at the flush.
+// Each stretch holds a descriptor of its own, so that a writer need not wait for one that runs.
 class WriteBack {
  public:
   void ask(int fd, std::uint64_t from, std::uint64_t to) {
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) return;  // the flush writes it all
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_pending.push_back(Stretch{fd, from, to});
+    m_pending.push_back(Stretch{fd, own, from, to});
   }
 
   void run() {
@@ -148,37 +150,39 @@ class WriteBack {
     while (!m_pending.empty()) {
       const Stretch s = m_pending.front();
       m_pending.pop_front();
-      m_running.push_back(s.fd);
       lock.unlock();
-      ::sync_file_range(s.fd, static_cast<off_t>(s.from), static_cast<off_t>(s.to - s.from),
+      ::sync_file_range(s.own, static_cast<off_t>(s.from), static_cast<off_t>(s.to - s.from),
                         SYNC_FILE_RANGE_WRITE);
+      ::close(s.own);
       lock.lock();
-      m_running.erase(std::find(m_running.begin(), m_running.end(), s.fd));
-      m_changed.notify_all();
     }
   }
 
-  // The descriptor is about to be flushed or closed: what is not begun for it is dropped, and
-  // this returns once nothing runs on it.
+  // The writer's descriptor is about to be flushed or closed: what is not begun for it is
+  // dropped.
   void forget(int fd) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    std::erase_if(m_pending, [fd](const Stretch& s) { return s.fd == fd; });
-    m_changed.wait(lock, [this, fd] {
-      return std::find(m_running.begin(), m_running.end(), fd) == m_running.end();
-    });
+    std::vector<int> dropped;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      std::erase_if(m_pending, [fd, &dropped](const Stretch& s) {
+        if (s.writer != fd) return false;
+        dropped.push_back(s.own);
+        return true;
+      });
+    }
+    for (int own : dropped) ::close(own);
   }
 
  private:
   struct Stretch {
-    int fd;
+    int writer;  // the writer's descriptor
+    int own;
     std::uint64_t from;
     std::uint64_t to;
   };
 
   std::mutex m_mutex;
-  std::condition_variable m_changed;
   std::deque<Stretch> m_pending;
-  std::vector<int> m_running;
 };
 
 WriteBack& writeBack() {

@@ -217,7 +217,8 @@ class Job {
   mutable Events m_events;
 
  public:
-  std::atomic<int> helpers{0};  // the crew's threads inside the job; changed under the crew's lock
+  // The crew's threads that may lay out parts of the job; changed under the crew's lock.
+  std::atomic<int> helpers{0};
 };
 
 // A few threads that lay out parts of a save beside the saving thread. They serve one save at
@@ -244,10 +245,10 @@ class LayoutCrew {
     startThreads();
     return true;
   }
-  void serve(Job* job) {
+  void serve(std::shared_ptr<Job> job) {
     {
       std::lock_guard<std::mutex> lock(m_mutex);
-      m_job = job;
+      m_job = std::move(job);
     }
     m_changed.notify_all();
   }
@@ -255,8 +256,8 @@ class LayoutCrew {
   // every part is taken).
   void release() {
     std::unique_lock<std::mutex> lock(m_mutex);
-    Job& j = *m_job;
-    m_job = nullptr;
+    const std::shared_ptr<Job> job = std::move(m_job);
+    const Job& j = *job;
     lock.unlock();
     const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
     while (j.helpers.load(std::memory_order_acquire) != 0 &&
@@ -287,16 +288,22 @@ class LayoutCrew {
     for (;;) {
       m_changed.wait(lock, [this] { return m_stop || (m_job && m_job->more()); });
       if (m_stop) return;
-      Job& j = *m_job;
+      const std::shared_ptr<Job> job = m_job;
+      Job& j = *job;
       ++j.helpers;
       lock.unlock();
       // Between parts, the disk is started on what the saving thread has written; once the
-      // parts are taken, one thread stays for that until the last part is written.
+      // parts are taken, one thread stays for that until the last part is written. The save
+      // does not wait for that one: it touches neither the parts nor the tables any more.
       while (j.layOutNext()) core::runWriteBacks();
-      if (j.becomeFlusher()) j.flushUntilWritten();
+      const bool flusher = j.becomeFlusher();
       lock.lock();
-      // The job may be gone once the count is down.
       if (j.helpers.fetch_sub(1, std::memory_order_acq_rel) == 1) m_changed.notify_all();
+      if (flusher) {
+        lock.unlock();
+        j.flushUntilWritten();
+        lock.lock();
+      }
     }
   }
 
@@ -306,7 +313,7 @@ class LayoutCrew {
   std::condition_variable m_changed;
   std::vector<std::thread> m_threads;
   std::vector<PartBuffer> m_buffers;  // the claiming save's
-  Job* m_job = nullptr;
+  std::shared_ptr<Job> m_job;
   bool m_claimed = false;
   bool m_stop = false;
 };
@@ -376,14 +383,14 @@ bool SaveOutput::layOut(Db& db, Fault& fault) {
     drive(job, *m_file);
     return !faultOf(job, fault);
   }
-  Job job(db, crew.buffers());
+  const auto job = std::make_shared<Job>(db, crew.buffers());
   // The crew starts on the first parts while the temporary file is made.
-  crew.serve(&job);
+  crew.serve(job);
   openFile();
-  drive(job, *m_file);
-  job.wroteAll();
+  drive(*job, *m_file);
+  job->wroteAll();
   crew.release();
-  return !faultOf(job, fault);
+  return !faultOf(*job, fault);
 }
 
 void SaveOutput::openFile() {
