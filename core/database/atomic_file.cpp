@@ -14,6 +14,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "core/database/paths.h"
 
@@ -131,6 +132,64 @@ ReplacedFiles& replacedFiles() {
   return files;
 }
 
+// Stretches of files being written that the disk is to start on. A thread that may wait on a
+// busy disk runs them (runWriteBacks); the pages are only written early, the writer's flush
+// still makes them durable, and a stretch that no thread has begun is dropped at the flush.
+// Each stretch holds a descriptor of its own, so that a writer need not wait for one that runs.
+class WriteBack {
+ public:
+  void ask(int fd, std::uint64_t from, std::uint64_t to) {
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) return;  // the flush writes it all
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pending.push_back(Stretch{fd, own, from, to});
+  }
+
+  void run() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_pending.empty()) {
+      const Stretch s = m_pending.front();
+      m_pending.pop_front();
+      lock.unlock();
+      ::sync_file_range(s.own, static_cast<off_t>(s.from), static_cast<off_t>(s.to - s.from),
+                        SYNC_FILE_RANGE_WRITE);
+      ::close(s.own);
+      lock.lock();
+    }
+  }
+
+  // The writer's descriptor is about to be flushed or closed: what is not begun for it is
+  // dropped.
+  void forget(int fd) {
+    std::vector<int> dropped;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      std::erase_if(m_pending, [fd, &dropped](const Stretch& s) {
+        if (s.writer != fd) return false;
+        dropped.push_back(s.own);
+        return true;
+      });
+    }
+    for (int own : dropped) ::close(own);
+  }
+
+ private:
+  struct Stretch {
+    int writer;  // the writer's descriptor
+    int own;
+    std::uint64_t from;
+    std::uint64_t to;
+  };
+
+  std::mutex m_mutex;
+  std::deque<Stretch> m_pending;
+};
+
+WriteBack& writeBack() {
+  static WriteBack w;
+  return w;
+}
+
 // The file a rename is about to replace, held open so that replacedFiles() closes it; -1 where
 // there is none, or it is not a plain file (opening anything else may do something).
 int holdReplaced(const std::filesystem::path& path) {
@@ -174,8 +233,14 @@ AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path, std::files
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
-  if (m_fd >= 0) ::close(m_fd);
+  if (m_fd >= 0) closeFile();
   if (!m_temp.empty()) ::unlink(m_temp.c_str());
+}
+
+void AtomicFileWriter::closeFile() {
+  if (m_writeBack != 0) writeBack().forget(m_fd);
+  ::close(m_fd);
+  m_fd = -1;
 }
 
 void AtomicFileWriter::fail(int err) {
@@ -189,11 +254,26 @@ void AtomicFileWriter::write(std::string_view bytes) {
 
 void AtomicFileWriter::write(std::span<const std::string_view> pieces) {
   if (failed()) return;
-  if (!writeAll(m_fd, pieces)) fail(errno);
+  if (!writeAll(m_fd, pieces)) {
+    fail(errno);
+    return;
+  }
+  for (std::string_view p : pieces) m_size += p.size();
+}
+
+void AtomicFileWriter::startWriteBack() {
+  if (failed()) return;
+  // Whole pages only: the page being filled is not held up by being written meanwhile.
+  static const std::uint64_t kPage = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+  const std::uint64_t to = m_size / kPage * kPage;
+  if (to <= m_writeBack) return;
+  writeBack().ask(m_fd, m_writeBack, to);
+  m_writeBack = to;
 }
 
 Status AtomicFileWriter::commit() {
   if (failed()) return m_status;
+  if (m_writeBack != 0) writeBack().forget(m_fd);
   if (::fsync(m_fd) != 0) fail(errno);
   const int closed = ::close(m_fd);
   m_fd = -1;
@@ -218,6 +298,8 @@ Status AtomicFileWriter::commit() {
 }
 
 void waitForReplacedFiles() { replacedFiles().waitForAll(); }
+
+void runWriteBacks() { writeBack().run(); }
 
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            std::filesystem::perms mode, MissingFolder folder) {

@@ -551,6 +551,12 @@ void runResets(Db& db, const LayoutPart& part) {
   if (part.resets) dataFileLayout()[part.step].beforeWrite(db);
 }
 
+bool resetsSomething(const Db& db, const LayoutPart& part) {
+  if (!part.resets) return false;
+  const Step& step = dataFileLayout()[part.step];
+  return !step.beforeWriteApplies || step.beforeWriteApplies(db);
+}
+
 bool writeLayoutPart(Db& db, const LayoutPart& part, LayoutOutput& out, Fault& fault) {
   const auto& steps = dataFileLayout();
   const auto& plan = layoutPlan();

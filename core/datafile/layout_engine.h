@@ -74,6 +74,9 @@ struct LayoutPart {
 const std::vector<LayoutPart>& layoutParts();
 // The resets the part begins with; every part before it has been laid out.
 void runResets(Db& db, const LayoutPart& part);
+// The part begins with a reset that changes something in db: the parts before it are to be laid
+// out before it runs.
+bool resetsSomething(const Db& db, const LayoutPart& part);
 // Hands the lines of one part to out (its resets have run). Only reads db, so that parts may
 // be laid out on several threads at once. A refusal is as for writeLayout().
 bool writeLayoutPart(Db& db, const LayoutPart& part, LayoutOutput& out, Fault& fault);

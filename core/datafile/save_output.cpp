@@ -59,58 +59,167 @@ class PartBuffer final : public LayoutOutput {
   std::size_t m_capacity = 0;
 };
 
-// One save's parts: who lays out which, what is done. Guarded by the mutex of whoever drives it.
-struct Job {
-  Job(Db& d, std::vector<PartBuffer>& b)
-      : db(d), parts(layoutParts()), buffers(b), finished(parts.size()), faults(parts.size()) {
-    buffers.resize(parts.size());
+// What the threads of one save wait for: a part finished, a reset run, a refusal.
+class Events {
+ public:
+  void tell() {
+    { std::lock_guard<std::mutex> lock(m_mutex); }
+    m_changed.notify_all();
   }
-  bool more() const { return !refused && next < parts.size(); }
+  // Waits until done() holds. Parts are short, and on a busy machine a thread that sleeps may
+  // wake long after it is woken: a waiting thread keeps its processor a little first.
+  template <class Done>
+  void waitUntil(Done done, std::chrono::microseconds keep = std::chrono::microseconds(500)) {
+    const auto until = std::chrono::steady_clock::now() + keep;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() >= until) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, done);
+        return;
+      }
+      std::this_thread::yield();
+    }
+  }
 
-  Db& db;
-  const std::vector<LayoutPart>& parts;
-  std::vector<PartBuffer>& buffers;
-  std::vector<char> finished;
-  std::vector<std::optional<Fault>> faults;
-  std::size_t next = 0;               // the next part to lay out
-  std::size_t finishedCount = 0;      // of the parts before next
-  bool refused = false;               // a part was refused: no later part is begun
-  bool open = false;                  // the crew may join: the saving thread has the first part
-  int helpers = 0;                    // the crew's threads inside the job
-  std::atomic<unsigned> progress{0};  // parts done; also read outside the lock
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
 };
 
-enum class Take : std::uint8_t { Part, Wait, None };
-
-// The next part, under the job's lock. A part that begins with a reset waits until every part
-// before it is done, so that none of them sees the reset; the reset then runs here, while no
-// other part is being laid out.
-Take take(Job& j, std::size_t& k) {
-  if (!j.more()) return Take::None;
-  const LayoutPart& p = j.parts[j.next];
-  if (p.resets) {
-    if (j.finishedCount < j.next) return Take::Wait;
-    runResets(j.db, p);
+// One save's parts, taken in file order by whichever thread is free. A part that begins with a
+// reset that changes something is a gate: it waits until every part before it is done, runs the
+// reset, and only then are the parts after it laid out, so that none of them sees the tables of
+// the wrong side of the reset.
+class Job {
+ public:
+  Job(Db& d, std::vector<PartBuffer>& b)
+      : m_db(d),
+        m_parts(layoutParts()),
+        m_buffers(b),
+        m_gate(m_parts.size()),
+        m_finished(m_parts.size()),
+        m_faults(m_parts.size()) {
+    m_buffers.resize(m_parts.size());
+    for (std::size_t k = 0; k < m_parts.size(); ++k) m_gate[k] = resetsSomething(m_db, m_parts[k]);
+    m_openBefore.store(nextGate(0), std::memory_order_relaxed);
   }
-  k = j.next++;
-  return Take::Part;
-}
 
-// Lays out part k outside the lock, then records it under the lock.
-void layOutPart(Job& j, std::size_t k, std::unique_lock<std::mutex>& lock) {
-  lock.unlock();
-  j.buffers[k].clear();
-  Fault fault;
-  const bool ok = writeLayoutPart(j.db, j.parts[k], j.buffers[k], fault);
-  lock.lock();
-  j.finished[k] = 1;
-  ++j.finishedCount;
-  j.progress.fetch_add(1, std::memory_order_release);
-  if (!ok) {
-    j.faults[k] = std::move(fault);
-    j.refused = true;
+  std::size_t size() const { return m_parts.size(); }
+  bool more() const { return !refused() && m_next.load(std::memory_order_relaxed) < size(); }
+  bool refused() const { return m_refused.load(std::memory_order_acquire); }
+  bool finished(std::size_t k) const { return m_finished[k].load(std::memory_order_acquire); }
+  // Of a finished part.
+  bool faulty(std::size_t k) const { return m_faults[k].has_value(); }
+  std::string_view bytes(std::size_t k) const { return m_buffers[k].bytes(); }
+  // Once no thread is in the job: the first refusal in file order.
+  const std::optional<Fault>* firstFault() const {
+    for (const std::optional<Fault>& f : m_faults) {
+      if (f) return &f;
+    }
+    return nullptr;
   }
-}
+
+  // Takes the next part and lays it out. False when there is none left to take, or the save was
+  // refused (no new part starts then).
+  bool layOutNext() {
+    if (refused()) return false;
+    const std::size_t k = m_next.fetch_add(1, std::memory_order_acq_rel);
+    if (k >= size() || !passGate(k)) return false;
+    m_buffers[k].clear();
+    Fault fault;
+    if (!writeLayoutPart(m_db, m_parts[k], m_buffers[k], fault)) {
+      m_faults[k] = std::move(fault);
+      m_refused.store(true, std::memory_order_release);
+    }
+    m_finished[k].store(true, std::memory_order_release);
+    m_finishedCount.fetch_add(1, std::memory_order_acq_rel);
+    tell();
+    return true;
+  }
+
+  // Waits until part k is done or the save is refused.
+  void awaitPart(std::size_t k) const {
+    m_events.waitUntil([this, k] { return finished(k) || refused(); });
+  }
+
+  // The saving thread has asked for the disk to start on what it has written.
+  void askedWriteBack() {
+    m_asked.fetch_add(1, std::memory_order_release);
+    tell();
+  }
+  // The saving thread writes nothing more.
+  void wroteAll() {
+    m_wroteAll.store(true, std::memory_order_release);
+    tell();
+  }
+  // One thread of the crew, once no part is left to take.
+  bool becomeFlusher() { return !m_flusher.exchange(true, std::memory_order_acq_rel); }
+  void flushUntilWritten() {
+    for (;;) {
+      const unsigned asked = m_asked.load(std::memory_order_acquire);
+      core::runWriteBacks();
+      // The last parts follow soon: the saving thread is not to wait for this one to wake.
+      m_events.waitUntil(
+          [this, asked] {
+            return m_asked.load(std::memory_order_acquire) != asked ||
+                   m_wroteAll.load(std::memory_order_acquire);
+          },
+          std::chrono::milliseconds(2));
+      if (m_wroteAll.load(std::memory_order_acquire)) return;
+    }
+  }
+
+ private:
+  std::size_t nextGate(std::size_t from) const {
+    while (from < size() && !m_gate[from]) ++from;
+    return from;
+  }
+  void tell() { m_events.tell(); }
+
+  // Part k may be laid out: the resets before it have run. False when the save was refused
+  // first (a reset after a refusal does not run).
+  bool passGate(std::size_t k) {
+    for (;;) {
+      const std::size_t open = m_openBefore.load(std::memory_order_acquire);
+      if (k < open) return true;
+      if (k == open) {
+        // Every part before k has been taken; those after it wait here.
+        m_events.waitUntil([this, k] {
+          return m_finishedCount.load(std::memory_order_acquire) == k || refused();
+        });
+        if (refused()) return false;
+        runResets(m_db, m_parts[k]);
+        m_openBefore.store(nextGate(k + 1), std::memory_order_release);
+        tell();
+        return true;
+      }
+      // Until k is open, or is the gate.
+      m_events.waitUntil(
+          [this, k] { return m_openBefore.load(std::memory_order_acquire) >= k || refused(); });
+      if (refused()) return false;
+    }
+  }
+
+  Db& m_db;
+  const std::vector<LayoutPart>& m_parts;
+  std::vector<PartBuffer>& m_buffers;
+  std::vector<char> m_gate;
+  std::vector<std::atomic<bool>> m_finished;
+  // Part k's: written by the thread that lays it out, read once it is finished.
+  std::vector<std::optional<Fault>> m_faults;
+  std::atomic<std::size_t> m_next{0};           // the next part to take
+  std::atomic<std::size_t> m_finishedCount{0};  // parts finished
+  std::atomic<std::size_t> m_openBefore{0};     // parts before it may be laid out
+  std::atomic<bool> m_refused{false};
+  std::atomic<unsigned> m_asked{0};  // write-backs the saving thread asked for
+  std::atomic<bool> m_wroteAll{false};
+  std::atomic<bool> m_flusher{false};
+  mutable Events m_events;
+
+ public:
+  // The crew's threads that may lay out parts of the job; changed under the crew's lock.
+  std::atomic<int> helpers{0};
+};
 
 // A few threads that lay out parts of a save beside the saving thread. They serve one save at
 // a time (a second save at the same time lays out alone) and live as long as the program, so
@@ -126,8 +235,6 @@ class LayoutCrew {
     for (std::thread& t : m_threads) t.join();
   }
 
-  std::mutex& mutex() { return m_mutex; }
-  std::condition_variable& changed() { return m_changed; }
   std::vector<PartBuffer>& buffers() { return m_buffers; }
 
   // False when another save has the crew.
@@ -138,17 +245,27 @@ class LayoutCrew {
     startThreads();
     return true;
   }
-  void serve(Job* job) {
+  void serve(std::shared_ptr<Job> job) {
     {
       std::lock_guard<std::mutex> lock(m_mutex);
-      m_job = job;
+      m_job = std::move(job);
     }
     m_changed.notify_all();
   }
-  // Once the job's helpers have left it.
+  // No thread joins the job any more; returns once those in it have left (they are about to:
+  // every part is taken).
   void release() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_job = nullptr;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const std::shared_ptr<Job> job = std::move(m_job);
+    const Job& j = *job;
+    lock.unlock();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
+    while (j.helpers.load(std::memory_order_acquire) != 0 &&
+           std::chrono::steady_clock::now() < until) {
+      std::this_thread::yield();
+    }
+    lock.lock();
+    m_changed.wait(lock, [&j] { return j.helpers.load(std::memory_order_relaxed) == 0; });
     m_claimed = false;
   }
 
@@ -169,23 +286,24 @@ class LayoutCrew {
   void run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-      m_changed.wait(lock, [this] { return m_stop || (m_job && m_job->open && m_job->more()); });
+      m_changed.wait(lock, [this] { return m_stop || (m_job && m_job->more()); });
       if (m_stop) return;
-      Job& j = *m_job;
+      const std::shared_ptr<Job> job = m_job;
+      Job& j = *job;
       ++j.helpers;
-      for (;;) {
-        std::size_t k = 0;
-        const Take t = take(j, k);
-        if (t == Take::None) break;
-        if (t == Take::Wait) {
-          m_changed.wait(lock);
-          continue;
-        }
-        layOutPart(j, k, lock);
-        m_changed.notify_all();
+      lock.unlock();
+      // Between parts, the disk is started on what the saving thread has written; once the
+      // parts are taken, one thread stays for that until the last part is written. The save
+      // does not wait for that one: it touches neither the parts nor the tables any more.
+      while (j.layOutNext()) core::runWriteBacks();
+      const bool flusher = j.becomeFlusher();
+      lock.lock();
+      if (j.helpers.fetch_sub(1, std::memory_order_acq_rel) == 1) m_changed.notify_all();
+      if (flusher) {
+        lock.unlock();
+        j.flushUntilWritten();
+        lock.lock();
       }
-      --j.helpers;
-      m_changed.notify_all();
     }
   }
 
@@ -195,7 +313,7 @@ class LayoutCrew {
   std::condition_variable m_changed;
   std::vector<std::thread> m_threads;
   std::vector<PartBuffer> m_buffers;  // the claiming save's
-  Job* m_job = nullptr;
+  std::shared_ptr<Job> m_job;
   bool m_claimed = false;
   bool m_stop = false;
 };
@@ -205,74 +323,53 @@ LayoutCrew& layoutCrew() {
   return crew;
 }
 
-// Waits for a part to be done. The parts are short, and on a busy machine a thread that sleeps
-// may wake long after it is woken: the saving thread keeps its processor a little first.
-void awaitProgress(Job& j, std::unique_lock<std::mutex>& lock, std::condition_variable& changed) {
-  constexpr auto kKeep = std::chrono::microseconds(500);
-  const unsigned seen = j.progress.load(std::memory_order_relaxed);
-  lock.unlock();
-  const auto until = std::chrono::steady_clock::now() + kKeep;
-  while (j.progress.load(std::memory_order_acquire) == seen &&
-         std::chrono::steady_clock::now() < until) {
-    std::this_thread::yield();
-  }
-  lock.lock();
-  changed.wait(lock, [&j, seen] { return j.progress.load(std::memory_order_relaxed) != seen; });
-}
+// The disk is asked to start writing at about every this many bytes, so that the flush at the
+// end finds most of the file written.
+constexpr std::size_t kWriteBackBytes = 64u << 10;
 
 // The saving thread's side: it lays out parts too, and writes each part, in order, as soon as
-// it is done. Returns once every part begun is done and no helper is left in the job.
-bool drive(Job& j, std::mutex& mutex, std::condition_variable& changed,
-           core::AtomicFileWriter& file, Fault& fault) {
+// it and those before it are done. Returns once it has written every part, or the save was
+// refused and it has nothing more to lay out.
+void drive(Job& j, core::AtomicFileWriter& file) {
   std::vector<std::string_view> pieces;
-  pieces.reserve(j.parts.size());
-  std::unique_lock<std::mutex> lock(mutex);
+  pieces.reserve(j.size());
   std::size_t written = 0;
-  for (;;) {
-    // The finished parts next in line, in one write.
+  std::size_t unsynced = 0;
+  while (written < j.size()) {
     std::size_t end = written;
-    while (end < j.parts.size() && j.finished[end] && !j.faults[end]) ++end;
+    while (end < j.size() && j.finished(end) && !j.faulty(end)) ++end;
     if (end > written) {
-      lock.unlock();
       pieces.clear();
-      for (std::size_t k = written; k < end; ++k) pieces.push_back(j.buffers[k].bytes());
+      for (std::size_t k = written; k < end; ++k) {
+        pieces.push_back(j.bytes(k));
+        unsynced += pieces.back().size();
+      }
       file.write(pieces);
-      lock.lock();
       written = end;
+      if (unsynced >= kWriteBackBytes && written < j.size()) {
+        file.startWriteBack();
+        j.askedWriteBack();
+        unsynced = 0;
+      }
       continue;
     }
-    std::size_t k = 0;
-    const Take t = take(j, k);
-    if (!j.open) {
-      // The first part is the saving thread's, so that it need not wait for the next.
-      j.open = true;
-      changed.notify_all();
-    }
-    if (t == Take::Part) {
-      layOutPart(j, k, lock);
-      changed.notify_all();
-      continue;
-    }
-    const bool allDone = j.finishedCount == j.next;
-    if (t == Take::None && allDone && (j.refused || written == j.parts.size())) break;
-    awaitProgress(j, lock, changed);
+    if (j.refused()) return;
+    if (!j.layOutNext()) j.awaitPart(written);
   }
-  changed.wait(lock, [&j] { return j.helpers == 0; });
-  for (const std::optional<Fault>& f : j.faults) {
-    if (f) {
-      fault = *f;
-      return false;
-    }
+}
+
+bool faultOf(const Job& j, Fault& fault) {
+  if (const std::optional<Fault>* f = j.firstFault()) {
+    fault = **f;
+    return true;
   }
-  return true;
+  return false;
 }
 
 }  // namespace
 
-SaveOutput::SaveOutput(const std::filesystem::path& path) {
-  const std::filesystem::path target = saveTarget(path);
-  m_file.emplace(target, saveMode(target), core::MissingFolder::Refuse);
-}
+SaveOutput::SaveOutput(const std::filesystem::path& path)
+    : m_target(saveTarget(path)), m_mode(saveMode(m_target)) {}
 
 // A dropped file's temporary file goes with the writer.
 SaveOutput::~SaveOutput() = default;
@@ -282,18 +379,26 @@ bool SaveOutput::layOut(Db& db, Fault& fault) {
   if (!crew.claim()) {
     std::vector<PartBuffer> buffers;
     Job job(db, buffers);
-    std::mutex mutex;
-    std::condition_variable changed;
-    return drive(job, mutex, changed, *m_file, fault);
+    openFile();
+    drive(job, *m_file);
+    return !faultOf(job, fault);
   }
-  Job job(db, crew.buffers());
-  crew.serve(&job);
-  const bool ok = drive(job, crew.mutex(), crew.changed(), *m_file, fault);
+  const auto job = std::make_shared<Job>(db, crew.buffers());
+  // The crew starts on the first parts while the temporary file is made.
+  crew.serve(job);
+  openFile();
+  drive(*job, *m_file);
+  job->wroteAll();
   crew.release();
-  return ok;
+  return !faultOf(*job, fault);
+}
+
+void SaveOutput::openFile() {
+  if (!m_file) m_file.emplace(m_target, m_mode, core::MissingFolder::Refuse);
 }
 
 core::Status SaveOutput::commit() {
+  openFile();
   const core::Status result = m_file->commit();
   m_file.reset();
   return result;

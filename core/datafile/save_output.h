@@ -2,8 +2,9 @@
 // Where Save puts the file's bytes: a file replaced atomically (core/database/atomic_file.h). The
 // lines are laid out in parts (layoutParts()) by the saving thread and a few threads of the
 // program's own, each part into a buffer of its own. The saving thread writes each part as soon
-// as it and those before it are done, while the rest are being laid out. The disk is not asked
-// to start early: on a busy disk that request waits, and the final flush is no shorter for it.
+// as it and those before it are done, while the rest are being laid out; the other threads
+// start the disk on what has been written between their parts (the saving thread never: on a
+// busy disk that request waits), so that the flush at commit() finds most of the file written.
 #include <filesystem>
 #include <optional>
 
@@ -15,7 +16,8 @@ namespace qx::datafile {
 class SaveOutput final {
  public:
   // Saving to path: a symbolic link keeps pointing at the saved data; an existing file keeps its
-  // permissions, a new one is the user's alone. Nothing is replaced before commit().
+  // permissions, a new one is the user's alone. The temporary file is made by layOut(); nothing
+  // is replaced before commit().
   explicit SaveOutput(const std::filesystem::path& path);
   // Drops whatever was written, unless committed.
   ~SaveOutput();
@@ -30,6 +32,10 @@ class SaveOutput final {
   core::Status commit();
 
  private:
+  void openFile();
+
+  std::filesystem::path m_target;
+  std::filesystem::perms m_mode;
   std::optional<core::AtomicFileWriter> m_file;
 };
 

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/database/atomic_file.h"
@@ -171,6 +174,42 @@ TEST(FileProtections, PiecesHandedAtOnceAreWrittenInOrder) {
   for (int k = 0; k < 100; ++k) first100 += texts[static_cast<std::size_t>(k)].size();
   expected.insert(first100, "-");
   EXPECT_EQ(readBytes(path), expected);
+}
+
+// The disk may be started early on what a writer has appended, by another thread or by none:
+// the file is the same, a writer dropped with stretches asked for leaves none behind for its
+// descriptor, and a later file on that descriptor is not touched by them.
+TEST(FileProtections, AWriteBackAskedForChangesNothingOfTheFile) {
+  qx::test::TempDir dir;
+  std::string whole;
+  for (int k = 0; k < 40; ++k)
+    whole +=
+        std::string(static_cast<std::size_t>(k * 997 % 6000 + 1), static_cast<char>('a' + k % 26));
+  for (const bool byAnotherThread : {false, true}) {
+    SCOPED_TRACE(byAnotherThread ? "started by another thread" : "left to the flush");
+    {
+      qx::core::AtomicFileWriter dropped(dir / "dropped", qx::core::kPrivateFileMode,
+                                         qx::core::MissingFolder::Refuse);
+      dropped.write(whole);
+      dropped.startWriteBack();
+    }
+    const auto path = dir / "written";
+    qx::core::AtomicFileWriter writer(path, qx::core::kPrivateFileMode,
+                                      qx::core::MissingFolder::Refuse);
+    std::thread starter;
+    for (std::size_t at = 0; at < whole.size(); at += 10000) {
+      writer.write(std::string_view(whole).substr(at, 10000));
+      writer.startWriteBack();
+      if (byAnotherThread) {
+        if (starter.joinable()) starter.join();
+        starter = std::thread([] { qx::core::runWriteBacks(); });
+      }
+    }
+    if (starter.joinable()) starter.join();
+    ASSERT_TRUE(writer.commit().ok());
+    EXPECT_EQ(readBytes(path), whole);
+    EXPECT_FALSE(std::filesystem::exists(dir / "dropped"));
+  }
 }
 
 TEST(FileProtections, WithoutHomeThereIsNoPlaceForTheUsersFiles) {
