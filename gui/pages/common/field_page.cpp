@@ -339,6 +339,8 @@ bool FieldPage::OnInitDialog() {
 bool FieldPage::OnSetActive() {
   load();
   show();
+  if (m_activationFocus != 0)
+    if (QWidget* first = GetDlgItem(m_activationFocus)) first->setFocus(Qt::OtherFocusReason);
   return true;
 }
 

@@ -53,6 +53,7 @@
 //   - waitForData(buttons): online, until the page's data has arrived (itemDataArrived), its
 //     rows' controls and the page's own buttons that change data (Sort, Data Check) are
 //     disabled; each load enables them again.
+//   - focusOnActivation(id): every activation ends with the focus on that control.
 //   - The station and trunk Copy, Swap and Default engines run on item pages (item_page.h).
 #include <QString>
 #include <span>
@@ -141,6 +142,8 @@ class FieldPage : public ProgrammingPage {
     m_waitsForData = true;
     m_dataButtons = std::move(buttons);
   }
+  // Each activation gives control `id` the focus.
+  void focusOnActivation(int id) { m_activationFocus = id; }
   // The page's own buttons that waitForData disables with the rows.
   const std::vector<int>& dataButtons() const { return m_dataButtons; }
   // The rows' enabling again, after the page's code changed a member a QX_PAGE_RULE reads.
@@ -242,6 +245,7 @@ class FieldPage : public ProgrammingPage {
   FlagCell m_received;
   int m_receivedCount = 1;
   bool m_waitsForData = false;
+  int m_activationFocus = 0;
   std::vector<int> m_dataButtons;
   int m_item = 0;
   bool m_hasItem = false;  // the members hold an item's values

@@ -61,6 +61,7 @@ SystemIDOptionsPPage::SystemIDOptionsPPage()
   // Online, editable once programs 1301 to 1305 have all arrived.
   setReceived(QX_FLAG_CELL(f.g_program_received[RECEIVED_1301 + c.element]), 5);
   waitForData();
+  focusOnActivation(groupSizeEditId(0));
 }
 
 void SystemIDOptionsPPage::CreateControls(QWidget* window) {
@@ -93,12 +94,6 @@ void SystemIDOptionsPPage::CreateControls(QWidget* window) {
   grid->setColumnStretch(2, 1);
   outer->addWidget(callback);
   outer->addStretch();
-}
-
-bool SystemIDOptionsPPage::OnSetActive() {
-  FieldPage::OnSetActive();
-  if (QWidget* first = GetDlgItem(groupSizeEditId(0))) first->setFocus(Qt::OtherFocusReason);
-  return true;
 }
 
 // Every change of the Line/Group field reads it at once: a text that is no integer is said so.

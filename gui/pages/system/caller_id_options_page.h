@@ -18,8 +18,6 @@ class SystemIDOptionsPPage : public FieldPage {
   static constexpr int kLineGroupEdit = 1055;
   static constexpr int kTenDigitLocal = 1035;
 
-  bool OnSetActive() override;
-
  protected:
   void CreateControls(QWidget* window) override;
   bool checkPage() override;

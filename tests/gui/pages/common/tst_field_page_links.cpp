@@ -1,6 +1,7 @@
 // Rows tied to other rows and to the data's arrival: a list shown from another cell and stored
 // with the rows of its flag, an enabling that follows the page's members, and a page whose rows
-// and own buttons wait online for its data.
+// and own buttons wait online for its data, and the field an activation gives the focus.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -60,6 +61,7 @@ const FieldRow kLinkedFields[] = {
 class LinkedPage : public FieldPage {
  public:
   LinkedPage() : FieldPage(902, QStringLiteral("Linked"), kLinkedFields) {}
+  using FieldPage::focusOnActivation;
   using FieldPage::refreshEnabling;
   using FieldPage::showField;
 };
@@ -167,6 +169,16 @@ class TestFieldPageLinks : public QObject {
     g_station_toll_level_day[0] = 0;
     page.UndoChanges();
     QVERIFY(!number->isEnabled());
+  }
+
+  void everyActivationEndsOnTheFieldChosen() {
+    LinkedPage page;
+    page.focusOnActivation(kSize);
+    SheetHost host({&page});
+    qx::test::showActive(host);
+    page.control<QLineEdit>(kNumber)->setFocus();
+    QVERIFY(page.OnSetActive());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page.GetDlgItem(kSize)));
   }
 
   void onlineTheRowsAndTheButtonsWaitForTheData_data() {
