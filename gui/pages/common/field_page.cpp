@@ -691,14 +691,18 @@ bool FieldPage::StoreToDatabase() {
     for (std::size_t k = 0; k < m_slots.size(); ++k) {
       Slot& s = m_slots[k];
       const FieldRow& f = m_fields[s.field];
-      if (f.displayOnly || (!edited(s) && !f.withItsFlag)) continue;
+      const bool withProgram = f.withItsFlag && !f.holdsText();
+      if (f.displayOnly || (!edited(s) && !withProgram)) continue;
       const Cell cell = cellOf(s, m_item);
       const FieldForm* form = f.form;
-      if (f.withItsFlag && !f.holdsText()) {
-        // Written with its program, to the value shown, whoever edited the program's rows.
+      if (withProgram) {
+        // Written with its program, as shown, whoever edited the program's rows.
         const bool differs = s.value != intCellOf(f, cell);
         if (!(flagEdited(s) && differs) && !(edited(s) && s.value != s.loadedValue)) continue;
-        intCellOf(f, cell) = s.value;
+        if (form != nullptr && form->write != nullptr)
+          form->write(*form, data().db, viewOf(s, m_item), FormEntry::storeValue(s.value));
+        else
+          intCellOf(f, cell) = s.value;
         s.loadedValue = s.value;
         written.push_back(&s);
         continue;
