@@ -29,17 +29,8 @@ constexpr int kRadioStep = DialCodeTablePage::kSecondRadio - DialCodeTablePage::
 constexpr const char* kDenyAllow[] = {"Deny", "Allow"};
 constexpr const char* kLocalToll[] = {"Local", "Toll"};
 
-bool sessionOnline() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
-
 // Online, the caller-ID pages edit once programs 1301 to 1305 have all arrived.
 constexpr int kCallerIdPrograms = 5;
-
-bool callerIdArrived() {
-  if (!sessionOnline()) return true;
-  for (int k = 0; k < kCallerIdPrograms; ++k)
-    if (g_program_received.get(RECEIVED_1301 + k) != 1) return false;
-  return true;
-}
 
 std::array<int, kEntries> entryIds(const DialCodeTableDescriptor& descriptor) {
   // Entries 1 to 82 have the same edits on every page.
@@ -82,15 +73,12 @@ TextCell codeCell(const DialCodeTableDescriptor& descriptor) {
   return QX_TEXT_CELL(db.g_cid_fnpa_exception.code[static_cast<std::size_t>(c.element)]);
 }
 
-// A row's flag and enabling: the toll table's level, or the caller-ID page's own entry.
+// A row's flag: the toll table's level, or the caller-ID page's own entry.
 FieldRow marked(const FieldRow& row, const DialCodeTableDescriptor& descriptor) {
-  if (descriptor.family < 0)
-    return row.raisesPageModified(descriptor.pageModified)
-        .enabledWhen(QX_ENABLE_RULE(callerIdArrived()));
+  if (descriptor.family < 0) return row.raisesPageModified(descriptor.pageModified);
   return row.withParam(descriptor.family)
       .raises(QX_FLAG_CELL(f.g_toll_level_modified[static_cast<std::size_t>(1 + c.param)]
-                                                  [static_cast<std::size_t>(c.group)]))
-      .enabledWhen(QX_ENABLE_RULE(TollLevelPage::levelDataArrived(c.group)));
+                                                  [static_cast<std::size_t>(c.group)]));
 }
 
 int codeLengthOf(const DialCodeTableDescriptor& descriptor) {
@@ -141,6 +129,7 @@ DialCodeTablePage::DialCodeTablePage(const DialCodeTableDescriptor& descriptor)
       m_ids(entryIds(descriptor)) {
   if (descriptor.family < 0)
     setReceived(QX_FLAG_CELL(f.g_program_received[RECEIVED_1301 + c.element]), kCallerIdPrograms);
+  waitForData({kClearAll, kSort});
 }
 
 DialCodeTableId DialCodeTablePage::table() const { return tableOfLevel(level()); }
@@ -272,18 +261,6 @@ void DialCodeTablePage::showCodes(const DialCodes& codes) {
 void DialCodeTablePage::loadExtra(bool keepEdits) {
   // Under the database lock: the slots without an entry come with the table of the level loaded.
   if (!keepEdits) DialCodeStore(g_database).loadWorkingCopy(tableOfLevel(currentItem() + 1));
-}
-
-void DialCodeTablePage::afterLoad() {
-  const bool on = itemDataArrived(currentItem());
-  for (int id : {kClearAll, kSort})
-    if (QWidget* w = GetDlgItem(id)) w->setEnabled(on);
-}
-
-std::vector<int> DialCodeTablePage::dataControls() const {
-  std::vector<int> ids = TollLevelPage::dataControls();
-  ids.insert(ids.end(), {kClearAll, kSort});
-  return ids;
 }
 
 bool DialCodeTablePage::checkEntry(int entry) {

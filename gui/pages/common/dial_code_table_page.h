@@ -90,9 +90,7 @@ class DialCodeTablePage : public TollLevelPage {
   bool checkPage() override;
   void loadExtra(bool keepEdits) override;
   void storeExtra() override;
-  void afterLoad() override;
   bool differsFromTables() override;
-  std::vector<int> dataControls() const override;
 
  private:
   // The 100 slots as the page holds them: the entries, then the working copy's other slots.

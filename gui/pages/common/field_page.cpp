@@ -122,6 +122,30 @@ bool FieldPage::fieldEdited(int id, int index) const {
   return m_fields[s->field].holdsText() ? s->text != s->loadedText : s->value != s->loadedValue;
 }
 
+bool FieldPage::flagEdited(int id, int index) const {
+  const Slot* s = slotOf(id, index);
+  return s != nullptr && flagEdited(*s);
+}
+
+bool FieldPage::sameFlag(const FieldRow& a, const Cell& ca, const FieldRow& b,
+                         const Cell& cb) const {
+  if (a.pageModified >= 0 && a.pageModified == b.pageModified) return true;
+  if (a.flag == nullptr || b.flag == nullptr) return false;
+  // Two accessors may name one flag: compare the flags they name.
+  qx::core::ChangeFlags& flags = data().flags;
+  return &a.flag(flags, ca) == &b.flag(flags, cb);
+}
+
+bool FieldPage::flagEdited(const Slot& s) const {
+  const FieldRow& f = m_fields[s.field];
+  const Cell cell = cellOf(s, m_item);
+  for (const Slot& t : m_slots) {
+    const FieldRow& g = m_fields[t.field];
+    if (!g.displayOnly && edited(t) && sameFlag(f, cell, g, cellOf(t, m_item))) return true;
+  }
+  return false;
+}
+
 void FieldPage::revertField(int id, int index) {
   Slot* s = slotOf(id, index);
   if (s == nullptr) return;
@@ -280,11 +304,16 @@ void FieldPage::show() {
 
 void FieldPage::applyEnabling() {
   if (!hasWindow()) return;
+  const bool arrived = !m_waitsForData || itemDataArrived(currentItem());
   std::lock_guard lock(data().lock);
+  for (int id : m_dataButtons)
+    if (QWidget* w = GetDlgItem(id)) w->setEnabled(arrived);
   for (const Slot& s : m_slots) {
     const FieldRow& f = m_fields[s.field];
-    if (f.enable == nullptr) continue;
-    const bool on = f.enable(data().db, cellOf(s, m_item));
+    if (f.enable == nullptr && f.pageEnable == nullptr && !m_waitsForData) continue;
+    const Cell cell = cellOf(s, m_item);
+    const bool on = arrived && (f.enable == nullptr || f.enable(data().db, cell)) &&
+                    (f.pageEnable == nullptr || f.pageEnable(*this, cell));
     if (f.kind == FieldKind::Radio) {
       for (int b = 0; b < f.buttons; ++b)
         if (QWidget* w = GetDlgItem(f.buttonId(s.index, b))) w->setEnabled(on);
@@ -310,6 +339,8 @@ bool FieldPage::OnInitDialog() {
 bool FieldPage::OnSetActive() {
   load();
   show();
+  if (m_activationFocus != 0)
+    if (QWidget* first = GetDlgItem(m_activationFocus)) first->setFocus(Qt::OtherFocusReason);
   return true;
 }
 
@@ -660,9 +691,22 @@ bool FieldPage::StoreToDatabase() {
     for (std::size_t k = 0; k < m_slots.size(); ++k) {
       Slot& s = m_slots[k];
       const FieldRow& f = m_fields[s.field];
-      if (f.displayOnly || !edited(s)) continue;
+      const bool withProgram = f.withItsFlag && !f.holdsText();
+      if (f.displayOnly || (!edited(s) && !withProgram)) continue;
       const Cell cell = cellOf(s, m_item);
       const FieldForm* form = f.form;
+      if (withProgram) {
+        // Written with its program, as shown, whoever edited the program's rows.
+        const bool differs = s.value != intCellOf(f, cell);
+        if (!(flagEdited(s) && differs) && !(edited(s) && s.value != s.loadedValue)) continue;
+        if (form != nullptr && form->write != nullptr)
+          form->write(*form, data().db, viewOf(s, m_item), FormEntry::storeValue(s.value));
+        else
+          intCellOf(f, cell) = s.value;
+        s.loadedValue = s.value;
+        written.push_back(&s);
+        continue;
+      }
       if (form != nullptr && form->enter != nullptr && f.holdsText()) {
         const FormEntry* e = entryOf(k);
         if (e == nullptr || e->kind == FormEntry::Restore) continue;

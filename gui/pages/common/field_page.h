@@ -50,6 +50,10 @@
 //     address the copy; commitRows() then writes the copy to the tables and may refuse.
 //   - leaving(): the store runs because the page is left (OnKillActive); leavingItem(): because
 //     an item page moves to another item. A check may refuse then where a commit goes on.
+//   - waitForData(buttons): online, until the page's data has arrived (itemDataArrived), its
+//     rows' controls and the page's own buttons that change data (Sort, Data Check) are
+//     disabled; each load enables them again.
+//   - focusOnActivation(id): every activation ends with the focus on that control.
 //   - The station and trunk Copy, Swap and Default engines run on item pages (item_page.h).
 #include <QString>
 #include <span>
@@ -89,6 +93,9 @@ class FieldPage : public ProgrammingPage {
   void setFieldValue(int id, int value, int index = 0);
   // The member differs from what was loaded.
   bool fieldEdited(int id, int index = 0) const;
+  // A row that raises the same flag as field `id` (its program) was edited since the load, by
+  // the installer or by the page's code.
+  bool flagEdited(int id, int index = 0) const;
   // The installer changed control `id` since the page filled it: typed into the line edit, or
   // chose another item of the list. A leave check judges only such a field; a stored value the
   // field merely shows stands as it is.
@@ -130,6 +137,17 @@ class FieldPage : public ProgrammingPage {
     m_received = received;
     m_receivedCount = count;
   }
+  // Online, the rows' controls and `buttons` stay disabled until the data has arrived.
+  void waitForData(std::vector<int> buttons = {}) {
+    m_waitsForData = true;
+    m_dataButtons = std::move(buttons);
+  }
+  // Each activation gives control `id` the focus.
+  void focusOnActivation(int id) { m_activationFocus = id; }
+  // The page's own buttons that waitForData disables with the rows.
+  const std::vector<int>& dataButtons() const { return m_dataButtons; }
+  // The rows' enabling again, after the page's code changed a member a QX_PAGE_RULE reads.
+  void refreshEnabling() { applyEnabling(); }
   // Checks across fields, after the rows' own checks and before anything is written; a refusal
   // returns refuse(id, text).
   virtual bool checkPage() { return true; }
@@ -217,6 +235,8 @@ class FieldPage : public ProgrammingPage {
   bool refuseSlot(Slot& s, const QString& text, bool framework);
   void raiseFlag(const Slot& s);
   bool flagsCleared() const;
+  bool sameFlag(const FieldRow& a, const Cell& ca, const FieldRow& b, const Cell& cb) const;
+  bool flagEdited(const Slot& s) const;
   void markSlotEdited(std::size_t slot);
 
   std::vector<FieldRow> m_fields;
@@ -224,6 +244,9 @@ class FieldPage : public ProgrammingPage {
   PageItem m_itemKind;
   FlagCell m_received;
   int m_receivedCount = 1;
+  bool m_waitsForData = false;
+  int m_activationFocus = 0;
+  std::vector<int> m_dataButtons;
   int m_item = 0;
   bool m_hasItem = false;  // the members hold an item's values
   bool m_filled = false;   // the window's controls show the members

@@ -102,6 +102,7 @@ std::vector<int> ItemPage::dataControls() const {
         ids.push_back(f.controlId(i));
       }
     }
+  ids.insert(ids.end(), dataButtons().begin(), dataButtons().end());
   return ids;
 }
 

@@ -101,7 +101,7 @@ class ItemPage : public ItemCommandPage {
   // user's): by default any row that differs from what was loaded.
   virtual bool differsFromTables();
   // The controls that edit data, disabled while the item's data is awaited: by default every
-  // row's controls.
+  // row's controls and the buttons given to waitForData.
   virtual std::vector<int> dataControls() const;
   // The store of the kept edits when the page leaves its item (leavingItem() holds while it
   // runs); false keeps page and workspace.

@@ -20,7 +20,12 @@
 //   - what a user's edit raises: `.raisesPageModified(entry)` (an entry of g_page_modified) or
 //     `.raises(QX_FLAG_CELL(...))` (any change flag, for the item:
 //     f.g_station_modified[row][c.group]);
-//   - when it is enabled: `.enabledWhen(QX_ENABLE_RULE(...))`, evaluated on every load;
+//   - when it is enabled: `.enabledWhen(QX_ENABLE_RULE(...))`, evaluated on every load, or by
+//     the page's members: `.enabledWhen(QX_PAGE_RULE(PageClass, expr))` (expr against `page` and
+//     `c`), evaluated on every load and whenever the page's code asks (refreshEnabling);
+//   - `.storedWithItsFlag()`: a list or check box whose shown value follows other cells (a route
+//     shown from the stored number) is written, where it differs from its cell, whenever the
+//     page stores any row that raises the same flag: the program goes out whole;
 //   - `.showOnly()`: loaded and shown, never marked, checked or stored (another page owns it);
 //   - `.shownAs(form)`: a field whose screen text is not its cell (a destination code shown as
 //     its extension, an integer shown as "UND"): how the cell is shown, how what was typed is
@@ -83,6 +88,12 @@ using PageTextCell = std::string& (*)(FieldPage&, const Cell&);
 
 using FlagCell = qx::core::Flag& (*)(qx::core::ChangeFlags&, const Cell&);
 using EnableRule = bool (*)(const qx::core::SystemDatabase&, const Cell&);
+using PageRule = bool (*)(const FieldPage&, const Cell&);
+#define QX_PAGE_RULE(PageClass, expr)                                                           \
+  (+[](const ::qx::gui::FieldPage& p, [[maybe_unused]] const ::qx::programs::Cell& c) -> bool { \
+    const auto& page = static_cast<const PageClass&>(p);                                        \
+    return (expr);                                                                              \
+  })
 using ControlIdOf = int (*)(int index);  // index: 0 for the row's first element
 using TextRule = bool (*)(const std::string&);
 using RefusalText = std::string (*)(const Cell&);
@@ -122,7 +133,9 @@ struct FieldRow {
   int pageModified = -1;  // entry of g_page_modified
   FlagCell flag = nullptr;
   EnableRule enable = nullptr;
+  PageRule pageEnable = nullptr;
   bool displayOnly = false;
+  bool withItsFlag = false;
   const char* caption = nullptr;
   std::span<const char* const> itemTexts = {};
   std::span<const int> choiceValues = {};
@@ -160,7 +173,13 @@ struct FieldRow {
   constexpr FieldRow enabledWhen(EnableRule rule) const {
     return withMembers(*this, &FieldRow::enable, rule);
   }
+  constexpr FieldRow enabledWhen(PageRule rule) const {
+    return withMembers(*this, &FieldRow::pageEnable, rule);
+  }
   constexpr FieldRow showOnly() const { return withMembers(*this, &FieldRow::displayOnly, true); }
+  constexpr FieldRow storedWithItsFlag() const {
+    return withMembers(*this, &FieldRow::withItsFlag, true);
+  }
   constexpr FieldRow label(const char* text) const {
     return withMembers(*this, &FieldRow::caption, text);
   }

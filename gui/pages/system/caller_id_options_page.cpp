@@ -38,11 +38,16 @@ std::vector<FieldRow> callerIdFields() {
                   QX_INT_CELL(db.g_cid_group_size[c.element]))
           .repeat(kGroups)
           .raisesPageModified(CID_PM_GROUP_SIZE),
+      // The route goes with the number: stored whenever a field of 1302 is.
       comboField(SystemIDOptionsPPage::kRouteCombo, QX_INT_CELL(db.g_cid_callback_route))
           .items(kRoutes)
           .shownAs(kRouteForm)
+          .storedWithItsFlag()
           .raisesPageModified(CID_PM_CALLBACK),
       numberField(SystemIDOptionsPPage::kLineGroupEdit, QX_INT_CELL(db.g_cid_callback_number))
+          .enabledWhen(
+              QX_PAGE_RULE(SystemIDOptionsPPage,
+                           page.fieldValue(SystemIDOptionsPPage::kRouteCombo) != CID_CALLBACK_NONE))
           .raisesPageModified(CID_PM_CALLBACK),
       checkField(SystemIDOptionsPPage::kTenDigitLocal, QX_INT_CELL(db.g_cid_ten_digit_local))
           .raisesPageModified(CID_PM_CALLBACK),
@@ -55,6 +60,8 @@ SystemIDOptionsPPage::SystemIDOptionsPPage()
     : FieldPage(627, QStringLiteral("Options"), callerIdFields()) {
   // Online, editable once programs 1301 to 1305 have all arrived.
   setReceived(QX_FLAG_CELL(f.g_program_received[RECEIVED_1301 + c.element]), 5);
+  waitForData();
+  focusOnActivation(groupSizeEditId(0));
 }
 
 void SystemIDOptionsPPage::CreateControls(QWidget* window) {
@@ -89,48 +96,10 @@ void SystemIDOptionsPPage::CreateControls(QWidget* window) {
   outer->addStretch();
 }
 
-// Online, the page shows and stores only once all five caller-ID programs have arrived.
-void SystemIDOptionsPPage::loadExtra(bool keepEdits) {
-  m_callbackEdited = keepEdits && m_callbackEdited;
-}
-
-// The route goes with the number: it is stored whenever a field of 1302 was edited.
-void SystemIDOptionsPPage::storeExtra() {
-  const int route = fieldValue(kRouteCombo);
-  if (m_callbackEdited && g_cid_callback_route != route) {
-    g_cid_callback_route = route;
-    g_page_modified.set(CID_PM_CALLBACK, 1);
-  }
-  m_callbackEdited = false;
-}
-
-void SystemIDOptionsPPage::enableControls() {
-  if (!hasWindow()) return;
-  const bool arrived = itemDataArrived(0);
-  for (QWidget* w : window()->findChildren<QWidget*>()) {
-    if (controlId(w) < 0) continue;
-    w->setEnabled(arrived &&
-                  (controlId(w) != kLineGroupEdit || fieldValue(kRouteCombo) != CID_CALLBACK_NONE));
-  }
-}
-
-void SystemIDOptionsPPage::afterLoad() {
-  UpdateData(false);
-  enableControls();
-}
-
-bool SystemIDOptionsPPage::OnSetActive() {
-  FieldPage::OnSetActive();
-  if (QWidget* first = GetDlgItem(groupSizeEditId(0))) first->setFocus(Qt::OtherFocusReason);
-  return true;
-}
-
 // Every change of the Line/Group field reads it at once: a text that is no integer is said so.
 void SystemIDOptionsPPage::onUserEdit(int id) {
-  if (id == kTenDigitLocal) m_callbackEdited = true;
   if (id == kRouteCombo) onRouteChosen();
   if (id != kLineGroupEdit) return;
-  m_callbackEdited = true;
   auto* edit = control<QLineEdit>(kLineGroupEdit);
   int number = 0;
   if (edit != nullptr && !parseInteger(edit->text(), number)) {
@@ -175,11 +144,10 @@ bool SystemIDOptionsPPage::checkLineGroup() {
 
 void SystemIDOptionsPPage::onRouteChosen() {
   UpdateData(true);
-  m_callbackEdited = true;
   setFieldText(kLineGroupEdit, QString::number(cidNumberForRoute(fieldValue(kRouteCombo))));
   UpdateData(false);
   markEdited(kLineGroupEdit);
-  enableControls();
+  refreshEnabling();
 }
 
 // Before anything is written: the corrections of the store, for what the user edited.
@@ -192,7 +160,7 @@ bool SystemIDOptionsPPage::checkPage() {
       setFieldText(id, QString::number(cidGroupSizeDefault(g)));
     }
   }
-  if (m_callbackEdited) {
+  if (flagEdited(kRouteCombo)) {
     int number = 0;
     parseInteger(fieldText(kLineGroupEdit), number);
     if (const auto correction = cidLineGroupOnStore(number, fieldValue(kRouteCombo))) {

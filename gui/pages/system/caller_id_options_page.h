@@ -18,14 +18,9 @@ class SystemIDOptionsPPage : public FieldPage {
   static constexpr int kLineGroupEdit = 1055;
   static constexpr int kTenDigitLocal = 1035;
 
-  bool OnSetActive() override;
-
  protected:
   void CreateControls(QWidget* window) override;
   bool checkPage() override;
-  void loadExtra(bool keepEdits) override;
-  void storeExtra() override;
-  void afterLoad() override;
   void onUserEdit(int id) override;
 
  private:
@@ -33,9 +28,6 @@ class SystemIDOptionsPPage : public FieldPage {
   bool checkGroupSize(int group);
   bool checkLineGroup();
   void onRouteChosen();
-  void enableControls();
-
-  bool m_callbackEdited = false;  // the user edited a field of 1302 since the last load or store
 };
 
 }  // namespace qx::gui

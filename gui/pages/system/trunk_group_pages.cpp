@@ -32,8 +32,6 @@ constexpr const char* kGroupItems[] = {"Group 0", "Group 1", "Group 2", "Group 3
 // Controls only the QX2000 shows: positions 7 to 64 and the headings of columns 2 to 8.
 constexpr const char* kLargeModelOnly = "qxLargeModelOnly";
 
-bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
-
 int editIdAt(int index) { return TrunkGroupOrderPage::orderEditId(index + 1); }
 
 std::size_t rowOf(int position) { return static_cast<std::size_t>(trunkGroupOrderRow(position)); }
@@ -59,8 +57,7 @@ std::vector<FieldRow> orderFields(int column) {
           .ids(editIdAt)
           .withParam(column)
           .range(0, kPositions)
-          .raisesPageModified(PAGE_MODIFIED_1002)
-          .enabledWhen(QX_ENABLE_RULE(!online() || g_program_received[RECEIVED_1002] == 1)),
+          .raisesPageModified(PAGE_MODIFIED_1002),
       comboField(TrunkGroupOrderPage::kGroupCombo, QX_INT_CELL(db.g_trunk_group_hidden_index))
           .items(kGroupItems)
           .showOnly(),
@@ -103,7 +100,9 @@ TrunkGroupOrderPage::TrunkGroupOrderPage(int column, int dialogId)
     : FieldPage(dialogId, QStringLiteral("Group %1").arg(kTrunkGroupNumberFirst + column),
                 orderFields(column), PageItem::None,
                 QX_FLAG_CELL(f.g_program_received[RECEIVED_1002])),
-      m_column(column) {}
+      m_column(column) {
+  waitForData({kDataCheckButton});
+}
 
 void TrunkGroupOrderPage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
@@ -218,8 +217,6 @@ void TrunkGroupOrderPage::afterLoad() {
   const bool large = g_system_model.load() == MODEL_QX2000;
   for (QWidget* w : window()->findChildren<QWidget*>())
     if (w->property(kLargeModelOnly).toBool()) w->setVisible(large);
-  if (QWidget* check = GetDlgItem(kDataCheckButton))
-    check->setEnabled(!online() || g_program_received[RECEIVED_1002] == 1);
 }
 
 // ---- Checks -------------------------------------------------------------------------------

@@ -181,6 +181,27 @@ class TestCallerIdOptions : public QObject {
     QCOMPARE(g_page_modified.get(qx::core::CID_PM_CALLBACK), 1);
   }
 
+  // A route chosen and not yet stored holds when the page is shown again: the field follows the
+  // route the page holds, not the stored one. Ten Digit Local alone stores the route shown.
+  void aHeldRouteKeepsItsEnabling() {
+    g_cid_callback_number = 5;
+    g_cid_callback_route = CID_CALLBACK_GROUP;  // shown as "Line"
+    Page page;
+    SheetHost host({&page});
+    pick(route(page), CID_CALLBACK_NONE);
+    QVERIFY(page.OnSetActive());
+    QCOMPARE(route(page)->currentText(), QString("None"));
+    QVERIFY(!edit(page, Page::kLineGroupEdit)->isEnabled());
+    page.UndoChanges();
+    QCOMPARE(route(page)->currentText(), QString("Line"));
+    QVERIFY(edit(page, Page::kLineGroupEdit)->isEnabled());
+    QTest::mouseClick(page.control<QCheckBox>(Page::kTenDigitLocal), Qt::LeftButton);
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(g_cid_callback_route, int{CID_CALLBACK_LINE});
+    QCOMPARE(g_cid_callback_number, 5);
+    QCOMPARE(g_page_modified.get(qx::core::CID_PM_CALLBACK), 1);
+  }
+
   void theStoreCorrectsWhatWasNotLeft() {
     g_cid_callback_number = 90;
     g_cid_callback_route = CID_CALLBACK_LINE;  // shown as "Group"
