@@ -695,29 +695,27 @@ bool FieldPage::StoreToDatabase() {
       if (f.displayOnly || (!edited(s) && !withProgram)) continue;
       const Cell cell = cellOf(s, m_item);
       const FieldForm* form = f.form;
+      // An entry goes through the form's write, or into the row's cell.
+      const auto write = [&](const FormEntry& e) {
+        if (form != nullptr && form->write != nullptr)
+          form->write(*form, data().db, viewOf(s, m_item), e);
+        else if (f.hasTextCell())
+          textCellOf(f, cell) = e.text;
+        else
+          intCellOf(f, cell) = e.value;
+      };
       if (withProgram) {
         // Written with its program, as shown, whoever edited the program's rows.
         const bool differs = s.value != intCellOf(f, cell);
         if (!(flagEdited(s) && differs) && !(edited(s) && s.value != s.loadedValue)) continue;
-        if (form != nullptr && form->write != nullptr)
-          form->write(*form, data().db, viewOf(s, m_item), FormEntry::storeValue(s.value));
-        else
-          intCellOf(f, cell) = s.value;
+        write(FormEntry::storeValue(s.value));
         s.loadedValue = s.value;
-        written.push_back(&s);
-        continue;
-      }
-      if (form != nullptr && form->enter != nullptr && f.holdsText()) {
+      } else if (form != nullptr && form->enter != nullptr && f.holdsText()) {
         const FormEntry* e = entryOf(k);
         if (e == nullptr || e->kind == FormEntry::Restore) continue;
         s.loadedText = s.text;
         if (e->kind == FormEntry::Keep) continue;
-        if (form->write != nullptr)
-          form->write(*form, data().db, viewOf(s, m_item), *e);
-        else if (f.hasTextCell())
-          textCellOf(f, cell) = e->text;
-        else
-          intCellOf(f, cell) = e->value;
+        write(*e);
       } else if (f.holdsText()) {
         if (s.text == s.loadedText) continue;
         FormEntry e;
@@ -726,19 +724,11 @@ bool FieldPage::StoreToDatabase() {
         } else {
           parseInteger(s.text, e.value);
         }
-        if (form != nullptr && form->write != nullptr)
-          form->write(*form, data().db, viewOf(s, m_item), e);
-        else if (f.hasTextCell())
-          textCellOf(f, cell) = e.text;
-        else
-          intCellOf(f, cell) = e.value;
+        write(e);
         s.loadedText = s.text;
       } else {
         if (s.value == s.loadedValue) continue;
-        if (form != nullptr && form->write != nullptr)
-          form->write(*form, data().db, viewOf(s, m_item), FormEntry::storeValue(s.value));
-        else
-          intCellOf(f, cell) = s.value;
+        write(FormEntry::storeValue(s.value));
         s.loadedValue = s.value;
       }
       written.push_back(&s);
