@@ -144,15 +144,6 @@ void AnswerTablePage::CreateControls(QWidget* window) {
   outer->addStretch();
 }
 
-// Under the database lock, after the rows: the marks as first items.
-void AnswerTablePage::loadExtra(bool) {
-  for (int e = 0; e < kAnswerEntries; ++e)
-    for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) {
-      const int id = answerEntryId(e, c);
-      if (fieldValue(id) == answerEntryMark(c)) setFieldValue(id, 0);
-    }
-}
-
 void AnswerTablePage::onUserEdit(int id) {
   AnswerEntriesPage::onUserEdit(id);
   if (id != IDC_NEXT_TABLE) return;
@@ -167,14 +158,6 @@ QString AnswerTablePage::mailboxLabel(int m) {
   if (m == 0) return QStringLiteral("Default Mailbox");
   if (m == 1) return QStringLiteral("Override Mailbox");
   return QStringLiteral("Entry %1 Mailbox").arg(m - 1);
-}
-
-// An entry whose type is outside the list keeps its day, time and date fields.
-bool AnswerTablePage::checkPage() {
-  for (int e = 0; e < kAnswerEntries; ++e)
-    if (!EntryTypeRule::uses(fieldValue(answerEntryId(e, ENTRY_TYPE)), ENTRY_START_DAY))
-      for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) revertField(answerEntryId(e, c));
-  return true;
 }
 
 // Under the database lock, after the rows: the marks of the fields each entry's type does not
