@@ -11,6 +11,7 @@
 #include "core/database/change_flags.h"
 #include "core/database/database.h"
 #include "core/database/enums.h"
+#include "gui/pages/common/table_text.h"
 #include "gui/pages/voice_mail/vm_setup_page.h"
 #include "tests/gui/support/page_session_fixture.h"
 
@@ -40,6 +41,21 @@ void typeAndLeave(PageSessionFixture& s, int id, const QString& text) {
   s.type(id, text);
   leaveField(s, id);
 }
+
+// Records what field `id` shows while each message is up.
+class ShownAtBox : public ScriptedUi {
+ public:
+  ShownAtBox(const PageSessionFixture& s, int id) : m_s(s), m_id(id) { answerOkBoxes(); }
+  QStringList shown;
+  int message(const qx::gui::MessageRequest& request) override {
+    shown << m_s.text(m_id);
+    return ScriptedUi::message(request);
+  }
+
+ private:
+  const PageSessionFixture& m_s;
+  int m_id;
+};
 
 // The eighteen controls the user can edit.
 QList<int> editableControls() {
@@ -146,6 +162,37 @@ class TestVmSetupPage : public QObject {
     s.type(Page::IDC_MASTER, "705");
     QVERIFY(page->OnKillActive());
     QCOMPARE(g_vm_master_extension, std::string("317"));
+  }
+
+  // The two extensions are judged after every other field's own check, the master first; a
+  // station typed as the master extension names no group's master.
+  void theExtensionsAreJudgedLastInTheirOrder() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_vm_type = VM_TYPE_EXTERNAL;
+    g_vm_master_extension = "314";
+    auto* page = s.show<Page>(kSetup);
+    QVERIFY(page != nullptr);
+    s.type(Page::IDC_MASTER, "305");
+    s.type(Page::IDC_OPERATOR, "x1");
+    const QString name = QStringLiteral("VM \u20ac");
+    s.type(Page::IDC_NAME, name);
+    ShownAtBox ui(s, Page::IDC_MASTER);
+    QVERIFY(!page->StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{textCharacterNotStorable(name, 3)});
+    QCOMPARE(s.text(Page::IDC_MASTER), QString("305"));
+    s.type(Page::IDC_NAME, "VM #");
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(ui.texts().mid(1),
+             (QStringList{"The extension entered for the Master Extension is invalid.  This items "
+                          "original value will be restored.",
+                          "The Data entered for the operator extension is invalid and will be set "
+                          "to UND"}));
+    QCOMPARE(ui.shown.mid(1), (QStringList{"305", "702"}));
+    QCOMPARE(s.text(Page::IDC_MASTER), QString("702"));
+    QCOMPARE(g_vm_master_extension, std::string("314"));
+    QCOMPARE(g_vm_port_options.operator_extension, std::string("UND"));
+    QCOMPARE(g_vm_port_options.name, std::string("VM #"));
   }
 
   void storedOperatorsThePageCannotShowAreUnd_data() {
