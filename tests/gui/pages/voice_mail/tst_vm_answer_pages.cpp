@@ -110,21 +110,6 @@ void typeAndLeave(PageSessionFixture& s, int id, const QString& typed) {
   QTest::keyClick(s.control(id), Qt::Key_Tab);
 }
 
-// Records what field `id` shows while each message is up.
-class ShownAtBox : public ScriptedUi {
- public:
-  ShownAtBox(const PageSessionFixture& s, int id) : m_s(s), m_id(id) { answerOkBoxes(); }
-  QStringList shown;
-  int message(const qx::gui::MessageRequest& request) override {
-    shown << m_s.text(m_id);
-    return ScriptedUi::message(request);
-  }
-
- private:
-  const PageSessionFixture& m_s;
-  int m_id;
-};
-
 }  // namespace
 
 class TestVmAnswerPages : public QObject {
@@ -623,11 +608,13 @@ class TestVmAnswerPages : public QObject {
     QCOMPARE(s.text(entryMailbox(0)), QString("UND"));
     s.type(entryMailbox(1), "305");
     s.type(entryMailbox(0), "999");
-    ShownAtBox ui(s, entryMailbox(0));
+    ScriptedUi ui;
+    QStringList shown;
+    ui.answerOkBoxes().onMessage([&] { shown << s.text(entryMailbox(0)); });
     QVERIFY(page->StoreToDatabase());
     QCOMPARE(ui.texts(), QStringList{"The extension entered for Entry 1 Mailbox is invalid.  This "
                                      "items original value will be restored."});
-    QCOMPARE(ui.shown, QStringList{"999"});
+    QCOMPARE(shown, QStringList{"999"});
     QCOMPARE(s.text(entryMailbox(0)), QString("UND"));
     QVERIFY(!page->fieldEdited(entryMailbox(0)));
     QCOMPARE(storedEntry(5, 0), std::string("abc"));

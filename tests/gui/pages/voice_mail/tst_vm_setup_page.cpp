@@ -35,27 +35,20 @@ Page* showActive(PageSessionFixture& s, int model = MODEL_QX2000) {
   return page;
 }
 
+// File New with an External voice mail whose master extension is group 3's, "702".
+Page* showExternal(PageSessionFixture& s) {
+  if (!s.fileNew(MODEL_QX2000)) return nullptr;
+  g_vm_type = VM_TYPE_EXTERNAL;
+  g_vm_master_extension = "314";
+  return s.show<Page>(kSetup);
+}
+
 void leaveField(PageSessionFixture& s, int id) { QTest::keyClick(s.control(id), Qt::Key_Tab); }
 
 void typeAndLeave(PageSessionFixture& s, int id, const QString& text) {
   s.type(id, text);
   leaveField(s, id);
 }
-
-// Records what field `id` shows while each message is up.
-class ShownAtBox : public ScriptedUi {
- public:
-  ShownAtBox(const PageSessionFixture& s, int id) : m_s(s), m_id(id) { answerOkBoxes(); }
-  QStringList shown;
-  int message(const qx::gui::MessageRequest& request) override {
-    shown << m_s.text(m_id);
-    return ScriptedUi::message(request);
-  }
-
- private:
-  const PageSessionFixture& m_s;
-  int m_id;
-};
 
 // The eighteen controls the user can edit.
 QList<int> editableControls() {
@@ -138,10 +131,7 @@ class TestVmSetupPage : public QObject {
 
   void aBadMasterExtensionKeepsThePage() {
     PageSessionFixture s;
-    QVERIFY(s.fileNew(MODEL_QX2000));
-    g_vm_type = VM_TYPE_EXTERNAL;
-    g_vm_master_extension = "314";
-    auto* page = s.show<Page>(kSetup);
+    auto* page = showExternal(s);
     QVERIFY(page != nullptr);
     QCOMPARE(s.text(Page::IDC_MASTER), QString("702"));
     ScriptedUi ui;
@@ -168,16 +158,15 @@ class TestVmSetupPage : public QObject {
   // station typed as the master extension names no group's master.
   void theExtensionsAreJudgedLastInTheirOrder() {
     PageSessionFixture s;
-    QVERIFY(s.fileNew(MODEL_QX2000));
-    g_vm_type = VM_TYPE_EXTERNAL;
-    g_vm_master_extension = "314";
-    auto* page = s.show<Page>(kSetup);
+    auto* page = showExternal(s);
     QVERIFY(page != nullptr);
     s.type(Page::IDC_MASTER, "305");
     s.type(Page::IDC_OPERATOR, "x1");
     const QString name = QStringLiteral("VM \u20ac");
     s.type(Page::IDC_NAME, name);
-    ShownAtBox ui(s, Page::IDC_MASTER);
+    ScriptedUi ui;
+    QStringList shown;
+    ui.answerOkBoxes().onMessage([&] { shown << s.text(Page::IDC_MASTER); });
     QVERIFY(!page->StoreToDatabase());
     QCOMPARE(ui.texts(), QStringList{textCharacterNotStorable(name, 3)});
     QCOMPARE(s.text(Page::IDC_MASTER), QString("305"));
@@ -188,7 +177,7 @@ class TestVmSetupPage : public QObject {
                           "original value will be restored.",
                           "The Data entered for the operator extension is invalid and will be set "
                           "to UND"}));
-    QCOMPARE(ui.shown.mid(1), (QStringList{"305", "702"}));
+    QCOMPARE(shown.mid(1), (QStringList{"305", "702"}));
     QCOMPARE(s.text(Page::IDC_MASTER), QString("702"));
     QCOMPARE(g_vm_master_extension, std::string("314"));
     QCOMPARE(g_vm_port_options.operator_extension, std::string("UND"));
