@@ -84,18 +84,19 @@ std::vector<FieldRow> rowsOf(int table) {
   };
   for (FieldRow& row : answerEntryRows(column, EntryForm::AnswerTable)) rows.push_back(row);
   // Last, the mailboxes in the order their checks speak: Override, Default, entries 1 to 10.
-  const auto mailboxes = [&](int id, int count, int first) {
-    return editField(id, QX_TEXT_CELL(db.g_vm_answer_schedule.text[mailboxField(
-                             c.element)][static_cast<std::size_t>(c.param)]))
+  const auto mailboxes = [&](int first, int count) {
+    return editField(AnswerTablePage::mailboxId(first),
+                     QX_TEXT_CELL(db.g_vm_answer_schedule.text[mailboxField(c.element)]
+                                                              [static_cast<std::size_t>(c.param)]))
         .repeat(count, 1, first)
         .withParam(static_cast<int>(column))
         .shownAs(kMailboxForm)
         .raises(flag);
   };
-  rows.push_back(mailboxes(AnswerTablePage::IDC_OVERRIDE_MAILBOX, 1, 1));
-  rows.push_back(mailboxes(AnswerTablePage::IDC_DEFAULT_MAILBOX, 1, 0));
+  rows.push_back(mailboxes(1, 1));
+  rows.push_back(mailboxes(0, 1));
   rows.push_back(
-      mailboxes(0, kAnswerEntries, 2).ids([](int e) { return answerEntryId(e, ENTRY_MAILBOX); }));
+      mailboxes(2, kAnswerEntries).ids([](int e) { return AnswerTablePage::mailboxId(e + 2); }));
   return rows;
 }
 
