@@ -82,15 +82,22 @@ bool FieldPage::checkForm(Slot& s) {
   std::optional<FormFix> fix;
   {
     std::lock_guard lock(data().lock);
-    fix = f.form->check(*f.form, viewOf(s, m_item), s.text);
+    const FormView view = viewOf(s, m_item);
+    fix = f.form->check(*f.form, view, s.text);
+    if (fix && fix->restore) fix->shown = storedTextOf(s, view);
   }
   if (!fix) return true;
-  if (s.text != fix->shown) {
+  if (fix->afterMessage) AfxMessageBox(QString::fromLatin1(fix->message.c_str()));
+  if (fix->restore) {
+    // The stored value again, and no edit any more: neither entered nor written.
+    s.text = s.loadedText = fix->shown;
+    s.touched = s.changed = false;
+  } else if (s.text != fix->shown) {
     s.text = fix->shown;
     s.changed = true;
   }
   showSlot(s);
-  AfxMessageBox(QString::fromLatin1(fix->message.c_str()));
+  if (!fix->afterMessage) AfxMessageBox(QString::fromLatin1(fix->message.c_str()));
   if (!fix->refuse) return true;
   focusField(s.id, s.index);
   return false;

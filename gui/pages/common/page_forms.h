@@ -9,7 +9,8 @@
 //   - show / choice: the text (an edit) or the choice (a list, a check box) the field shows for
 //     what the tables hold. It may read the rows above it (view.page), which load first.
 //   - check: judges an entry with the row's own checks, before the page's checkPage: it refuses
-//     (the store stops, nothing is written) or corrects with a message and lets the store go on.
+//     (the store stops, nothing is written), corrects with a message and lets the store go on,
+//     or shows the stored value again with a message (no edit any more, nothing written).
 //   - enter: what the entry becomes once every check passed: stored (as typed, or corrected with
 //     a message), the stored value shown again with a message (nothing written), or kept as the
 //     page's own text with nothing written.
@@ -75,7 +76,10 @@ struct FormFix {
   std::string message;
   bool refuse = false;        // check: the store stops; leave: the focus stays and a commit stops
   bool refocus = false;       // leave: the field takes the focus back, and the commit goes on
-  bool afterMessage = false;  // leave: the field shows `shown` once the message is answered
+  bool afterMessage = false;  // the field shows `shown` once the message is answered
+  // check: the field shows the stored value again (not `shown`) and is no edit any more, as an
+  // entry's Restore does, but in the checks' turn: its message keeps its place among theirs.
+  bool restore = false;
 };
 
 // What an entry becomes.

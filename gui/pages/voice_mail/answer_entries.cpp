@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
+#include <span>
 #include <string>
 
 #include "core/database/database.h"
@@ -72,6 +73,24 @@ std::span<const char* const> numberItems() {
   return pointers;
 }
 
+// An answer table's day, time and date fields: a mark shows as its list's first item, and a
+// field is written only under a type of the list (one outside keeps what the tables hold).
+template <int Control>
+int markShownFirst(const FieldForm&, const FormView& view) {
+  const int stored = view.storedValue();
+  return stored == answerEntryMark(Control) ? 0 : stored;
+}
+template <int Control>
+void writtenUnderListedType(const FieldForm&, SystemDatabase& db, const FormView& view,
+                            const FormEntry& entry) {
+  const int type = view.page.fieldValue(answerEntryId(view.cell.element, ENTRY_TYPE));
+  if (!EntryTypeRule::uses(type, Control)) return;
+  view.row.intCell(db, view.cell) = entry.value;
+}
+template <int Control>
+constexpr FieldForm kTableField =
+    FieldForm{}.choiceBy(markShownFirst<Control>).writtenBy(writtenUnderListedType<Control>);
+
 #define QX_ENTRY_INT(fields) \
   QX_INT_CELL(db.g_vm_answer_schedule.value[fields[c.element]][static_cast<std::size_t>(c.param)])
 #define QX_ENTRY_TEXT(fields) \
@@ -82,29 +101,15 @@ std::span<const char* const> numberItems() {
 int answerEntryId(int entry, int control) { return kIds[entry][control]; }
 
 std::size_t answerEntryField(int entry, int control) {
-  const auto e = static_cast<std::size_t>(entry);
-  switch (control) {
-    case ENTRY_TYPE:
-      return kVmAnswerTypeField[e];
-    case ENTRY_START_DAY:
-      return kVmAnswerStartDayField[e];
-    case ENTRY_END_DAY:
-      return kVmAnswerEndDayField[e];
-    case ENTRY_START_HOUR:
-      return kVmAnswerStartHourField[e];
-    case ENTRY_START_MINUTE:
-      return kVmAnswerStartMinuteField[e];
-    case ENTRY_END_HOUR:
-      return kVmAnswerEndHourField[e];
-    case ENTRY_END_MINUTE:
-      return kVmAnswerEndMinuteField[e];
-    case ENTRY_MONTH:
-      return kVmAnswerFirstDateField[e];
-    case ENTRY_DAY:
-      return kVmAnswerSecondDateField[e];
-    default:
-      return kVmAnswerMailboxField[e];
-  }
+  // By control, in the order of AnswerEntryControl.
+  static constexpr std::span<const std::size_t> kFields[ENTRY_CONTROLS] = {
+      kVmAnswerTypeField,      kVmAnswerStartDayField,    kVmAnswerEndDayField,
+      kVmAnswerStartHourField, kVmAnswerStartMinuteField, kVmAnswerEndHourField,
+      kVmAnswerEndMinuteField, kVmAnswerFirstDateField,   kVmAnswerSecondDateField,
+      kVmAnswerMailboxField,
+  };
+  const bool known = control >= ENTRY_TYPE && control < ENTRY_CONTROLS;
+  return kFields[known ? control : ENTRY_MAILBOX][static_cast<std::size_t>(entry)];
 }
 
 int answerEntryMark(int control) {
@@ -118,27 +123,36 @@ std::vector<FieldRow> answerEntryRows(std::size_t column, EntryForm form) {
   const auto entries = [&](FieldRow row, ControlIdOf ids) {
     return row.repeat(kAnswerEntries).ids(ids).withParam(static_cast<int>(column)).raises(flag);
   };
-  // A time or date field: a list on an answer table, a typed number on a schedule.
-  const auto timed = [&](IntCell cell, ControlIdOf ids, std::span<const char* const> items) {
-    return entries(table ? comboField(0, cell).items(items) : numberField(0, cell), ids);
+  // A day, time or date field: a list on an answer table (with its marks), and on a schedule a
+  // list for the days and a typed number for the rest.
+  const auto dated = [&](FieldRow row, ControlIdOf ids, const FieldForm& tableField) {
+    return entries(table ? row.shownAs(tableField) : row, ids);
+  };
+  const auto timed = [&](IntCell cell, ControlIdOf ids, std::span<const char* const> items,
+                         const FieldForm& tableField) {
+    return dated(table ? comboField(0, cell).items(items) : numberField(0, cell), ids, tableField);
   };
   std::vector<FieldRow> rows{
       entries(comboField(0, QX_ENTRY_INT(kVmAnswerTypeField))
                   .items(table ? std::span<const char* const>(kAnswerTypes)
                                : std::span<const char* const>(kScheduleTypes)),
               &idOf<ENTRY_TYPE>),
-      entries(comboField(0, QX_ENTRY_INT(kVmAnswerStartDayField)).items(kDays),
-              &idOf<ENTRY_START_DAY>),
-      entries(comboField(0, QX_ENTRY_INT(kVmAnswerEndDayField)).items(kDays), &idOf<ENTRY_END_DAY>),
-      timed(QX_ENTRY_INT(kVmAnswerStartHourField), &idOf<ENTRY_START_HOUR>,
-            numberItems<24, 0, 1>()),
+      dated(comboField(0, QX_ENTRY_INT(kVmAnswerStartDayField)).items(kDays),
+            &idOf<ENTRY_START_DAY>, kTableField<ENTRY_START_DAY>),
+      dated(comboField(0, QX_ENTRY_INT(kVmAnswerEndDayField)).items(kDays), &idOf<ENTRY_END_DAY>,
+            kTableField<ENTRY_END_DAY>),
+      timed(QX_ENTRY_INT(kVmAnswerStartHourField), &idOf<ENTRY_START_HOUR>, numberItems<24, 0, 1>(),
+            kTableField<ENTRY_START_HOUR>),
       timed(QX_ENTRY_INT(kVmAnswerStartMinuteField), &idOf<ENTRY_START_MINUTE>,
-            numberItems<60, 0, 2>()),
-      timed(QX_ENTRY_INT(kVmAnswerEndHourField), &idOf<ENTRY_END_HOUR>, numberItems<24, 0, 1>()),
-      timed(QX_ENTRY_INT(kVmAnswerEndMinuteField), &idOf<ENTRY_END_MINUTE>,
-            numberItems<60, 0, 2>()),
-      timed(QX_ENTRY_INT(kVmAnswerFirstDateField), &idOf<ENTRY_MONTH>, kMonths),
-      timed(QX_ENTRY_INT(kVmAnswerSecondDateField), &idOf<ENTRY_DAY>, numberItems<31, 1, 1>()),
+            numberItems<60, 0, 2>(), kTableField<ENTRY_START_MINUTE>),
+      timed(QX_ENTRY_INT(kVmAnswerEndHourField), &idOf<ENTRY_END_HOUR>, numberItems<24, 0, 1>(),
+            kTableField<ENTRY_END_HOUR>),
+      timed(QX_ENTRY_INT(kVmAnswerEndMinuteField), &idOf<ENTRY_END_MINUTE>, numberItems<60, 0, 2>(),
+            kTableField<ENTRY_END_MINUTE>),
+      timed(QX_ENTRY_INT(kVmAnswerFirstDateField), &idOf<ENTRY_MONTH>, kMonths,
+            kTableField<ENTRY_MONTH>),
+      timed(QX_ENTRY_INT(kVmAnswerSecondDateField), &idOf<ENTRY_DAY>, numberItems<31, 1, 1>(),
+            kTableField<ENTRY_DAY>),
   };
   if (!table)
     rows.push_back(

@@ -47,8 +47,9 @@ inline constexpr int kAnswerTimeMark = 255;
 int answerEntryMark(int control);
 
 // The rows of the ten entries over `column` of g_vm_answer_schedule, raising the column's flag.
-// An answer table chooses every value from a list and keeps its mailboxes itself; a schedule
-// takes the times and the date as typed numbers and its mailboxes as typed text.
+// An answer table chooses every value from a list (a mark shows as its first item, and a day,
+// time or date is written only under a type of the list) and keeps its mailboxes itself; a
+// schedule takes the times and the date as typed numbers and its mailboxes as typed text.
 enum class EntryForm : std::uint8_t { AnswerTable, Schedule };
 std::vector<FieldRow> answerEntryRows(std::size_t column, EntryForm form);
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <mutex>
 
 #include "core/database/database.h"
 #include "core/database/enums.h"
@@ -54,10 +53,17 @@ std::optional<FormFix> mailboxLeft(const FieldForm& form, const FormView& view,
   return fix;
 }
 
-constexpr FieldForm kMailboxForm = destinationForm(kMailboxScope)
-                                       .shownBy(VoiceMailPage::codeShown)
-                                       .enteredBy(VoiceMailPage::codeEntered)
-                                       .checkedWhenLeftBy(mailboxLeft);
+// A store meeting a number that names no mailbox shows the stored one again, an entry's too.
+constexpr FieldForm kMailboxForm =
+    destinationForm(kMailboxScope)
+        .shownBy(VoiceMailPage::codeShown)
+        .checkedBy(VoiceMailPage::codeChecked)
+        .enteredBy(VoiceMailPage::codeEntered)
+        .checkedWhenLeftBy(mailboxLeft)
+        .saying(
+            QX_FORM_TEXT(vmMailboxBadForm(AnswerTablePage::mailboxLabel(c.element).toStdString())),
+            QX_FORM_TEXT(
+                vmMailboxNoMatch(AnswerTablePage::mailboxLabel(c.element).toStdString(), true)));
 
 std::vector<FieldRow> rowsOf(int table) {
   const auto column = static_cast<std::size_t>(vmAnswerColumn(table, 0));
@@ -77,13 +83,20 @@ std::vector<FieldRow> rowsOf(int table) {
           .raises(flag),
   };
   for (FieldRow& row : answerEntryRows(column, EntryForm::AnswerTable)) rows.push_back(row);
-  rows.push_back(editField(0, QX_TEXT_CELL(db.g_vm_answer_schedule.text[mailboxField(
-                                  c.element)][static_cast<std::size_t>(c.param)]))
-                     .repeat(AnswerTablePage::kMailboxes)
-                     .ids(AnswerTablePage::mailboxId)
-                     .withParam(static_cast<int>(column))
-                     .shownAs(kMailboxForm)
-                     .raises(flag));
+  // Last, the mailboxes in the order their checks speak: Override, Default, entries 1 to 10.
+  const auto mailboxes = [&](int first, int count) {
+    return editField(AnswerTablePage::mailboxId(first),
+                     QX_TEXT_CELL(db.g_vm_answer_schedule.text[mailboxField(c.element)]
+                                                              [static_cast<std::size_t>(c.param)]))
+        .repeat(count, 1, first)
+        .withParam(static_cast<int>(column))
+        .shownAs(kMailboxForm)
+        .raises(flag);
+  };
+  rows.push_back(mailboxes(1, 1));
+  rows.push_back(mailboxes(0, 1));
+  rows.push_back(
+      mailboxes(2, kAnswerEntries).ids([](int e) { return AnswerTablePage::mailboxId(e + 2); }));
   return rows;
 }
 
@@ -132,15 +145,6 @@ void AnswerTablePage::CreateControls(QWidget* window) {
   outer->addStretch();
 }
 
-// Under the database lock, after the rows: the marks as first items.
-void AnswerTablePage::loadExtra(bool) {
-  for (int e = 0; e < kAnswerEntries; ++e)
-    for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) {
-      const int id = answerEntryId(e, c);
-      if (fieldValue(id) == answerEntryMark(c)) setFieldValue(id, 0);
-    }
-}
-
 void AnswerTablePage::onUserEdit(int id) {
   AnswerEntriesPage::onUserEdit(id);
   if (id != IDC_NEXT_TABLE) return;
@@ -155,24 +159,6 @@ QString AnswerTablePage::mailboxLabel(int m) {
   if (m == 0) return QStringLiteral("Default Mailbox");
   if (m == 1) return QStringLiteral("Override Mailbox");
   return QStringLiteral("Entry %1 Mailbox").arg(m - 1);
-}
-
-// Before anything is written: the mailboxes the user changed, in the order Override, Default,
-// entries 1 to 10. A leave stops at the first that is no number; a commit stores it as UND.
-bool AnswerTablePage::checkPage() {
-  constexpr int kOrder[kMailboxes] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-  for (int m : kOrder)
-    if (fieldEdited(mailboxId(m)) &&
-        !checkTypedCode(
-            mailboxId(m), kMailboxScope,
-            QString::fromStdString(vmMailboxBadForm(mailboxLabel(m).toStdString())),
-            QString::fromStdString(vmMailboxNoMatch(mailboxLabel(m).toStdString(), true)), true))
-      return false;
-  // An entry whose type is outside the list keeps its day, time and date fields.
-  for (int e = 0; e < kAnswerEntries; ++e)
-    if (!EntryTypeRule::uses(fieldValue(answerEntryId(e, ENTRY_TYPE)), ENTRY_START_DAY))
-      for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) revertField(answerEntryId(e, c));
-  return true;
 }
 
 // Under the database lock, after the rows: the marks of the fields each entry's type does not

@@ -35,8 +35,6 @@ class AnswerTablePage : public AnswerEntriesPage {
 
  protected:
   void CreateControls(QWidget* window) override;
-  bool checkPage() override;
-  void loadExtra(bool keepEdits) override;
   void storeExtra() override;
   void onUserEdit(int id) override;
 

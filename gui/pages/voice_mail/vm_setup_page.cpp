@@ -41,29 +41,35 @@ constexpr std::size_t kPorts = 8;
 
 #define QX_PORT_ROW raises(QX_FLAG_CELL(f.g_vm_port_options_modified))
 
-// The master extension and the operator: typed as extensions, kept as the code they name (the
-// page's check judges them); the master extension goes with program 8001 only.
+// The master extension and the operator: typed as extensions, kept as the code they name; the
+// master extension goes with program 8001 only.
+std::optional<FormFix> masterChecked(const FieldForm& form, const FormView& view,
+                                     const QString& typed) {
+  if (!static_cast<const Page&>(view.page).setupEdited()) return std::nullopt;
+  return VoiceMailPage::codeChecked(form, view, typed);
+}
 FormEntry masterEntered(const FieldForm& form, const FormView& view, const QString& typed) {
   if (!static_cast<const Page&>(view.page).setupEdited()) return FormEntry::keep();
   return VoiceMailPage::codeEntered(form, view, typed);
 }
 
 constexpr FieldForm kMasterForm =
-    destinationForm(DEST_SCOPE_ACD).shownBy(VoiceMailPage::codeShown).enteredBy(masterEntered);
-constexpr FieldForm kOperatorForm = destinationForm(DEST_SCOPE_PORTS)
-                                        .shownBy(VoiceMailPage::codeShown)
-                                        .enteredBy(VoiceMailPage::codeEntered);
+    destinationForm(DEST_SCOPE_ACD)
+        .shownBy(VoiceMailPage::codeShown)
+        .checkedBy(masterChecked)
+        .enteredBy(masterEntered)
+        .saying(QX_FORM_TEXT(kVmMasterBadForm), QX_FORM_TEXT(kVmMasterNoMatch));
+constexpr FieldForm kOperatorForm =
+    destinationForm(DEST_SCOPE_PORTS)
+        .shownBy(VoiceMailPage::codeShown)
+        .checkedBy(VoiceMailPage::codeChecked)
+        .enteredBy(VoiceMailPage::codeEntered)
+        .saying(QX_FORM_TEXT(kVmOperatorBadForm), QX_FORM_TEXT(kVmOperatorNoMatch));
 
 const FieldRow kFields[] = {
     comboField(Page::IDC_TYPE, QX_INT_CELL(db.g_vm_type))
         .items(kTypes)
         .raises(QX_FLAG_CELL(f.g_vm_setup_modified)),
-    editField(Page::IDC_MASTER, QX_TEXT_CELL(db.g_vm_master_extension))
-        .shownAs(kMasterForm)
-        .raises(QX_FLAG_CELL(f.g_vm_setup_modified)),
-    editField(Page::IDC_OPERATOR, QX_TEXT_CELL(db.g_vm_port_options.operator_extension))
-        .shownAs(kOperatorForm)
-        .QX_PORT_ROW,
     editField(Page::IDC_NAME, QX_TEXT_CELL(db.g_vm_port_options.name)).maxLength(15).QX_PORT_ROW,
     comboField(Page::IDC_DAY, QX_INT_CELL(db.g_vm_port_options.toll_level_day))
         .items(kLevels)
@@ -80,6 +86,13 @@ const FieldRow kFields[] = {
     checkField(0, QX_INT_CELL(db.g_vm_port_options.trunk_group_access[c.element]))
         .repeat(static_cast<int>(TRUNK_GROUP_COUNT))
         .ids(groupCheckId)
+        .QX_PORT_ROW,
+    // Last: the two extensions are judged once every other field has passed its own check.
+    editField(Page::IDC_MASTER, QX_TEXT_CELL(db.g_vm_master_extension))
+        .shownAs(kMasterForm)
+        .raises(QX_FLAG_CELL(f.g_vm_setup_modified)),
+    editField(Page::IDC_OPERATOR, QX_TEXT_CELL(db.g_vm_port_options.operator_extension))
+        .shownAs(kOperatorForm)
         .QX_PORT_ROW,
 };
 
@@ -349,18 +362,8 @@ void VMailSystemSetupPPage::copyOperator() {
   copyToPorts(g_station_operator, code, STATION_ROW_1802);
 }
 
-// Both extensions are checked before anything is written; a leave refused by either stores
-// nothing. The type and the master extension are written with program 8001 only.
+// The type is written with program 8001 only (the card rule alone only shows it).
 bool VMailSystemSetupPPage::checkPage() {
-  // A field that names nothing shows what the page loaded again.
-  const auto check = [this](int id, unsigned scope, const char* badForm, const char* noMatch) {
-    return !fieldEdited(id) || checkTypedCode(id, scope, QString::fromLatin1(badForm),
-                                              QString::fromLatin1(noMatch), false);
-  };
-  const bool master =
-      !m_setupEdited || check(IDC_MASTER, DEST_SCOPE_ACD, kVmMasterBadForm, kVmMasterNoMatch);
-  if (!master || !check(IDC_OPERATOR, DEST_SCOPE_PORTS, kVmOperatorBadForm, kVmOperatorNoMatch))
-    return false;
   if (!m_setupEdited) revertField(IDC_TYPE);
   return true;
 }

@@ -8,7 +8,6 @@
 #include "core/database/session_state.h"
 #include "core/rules/common/destination_lookup.h"
 #include "core/rules/voice_mail/vm_field_checks.h"
-#include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
 
 namespace qx::gui {
@@ -59,32 +58,25 @@ FormEntry VoiceMailPage::codeEntered(const FieldForm& form, const FormView& view
   return FormEntry::keep();
 }
 
-bool VoiceMailPage::checkTypedCode(int id, unsigned scope, const QString& badForm,
-                                   const QString& noMatch, bool showTablesNow) {
-  const std::string typed = fieldText(id).toStdString();
-  if (typed == qx::core::kDestinationUnd) return true;
-  if (!qx::core::VmFieldChecks::isPlainNumber(typed)) {
-    setFieldText(id, undText());
-    showField(id);
-    AfxMessageBox(badForm);
-    if (!leaving()) return true;
-    if (QWidget* w = GetDlgItem(id)) w->setFocus();
-    return false;
+std::optional<FormFix> VoiceMailPage::codeChecked(const FieldForm& form, const FormView& view,
+                                                  const QString& typed) {
+  const auto say = [&view](FormText text) -> std::string {
+    return text != nullptr ? text(view.cell) : "";
+  };
+  const std::string entered = typed.toStdString();
+  if (entered == qx::core::kDestinationUnd) return std::nullopt;
+  FormFix fix;
+  if (!qx::core::VmFieldChecks::isPlainNumber(entered)) {
+    fix.shown = undText();
+    fix.message = say(form.badFormText);
+    fix.refuse = view.page.leaving();
+    return fix;
   }
-  std::optional<int> found;
-  {
-    std::lock_guard lock(qx::core::databaseMutex());
-    found = qx::core::DestinationLookup::current().find(typed, scope);
-  }
-  if (found) return true;
-  AfxMessageBox(noMatch);
-  if (showTablesNow) {
-    restoreField(id);
-  } else {
-    revertField(id);
-    showField(id);
-  }
-  return true;
+  if (destinationLookup(view).find(entered, form.scope)) return std::nullopt;
+  fix.message = say(form.noMatchText);
+  fix.restore = true;
+  fix.afterMessage = true;
+  return fix;
 }
 
 void VoiceMailPage::afterLoad() {

@@ -19,6 +19,7 @@
 // editable().
 #include <QString>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -53,8 +54,14 @@ class VoiceMailPage : public FieldPage {
   static QString showCode(const std::string& stored, unsigned scope);
   // showCode as a row's shown form: the row's cell in the form's scope.
   static QString codeShown(const FieldForm& form, const FormView& view);
+  // A row's check of a code typed as an extension, in the rows' turn: a text that is no number
+  // becomes "UND" with the form's bad-form text (a leave stops there); a number that names
+  // nothing in the form's scope is said with its no-match text, and the field shows the stored
+  // code again, no edit any more.
+  static std::optional<FormFix> codeChecked(const FieldForm& form, const FormView& view,
+                                            const QString& typed);
   // A row's entry of a code typed as an extension: "UND", or the code of the first destination
-  // of the form's scope with that number (checkTypedCode has judged it); otherwise nothing.
+  // of the form's scope with that number (codeChecked has judged it); otherwise nothing.
   static FormEntry codeEntered(const FieldForm& form, const FormView& view, const QString& typed);
 
  protected:
@@ -65,13 +72,6 @@ class VoiceMailPage : public FieldPage {
   virtual std::vector<int> gateControls() const { return {}; }
   // After the gate, only while editable().
   virtual void afterGate() {}
-
-  // A store's check of field `id`, a code typed as an extension: a text that is no number
-  // becomes "UND" with `badForm` (a leave stops there, false); a number that names nothing in
-  // `scope` is said with `noMatch`, and the field shows what the tables hold now
-  // (`showTablesNow`) or what the page loaded, and is no edit any more.
-  bool checkTypedCode(int id, unsigned scope, const QString& badForm, const QString& noMatch,
-                      bool showTablesNow);
 
  private:
   std::vector<int> m_received;

@@ -45,7 +45,13 @@ void ScriptedUi::clear() {
   m_dialogs.clear();
 }
 
+ScriptedUi& ScriptedUi::onMessage(std::function<void()> look) {
+  m_look = std::move(look);
+  return *this;
+}
+
 int ScriptedUi::message(const MessageRequest& request) {
+  if (m_look) m_look();
   int id = 0;
   if (!m_answers.isEmpty()) {
     id = m_answers.takeFirst();

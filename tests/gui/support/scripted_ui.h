@@ -35,6 +35,9 @@ class ScriptedUi : public qx::gui::UiAnswerer {
   ScriptedUi& onDialog(std::function<void(QDialog&)> act);
   // Boxes with the OK button alone are answered without a script entry (still recorded).
   ScriptedUi& answerOkBoxes(bool on = true);
+  // `look` runs as each message box comes up, before it is answered: what the window shows
+  // while the box is up.
+  ScriptedUi& onMessage(std::function<void()> look);
 
   const QList<Box>& boxes() const { return m_boxes; }
   QStringList texts() const;
@@ -50,6 +53,7 @@ class ScriptedUi : public qx::gui::UiAnswerer {
   qx::gui::UiAnswerer* m_previous;
   QList<int> m_answers;
   QList<std::function<void(QDialog&)>> m_acts;
+  std::function<void()> m_look;
   QList<Box> m_boxes;
   QStringList m_dialogs;
   bool m_okBoxes = false;

@@ -167,6 +167,33 @@ const FieldRow kCopyFields[] = {
 
 CopyPage::CopyPage() : FieldPage(904, QStringLiteral("Copy"), kCopyFields) {}
 
+// A check that shows the stored value again in the checks' turn: "back" is taken back.
+constexpr FieldForm kBackForm = stationPortForm().checkedBy(
+    [](const FieldForm&, const FormView&, const QString& typed) -> std::optional<FormFix> {
+      if (typed != QLatin1String("back")) return std::nullopt;
+      FormFix fix;
+      fix.message = "back: the stored one again";
+      fix.restore = true;
+      fix.afterMessage = true;
+      return fix;
+    });
+
+const FieldRow kRestoreFields[] = {
+    editField(kOverflow, QX_TEXT_CELL(db.g_station_overflow_destination[c.group]))
+        .label("Overflow")
+        .shownAs(kBackForm)
+        .raises(kFlag1802),
+    editField(kOperator, QX_TEXT_CELL(db.g_station_operator[c.group]))
+        .label("Operator")
+        .shownAs(kOperatorForm)
+        .raises(kFlag1802),
+};
+
+class RestorePage : public FieldPage {
+ public:
+  RestorePage() : FieldPage(905, QStringLiteral("Restore"), kRestoreFields, PageItem::Station) {}
+};
+
 // Records what field `id` shows while each message is up.
 class ShownAtBox : public ScriptedUi {
  public:
@@ -342,6 +369,30 @@ class TestPageForms : public QObject {
     QVERIFY(page.StoreToDatabase());
     QCOMPARE(ui.texts(), QStringList{});
     QCOMPARE(g_station_overflow_destination[kStation], std::string("5"));
+  }
+
+  // A check may take a field back to what the tables hold now, after its message and before
+  // the next row's check; nothing of it is entered or written.
+  void aCheckRestoresAFieldInItsTurn() {
+    RestorePage page;
+    SheetHost host({&page});
+    type(page, kOverflow, "back");
+    type(page, kOperator, "3a");
+    g_station_overflow_destination[kStation] = "5";  // station 6, "305", since the page loaded
+    {
+      ShownAtBox ui(page, kOverflow);
+      QVERIFY(!page.StoreToDatabase());
+      QCOMPARE(ui.texts(), (QStringList{"back: the stored one again", "operator: bad form"}));
+      QCOMPARE(ui.shown, (QStringList{"back", "305"}));
+    }
+    QCOMPARE(text(page, kOverflow), QString("305"));
+    QVERIFY(!page.fieldEdited(kOverflow));
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(page.StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(g_station_overflow_destination[kStation], std::string("5"));
+    QCOMPARE(g_station_operator[kStation], std::string("UND"));
   }
 
   // A stored value no form shows as it is stays, and so do the rows nobody typed into.

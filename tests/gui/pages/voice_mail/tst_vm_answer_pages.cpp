@@ -569,6 +569,60 @@ class TestVmAnswerPages : public QObject {
     QCOMPARE(got, stored);
   }
 
+  // A field that shows its mark as the first item holds no edit: a reload while other edits are
+  // held shows what the tables hold now, and the store keeps it.
+  void aMarkShownAsTheFirstItemFollowsTheTables() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_vm_type = VM_TYPE_BUILT_IN;
+    const int column = vmAnswerColumn(2, 0);
+    putDayOfWeek(g_database, column, 1);  // its End Day holds the mark
+    auto* page = s.show<AnswerTablePage>(tablePlace(2));
+    QVERIFY(page != nullptr);
+    const int endDay = answerEntryId(1, ENTRY_END_DAY);
+    QCOMPARE(s.text(endDay), QString("Sun"));
+    s.click(AnswerTablePage::IDC_SCHEDULE_OVERRIDE);
+    // The entry changes in the tables meanwhile (a download, say).
+    value(qx::core::kVmAnswerTypeField[1], column) = ENTRY_DAY_RANGE;
+    value(qx::core::kVmAnswerEndDayField[1], column) = 4;
+    page->OnSetActive();
+    QVERIFY(s.isChecked(AnswerTablePage::IDC_SCHEDULE_OVERRIDE));
+    QCOMPARE(s.text(answerEntryId(1, ENTRY_TYPE)), QString("Day Range"));
+    QCOMPARE(s.text(endDay), QString("Thur"));
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(value(qx::core::kVmAnswerEndDayField[1], column), 4);
+    QCOMPARE(value(qx::core::VM_ANSWER_SCHEDULE_OVERRIDE, column), 1);
+  }
+
+  // Mailboxes whose codes the page cannot show stay stored; one typed that names nothing is
+  // said while it still shows what was typed, then shows the stored one again, no edit.
+  void aMailboxThePageCannotShowIsKept() {
+    PageSessionFixture s;
+    auto* page = showTable(s, 5, MODEL_QX2000, false);
+    QVERIFY(page != nullptr);
+    const int column = vmAnswerColumn(5, 0);
+    text(qx::core::VM_ANSWER_DEFAULT_MAILBOX, column) = "250";
+    storedEntry(5, 0) = "abc";
+    page->OnSetActive();
+    QCOMPARE(s.text(AnswerTablePage::IDC_DEFAULT_MAILBOX), QString("UND"));
+    QCOMPARE(s.text(entryMailbox(0)), QString("UND"));
+    s.type(entryMailbox(1), "305");
+    s.type(entryMailbox(0), "999");
+    ScriptedUi ui;
+    QStringList shown;
+    ui.answerOkBoxes().onMessage([&] { shown << s.text(entryMailbox(0)); });
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{"The extension entered for Entry 1 Mailbox is invalid.  This "
+                                     "items original value will be restored."});
+    QCOMPARE(shown, QStringList{"999"});
+    QCOMPARE(s.text(entryMailbox(0)), QString("UND"));
+    QVERIFY(!page->fieldEdited(entryMailbox(0)));
+    QCOMPARE(storedEntry(5, 0), std::string("abc"));
+    QCOMPARE(text(qx::core::VM_ANSWER_DEFAULT_MAILBOX, column), std::string("250"));
+    QCOMPARE(storedEntry(5, 1), std::string("5"));
+    QVERIFY(!page->isModified());
+  }
+
   // Each page writes its own table and nothing else.
   void aPageWritesOnlyItsTable_data() {
     QTest::addColumn<int>("n");

@@ -11,6 +11,7 @@
 #include "core/database/change_flags.h"
 #include "core/database/database.h"
 #include "core/database/enums.h"
+#include "gui/pages/common/table_text.h"
 #include "gui/pages/voice_mail/vm_setup_page.h"
 #include "tests/gui/support/page_session_fixture.h"
 
@@ -32,6 +33,14 @@ Page* showActive(PageSessionFixture& s, int model = MODEL_QX2000) {
   s.dlg().show();
   if (!QTest::qWaitForWindowActive(&s.dlg())) return nullptr;
   return page;
+}
+
+// File New with an External voice mail whose master extension is group 3's, "702".
+Page* showExternal(PageSessionFixture& s) {
+  if (!s.fileNew(MODEL_QX2000)) return nullptr;
+  g_vm_type = VM_TYPE_EXTERNAL;
+  g_vm_master_extension = "314";
+  return s.show<Page>(kSetup);
 }
 
 void leaveField(PageSessionFixture& s, int id) { QTest::keyClick(s.control(id), Qt::Key_Tab); }
@@ -122,10 +131,7 @@ class TestVmSetupPage : public QObject {
 
   void aBadMasterExtensionKeepsThePage() {
     PageSessionFixture s;
-    QVERIFY(s.fileNew(MODEL_QX2000));
-    g_vm_type = VM_TYPE_EXTERNAL;
-    g_vm_master_extension = "314";
-    auto* page = s.show<Page>(kSetup);
+    auto* page = showExternal(s);
     QVERIFY(page != nullptr);
     QCOMPARE(s.text(Page::IDC_MASTER), QString("702"));
     ScriptedUi ui;
@@ -146,6 +152,36 @@ class TestVmSetupPage : public QObject {
     s.type(Page::IDC_MASTER, "705");
     QVERIFY(page->OnKillActive());
     QCOMPARE(g_vm_master_extension, std::string("317"));
+  }
+
+  // The two extensions are judged after every other field's own check, the master first; a
+  // station typed as the master extension names no group's master.
+  void theExtensionsAreJudgedLastInTheirOrder() {
+    PageSessionFixture s;
+    auto* page = showExternal(s);
+    QVERIFY(page != nullptr);
+    s.type(Page::IDC_MASTER, "305");
+    s.type(Page::IDC_OPERATOR, "x1");
+    const QString name = QStringLiteral("VM \u20ac");
+    s.type(Page::IDC_NAME, name);
+    ScriptedUi ui;
+    QStringList shown;
+    ui.answerOkBoxes().onMessage([&] { shown << s.text(Page::IDC_MASTER); });
+    QVERIFY(!page->StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{textCharacterNotStorable(name, 3)});
+    QCOMPARE(s.text(Page::IDC_MASTER), QString("305"));
+    s.type(Page::IDC_NAME, "VM #");
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(ui.texts().mid(1),
+             (QStringList{"The extension entered for the Master Extension is invalid.  This items "
+                          "original value will be restored.",
+                          "The Data entered for the operator extension is invalid and will be set "
+                          "to UND"}));
+    QCOMPARE(shown.mid(1), (QStringList{"305", "702"}));
+    QCOMPARE(s.text(Page::IDC_MASTER), QString("702"));
+    QCOMPARE(g_vm_master_extension, std::string("314"));
+    QCOMPARE(g_vm_port_options.operator_extension, std::string("UND"));
+    QCOMPARE(g_vm_port_options.name, std::string("VM #"));
   }
 
   void storedOperatorsThePageCannotShowAreUnd_data() {
