@@ -307,7 +307,7 @@ class LayoutCrew {
     }
   }
 
-  static constexpr unsigned kHelpers = 3;
+  static constexpr unsigned kHelpers = 6;
 
   std::mutex m_mutex;
   std::condition_variable m_changed;
