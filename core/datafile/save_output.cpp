@@ -154,6 +154,10 @@ class Job {
   }
   // One thread of the crew, once no part is left to take.
   bool becomeFlusher() { return !m_flusher.exchange(true, std::memory_order_acq_rel); }
+  // A thread of the crew is in the save, or stays to start the disk.
+  bool served() const {
+    return helpers.load(std::memory_order_acquire) > 0 || m_flusher.load(std::memory_order_acquire);
+  }
   void flushUntilWritten() {
     for (;;) {
       const unsigned asked = m_asked.load(std::memory_order_acquire);
@@ -307,7 +311,7 @@ class LayoutCrew {
     }
   }
 
-  static constexpr unsigned kHelpers = 3;
+  static constexpr unsigned kHelpers = 6;
 
   std::mutex m_mutex;
   std::condition_variable m_changed;
@@ -348,13 +352,20 @@ void drive(Job& j, core::AtomicFileWriter& file) {
       written = end;
       if (unsynced >= kWriteBackBytes && written < j.size()) {
         file.startWriteBack();
-        j.askedWriteBack();
+        // With no other thread in the save yet, the saving thread starts the disk itself: the
+        // request takes little of it, and the disk works while the rest is laid out.
+        if (j.served())
+          j.askedWriteBack();
+        else
+          core::runWriteBacks();
         unsynced = 0;
       }
       continue;
     }
     if (j.refused()) return;
-    if (!j.layOutNext()) j.awaitPart(written);
+    if (j.layOutNext()) continue;
+    core::runWriteBacks();  // rather than wait idle
+    j.awaitPart(written);
   }
 }
 
