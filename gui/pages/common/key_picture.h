@@ -48,6 +48,9 @@ class KeyPicture : public QWidget {
   void setLabel(int key, const QString& text);
   QString label(int key) const;
 
+  // A picture is never drawn smaller than it asks to be.
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
   // A button of class `Button` for every key, with the control id idOf(key) and the name
   // "Key n" by the number drawn beside it; a click calls clicked(key).
   template <class Button = QPushButton>

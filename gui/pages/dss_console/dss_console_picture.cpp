@@ -235,8 +235,6 @@ QSize DssConsolePicture::sizeHint() const {
   return all.size();
 }
 
-QSize DssConsolePicture::minimumSizeHint() const { return sizeHint(); }
-
 void DssConsolePicture::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   placeButtons();

@@ -79,7 +79,6 @@ class DssConsolePicture : public KeyPicture {
   DssKeyText numberText(int key) const;
 
   QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
 
  protected:
   // Page key 1..60's button goes on its row and column; a key beyond the rows is hidden.

@@ -93,8 +93,6 @@ QSize KeyFieldPicture::sizeHint() const {
   return {cell.width() * kColumns + 2 * kMargin, cell.height() * 4 + 2 * kMargin};
 }
 
-QSize KeyFieldPicture::minimumSizeHint() const { return sizeHint(); }
-
 QRect KeyFieldPicture::cellRect(int key) const {
   const int w = (width() - 2 * kMargin) / kColumns;
   const int h = (height() - 2 * kMargin) / 4;

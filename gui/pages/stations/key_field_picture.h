@@ -42,7 +42,6 @@ class KeyFieldPicture : public KeyPicture {
   static QString keyNumberText(int key);
 
   QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
 
  protected:
   void keyButtonSet(int key, QPushButton* button) override;
