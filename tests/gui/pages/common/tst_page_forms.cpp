@@ -242,6 +242,18 @@ QString stored(int id) {
   }
 }
 
+// The overflow field shows station 6 of the tables again ("305", cell "5") as no edit: the
+// next store says nothing and leaves the cell as it is.
+void overflowIsNoEditAnyMore(FieldPage& page) {
+  QCOMPARE(text(page, kOverflow), QString("305"));
+  QVERIFY(!page.fieldEdited(kOverflow));
+  ScriptedUi ui;
+  ui.answerOkBoxes();
+  QVERIFY(page.StoreToDatabase());
+  QCOMPARE(ui.texts(), QStringList{});
+  QCOMPARE(g_station_overflow_destination[kStation], std::string("5"));
+}
+
 }  // namespace
 
 class TestPageForms : public QObject {
@@ -362,13 +374,7 @@ class TestPageForms : public QObject {
     type(page, kOverflow, "302");
     g_station_overflow_destination[kStation] = "5";  // station 6, "305", since the page loaded
     page.restoreField(kOverflow);
-    QCOMPARE(text(page, kOverflow), QString("305"));
-    QVERIFY(!page.fieldEdited(kOverflow));
-    ScriptedUi ui;
-    ui.answerOkBoxes();
-    QVERIFY(page.StoreToDatabase());
-    QCOMPARE(ui.texts(), QStringList{});
-    QCOMPARE(g_station_overflow_destination[kStation], std::string("5"));
+    overflowIsNoEditAnyMore(page);
   }
 
   // A check may take a field back to what the tables hold now, after its message and before
@@ -385,13 +391,7 @@ class TestPageForms : public QObject {
       QCOMPARE(ui.texts(), (QStringList{"back: the stored one again", "operator: bad form"}));
       QCOMPARE(ui.shown, (QStringList{"back", "305"}));
     }
-    QCOMPARE(text(page, kOverflow), QString("305"));
-    QVERIFY(!page.fieldEdited(kOverflow));
-    ScriptedUi ui;
-    ui.answerOkBoxes();
-    QVERIFY(page.StoreToDatabase());
-    QCOMPARE(ui.texts(), QStringList{});
-    QCOMPARE(g_station_overflow_destination[kStation], std::string("5"));
+    overflowIsNoEditAnyMore(page);
     QCOMPARE(g_station_operator[kStation], std::string("UND"));
   }
 
