@@ -86,10 +86,16 @@ class Events {
   std::condition_variable m_changed;
 };
 
+// The disk is asked to start writing at about every this many bytes, so that the flush at the
+// end finds most of the file written.
+constexpr std::size_t kWriteBackBytes = 64u << 10;
+
 // One save's parts, taken in file order by whichever thread is free. A part that begins with a
 // reset that changes something is a gate: it waits until every part before it is done, runs the
 // reset, and only then are the parts after it laid out, so that none of them sees the tables of
-// the wrong side of the reset.
+// the wrong side of the reset. The parts are written in order, each as soon as it and those
+// before it are done, by whichever thread finds it so: the saving thread may be held up meanwhile
+// (waking the crew may keep it for a while).
 class Job {
  public:
   Job(Db& d, std::vector<PartBuffer>& b)
@@ -106,12 +112,8 @@ class Job {
 
   std::size_t size() const { return m_parts.size(); }
   bool more() const { return !refused() && m_next.load(std::memory_order_relaxed) < size(); }
-  bool refused() const { return m_refused.load(std::memory_order_acquire); }
-  bool finished(std::size_t k) const { return m_finished[k].load(std::memory_order_acquire); }
-  // Of a finished part.
-  bool faulty(std::size_t k) const { return m_faults[k].has_value(); }
-  std::string_view bytes(std::size_t k) const { return m_buffers[k].bytes(); }
-  // Once no thread is in the job: the first refusal in file order.
+  bool refused() const { return m_refused.load(std::memory_order_seq_cst); }
+  // Once no thread lays out a part any more: the first refusal in file order.
   const std::optional<Fault>* firstFault() const {
     for (const std::optional<Fault>& f : m_faults) {
       if (f) return &f;
@@ -119,39 +121,39 @@ class Job {
     return nullptr;
   }
 
-  // Takes the next part and lays it out. False when there is none left to take, or the save was
-  // refused (no new part starts then).
+  // Takes the next part, lays it out and writes what is ready. False when there is none left to
+  // take, or the save was refused (no new part starts then).
   bool layOutNext() {
-    if (refused()) return false;
-    const std::size_t k = m_next.fetch_add(1, std::memory_order_acq_rel);
-    if (k >= size() || !passGate(k)) return false;
-    m_buffers[k].clear();
-    Fault fault;
-    if (!writeLayoutPart(m_db, m_parts[k], m_buffers[k], fault)) {
-      m_faults[k] = std::move(fault);
-      m_refused.store(true, std::memory_order_release);
-    }
-    m_finished[k].store(true, std::memory_order_release);
-    m_finishedCount.fetch_add(1, std::memory_order_acq_rel);
+    // Counted before anything is looked at, so that awaitIdle() misses no thread that may still
+    // touch the tables or a part.
+    m_busy.fetch_add(1, std::memory_order_seq_cst);
+    const bool took = takeAndLayOut();
+    m_busy.fetch_sub(1, std::memory_order_seq_cst);
     tell();
-    return true;
+    if (took) writeReady();
+    return took;
+  }
+  // Until no thread lays out a part: every part is finished, or the save was refused and no
+  // part starts any more.
+  void awaitIdle() const {
+    m_events.waitUntil([this] { return m_busy.load(std::memory_order_seq_cst) == 0; });
   }
 
-  // Waits until part k is done or the save is refused.
-  void awaitPart(std::size_t k) const {
-    m_events.waitUntil([this, k] { return finished(k) || refused(); });
+  // From now on the parts are written into file.
+  void startWriting(core::AtomicFileWriter& file) {
+    m_file = &file;
+    m_writing.store(false, std::memory_order_seq_cst);
+    writeReady();
   }
-
-  // The saving thread has asked for the disk to start on what it has written.
-  void askedWriteBack() {
-    m_asked.fetch_add(1, std::memory_order_release);
-    tell();
-  }
-  // The saving thread writes nothing more.
-  void wroteAll() {
+  // Waits until every part is written or the save was refused; after it no thread writes.
+  void stopWriting() {
+    m_events.waitUntil([this] { return m_written.load(std::memory_order_acquire) == size() || refused(); });
+    // The writer's role is taken for good, once its holder has left it.
+    m_events.waitUntil([this] { return !m_writing.exchange(true, std::memory_order_seq_cst); });
     m_wroteAll.store(true, std::memory_order_release);
     tell();
   }
+
   // One thread of the crew, once no part is left to take.
   bool becomeFlusher() { return !m_flusher.exchange(true, std::memory_order_acq_rel); }
   // A thread of the crew is in the save, or stays to start the disk.
@@ -162,7 +164,7 @@ class Job {
     for (;;) {
       const unsigned asked = m_asked.load(std::memory_order_acquire);
       core::runWriteBacks();
-      // The last parts follow soon: the saving thread is not to wait for this one to wake.
+      // The last parts follow soon: the writer is not to wait for this one to wake.
       m_events.waitUntil(
           [this, asked] {
             return m_asked.load(std::memory_order_acquire) != asked ||
@@ -174,11 +176,28 @@ class Job {
   }
 
  private:
+  bool finished(std::size_t k) const { return m_finished[k].load(std::memory_order_seq_cst); }
+  bool faulty(std::size_t k) const { return m_faults[k].has_value(); }  // of a finished part
   std::size_t nextGate(std::size_t from) const {
     while (from < size() && !m_gate[from]) ++from;
     return from;
   }
   void tell() { m_events.tell(); }
+
+  bool takeAndLayOut() {
+    if (refused()) return false;
+    const std::size_t k = m_next.fetch_add(1, std::memory_order_acq_rel);
+    if (k >= size() || !passGate(k)) return false;
+    m_buffers[k].clear();
+    Fault fault;
+    if (!writeLayoutPart(m_db, m_parts[k], m_buffers[k], fault)) {
+      m_faults[k] = std::move(fault);
+      m_refused.store(true, std::memory_order_seq_cst);
+    }
+    m_finished[k].store(true, std::memory_order_seq_cst);
+    m_finishedCount.fetch_add(1, std::memory_order_acq_rel);
+    return true;
+  }
 
   // Part k may be laid out: the resets before it have run. False when the save was refused
   // first (a reset after a refusal does not run).
@@ -204,6 +223,47 @@ class Job {
     }
   }
 
+  // Writes the parts done after those written, unless another thread has the writer's role: that
+  // one looks again once it has left it, so that no part done meanwhile waits.
+  void writeReady() {
+    while (!m_writing.exchange(true, std::memory_order_seq_cst)) {
+      bool asked = false;
+      std::size_t written = m_written.load(std::memory_order_relaxed);
+      for (;;) {
+        if (refused()) break;  // the file is dropped
+        std::size_t end = written;
+        while (end < size() && finished(end) && !faulty(end)) ++end;
+        if (end == written) break;
+        m_pieces.clear();
+        for (std::size_t k = written; k < end; ++k) {
+          m_pieces.push_back(m_buffers[k].bytes());
+          m_unsynced += m_pieces.back().size();
+        }
+        m_file->write(m_pieces);
+        written = end;
+        m_written.store(written, std::memory_order_release);
+        if (m_unsynced >= kWriteBackBytes && written < size()) {
+          m_file->startWriteBack();
+          m_unsynced = 0;
+          asked = true;
+        }
+      }
+      m_writing.store(false, std::memory_order_seq_cst);
+      tell();
+      if (asked) {
+        // Started by a thread of the crew between its parts; here while none is in the save.
+        if (served()) {
+          m_asked.fetch_add(1, std::memory_order_release);
+          tell();
+        } else {
+          core::runWriteBacks();
+        }
+      }
+      const std::size_t next = m_written.load(std::memory_order_acquire);
+      if (next == size() || refused() || !finished(next)) return;
+    }
+  }
+
   Db& m_db;
   const std::vector<LayoutPart>& m_parts;
   std::vector<PartBuffer>& m_buffers;
@@ -215,13 +275,20 @@ class Job {
   std::atomic<std::size_t> m_finishedCount{0};  // parts finished
   std::atomic<std::size_t> m_openBefore{0};     // parts before it may be laid out
   std::atomic<bool> m_refused{false};
-  std::atomic<unsigned> m_asked{0};  // write-backs the saving thread asked for
+  std::atomic<int> m_busy{0};  // threads in layOutNext()
+  // The writer's: the file (from startWriting()), the role, and what it has done.
+  core::AtomicFileWriter* m_file = nullptr;
+  std::atomic<bool> m_writing{true};
+  std::atomic<std::size_t> m_written{0};  // parts written
+  std::size_t m_unsynced = 0;             // bytes written since the disk was last asked
+  std::vector<std::string_view> m_pieces;
+  std::atomic<unsigned> m_asked{0};  // starts of write-back asked for
   std::atomic<bool> m_wroteAll{false};
   std::atomic<bool> m_flusher{false};
   mutable Events m_events;
 
  public:
-  // The crew's threads that may lay out parts of the job; changed under the crew's lock.
+  // The crew's threads in the job.
   std::atomic<int> helpers{0};
 };
 
@@ -256,20 +323,17 @@ class LayoutCrew {
     }
     m_changed.notify_all();
   }
-  // No thread joins the job any more; returns once those in it have left (they are about to:
-  // every part is taken).
+  // No thread joins the job any more. Returns once none lays out a part (they are about to
+  // leave: every part is taken, or none starts after a refusal); a thread still in the job
+  // touches neither the tables nor the buffers.
   void release() {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    const std::shared_ptr<Job> job = std::move(m_job);
-    const Job& j = *job;
-    lock.unlock();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
-    while (j.helpers.load(std::memory_order_acquire) != 0 &&
-           std::chrono::steady_clock::now() < until) {
-      std::this_thread::yield();
+    std::shared_ptr<Job> job;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      job = std::move(m_job);
     }
-    lock.lock();
-    m_changed.wait(lock, [&j] { return j.helpers.load(std::memory_order_relaxed) == 0; });
+    job->awaitIdle();
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_claimed = false;
   }
 
@@ -296,18 +360,14 @@ class LayoutCrew {
       Job& j = *job;
       ++j.helpers;
       lock.unlock();
-      // Between parts, the disk is started on what the saving thread has written; once the
-      // parts are taken, one thread stays for that until the last part is written. The save
-      // does not wait for that one: it touches neither the parts nor the tables any more.
+      // Between parts, the disk is started on what has been written; once the parts are taken,
+      // one thread stays for that until the last part is written. The save does not wait for
+      // that one: it touches neither the parts nor the tables any more.
       while (j.layOutNext()) core::runWriteBacks();
       const bool flusher = j.becomeFlusher();
+      --j.helpers;
+      if (flusher) j.flushUntilWritten();
       lock.lock();
-      if (j.helpers.fetch_sub(1, std::memory_order_acq_rel) == 1) m_changed.notify_all();
-      if (flusher) {
-        lock.unlock();
-        j.flushUntilWritten();
-        lock.lock();
-      }
     }
   }
 
@@ -327,46 +387,14 @@ LayoutCrew& layoutCrew() {
   return crew;
 }
 
-// The disk is asked to start writing at about every this many bytes, so that the flush at the
-// end finds most of the file written.
-constexpr std::size_t kWriteBackBytes = 64u << 10;
-
-// The saving thread's side: it lays out parts too, and writes each part, in order, as soon as
-// it and those before it are done. Returns once it has written every part, or the save was
-// refused and it has nothing more to lay out.
+// The saving thread's side: it makes the file, lays out parts too, and waits until every part
+// is written, or the save was refused and it has nothing more to lay out.
 void drive(Job& j, core::AtomicFileWriter& file) {
-  std::vector<std::string_view> pieces;
-  pieces.reserve(j.size());
-  std::size_t written = 0;
-  std::size_t unsynced = 0;
-  while (written < j.size()) {
-    std::size_t end = written;
-    while (end < j.size() && j.finished(end) && !j.faulty(end)) ++end;
-    if (end > written) {
-      pieces.clear();
-      for (std::size_t k = written; k < end; ++k) {
-        pieces.push_back(j.bytes(k));
-        unsynced += pieces.back().size();
-      }
-      file.write(pieces);
-      written = end;
-      if (unsynced >= kWriteBackBytes && written < j.size()) {
-        file.startWriteBack();
-        // With no other thread in the save yet, the saving thread starts the disk itself: the
-        // request takes little of it, and the disk works while the rest is laid out.
-        if (j.served())
-          j.askedWriteBack();
-        else
-          core::runWriteBacks();
-        unsynced = 0;
-      }
-      continue;
-    }
-    if (j.refused()) return;
-    if (j.layOutNext()) continue;
-    core::runWriteBacks();  // rather than wait idle
-    j.awaitPart(written);
+  j.startWriting(file);
+  while (j.layOutNext()) {
   }
+  core::runWriteBacks();  // rather than wait idle
+  j.stopWriting();
 }
 
 bool faultOf(const Job& j, Fault& fault) {
@@ -399,7 +427,6 @@ bool SaveOutput::layOut(Db& db, Fault& fault) {
   crew.serve(job);
   openFile();
   drive(*job, *m_file);
-  job->wroteAll();
   crew.release();
   return !faultOf(*job, fault);
 }
