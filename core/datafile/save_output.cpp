@@ -387,10 +387,9 @@ LayoutCrew& layoutCrew() {
   return crew;
 }
 
-// The saving thread's side: it makes the file, lays out parts too, and waits until every part
-// is written, or the save was refused and it has nothing more to lay out.
-void drive(Job& j, core::AtomicFileWriter& file) {
-  j.startWriting(file);
+// The saving thread's side, once the file is written to: it lays out parts too, and waits until
+// every part is written, or the save was refused and it has nothing more to lay out.
+void drive(Job& j) {
   while (j.layOutNext()) {
   }
   core::runWriteBacks();  // rather than wait idle
@@ -419,14 +418,17 @@ bool SaveOutput::layOut(Db& db, Fault& fault) {
     std::vector<PartBuffer> buffers;
     Job job(db, buffers);
     openFile();
-    drive(job, *m_file);
+    job.startWriting(*m_file);
+    drive(job);
     return !faultOf(job, fault);
   }
   const auto job = std::make_shared<Job>(db, crew.buffers());
-  // The crew starts on the first parts while the temporary file is made.
-  crew.serve(job);
+  // The file is made first: waking the crew may hold the saving thread for a while, and the
+  // crew writes what it lays out meanwhile.
   openFile();
-  drive(*job, *m_file);
+  job->startWriting(*m_file);
+  crew.serve(job);
+  drive(*job);
   crew.release();
   return !faultOf(*job, fault);
 }
