@@ -164,17 +164,17 @@ bool copyBreaks(char* at, const char* s, std::size_t n) {
   return false;
 }
 
-// The lines of field f in repetition rep, from its first cell `first` (null: ask the
-// accessor). `line` counts the lines written before. Each number is formatted once, straight
-// into the buffer, and measured there.
+// Lines from..to-1 of field f in repetition rep, from the field's first cell `first` (null: ask
+// the accessor). `line` counts the lines of the file before the field's first line. Each number
+// is formatted once, straight into the buffer, and measured there.
 bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char* pairFirst,
-                int rep, LayoutOutput& out, Cursor& c, long line, Fault& fault) {
+                int rep, int from, int to, LayoutOutput& out, Cursor& c, long line, Fault& fault) {
   Cursor at = c;  // a copy the compiler may keep in registers
   bool ok = true;
   switch (f.kind) {
     case LineKind::Marker: {
       const std::size_t n = std::strlen(f.what);
-      for (int i = 0; i < f.count; ++i) {
+      for (int i = from; i < to; ++i) {
         if (at.end - at.cur < static_cast<std::ptrdiff_t>(n) + 2)
           at = nextBuffer(out, at.begin, at.cur);
         std::memcpy(at.cur, f.what, n);
@@ -198,11 +198,12 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
         break;
       }
       if (!first) {
-        for (int i = 0; ok && i < f.count; ++i) ok = put(f.text(db, rep, i, f.param), i);
+        for (int i = from; ok && i < to; ++i) ok = put(f.text(db, rep, i, f.param), i);
         break;
       }
       StrideWalk cells(first, plan.cell.line);
-      for (int i = 0; ok && i < f.count; ++i, cells.next()) {
+      cells.advance(from);
+      for (int i = from; ok && i < to; ++i, cells.next()) {
         ok = put(cellAt<std::string>(cells.at()), i);
       }
       break;
@@ -229,13 +230,14 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
         break;
       }
       if (!first) {
-        for (int i = 0; ok && i < f.count; ++i) ok = put(f.number(db, rep, i, f.param), i);
+        for (int i = from; ok && i < to; ++i) ok = put(f.number(db, rep, i, f.param), i);
         break;
       }
       // The planned cells in a loop of their own, for each kind of check.
       auto walk = [&](auto accepts) __attribute__((always_inline)) {
         StrideWalk cells(first, plan.cell.line);
-        for (int i = 0; i < f.count; ++i, cells.next()) {
+        cells.advance(from);
+        for (int i = from; i < to; ++i, cells.next()) {
           const int v = cellAt<int>(cells.at());
           if (!accepts(v)) return refuseRange(f, v, line + i + 1, fault);
           if (at.end - at.cur < kLineRoom) at = nextBuffer(out, at.begin, at.cur);
@@ -258,7 +260,11 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
       // A key code line needs both of its cells planned, or asks for both.
       const bool planned = first && pairFirst;
       StrideWalk functions(first, plan.cell.line), data(pairFirst, plan.pair.line);
-      for (int i = 0; i < f.count; ++i) {
+      if (planned) {
+        functions.advance(from);
+        data.advance(from);
+      }
+      for (int i = from; i < to; ++i) {
         const int function = planned ? cellAt<int>(functions.at()) : f.number(db, rep, i, f.param);
         const int value = planned ? cellAt<int>(data.at()) : f.pair(db, rep, i, f.param);
         // A function outside the list is written as an undefined key, as the key codes have it.
@@ -499,9 +505,9 @@ long linesPerRepetition(const Block& b) {
   return n;
 }
 
-// Parts of about this many lines: enough of them to share among a few threads, few enough
-// that each is worth handing on.
-constexpr long kPartLines = 4096;
+// Parts of about this many lines: enough of them to share among a few threads and to keep the
+// last of them short, few enough that each is worth handing on.
+constexpr long kPartLines = 2048;
 
 std::vector<LayoutPart> cutLayout() {
   const auto& steps = dataFileLayout();
@@ -509,33 +515,47 @@ std::vector<LayoutPart> cutLayout() {
   LayoutPart part;
   long line = 0;
   // An empty part is dropped, unless it has a reset to run.
-  auto close = [&](std::size_t s, int rep, bool resets) {
-    if (part.step != s || part.rep != rep || part.resets) {
-      part.endStep = s;
-      part.endRep = rep;
+  auto close = [&](LayoutPlace at, bool resets) {
+    if (part.from != at || part.resets) {
+      part.to = at;
       parts.push_back(part);
     }
-    part = LayoutPart{s, rep, 0, 0, line, resets};
+    part = LayoutPart{at, {}, line, resets};
   };
+  auto room = [&] { return kPartLines - (line - part.line); };
   for (std::size_t s = 0; s < steps.size(); ++s) {
-    if (steps[s].beforeWrite) close(s, 0, true);
+    if (steps[s].beforeWrite) close({s, 0, 0, 0}, true);
     if (!steps[s].block) continue;
     const Block& b = *steps[s].block;
     const long perRep = linesPerRepetition(b);
+    if (b.repeat == 1 && perRep > kPartLines) {
+      // One long repetition (a table of every station with every trunk) is cut between lines.
+      for (std::size_t k = 0; k < b.fields.size(); ++k) {
+        const int count = b.fields[k].count;
+        for (int l = 0; l < count;) {
+          if (room() <= 0) {
+            close({s, 0, static_cast<int>(k), l}, false);
+            continue;
+          }
+          const int take = static_cast<int>(std::min<long>(count - l, room()));
+          l += take;
+          line += take;
+        }
+      }
+      continue;
+    }
     for (int rep = 0; rep < b.repeat;) {
-      const long room = kPartLines - (line - part.line);
-      if (room <= 0) {
-        close(s, rep, false);
+      if (room() <= 0) {
+        close({s, rep, 0, 0}, false);
         continue;
       }
       const long take =
-          std::min<long>(b.repeat - rep, std::max<long>(1, room / std::max(perRep, 1L)));
+          std::min<long>(b.repeat - rep, std::max<long>(1, room() / std::max(perRep, 1L)));
       rep += static_cast<int>(take);
       line += take * perRep;
     }
   }
-  part.endStep = steps.size();
-  part.endRep = 0;
+  part.to = LayoutPlace{steps.size(), 0, 0, 0};
   parts.push_back(part);
   return parts;
 }
@@ -548,42 +568,59 @@ const std::vector<LayoutPart>& layoutParts() {
 }
 
 void runResets(Db& db, const LayoutPart& part) {
-  if (part.resets) dataFileLayout()[part.step].beforeWrite(db);
+  if (part.resets) dataFileLayout()[part.from.step].beforeWrite(db);
 }
 
 bool resetsSomething(const Db& db, const LayoutPart& part) {
   if (!part.resets) return false;
-  const Step& step = dataFileLayout()[part.step];
+  const Step& step = dataFileLayout()[part.from.step];
   return !step.beforeWriteApplies || step.beforeWriteApplies(db);
 }
 
 bool writeLayoutPart(Db& db, const LayoutPart& part, LayoutOutput& out, Fault& fault) {
   const auto& steps = dataFileLayout();
   const auto& plan = layoutPlan();
+  const LayoutPlace& from = part.from;
+  const LayoutPlace& to = part.to;
   Cursor c = firstBuffer(out);
   long line = part.line;
-  for (std::size_t s = part.step;
-       s < steps.size() && (s < part.endStep || (s == part.endStep && part.endRep > 0)); ++s) {
+  for (std::size_t s = from.step; s < steps.size() && s <= to.step; ++s) {
     if (!steps[s].block) continue;
     const Block& b = *steps[s].block;
-    const int from = s == part.step ? part.rep : 0;
-    const int to = s == part.endStep ? part.endRep : b.repeat;
-    if (std::vector<FlatLine> flat = flatLines(b, plan[s], db); !flat.empty()) {
-      if (!writeFlat(flat, from, to, out, c, line, fault)) return false;
-      line += static_cast<long>(to - from) * static_cast<long>(flat.size());
-      continue;
+    // Repetitions firstRep..endRep-1, the first and the last of them maybe in part.
+    const bool cutFirst = s == from.step && (from.field > 0 || from.line > 0);
+    const bool cutLast = s == to.step && (to.field > 0 || to.line > 0);
+    const int firstRep = s == from.step ? from.rep : 0;
+    const int endRep = s == to.step ? to.rep + (cutLast ? 1 : 0) : b.repeat;
+    if (endRep <= firstRep) continue;
+    if (!cutFirst && !cutLast) {
+      if (std::vector<FlatLine> flat = flatLines(b, plan[s], db); !flat.empty()) {
+        if (!writeFlat(flat, firstRep, endRep, out, c, line, fault)) return false;
+        line += static_cast<long>(endRep - firstRep) * static_cast<long>(flat.size());
+        continue;
+      }
     }
     BlockCursor at(b, plan[s], db);
-    at.advance(from);
-    for (int rep = from; rep < to; ++rep, at.nextRepetition()) {
-      for (std::size_t k = 0; k < b.fields.size(); ++k) {
+    at.advance(firstRep);
+    for (int rep = firstRep; rep < endRep; ++rep, at.nextRepetition()) {
+      const bool starts = cutFirst && rep == from.rep;
+      const bool ends = cutLast && rep == to.rep;
+      for (std::size_t k = starts ? static_cast<std::size_t>(from.field) : 0; k < b.fields.size();
+           ++k) {
         const Field& f = b.fields[k];
+        const int first = starts && k == static_cast<std::size_t>(from.field) ? from.line : 0;
+        int last = f.count;
+        if (ends) {
+          const auto endField = static_cast<std::size_t>(to.field);
+          if (k > endField || (k == endField && to.line == 0)) break;
+          if (k == endField) last = to.line;
+        }
         if (!writeField(db, f, plan[s][k], at.cell(k),
-                        f.kind == LineKind::KeyCode ? at.pair(k) : nullptr, rep, out, c, line,
-                        fault)) {
+                        f.kind == LineKind::KeyCode ? at.pair(k) : nullptr, rep, first, last, out,
+                        c, line - first, fault)) {
           return false;
         }
-        line += f.count;
+        line += last - first;
       }
     }
   }

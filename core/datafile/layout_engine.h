@@ -58,14 +58,23 @@ class LayoutOutput {
 
 inline constexpr std::size_t kLayoutBufferBytes = 4096;
 
-// A stretch of the file's lines, from repetition `rep` of step `step` up to, not including,
-// repetition `endRep` of step `endStep`. A step that resets something before it is written
-// always begins a part: the parts between two such steps may be laid out at the same time.
-struct LayoutPart {
+// A place between two lines of the layout: before line `line` of field `field` of repetition
+// `rep` of step `step`.
+struct LayoutPlace {
   std::size_t step = 0;
   int rep = 0;
-  std::size_t endStep = 0;
-  int endRep = 0;
+  int field = 0;
+  int line = 0;
+  bool operator==(const LayoutPlace&) const = default;
+};
+
+// A stretch of the file's lines, from place `from` up to, not including, place `to`. A part
+// begins and ends between repetitions, except in a block of one long repetition, which is cut
+// between its lines. A step that resets something before it is written always begins a part:
+// the parts between two such steps may be laid out at the same time.
+struct LayoutPart {
+  LayoutPlace from;
+  LayoutPlace to;
   long line = 0;        // lines of the file before the part
   bool resets = false;  // the part's first step resets something first
 };

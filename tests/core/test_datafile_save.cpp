@@ -249,9 +249,9 @@ TEST(DatafileSave, ARefusalIsTheFirstAndResetsNoFurtherThanALayoutInOrder) {
   // the station before; the two are laid out at the same time.
   std::size_t edge = 0;
   for (const LayoutPart& part : layoutParts()) {
-    if (part.rep > 0 && part.line > 48946 &&
+    if (part.from.rep > 0 && part.line > 48946 &&
         part.line < 48946 + 23 * static_cast<long>(STATION_PORT_COUNT)) {
-      edge = static_cast<std::size_t>(part.rep);
+      edge = static_cast<std::size_t>(part.from.rep);
     }
   }
   ASSERT_GT(edge, 0u);
