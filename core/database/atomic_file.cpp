@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -143,13 +144,17 @@ class WriteBack {
     if (own < 0) return;  // the flush writes it all
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pending.push_back(Stretch{fd, own, from, to});
+    m_count.store(m_pending.size(), std::memory_order_release);
   }
 
+  // Called often by several threads at once, mostly with nothing to run.
   void run() {
+    if (m_count.load(std::memory_order_acquire) == 0) return;
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_pending.empty()) {
       const Stretch s = m_pending.front();
       m_pending.pop_front();
+      m_count.store(m_pending.size(), std::memory_order_release);
       lock.unlock();
       ::sync_file_range(s.own, static_cast<off_t>(s.from), static_cast<off_t>(s.to - s.from),
                         SYNC_FILE_RANGE_WRITE);
@@ -169,6 +174,7 @@ class WriteBack {
         dropped.push_back(s.own);
         return true;
       });
+      m_count.store(m_pending.size(), std::memory_order_release);
     }
     for (int own : dropped) ::close(own);
   }
@@ -183,6 +189,7 @@ class WriteBack {
 
   std::mutex m_mutex;
   std::deque<Stretch> m_pending;
+  std::atomic<std::size_t> m_count{0};  // of m_pending
 };
 
 WriteBack& writeBack() {

@@ -59,10 +59,14 @@ class PartBuffer final : public LayoutOutput {
   std::size_t m_capacity = 0;
 };
 
-// What the threads of one save wait for: a part finished, a reset run, a refusal.
+// What the threads of one save wait for: a part finished, a reset run, a refusal. Telling
+// costs an atomic read while no thread sleeps: the threads tell each other after every part.
 class Events {
  public:
+  // After the change that a waiter may be waiting for.
   void tell() {
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (m_sleeping.load(std::memory_order_relaxed) == 0) return;
     { std::lock_guard<std::mutex> lock(m_mutex); }
     m_changed.notify_all();
   }
@@ -74,7 +78,11 @@ class Events {
     while (!done()) {
       if (std::chrono::steady_clock::now() >= until) {
         std::unique_lock<std::mutex> lock(m_mutex);
+        m_sleeping.fetch_add(1, std::memory_order_relaxed);
+        // A change told before the count was seen is seen by done() here.
+        std::atomic_thread_fence(std::memory_order_seq_cst);
         m_changed.wait(lock, done);
+        m_sleeping.fetch_sub(1, std::memory_order_relaxed);
         return;
       }
       std::this_thread::yield();
@@ -84,6 +92,7 @@ class Events {
  private:
   std::mutex m_mutex;
   std::condition_variable m_changed;
+  std::atomic<int> m_sleeping{0};
 };
 
 // The disk is asked to start writing at about every this many bytes, so that the flush at the
