@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace qx::datafile {
@@ -98,6 +99,8 @@ class Events {
 // The disk is asked to start writing at about every this many bytes, so that the flush at the
 // end finds most of the file written.
 constexpr std::size_t kWriteBackBytes = 64u << 10;
+// The parts are written in stretches of this many bytes, the last one excepted.
+constexpr std::size_t kWriteBytes = 64u << 10;
 
 // One save's parts, taken in file order by whichever thread is free. A part that begins with a
 // reset that changes something is a gate: it waits until every part before it is done, runs the
@@ -237,21 +240,9 @@ class Job {
   void writeReady() {
     while (!m_writing.exchange(true, std::memory_order_seq_cst)) {
       bool asked = false;
-      std::size_t written = m_written.load(std::memory_order_relaxed);
-      for (;;) {
-        if (refused()) break;  // the file is dropped
-        std::size_t end = written;
-        while (end < size() && finished(end) && !faulty(end)) ++end;
-        if (end == written) break;
-        m_pieces.clear();
-        for (std::size_t k = written; k < end; ++k) {
-          m_pieces.push_back(m_buffers[k].bytes());
-          m_unsynced += m_pieces.back().size();
-        }
+      while (!refused() && nextWrite()) {  // on a refusal the file is dropped
         m_file->write(m_pieces);
-        written = end;
-        m_written.store(written, std::memory_order_release);
-        if (m_unsynced >= kWriteBackBytes && written < size()) {
+        if (m_unsynced >= kWriteBackBytes && m_written.load(std::memory_order_relaxed) < size()) {
           m_file->startWriteBack();
           m_unsynced = 0;
           asked = true;
@@ -268,9 +259,55 @@ class Job {
           core::runWriteBacks();
         }
       }
-      const std::size_t next = m_written.load(std::memory_order_acquire);
-      if (next == size() || refused() || !finished(next)) return;
+      if (refused() || m_written.load(std::memory_order_acquire) == size() || !writable()) return;
     }
+  }
+
+  // The bytes done and not yet written, from the first part not wholly written: the end of the
+  // parts done in a row, and their size.
+  std::pair<std::size_t, std::size_t> done() const {
+    const std::size_t from = m_written.load(std::memory_order_relaxed);
+    std::size_t end = from, bytes = 0;
+    for (; end < size() && finished(end) && !faulty(end); ++end) bytes += m_buffers[end].bytes().size();
+    return {end, bytes - (end > from ? m_skip : 0)};
+  }
+  // What is done is worth a write: all of the rest, or a whole stretch of kWriteBytes. Whole
+  // stretches at their own places keep the file's pages in large pieces, which costs the
+  // kernel less to take in (and to write out) than the same bytes in many short writes.
+  bool writable() const {
+    const auto [end, bytes] = done();
+    if (end == size()) return end > m_written.load(std::memory_order_relaxed) || bytes > 0;
+    return (m_offset + bytes) / kWriteBytes > m_offset / kWriteBytes;
+  }
+  // The next write in m_pieces, or false when nothing is worth writing yet.
+  bool nextWrite() {
+    if (!writable()) return false;
+    const auto [end, bytes] = done();
+    std::size_t upto = m_offset + bytes;
+    if (end < size()) upto = upto / kWriteBytes * kWriteBytes;
+    m_pieces.clear();
+    std::size_t k = m_written.load(std::memory_order_relaxed);
+    std::size_t skip = m_skip;
+    while (m_offset < upto) {
+      const std::string_view part = m_buffers[k].bytes().substr(skip);
+      const std::size_t take = std::min(part.size(), upto - m_offset);
+      m_pieces.push_back(part.substr(0, take));
+      m_offset += take;
+      m_unsynced += take;
+      skip += take;
+      if (skip == m_buffers[k].bytes().size()) {
+        ++k;
+        skip = 0;
+      }
+    }
+    // Empty parts after those written count as written.
+    while (k < end && m_buffers[k].bytes().size() == skip) {
+      ++k;
+      skip = 0;
+    }
+    m_skip = skip;
+    m_written.store(k, std::memory_order_release);
+    return true;
   }
 
   Db& m_db;
@@ -288,7 +325,9 @@ class Job {
   // The writer's: the file (from startWriting()), the role, and what it has done.
   core::AtomicFileWriter* m_file = nullptr;
   std::atomic<bool> m_writing{true};
-  std::atomic<std::size_t> m_written{0};  // parts written
+  std::atomic<std::size_t> m_written{0};  // parts written whole
+  std::size_t m_skip = 0;                 // bytes written of the next part
+  std::size_t m_offset = 0;               // bytes written
   std::size_t m_unsynced = 0;             // bytes written since the disk was last asked
   std::vector<std::string_view> m_pieces;
   std::atomic<unsigned> m_asked{0};  // starts of write-back asked for
