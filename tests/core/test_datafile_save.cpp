@@ -255,6 +255,7 @@ TEST(DatafileSave, ARefusalIsTheFirstAndResetsNoFurtherThanALayoutInOrder) {
     }
   }
   ASSERT_GT(edge, 0u);
+  constexpr long kLineAccessFirst = 58101;  // port 0's access to trunk 0
   const Spoil cases[] = {
       {"two values, far apart", MODEL_QX2000,
        [](Database& d) {
@@ -268,6 +269,18 @@ TEST(DatafileSave, ARefusalIsTheFirstAndResetsNoFurtherThanALayoutInOrder) {
          d.t->g_station_cos[edge] = 15;
        },
        48955 + 23 * static_cast<long>(edge - 1)},
+      // The table of every station with every trunk is one long repetition cut between lines:
+      // port 100's trunk 3 and port 200's trunk 7 lie in different parts of it.
+      {"two values in one long repetition", MODEL_QX2000,
+       [](Database& d) {
+         d.t->g_station_trunk_ring_assign[7][200] = 4;
+         d.t->g_station_trunk_line_access[3][100] = 4;
+       },
+       kLineAccessFirst + 100 * static_cast<long>(TRUNK_COUNT) + 3},
+      {"a value late in a long repetition", MODEL_QX2000,
+       [](Database& d) { d.t->g_station_trunk_ring_assign[7][200] = 4; },
+       kLineAccessFirst + static_cast<long>(STATION_PORT_COUNT) * (TRUNK_COUNT + TRUNK_GROUP_COUNT) +
+           2 + 200 * static_cast<long>(TRUNK_COUNT) + 7},
       {"a QX1000 refused between its resets", MODEL_QX1000,
        [](Database& d) { d.t->g_display_message[0] = "two\nlines"; }, 5230},
       {"a QX1000 refused after its last reset", MODEL_QX1000,
