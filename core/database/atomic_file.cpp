@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
-#include <atomic>
 #include <deque>
 #include <mutex>
 #include <string>

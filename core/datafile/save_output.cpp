@@ -159,7 +159,8 @@ class Job {
   }
   // Waits until every part is written or the save was refused; after it no thread writes.
   void stopWriting() {
-    m_events.waitUntil([this] { return m_written.load(std::memory_order_acquire) == size() || refused(); });
+    m_events.waitUntil(
+        [this] { return m_written.load(std::memory_order_acquire) == size() || refused(); });
     // The writer's role is taken for good, once its holder has left it.
     m_events.waitUntil([this] { return !m_writing.exchange(true, std::memory_order_seq_cst); });
     m_wroteAll.store(true, std::memory_order_release);
@@ -207,7 +208,7 @@ class Job {
       m_refused.store(true, std::memory_order_seq_cst);
     }
     m_finished[k].store(true, std::memory_order_seq_cst);
-    m_finishedCount.fetch_add(1, std::memory_order_acq_rel);
+    m_finishedCount.fetch_add(1, std::memory_order_seq_cst);
     return true;
   }
 
@@ -236,9 +237,12 @@ class Job {
   }
 
   // Writes the parts done after those written, unless another thread has the writer's role: that
-  // one looks again once it has left it, so that no part done meanwhile waits.
+  // one looks again once it has left it if a part was finished meanwhile, so that no part done
+  // waits for a later call.
   void writeReady() {
-    while (!m_writing.exchange(true, std::memory_order_seq_cst)) {
+    for (;;) {
+      const std::size_t seen = m_finishedCount.load(std::memory_order_seq_cst);
+      if (m_writing.exchange(true, std::memory_order_seq_cst)) return;
       bool asked = false;
       while (!refused() && nextWrite()) {  // on a refusal the file is dropped
         m_file->write(m_pieces);
@@ -259,7 +263,7 @@ class Job {
           core::runWriteBacks();
         }
       }
-      if (refused() || m_written.load(std::memory_order_acquire) == size() || !writable()) return;
+      if (m_finishedCount.load(std::memory_order_seq_cst) == seen) return;
     }
   }
 
@@ -268,7 +272,8 @@ class Job {
   std::pair<std::size_t, std::size_t> done() const {
     const std::size_t from = m_written.load(std::memory_order_relaxed);
     std::size_t end = from, bytes = 0;
-    for (; end < size() && finished(end) && !faulty(end); ++end) bytes += m_buffers[end].bytes().size();
+    for (; end < size() && finished(end) && !faulty(end); ++end)
+      bytes += m_buffers[end].bytes().size();
     return {end, bytes - (end > from ? m_skip : 0)};
   }
   // What is done is worth a write: all of the rest, or a whole stretch of kWriteBytes. Whole

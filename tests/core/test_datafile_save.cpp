@@ -279,8 +279,9 @@ TEST(DatafileSave, ARefusalIsTheFirstAndResetsNoFurtherThanALayoutInOrder) {
        kLineAccessFirst + 100 * static_cast<long>(TRUNK_COUNT) + 3},
       {"a value late in a long repetition", MODEL_QX2000,
        [](Database& d) { d.t->g_station_trunk_ring_assign[7][200] = 4; },
-       kLineAccessFirst + static_cast<long>(STATION_PORT_COUNT) * (TRUNK_COUNT + TRUNK_GROUP_COUNT) +
-           2 + 200 * static_cast<long>(TRUNK_COUNT) + 7},
+       kLineAccessFirst +
+           static_cast<long>(STATION_PORT_COUNT) * (TRUNK_COUNT + TRUNK_GROUP_COUNT) + 2 +
+           200 * static_cast<long>(TRUNK_COUNT) + 7},
       {"a QX1000 refused between its resets", MODEL_QX1000,
        [](Database& d) { d.t->g_display_message[0] = "two\nlines"; }, 5230},
       {"a QX1000 refused after its last reset", MODEL_QX1000,
