@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -151,9 +152,10 @@ class Job {
     m_events.waitUntil([this] { return m_busy.load(std::memory_order_seq_cst) == 0; });
   }
 
-  // From now on the parts are written into file.
-  void startWriting(core::AtomicFileWriter& file) {
-    m_file = &file;
+  // From now on the parts are written, into the file that open() makes when the first of them
+  // is to be written.
+  void startWriting(std::function<core::AtomicFileWriter&()> open) {
+    m_open = std::move(open);
     m_writing.store(false, std::memory_order_seq_cst);
     writeReady();
   }
@@ -245,6 +247,7 @@ class Job {
       if (m_writing.exchange(true, std::memory_order_seq_cst)) return;
       bool asked = false;
       while (!refused() && nextWrite()) {  // on a refusal the file is dropped
+        if (!m_file) m_file = &m_open();
         m_file->write(m_pieces);
         if (m_unsynced >= kWriteBackBytes && m_written.load(std::memory_order_relaxed) < size()) {
           m_file->startWriteBack();
@@ -328,6 +331,7 @@ class Job {
   std::atomic<bool> m_refused{false};
   std::atomic<int> m_busy{0};  // threads in layOutNext()
   // The writer's: the file (from startWriting()), the role, and what it has done.
+  std::function<core::AtomicFileWriter&()> m_open;
   core::AtomicFileWriter* m_file = nullptr;
   std::atomic<bool> m_writing{true};
   std::atomic<std::size_t> m_written{0};  // parts written whole
@@ -470,24 +474,23 @@ bool SaveOutput::layOut(Db& db, Fault& fault) {
   if (!crew.claim()) {
     std::vector<PartBuffer> buffers;
     Job job(db, buffers);
-    openFile();
-    job.startWriting(*m_file);
+    job.startWriting([this]() -> core::AtomicFileWriter& { return openFile(); });
     drive(job);
     return !faultOf(job, fault);
   }
   const auto job = std::make_shared<Job>(db, crew.buffers());
-  // The file is made first: waking the crew may hold the saving thread for a while, and the
-  // crew writes what it lays out meanwhile.
-  openFile();
-  job->startWriting(*m_file);
+  // Waking the crew may hold the saving thread for a while: the temporary file is made by the
+  // thread that first has a part to write, and the crew writes what it lays out meanwhile.
+  job->startWriting([this]() -> core::AtomicFileWriter& { return openFile(); });
   crew.serve(job);
   drive(*job);
   crew.release();
   return !faultOf(*job, fault);
 }
 
-void SaveOutput::openFile() {
+core::AtomicFileWriter& SaveOutput::openFile() {
   if (!m_file) m_file.emplace(m_target, m_mode, core::MissingFolder::Refuse);
+  return *m_file;
 }
 
 core::Status SaveOutput::commit() {

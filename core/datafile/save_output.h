@@ -33,7 +33,7 @@ class SaveOutput final {
   core::Status commit();
 
  private:
-  void openFile();
+  core::AtomicFileWriter& openFile();
 
   std::filesystem::path m_target;
   std::filesystem::perms m_mode;
