@@ -1,11 +1,11 @@
 #pragma once
 // Where Save puts the file's bytes: a file replaced atomically (core/database/atomic_file.h). The
 // lines are laid out in parts (layoutParts()) by the saving thread and a few threads of the
-// program's own, each part into a buffer of its own. The saving thread writes each part as soon
-// as it and those before it are done, while the rest are being laid out; the other threads
-// start the disk on what has been written between their parts (the saving thread only while
-// none of them has come, or while it waits: on a busy disk that request waits), so that the
-// flush at commit() finds most of the file written.
+// program's own, each part into a buffer of its own. Whichever thread finds the next part done
+// writes what is done in order, in stretches of whole 64 KiB while the rest is being laid out;
+// the other threads start the disk on what has been written between their parts (the saving
+// thread only while none of them has come, or while it waits: on a busy disk that request
+// waits), so that the flush at commit() finds most of the file written.
 #include <filesystem>
 #include <optional>
 
