@@ -279,20 +279,19 @@ class Job {
       bytes += m_buffers[end].bytes().size();
     return {end, bytes - (end > from ? m_skip : 0)};
   }
-  // What is done is worth a write: all of the rest, or a whole stretch of kWriteBytes. Whole
-  // stretches at their own places keep the file's pages in large pieces, which costs the
-  // kernel less to take in (and to write out) than the same bytes in many short writes.
-  bool writable() const {
-    const auto [end, bytes] = done();
-    if (end == size()) return end > m_written.load(std::memory_order_relaxed) || bytes > 0;
-    return (m_offset + bytes) / kWriteBytes > m_offset / kWriteBytes;
-  }
-  // The next write in m_pieces, or false when nothing is worth writing yet.
+  // The next write in m_pieces, or false when what is done is not worth a write yet: a write
+  // takes all of the rest, or whole stretches of kWriteBytes. Whole stretches at their own
+  // places keep the file's pages in large pieces, which costs the kernel less to take in (and to
+  // write out) than the same bytes in many short writes.
   bool nextWrite() {
-    if (!writable()) return false;
     const auto [end, bytes] = done();
     std::size_t upto = m_offset + bytes;
-    if (end < size()) upto = upto / kWriteBytes * kWriteBytes;
+    if (end < size()) {
+      upto = upto / kWriteBytes * kWriteBytes;
+      if (upto <= m_offset) return false;
+    } else if (end == m_written.load(std::memory_order_relaxed)) {
+      return false;  // everything is written
+    }
     m_pieces.clear();
     std::size_t k = m_written.load(std::memory_order_relaxed);
     std::size_t skip = m_skip;
@@ -444,8 +443,8 @@ LayoutCrew& layoutCrew() {
   return crew;
 }
 
-// The saving thread's side, once the file is written to: it lays out parts too, and waits until
-// every part is written, or the save was refused and it has nothing more to lay out.
+// The saving thread's side, once the parts are being written: it lays out parts too, and waits
+// until every part is written, or the save was refused and it has nothing more to lay out.
 void drive(Job& j) {
   while (j.layOutNext()) {
   }
