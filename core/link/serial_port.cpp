@@ -21,6 +21,10 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// A sleep off the device shorter than this leaves the device out altogether: a hang-up then shows
+// at the read that follows, no later than this. A longer sleep is woken by a hang-up.
+constexpr std::chrono::milliseconds kUnwatchedSleep{20};
+
 speed_t speedFor(long rate) {
   switch (rate) {
     case 300:
@@ -423,12 +427,15 @@ bool SerialPort::sleepOffLine(std::chrono::nanoseconds span) {
   if (span.count() <= 0) return true;
   const timespec timeout{static_cast<time_t>(span.count() / 1'000'000'000),
                          static_cast<long>(span.count() % 1'000'000'000)};
-  // No events asked of the device: arriving bytes do not wake the sleep, a hang-up does.
-  pollfd fds[2] = {{m_fd, 0, 0}, {m_wake_fd, POLLIN, 0}};
-  while (::ppoll(fds, 2, &timeout, nullptr) < 0 && errno == EINTR) {
+  // No events asked of the device: arriving bytes do not wake the sleep. A short sleep (the usual
+  // one, within a block) leaves the device out, as looking at the terminal's input costs the
+  // sleeper a wait for the terminal's own work; a longer one is woken by a hang-up.
+  pollfd fds[2] = {{m_wake_fd, POLLIN, 0}, {m_fd, 0, 0}};
+  const nfds_t watched = span < kUnwatchedSleep ? 1 : 2;
+  while (::ppoll(fds, watched, &timeout, nullptr) < 0 && errno == EINTR) {
   }
-  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) m_hang_up_seen = true;
-  return !m_aborted && !(fds[1].revents & POLLIN);
+  if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) m_hang_up_seen = true;
+  return !m_aborted && !(fds[0].revents & POLLIN);
 }
 
 std::chrono::nanoseconds SerialPort::byteTime() const {

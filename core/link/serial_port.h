@@ -128,7 +128,8 @@ class SerialPort {
   // How long count bytes take at the line's rate, with room for the other end's turnaround.
   int pauseMs(int count) const;
   std::chrono::nanoseconds byteTime() const;  // ten bits at the line's rate
-  // Sleeps for span, woken early only by a break (false) or a hang-up (the next read tells).
+  // Sleeps for span, woken early only by a break (false) or, when long, a hang-up (the next read
+  // tells); a hang-up during a short sleep shows at the next read.
   bool sleepOffLine(std::chrono::nanoseconds span);
   // Bytes came from the other end: nothing written is unanswered any more.
   void noteAnswered();
