@@ -76,6 +76,10 @@ class BlockScanner {
   // The fewest bytes still to come before the block can close (DLE and its terminator, and the
   // two bytes of a run that has begun); 0 once closed.
   int leastToClose() const;
+  // Whether the next byte may close the block: only after a DLE, where it mostly does (the data
+  // hold a DLE only doubled or before a run). Elsewhere the closing pair is at least
+  // leastToClose() away and seldom that near.
+  bool mayCloseNext() const { return !m_closed && m_state == 1; }
 
  private:
   int m_state = 0;  // 0 data, 1 after DLE, 2 and 3 the run's count and value

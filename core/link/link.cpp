@@ -137,7 +137,9 @@ int Link::ReadReplyBlock(std::vector<uint8_t>& block, int timeout_ms) {
   if (waitDleChar(STX, LINK_REQUEST_WAIT_MS, 2 + kCrcBytes) != 1) return 0;
   BlockScanner scanner;
   while (block.size() < REPLY_BLOCK_MAX) {
-    const int c = m_port.ReadChar(timeout_ms, scanner.leastToClose() + kCrcBytes);
+    const auto reach =
+        scanner.mayCloseNext() ? SerialPort::Reach::Exact : SerialPort::Reach::AtLeast;
+    const int c = m_port.ReadChar(timeout_ms, scanner.leastToClose() + kCrcBytes, reach);
     if (c == SERIAL_READ_TIMEOUT) return 0;
     block.push_back(static_cast<uint8_t>(c));
     if (scanner.feed(static_cast<uint8_t>(c))) break;

@@ -443,7 +443,7 @@ std::chrono::nanoseconds SerialPort::byteTime() const {
   return std::chrono::nanoseconds(10'000'000'000LL / rate);
 }
 
-SerialPort::Fill SerialPort::fillBuffer(int wait_ms, int want, bool whole) {
+SerialPort::Fill SerialPort::fillBuffer(int wait_ms, int want, bool whole, Reach reach) {
   m_head = m_tail = 0;
   want = std::clamp(want, 1, static_cast<int>(sizeof(m_buffer)));
   const auto restart = [wait_ms] {
@@ -464,10 +464,13 @@ SerialPort::Fill SerialPort::fillBuffer(int wait_ms, int want, bool whole) {
     if (!whole && !first && m_tail > 0) return Fill::Partial;
     if (remainingMs(deadline) == 0) return partial();
     // While the other end is sending, the last of the missing bytes cannot come before the
-    // ones ahead of it have taken their time on the line since the last look: until then the
-    // wait sleeps off the device, which would wake it for every byte.
-    if (m_streaming && !quiet && want - m_tail > 1) {
-      const auto until = std::min(m_looked_at + byteTime() * (want - m_tail - 1), deadline);
+    // ones ahead of it have taken their time on the line since the last look (one of them may
+    // have been under way then): until then the wait sleeps off the device, which would wake it
+    // for every byte. Where the answer seldom ends so soon, the sleep lasts as long as they all
+    // take, so that one look finds them in.
+    const int ahead = want - m_tail - (reach == Reach::AtLeast ? 0 : 1);
+    if (m_streaming && !quiet && ahead > 0) {
+      const auto until = std::min(m_looked_at + byteTime() * ahead, deadline);
       if (!sleepOffLine(until - SteadyClock::now())) return partial();
       got = readAvailable();
       if (got < 0) return partial();
@@ -514,9 +517,9 @@ int SerialPort::GetBuffer(void* buffer, int count, int timeout_ms) {
   return got;
 }
 
-int SerialPort::ReadChar(int timeout_ms, int coming) {
+int SerialPort::ReadChar(int timeout_ms, int coming, Reach reach) {
   if (m_head == m_tail &&
-      fillBuffer(m_clock.waitMs(timeout_ms), coming, /*whole=*/false) == Fill::Nothing)
+      fillBuffer(m_clock.waitMs(timeout_ms), coming, /*whole=*/false, reach) == Fill::Nothing)
     return SERIAL_READ_TIMEOUT;
   return m_buffer[m_head++];
 }

@@ -65,11 +65,18 @@ class SerialPort {
   // Reads up to count bytes; returns how many arrived. The time-out restarts with every byte, so
   // a slow line still delivers a whole answer, and a silence of timeout_ms ends the read.
   int GetBuffer(void* buffer, int count, int timeout_ms);
+  // What a read's count of coming bytes says of where the answer ends.
+  enum class Reach {
+    Exact,    // it may end with the last of them: the wait wakes as that one comes
+    AtLeast,  // it ends further on as a rule (a block's data before its closing pair)
+  };
   // One byte 0..255, or SERIAL_READ_TIMEOUT after timeout_ms of silence. coming: how many bytes,
   // this one included, the caller knows are on their way (a frame's least remainder). With
   // nothing buffered the read then waits until they are all in, or hands out what came once the
-  // line pauses for longer than they take.
-  int ReadChar(int timeout_ms, int coming = 1);
+  // line pauses for longer than they take. While the other end is sending, an AtLeast read
+  // sleeps as long as they all take on the line and then looks once; an answer that does end
+  // with them is seen up to one byte's time after its last byte.
+  int ReadChar(int timeout_ms, int coming = 1, Reach reach = Reach::Exact);
   // Received bytes not yet read are discarded.
   void RXFlush(int = 0);
   // Bytes already written leave the line before the next write (a bounded wait).
@@ -120,7 +127,7 @@ class SerialPort {
   enum class Fill { Complete, Partial, Nothing };
   // Refills the empty buffer with at least want bytes, or what came before a silence of wait_ms
   // (whole) or a pause of the line (!whole) ended the wait.
-  Fill fillBuffer(int wait_ms, int want, bool whole);
+  Fill fillBuffer(int wait_ms, int want, bool whole, Reach reach = Reach::Exact);
   // Takes what the device holds without waiting: the number of bytes, -1 when the line dropped.
   int readAvailable();
   // The terminal's minimum count, so that a wait sleeps until that many bytes are in.

@@ -114,23 +114,27 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+constexpr SerialPort::Reach kReaches[] = {SerialPort::Reach::Exact, SerialPort::Reach::AtLeast};
+
 // Reads told how many bytes are on their way wait for them together; each byte still comes out
-// once and in order, however the bytes fall.
+// once and in order, however the bytes fall, whether the answer may end with them or not.
 TEST_F(SerialPortTest, ReadsThatKnowWhatIsComingGetEveryByteInOrder) {
-  std::vector<uint8_t> sent(120);
-  std::iota(sent.begin(), sent.end(), 0);
-  std::thread peer = tricklingPeer(pty, sent);
-  std::vector<uint8_t> got;
-  while (got.size() < 60) {
-    const int c = port.ReadChar(2000, static_cast<int>(60 - got.size()));
-    ASSERT_NE(c, SERIAL_READ_TIMEOUT) << got.size();
-    got.push_back(static_cast<uint8_t>(c));
+  for (const auto reach : kReaches) {
+    std::vector<uint8_t> sent(120);
+    std::iota(sent.begin(), sent.end(), 0);
+    std::thread peer = tricklingPeer(pty, sent);
+    std::vector<uint8_t> got;
+    while (got.size() < 60) {
+      const int c = port.ReadChar(2000, static_cast<int>(60 - got.size()), reach);
+      ASSERT_NE(c, SERIAL_READ_TIMEOUT) << got.size();
+      got.push_back(static_cast<uint8_t>(c));
+    }
+    std::vector<uint8_t> rest(60);
+    EXPECT_EQ(port.GetBuffer(rest.data(), 60, 2000), 60);
+    peer.join();
+    got.insert(got.end(), rest.begin(), rest.end());
+    EXPECT_EQ(got, sent);
   }
-  std::vector<uint8_t> rest(60);
-  EXPECT_EQ(port.GetBuffer(rest.data(), 60, 2000), 60);
-  peer.join();
-  got.insert(got.end(), rest.begin(), rest.end());
-  EXPECT_EQ(got, sent);
 }
 
 // An answer that stops short of what was expected: what came is handed out once the line has
@@ -140,15 +144,18 @@ TEST_F(SerialPortTest, AnAnswerCutShortIsHandedOutAndItsSilenceEndsTheRead) {
     std::vector<uint8_t> sent;
     int coming;
   };
-  for (const Case& c : {Case{{0x10}, 2}, Case{{0x10, 0x02, 0x41}, 8}, Case{{0x41, 0x42}, 60}}) {
-    port.RXFlush(0);
-    std::thread peer = tricklingPeer(pty, c.sent);
-    const auto start = std::chrono::steady_clock::now();
-    for (size_t i = 0; i < c.sent.size(); ++i)
-      EXPECT_EQ(port.ReadChar(30000, c.coming - static_cast<int>(i)), c.sent[i]);
-    EXPECT_LT(secondsSince(start), 15.0);
-    peer.join();
-    EXPECT_EQ(port.ReadChar(50, c.coming - static_cast<int>(c.sent.size())), SERIAL_READ_TIMEOUT);
+  for (const auto reach : kReaches) {
+    for (const Case& c : {Case{{0x10}, 2}, Case{{0x10, 0x02, 0x41}, 8}, Case{{0x41, 0x42}, 60}}) {
+      port.RXFlush(0);
+      std::thread peer = tricklingPeer(pty, c.sent);
+      const auto start = std::chrono::steady_clock::now();
+      for (size_t i = 0; i < c.sent.size(); ++i)
+        EXPECT_EQ(port.ReadChar(30000, c.coming - static_cast<int>(i), reach), c.sent[i]);
+      EXPECT_LT(secondsSince(start), 15.0);
+      peer.join();
+      EXPECT_EQ(port.ReadChar(50, c.coming - static_cast<int>(c.sent.size()), reach),
+                SERIAL_READ_TIMEOUT);
+    }
   }
 }
 
