@@ -175,7 +175,9 @@ void CommBridge::runCommand(int id) {
 
 namespace {
 
-constexpr int kProgressIntervalMs = 100;
+// Four times a second: as often as a progress line can be read, and seldom enough that laying
+// it out and painting it costs the window little during a transfer.
+constexpr int kProgressIntervalMs = 250;
 
 int progressSlot(CommMessage message) {
   if (message == WM_COMM_RECEIVE_PROGRESS) return 0;
