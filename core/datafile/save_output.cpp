@@ -159,6 +159,9 @@ class Job {
     m_writing.store(false, std::memory_order_seq_cst);
     writeReady();
   }
+  // Makes the file now, unless a writer has the role (it makes the file itself), and writes
+  // what is ready.
+  void openFile() { writeReady(true); }
   // Waits until every part is written or the save was refused; after it no thread writes.
   void stopWriting() {
     m_events.waitUntil(
@@ -241,10 +244,11 @@ class Job {
   // Writes the parts done after those written, unless another thread has the writer's role: that
   // one looks again once it has left it if a part was finished meanwhile, so that no part done
   // waits for a later call.
-  void writeReady() {
+  void writeReady(bool open = false) {
     for (;;) {
       const std::size_t seen = m_finishedCount.load(std::memory_order_seq_cst);
       if (m_writing.exchange(true, std::memory_order_seq_cst)) return;
+      if (open && !m_file && !refused()) m_file = &m_open();
       bool asked = false;
       while (!refused() && nextWrite()) {  // on a refusal the file is dropped
         if (!m_file) m_file = &m_open();
@@ -478,10 +482,11 @@ bool SaveOutput::layOut(Db& db, Fault& fault) {
     return !faultOf(job, fault);
   }
   const auto job = std::make_shared<Job>(db, crew.buffers());
-  // Waking the crew may hold the saving thread for a while: the temporary file is made by the
-  // thread that first has a part to write, and the crew writes what it lays out meanwhile.
+  // The crew is woken first, and the saving thread makes the temporary file while it lays out
+  // the first parts; a thread with a part to write before that makes it itself.
   job->startWriting([this]() -> core::AtomicFileWriter& { return openFile(); });
   crew.serve(job);
+  job->openFile();
   drive(*job);
   crew.release();
   return !faultOf(*job, fault);
