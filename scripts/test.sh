@@ -60,12 +60,16 @@ echo "== address and undefined-behaviour sanitizers"
 "$ROOT/scripts/build.sh" "$ROOT/build-asan" -DQX_BUILD_GUI=OFF -DQX_BUILD_BENCH=OFF \
   -DQX_SANITIZE=address,undefined -DCMAKE_CXX_FLAGS=-fno-sanitize-recover=undefined
 QX_TEST_MIN_WAIT_MS=100 run_tests "$ROOT/build-asan" asan 600
+# A tree whose tests passed is not needed again: the three trees at once do not fit every disk.
+# A failed run stops before this, and its tree stays to be looked into.
+rm -rf "$ROOT/build-asan"
 
 echo "== thread sanitizer (threaded tests and the window's threads)"
 "$ROOT/scripts/build.sh" "$ROOT/build-tsan" -DQX_BUILD_BENCH=OFF -DQX_SANITIZE=thread
 # Qt itself is not built with the sanitizer: what it does inside its own libraries is not judged.
 TSAN_OPTIONS="halt_on_error=1 suppressions=$ROOT/scripts/tsan-qt.supp" QX_TEST_MIN_WAIT_MS=200 \
   run_tests "$ROOT/build-tsan" tsan 600 -L 'link|integration|gui'
+rm -rf "$ROOT/build-tsan"
 
 echo "== build (warnings as errors)"
 "$ROOT/scripts/build.sh" "$ROOT/build-ci" -DQX_WERROR=ON
