@@ -55,7 +55,7 @@ struct SessionState {
   int g_recent_number_count = 0;
   int g_recent_number_selected = 0;
 
-  // Texts the application module creates at load, in this order.
+  // Texts set when the program starts, in this order.
   std::string g_pc_card_database_name;
   std::string g_status_no_connection = "NO CONNECTION";
   std::string g_status_not_connected = "Not Connected";

@@ -19,8 +19,8 @@ struct Fault;
 inline constexpr std::size_t kMaxDataFileBytes = 16u << 20;
 
 // The name that saving to `name` writes: ".qxx" is appended unless the name already ends in
-// it, by the scan the file commands have always made (the extension in capitals, or two full
-// stops before it, get ".qxx" behind them).
+// it, compared exactly: the extension in capitals, or two full stops before it, get ".qxx"
+// behind them, so that every file the program writes ends in the extension it opens by.
 std::string dataFileName(std::string_view name);
 
 struct ReadResult {

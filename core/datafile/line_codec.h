@@ -10,8 +10,8 @@
 
 namespace qx::datafile {
 
-// Read limits count the terminator, as the file format has always done: a line read with limit
-// 10 holds at most 9 characters.
+// Read limits count the line's terminator: a line read with limit 10 holds at most 9
+// characters.
 inline constexpr int kLimit10 = 10;
 inline constexpr int kLimit20 = 20;
 inline constexpr int kLimit50 = 50;

@@ -343,7 +343,7 @@ TEST(DatafileSave, TwoSavesAtOnceBothWriteTheirFiles) {
   }
 }
 
-TEST(DatafileSave, TheFileNameGetsItsExtensionByTheOldScan) {
+TEST(DatafileSave, TheFileNameGetsItsExtensionUnlessItEndsInItExactly) {
   const std::pair<const char*, const char*> cases[] = {
       {"site", "site.qxx"},
       {"site.qxx", "site.qxx"},

@@ -163,7 +163,7 @@ TEST(SpeedDialChecks, NumberKeepsDialCharactersOnly) {
 TEST(SpeedDialShow, StatusesMarkContinuationsAndJoinNumbers) {
   Bins b;
   b.setBlockBin(40, {"1234567890123456", "Long", SPEED_DIAL_LINE, 3, 20});
-  b.setBlockBin(41, {"7890", "", SPEED_DIAL_LINE, 0, 5});  // the Part's split form
+  b.setBlockBin(41, {"7890", "", SPEED_DIAL_LINE, 0, 5});  // the rest of bin 40's number
   b.setBlockBin(43, {digits(18), "Two", SPEED_DIAL_GROUP, 92, 18});
   b.setBlockBin(44, {"", "", SPEED_DIAL_LINE, 0, 18});
   b.setBlockBin(45, {"333", "Three", SPEED_DIAL_LINE, 5, 3});

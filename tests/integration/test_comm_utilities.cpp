@@ -261,8 +261,8 @@ TEST(UtilityEnquiryWait, CallerIdLogWaitsTwiceAsLongForTheSystemsEnquiry) {
 namespace qx::link {
 namespace {
 
-// The system's reply to a utility frame in either shape: the Part's ten bytes without a CRC, or
-// a whole frame whose CRC is checked. The result byte is taken from both.
+// The system's reply to a utility frame in either shape: the short reply of ten bytes without a
+// CRC, or a whole frame whose CRC is checked. The result byte is taken from both.
 class UtilityReplyShape : public UtilityTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(UtilityReplyShape, TheResultIsTakenFromEitherShape) {

@@ -129,7 +129,8 @@ class FieldPage : public ProgrammingPage {
   // Hooks for what is special; each default does nothing.
   // The item to load, as a table index; by default from the PageItem's current-item global.
   virtual int currentItem() const;
-  // Decision 3: online, false while the item's data has not arrived (default: `received`).
+  // Online, false while the item's data has not arrived (default: `received`): such a page
+  // loads and stores nothing, so no stale value is written into another item.
   virtual bool itemDataArrived(int item) const;
   // The item's data arrives in `count` programs: flag c.element = 0 .. count - 1 of `received`
   // reads non-zero for each (QX_FLAG_CELL(f.g_program_received[RECEIVED_1301 + c.element])).

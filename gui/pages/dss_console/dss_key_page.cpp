@@ -301,7 +301,7 @@ bool DssKeyPage::showKeysAsHeld() {
 bool DssKeyPage::OnSetActive() {
   const bool arrived = itemDataArrived(0);
   if (online()) enableControls(arrived);
-  // Decision 3: online, nothing is loaded (or stored) before the consoles have arrived.
+  // Online, nothing is loaded (or stored) before the consoles have arrived: no stale key is sent.
   if (!arrived) m_keysLoaded = false;
   return KeyAssignPage::OnSetActive();
 }
