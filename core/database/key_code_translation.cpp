@@ -109,6 +109,11 @@ int functionKeyCode(int function, int data) {
   return kFunctions[static_cast<std::size_t>(function)].code;
 }
 
+int heldFunctionKeyCode(int function, int data) {
+  return function >= kFunctionCount && function <= 0xFF ? function
+                                                        : functionKeyCode(function, data);
+}
+
 std::optional<int> dssKeyCode(int function, int data) {
   if (function == kFixedLoop) {
     if (data >= 0 && data <= kFixedLoopMax) return kFixedLoopCode + data;

@@ -25,6 +25,10 @@ struct DecodedKey {
 
 // Station function key: the key code for a function and its data (unknown functions give 0).
 int functionKeyCode(int function, int data);
+// The key code a station function key goes out as, to the system and to a data file: its
+// function's code, or a code of no function that a reply brought (a value past the functions
+// that fits a byte), as it came.
+int heldFunctionKeyCode(int function, int data);
 
 // DSS console key: the key code for a function and its data (a fixed loop's number is in the
 // code), or nothing for a value that names no function.

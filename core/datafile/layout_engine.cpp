@@ -267,8 +267,9 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
       for (int i = from; i < to; ++i) {
         const int function = planned ? cellAt<int>(functions.at()) : f.number(db, rep, i, f.param);
         const int value = planned ? cellAt<int>(data.at()) : f.pair(db, rep, i, f.param);
-        // A function outside the list is written as an undefined key, as the key codes have it.
-        const int code = programs::functionKeyCode(function, value);
+        // A code of no function that a download brought is written as it came; any other value
+        // outside the list as an undefined key.
+        const int code = programs::heldFunctionKeyCode(function, value);
         if (at.end - at.cur < kLineRoom) at = nextBuffer(out, at.begin, at.cur);
         at.cur = endLine(formatNumber(at.cur, code));
         if (planned) {
@@ -381,9 +382,9 @@ bool writeFlat(std::vector<FlatLine>& lines, int from, int to, LayoutOutput& out
           break;
         }
         case LineKind::KeyCode: {
-          // A function outside the list is written as an undefined key, as the key codes have it.
+          // As in writeField: a code of no function as it came, another value as undefined.
           const int code =
-              programs::functionKeyCode(cellAt<int>(l.at.at()), cellAt<int>(l.pair.at()));
+              programs::heldFunctionKeyCode(cellAt<int>(l.at.at()), cellAt<int>(l.pair.at()));
           at.cur = endLine(formatNumber(at.cur, code));
           l.pair.next();
           break;

@@ -20,7 +20,7 @@ constexpr int kPersonalBlocks = static_cast<int>(SPEED_DIAL_BLOCKS) + 1;  // blo
 
 constexpr Field functionKeyCodeLine() {
   Field f = number(QX_INT(QX_KEY_SLOT(g_station_function_key, kKeys).function[QX_KEY(kKeys)]),
-                   "function key code", entry::p1701, 1, &checks::kFunctionKeyCode);
+                   "function key code", entry::p1701, 1, &checks::kKeyCode);
   f.kind = LineKind::KeyCode;
   f.pair = QX_INT(QX_KEY_SLOT(g_station_function_key, kKeys).data[QX_KEY(kKeys)]);
   return f;
@@ -69,7 +69,7 @@ constexpr int kConsoleKeys = static_cast<int>(DSS_CONSOLE_KEY_COUNT);
 constexpr Field kConsoleSection[] = {section(placeholder::p1704)};
 constexpr Field kConsoleKey[] = {
     number(QX_INT(QX_KEY_SLOT(g_dss_console, kConsoleKeys).function[QX_KEY(kConsoleKeys)]),
-           "console key function", entry::p1704, 1, &checks::kKeyFunction),
+           "console key function", entry::p1704),
     number(QX_INT(QX_KEY_SLOT(g_dss_console, kConsoleKeys).data[QX_KEY(kConsoleKeys)]),
            "console key data", entry::p1704),
     text(QX_TEXT(QX_KEY_SLOT(g_dss_console, kConsoleKeys).label[QX_KEY(kConsoleKeys)]),

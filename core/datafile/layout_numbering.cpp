@@ -1,6 +1,5 @@
 // Group 05XX: system numbering, extension numbers and names of stations, trunks, ACD/UCD groups
 // and ring groups.
-#include "core/datafile/layout_checks.h"
 #include "core/datafile/layout_fields.h"
 
 namespace qx::datafile {
@@ -12,8 +11,7 @@ constexpr Field kNumberingPlan[] = {
     section(placeholder::g05XX),
     section(placeholder::p0501),
     number(QX_INT(d.t.g_numbering_plan.single_digit_access), "single digit access", entry::p0501),
-    number(QX_INT(QX_AT(d.t.g_numbering_plan.digit_function)), "digit function", entry::p0501, 10,
-           &checks::kDigitFunction),
+    number(QX_INT(QX_AT(d.t.g_numbering_plan.digit_function)), "digit function", entry::p0501, 10),
     number(QX_INT(QX_AT(d.t.g_numbering_plan.expected_digits)), "expected digits", entry::p0501,
            10),
 };
@@ -39,14 +37,12 @@ constexpr Field kGroups[] = {
     text(QX_TEXT(d.t.g_acd_master_ext[static_cast<std::size_t>(7 - i)]), "ACD/UCD master extension",
          entry::p0510, 50, 8),
     text(QX_TEXT(QX_AT(d.t.g_acd_overflow)), "ACD/UCD overflow", entry::p0510, 50, 8),
-    number(QX_INT(QX_AT(d.t.g_acd_ring_type)), "ACD/UCD ring type", entry::p0510, 8,
-           &checks::kGroupRingType),
+    number(QX_INT(QX_AT(d.t.g_acd_ring_type)), "ACD/UCD ring type", entry::p0510, 8),
     section(placeholder::p0511),
     text(QX_TEXT(QX_AT(d.t.g_ring_group_name)), "ring group name", entry::p0511, 50, 8),
     text(QX_TEXT(QX_AT(d.t.g_ring_group_master_ext)), "ring group master extension", entry::p0511,
          50, 8),
-    number(QX_INT(QX_AT(d.t.g_ring_group_ring_type)), "ring group ring type", entry::p0511, 8,
-           &checks::kGroupRingType),
+    number(QX_INT(QX_AT(d.t.g_ring_group_ring_type)), "ring group ring type", entry::p0511, 8),
 };
 
 constexpr Block kNumberingPlanBlock{1, kNumberingPlan};

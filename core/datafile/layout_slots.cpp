@@ -22,10 +22,10 @@ constexpr Field kRings[] = {
     section(placeholder::p9899),
     number(QX_INT(d.t.g_ring_set_tone[static_cast<std::size_t>(i / kRingTypes)]
                                      [static_cast<std::size_t>(i % kRingTypes)]),
-           "ring set tone", entry::p9805, kRingSetCells, &checks::kToneOrCadence),
+           "ring set tone", entry::p9805, kRingSetCells),
     number(QX_INT(d.t.g_ring_set_cadence[static_cast<std::size_t>(i / kRingTypes)]
                                         [static_cast<std::size_t>(i % kRingTypes)]),
-           "ring set cadence", entry::p9805, kRingSetCells, &checks::kToneOrCadence),
+           "ring set cadence", entry::p9805, kRingSetCells),
     section(placeholder::p9902),
 };
 
@@ -34,8 +34,7 @@ constexpr Field kStationSlot[] = {
            &checks::kStationCard),
     number(
         QX_INT(d.t.g_slot_station_port[static_cast<std::size_t>(i)][static_cast<std::size_t>(r)]),
-        "station port of a slot", entry::p9902, static_cast<int>(STATION_SLOT_ROWS),
-        &checks::kSlotStationPort),
+        "station port of a slot", entry::p9902, static_cast<int>(STATION_SLOT_ROWS)),
 };
 
 constexpr Field kTrunkSlotSection[] = {section(placeholder::p9903)};
@@ -43,8 +42,7 @@ constexpr Field kTrunkSlot[] = {
     number(QX_INT(QX_AT_R(d.t.g_slot_trunk_card_type)), "trunk card", entry::p9903, 1,
            &checks::kTrunkCard),
     number(QX_INT(d.t.g_slot_trunk_port[static_cast<std::size_t>(i)][static_cast<std::size_t>(r)]),
-           "trunk of a slot", entry::p9903, static_cast<int>(TRUNK_SLOT_ROWS),
-           &checks::kSlotTrunkPort),
+           "trunk of a slot", entry::p9903, static_cast<int>(TRUNK_SLOT_ROWS)),
 };
 
 constexpr Field kT1E1Section[] = {section(placeholder::p9904)};

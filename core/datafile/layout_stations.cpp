@@ -16,23 +16,21 @@ constexpr int kGroups = static_cast<int>(TRUNK_GROUP_COUNT);
 #define QX_PORT_INT(member) QX_INT(QX_AT_R(d.t.member))
 #define QX_PORT_TEXT(member) QX_TEXT(QX_AT_R(d.t.member))
 
-constexpr Field n(IntCell cell, const char* what, std::int8_t entry,
-                  const ValueCheck* check = nullptr) {
-  return number(cell, what, entry, 1, check);
+constexpr Field n(IntCell cell, const char* what, std::int8_t entry) {
+  return number(cell, what, entry);
 }
 
 constexpr Field kSetupSection[] = {section(placeholder::g18XX), section(placeholder::p1801)};
 constexpr Field kSetup[] = {
     text(QX_PORT_TEXT(g_station_name), "station name", entry::p1801, 50),
-    n(QX_PORT_INT(g_station_type), "station type", entry::p1801, &checks::kStationType),
+    n(QX_PORT_INT(g_station_type), "station type", entry::p1801),
     n(QX_PORT_INT(g_station_toll_level_day), "day toll level", entry::p1801),
     n(QX_PORT_INT(g_station_toll_level_night), "night toll level", entry::p1801),
     n(QX_PORT_INT(g_station_setup_item11), "station setup value", entry::p1801),
     n(QX_PORT_INT(g_station_setup_item12), "station setup value", entry::p1801),
     n(QX_PORT_INT(g_station_setup_item13), "station setup value", entry::p1801),
     n(QX_PORT_INT(g_station_access_level), "access level", entry::p1801),
-    n(QX_PORT_INT(g_station_cos), "station class of service", entry::p1801,
-      &checks::kClassOfService),
+    n(QX_PORT_INT(g_station_cos), "station class of service", entry::p1801),
     n(QX_PORT_INT(g_station_did_intercept), "DID intercept", entry::p1801),
     n(QX_PORT_INT(g_station_setup_item17), "station setup value", entry::p1801),
     n(QX_PORT_INT(g_station_setup_item16), "station setup value", entry::p1801),
@@ -63,15 +61,14 @@ constexpr Field kOptions[] = {
     n(QX_PORT_INT(g_station_answering_machine), "answering machine option", entry::p1802),
     n(QX_PORT_INT(g_station_pickup_group), "pickup group", entry::p1802),
     n(QX_PORT_INT(g_station_offhook_signal_co), "off-hook signalling", entry::p1802),
-    n(QX_PORT_INT(g_station_dial9_group), "dial 9 group", entry::p1802, &checks::kTrunkGroupIndex),
+    n(QX_PORT_INT(g_station_dial9_group), "dial 9 group", entry::p1802),
     n(QX_PORT_INT(g_station_offhook_signal_hotline), "off-hook signalling", entry::p1802),
     n(QX_PORT_INT(g_station_offhook_signal_icm), "off-hook signalling", entry::p1802),
     text(QX_PORT_TEXT(g_station_operator), "station operator", entry::p1802, 10),
     n(QX_PORT_INT(g_station_privacy_release_group), "privacy release group", entry::p1802),
     text(QX_PORT_TEXT(g_station_ring_down_destination), "ring down destination", entry::p1802, 50),
     n(QX_PORT_INT(g_station_ring_group), "ring group", entry::p1802),
-    n(QX_PORT_INT(g_station_speed_dial_block), "speed dial block", entry::p1802,
-      &checks::kSpeedDialBlock),
+    n(QX_PORT_INT(g_station_speed_dial_block), "speed dial block", entry::p1802),
     n(QX_PORT_INT(g_station_ring_down_type), "ring down type", entry::p1802),
 };
 
@@ -111,17 +108,17 @@ constexpr Field kOptions2[] = {
     n(QX_PORT_INT(g_station_cid_log_records), "caller ID log records", entry::p1807),
 };
 
-constexpr Field kCurrentStationType[] = {number(
-    QX_INT(d.s.g_current_station_type), "station type shown", kAlways, 1, &checks::kStationType)};
+constexpr Field kCurrentStationType[] = {
+    number(QX_INT(d.s.g_current_station_type), "station type shown", kAlways)};
 
 // Program 1806 has no section line: its lines follow the 1807 blocks.
 constexpr int kToneRows = 12;
 constexpr Field kRingSet[] = {
     number(QX_INT(d.t.g_station_ring_set[static_cast<std::size_t>(i)][static_cast<std::size_t>(r)]),
-           "ring set tone or cadence", entry::p1806, kToneRows, &checks::kToneOrCadence),
+           "ring set tone or cadence", entry::p1806, kToneRows),
     number(QX_INT(d.t.g_station_ring_set[static_cast<std::size_t>(kToneRows + i)]
                                         [static_cast<std::size_t>(r)]),
-           "ring set ring type", entry::p1806, 3, &checks::kStationRingType),
+           "ring set ring type", entry::p1806, 3),
 };
 
 constexpr Field kMailboxSection[] = {section(placeholder::p1808)};

@@ -1,6 +1,5 @@
 // Program 0101 and the groups 02XX, 03XX and 04XX; the T1/E1, T1 and E1 timer sections that
 // follow the slot configuration.
-#include "core/datafile/layout_checks.h"
 #include "core/datafile/layout_fields.h"
 
 namespace qx::datafile {
@@ -148,7 +147,7 @@ constexpr Field kGroup02[] = {
     number(QX_INT(d.t.g_ring_over_page.ring_source_type), "ring source type", entry::p0202),
     text(QX_TEXT(d.t.g_ring_over_page.ring_source_number), "ring source number", entry::p0202, 50),
     section(placeholder::p0203),
-    number(QX_INT(QX_AT(d.t.g_trunk_una_mode)), "UNA mode", entry::p0203, 64, &checks::kUnaMode),
+    number(QX_INT(QX_AT(d.t.g_trunk_una_mode)), "UNA mode", entry::p0203, 64),
 };
 
 constexpr Field kGroup03[] = {

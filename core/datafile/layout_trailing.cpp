@@ -28,17 +28,15 @@ constexpr Field kMarkerGroups[] = {
          10, kTrunks),
     marker("Program Group 8091 "),
     text(QX_TEXT(d.t.g_vm_master_extension), "voice mail master extension", entry::p8001, 10),
-    number(QX_INT(d.t.g_vm_type), "voice mail type", entry::p8001, 1, &checks::kVmType),
+    number(QX_INT(d.t.g_vm_type), "voice mail type", entry::p8001),
     marker("Program Group 8092 "),
     text(QX_TEXT(d.t.g_vm_port_options.name), "voice mail port name", entry::p8002, 50),
     number(QX_INT(d.t.g_vm_port_options.reserved), "voice mail port value", entry::p8002),
     number(QX_INT(d.t.g_vm_port_options.toll_level_day), "voice mail day toll level", entry::p8002),
     number(QX_INT(d.t.g_vm_port_options.toll_level_night), "voice mail night toll level",
            entry::p8002),
-    number(QX_INT(d.t.g_vm_port_options.cos), "voice mail class of service", entry::p8002, 1,
-           &checks::kClassOfService),
-    number(QX_INT(d.t.g_vm_port_options.dial9_group), "voice mail dial 9 group", entry::p8002, 1,
-           &checks::kTrunkGroupIndex),
+    number(QX_INT(d.t.g_vm_port_options.cos), "voice mail class of service", entry::p8002),
+    number(QX_INT(d.t.g_vm_port_options.dial9_group), "voice mail dial 9 group", entry::p8002),
     number(QX_INT(d.t.g_vm_port_options.retain_trunk_volume), "retain trunk volume option",
            entry::p8002),
     text(QX_TEXT(d.t.g_vm_port_options.operator_extension), "voice mail operator", entry::p8002,
@@ -97,9 +95,9 @@ constexpr Field kAfterBlocks[] = {
     number(QX_INT(QX_AT(d.t.g_trunk_port_used)), "trunk port used", kAlways,
            static_cast<int>(TRUNK_PORT_USED_COUNT)),
     number(QX_INT(QX_AT(d.t.g_did_mfc_category)), "MFC category", entry::p1403,
-           static_cast<int>(DID_ENTRY_COUNT), &checks::kMfcCategory),
-    number(QX_INT(d.t.g_toll_region_selected), "toll region choice", kAlways, 1, &checks::kRegion),
-    number(QX_INT(d.t.g_toll_region), "toll region", entry::p0601, 1, &checks::kRegion),
+           static_cast<int>(DID_ENTRY_COUNT)),
+    number(QX_INT(d.t.g_toll_region_selected), "toll region choice", kAlways),
+    number(QX_INT(d.t.g_toll_region), "toll region", entry::p0601),
 };
 
 // One toll level: the ten 0+N pairs (dialing, offset), then the emergency number.
@@ -122,8 +120,8 @@ constexpr Field kBeforeTolerant[] = {
          static_cast<int>(FILE_PROPERTY_COUNT)),
     tolerant(number(QX_INT(d.t.g_cos_option[COS_CALL_SCREENING][static_cast<std::size_t>(i)]),
                     "class of service option", entry::p0101, static_cast<int>(COS_COUNT))),
-    tolerant(number(QX_INT(QX_AT(d.t.g_mailbox_directory)), "mailbox directory", entry::p1808,
-                    kPorts, &checks::kDirectory)),
+    tolerant(
+        number(QX_INT(QX_AT(d.t.g_mailbox_directory)), "mailbox directory", entry::p1808, kPorts)),
 };
 
 // Column m: master fields 25 to 33, then routing fields 10 to 17.
@@ -157,7 +155,7 @@ constexpr int kSoftKeys = static_cast<int>(SOFT_KEY_COUNT);
 constexpr Field kLast[] = {
     tolerant(number(QX_INT(d.t.g_station_soft_key[static_cast<std::size_t>(i / kSoftKeys)]
                                                  [static_cast<std::size_t>(i % kSoftKeys)]),
-                    "soft key", entry::p1705, kPorts* kSoftKeys, &checks::kSoftKey)),
+                    "soft key", entry::p1705, kPorts* kSoftKeys)),
     tolerant(number(QX_INT(d.t.g_ring_over_page.volume), "ring over page volume", entry::p0202)),
     tolerant(number(QX_INT(d.t.g_system_options.name_format), "name format", entry::p0201)),
 };

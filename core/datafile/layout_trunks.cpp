@@ -17,9 +17,7 @@ constexpr Field kSectionLines[] = {section(placeholder::g10XX), section(placehol
 constexpr Field n1001(IntCell cell, const char* what, const ValueCheck* check = nullptr) {
   return number(cell, what, entry::p1001, 1, check);
 }
-constexpr Field n1003(IntCell cell, const char* what, const ValueCheck* check = nullptr) {
-  return number(cell, what, entry::p1003, 1, check);
-}
+constexpr Field n1003(IntCell cell, const char* what) { return number(cell, what, entry::p1003); }
 
 constexpr Field kTrunkSetup[] = {
     text(QX_TRUNK_TEXT(g_trunk_name), "trunk name", entry::p1001, 50),
@@ -27,7 +25,7 @@ constexpr Field kTrunkSetup[] = {
     n1001(QX_TRUNK_INT(g_trunk_print_smdr), "print SMDR option"),
     n1001(QX_TRUNK_INT(g_trunk_toll_override), "toll override option"),
     n1001(QX_TRUNK_INT(g_trunk_installed_radio), "trunk circuit"),
-    n1001(QX_TRUNK_INT(g_trunk_cos), "trunk class of service", &checks::kClassOfService),
+    n1001(QX_TRUNK_INT(g_trunk_cos), "trunk class of service"),
     n1001(QX_TRUNK_INT(g_trunk_loop_length), "loop length"),
     n1001(QX_TRUNK_INT(g_trunk_toll_level), "trunk toll level"),
     n1001(QX_TRUNK_INT(g_trunk_type), "trunk type", &checks::kTrunkType),
@@ -55,8 +53,7 @@ constexpr Field kTrunkGroups[] = {
     // Group after group, each with its order positions 1 to 64.
     number(QX_INT(d.t.g_trunk_group_order[static_cast<std::size_t>(core::trunkGroupOrderRow(
                i % kPositions + 1))][static_cast<std::size_t>(i / kPositions)]),
-           "trunk in a trunk group", entry::p1002, kGroups* kPositions,
-           &checks::kTrunkNumberOrNone),
+           "trunk in a trunk group", entry::p1002, kGroups* kPositions),
     section(placeholder::p1001 + 2),
 };
 
@@ -76,12 +73,12 @@ constexpr Field kTrunkOptions[] = {
     text(QX_TRUNK_TEXT(g_trunk_day_overflow_extension), "day overflow extension", entry::p1003, 50),
     text(QX_TRUNK_TEXT(g_trunk_night_overflow_extension), "night overflow extension", entry::p1003,
          50),
-    n1003(QX_TRUNK_INT(g_trunk_ring_type_day), "day ring type", &checks::kTrunkRingType),
-    n1003(QX_TRUNK_INT(g_trunk_ring_type_night), "night ring type", &checks::kTrunkRingType),
-    n1003(QX_TRUNK_INT(g_trunk_ring_type_delay), "delay ring type", &checks::kTrunkRingType),
+    n1003(QX_TRUNK_INT(g_trunk_ring_type_day), "day ring type"),
+    n1003(QX_TRUNK_INT(g_trunk_ring_type_night), "night ring type"),
+    n1003(QX_TRUNK_INT(g_trunk_ring_type_delay), "delay ring type"),
     n1003(QX_TRUNK_INT(g_trunk_page_value), "trunk page option"),
-    n1003(QX_TRUNK_INT(g_trunk_dial9_group), "dial 9 group", &checks::kTrunkGroupIndex),
-    n1003(QX_TRUNK_INT(g_trunk_vm_answer_table), "voice mail answer table", &checks::kAnswerTable),
+    n1003(QX_TRUNK_INT(g_trunk_dial9_group), "dial 9 group"),
+    n1003(QX_TRUNK_INT(g_trunk_vm_answer_table), "voice mail answer table"),
 };
 
 // Trunk after trunk, each with all its groups (1004, 1005) or lines (1006).

@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "core/datafile/layout_checks.h"
 #include "core/datafile/layout_fields.h"
 #include "core/rules/voice_mail/vm_mailboxes.h"
 
@@ -109,7 +108,7 @@ constexpr Field kDialActionSection[] = {section(placeholder::p8005)};
 constexpr Field kDialActionColumn[] = {
     number(QX_INT(d.t.g_vm_dial_action.action[static_cast<std::size_t>(dialActionRowOf(
                kDialActionCodeOrder[static_cast<std::size_t>(i)]))][static_cast<std::size_t>(r)]),
-           "dial action", entry::p8008, kDialActionLinesPerColumn, &checks::kDialAction),
+           "dial action", entry::p8008, kDialActionLinesPerColumn),
     text(QX_TEXT(d.t.g_vm_dial_action.number[static_cast<std::size_t>(dialActionRowOf(
              kDialActionNumberOrder[static_cast<std::size_t>(i)]))][static_cast<std::size_t>(r)]),
          "dial action number", entry::p8008, 10, kDialActionLinesPerColumn),

@@ -8,7 +8,6 @@ namespace qx::programs {
 namespace {
 
 constexpr std::uint16_t kStationKeys = 24;
-constexpr int kLastFunction = KEY_ACCOUNT_CODE;
 constexpr std::uint16_t kDssUndefined = 0xFFFF;
 
 int word(ByteView bytes, std::size_t at) { return (bytes[at] << 8) | bytes[at + 1]; }
@@ -29,15 +28,13 @@ void decodeFunctionKey(const Field&, SystemDatabase& db, const Cell& cell, ByteV
   DecodeFunctionKey(db, code, data, cell.element, static_cast<int>(port));
 }
 
-// A value past the functions can only be a code that a reply carried and no function names:
-// it goes back as it came.
+// A code that a reply carried and no function names goes back as it came.
 void encodeFunctionKey(const Field&, SystemDatabase& db, const Cell& cell,
                        std::span<std::uint8_t> bytes) {
   const StationKeyRecord& rec = db.g_station_function_key[portOf(cell)];
   const int function = rec.function[static_cast<std::size_t>(cell.element)];
   const int data = rec.data[static_cast<std::size_t>(cell.element)];
-  bytes[0] = static_cast<std::uint8_t>(
-      function > kLastFunction && function <= 0xFF ? function : functionKeyCode(function, data));
+  bytes[0] = static_cast<std::uint8_t>(heldFunctionKeyCode(function, data));
   putWord(bytes, 1, data);
 }
 

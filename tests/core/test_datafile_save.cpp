@@ -86,9 +86,10 @@ TEST(DatafileSave, ValuesThatWouldNotReadBackAreRefusedBeforeWriting) {
        [](Database& d) { d.t->g_system_timers.park_recall = 1000000000; }, 941},
       {"negative number of ten characters",
        [](Database& d) { d.t->g_system_timers.park_recall = -100000000; }, 941},
-      {"class of service out of range", [](Database& d) { d.t->g_station_cos[0] = 15; }, 48955},
-      {"class of service of the third station", [](Database& d) { d.t->g_station_cos[2] = 15; },
-       49001},
+      {"line access out of range", [](Database& d) { d.t->g_station_trunk_line_access[0][0] = 4; },
+       58101},
+      {"line access of the third station",
+       [](Database& d) { d.t->g_station_trunk_line_access[0][2] = 4; }, 58229},
       {"section text too long",
        [](Database& d) { d.s.g_program_placeholder_text[1] = std::string(50, 'p'); }, 816},
   };
@@ -263,12 +264,12 @@ TEST(DatafileSave, ARefusalIsTheFirstAndResetsNoFurtherThanALayoutInOrder) {
          d.t->g_station_name[5] = std::string(50, 'n');
        },
        1256},
-      {"the last line of a part and the first of the next", MODEL_QX2000,
+      {"the last line of a part and the second of the next", MODEL_QX2000,
        [edge](Database& d) {
-         d.t->g_station_cos[edge - 1] = 15;
-         d.t->g_station_cos[edge] = 15;
+         d.t->g_station_relay_owner[edge - 1] = 1000000000;
+         d.t->g_station_type[edge] = 1000000000;
        },
-       48955 + 23 * static_cast<long>(edge - 1)},
+       48946 + 23 * static_cast<long>(edge)},
       // The table of every station with every trunk is one long repetition cut between lines:
       // port 100's trunk 3 and port 200's trunk 7 lie in different parts of it.
       {"two values in one long repetition", MODEL_QX2000,

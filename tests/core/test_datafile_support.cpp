@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/database/factory_defaults.h"
 #include "core/database/key_code_translation.h"
@@ -41,6 +42,53 @@ Database factoryDatabase(int model) {
 
 namespace {
 
+// The values the pages offer on the lines the file takes as held: a scribbled database holds
+// what a well-used system holds, and a value past them only where a test puts one.
+bool offered(const Field& f, int v) {
+  struct Range {
+    std::string_view what;
+    int lo, hi;
+  };
+  static constexpr Range kRanges[] = {
+      {"trunk class of service", 0, 14},
+      {"station class of service", 0, 14},
+      {"voice mail class of service", 0, 14},
+      {"trunk in a trunk group", 0, 64},
+      {"day ring type", 0, 2},
+      {"night ring type", 0, 2},
+      {"delay ring type", 0, 2},
+      {"dial 9 group", 0, 8},
+      {"voice mail dial 9 group", 0, 8},
+      {"voice mail answer table", 0, 7},
+      {"station type", 0, 9},
+      {"station type shown", 0, 9},
+      {"speed dial block", 0, 63},
+      {"ring set tone or cadence", 0, 9},
+      {"ring set ring type", 0, 3},
+      {"ring set tone", 0, 9},
+      {"ring set cadence", 0, 9},
+      {"voice mail type", 0, 3},
+      {"MFC category", 0, 2},
+      {"toll region choice", 0, 1},
+      {"toll region", 0, 1},
+      {"mailbox directory", 0, 9},
+      {"soft key", 0, 30},
+      {"UNA mode", 0, 3},
+      {"console key function", 0, 28},
+      {"digit function", 0, 2},
+      {"ACD/UCD ring type", 0, 3},
+      {"ring group ring type", 0, 3},
+      {"dial action", 0, 7},
+  };
+  const std::string_view what = f.what;
+  if (what == "station port of a slot")
+    return (v >= 0 && v <= 128) || (v >= 201 && v <= 208) || v == SLOT_PORT_UND;
+  if (what == "trunk of a slot") return (v >= 0 && v <= 64) || v == SLOT_PORT_UND;
+  for (const Range& r : kRanges)
+    if (r.what == what) return v >= r.lo && v <= r.hi;
+  return !f.check || f.check->accepts(v);
+}
+
 int pickNumber(const Field& f, long k, Fill fill) {
   const long candidates[] = {fill == Fill::Full ? k % 99991 : k % 9973,
                              k % 9973,
@@ -54,7 +102,7 @@ int pickNumber(const Field& f, long k, Fill fill) {
   for (long c : candidates) {
     int v = static_cast<int>(c);
     if (f.groupLine && v >= 240 && v <= 248) v += 20;
-    if (!f.check || f.check->accepts(v)) return v;
+    if (offered(f, v)) return v;
   }
   throw std::logic_error("no value fits " + std::string(f.what));
 }
