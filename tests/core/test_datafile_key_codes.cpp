@@ -138,6 +138,19 @@ TEST(KeyCodeTranslation, EncodingTheFunctionKeysRoundTrips) {
   }
 }
 
+// What a key goes out as: a code of no function that a reply left in the slot goes as it came,
+// a function as its code, anything past a byte as an undefined key.
+TEST(KeyCodeTranslation, AHeldCodeOfNoFunctionGoesOutAsItCame) {
+  using qx::programs::heldFunctionKeyCode;
+  const std::pair<int, int> cases[] = {{0x81, 0x81}, {0x9C, 0x9C}, {0xEF, 0xEF}, {0xF9, 0xF9},
+                                       {0xFF, 0xFF}, {29, 29},     {0x7F, 0x7F}, {256, 0},
+                                       {-3, 0},      {5, 0x84},    {0, 0},       {28, 0x99}};
+  for (const auto& [function, code] : cases)
+    EXPECT_EQ(heldFunctionKeyCode(function, 7), code) << function;
+  EXPECT_EQ(heldFunctionKeyCode(2, 8), 0xF8);
+  EXPECT_EQ(heldFunctionKeyCode(2, 9), 0);
+}
+
 TEST(KeyCodeTranslation, ConsoleEncoding) {
   EXPECT_EQ(dssKeyCode(0, 0), 0);
   EXPECT_EQ(dssKeyCode(3, 0), 0x82);
