@@ -306,8 +306,9 @@ bool DssKeyPage::OnSetActive() {
   return KeyAssignPage::OnSetActive();
 }
 
-// A key whose data no label takes (a trunk past the model's, an extension of four digits)
-// shows the label the console holds: the range messages are for what the installer enters.
+// A key names the extension it reaches, whatever its length; one whose data no label takes (a
+// trunk past the model's) shows the label the console holds: the range messages are for what
+// the installer enters.
 void DssKeyPage::loadExtra(bool keepEdits) {
   const DssConsoleRecord* rec =
       checkedAt(g_dss_console, static_cast<std::size_t>(m_traits.console - 1));
