@@ -74,6 +74,9 @@ class TestDssPages : public QObject {
     auto* p = s.show<Page>(placeOf(page));
     QVERIFY(p != nullptr);
     QCOMPARE(p->caption(), QString::fromLatin1(t.caption));
+    // Console 3's pictures alone put one row's labels at the second set of places.
+    const int secondLabelRow[8] = {0, 0, 0, 0, 4, 5, 0, 0};
+    QCOMPARE(p->picture()->secondLabelRow(), secondLabelRow[page - 1]);
     for (int key = 51; key <= 60; ++key) {
       auto* b = s.control<QPushButton>(Page::keyButtonId(key));
       QVERIFY(b != nullptr);
@@ -218,6 +221,19 @@ class TestDssPages : public QObject {
       QCOMPARE(g.labels[c], QPoint(labelX[c], 10));
       QCOMPARE(g.numbers[c], QPoint(numberX[c], 31));
     }
+    // The second set of label places: labels only, the lines and numbers as the first.
+    const int secondLabelX[10] = {8, 75, 139, 204, 269, 334, 399, 465, 530, 596};
+    for (const bool shortRows : {false, true}) {
+      const int row = shortRows ? 5 : 4;
+      const auto first = DssConsolePicture::stripGeometry(row, strip, shortRows);
+      const auto second = DssConsolePicture::stripGeometry(row, strip, shortRows, true);
+      for (std::size_t c = 0; c < 10; ++c) {
+        QCOMPARE(second.labels[c], QPoint(secondLabelX[c], 10));
+        QCOMPARE(second.numbers[c], first.numbers[c]);
+      }
+      QCOMPARE(second.lines, first.lines);
+      QCOMPARE(second.rect, first.rect);
+    }
     const auto row1 = DssConsolePicture::stripGeometry(1, strip, false);
     QCOMPARE(row1.lines.size(), std::size_t{1});
     QCOMPARE(row1.lines[0], QLine(6, 0, 660, 0));
@@ -252,16 +268,22 @@ class TestDssPages : public QObject {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("firstKey");
     QTest::addColumn<double>("fontScale");
-    QTest::newRow("keys 1-60") << 6 << 1 << 1.0;
-    QTest::newRow("keys 61-110") << 5 << 61 << 1.0;
-    QTest::newRow("keys 1-60, larger font") << 6 << 1 << 1.5;
-    QTest::newRow("keys 61-110, larger font") << 5 << 61 << 1.5;
+    QTest::addColumn<int>("secondLabelRow");
+    QTest::newRow("keys 1-60") << 6 << 1 << 1.0 << 0;
+    QTest::newRow("keys 61-110") << 5 << 61 << 1.0 << 0;
+    QTest::newRow("keys 1-60, larger font") << 6 << 1 << 1.5 << 0;
+    QTest::newRow("keys 61-110, larger font") << 5 << 61 << 1.5 << 0;
+    QTest::newRow("keys 1-60, row 4 at the second places") << 6 << 1 << 1.0 << 4;
+    QTest::newRow("keys 61-110, row 5 at the second places") << 5 << 61 << 1.0 << 5;
+    QTest::newRow("keys 1-60, row 4 at the second places, larger font") << 6 << 1 << 1.5 << 4;
+    QTest::newRow("keys 61-110, row 5 at the second places, larger font") << 5 << 61 << 1.5 << 5;
   }
   void pictureTextsStandClearOfTheLines() {
     QFETCH(int, rows);
     QFETCH(int, firstKey);
     QFETCH(double, fontScale);
-    DssConsolePicture picture(rows, firstKey);
+    QFETCH(int, secondLabelRow);
+    DssConsolePicture picture(rows, firstKey, nullptr, secondLabelRow);
     QFont font = picture.font();
     font.setPointSizeF(font.pointSizeF() * fontScale);
     picture.setFont(font);
@@ -282,7 +304,15 @@ class TestDssPages : public QObject {
       const DssKeyText label = picture.labelText(key);
       const DssKeyText number = picture.numberText(key);
       const QString where = QStringLiteral("key %1").arg(key);
-      QVERIFY2(label.rect.left() > left && label.rect.right() < right, qPrintable(where));
+      const QRect area = picture.stripRect(row);
+      const auto places =
+          DssConsolePicture::stripGeometry(row, area.size(), rows < 6, row == secondLabelRow);
+      QCOMPARE(label.rect.topLeft(),
+               area.topLeft() + places.labels[static_cast<std::size_t>(column - 1)]);
+      // The second set stands further left: in columns 7 and 9 its labels start on their
+      // column line or a pixel before it, as the console is drawn. Every label ends clear.
+      const int slack = row == secondLabelRow ? 2 : 0;
+      QVERIFY2(label.rect.left() > left - slack && label.rect.right() < right, qPrintable(where));
       QVERIFY2(label.rect.bottom() <= picture.stripRect(row).bottom(), qPrintable(where));
       QVERIFY2(QFontMetrics(label.font).height() == height, qPrintable(where + " label shrunk"));
       QVERIFY2(
