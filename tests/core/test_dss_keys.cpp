@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "core/datafile/data_file.h"
 #include "core/rules/dss_console/dss_keys.h"
@@ -115,7 +117,9 @@ TEST(DssPageLabel, EveryFunctionAndItsCheck) {
       {4, 9, "Park 9", 4, ""},
       {4, 10, nullptr, 4, "Data is out of range, Please enter a valid Park Orbit (0-9)."},
       {5, 205, "Hotline 205", 5, ""},
-      {5, 1000, nullptr, 5, ext},
+      {5, 2901, "Hotline 2901", 5, ""},  // four digits, as the numbering plan allows
+      {5, 9999, "Hotline 9999", 5, ""},
+      {5, 10000, nullptr, 5, ext},
       {5, 0, nullptr, 5, ext},
       {6, 12, "CCK Im 12", 6, ""},
       {7, 12, "CCK NR 12", 7, ""},
@@ -140,7 +144,7 @@ TEST(DssPageLabel, EveryFunctionAndItsCheck) {
       {21, 0, "ICM Dir", 21, ""},
       {22, 0, "ACD Log On ", 22, ""},
       {23, 999, "RVOver 999", 23, ""},
-      {24, 1000, nullptr, 24, ext},
+      {24, 10000, nullptr, 24, ext},
       {25, 0, "Save  ", 25, ""},
       {26, 0, "Headset", 26, ""},
       {27, 0, "Call Fwd", 27, ""},
@@ -250,11 +254,11 @@ TEST(DssClick, ARefusedLabelLeavesTheKeyWhole) {
   EXPECT_EQ(key.code, before.code);
   EXPECT_EQ(key.label, before.label);
   EXPECT_FALSE(key.clicked);
-  // 1000 for a hotline is no extension of the 1-999 check, on every page.
+  // A station of five digits is past what a click labels, on every page.
   NumberSpace big = space();
-  big.station[20] = "1000";
+  big.station[20] = "10000";
   const DssCodec codec(big, MODEL_QX2000, 1);
-  EXPECT_EQ(codec.encodeClick(key, KEY_HOTLINE, 1000).refusal,
+  EXPECT_EQ(codec.encodeClick(key, KEY_HOTLINE, 10000).refusal,
             "Data is out of range, Please enter a valid Extension.");
   EXPECT_FALSE(key.clicked);
 }
@@ -330,6 +334,65 @@ TEST(DssCodec, LoadKeepsWhatShowsNoNumber) {
   EXPECT_EQ(data.code, 0);
   EXPECT_EQ(data.label, "Undefined  ");
   EXPECT_EQ(data.value, 201);
+}
+
+// A loaded key names the number its slot reaches, whatever its length, and an entry held with
+// leading zeros stands for its number: the label, the value a click looks up and the data code
+// a store writes all agree.
+TEST(DssCodec, AKeyNamesTheExtensionItReaches) {
+  struct Case {
+    const char* held;  // the extension of station port 6
+    int function, data;
+    int value;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"2901", KEY_HOTLINE, 6, 2901, "Hotline 2901"},
+      {"999", KEY_HOTLINE, 6, 999, "Hotline 999"},
+      {"12345", KEY_CALL_COVERAGE_NO_RING, 6, 12345, "CCK NR 12345"},
+      {"0105", KEY_HOTLINE, 6, 105, "Hotline 105"},
+      {"0105", KEY_MESSAGE_CENTER, 6, 105, "Msg Ctr 105"},
+      {"0105", KEY_VOICE_MAIL_RECORD, 7, 105, "VMRec 105"},
+      {"0", KEY_REVERSE_VOICE_OVER, 6, 0, "RVOver 0"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.held << " " << k.function);
+    NumberSpace numbers = space();
+    numbers.station[6] = k.held;
+    const DssCodec codec(numbers, MODEL_QX2000, 1);
+    std::string refusal;
+    DssWorkingKey loaded = codec.decodeLoad(DssSlot{k.function, k.data, "Hotline 6"}, &refusal);
+    EXPECT_EQ(refusal, "");
+    EXPECT_EQ(loaded.value, k.value);
+    EXPECT_EQ(loaded.label, k.label);
+    EXPECT_EQ(codec.encodeValue(k.function, k.value), k.data);
+  }
+  // Typed 105 reaches the station held as "0105" at a click and at the store.
+  NumberSpace numbers = space();
+  numbers.station[6] = "0105";
+  numbers.acd[5] = "0705";
+  numbers.ringGroup[4] = "00605";
+  const DssCodec codec(numbers, MODEL_QX2000, 1);
+  for (const auto& [function, value, data] :
+       std::vector<std::tuple<int, int, int>>{{KEY_HOTLINE, 105, 6},
+                                              {KEY_CALL_COVERAGE_DELAY, 705, 317},
+                                              {KEY_CALL_COVERAGE_IMMEDIATE, 605, 332},
+                                              {KEY_VOICE_MAIL_RECORD, 105, 7},
+                                              {KEY_VOICE_MAIL_RECORD, 605, 333}}) {
+    SCOPED_TRACE(::testing::Message() << function << " " << value);
+    DssWorkingKey key;
+    const DssClick click = codec.encodeClick(key, function, value);
+    EXPECT_EQ(click.message, "");
+    EXPECT_EQ(key.value, value);
+    const DssStore stored = function == KEY_VOICE_MAIL_RECORD
+                                ? codec.storeVoiceMail(key, key.stored)
+                                : codec.encodeStore(key);
+    EXPECT_EQ(stored.refusal, "");
+    EXPECT_EQ(stored.slot.data, data);
+  }
+  DssWorkingKey night;
+  codec.encodeClick(night, KEY_NIGHT, 705);
+  EXPECT_EQ(night.value, 317);
 }
 
 TEST(DssCodec, AFailedStoreRestoresTheWholeKey) {

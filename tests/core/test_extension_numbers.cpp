@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,29 @@ TEST(ExtensionNumberRule, DigitsWithoutLeadingZeroUpTo32BitsOrUnd) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(isValidExtensionNumber(c.text), c.valid) << '"' << c.text << '"';
+}
+
+// What a held entry stands for: leading zeros count for nothing, as on the wire.
+TEST(ExtensionNumberRule, AHeldEntryStandsForItsDigits) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"105", 105},
+      {"0105", 105},
+      {"000", 0},
+      {"0", 0},
+      {"2901", 2901},
+      {"2147483647", 2147483647},
+      {"2147483648", std::nullopt},
+      {"UND", std::nullopt},
+      {"", std::nullopt},
+      {" 105", std::nullopt},
+      {"105 ", std::nullopt},
+      {"+5", std::nullopt},
+      {"-5", std::nullopt},
+      {"12a", std::nullopt},
+      {"und", std::nullopt},
+  };
+  for (const auto& [text, number] : cases)
+    EXPECT_EQ(extensionNumberOf(text), number) << '"' << text << '"';
 }
 
 TEST(ExtensionNumberSpace, HoldsOnlyThePortsTrunksAndGroupsOfTheModel) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -15,6 +16,17 @@ bool isValidExtensionNumber(std::string_view text) {
     return false;
   if (text.size() > 1 && text.front() == '0') return false;
   return text.size() < 10 || text <= "2147483647";
+}
+
+std::optional<int> extensionNumberOf(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  long long value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > std::numeric_limits<int>::max()) return std::nullopt;
+  }
+  return static_cast<int>(value);
 }
 
 Text* NumberSpace::entry(NumberKind kind, int number) {

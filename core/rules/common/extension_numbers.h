@@ -22,6 +22,11 @@ inline constexpr std::string_view kExtensionUnd = "UND";
 // Digits without a leading zero ("0" itself is fine) up to 2147483647, or exactly "UND".
 bool isValidExtensionNumber(std::string_view text);
 
+// The number a held entry stands for, as the system takes it: its digits in decimal, leading
+// zeros and all ("0105" is 105). "UND", an empty entry, any other text and a number beyond
+// 2147483647 stand for none. A typed number reaches the entries that stand for it.
+std::optional<int> extensionNumberOf(std::string_view text);
+
 enum class NumberKind { Station, Trunk, RingGroup, Acd };
 
 struct NumberSpace {

@@ -1,7 +1,5 @@
 #include "core/rules/dss_console/dss_keys.h"
 
-#include "core/rules/common/destination_lookup.h"
-
 namespace qx::core {
 namespace {
 
@@ -9,7 +7,9 @@ constexpr int kTrunkPortBase = 215;  // trunk t is port index 215 + t
 constexpr int kUcdPilot = 312;
 constexpr int kRingGroupPilot = 328;
 constexpr int kVoiceMailRingGroup = 329;
-constexpr int kExtensionTop = 999;
+// The largest extension a click labels and counts up to: four digits, as the numbering plan
+// allows them.
+constexpr int kExtensionTop = 9999;
 
 constexpr std::array<const char*, kDssFunctionCount> kItems{
     "Undefined",
@@ -101,6 +101,7 @@ DssFunctionRow extensionRow(int function, const char* label, bool checked) {
       function == KEY_VOICE_MAIL_RECORD ? DssLabelRule::VoiceMail : DssLabelRule::PlusValue);
   upTo(r, kExtensionTop);
   if (checked) labelCheck(r, 1, kExtensionTop, kExtensionRange);
+  r.loadShowsReach = true;
   return r;
 }
 
@@ -246,7 +247,8 @@ std::optional<DssValueCorrection> checkDssValue(const DssFunctionTable& table, i
 DssLabel dssPageLabel(const DssFunctionTable& table, int function, int value, bool loaded) {
   const DssFunctionRow* r = table.row(function);
   if (r == nullptr) return {};
-  if (!passes(r->labelChecked, function == KEY_NIGHT, r->labelMin, r->labelMax, value))
+  const bool checked = r->labelChecked && !(loaded && r->loadShowsReach);
+  if (!passes(checked, function == KEY_NIGHT, r->labelMin, r->labelMax, value))
     return DssLabel{std::nullopt, r->labelMessage, r->code};
   std::string text = r->labelText;
   switch (r->labelRule) {
@@ -275,13 +277,11 @@ DssCodec::DssCodec(const NumberSpace& space, int model, int speedDialDigits)
 
 namespace {
 
-// The first entry that is the value's decimal text (1-based), or nothing.
+// The index of the first entry that stands for the value, or nothing.
 template <std::size_t N>
 std::optional<int> firstMatch(const Array<Text, N>& entries, int value) {
-  if (value < 0) return std::nullopt;
-  const std::string text = std::to_string(value);
   for (std::size_t i = 0; i < N; ++i)
-    if (entries[i] == text) return static_cast<int>(i);
+    if (extensionNumberOf(entries[i]) == value) return static_cast<int>(i);
   return std::nullopt;
 }
 
@@ -291,11 +291,6 @@ std::optional<int> DssCodec::station(int value) const { return firstMatch(m_spac
 std::optional<int> DssCodec::acd(int value) const { return firstMatch(m_space.acd, value); }
 std::optional<int> DssCodec::ringGroup(int value) const {
   return firstMatch(m_space.ringGroup, value);
-}
-
-std::optional<int> DssCodec::numberOf(const Text& text) const {
-  if (text.empty() || text == kExtensionUnd || !isValidExtensionNumber(text)) return std::nullopt;
-  return leadingNumber(text);
 }
 
 std::optional<int> DssCodec::encodeValue(int function, int value) const {
@@ -326,18 +321,19 @@ std::optional<int> DssCodec::decodeValue(int function, int data) const {
   const auto groups = static_cast<int>(GROUP_COUNT);
   if (function == KEY_VOICE_MAIL_RECORD) {
     if (data >= 1 && data <= stations)
-      return numberOf(m_space.station[static_cast<std::size_t>(data - 1)]);
+      return extensionNumberOf(m_space.station[static_cast<std::size_t>(data - 1)]);
     if (data >= kVoiceMailRingGroup && data < kVoiceMailRingGroup + groups)
-      return numberOf(m_space.ringGroup[static_cast<std::size_t>(data - kVoiceMailRingGroup)]);
+      return extensionNumberOf(
+          m_space.ringGroup[static_cast<std::size_t>(data - kVoiceMailRingGroup)]);
     return std::nullopt;
   }
   if (!isDssExtensionFunction(function)) return data;
   if (data >= 0 && data < stations)
-    return numberOf(m_space.station[static_cast<std::size_t>(data)]);
+    return extensionNumberOf(m_space.station[static_cast<std::size_t>(data)]);
   if (data >= kUcdPilot && data < kUcdPilot + groups)
-    return numberOf(m_space.acd[static_cast<std::size_t>(data - kUcdPilot)]);
+    return extensionNumberOf(m_space.acd[static_cast<std::size_t>(data - kUcdPilot)]);
   if (data >= kRingGroupPilot && data < kRingGroupPilot + groups)
-    return numberOf(m_space.ringGroup[static_cast<std::size_t>(data - kRingGroupPilot)]);
+    return extensionNumberOf(m_space.ringGroup[static_cast<std::size_t>(data - kRingGroupPilot)]);
   return std::nullopt;
 }
 

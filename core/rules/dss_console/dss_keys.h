@@ -6,8 +6,8 @@
 // keeps (a station port, a pilot, a trunk port index).
 //
 // Extension lookups read one NumberSpace (currentNumberSpace): an entry matches a value when it
-// is the value's decimal text, so "UND", an empty entry and the ports the model lacks match
-// nothing.
+// stands for that number (extensionNumberOf: "0105" is 105), so "UND", an empty entry and the
+// ports the model lacks match nothing.
 #include <array>
 #include <optional>
 #include <string>
@@ -65,8 +65,10 @@ struct DssFunctionRow {
   int advanceTop = 0;
   std::string labelText;  // trailing blanks are part of it
   DssLabelRule labelRule = DssLabelRule::Fixed;
-  // The label's own range check (no check when !labelChecked).
+  // The label's own range check (no check when !labelChecked). A load skips it where
+  // `loadShowsReach`: the label then names the extension the key reaches, whatever its length.
   bool labelChecked = false;
+  bool loadShowsReach = false;
   int labelMin = 0;
   int labelMax = 0;
   std::string labelMessage;
@@ -178,7 +180,6 @@ class DssCodec {
   std::optional<int> station(int value) const;
   std::optional<int> acd(int value) const;
   std::optional<int> ringGroup(int value) const;
-  std::optional<int> numberOf(const Text& text) const;
   void restore(DssWorkingKey& key) const;
 
   const NumberSpace& m_space;

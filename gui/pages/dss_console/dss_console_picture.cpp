@@ -23,6 +23,9 @@ constexpr int kOriginX = 10, kOriginY = 38, kExtentX = 470, kExtentY = 240;
 
 constexpr double kLabelX[10] = {0.015,  0.113, 0.21,   0.3075, 0.4055,
                                 0.5025, 0.601, 0.6975, 0.7965, 0.88975};
+// The second set, a little further left, for the one row of a picture that uses it.
+constexpr double kSecondLabelX[10] = {0.01275, 0.113,  0.2085, 0.3055, 0.402,
+                                      0.4985,  0.5952, 0.6942, 0.7908, 0.8887};
 constexpr double kNumberX[10] = {0.0875, 0.182,  0.2805, 0.37775, 0.47575,
                                  0.574,  0.6712, 0.7695, 0.864,   0.9615};
 // The five-row picture moves its three-digit numbers left: row 4's "100" and all of row 5.
@@ -73,7 +76,8 @@ double numberFraction(int row, int c, bool shortRows) {
   return kNumberX[c];
 }
 
-// Positions in dialog units: column line 1..11, and the start of a label.
+// Positions in dialog units: column line 1..11, and the start of a label (of the first set: the
+// second stands no further right in any column, so it has room wherever the first has).
 double lineUnits(int column) { return kColumnX[column - 1] + kColumnW * columnFraction(column); }
 double labelUnits(int c) { return kStripX + kStripW * kLabelX[c]; }
 // The longest label the key pages build themselves (a hotline to a four-digit extension):
@@ -101,8 +105,10 @@ void DssKeyButton::changeEvent(QEvent* event) {
   QPushButton::changeEvent(event);
 }
 
-DssConsolePicture::DssConsolePicture(int rows, int firstKey, QWidget* parent)
-    : KeyPicture(kColumns * kMaxRows, firstKey, parent), m_rows(std::clamp(rows, 1, kMaxRows)) {
+DssConsolePicture::DssConsolePicture(int rows, int firstKey, QWidget* parent, int secondLabelRow)
+    : KeyPicture(kColumns * kMaxRows, firstKey, parent),
+      m_rows(std::clamp(rows, 1, kMaxRows)),
+      m_secondLabelRow(secondLabelRow) {
   setObjectName(QStringLiteral("DssConsolePicture"));
   updateScale();
 }
@@ -125,7 +131,8 @@ QString DssConsolePicture::keyNumberText(int key) const {
   return drawnKeyNumber(firstKey() - 1 + key);
 }
 
-DssStripGeometry DssConsolePicture::stripGeometry(int row, QSize size, bool shortRows) {
+DssStripGeometry DssConsolePicture::stripGeometry(int row, QSize size, bool shortRows,
+                                                  bool secondLabels) {
   const int w = size.width(), h = size.height();
   DssStripGeometry g;
   const int x0 = at(w, shortRows ? 0.011 : 0.009);
@@ -140,7 +147,7 @@ DssStripGeometry DssConsolePicture::stripGeometry(int row, QSize size, bool shor
                  QPoint(at(w, 0.985), at(h, 1.05)));
   for (int c = 0; c < kColumns; ++c) {
     const auto i = static_cast<std::size_t>(c);
-    g.labels[i] = QPoint(at(w, kLabelX[i]), at(h, 0.37));
+    g.labels[i] = QPoint(at(w, secondLabels ? kSecondLabelX[i] : kLabelX[i]), at(h, 0.37));
     g.numbers[i] = QPoint(at(w, numberFraction(row, c, shortRows)), at(h, 1.1));
   }
   return g;
@@ -251,7 +258,8 @@ DssKeyText DssConsolePicture::labelText(int key) const {
   if (key < 1 || key > kColumns * m_rows) return {};
   const int row = (key - 1) / kColumns + 1, c = (key - 1) % kColumns;
   const QRect area = stripRect(row);
-  const DssStripGeometry g = stripGeometry(row, area.size(), m_rows < kMaxRows);
+  const DssStripGeometry g =
+      stripGeometry(row, area.size(), m_rows < kMaxRows, row == m_secondLabelRow);
   DssKeyText t;
   t.text = label(key);
   const QPoint at = area.topLeft() + g.labels[static_cast<std::size_t>(c)];

@@ -54,16 +54,20 @@ class DssConsolePicture : public KeyPicture {
   static constexpr int kColumns = 10;
   static constexpr int kMaxRows = 6;
 
-  // `rows` of keys (6 or 5), numbered from `firstKey` (1 or 61).
-  DssConsolePicture(int rows, int firstKey, QWidget* parent = nullptr);
+  // `rows` of keys (6 or 5), numbered from `firstKey` (1 or 61); the labels of row
+  // `secondLabelRow` (1..6, 0: none) stand at the second set of places.
+  DssConsolePicture(int rows, int firstKey, QWidget* parent = nullptr, int secondLabelRow = 0);
 
   int rows() const { return m_rows; }
+  int secondLabelRow() const { return m_secondLabelRow; }
 
   // The number drawn beside page key 1..60: "  1" to "  9", then "10" to "60", or "61" to "110".
   QString keyNumberText(int key) const;
 
-  // Row 1..6 of a strip of `size` pixels; `shortRows`: the five-row picture's lines and numbers.
-  static DssStripGeometry stripGeometry(int row, QSize size, bool shortRows);
+  // Row 1..6 of a strip of `size` pixels; `shortRows`: the five-row picture's lines and numbers;
+  // `secondLabels`: the labels at the second set of places.
+  static DssStripGeometry stripGeometry(int row, QSize size, bool shortRows,
+                                        bool secondLabels = false);
   // The line of a bottom edge and of column control 1..11.
   static QLine bottomEdge(QSize size, bool shortRows);
   static QLine columnLine(int column, QSize size, bool shortRows);
@@ -93,6 +97,7 @@ class DssConsolePicture : public KeyPicture {
   void updateScale();
 
   int m_rows;
+  int m_secondLabelRow;
   double m_sx = 1.5;
   double m_sy = 1.625;
 };

@@ -42,8 +42,8 @@ const DssPageTraits kTraits[kPages] = {
     {1, 60, 50, 668, "Keys 61-110", false, nullptr, nullptr, PAGE_MODIFIED_DSS1_KEYS_61_110},
     {2, 0, 60, 797, "Keys 1-60", false, nullptr, nullptr, PAGE_MODIFIED_DSS2_KEYS_1_60},
     {2, 60, 50, 799, "Keys 61-110", false, nullptr, nullptr, PAGE_MODIFIED_DSS2_KEYS_61_110},
-    {3, 0, 60, 798, "Keys 1-60", false, nullptr, nullptr, PAGE_MODIFIED_DSS3_KEYS_1_60},
-    {3, 60, 50, 800, "Keys 61-110", false, nullptr, nullptr, PAGE_MODIFIED_DSS3_KEYS_61_110},
+    {3, 0, 60, 798, "Keys 1-60", false, nullptr, nullptr, PAGE_MODIFIED_DSS3_KEYS_1_60, 4},
+    {3, 60, 50, 800, "Keys 61-110", false, nullptr, nullptr, PAGE_MODIFIED_DSS3_KEYS_61_110, 5},
     {4, 0, 60, 796, "Keys 1-60", true, nullptr, nullptr, PAGE_MODIFIED_DSS4_KEYS_1_60},
     {4, 60, 50, 801, "Keys 61-110", false, "CCK DLY ", "Pickup Grp (1-8)",
      PAGE_MODIFIED_DSS4_KEYS_61_110},
@@ -164,7 +164,7 @@ void DssKeyPage::CreateControls(QWidget* window) {
 
   const int rows =
       (m_traits.keyCount + DssConsolePicture::kColumns - 1) / DssConsolePicture::kColumns;
-  auto* console = new DssConsolePicture(rows, m_traits.firstSlot + 1, box);
+  auto* console = new DssConsolePicture(rows, m_traits.firstSlot + 1, box, m_traits.secondLabelRow);
   console->addKeyButtons<DssKeyButton>(keyButtonId, [this](int key) { OnKey(key); });
   showKeysOn(frame, console);
 
@@ -306,8 +306,9 @@ bool DssKeyPage::OnSetActive() {
   return KeyAssignPage::OnSetActive();
 }
 
-// A key whose data no label takes (a trunk past the model's, an extension of four digits)
-// shows the label the console holds: the range messages are for what the installer enters.
+// A key names the extension it reaches, whatever its length; one whose data no label takes (a
+// trunk past the model's) shows the label the console holds: the range messages are for what
+// the installer enters.
 void DssKeyPage::loadExtra(bool keepEdits) {
   const DssConsoleRecord* rec =
       checkedAt(g_dss_console, static_cast<std::size_t>(m_traits.console - 1));

@@ -38,6 +38,7 @@ struct DssPageTraits {
   const char* clickCoverageDelayLabel = nullptr;
   const char* selectionPickupCaption = nullptr;
   int pageModifiedEntry = 0;  // its g_page_modified entry (57 + 2c, 58 + 2c)
+  int secondLabelRow = 0;     // the row whose labels stand at the picture's second set of places
 };
 
 // The function last chosen on any DSS page when one was stored or left (KEY_UNDEFINED at start).

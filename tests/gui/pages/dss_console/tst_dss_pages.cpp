@@ -36,6 +36,9 @@ PagePlace placeOf(int page) {
 
 using Page = DssKeyPage;
 
+const PagePlace kStationNumbers{GROUP_EXT_NUMBERING, EXT_NUM_STATIONS,
+                                "ExtensionPortAssignmentsPPage1"};
+
 // Chooses `function`, types `value` (when the field takes one) and clicks page key `key`.
 void program(PageSessionFixture& s, int function, int value, int key) {
   s.pick(Page::IDC_FUNCTION, function);
@@ -71,6 +74,9 @@ class TestDssPages : public QObject {
     auto* p = s.show<Page>(placeOf(page));
     QVERIFY(p != nullptr);
     QCOMPARE(p->caption(), QString::fromLatin1(t.caption));
+    // Console 3's pictures alone put one row's labels at the second set of places.
+    const int secondLabelRow[8] = {0, 0, 0, 0, 4, 5, 0, 0};
+    QCOMPARE(p->picture()->secondLabelRow(), secondLabelRow[page - 1]);
     for (int key = 51; key <= 60; ++key) {
       auto* b = s.control<QPushButton>(Page::keyButtonId(key));
       QVERIFY(b != nullptr);
@@ -215,6 +221,19 @@ class TestDssPages : public QObject {
       QCOMPARE(g.labels[c], QPoint(labelX[c], 10));
       QCOMPARE(g.numbers[c], QPoint(numberX[c], 31));
     }
+    // The second set of label places: labels only, the lines and numbers as the first.
+    const int secondLabelX[10] = {8, 75, 139, 204, 269, 334, 399, 465, 530, 596};
+    for (const bool shortRows : {false, true}) {
+      const int row = shortRows ? 5 : 4;
+      const auto first = DssConsolePicture::stripGeometry(row, strip, shortRows);
+      const auto second = DssConsolePicture::stripGeometry(row, strip, shortRows, true);
+      for (std::size_t c = 0; c < 10; ++c) {
+        QCOMPARE(second.labels[c], QPoint(secondLabelX[c], 10));
+        QCOMPARE(second.numbers[c], first.numbers[c]);
+      }
+      QCOMPARE(second.lines, first.lines);
+      QCOMPARE(second.rect, first.rect);
+    }
     const auto row1 = DssConsolePicture::stripGeometry(1, strip, false);
     QCOMPARE(row1.lines.size(), std::size_t{1});
     QCOMPARE(row1.lines[0], QLine(6, 0, 660, 0));
@@ -249,16 +268,22 @@ class TestDssPages : public QObject {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("firstKey");
     QTest::addColumn<double>("fontScale");
-    QTest::newRow("keys 1-60") << 6 << 1 << 1.0;
-    QTest::newRow("keys 61-110") << 5 << 61 << 1.0;
-    QTest::newRow("keys 1-60, larger font") << 6 << 1 << 1.5;
-    QTest::newRow("keys 61-110, larger font") << 5 << 61 << 1.5;
+    QTest::addColumn<int>("secondLabelRow");
+    QTest::newRow("keys 1-60") << 6 << 1 << 1.0 << 0;
+    QTest::newRow("keys 61-110") << 5 << 61 << 1.0 << 0;
+    QTest::newRow("keys 1-60, larger font") << 6 << 1 << 1.5 << 0;
+    QTest::newRow("keys 61-110, larger font") << 5 << 61 << 1.5 << 0;
+    QTest::newRow("keys 1-60, row 4 at the second places") << 6 << 1 << 1.0 << 4;
+    QTest::newRow("keys 61-110, row 5 at the second places") << 5 << 61 << 1.0 << 5;
+    QTest::newRow("keys 1-60, row 4 at the second places, larger font") << 6 << 1 << 1.5 << 4;
+    QTest::newRow("keys 61-110, row 5 at the second places, larger font") << 5 << 61 << 1.5 << 5;
   }
   void pictureTextsStandClearOfTheLines() {
     QFETCH(int, rows);
     QFETCH(int, firstKey);
     QFETCH(double, fontScale);
-    DssConsolePicture picture(rows, firstKey);
+    QFETCH(int, secondLabelRow);
+    DssConsolePicture picture(rows, firstKey, nullptr, secondLabelRow);
     QFont font = picture.font();
     font.setPointSizeF(font.pointSizeF() * fontScale);
     picture.setFont(font);
@@ -279,7 +304,15 @@ class TestDssPages : public QObject {
       const DssKeyText label = picture.labelText(key);
       const DssKeyText number = picture.numberText(key);
       const QString where = QStringLiteral("key %1").arg(key);
-      QVERIFY2(label.rect.left() > left && label.rect.right() < right, qPrintable(where));
+      const QRect area = picture.stripRect(row);
+      const auto places =
+          DssConsolePicture::stripGeometry(row, area.size(), rows < 6, row == secondLabelRow);
+      QCOMPARE(label.rect.topLeft(),
+               area.topLeft() + places.labels[static_cast<std::size_t>(column - 1)]);
+      // The second set stands further left: in columns 7 and 9 its labels start on their
+      // column line or a pixel before it, as the console is drawn. Every label ends clear.
+      const int slack = row == secondLabelRow ? 2 : 0;
+      QVERIFY2(label.rect.left() > left - slack && label.rect.right() < right, qPrintable(where));
       QVERIFY2(label.rect.bottom() <= picture.stripRect(row).bottom(), qPrintable(where));
       QVERIFY2(QFontMetrics(label.font).height() == height, qPrintable(where + " label shrunk"));
       QVERIFY2(
@@ -468,22 +501,51 @@ class TestDssPages : public QObject {
     QVERIFY(PageSessionFixture::carries(frames[0].items, QByteArray("\x82\x00\xD9", 3)));
   }
 
-  // Station 2 (301, named by console 1's key 2) becomes 2901 on the Extension Numbering page and
-  // is not yet sent: the DSS Console group opens on its page without a word, the key shows what
-  // the console holds, another key can be programmed, and Send leaves key 2 as it was.
-  void aStationsNewNumberNoLabelTakesOpensTheConsoleAsHeld() {
+  // Station 2 (301, reached by key 2 of console 1) is renumbered on the Extension Numbering
+  // page: back on the console, key 2 names the new number, four or five digits too.
+  void aRenumberedStationShowsOnItsKey_data() {
+    QTest::addColumn<QString>("number");
+    QTest::newRow("four digits") << "2901";
+    QTest::newRow("three digits") << "999";
+    QTest::newRow("five digits") << "12345";
+  }
+  void aRenumberedStationShowsOnItsKey() {
+    QFETCH(QString, number);
     PageSessionFixture s;
-    // The system holds its factory extension numbers.
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    QCOMPARE(g_dss_console[0].data[1], 1);
+    QVERIFY(s.show(kStationNumbers) != nullptr);
+    s.type(extStationNumberEditId(2), number);
+    ScriptedUi ui;
+    auto* p = s.show<Page>(placeOf(1));
+    QVERIFY(p != nullptr);
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(g_station_ext_number[1], number.toStdString());
+    const QString label = QStringLiteral("Hotline ") + number;
+    QCOMPARE(QString::fromStdString(p->key(2).label), label);
+    QCOMPARE(p->key(2).value, number.toInt());
+    QCOMPARE(p->picture()->label(2), label);
+    QCOMPARE(s.text(1130), label);
+    // Looking wrote nothing; a store of the page writes the label it shows.
+    QCOMPARE(g_dss_console[0].label[1], std::string("Hotline 1"));
+    program(s, KEY_SPLIT, 0, 10);
+    QVERIFY(s.save());
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(g_dss_console[0].data[1], 1);
+    QCOMPARE(QString::fromStdString(g_dss_console[0].label[1]), label);
+  }
+
+  // The same online, the system holding its factory numbers: the page says nothing, key 2
+  // names 2901, and Send writes console 1 with key 2 still on station port 1.
+  void aRenumberedStationShowsOnItsKeyOnline() {
+    PageSessionFixture s;
     QVERIFY(s.goOnline(MODEL_QX2000, [](qx::sim::ProgramStore& store) {
       const auto factory = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
       const auto* def = qx::programs::systemProgramDef(502, MODEL_QX2000);
       store.put(502, 0xFFFF, qx::programs::buildWriteCall(*def, *factory).frames[0].items);
     }));
     QCOMPARE(g_dss_console[0].data[1], 1);
-    const std::string heldLabel = g_dss_console[0].label[1];
-    const PagePlace stations{GROUP_EXT_NUMBERING, EXT_NUM_STATIONS,
-                             "ExtensionPortAssignmentsPPage1"};
-    QVERIFY(s.show(stations) != nullptr);
+    QVERIFY(s.show(kStationNumbers) != nullptr);
     QCOMPARE(s.text(extStationNumberEditId(2)), QString("301"));
     s.type(extStationNumberEditId(2), "2901");
 
@@ -497,8 +559,8 @@ class TestDssPages : public QObject {
     QVERIFY(p != nullptr);
     QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
     QCOMPARE(g_station_ext_number[1], std::string("2901"));
-    QCOMPARE(p->key(2).label, heldLabel);
-    QCOMPARE(p->picture()->label(2), QString::fromStdString(heldLabel));
+    QCOMPARE(p->key(2).label, std::string("Hotline 2901"));
+    QCOMPARE(p->picture()->label(2), QString("Hotline 2901"));
     QCOMPARE(p->key(2).value, 2901);
 
     program(s, KEY_SPLIT, 0, 10);
@@ -507,8 +569,39 @@ class TestDssPages : public QObject {
     QCOMPARE(g_dss_console[0].function[9], int{KEY_SPLIT});
     QCOMPARE(g_dss_console[0].function[1], int{KEY_HOTLINE});
     QCOMPARE(g_dss_console[0].data[1], 1);
-    QCOMPARE(g_dss_console[0].label[1], heldLabel);
+    QCOMPARE(g_dss_console[0].label[1], std::string("Hotline 2901"));
     QCOMPARE(s.writeFrames(1704).size(), std::size_t{1});
+  }
+
+  // Station 5's number held as "0105" (as a file may hold it) is 105: its key names 105, and
+  // 105 typed for another key reaches station port 4 without a word, on every page.
+  void aNumberHeldWithALeadingZeroIsItsNumber_data() { addPages(); }
+  void aNumberHeldWithALeadingZeroIsItsNumber() {
+    QFETCH(int, page);
+    const DssPageTraits& t = dssPageTraits(page);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_station_ext_number[4] = "0105";
+    auto& con = g_dss_console[static_cast<std::size_t>(t.console - 1)];
+    const auto slot = [&t](int key) { return static_cast<std::size_t>(t.firstSlot + key - 1); };
+    con.function[slot(5)] = KEY_HOTLINE;
+    con.data[slot(5)] = 4;
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    auto* p = s.show<Page>(placeOf(page));
+    QVERIFY(p != nullptr);
+    QCOMPARE(p->key(5).label, std::string("Hotline 105"));
+    QCOMPARE(p->key(5).value, 105);
+    program(s, KEY_HOTLINE, 105, 7);
+    QCOMPARE(p->key(7).value, 105);
+    QCOMPARE(p->key(7).label, std::string("Hotline 105"));
+    QCOMPARE(s.text(Page::IDC_VALUE), QString("106"));
+    QVERIFY(s.save());
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(con.function[slot(7)], int{KEY_HOTLINE});
+    QCOMPARE(con.data[slot(7)], 4);
+    QCOMPARE(con.data[slot(5)], 4);
+    QCOMPARE(g_station_ext_number[4], std::string("0105"));
   }
 };
 
