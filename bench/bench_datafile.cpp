@@ -2,13 +2,13 @@
 // the same bytes, timed in turns within one run so that load on the machine falls on both:
 //   open_over_getline  File Open (from the file on disk to the committed database) over a
 //                      buffered getline loop through the same file;
-//   layout_ms          the bytes of a Save laid out in memory on one thread, with no file;
 //   save_over_durable  File Save over an equally durable write of the same bytes: a temporary
-//                      file, fsync, rename over the old file and fsync of the folder.
+//                      file, fsync, rename over the old file and fsync of the folder;
+//   layout_ms          the bytes of a Save laid out in memory, with no file, in the same turns;
+//   beyond_durable_over_layout  what Save takes beyond the durable write, over layout_ms.
 // Each ratio is of the medians of the pairs. Open reads two files by turns, so that every value
-// of the database changes at every Open. Save closes the file it replaced on a thread of its own
-// (freeing its blocks may wait for the disk); that is waited for between the turns, so that it
-// does not fall on the durable write's time.
+// of the database changes at every Open. What Save costs beyond the durable write is its layout:
+// save_ms - durable_ms against layout_ms.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "core/database/atomic_file.h"
 #include "core/database/database.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
@@ -152,65 +151,66 @@ bool durableWrite(const std::filesystem::path& path, const std::string& bytes) {
   return ok;
 }
 
+// Save, the durable write of the same bytes and the layout of those bytes in memory, in turns
+// whose order changes from one to the next.
 void BM_Save(benchmark::State& state) {
   Fixture& f = fixture();
   if (!openProgramFile(f.files[0], OpenOptions{}).status.ok()) std::abort();
+  const FileSession session = currentFileSession();
   const auto saved = f.dir / "save.qxx";
   const auto plain = f.dir / "plain.qxx";
-  std::vector<double> saveWall, saveCpu, plainWall, plainCpu;
+  std::vector<double> saveWall, saveCpu, plainWall, plainCpu, layoutWall;
+  std::string laidOut;
   std::size_t turn = 0;
   for (auto _ : state) {
-    for (int pass = 0; pass < 2; ++pass) {
-      if ((pass == 0) == (turn % 2 == 0)) {
-        const Clock c;
-        const qx::core::Status st = saveProgramFile(saved, "FILE");
-        saveWall.push_back(c.wallSince());
-        saveCpu.push_back(c.cpuSince());
-        if (!st.ok()) state.SkipWithError(st.message.c_str());
-        qx::core::waitForReplacedFiles();
-      } else {
-        const Clock c;
-        if (!durableWrite(plain, f.bytes[0])) state.SkipWithError("the durable write failed");
-        plainWall.push_back(c.wallSince());
-        plainCpu.push_back(c.cpuSince());
+    for (std::size_t pass = 0; pass < 3; ++pass) {
+      switch ((pass + turn) % 3) {
+        case 0: {
+          const Clock c;
+          const qx::core::Status st = saveProgramFile(saved, "FILE");
+          saveWall.push_back(c.wallSince());
+          saveCpu.push_back(c.cpuSince());
+          if (!st.ok()) state.SkipWithError(st.message.c_str());
+          break;
+        }
+        case 1: {
+          const Clock c;
+          if (!durableWrite(plain, f.bytes[0])) state.SkipWithError("the durable write failed");
+          plainWall.push_back(c.wallSince());
+          plainCpu.push_back(c.cpuSince());
+          break;
+        }
+        default: {
+          // A string of its own each time, as a save lays out into.
+          std::string bytes;
+          Fault fault;
+          const Clock c;
+          const bool ok = dataFileBytes(g_database, session, "FILE", bytes, fault);
+          layoutWall.push_back(c.wallSince());
+          if (!ok) state.SkipWithError(fault.reason.c_str());
+          laidOut = std::move(bytes);
+          break;
+        }
       }
     }
     state.SetIterationTime(saveWall.back());
     ++turn;
   }
   if (qx::testing::readBytes(saved) != f.bytes[0]) state.SkipWithError("Save wrote other bytes");
-  state.counters["save_ms"] = median(saveWall) * 1e3;
-  state.counters["durable_ms"] = median(plainWall) * 1e3;
+  if (laidOut != f.bytes[0]) state.SkipWithError("the bytes laid out are not the file's");
+  const double save = median(saveWall), durable = median(plainWall), layout = median(layoutWall);
+  state.counters["save_ms"] = save * 1e3;
+  state.counters["durable_ms"] = durable * 1e3;
+  state.counters["layout_ms"] = layout * 1e3;
   state.counters["save_over_durable"] = ratio(saveWall, plainWall);
+  state.counters["beyond_durable_over_layout"] = layout > 0 ? (save - durable) / layout : 0;
   state.counters["save_cpu_over_durable_cpu"] = ratio(saveCpu, plainCpu);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(f.bytes[0].size()));
 }
 
-// The bytes of a Save laid out in memory on one thread: the work a save shares among its
-// threads and overlaps with its writes.
-void BM_LayOut(benchmark::State& state) {
-  Fixture& f = fixture();
-  if (!openProgramFile(f.files[0], OpenOptions{}).status.ok()) std::abort();
-  const FileSession session = currentFileSession();
-  std::string bytes;
-  std::vector<double> wall;
-  for (auto _ : state) {
-    bytes.clear();
-    Fault fault;
-    const Clock c;
-    const bool ok = dataFileBytes(g_database, session, "FILE", bytes, fault);
-    wall.push_back(c.wallSince());
-    if (!ok) state.SkipWithError(fault.reason.c_str());
-    state.SetIterationTime(wall.back());
-  }
-  if (bytes != f.bytes[0]) state.SkipWithError("the bytes laid out are not the file's");
-  state.counters["layout_ms"] = median(wall) * 1e3;
-}
-
 BENCHMARK(BM_Open)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Save)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LayOut)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Save)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

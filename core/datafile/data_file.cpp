@@ -5,10 +5,10 @@
 #include <mutex>
 #include <optional>
 
+#include "core/database/atomic_file.h"
 #include "core/database/factory_defaults.h"
 #include "core/database/file_read.h"
 #include "core/datafile/layout_engine.h"
-#include "core/datafile/save_output.h"
 #include "core/datafile/speed_dial_file_form.h"
 
 namespace qx::datafile {
@@ -185,10 +185,23 @@ bool layOut(core::SystemDatabase& db, FileSession& written, std::string& out, Fa
   return writeLayout(view, out, fault);
 }
 
-bool layOut(core::SystemDatabase& db, FileSession& written, SaveOutput& out, Fault& fault) {
-  Db view{db, written};
-  const SpeedDialFileForm fileForm(db);
-  return out.layOut(view, fault);
+// Saving to path: a symbolic link keeps pointing at the saved data.
+std::filesystem::path saveTarget(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_symlink(path, ec)) {
+    auto target = std::filesystem::weakly_canonical(path, ec);
+    if (!ec) return target;
+  }
+  return path;
+}
+
+// An existing file keeps its permissions; a new one is the user's alone, for a data file holds
+// the system's access-level passwords.
+std::filesystem::perms saveMode(const std::filesystem::path& target) {
+  std::error_code ec;
+  const auto st = std::filesystem::status(target, ec);
+  if (!ec && std::filesystem::exists(st)) return st.permissions() & std::filesystem::perms::mask;
+  return core::kPrivateFileMode;
 }
 
 core::Status notSaved(const std::filesystem::path& path, const Fault& fault) {
@@ -203,12 +216,13 @@ core::Status writeDataFile(const std::filesystem::path& name, core::SystemDataba
                            FileSession& s, std::string_view versionText) {
   const std::filesystem::path path = dataFileName(name.string());
   FileSession written = sessionToWrite(s, versionText);
+  // The whole file is laid out before the disk is touched: a refused value writes nothing.
+  std::string bytes;
   Fault fault;
-  // The bytes go to the disk while they are written; a refused value drops them before the old
-  // file is touched.
-  SaveOutput out(path);
-  if (!layOut(db, written, out, fault)) return notSaved(path, fault);
-  const core::Status io = out.commit();
+  if (!layOut(db, written, bytes, fault)) return notSaved(path, fault);
+  const std::filesystem::path target = saveTarget(path);
+  const core::Status io =
+      core::writeFileAtomically(target, bytes, saveMode(target), core::MissingFolder::Refuse);
   if (!io.ok()) {
     return core::Status::failure(kCannotSave, "The data file " + quotedPath(path) +
                                                   " was not saved.\n" + io.message +

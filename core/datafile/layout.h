@@ -69,13 +69,7 @@ struct Step {
   void (*beforeWrite)(Db&) = nullptr;              // e.g. what saving a QX1000 resets first
   bool (*afterRead)(Db&, ReadContext&) = nullptr;  // false refuses the file
   bool endsSlotConfiguration = false;              // the slot pre-read stops after this step
-  // Whether beforeWrite changes anything in db (null: it may). The lines before a reset must be
-  // laid out before it runs; one that changes nothing need not be waited for.
-  bool (*beforeWriteApplies)(const Db&) = nullptr;
 };
-
-// For the resets that only a QX1000 file makes.
-inline bool savesQx1000(const Db& d) { return d.s.g_system_model == MODEL_QX1000; }
 
 // Every step in file order.
 const std::vector<Step>& dataFileLayout();

@@ -75,10 +75,6 @@ class BlockCursor {
     for (StrideWalk& w : m_cell) w.next();
     for (Pair& p : m_pairs) p.walk.next();
   }
-  void advance(int reps) {
-    for (StrideWalk& w : m_cell) w.advance(reps);
-    for (Pair& p : m_pairs) p.walk.advance(reps);
-  }
 
  private:
   struct Pair {
@@ -90,6 +86,38 @@ class BlockCursor {
 };
 
 // ---- Writing ----------------------------------------------------------------------------
+
+// Where the writer puts the file's bytes: the end of a string, a stretch at a time, cut back to
+// what was used.
+constexpr std::size_t kLayoutBufferBytes = 4096;
+
+class LayoutOutput {
+ public:
+  explicit LayoutOutput(std::string& s) : m_s(s), m_origin(s.size()), m_start(s.size()) {}
+  // A stretch never handed on is dropped.
+  ~LayoutOutput() { m_s.resize(m_start); }
+  LayoutOutput(const LayoutOutput&) = delete;
+  LayoutOutput& operator=(const LayoutOutput&) = delete;
+
+  // The next stretch to fill; the one given before has been handed on.
+  std::span<char> buffer() {
+    m_start = m_s.size();
+    m_s.resize(m_start + kLayoutBufferBytes);
+    return {m_s.data() + m_start, kLayoutBufferBytes};
+  }
+  // Keeps the first `used` bytes of the stretch last given.
+  void hand(std::size_t used) {
+    m_start += used;
+    m_s.resize(m_start);
+  }
+  // The string as it was before anything was written.
+  void drop() { m_start = m_origin; }
+
+ private:
+  std::string& m_s;
+  std::size_t m_origin;
+  std::size_t m_start;  // the end of what was handed on
+};
 
 // The writer's place in the buffer being filled. It is held by value in the writing loop, so
 // that it stays in registers; only a full buffer calls out.
@@ -164,17 +192,18 @@ bool copyBreaks(char* at, const char* s, std::size_t n) {
   return false;
 }
 
-// Lines from..to-1 of field f in repetition rep, from the field's first cell `first` (null: ask
-// the accessor). `line` counts the lines of the file before the field's first line. Each number
-// is formatted once, straight into the buffer, and measured there.
+// The lines of field f in repetition rep, from the field's first cell `first` (null: ask the
+// accessor). `line` counts the lines of the file before the field's first line. Each number is
+// formatted once, straight into the buffer, and measured there.
 bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char* pairFirst,
-                int rep, int from, int to, LayoutOutput& out, Cursor& c, long line, Fault& fault) {
+                int rep, LayoutOutput& out, Cursor& c, long line, Fault& fault) {
+  const int to = f.count;
   Cursor at = c;  // a copy the compiler may keep in registers
   bool ok = true;
   switch (f.kind) {
     case LineKind::Marker: {
       const std::size_t n = std::strlen(f.what);
-      for (int i = from; i < to; ++i) {
+      for (int i = 0; i < to; ++i) {
         if (at.end - at.cur < static_cast<std::ptrdiff_t>(n) + 2)
           at = nextBuffer(out, at.begin, at.cur);
         std::memcpy(at.cur, f.what, n);
@@ -198,12 +227,11 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
         break;
       }
       if (!first) {
-        for (int i = from; ok && i < to; ++i) ok = put(f.text(db, rep, i, f.param), i);
+        for (int i = 0; ok && i < to; ++i) ok = put(f.text(db, rep, i, f.param), i);
         break;
       }
       StrideWalk cells(first, plan.cell.line);
-      cells.advance(from);
-      for (int i = from; ok && i < to; ++i, cells.next()) {
+      for (int i = 0; ok && i < to; ++i, cells.next()) {
         ok = put(cellAt<std::string>(cells.at()), i);
       }
       break;
@@ -230,14 +258,13 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
         break;
       }
       if (!first) {
-        for (int i = from; ok && i < to; ++i) ok = put(f.number(db, rep, i, f.param), i);
+        for (int i = 0; ok && i < to; ++i) ok = put(f.number(db, rep, i, f.param), i);
         break;
       }
       // The planned cells in a loop of their own, for each kind of check.
       auto walk = [&](auto accepts) __attribute__((always_inline)) {
         StrideWalk cells(first, plan.cell.line);
-        cells.advance(from);
-        for (int i = from; i < to; ++i, cells.next()) {
+        for (int i = 0; i < to; ++i, cells.next()) {
           const int v = cellAt<int>(cells.at());
           if (!accepts(v)) return refuseRange(f, v, line + i + 1, fault);
           if (at.end - at.cur < kLineRoom) at = nextBuffer(out, at.begin, at.cur);
@@ -260,11 +287,7 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
       // A key code line needs both of its cells planned, or asks for both.
       const bool planned = first && pairFirst;
       StrideWalk functions(first, plan.cell.line), data(pairFirst, plan.pair.line);
-      if (planned) {
-        functions.advance(from);
-        data.advance(from);
-      }
-      for (int i = from; i < to; ++i) {
+      for (int i = 0; i < to; ++i) {
         const int function = planned ? cellAt<int>(functions.at()) : f.number(db, rep, i, f.param);
         const int value = planned ? cellAt<int>(data.at()) : f.pair(db, rep, i, f.param);
         // A code of no function that a download brought is written as it came; any other value
@@ -342,14 +365,10 @@ std::vector<FlatLine> flatLines(const Block& b, const std::vector<FieldPlan>& pl
   return lines;
 }
 
-bool writeFlat(std::vector<FlatLine>& lines, int from, int to, LayoutOutput& out, Cursor& c,
-               long line, Fault& fault) {
+bool writeFlat(std::vector<FlatLine>& lines, int repeat, LayoutOutput& out, Cursor& c, long line,
+               Fault& fault) {
   Cursor at = c;
-  for (FlatLine& l : lines) {
-    l.at.advance(from);
-    l.pair.advance(from);
-  }
-  for (int rep = from; rep < to; ++rep) {
+  for (int rep = 0; rep < repeat; ++rep) {
     for (FlatLine& l : lines) {
       ++line;
       if (at.end - at.cur < kLineRoom) at = nextBuffer(out, at.begin, at.cur);
@@ -500,165 +519,42 @@ bool readField(Db& db, const Field& f, const FieldPlan& plan, const BlockCursor&
   return true;
 }
 
-long linesPerRepetition(const Block& b) {
-  long n = 0;
-  for (const Field& f : b.fields) n += f.count;
-  return n;
-}
-
-// Parts of about this many lines: enough of them to share among a few threads and to keep the
-// last of them short, few enough that each is worth handing on.
-constexpr long kPartLines = 2048;
-
-std::vector<LayoutPart> cutLayout() {
-  const auto& steps = dataFileLayout();
-  std::vector<LayoutPart> parts;
-  LayoutPart part;
-  long line = 0;
-  // An empty part is dropped, unless it has a reset to run.
-  auto close = [&](LayoutPlace at, bool resets) {
-    if (part.from != at || part.resets) {
-      part.to = at;
-      parts.push_back(part);
-    }
-    part = LayoutPart{at, {}, line, resets};
-  };
-  auto room = [&] { return kPartLines - (line - part.line); };
-  for (std::size_t s = 0; s < steps.size(); ++s) {
-    if (steps[s].beforeWrite) close({s, 0, 0, 0}, true);
-    if (!steps[s].block) continue;
-    const Block& b = *steps[s].block;
-    const long perRep = linesPerRepetition(b);
-    if (b.repeat == 1 && perRep > kPartLines) {
-      // One long repetition (a table of every station with every trunk) is cut between lines.
-      for (std::size_t k = 0; k < b.fields.size(); ++k) {
-        const int count = b.fields[k].count;
-        for (int l = 0; l < count;) {
-          if (room() <= 0) {
-            close({s, 0, static_cast<int>(k), l}, false);
-            continue;
-          }
-          const int take = static_cast<int>(std::min<long>(count - l, room()));
-          l += take;
-          line += take;
-        }
-      }
-      continue;
-    }
-    for (int rep = 0; rep < b.repeat;) {
-      if (room() <= 0) {
-        close({s, rep, 0, 0}, false);
-        continue;
-      }
-      const long take =
-          std::min<long>(b.repeat - rep, std::max<long>(1, room() / std::max(perRep, 1L)));
-      rep += static_cast<int>(take);
-      line += take * perRep;
-    }
-  }
-  part.to = LayoutPlace{steps.size(), 0, 0, 0};
-  parts.push_back(part);
-  return parts;
-}
-
 }  // namespace
 
-const std::vector<LayoutPart>& layoutParts() {
-  static const std::vector<LayoutPart> kParts = cutLayout();
-  return kParts;
-}
-
-void runResets(Db& db, const LayoutPart& part) {
-  if (part.resets) dataFileLayout()[part.from.step].beforeWrite(db);
-}
-
-bool resetsSomething(const Db& db, const LayoutPart& part) {
-  if (!part.resets) return false;
-  const Step& step = dataFileLayout()[part.from.step];
-  return !step.beforeWriteApplies || step.beforeWriteApplies(db);
-}
-
-bool writeLayoutPart(Db& db, const LayoutPart& part, LayoutOutput& out, Fault& fault) {
+bool writeLayout(Db& db, std::string& out, Fault& fault) {
   const auto& steps = dataFileLayout();
   const auto& plan = layoutPlan();
-  const LayoutPlace& from = part.from;
-  const LayoutPlace& to = part.to;
-  Cursor c = firstBuffer(out);
-  long line = part.line;
-  for (std::size_t s = from.step; s < steps.size() && s <= to.step; ++s) {
+  LayoutOutput o(out);
+  Cursor c = firstBuffer(o);
+  long line = 0;  // lines written before the block
+  for (std::size_t s = 0; s < steps.size(); ++s) {
+    if (steps[s].beforeWrite) steps[s].beforeWrite(db);
     if (!steps[s].block) continue;
     const Block& b = *steps[s].block;
-    // Repetitions firstRep..endRep-1, the first and the last of them maybe in part.
-    const bool cutFirst = s == from.step && (from.field > 0 || from.line > 0);
-    const bool cutLast = s == to.step && (to.field > 0 || to.line > 0);
-    const int firstRep = s == from.step ? from.rep : 0;
-    const int endRep = s == to.step ? to.rep + (cutLast ? 1 : 0) : b.repeat;
-    if (endRep <= firstRep) continue;
-    if (!cutFirst && !cutLast) {
-      if (std::vector<FlatLine> flat = flatLines(b, plan[s], db); !flat.empty()) {
-        if (!writeFlat(flat, firstRep, endRep, out, c, line, fault)) return false;
-        line += static_cast<long>(endRep - firstRep) * static_cast<long>(flat.size());
-        continue;
+    if (std::vector<FlatLine> flat = flatLines(b, plan[s], db); !flat.empty()) {
+      if (!writeFlat(flat, b.repeat, o, c, line, fault)) {
+        o.drop();
+        return false;
       }
+      line += static_cast<long>(b.repeat) * static_cast<long>(flat.size());
+      continue;
     }
     BlockCursor at(b, plan[s], db);
-    at.advance(firstRep);
-    for (int rep = firstRep; rep < endRep; ++rep, at.nextRepetition()) {
-      const bool starts = cutFirst && rep == from.rep;
-      const bool ends = cutLast && rep == to.rep;
-      for (std::size_t k = starts ? static_cast<std::size_t>(from.field) : 0; k < b.fields.size();
-           ++k) {
+    for (int rep = 0; rep < b.repeat; ++rep, at.nextRepetition()) {
+      for (std::size_t k = 0; k < b.fields.size(); ++k) {
         const Field& f = b.fields[k];
-        const int first = starts && k == static_cast<std::size_t>(from.field) ? from.line : 0;
-        int last = f.count;
-        if (ends) {
-          const auto endField = static_cast<std::size_t>(to.field);
-          if (k > endField || (k == endField && to.line == 0)) break;
-          if (k == endField) last = to.line;
-        }
         if (!writeField(db, f, plan[s][k], at.cell(k),
-                        f.kind == LineKind::KeyCode ? at.pair(k) : nullptr, rep, first, last, out,
-                        c, line - first, fault)) {
+                        f.kind == LineKind::KeyCode ? at.pair(k) : nullptr, rep, o, c, line,
+                        fault)) {
+          o.drop();
           return false;
         }
-        line += last - first;
+        line += f.count;
       }
     }
   }
-  out.hand(static_cast<std::size_t>(c.cur - c.begin));
+  o.hand(static_cast<std::size_t>(c.cur - c.begin));
   return true;
-}
-
-bool writeLayout(Db& db, LayoutOutput& out, Fault& fault) {
-  for (const LayoutPart& part : layoutParts()) {
-    runResets(db, part);
-    if (!writeLayoutPart(db, part, out, fault)) return false;
-  }
-  return true;
-}
-
-bool writeLayout(Db& db, std::string& out, Fault& fault) {
-  // Each buffer is a stretch at the end of the string, cut back to what was used.
-  class StringOutput final : public LayoutOutput {
-   public:
-    explicit StringOutput(std::string& s) : m_s(s), m_start(s.size()) {}
-    ~StringOutput() override { m_s.resize(m_start); }  // a buffer never handed on
-    std::span<char> buffer() override {
-      m_start = m_s.size();
-      m_s.resize(m_start + kLayoutBufferBytes);
-      return {m_s.data() + m_start, kLayoutBufferBytes};
-    }
-    void hand(std::size_t used) override {
-      m_start += used;
-      m_s.resize(m_start);
-    }
-
-   private:
-    std::string& m_s;
-    std::size_t m_start;  // the end of what was handed on
-  };
-  StringOutput o(out);
-  return writeLayout(db, o, fault);
 }
 
 bool readLayout(std::string_view data, Db& db, ReadContext& ctx) {

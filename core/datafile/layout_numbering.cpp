@@ -71,12 +71,8 @@ void resetQx1000TrunkNumbers(Db& d) {
 
 void appendNumberingSteps(std::vector<Step>& steps) {
   steps.push_back(Step{&kNumberingPlanBlock});
-  steps.push_back(Step{.block = &kStationsBlock,
-                       .beforeWrite = resetQx1000StationNumbers,
-                       .beforeWriteApplies = savesQx1000});
-  steps.push_back(Step{.block = &kTrunkSectionBlock,
-                       .beforeWrite = resetQx1000TrunkNumbers,
-                       .beforeWriteApplies = savesQx1000});
+  steps.push_back(Step{.block = &kStationsBlock, .beforeWrite = resetQx1000StationNumbers});
+  steps.push_back(Step{.block = &kTrunkSectionBlock, .beforeWrite = resetQx1000TrunkNumbers});
   steps.push_back(Step{&kTrunkBlock});
   steps.push_back(Step{&kGroupsBlock});
 }

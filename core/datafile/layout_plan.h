@@ -54,17 +54,6 @@ class StrideWalk {
   StrideWalk(char* first, const Stride& s)
       : m_at(first), m_runStart(first), m_inner(s.inner), m_outer(s.outer), m_every(s.every) {}
   char* at() const { return m_at; }
-  // As n calls of next().
-  void advance(int n) {
-    if (m_every == 0) {
-      m_at += m_inner * n;
-      return;
-    }
-    const int run = m_inRun + n;
-    m_runStart += m_outer * (run / m_every);
-    m_inRun = run % m_every;
-    m_at = m_runStart + m_inner * m_inRun;
-  }
   void next() {
     m_at += m_inner;
     if (m_every != 0 && ++m_inRun == m_every) {

@@ -172,9 +172,7 @@ bool dropQx1000StationNames(Db& d, ReadContext& ctx) {
 }  // namespace
 
 void appendStationSteps(std::vector<Step>& steps) {
-  steps.push_back(Step{.block = &kSetupSectionBlock,
-                       .beforeWrite = resetQx1000StationNames,
-                       .beforeWriteApplies = savesQx1000});
+  steps.push_back(Step{.block = &kSetupSectionBlock, .beforeWrite = resetQx1000StationNames});
   steps.push_back(Step{&kSetupBlock, nullptr, dropQx1000StationNames});
   for (const Block* b :
        {&kOptionsSectionBlock, &kOptionsBlock, &kAccessBlock, &kOptions2Block,

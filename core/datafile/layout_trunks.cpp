@@ -121,9 +121,7 @@ bool dropQx1000TrunkNames(Db& d, ReadContext& ctx) {
 }  // namespace
 
 void appendTrunkSteps(std::vector<Step>& steps) {
-  steps.push_back(Step{.block = &kSectionLinesBlock,
-                       .beforeWrite = resetQx1000TrunkNames,
-                       .beforeWriteApplies = savesQx1000});
+  steps.push_back(Step{.block = &kSectionLinesBlock, .beforeWrite = resetQx1000TrunkNames});
   steps.push_back(Step{&kTrunkSetupBlock, nullptr, dropQx1000TrunkNames});
   steps.push_back(Step{&kTrunkGroupsBlock});
   steps.push_back(Step{&kTrunkOptionsBlock});

@@ -6,11 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <functional>
-#include <thread>
 
-#include "core/database/atomic_file.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/layout_engine.h"
 #include "temp_dir.h"
@@ -183,7 +180,6 @@ TEST(DatafileSave, AReplacedFileIsClosed) {
   Database db;
   ASSERT_TRUE(writeDataFile(path, *db.t, db.s, "FILE").ok());
   ASSERT_TRUE(writeDataFile(path, *db.t, db.s, "FILE").ok());
-  qx::core::waitForReplacedFiles();
   EXPECT_EQ(openRemovedFiles(dir.path()), 0);
   EXPECT_EQ(splitLines(readBytes(path)).size(), 108777u);
 }
@@ -236,57 +232,34 @@ TEST(DatafileSave, TheBytesLaidOutInMemoryAreTheSavedFile) {
   }
 }
 
-// Parts of a save are laid out on several threads: a refusal names the first line that would
-// not read back, whichever part was done first, and a QX1000 is reset exactly as far as a save
-// laid out line after line resets it.
-TEST(DatafileSave, ARefusalIsTheFirstAndResetsNoFurtherThanALayoutInOrder) {
+// A save that meets two values that would not read back names the first of them in file order,
+// and resets a QX1000 no further than the lines before that value: the resets after it have not
+// run.
+TEST(DatafileSave, ARefusalIsTheFirstInFileOrderAndResetsNothingAfterIt) {
   struct Spoil {
     const char* what;
     int model;
     std::function<void(Database&)> spoil;
     long line;
+    bool stationNamesReset;  // the QX1000 reset of the 1801 station names has run
   };
-  // A station whose 1801 lines begin a part, so that the part before ends with the lines of
-  // the station before; the two are laid out at the same time.
-  std::size_t edge = 0;
-  for (const LayoutPart& part : layoutParts()) {
-    if (part.from.rep > 0 && part.line > 48946 &&
-        part.line < 48946 + 23 * static_cast<long>(STATION_PORT_COUNT)) {
-      edge = static_cast<std::size_t>(part.from.rep);
-    }
-  }
-  ASSERT_GT(edge, 0u);
-  constexpr long kLineAccessFirst = 58101;  // port 0's access to trunk 0
   const Spoil cases[] = {
-      {"two values, far apart", MODEL_QX2000,
+      {"two values, far apart, the later set first", MODEL_QX2000,
        [](Database& d) {
          d.t->g_level1_password = "1234567890";
          d.t->g_station_name[5] = std::string(50, 'n');
        },
-       1256},
-      {"the last line of a part and the second of the next", MODEL_QX2000,
-       [edge](Database& d) {
-         d.t->g_station_relay_owner[edge - 1] = 1000000000;
-         d.t->g_station_type[edge] = 1000000000;
-       },
-       48946 + 23 * static_cast<long>(edge)},
-      // The table of every station with every trunk is one long repetition cut between lines:
-      // port 100's trunk 3 and port 200's trunk 7 lie in different parts of it.
-      {"two values in one long repetition", MODEL_QX2000,
+       1256, false},
+      {"two texts of one block", MODEL_QX2000,
        [](Database& d) {
-         d.t->g_station_trunk_ring_assign[7][200] = 4;
-         d.t->g_station_trunk_line_access[3][100] = 4;
+         d.t->g_trunk_name[3] = "cr\r";
+         d.t->g_trunk_name[0] = "lf\n";
        },
-       kLineAccessFirst + 100 * static_cast<long>(TRUNK_COUNT) + 3},
-      {"a value late in a long repetition", MODEL_QX2000,
-       [](Database& d) { d.t->g_station_trunk_ring_assign[7][200] = 4; },
-       kLineAccessFirst +
-           static_cast<long>(STATION_PORT_COUNT) * (TRUNK_COUNT + TRUNK_GROUP_COUNT) + 2 +
-           200 * static_cast<long>(TRUNK_COUNT) + 7},
+       5248, false},
       {"a QX1000 refused between its resets", MODEL_QX1000,
-       [](Database& d) { d.t->g_display_message[0] = "two\nlines"; }, 5230},
+       [](Database& d) { d.t->g_display_message[0] = "two\nlines"; }, 5230, false},
       {"a QX1000 refused after its last reset", MODEL_QX1000,
-       [](Database& d) { d.t->g_level1_password = "1234567890"; }, 98277},
+       [](Database& d) { d.t->g_level1_password = "1234567890"; }, 98277, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -295,51 +268,26 @@ TEST(DatafileSave, ARefusalIsTheFirstAndResetsNoFurtherThanALayoutInOrder) {
     qx::testing::scribble(db, 4, qx::testing::Fill::Full);
     db.s.g_system_model = c.model;
     c.spoil(db);
-    Database inOrder = db.copy();
-    std::string bytes;
+    const Database before = db.copy();
+    Database inMemory = db.copy();
+    std::string bytes = "kept";
     Fault fault;
-    ASSERT_FALSE(dataFileBytes(*inOrder.t, inOrder.s, "FILE", bytes, fault));
+    ASSERT_FALSE(dataFileBytes(*inMemory.t, inMemory.s, "FILE", bytes, fault));
     EXPECT_EQ(fault.line, c.line);
-    // Which part is done first changes from one save to the next.
-    for (int round = 0; round < 4; ++round) {
-      Database saved = db.copy();
-      const qx::core::Status st = writeDataFile(dir / "refused.qxx", *saved.t, saved.s, "FILE");
-      EXPECT_EQ(st.code, kValueDoesNotFit);
-      EXPECT_NE(st.message.find("Line " + std::to_string(c.line) + " "), std::string::npos)
-          << st.message;
-      EXPECT_TRUE(*saved.t == *inOrder.t);
-    }
-  }
-}
-
-// Two saves at the same time: one has the helper threads, the other lays out alone; both
-// files are whole and right.
-TEST(DatafileSave, TwoSavesAtOnceBothWriteTheirFiles) {
-  qx::test::TempDir dir;
-  std::array<Database, 2> dbs;
-  std::array<std::string, 2> expected;
-  for (std::size_t k = 0; k < dbs.size(); ++k) {
-    qx::testing::scribble(dbs[k], static_cast<int>(k) + 7, qx::testing::Fill::Full);
-    Database copy = dbs[k].copy();
-    Fault fault;
-    ASSERT_TRUE(dataFileBytes(*copy.t, copy.s, "FILE", expected[k], fault)) << fault.reason;
-  }
-  ASSERT_NE(expected[0], expected[1]);
-  for (int round = 0; round < 4; ++round) {
-    std::array<bool, 2> ok{};
-    std::array<std::thread, 2> savers;
-    for (std::size_t k = 0; k < savers.size(); ++k) {
-      savers[k] = std::thread([&, k] {
-        ok[k] = writeDataFile(dir / ("at_once" + std::to_string(k) + ".qxx"), *dbs[k].t, dbs[k].s,
-                              "FILE")
-                    .ok();
-      });
-    }
-    for (auto& t : savers) t.join();
-    for (std::size_t k = 0; k < savers.size(); ++k) {
-      EXPECT_TRUE(ok[k]);
-      EXPECT_EQ(readBytes(dir / ("at_once" + std::to_string(k) + ".qxx")), expected[k])
-          << "file " << k << " round " << round;
+    EXPECT_EQ(bytes, "kept") << "a refused layout leaves the bytes as they were";
+    const qx::core::Status st = writeDataFile(dir / "refused.qxx", *db.t, db.s, "FILE");
+    EXPECT_EQ(st.code, kValueDoesNotFit);
+    EXPECT_NE(st.message.find("Line " + std::to_string(c.line) + " "), std::string::npos)
+        << st.message;
+    EXPECT_TRUE(*db.t == *inMemory.t) << "the save and the layout in memory reset alike";
+    EXPECT_FALSE(std::filesystem::exists(dir / "refused.qxx"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no temporary file is left";
+    if (c.model == MODEL_QX1000) {
+      // Port 40 lies beyond the QX1000's stations: its number is reset by the 05XX lines, its
+      // name only by the 1801 lines, which come after the display messages.
+      EXPECT_EQ(db.t->g_station_ext_number[40], "UND");
+      EXPECT_EQ(db.t->g_station_name[40].empty(),
+                c.stationNamesReset || before.t->g_station_name[40].empty());
     }
   }
 }

@@ -6,11 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
 
 #include "core/database/atomic_file.h"
 #include "core/database/file_read.h"
@@ -146,69 +143,6 @@ TEST(FileProtections, ANewSessionTakesTheModelFromLineOneBeforeTheNames) {
     ASSERT_TRUE(openDataFile(path, *db.t, db.s, options).status.ok());
     EXPECT_EQ(db.s.g_system_model, c.modelAfter);
     EXPECT_EQ(db.t->g_station_name[99], c.name);
-  }
-}
-
-// Pieces handed at once are written in order, more of them than one system call takes, the
-// empty ones included.
-TEST(FileProtections, PiecesHandedAtOnceAreWrittenInOrder) {
-  qx::test::TempDir dir;
-  std::vector<std::string> texts;
-  std::string whole;
-  for (int k = 0; k < 150; ++k) {
-    texts.push_back(k % 7 == 3 ? std::string()
-                               : std::string(static_cast<std::size_t>(k * 37 % 500 + 1),
-                                             static_cast<char>('a' + k % 26)));
-    whole += texts.back();
-  }
-  std::vector<std::string_view> pieces(texts.begin(), texts.end());
-  const auto path = dir / "pieces";
-  qx::core::AtomicFileWriter writer(path, qx::core::kPrivateFileMode,
-                                    qx::core::MissingFolder::Refuse);
-  writer.write(std::span<const std::string_view>(pieces).first(100));
-  writer.write("-");
-  writer.write(std::span<const std::string_view>(pieces).subspan(100));
-  ASSERT_TRUE(writer.commit().ok());
-  std::string expected = whole;
-  std::size_t first100 = 0;
-  for (int k = 0; k < 100; ++k) first100 += texts[static_cast<std::size_t>(k)].size();
-  expected.insert(first100, "-");
-  EXPECT_EQ(readBytes(path), expected);
-}
-
-// The disk may be started early on what a writer has appended, by another thread or by none:
-// the file is the same, a writer dropped with stretches asked for leaves none behind for its
-// descriptor, and a later file on that descriptor is not touched by them.
-TEST(FileProtections, AWriteBackAskedForChangesNothingOfTheFile) {
-  qx::test::TempDir dir;
-  std::string whole;
-  for (int k = 0; k < 40; ++k)
-    whole +=
-        std::string(static_cast<std::size_t>(k * 997 % 6000 + 1), static_cast<char>('a' + k % 26));
-  for (const bool byAnotherThread : {false, true}) {
-    SCOPED_TRACE(byAnotherThread ? "started by another thread" : "left to the flush");
-    {
-      qx::core::AtomicFileWriter dropped(dir / "dropped", qx::core::kPrivateFileMode,
-                                         qx::core::MissingFolder::Refuse);
-      dropped.write(whole);
-      dropped.startWriteBack();
-    }
-    const auto path = dir / "written";
-    qx::core::AtomicFileWriter writer(path, qx::core::kPrivateFileMode,
-                                      qx::core::MissingFolder::Refuse);
-    std::thread starter;
-    for (std::size_t at = 0; at < whole.size(); at += 10000) {
-      writer.write(std::string_view(whole).substr(at, 10000));
-      writer.startWriteBack();
-      if (byAnotherThread) {
-        if (starter.joinable()) starter.join();
-        starter = std::thread([] { qx::core::runWriteBacks(); });
-      }
-    }
-    if (starter.joinable()) starter.join();
-    ASSERT_TRUE(writer.commit().ok());
-    EXPECT_EQ(readBytes(path), whole);
-    EXPECT_FALSE(std::filesystem::exists(dir / "dropped"));
   }
 }
 
