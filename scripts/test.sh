@@ -2,7 +2,8 @@
 # Sets up a fresh Debian machine, builds everything and runs every test:
 # the core, link and integration tests under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the threaded tests and the widget tests under ThreadSanitizer, then the warning-free build with
-# every test (last, so its summary closes the output). The tree's formatting is checked first.
+# every test (last, so its summary closes the output). The tree's formatting and the floors of
+# its layers are checked first.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 JOBS="$(nproc)"
@@ -20,6 +21,9 @@ if ! (cd "$ROOT" && clang-format --dry-run --Werror "${SOURCES[@]}"); then
   echo "These files differ from .clang-format: run clang-format -i on them." >&2
   exit 1
 fi
+
+echo "== layers"
+"$ROOT/scripts/check_layers.sh"
 
 # run_tests DIR LABEL TIMEOUT [ctest selection...]: runs ctest once; tests with the labels link
 # or integration, where a real line's timing is in play, get up to two more runs if they failed,
