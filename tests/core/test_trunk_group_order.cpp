@@ -3,6 +3,7 @@
 // data file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <initializer_list>
 #include <memory>
@@ -199,6 +200,40 @@ TEST(TrunkGroupOrder, PageDuplicateIsReportedOnceAndRefused) {
   EXPECT_TRUE(r.refused);
   EXPECT_FALSE(r.ownChanged);
   EXPECT_EQ(page, before);
+}
+
+// A commit judges a trunk twice only where it was typed: one held twice since the load stands
+// (and moves with the gaps closed); one typed where the list holds it already is refused.
+TEST(TrunkGroupOrder, ACommitRefusesOnlyATypedTrunkTwice) {
+  struct Case {
+    const char* name;
+    std::vector<Int> positions;
+    std::vector<int> typed;  // positions 1..64
+    bool refused;
+    std::vector<Int> after;
+  } const cases[] = {
+      {"held twice, another typed", {4, 0, 4, 9}, {4}, false, {4, 4, 9}},
+      {"held twice, a gap typed", {4, 0, 4, 9}, {2}, false, {4, 4, 9}},
+      {"typed where it is held", {4, 0, 9, 4}, {4}, true, {4, 0, 9, 4}},
+      {"typed twice", {7, 7}, {1, 2}, true, {7, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TrunkGroupOrderTable t{};
+    OrderPositions page{};
+    std::copy(c.positions.begin(), c.positions.end(), page.begin());
+    OrderPositionSet typed{};
+    for (int p : c.typed) typed[static_cast<std::size_t>(p - 1)] = true;
+    ScriptedPrompter ui;
+    const DataCheckResult r = dataCheck(2, page, t, MODEL_QX2000, ui, &typed);
+    EXPECT_EQ(r.refused, c.refused);
+    EXPECT_EQ(ui.shown, c.refused ? std::vector<std::string>{kTrunkGroupDuplicateAssigned}
+                                  : std::vector<std::string>{});
+    OrderPositions after{};
+    std::copy(c.after.begin(), c.after.end(), after.begin());
+    EXPECT_EQ(page, after);
+    EXPECT_FALSE(r.otherChanged);
+  }
 }
 
 // A trunk twice in group 95, gaps everywhere: 91 to 94 compacted, 95 to 98 untouched.

@@ -4,6 +4,7 @@
 // lines, with no box, no flag raised and no page that would not be left. A failure names each
 // changed line, what it holds and the page (and field) that changed it.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -242,6 +243,9 @@ class Walk {
                   ? name
                   : QStringLiteral("%1, leaving %2").arg(name, pageName(m_ws, before, place));
           sheet->tabBar()->setCurrentIndex(i);
+          // A page's window first comes up through the event loop, as the installer sees it
+          // before clicking into it: only a shown field takes the focus.
+          QCoreApplication::processEvents();
           if (m_ws.activePage() != page)
             faults << QStringLiteral("%1: not shown; the page before it (%2) was not left")
                           .arg(name, before ? pageName(m_ws, before, place) : QString("none"));
@@ -257,7 +261,10 @@ class Walk {
   // The installer clicks into every field of the page and leaves it again, typing nothing, and
   // goes back to the tabs.
   void passThroughFields(PropertyPage& page, PropertySheet& sheet, const QString& name) {
-    if (page.window() == nullptr) return;
+    if (page.window() == nullptr || !page.window()->isVisible()) {
+      faults << name + QStringLiteral(": its window is not shown, no field of it was passed");
+      return;
+    }
     for (QWidget* w : page.window()->findChildren<QWidget*>()) {
       if (!w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus) continue;
       if (qobject_cast<QLineEdit*>(w) == nullptr && qobject_cast<QComboBox*>(w) == nullptr)

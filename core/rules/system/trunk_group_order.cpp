@@ -86,9 +86,8 @@ DataCheckResult dataCheck(int column, OrderPositions& positions, TrunkGroupOrder
   std::array<bool, TRUNK_GROUP_COUNT> cleared{};
   for (int p = 1; p <= kPositions; ++p) {
     const Int trunk = positions[static_cast<std::size_t>(p - 1)];
-    if (trunk == 0) continue;
+    if (trunk == 0 || (typed != nullptr && !(*typed)[static_cast<std::size_t>(p - 1)])) continue;
     if (duplicateAt(positions, p) != 0) pageDuplicate = true;
-    if (typed != nullptr && !(*typed)[static_cast<std::size_t>(p - 1)]) continue;
     for (int c = 0; c < kColumns; ++c) {
       if (c == column) continue;
       for (int q = 1; q <= kPositions; ++q) {

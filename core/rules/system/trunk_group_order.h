@@ -65,7 +65,7 @@ bool applyModelLimit(OrderPositions& positions, int model, OrderPrompter& prompt
                      const OrderPositionSet* judged = nullptr);
 
 struct DataCheckResult {
-  bool refused = false;       // a trunk stands twice in the checked list: nothing is to be stored
+  bool refused = false;       // a judged trunk stands twice in the list: nothing is to be stored
   bool ownChanged = false;    // `positions` differs from what it was
   bool otherChanged = false;  // a cell of another column of `table` differs
 };
@@ -78,9 +78,10 @@ struct DataCheckResult {
 // gaps closed and the limit applied again.
 //
 // `typed`, when given, holds the positions the installer changed (a commit of the page): the
-// limit and the questions judge only those, and only the groups an answer cleared a cell of
-// are scanned and compacted; what the lists held and nobody typed is kept as it is. Without it
-// (the "Data Check" button) every position and every group is judged.
+// limit, the questions and the test for a trunk standing twice judge only those, and only the
+// groups an answer cleared a cell of are scanned and compacted; what the lists held and nobody
+// typed is kept as it is, a trunk held twice too. Without it (the "Data Check" button) every
+// position and every group is judged.
 DataCheckResult dataCheck(int column, OrderPositions& positions, TrunkGroupOrderTable& table,
                           int model, OrderPrompter& prompter,
                           const OrderPositionSet* typed = nullptr);

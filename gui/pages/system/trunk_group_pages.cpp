@@ -221,8 +221,10 @@ void TrunkGroupOrderPage::afterLoad() {
 
 // ---- Checks -------------------------------------------------------------------------------
 
-// Leaving an order field: a trunk that another position of the page holds goes back to 0.
+// Leaving an order field: a trunk typed there that another position of the page holds goes
+// back to 0. A field only passed through keeps what the tables hold, a trunk held twice too.
 bool TrunkGroupOrderPage::checkOrderField(int position) {
+  if (!typedInto(orderEditId(position))) return true;
   OrderPositions shown{};
   for (int p = 1; p <= kPositions; ++p) {
     auto* edit = control<QLineEdit>(orderEditId(p));
@@ -288,7 +290,7 @@ bool TrunkGroupOrderPage::checkPage() {
   if (!result.refused) return true;
   const OrderPositions positions = members();
   for (int p = 1; p <= kPositions; ++p)
-    if (duplicateAt(positions, p) != 0) {
+    if (fieldEdited(orderEditId(p)) && duplicateAt(positions, p) != 0) {
       focusField(orderEditId(p));
       break;
     }
@@ -302,8 +304,18 @@ void TrunkGroupOrderPage::storeExtra() {
 
 void TrunkGroupOrderPage::OnDataCheck() {
   if (!hasWindow() || !UpdateData(true) || !readOrderFields()) return;
+  const OrderPositions before = members();
   const DataCheckResult result = runDataCheck(false);
-  if (result.ownChanged) markEdited(orderEditId(1));
+  // The result is stored as an edit, marked on the first position the check changed: a list
+  // holding a trunk twice is not compacted, so that position holds no trunk held twice.
+  if (result.ownChanged) {
+    const OrderPositions after = members();
+    for (std::size_t p = 0; p < after.size(); ++p)
+      if (after[p] != before[p]) {
+        markEdited(orderEditId(static_cast<int>(p) + 1));
+        break;
+      }
+  }
   if (m_otherColumns) {
     std::lock_guard lock(databaseMutex());
     writeOtherColumns();

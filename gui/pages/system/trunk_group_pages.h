@@ -3,12 +3,13 @@
 // which each group takes its trunks, 64 order positions (6 on a QX1000) holding a trunk 1 to 64
 // or 0. One class over the group's column 0 to 8 of g_trunk_group_order.
 //
-// Leaving an order field refuses a trunk the page holds at another position. "Data Check" asks
-// about every trunk of the list wherever another group holds it and compacts the other groups'
-// lists; leaving or committing a page that holds edits asks only about the trunks typed. Both
-// compact the page's own list and refuse a list holding a trunk twice
-// (core/rules/system/trunk_group_order.h). The nine pages share the flag of program 1002;
-// each stores only its own column, and only when it holds edits of its own.
+// Leaving an order field refuses a trunk typed there that the page holds at another position.
+// "Data Check" asks about every trunk of the list wherever another group holds it, compacts the
+// other groups' lists and refuses a list holding a trunk twice; leaving or committing a page
+// that holds edits judges only the trunks typed, so a trunk the list was loaded with twice
+// stands. Both compact the page's own list (core/rules/system/trunk_group_order.h). The nine
+// pages share the flag of program 1002; each stores only its own column, and only when it
+// holds edits of its own.
 #include <optional>
 
 #include "core/rules/system/trunk_group_order.h"

@@ -43,17 +43,25 @@ inline void changeStationTypes(SystemDatabase& db) {
 // ---- The tables the field tables leave out, and the hard cases -------------------------------
 
 // Every trunk in one group: trunk t in group (t - 1) % 9 at the next position, the groups'
-// other positions empty. Beyond: trunk 1 stands in groups 90 and 91 as well.
+// other positions empty. Beyond, as a download may hold them: trunk 1 stands in groups 90 and
+// 91 as well, group 92 holds its first trunk twice and group 93 a trunk 200, each at a position
+// a QX1000 shows too.
 inline void changeTrunkGroups(SystemDatabase& db, int model, FieldValues values) {
   auto& order = db.g_trunk_group_order;
   for (auto& row : order) row.fill(0);
   std::array<int, TRUNK_GROUP_COUNT> used{};
+  const auto at = [&order](std::size_t group, int position) -> int& {
+    return order[static_cast<std::size_t>(qx::core::trunkGroupOrderRow(position))][group];
+  };
   for (int t = 1; t <= trunkCount(model); ++t) {
     const auto group = static_cast<std::size_t>((t - 1) % static_cast<int>(TRUNK_GROUP_COUNT));
-    order[static_cast<std::size_t>(qx::core::trunkGroupOrderRow(++used[group]))][group] = t;
+    at(group, ++used[group]) = t;
   }
-  if (values == FieldValues::Beyond)
-    order[static_cast<std::size_t>(qx::core::trunkGroupOrderRow(used[1] + 1))][1] = 1;
+  if (values == FieldValues::Beyond) {
+    at(1, used[1] + 1) = 1;
+    at(2, used[2] + 1) = at(2, 1);
+    at(3, used[3] + 1) = 200;
+  }
   db.g_trunk_group_order_page_copy = {};
 }
 

@@ -1,5 +1,6 @@
 // The trunk group pages "Group 90" to "Group 98" (program 1002): the nine classes, the model's
 // positions, enabling online, the field check, Data Check, leaving, commit, Save and Open, Send.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
@@ -124,13 +125,10 @@ class TestTrunkGroupPages : public QObject {
     QCOMPARE(g_page_modified.get(PAGE_MODIFIED_1002), 1);
   }
 
-  // 12 at 7 and at 30: leaving 7 gives the message and 0; a duplicate loaded from the table is
-  // zeroed at its first focus loss; an empty field never counts.
+  // 12 at 30, then at 7: leaving 7 gives the message and 0; an empty field never counts.
   void leavingAFieldRefusesADuplicate() {
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));
-    cell(1, 3) = 4;
-    cell(1, 9) = 4;
     QVERIFY(s.show(group(1)) != nullptr);
     activate(s);
     ScriptedUi ui;
@@ -143,16 +141,66 @@ class TestTrunkGroupPages : public QObject {
     QCOMPARE(s.text(P::orderEditId(30)), QString("12"));
 
     ui.clear();
-    s.control(P::orderEditId(3))->setFocus();
-    leaveField(s, 3);
-    QCOMPARE(ui.texts(), QStringList{kDuplicateValue});
-    QCOMPARE(s.text(P::orderEditId(3)), QString("0"));
-    QCOMPARE(s.text(P::orderEditId(9)), QString("4"));
-
-    ui.clear();
     s.control(P::orderEditId(20))->setFocus();
     leaveField(s, 20);
     QVERIFY(ui.texts().isEmpty());
+  }
+
+  // Group 91 as a download may hold it: trunks 1 to 8 at positions 1 to 8 but trunk 4 at 3 and
+  // 4, trunk 200 at 12 and 40.
+  // Tabbing through all 64 fields, leaving the page and Save: no box, no flag, the table as
+  // it was. Then 4 typed at position 10 is refused as ever; 9 typed at 9 is stored on leaving,
+  // the trunks held twice standing in the compacted list.
+  void aTrunkHeldTwiceStandsUntilOneIsTyped() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    for (int p = 1; p <= 8; ++p) cell(1, p) = p;
+    cell(1, 3) = 4;
+    cell(1, 12) = 200;
+    cell(1, 40) = 200;
+    const auto loaded = g_trunk_group_order;
+    const std::vector<int> flags = g_change_flags.values();
+    PropertyPage* page = s.show(group(1));
+    QVERIFY(page != nullptr);
+    activate(s);
+    QCOMPARE(s.text(P::orderEditId(12)), QString("200"));
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      s.control(P::orderEditId(1))->setFocus();
+      for (int p = 1; p <= 64; ++p) {
+        QCOMPARE(QApplication::focusWidget(), s.control(P::orderEditId(p)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      chooseTab(s, 2);
+      QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+      QVERIFY(s.workspace().activePage() != page);
+      QVERIFY(g_trunk_group_order == loaded);
+      QVERIFY(g_change_flags.values() == flags);
+      QVERIFY(s.save());
+      QVERIFY(ui.texts().isEmpty());
+      QVERIFY(g_trunk_group_order == loaded);
+    }
+
+    chooseTab(s, 1);
+    QCOMPARE(s.workspace().activePage(), page);
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      s.type(P::orderEditId(10), "4");
+      leaveField(s, 10);
+      QCOMPARE(ui.texts(), QStringList{kDuplicateValue});
+      QCOMPARE(s.text(P::orderEditId(10)), QString("0"));
+      QCOMPARE(s.text(P::orderEditId(3)), QString("4"));
+      QCOMPARE(s.text(P::orderEditId(4)), QString("4"));
+      ui.clear();
+      s.type(P::orderEditId(9), "9");
+      chooseTab(s, 2);
+      QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    }
+    QVERIFY(s.workspace().activePage() != page);
+    const int stored[] = {1, 2, 4, 4, 5, 6, 7, 8, 9, 200, 200};
+    for (int p = 1; p <= 64; ++p) QCOMPARE(cell(1, p), p <= 11 ? stored[p - 1] : 0);
   }
 
   // "65" refused on leaving: the page stays and the table keeps its list.
@@ -171,16 +219,16 @@ class TestTrunkGroupPages : public QObject {
     QCOMPARE(cell(1, 1), 3);
   }
 
-  // A trunk twice in the list read from a file: one report, the page stays, nothing written,
-  // and a Save stops at the refused commit.
-  void aDuplicateListIsRefusedOnceAndStopsSave() {
+  // A trunk typed twice that no leave check saw (the window never had the focus): one report,
+  // the page stays, nothing written, and a Save stops at the refused commit.
+  void aTrunkTypedTwiceIsRefusedOnceAndStopsSave() {
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));
-    cell(1, 1) = 4;
-    cell(1, 2) = 4;
     PropertyPage* page = s.show(group(1));
     QVERIFY(page != nullptr);
-    s.type(P::orderEditId(10), "9");
+    s.type(P::orderEditId(10), "40");
+    s.type(P::orderEditId(11), "40");
+    s.control(P::orderEditId(20))->setFocus();
     const auto before = g_trunk_group_order;
     {
       ScriptedUi ui;
