@@ -71,8 +71,10 @@ rm -rf "$ROOT/build-asan"
 echo "== thread sanitizer (threaded tests and the window's threads)"
 "$ROOT/scripts/build.sh" "$ROOT/build-tsan" -DQX_BUILD_BENCH=OFF -DQX_SANITIZE=thread
 # Qt itself is not built with the sanitizer: what it does inside its own libraries is not judged.
+# A widget test's function gets the time the sanitizer needs: the walk of every page of every
+# sheet takes half a minute in the plain build and ten times that here.
 TSAN_OPTIONS="halt_on_error=1 suppressions=$ROOT/scripts/tsan-qt.supp" QX_TEST_MIN_WAIT_MS=200 \
-  run_tests "$ROOT/build-tsan" tsan 600 -L 'link|integration|gui'
+  QTEST_FUNCTION_TIMEOUT=1200000 run_tests "$ROOT/build-tsan" tsan 1500 -L 'link|integration|gui'
 rm -rf "$ROOT/build-tsan"
 
 echo "== build (warnings as errors)"
