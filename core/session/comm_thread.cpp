@@ -14,6 +14,7 @@
 #include "core/programs/download.h"
 #include "core/programs/program_table.h"
 #include "core/session/change_flag_ops.h"
+#include "core/session/session_control.h"
 
 namespace qx::session {
 
@@ -184,6 +185,7 @@ CommunicationThread::CommunicationThread(CommThreadSetup setup)
 CommunicationThread::~CommunicationThread() {
   stopAndJoin();
   releaseLink();
+  g_session_control.detachThread(this);
 }
 
 void CommunicationThread::start() {
@@ -204,6 +206,8 @@ void CommunicationThread::start() {
   m_receiveMark = mark <= appended ? mark : appended;
   m_receiving = true;
   m_running = true;
+  // The window's requests wake the thread from its sleep.
+  g_session_control.attachThread(this, [this] { wakeForRequest(); });
   m_thread = std::thread([this] { run(); });
 }
 
@@ -221,6 +225,7 @@ void CommunicationThread::stop() {
 
 void CommunicationThread::join() {
   if (m_thread.joinable()) m_thread.join();
+  g_session_control.detachThread(this);
 }
 
 void CommunicationThread::stopAndJoin() {
@@ -282,6 +287,46 @@ void CommunicationThread::pause(int ms) {
   const int real = m_clock.waitMs(ms);
   std::unique_lock lock(m_wakeMutex);
   m_wake.wait_for(lock, std::chrono::milliseconds(real), [this] { return m_stopRequested.load(); });
+}
+
+void CommunicationThread::wakeForRequest() {
+  {
+    std::lock_guard lock(m_wakeMutex);
+    m_requested = true;
+  }
+  m_wake.notify_all();
+}
+
+void CommunicationThread::waitForRequest(int ms) {
+  const int real = m_clock.waitMs(ms);
+  std::unique_lock lock(m_wakeMutex);
+  m_sleeping = true;
+  m_wake.wait_for(lock, std::chrono::milliseconds(real),
+                  [this] { return m_stopRequested.load() || m_requested; });
+  m_requested = false;
+  m_sleeping = false;
+}
+
+bool CommunicationThread::sleeping() const {
+  std::lock_guard lock(m_wakeMutex);
+  return m_sleeping;
+}
+
+bool CommunicationThread::idle() const {
+  const CommState& comm = m_setup.comm;
+  if (m_finished || comm.g_thread_stop.load() || comm.g_session_closing.load()) return false;
+  if (!comm.g_all_ports_received.load() || !allStagesDone()) return false;
+  if (g_session_control.requestPending()) return false;
+  // A command that holds the line ends with a request of its own, but is watched meanwhile.
+  if (comm.g_stop_receiving.load() || comm.g_utility_running.load()) return false;
+  if (comm.g_receive_system_programs.load() || comm.g_undo_after_rereceive.load()) return false;
+  if (!comm.g_comm_log_written.load()) return false;
+  if (comm.g_pending_op.any() && !comm.g_pending_dispatch_posted.load()) return false;
+  const bool copyDue = (comm.g_copy_resume_station.load() || comm.g_copy_resume_trunk.load()) &&
+                       !comm.g_copy_resume_posted.load();
+  const bool swapDue = (comm.g_swap_resume_station.load() || comm.g_swap_resume_trunk.load()) &&
+                       !comm.g_swap_resume_posted.load();
+  return !copyDue && !swapDue;
 }
 
 std::uint64_t CommunicationThread::logAppended() {
@@ -409,8 +454,9 @@ bool CommunicationThread::pass() {
     m_finished = true;
   // 14.
   DispatchDeferredCommands(*this, m_setup.timing.dispatch_ms);
-  // 15.
-  pause(m_setup.timing.pass_ms);
+  // 15. With nothing left to do the thread sleeps until the window asks for something, waking
+  // only to look at the line; a request ends either sleep.
+  waitForRequest(idle() ? m_setup.timing.line_check_ms : m_setup.timing.pass_ms);
   return true;
 }
 
