@@ -43,6 +43,11 @@ void Faults::shortAnswer(Step step, std::size_t keepBytes, int times, std::uint8
   m_rules.push_back({Kind::Short, step, kind, times, 0, {}, keepBytes});
 }
 
+void Faults::noise(Step step, std::vector<std::uint8_t> junk, int times, std::uint8_t kind) {
+  std::lock_guard lock(m_mutex);
+  m_rules.push_back({Kind::Noise, step, kind, times, 0, {}, 0, std::move(junk)});
+}
+
 void Faults::badCrc(int frames) {
   std::lock_guard lock(m_mutex);
   m_badCrcs = frames;
@@ -104,10 +109,13 @@ FaultDecision Faults::decide(Step step, std::uint8_t kind, bool isFrame) {
       case Kind::Short:
         if (!decision.keepBytes) decision.keepBytes = rule.keep;
         break;
+      case Kind::Noise:
+        if (!decision.noise) decision.noise = rule.junk;
+        break;
     }
   }
   std::erase_if(m_rules, [](const Rule& r) { return r.remaining == 0; });
-  if (isFrame && !decision.silent && !decision.dropLine && consume(m_badCrcs)) {
+  if (isFrame && !decision.silent && !decision.dropLine && !decision.noise && consume(m_badCrcs)) {
     decision.badCrc = true;
   }
   return decision;

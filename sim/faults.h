@@ -47,6 +47,7 @@ struct FaultDecision {
   SimDuration delay{};
   std::optional<std::size_t> keepBytes;
   bool badCrc = false;
+  std::optional<std::vector<std::uint8_t>> noise;  // what arrives in place of the answer
 };
 
 class Faults {
@@ -59,6 +60,9 @@ class Faults {
   void delay(Step step, SimDuration by, int times = 1, std::uint8_t kind = 0);
   void shortAnswer(Step step, std::size_t keepBytes, int times = 1, std::uint8_t kind = 0);
   void badCrc(int frames);  // the next frames the system sends carry a wrong CRC
+  // Noise on the line: what the PC sent before the step's answer did not reach the system whole,
+  // so it does not answer (as under silence), and these bytes arrive in place of the answer.
+  void noise(Step step, std::vector<std::uint8_t> junk, int times = 1, std::uint8_t kind = 0);
   // Hang up (close the line) the occurrence-th time the step is reached, before answering.
   void dropLine(Step step, int occurrence = 1, std::uint8_t kind = 0);
   // Hang up instead of answering the first read of the program (at the index, or at any index
@@ -81,7 +85,7 @@ class Faults {
   std::optional<std::uint8_t> takeUtilityResult();
 
  private:
-  enum class Kind { Silence, Delay, Short, Drop };
+  enum class Kind { Silence, Delay, Short, Drop, Noise };
   struct Rule {
     Kind kind;
     Step step;
@@ -90,6 +94,7 @@ class Faults {
     int skip = 0;   // matches to let pass first (dropLine's occurrence)
     SimDuration delay{};
     std::size_t keep = 0;
+    std::vector<std::uint8_t> junk{};
   };
   template <typename T>
   struct Counted {

@@ -140,14 +140,17 @@ bool Simulator::send(Step step, std::uint8_t kind, Bytes bytes, bool isFrame, Si
     return false;
   }
   if (decision.silent) return false;
+  // The system never heard the PC whole: it does not answer, and the noise arrives instead.
+  const bool heard = !decision.noise;
+  if (decision.noise) bytes = *decision.noise;
   if (decision.badCrc && !bytes.empty()) bytes.back() ^= 0xFF;
   if (decision.keepBytes && *decision.keepBytes < bytes.size()) bytes.resize(*decision.keepBytes);
-  if (m_outBytes + bytes.size() > kMaxQueued) return true;
+  if (m_outBytes + bytes.size() > kMaxQueued) return heard;
   if (m_out.empty() && m_paceNext < now()) m_paceNext = now();  // pacing starts afresh
   m_outBytes += bytes.size();
   const int rate = !m_modem && m_config.emulateBaud ? m_system->consoleBaud() : 0;
   m_out.push_back(Pending{std::move(bytes), 0, now() + after + decision.delay, rate});
-  return true;
+  return heard;
 }
 
 int Simulator::pacingBaud() const {

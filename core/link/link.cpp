@@ -10,6 +10,23 @@ namespace {
 // A wait passes over other bytes while it looks for its pair, but not for ever: a line that
 // chatters without end counts as silent after this many.
 constexpr int WAIT_SKIP_LIMIT = 4096;
+
+// While a wait reads towards a control pair, what arrives is not the system's answer by itself:
+// the wait says which pair it takes for one. Bytes it passes over, noise on the line, leave what
+// was written unanswered, so that the long wait is told and the silence allowed runs on.
+class JudgedReads {
+ public:
+  explicit JudgedReads(SerialPort& port) : m_port(port), m_before(port.answersJudged()) {
+    port.setAnswersJudged(true);
+  }
+  ~JudgedReads() { m_port.setAnswersJudged(m_before); }
+  JudgedReads(const JudgedReads&) = delete;
+  JudgedReads& operator=(const JudgedReads&) = delete;
+
+ private:
+  SerialPort& m_port;
+  bool m_before;
+};
 }  // namespace
 
 Link::Link(const LinkClock& clock, CommLogList& log) : m_port(clock), m_log(log) {}
@@ -69,6 +86,7 @@ int Link::SendDleEnqWaitAck() {
 // Reads up to the next DLE and the byte after it. 1 with control set, 0 after a silence. The
 // port is told how many bytes are on their way, so that it wakes once they are all in.
 int Link::readControlPair(int timeout_ms, int& control, int following) {
+  const JudgedReads judged(m_port);
   for (int skipped = 0; skipped < WAIT_SKIP_LIMIT; ++skipped) {
     const int c = m_port.ReadChar(timeout_ms, 2 + following);
     if (c == SERIAL_READ_TIMEOUT) return 0;
@@ -83,12 +101,14 @@ int Link::readControlPair(int timeout_ms, int& control, int following) {
 int Link::WaitDleAck(int timeout_ms) {
   int control = 0;
   if (!readControlPair(timeout_ms, control)) return WAIT_TIMEOUT;
+  m_port.noteAnswered();  // any pair ends the wait
   return control == ACK ? WAIT_ACK : WAIT_OTHER;
 }
 
 int Link::WaitDleAckStrict(int timeout_ms) {
   int control = 0;
   if (!readControlPair(timeout_ms, control)) return WAIT_TIMEOUT;
+  m_port.noteAnswered();
   return control == ACK ? WAIT_ACK : WAIT_OTHER_STRICT;
 }
 
@@ -100,7 +120,10 @@ int Link::waitDleChar(uint8_t character, int timeout_ms, int following) {
   for (int pairs = 0; pairs < WAIT_SKIP_LIMIT; ++pairs) {
     int control = 0;
     if (!readControlPair(timeout_ms, control, following)) return 0;
-    if (control == character) return 1;
+    if (control == character) {
+      m_port.noteAnswered();
+      return 1;
+    }
   }
   return 0;
 }
@@ -109,8 +132,10 @@ int Link::WaitDleAckOrNak(int timeout_ms) {
   for (int pairs = 0; pairs < WAIT_SKIP_LIMIT; ++pairs) {
     int control = 0;
     if (!readControlPair(timeout_ms, control)) return WAIT_TIMEOUT;
-    if (control == ACK) return WAIT_ACK;
-    if (control == NAK) return WAIT_NAK;
+    if (control == ACK || control == NAK) {
+      m_port.noteAnswered();
+      return control == ACK ? WAIT_ACK : WAIT_NAK;
+    }
   }
   return WAIT_TIMEOUT;
 }

@@ -139,7 +139,8 @@ class Link {
 
  private:
   int sendAndWait(const std::vector<uint8_t>& frame, bool strict);
-  // following: bytes that are sure to come after the pair (a block after DLE STX).
+  // following: bytes that are sure to come after the pair (a block after DLE STX). What it reads
+  // is no answer of the system's until the caller takes the pair for one.
   int readControlPair(int timeout_ms, int& control, int following = 0);
   int waitDleChar(uint8_t character, int timeout_ms, int following);
   int fail(int log_code, int comm_result, int read_result);

@@ -316,17 +316,17 @@ SerialPort::Wait SerialPort::waitReadable(int wait_ms, int count) {
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(wait_ms);
   // The time this wait lasts is what the other end has been given to answer.
   m_wait_since_ms = nowMs();
-  bool noticed = false;
   struct WaitOver {
     SerialPort& port;
-    bool& noticed;
     ~WaitOver() {
       const long long since = port.m_wait_since_ms.exchange(0);
       if (port.m_unanswered.load() && since != 0)
         port.m_silent_waited_ms.fetch_add(std::max(0LL, nowMs() - since));
-      if (noticed && port.m_long_wait_notice) port.m_long_wait_notice(false);
+      // A reader that judges what came goes on waiting after bytes that are no answer: the wait
+      // it tells of ends with its answer or with its judging.
+      if (!port.m_answers_judged) port.tellLongWait(false);
     }
-  } over{*this, noticed};
+  } over{*this};
   for (;;) {
     // A wait never outlasts what is left of the silence the other end is allowed.
     int wait = remainingMs(deadline);
@@ -340,11 +340,10 @@ SerialPort::Wait SerialPort::waitReadable(int wait_ms, int count) {
       }
       wait = std::min(wait, left);
     }
-    if (m_long_wait_notice && unanswered && !noticed) {
+    if (m_long_wait_notice && unanswered && !m_long_wait_told) {
       const int left = std::max(0, m_notice_after_ms - silentMs());
       if (left == 0) {
-        noticed = true;
-        m_long_wait_notice(true);
+        tellLongWait(true);
       } else {
         wait = std::min(wait, left);
       }
@@ -396,6 +395,18 @@ bool SerialPort::checkHangUp() {
 void SerialPort::noteAnswered() {
   m_unanswered = false;
   m_silent_waited_ms = 0;
+  tellLongWait(false);
+}
+
+void SerialPort::setAnswersJudged(bool judged) {
+  m_answers_judged = judged;
+  if (!judged) tellLongWait(false);
+}
+
+void SerialPort::tellLongWait(bool waiting) {
+  if (waiting == m_long_wait_told) return;
+  m_long_wait_told = waiting;
+  if (m_long_wait_notice) m_long_wait_notice(waiting);
 }
 
 int SerialPort::readAvailable() {
@@ -409,7 +420,7 @@ int SerialPort::readAvailable() {
       m_input_at = SteadyClock::now();
       m_turn_open = true;
       m_streaming = true;
-      noteAnswered();
+      if (!m_answers_judged) noteAnswered();
       return static_cast<int>(n);
     }
     if (n < 0 && errno == EINTR) continue;
@@ -561,6 +572,7 @@ void SerialPort::setSilenceLimit(int limit_ms) {
 void SerialPort::setLongWaitNotice(int after_ms, std::function<void(bool)> notice) {
   m_notice_after_ms = std::max(1, m_clock.waitMs(after_ms));
   m_long_wait_notice = std::move(notice);
+  m_long_wait_told = false;
 }
 
 void SerialPort::abortWaits() {

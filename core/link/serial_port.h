@@ -94,6 +94,14 @@ class SerialPort {
   // too. True when the line has dropped.
   bool checkHangUp();
 
+  // A reader that knows what its answer looks like (a control pair) judges what arrives itself:
+  // while set, bytes read leave what was written unanswered until the reader takes one of them
+  // for the answer (noteAnswered). Noise on the line is so no answer.
+  void setAnswersJudged(bool judged);
+  bool answersJudged() const { return m_answers_judged; }
+  // Bytes came from the other end: nothing written is unanswered any more.
+  void noteAnswered();
+
   // How long (real milliseconds) the other end has left what was written unanswered: the time
   // spent waiting for it since the first write after the last byte that arrived; 0 while nothing
   // waits for an answer. Time nobody waited (an idle line after the closing acknowledgement of
@@ -105,7 +113,8 @@ class SerialPort {
   bool silenceExceeded() const { return m_silence_exceeded.load(); }
 
   // Once a wait has been unanswered for after_ms (link time), notice(true) is called on the
-  // waiting thread, and notice(false) when that wait ends. Set and cleared only while no other
+  // waiting thread, and notice(false) when that wait ends (for a reader that judges what comes:
+  // when it takes an answer or stops judging). Set and cleared only while no other
   // thread waits on the port; an empty function removes it.
   void setLongWaitNotice(int after_ms, std::function<void(bool waiting)> notice);
 
@@ -138,9 +147,8 @@ class SerialPort {
   // Sleeps for span, woken early only by a break (false) or, when long, a hang-up (the next read
   // tells); a hang-up during a short sleep shows at the next read.
   bool sleepOffLine(std::chrono::nanoseconds span);
-  // Bytes came from the other end: nothing written is unanswered any more.
-  void noteAnswered();
-
+  // The long-wait notice, told once as a wait becomes long and once as it ends.
+  void tellLongWait(bool waiting);
   const LinkClock& m_clock;
   int m_fd = -1;
   int m_wake_fd = -1;
@@ -156,6 +164,8 @@ class SerialPort {
   int m_notice_after_ms = 0;  // real milliseconds
   std::function<void(bool)> m_long_wait_notice;
   bool m_hang_up_seen = false;
+  bool m_answers_judged = false;  // set and read on the thread that holds the line
+  bool m_long_wait_told = false;
   int m_ready_count = 1;     // the device's minimum count (VMIN); 1 stands for VMIN 0
   bool m_streaming = false;  // bytes came since the last write: the other end is sending
   // Before the latest look at the device: whatever came after it came at the line's rate.

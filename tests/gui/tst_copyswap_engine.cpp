@@ -14,8 +14,11 @@
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/station_command_page.h"
+#include "gui/pages/stations/port_setup_page.h"
+#include "gui/shell/command_ids.h"
 #include "gui/shell/workspace_state.h"
 #include "tests/gui/support/app_globals.h"
+#include "tests/gui/support/online_session_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/gui/support/workspace_fixture.h"
 
@@ -456,22 +459,31 @@ class TestCopySwapEngine : public QObject {
   }
 
   // A swap that waits is reported once its data is in, whatever an earlier wait left behind;
-  // a No leaves nothing that holds back a later one.
+  // a No leaves nothing that holds back a later one, and no swap waiting, not even one that
+  // waited before (a Default with None in between keeps its resume prompt from coming first).
   void waitingSwapNeverSticks_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("answer");
-    QTest::newRow("swap waits") << "swap" << IDYES;
-    QTest::newRow("swap does not wait") << "swap" << IDNO;
-    QTest::newRow("copy waits") << "copy" << IDYES;
+    QTest::addColumn<bool>("earlierWaits");
+    QTest::newRow("swap waits") << "swap" << IDYES << false;
+    QTest::newRow("swap does not wait") << "swap" << IDNO << false;
+    QTest::newRow("swap waits after an earlier one") << "swap" << IDYES << true;
+    QTest::newRow("swap does not wait after an earlier one") << "swap" << IDNO << true;
+    QTest::newRow("copy waits") << "copy" << IDYES << false;
   }
   void waitingSwapNeverSticks() {
     QFETCH(QString, command);
     QFETCH(int, answer);
+    QFETCH(bool, earlierWaits);
     EngineFixture f;
     setSession(ONLINE_WITHOUT_DATA);
     for (std::size_t r = 0; r < g_station_received.rowCount(); ++r) g_station_received[r].fill(0);
     g_swap_resume_posted = 1;  // reported earlier while the Stations group was not shown
     g_copy_resume_posted = 1;
+    if (earlierWaits) {
+      g_swap_resume_station = 1;
+      g_copy_select_none = 1;
+    }
     ScriptedUi ui;
     tickAndOk(ui, STATION_PROGRAM_1805);
     if (command == "swap") {
@@ -496,6 +508,56 @@ class TestCopySwapEngine : public QObject {
       QCOMPARE(g_copy_resume_station.load(), 1);
       QCOMPARE(g_port_request_index.load(), 2);
     }
+  }
+
+  // Online against the simulated system, on the Setup page: Swap 5 and 6 waits for their data;
+  // before they come, a Default with None, then Swap 7 and 8 answered No. The requested data
+  // arrive, and no swap is offered: neither the declined one nor the one it replaced.
+  void aDeclinedSwapIsNotOfferedOnceItsDataCame() {
+    qx::core::ResetDatabaseToDefaults();
+    qx::test::online::OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    s.command(ID_GROUP_STATIONS);
+    QVERIFY(dynamic_cast<ExtensionPortSetupPPage*>(s.ws->activePage()) != nullptr);
+    // Stations 5 to 8 as not yet received, and the system's reads slow enough that their data
+    // come only after the three commands.
+    for (std::size_t r = 0; r < g_station_received.rowCount(); ++r)
+      for (std::size_t i = 4; i < 8; ++i) g_station_received[r][i] = 0;
+    s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(20),
+                                 qx::sim::kAlways, 'R');
+
+    tickAndOk(ui, STATION_PROGRAM_1801);
+    numbersAndOk(ui, "Swap Extension Data", {{5072, 5}, {5073, 6}});
+    ui.answer(IDYES);
+    s.command(ID_SWAP);
+    QVERIFY(swapPending());
+    tickAndOk(ui, -1);  // Default, None
+    s.command(ID_DEFAULT);
+    tickAndOk(ui, STATION_PROGRAM_1801);
+    numbersAndOk(ui, "Swap Extension Data", {{5072, 7}, {5073, 8}});
+    ui.answer(IDNO);
+    s.command(ID_SWAP);
+    const QString waitText =
+        "The system needs to get data for one or both of the requested "
+        "ports before the swap can continue.  Do you want this process to "
+        "continue once all of the data has been received?";
+    QCOMPARE(ui.texts(), (QStringList{waitText, waitText}));
+
+    // The thread serves the requests (the data come all the same), then reports a swap that
+    // waits, if one does.
+    QTRY_VERIFY_WITH_TIMEOUT(g_port_request.load() == 0 && g_swap_request.load() == 0, 30000);
+    // Passes enough for the thread to report a waiting swap, and for the window to handle it.
+    const long passes = s.bridge->passes();
+    QTRY_VERIFY_WITH_TIMEOUT(s.bridge->passes() > passes + 3, 30000);
+    QTest::qWait(50);
+    QCOMPARE(ui.texts(), (QStringList{waitText, waitText}));
+    QCOMPARE(ui.boxes().size(), 2);
+    for (int station : {5, 6, 7, 8}) QCOMPARE(modifiedOf(STATION_PROGRAM_1801, station), 0);
+    QVERIFY(!swapPending());
+    QCOMPARE(g_swap_resume_posted.load(), 0);
+    s.command(qx::test::online::kClose);
   }
 
   void copyRangeOpensOnTheModelsLastStation_data() {

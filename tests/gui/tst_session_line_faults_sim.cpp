@@ -183,9 +183,16 @@ class TestSessionLineFaults : public QObject {
     QVERIFY(s.dlg().isEnabled());
   }
 
-  // The system leaves the answer to a sent frame out once: while the send waits for it (the
-  // link's wait of 20 s), the progress says so; then the frame goes again and the send ends.
+  // The system leaves the answer to a sent frame out once, silent or because noise kept the
+  // frame from it (the noise arrives instead, and is no answer): while the send waits for it
+  // (the link's wait of 20 s), the progress says so; then the frame goes again and the send ends.
+  void aLongWaitOfTheSendIsShown_data() {
+    QTest::addColumn<bool>("noise");
+    QTest::newRow("silent line") << false;
+    QTest::newRow("noise") << true;
+  }
   void aLongWaitOfTheSendIsShown() {
+    QFETCH(bool, noise);
     OnlineSession s;
     QVERIFY(s.system.started);
     ScriptedUi ui;
@@ -198,7 +205,10 @@ class TestSessionLineFaults : public QObject {
     });
     watch.start(5);
     g_page_modified[10] = 1;  // 0201
-    s.system.sim->faults().silence(qx::sim::Step::FrameAck, 1, 'W');
+    if (noise)
+      s.system.sim->faults().noise(qx::sim::Step::FrameAck, {0x7F, 0xFE, 0x00, 0x55, 0xAA}, 1, 'W');
+    else
+      s.system.sim->faults().silence(qx::sim::Step::FrameAck, 1, 'W');
     s.command(kSend);
     QVERIFY(s.bridge->waitForSendPass(60000));
     QTRY_VERIFY(s.dlg().paneText(1).isEmpty());

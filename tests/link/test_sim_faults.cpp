@@ -1,5 +1,5 @@
-// Scripted faults of the simulated system: NAKs, silences, bad CRCs, short answers, dropped
-// lines, delays, pacing and scripted refusals. Delays and pacing run on a manual clock.
+// Scripted faults of the simulated system: NAKs, silences, noise, bad CRCs, short answers,
+// dropped lines, delays, pacing and scripted refusals. Delays and pacing run on a manual clock.
 #include <gtest/gtest.h>
 
 #include "test_sim_support.h"
@@ -73,20 +73,32 @@ TEST(SimFaults, MissingSystemEnquiryThenTheExchangeStartsAgain) {
   EXPECT_EQ(block.data, hex("41 00 01 01 FF FF 00 01 05"));
 }
 
-TEST(SimFaults, SilencedFrameIsNotTakenAndItsResendIs) {
-  SimFixture f;
-  ASSERT_TRUE(f.status);
-  ASSERT_TRUE(logOn(*f.line));
-  f.sim.faults().silence(Step::FrameAck, 1, 'W');
-  f.line->write(hex("10 05"));
-  EXPECT_EQ(f.line->read(2), hex("10 06"));
-  f.line->write(kWrite0201);
-  ASSERT_TRUE(settled(f.sim, *f.line));
-  EXPECT_TRUE(f.line->quiet().empty());
-  EXPECT_FALSE(f.sim.store().contains(201, 0xFFFF));
-  f.line->write(kWrite0201);
-  EXPECT_EQ(f.line->read(2), hex("10 06"));
-  EXPECT_EQ(f.sim.store().get(201, 0xFFFF), hex("00 01 05"));
+// A frame the system does not answer, because it is silent or because noise on the line kept
+// the frame from reaching it whole (the noise arrives instead), is not taken; its resend is.
+TEST(SimFaults, UnansweredFrameIsNotTakenAndItsResendIs) {
+  const Bytes junk = hex("7F FE 00 55 AA");
+  for (const bool noisy : {false, true}) {
+    SCOPED_TRACE(noisy ? "noise" : "silence");
+    SimFixture f;
+    ASSERT_TRUE(f.status);
+    ASSERT_TRUE(logOn(*f.line));
+    if (noisy)
+      f.sim.faults().noise(Step::FrameAck, junk, 1, 'W');
+    else
+      f.sim.faults().silence(Step::FrameAck, 1, 'W');
+    f.line->write(hex("10 05"));
+    EXPECT_EQ(f.line->read(2), hex("10 06"));
+    f.line->write(kWrite0201);
+    if (noisy) {
+      EXPECT_EQ(f.line->read(junk.size()), junk);
+    }
+    ASSERT_TRUE(settled(f.sim, *f.line));
+    EXPECT_TRUE(f.line->quiet().empty());
+    EXPECT_FALSE(f.sim.store().contains(201, 0xFFFF));
+    f.line->write(kWrite0201);
+    EXPECT_EQ(f.line->read(2), hex("10 06"));
+    EXPECT_EQ(f.sim.store().get(201, 0xFFFF), hex("00 01 05"));
+  }
 }
 
 TEST(SimFaults, BadCrcBlockIsGoodWhenSentAgain) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "core/link/link.h"
 #include "tests/link/support/scripted_peer.h"
 #include "tests/test_timing.h"
@@ -275,6 +279,40 @@ TEST_F(WriteExchangeTest, SilentLineEndsTheWriteWithItsLogEntry) {
   Bytes requests;
   for (int i = 0; i < WRITE_LINE_REQUEST_LIMIT; ++i) requests.insert(requests.end(), {0x10, 0x05});
   EXPECT_EQ(sent, requests);
+}
+
+// Noise after the frame is no answer: bytes that make no control pair leave the frame
+// unanswered, so the long wait is told (once) and the silence allowed ends the write although
+// bytes keep coming.
+TEST_F(WriteExchangeTest, NoiseAfterTheFrameIsNoAnswer) {
+  std::atomic<bool> over{false};
+  ScriptedPeer peer(pty, [&](PeerIo& io) {
+    if (!io.expectPair(ENQ)) return;
+    io.sendPair(ACK);
+    if (!io.readFrame()) return;
+    // A burst every 20 ms until the write has ended, for 10 s at most.
+    for (int i = 0; i < 500 && !over.load(); ++i) {
+      io.send(Bytes{0x7F, 0xFE, 0x55});
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    io.drain(100);
+  });
+  std::vector<bool> told;
+  link.port().setLongWaitNotice(10000, [&](bool waiting) { told.push_back(waiting); });
+  link.port().setSilenceLimit(60000);
+  const auto start = std::chrono::steady_clock::now();
+  const WriteResult result = link.WriteProgram(request({1, 2}, WriteShape::SingleFrame));
+  const auto took = std::chrono::steady_clock::now() - start;
+  over = true;
+  peer.join();
+  EXPECT_TRUE(link.port().silenceExceeded());
+  link.port().setLongWaitNotice(0, {});
+  link.port().setSilenceLimit(0);
+  EXPECT_TRUE(result.aborted);
+  EXPECT_EQ(log.entries(), (std::vector<CommLogEntry>{{510, 1}}));
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  // The silence allowed, not the end of the noise, ended it.
+  EXPECT_LT(took, std::chrono::seconds(5));
 }
 
 TEST_F(WriteExchangeTest, AbortEndsTheWriteWithoutALogEntry) {

@@ -222,7 +222,10 @@ void runSwap(typename A::Hooks& page, int item) {
       A::swapResume() = 1;
       A::swapWaiting() = ticked;
     } else {
-      // No swap waits: nothing may be left that keeps a later one from being reported.
+      // No swap waits, not even one that waited before this command: the data still come, but
+      // nothing is offered once they are in, and nothing is left that keeps a later swap from
+      // being reported.
+      A::swapResume() = 0;
       g_swap_data_requested = 0;
       g_swap_resume_posted = 0;
     }

@@ -67,7 +67,12 @@ void SlotConflictDialog::CreateControls() {
   connect(system, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(program, &QPushButton::clicked, this, [this] { OnCancel(); });
   connect(cancel, &QPushButton::clicked, this, [this] { OnClickedCancel(); });
-  setTabOrder(system, program);
+  // The two answers first, then each column down its slots, and the way out last.
+  QList<QWidget*> order{system, program};
+  for (int s = 0; s < 8; ++s) order << GetDlgItem(systemCellId(s));
+  for (int s = 0; s < 8; ++s) order << GetDlgItem(programCellId(s));
+  order << cancel;
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void SlotConflictDialog::DoDataExchange(DataExchange& dx) {

@@ -359,7 +359,8 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
   row(p1, 2, 0, "Page Zone", makeControl<QComboBox>(part1, 5606));
   row(p1, 3, 0, "ANI ID", edit(part1, IDC_ANI_ID, 4));
   row(p1, 4, 0, "Ring Down Type", makeControl<QComboBox>(part1, IDC_RING_DOWN_TYPE));
-  row(p1, 5, 0, "Destination", edit(part1, IDC_RING_DOWN_DESTINATION));
+  auto* ringDownDestination = edit(part1, IDC_RING_DOWN_DESTINATION);
+  row(p1, 5, 0, "Destination", ringDownDestination);
   row(p1, 0, 2, "Dial 9 Group", makeControl<QComboBox>(part1, 5596));
   row(p1, 1, 2, "Ring Group", makeControl<QComboBox>(part1, 5595));
   row(p1, 2, 2, "Pickup Group", makeControl<QComboBox>(part1, 5600));
@@ -385,12 +386,14 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
   outer->addWidget(part2);
   outer->addStretch();
   auto [prime, primeGrid] = box(part2, "Prime Line");
-  row(primeGrid, 0, 0, "Type", makeControl<QComboBox>(prime, IDC_PRIME_LINE_TYPE));
+  auto* primeType = makeControl<QComboBox>(prime, IDC_PRIME_LINE_TYPE);
+  row(primeGrid, 0, 0, "Type", primeType);
   row(primeGrid, 1, 0, "Key", makeControl<QComboBox>(prime, IDC_PRIME_LINE_KEY));
   row(primeGrid, 2, 0, "Line/Group", edit(prime, IDC_PRIME_LINE_NUMBER));
   p2->addWidget(prime, 0, 0, 2, 1);
   auto [cid, cidGrid] = box(part2, "Caller ID Log");
-  row(cidGrid, 0, 0, "Type", makeControl<QComboBox>(cid, IDC_CID_LOG_TYPE));
+  auto* cidType = makeControl<QComboBox>(cid, IDC_CID_LOG_TYPE);
+  row(cidGrid, 0, 0, "Type", cidType);
   auto* records = makeControl<QLabel>(cid, IDC_LABEL_RECORDS, QStringLiteral("Records"));
   auto* group = makeControl<QLabel>(cid, IDC_LABEL_GROUP, QStringLiteral("Group"));
   records->hide();
@@ -404,8 +407,10 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
   cidGrid->addWidget(recordsEdit, 1, 1);
   p2->addWidget(cid, 0, 1);
   auto [hunting, huntGrid] = box(part2, "Hunting");
-  row(huntGrid, 0, 0, "Type", makeControl<QComboBox>(hunting, IDC_HUNT_TYPE));
-  row(huntGrid, 1, 0, "Destination", edit(hunting, IDC_HUNT_DESTINATION, 3));
+  auto* huntType = makeControl<QComboBox>(hunting, IDC_HUNT_TYPE);
+  auto* huntDestination = edit(hunting, IDC_HUNT_DESTINATION, 3);
+  row(huntGrid, 0, 0, "Type", huntType);
+  row(huntGrid, 1, 0, "Destination", huntDestination);
   p2->addWidget(hunting, 0, 2);
   auto [display, displayGrid] = box(part2, "Display");
   row(displayGrid, 0, 0, "Language", makeControl<QComboBox>(display, 1104));
@@ -421,6 +426,16 @@ void ExtensionOptionsPPage::CreateControls(QWidget* window) {
                                {5426, "Headset Voice Announce ICM Call"},
                                {5425, "Station Voice Announce ICM Call"}}),
                 0, 3, 2, 1);
+
+  // Fields whose labels recur are named for the row they stand in, as a grid's cells are.
+  const auto name = [](QWidget* field, const char* row, const char* column) {
+    nameGridCell(field, gridCellName(QString::fromLatin1(row), QString::fromLatin1(column)));
+  };
+  name(primeType, "Prime Line", "Type");
+  name(cidType, "Caller ID Log", "Type");
+  name(huntType, "Hunting", "Type");
+  name(ringDownDestination, "Ring Down", "Destination");
+  name(huntDestination, "Hunting", "Destination");
 }
 
 // ---- Load --------------------------------------------------------------------------------

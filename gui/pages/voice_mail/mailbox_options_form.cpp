@@ -14,6 +14,7 @@
 #include "core/rules/voice_mail/vm_field_checks.h"
 #include "core/rules/voice_mail/vm_mailboxes.h"
 #include "gui/framework/focus_check.h"
+#include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/common/table_text.h"
@@ -180,13 +181,28 @@ class Box {
   QGridLayout* grid() const { return m_grid; }
 
   // `label`, the control, and an optional unit after it, at (row, column .. column + 2).
-  void add(int row, int column, const char* label, QWidget* control, const char* unit = nullptr) {
-    if (label != nullptr) m_grid->addWidget(new QLabel(latin1(label), m_box), row, column);
+  QLabel* add(int row, int column, const char* label, QWidget* control,
+              const char* unit = nullptr) {
+    QLabel* text = label != nullptr ? new QLabel(latin1(label), m_box) : nullptr;
+    if (text != nullptr) m_grid->addWidget(text, row, column);
     m_grid->addWidget(control, row, column + 1);
     if (unit != nullptr) m_grid->addWidget(new QLabel(latin1(unit), m_box), row, column + 2);
+    return text;
   }
-  void check(int row, int column, int id, const char* text) {
-    m_grid->addWidget(makeControl<QCheckBox>(m_box, id, latin1(text)), row, column, 1, 3);
+  // The same, for a label that other boxes of the form have too: the field is named for its
+  // box, as a grid's cell is for its row ("Directory Mailbox, STRF Timeout").
+  void addShared(int row, int column, const char* label, QWidget* control,
+                 const char* unit = nullptr) {
+    QLabel* text = add(row, column, label, control, unit);
+    nameGridCell(control, gridCellName(m_box->title(), latin1(label)), text);
+  }
+  QCheckBox* check(int row, int column, int id, const char* text) {
+    auto* box = makeControl<QCheckBox>(m_box, id, latin1(text));
+    m_grid->addWidget(box, row, column, 1, 3);
+    return box;
+  }
+  void checkShared(int row, int column, int id, const char* text) {
+    nameGridCell(check(row, column, id, text), gridCellName(m_box->title(), latin1(text)));
   }
   QLineEdit* edit(int id, bool right) {
     auto* e = makeControl<QLineEdit>(m_box, id);
@@ -230,20 +246,20 @@ void MailboxOptionsForm::build(QWidget* window, const QString& title, bool subsc
 
   Box routing(frame, inner, "Call Routing Mailbox");
   routing.add(0, 0, "Dial Action Table", routing.combo(IDC_DIAL_ACTION));
-  routing.check(0, 3, IDC_CR_FAX, "Fax Detection");
-  routing.add(0, 6, "STRF Timeout", routing.edit(IDC_CR_STRF, true), "Sec. (0-255)");
-  routing.add(0, 9, "Dialing Timeout", routing.edit(IDC_CR_DIALING, true), "Sec. (0-99)");
+  routing.checkShared(0, 3, IDC_CR_FAX, "Fax Detection");
+  routing.addShared(0, 6, "STRF Timeout", routing.edit(IDC_CR_STRF, true), "Sec. (0-255)");
+  routing.addShared(0, 9, "Dialing Timeout", routing.edit(IDC_CR_DIALING, true), "Sec. (0-99)");
   routing.grid()->setColumnStretch(12, 1);
 
   Box announcement(frame, inner, "Announcement Mailbox");
-  announcement.add(0, 0, "Next Call Routing Mailbox", announcement.edit(IDC_ANN_NEXT, false));
+  announcement.addShared(0, 0, "Next Call Routing Mailbox", announcement.edit(IDC_ANN_NEXT, false));
   announcement.add(0, 3, "Repeat Announcement", announcement.combo(IDC_REPEAT));
   announcement.check(0, 6, IDC_HANG_UP, "Hang Up After Announcement");
   announcement.grid()->setColumnStretch(9, 1);
 
   if (subscriberBox) {
     Box sub(frame, inner, "Subscriber Mailbox");
-    sub.add(0, 0, "Next Call Routing Mailbox", sub.edit(IDC_SUB_NEXT, false));
+    sub.addShared(0, 0, "Next Call Routing Mailbox", sub.edit(IDC_SUB_NEXT, false));
     sub.add(0, 3, "Number of Messages", sub.edit(IDC_MAX_MESSAGES, false));
     sub.add(0, 6, "Message Retention Time", sub.edit(IDC_RETENTION, true), "Days (0-90)");
     sub.add(1, 0, "Message Playback", sub.combo(IDC_PLAYBACK));
@@ -261,13 +277,14 @@ void MailboxOptionsForm::build(QWidget* window, const QString& title, bool subsc
 
   Box directory(frame, inner, "Directory Mailbox");
   directory.add(0, 0, "Directory List", directory.combo(IDC_DIR_LIST));
-  directory.check(0, 3, IDC_DIR_FAX, "Fax Detection");
-  directory.add(0, 6, "STRF Timeout", directory.edit(IDC_DIR_STRF, true), "Sec. (0-255)");
-  directory.add(0, 9, "Dialing Timeout", directory.edit(IDC_DIR_DIALING, true), "Sec. (0-99)");
+  directory.checkShared(0, 3, IDC_DIR_FAX, "Fax Detection");
+  directory.addShared(0, 6, "STRF Timeout", directory.edit(IDC_DIR_STRF, true), "Sec. (0-255)");
+  directory.addShared(0, 9, "Dialing Timeout", directory.edit(IDC_DIR_DIALING, true),
+                      "Sec. (0-99)");
   directory.add(1, 0, "Minimum Letters", directory.combo(IDC_MINIMUM_LETTERS));
   directory.add(1, 3, "Name Match", directory.combo(IDC_NAME_MATCH));
   directory.add(1, 6, "Transfer Option", directory.combo(IDC_TRANSFER_OPTION));
-  directory.add(1, 9, "Next Call Routing Mailbox", directory.edit(IDC_DIR_NEXT, false));
+  directory.addShared(1, 9, "Next Call Routing Mailbox", directory.edit(IDC_DIR_NEXT, false));
   directory.grid()->setColumnStretch(12, 1);
 
   // Each next mailbox takes "UND" or a number up to 15.

@@ -287,6 +287,18 @@ QStringList pageLookFaults(const QWidget* page, const QString& owner) {
   return faults;
 }
 
+QStringList sharedNames(const QWidget* page) {
+  QMap<QString, QStringList> holders;
+  for (const QWidget* w : page->findChildren<QWidget*>())
+    if (w->isVisible() && !w->isWindow() && !isInnerPart(w, page) && isEditable(w))
+      holders[accessibleName(w)] << w->objectName();
+  QStringList shared;
+  for (auto it = holders.cbegin(); it != holders.cend(); ++it)
+    if (it.value().size() > 1)
+      shared << QStringLiteral("\"%1\": %2").arg(it.key(), it.value().join(QStringLiteral(", ")));
+  return shared;
+}
+
 QStringList layoutFaults(const QWidget* root, const QString& owner) {
   QStringList faults;
   for (const QWidget* w : root->findChildren<QWidget*>()) {

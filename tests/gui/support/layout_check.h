@@ -23,6 +23,10 @@ QStringList pageLookFaults(const QWidget* page, const QString& owner);
 // The name a screen reader announces for the control.
 QString accessibleName(const QWidget* control);
 
+// The names that more than one visible editable control of the shown page is announced by, one
+// line each: the name and the resource numbers of the controls.
+QStringList sharedNames(const QWidget* page);
+
 // Empty when the shown window's outer width holds its title in a bold title font beside an
 // icon and three window buttons; otherwise why not.
 QString titleFault(const QWidget* window, const QString& owner);

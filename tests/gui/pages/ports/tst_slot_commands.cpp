@@ -1,6 +1,7 @@
 // The Ports group's slot commands through the workspace: Swap between slots (twice restores,
 // with itself only commits, trunks refused with slot 1), the "Slot Conflict!" dialog's cells and
 // answers, Refresh while a transfer runs, and an online Init against the simulated system.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -304,6 +305,33 @@ class TestSlotCommands : public QObject {
       QCOMPARE(dialog.DoModal(), a.result);
       QCOMPARE(g_slot_conflict_choice, a.choice);
     }
+  }
+
+  // Tab goes from the two answers down the System column, then down the Program column, to
+  // "&Cancel" and round again.
+  void theConflictDialogsTabOrder() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    QList<int> expected{IDCANCEL};
+    for (int slot = 0; slot < 8; ++slot) expected << SlotConflictDialog::systemCellId(slot);
+    for (int slot = 0; slot < 8; ++slot) expected << SlotConflictDialog::programCellId(slot);
+    expected << SlotConflictDialog::IDC_SLOT_CANCEL << IDOK;
+    SlotConflictDialog dialog;
+    ScriptedUi ui;
+    ui.onDialog([&](QDialog& d) {
+      d.show();
+      d.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&d));
+      findControl<QPushButton>(&d, IDOK)->setFocus(Qt::TabFocusReason);
+      QList<int> reached;
+      for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName().toInt();
+      }
+      QCOMPARE(reached, expected);
+      QVERIFY(qx::test::clickControl(&d, IDOK));
+    });
+    QCOMPARE(dialog.DoModal(), IDOK);
   }
 
   void refreshWhileATransferRunsSaysSo() {

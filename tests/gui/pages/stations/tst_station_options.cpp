@@ -17,6 +17,7 @@
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/options_page.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
+#include "tests/gui/support/layout_check.h"
 
 using namespace qx::gui;
 using namespace qx::core;
@@ -132,6 +133,21 @@ class TestStationOptions : public QObject {
     QVERIFY(o.page->control<QLabel>(1405)->isHidden());
     QVERIFY(!o.page->control<QLabel>(5088)->isHidden());
     QCOMPARE(o.s.text(kCidRecords), QString("3"));
+  }
+
+  // A screen reader tells the fields apart: those whose labels recur ("Type", "Destination")
+  // are named for their row, as a grid's cells are, and no two fields share a name.
+  void everyFieldHasANameOfItsOwn() {
+    Options o;
+    const std::pair<int, const char*> named[] = {{kPrimeType, "Prime Line, Type"},
+                                                 {kCidType, "Caller ID Log, Type"},
+                                                 {kHuntType, "Hunting, Type"},
+                                                 {kRingDownDestination, "Ring Down, Destination"},
+                                                 {kHuntDestination, "Hunting, Destination"}};
+    for (const auto& [id, name] : named)
+      QCOMPARE(qx::test::accessibleName(o.page->GetDlgItem(id)), QString(name));
+    const QStringList shared = qx::test::sharedNames(o.page->window());
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join('\n')));
   }
 
   // Values a field's check would put right stand as stored while only passed through: leaving a

@@ -14,6 +14,7 @@
 #include "core/rules/voice_mail/vm_mailboxes.h"
 #include "gui/pages/voice_mail/master_mailbox_pages.h"
 #include "gui/pages/voice_mail/routing_mailbox_pages.h"
+#include "tests/gui/support/layout_check.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
@@ -138,6 +139,42 @@ class TestVmMailboxPages : public QObject {
     QCOMPARE(enabledTypeControls(s), 13);
     QVERIFY(s.control(IDC_MAX_MESSAGES)->isEnabled());
     QVERIFY(!s.control(IDC_DIR_NEXT)->isEnabled());
+  }
+
+  // A screen reader tells the fields apart on the masters (UCD 1 to RG 8) and on a routing
+  // mailbox: the fields that several boxes have are named for their box, as a grid's cells are
+  // for their row, and no two fields share a name.
+  void everyFieldHasANameOfItsOwn_data() {
+    QTest::addColumn<bool>("routing");
+    QTest::addColumn<int>("column");
+    QTest::newRow("UCD 1") << false << 0;
+    QTest::newRow("RG 8") << false << 15;
+    QTest::newRow("routing mailbox 1") << true << 0;
+  }
+  void everyFieldHasANameOfItsOwn() {
+    QFETCH(bool, routing);
+    QFETCH(int, column);
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    PropertyPage* page = routing ? static_cast<PropertyPage*>(s.show(routingPlace(column)))
+                                 : s.show<MasterMailboxPage>(masterPlace(column));
+    QVERIFY(page != nullptr);
+    std::vector<std::pair<int, QString>> named{
+        {IDC_ANN_NEXT, "Announcement Mailbox, Next Call Routing Mailbox"},
+        {IDC_DIR_NEXT, "Directory Mailbox, Next Call Routing Mailbox"},
+        {IDC_CR_FAX, "Call Routing Mailbox, Fax Detection"},
+        {IDC_DIR_FAX, "Directory Mailbox, Fax Detection"},
+        {IDC_CR_STRF, "Call Routing Mailbox, STRF Timeout"},
+        {IDC_DIR_STRF, "Directory Mailbox, STRF Timeout"},
+        {IDC_CR_DIALING, "Call Routing Mailbox, Dialing Timeout"},
+        {IDC_DIR_DIALING, "Directory Mailbox, Dialing Timeout"}};
+    if (!routing) named.emplace_back(IDC_SUB_NEXT, "Subscriber Mailbox, Next Call Routing Mailbox");
+    for (const auto& [id, name] : named) {
+      QVERIFY2(page->GetDlgItem(id) != nullptr, qPrintable(QString::number(id)));
+      QCOMPARE(qx::test::accessibleName(page->GetDlgItem(id)), name);
+    }
+    const QStringList shared = qx::test::sharedNames(page->window());
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join('\n')));
   }
 
   // Each page: its dialog, caption, pilot and flag entry.
