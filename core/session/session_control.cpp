@@ -168,6 +168,22 @@ bool SessionControl::requestPending() const {
          g_rereceive_request.load() != 0 || g_thread_exit_request.load() != 0;
 }
 
+std::optional<int> SessionControl::requestedItem() const {
+  std::lock_guard lock(m_mutex);
+  if (g_port_request.load() == 0) return std::nullopt;
+  return g_port_request_index.load();
+}
+
+std::optional<int> SessionControl::requestedSwapItem() const {
+  std::lock_guard lock(m_mutex);
+  if (g_swap_request.load() == 0) return std::nullopt;
+  return g_swap_request_index.load();
+}
+
+bool SessionControl::swapDataPending() const { return g_swap_request_pending.load() != 0; }
+
+bool SessionControl::reReceiveRequested() const { return g_rereceive_request.load() != 0; }
+
 void SessionControl::reset() {
   std::lock_guard lock(m_mutex);
   g_session_active = 0;

@@ -98,6 +98,12 @@ class SessionControl {
   // A request the thread has still to serve: a send, an item, a swap's data, a new download, or
   // the end.
   bool requestPending() const;
+  // The requests as they stand (the thread's side, and tests): the item asked for (0-based), the
+  // second item of a swap, whether that one is still to be fetched, a new download.
+  std::optional<int> requestedItem() const;
+  std::optional<int> requestedSwapItem() const;
+  bool swapDataPending() const;
+  bool reReceiveRequested() const;
 
   // Back to how a start finds it: no session, no request.
   void reset();
