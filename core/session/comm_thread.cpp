@@ -179,7 +179,8 @@ CommThreadSetup CommThreadSetup::globals(qx::programs::ProgramLink& transport,
 CommunicationThread::CommunicationThread(CommThreadSetup setup)
     : m_setup(std::move(setup)),
       m_noticeLink(std::make_unique<NoticeLink>(m_setup.transport, m_setup.sink, m_setup.link)),
-      m_session{m_setup.db, m_setup.changes, m_setup.comm, m_setup.session, *m_noticeLink},
+      // The thread serves a session on the line.
+      m_session{m_setup.db, m_setup.changes, m_setup.comm, m_setup.session, *m_noticeLink, true},
       m_clock(m_setup.clock ? *m_setup.clock : systemClock()) {}
 
 CommunicationThread::~CommunicationThread() {
@@ -255,7 +256,7 @@ bool CommunicationThread::waitForSendPass(int limit_ms, const std::function<void
   const CommState& comm = m_setup.comm;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
   for (;;) {
-    if (comm.g_send_requested.load() == 0 && comm.g_send_pass_active.load() == 0) return true;
+    if (!g_session_control.sendOutstanding()) return true;
     if (!running()) return comm.g_send_pass_active.load() == 0;
     if (std::chrono::steady_clock::now() >= deadline) return false;
     if (pump) pump();
@@ -318,7 +319,7 @@ bool CommunicationThread::idle() const {
   if (!comm.g_all_ports_received.load() || !allStagesDone()) return false;
   if (g_session_control.requestPending()) return false;
   // A command that holds the line ends with a request of its own, but is watched meanwhile.
-  if (comm.g_stop_receiving.load() || comm.g_utility_running.load()) return false;
+  if (g_session_control.receivingStopped() || comm.g_utility_running.load()) return false;
   if (comm.g_receive_system_programs.load() || comm.g_undo_after_rereceive.load()) return false;
   if (!comm.g_comm_log_written.load()) return false;
   if (comm.g_pending_op.any() && !comm.g_pending_dispatch_posted.load()) return false;
@@ -387,7 +388,7 @@ bool CommunicationThread::pass() {
 
   // 1. The end.
   if (m_finished) return false;
-  if (comm.g_thread_exit_request.load() || stopping()) {
+  if (g_session_control.exitRequested() || stopping()) {
     m_finished = true;
     comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
     post(WM_COMM_RECEIVE_PROGRESS);
@@ -428,7 +429,7 @@ bool CommunicationThread::pass() {
   // A line that went in the middle of the requests ends the session too.
   lineLost();
   // 10. A command holds the line.
-  const bool held = comm.g_stop_receiving.load() || comm.g_utility_running.load();
+  const bool held = g_session_control.receivingStopped() || comm.g_utility_running.load();
   if (held) {
     comm.g_all_ports_received = 1;
     comm.g_session_closing = 0;
@@ -446,10 +447,11 @@ bool CommunicationThread::pass() {
     noteReceptionState(false);
   }
   // 12.
-  if (comm.g_stop_receiving.load() || comm.g_utility_running.load()) comm.g_receive_busy = 0;
+  if (g_session_control.receivingStopped() || comm.g_utility_running.load())
+    comm.g_receive_busy = 0;
   // 13. A closing session ends the thread after this pass, unless a command holds the line (it
   // may have raised both flags after step 10 looked).
-  if (comm.g_session_closing.load() && !comm.g_stop_receiving.load() &&
+  if (comm.g_session_closing.load() && !g_session_control.receivingStopped() &&
       !comm.g_utility_running.load())
     m_finished = true;
   // 14.
@@ -642,13 +644,14 @@ void CommunicationThread::indexLoop() {
   int last = 0;
   // Index 0 came with the station and trunk stages.
   for (int index = 1; index < kEnd;) {
-    if (comm.g_send_requested.load() || comm.g_thread_stop.load() || m_stopRequested.load()) break;
+    if (g_session_control.sendRequested() || comm.g_thread_stop.load() || m_stopRequested.load())
+      break;
     comm.g_receive_busy = 1;
     if (comm.g_session_closing.load()) {
       index = kEnd;
       toTotal();
     }
-    if (comm.g_stop_receiving.load()) {
+    if (g_session_control.receivingStopped()) {
       index = kEnd;
       toTotal();
       last = kEnd;

@@ -45,6 +45,8 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   g_file_status_text = "No Data File";
   g_status_no_data_file = "No Data File";
   hooks.setStatusPane(3, "No Data File");
+  // The session's requests go with it.
+  g_session_control.withdrawSend();
   core::ResetDatabaseToDefaults();
   hooks.setStatusPane(0, "No Mode Selected");
   hooks.setStatusPane(1, "");

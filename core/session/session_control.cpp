@@ -1,143 +1,154 @@
 #include "core/session/session_control.h"
 
+#include "core/database/comm_state.h"
 #include "core/database/enums.h"
-#include "core/database/session_state.h"
 
 namespace qx::session {
 
 using namespace qx::core;
 
+namespace {
+
+bool itemInRange(ItemKind kind, int index) {
+  const int count = kind == ItemKind::Station ? static_cast<int>(STATION_PORT_COUNT)
+                                              : static_cast<int>(TRUNK_COUNT);
+  return index >= 0 && index < count;
+}
+
+}  // namespace
+
 // ---- The mode -------------------------------------------------------------------------------
 
-SessionMode SessionControl::mode() const {
-  if (g_local_online.load() == 1) return SessionMode::Local;
-  if (g_remote_online.load() == 1) return SessionMode::Remote;
-  if (g_offline_session.load() == 1) return SessionMode::Offline;
-  return SessionMode::None;
-}
+SessionMode SessionControl::mode() const { return m_mode.load(); }
 
 bool SessionControl::online() const {
-  return g_local_online.load() == 1 || g_remote_online.load() == 1;
+  const SessionMode m = m_mode.load();
+  return m == SessionMode::Local || m == SessionMode::Remote;
 }
 
-bool SessionControl::active() const { return g_session_active.load() == 1; }
+bool SessionControl::active() const { return m_active.load(); }
 
 void SessionControl::beginOffline() {
-  g_offline_session = 1;
-  g_session_active = 1;
+  m_mode = SessionMode::Offline;
+  m_active = true;
 }
 
 void SessionControl::lineOpened(SessionMode kind) {
-  if (kind == SessionMode::Local) g_local_online = 1;
-  if (kind == SessionMode::Remote) g_remote_online = 1;
+  if (kind == SessionMode::Local || kind == SessionMode::Remote) m_mode = kind;
 }
 
 void SessionControl::connected(SessionMode kind) {
-  lineOpened(kind);
-  g_session_active = 1;
+  if (kind != SessionMode::Local && kind != SessionMode::Remote) return;
+  m_mode = kind;
+  m_active = true;
 }
 
 void SessionControl::lineClosed() {
-  g_local_online = 0;
-  g_remote_online = 0;
+  if (online()) m_mode = SessionMode::None;
 }
 
 void SessionControl::ended() {
-  g_session_active = 0;
-  g_remote_online = 0;
-  g_local_online = 0;
-  g_offline_session = 0;
+  m_active = false;
+  m_mode = SessionMode::None;
 }
 
 // ---- Requests -------------------------------------------------------------------------------
 
+void SessionControl::askSend() {
+  m_send = true;
+  ++m_sendAsked;
+}
+
 void SessionControl::requestSend() {
-  g_send_requested = 1;
+  {
+    std::lock_guard lock(m_mutex);
+    askSend();
+  }
   notify();
 }
 
-void SessionControl::withdrawSend() { g_send_requested = 0; }
+void SessionControl::withdrawSend() { m_send = false; }
 
-bool SessionControl::sendRequested() const { return g_send_requested.load() != 0; }
+bool SessionControl::sendRequested() const { return m_send.load(); }
 
 bool SessionControl::sendOutstanding() const {
-  return g_send_requested.load() != 0 || g_send_pass_active.load() != 0;
+  return m_send.load() || g_send_pass_active.load() != 0;
 }
 
 void SessionControl::requestItem(ItemKind kind, int index) {
-  const int count = kind == ItemKind::Station ? static_cast<int>(STATION_PORT_COUNT)
-                                              : static_cast<int>(TRUNK_COUNT);
-  if (index < 0 || index >= count) return;
+  if (!itemInRange(kind, index)) return;
   {
     std::lock_guard lock(m_mutex);
-    // The item before the flags: the thread reads the item once it sees them.
-    g_port_request_index = index;
-    g_port_request = 1;
-    g_send_requested = 1;
+    m_itemIndex = index;
+    m_item = true;
+    ++m_itemAsked;
+    askSend();
   }
   notify();
 }
 
 void SessionControl::requestSwapData(ItemKind kind, std::optional<int> first,
                                      std::optional<int> second) {
-  const int count = kind == ItemKind::Station ? static_cast<int>(STATION_PORT_COUNT)
-                                              : static_cast<int>(TRUNK_COUNT);
-  auto inRange = [count](const std::optional<int>& i) { return i && *i >= 0 && *i < count; };
+  const bool firstDue = first && itemInRange(kind, *first);
+  const bool secondDue = second && itemInRange(kind, *second);
+  if (!firstDue && !secondDue) return;
   {
     std::lock_guard lock(m_mutex);
-    if (inRange(first)) {
-      g_port_request_index = *first;
-      g_port_request = 1;
-      g_send_requested = 1;
+    if (firstDue) {
+      m_itemIndex = *first;
+      m_item = true;
+      ++m_itemAsked;
     }
-    if (inRange(second)) {
-      g_swap_request_index = *second;
-      g_swap_request = 1;
-      g_send_requested = 1;
-      g_swap_request_pending = 1;
+    if (secondDue) {
+      m_swapIndex = *second;
+      m_swap = true;
+      m_swapPending = true;
+      ++m_swapAsked;
     }
+    askSend();
   }
   notify();
 }
 
 void SessionControl::withdrawItemRequests() {
   std::lock_guard lock(m_mutex);
-  g_port_request = 0;
-  g_swap_request = 0;
-  g_swap_request_pending = 0;
+  m_item = false;
+  m_swap = false;
+  m_swapPending = false;
 }
 
 void SessionControl::requestReReceive() {
   {
     std::lock_guard lock(m_mutex);
-    g_rereceive_request = 1;
-    g_send_requested = 1;
+    m_reReceive = true;
+    ++m_reReceiveAsked;
+    askSend();
   }
   notify();
 }
 
-void SessionControl::withdrawReReceive() { g_rereceive_request = 0; }
+void SessionControl::withdrawReReceive() { m_reReceive = false; }
 
 void SessionControl::stopReceiving() {
-  g_stop_receiving = 1;
+  m_stopReceiving = true;
   notify();
 }
 
 void SessionControl::resumeReceiving() {
-  g_stop_receiving = 0;
+  m_stopReceiving = false;
   notify();
 }
 
-bool SessionControl::receivingStopped() const { return g_stop_receiving.load() != 0; }
+bool SessionControl::receivingStopped() const { return m_stopReceiving.load(); }
 
 void SessionControl::requestExit() {
-  g_thread_exit_request = 1;
+  m_exit = true;
   notify();
 }
 
-void SessionControl::withdrawExit() { g_thread_exit_request = 0; }
+void SessionControl::withdrawExit() { m_exit = false; }
 
-bool SessionControl::exitRequested() const { return g_thread_exit_request.load() != 0; }
+bool SessionControl::exitRequested() const { return m_exit.load(); }
 
 void SessionControl::deferCommand(PendingOp op) {
   if (op < 0 || op >= PENDING_OP_COUNT) return;
@@ -164,41 +175,86 @@ void SessionControl::detachThread(const void* owner) {
 }
 
 bool SessionControl::requestPending() const {
-  return g_send_requested.load() != 0 || g_port_request.load() != 0 || g_swap_request.load() != 0 ||
-         g_rereceive_request.load() != 0 || g_thread_exit_request.load() != 0;
+  return m_send.load() || m_item.load() || m_swap.load() || m_reReceive.load() || m_exit.load();
 }
 
 std::optional<int> SessionControl::requestedItem() const {
   std::lock_guard lock(m_mutex);
-  if (g_port_request.load() == 0) return std::nullopt;
-  return g_port_request_index.load();
+  if (!m_item.load()) return std::nullopt;
+  return m_itemIndex.load();
 }
 
 std::optional<int> SessionControl::requestedSwapItem() const {
   std::lock_guard lock(m_mutex);
-  if (g_swap_request.load() == 0) return std::nullopt;
-  return g_swap_request_index.load();
+  if (!m_swap.load()) return std::nullopt;
+  return m_swapIndex.load();
 }
 
-bool SessionControl::swapDataPending() const { return g_swap_request_pending.load() != 0; }
+bool SessionControl::swapDataPending() const { return m_swapPending.load(); }
 
-bool SessionControl::reReceiveRequested() const { return g_rereceive_request.load() != 0; }
+bool SessionControl::reReceiveRequested() const { return m_reReceive.load(); }
+
+std::optional<SessionControl::Taken> SessionControl::swapDataDue() const {
+  std::lock_guard lock(m_mutex);
+  if (!m_swapPending.load() || !m_swap.load()) return std::nullopt;
+  return Taken{m_swapIndex.load(), m_swapAsked, m_sendAsked};
+}
+
+void SessionControl::swapDataServed(const Taken& taken) {
+  std::lock_guard lock(m_mutex);
+  if (m_swapAsked == taken.asked) {
+    m_swapPending = false;
+    m_swap = false;
+  }
+  if (m_sendAsked == taken.sendAsked) m_send = false;
+  if (m_item.load()) m_send = true;
+}
+
+std::optional<SessionControl::Taken> SessionControl::itemDue() const {
+  std::lock_guard lock(m_mutex);
+  if (!m_send.load() || !m_item.load()) return std::nullopt;
+  return Taken{m_itemIndex.load(), m_itemAsked, m_sendAsked};
+}
+
+void SessionControl::itemServed(const Taken& taken) {
+  std::lock_guard lock(m_mutex);
+  if (m_sendAsked == taken.sendAsked) m_send = false;
+  if (m_itemAsked == taken.asked) m_item = false;
+}
+
+std::optional<SessionControl::Taken> SessionControl::reReceiveDue() const {
+  std::lock_guard lock(m_mutex);
+  if (!m_send.load() || m_item.load() || !m_reReceive.load()) return std::nullopt;
+  return Taken{-1, m_reReceiveAsked, m_sendAsked};
+}
+
+void SessionControl::reReceiveServed(const Taken& taken) {
+  std::lock_guard lock(m_mutex);
+  if (m_sendAsked == taken.sendAsked) m_send = false;
+  if (m_reReceiveAsked == taken.asked) m_reReceive = false;
+}
+
+void SessionControl::sendTaken() { m_send = false; }
+
+void SessionControl::sendPassEnded() {
+  std::lock_guard lock(m_mutex);
+  if (m_item.load() || m_swap.load()) m_send = true;
+  m_swapPending = m_swap.load();
+}
 
 void SessionControl::reset() {
   std::lock_guard lock(m_mutex);
-  g_session_active = 0;
-  g_offline_session = 0;
-  g_local_online = 0;
-  g_remote_online = 0;
-  g_send_requested = 0;
-  g_port_request = 0;
-  g_port_request_index = 0;
-  g_swap_request = 0;
-  g_swap_request_pending = 0;
-  g_swap_request_index = 0;
-  g_rereceive_request = 0;
-  g_stop_receiving = 0;
-  g_thread_exit_request = 0;
+  m_mode = SessionMode::None;
+  m_active = false;
+  m_send = false;
+  m_item = false;
+  m_itemIndex = 0;
+  m_swap = false;
+  m_swapPending = false;
+  m_swapIndex = 0;
+  m_reReceive = false;
+  m_stopReceiving = false;
+  m_exit = false;
 }
 
 void SessionControl::notify() {

@@ -8,6 +8,7 @@
 //   if (g_session_control.online()) ...             // local or remote
 //   g_session_control.requestItem(ItemKind::Station, port);
 //   g_session_control.requestSend();
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -105,15 +106,58 @@ class SessionControl {
   bool swapDataPending() const;
   bool reReceiveRequested() const;
 
+  // A request the thread takes: the item (or -1), and how often that request and the send
+  // request had been made when it was taken. Serving it clears only what was asked before: a
+  // request the window makes while the thread serves an earlier one waits for the next pass.
+  struct Taken {
+    int index = -1;
+    unsigned long asked = 0;
+    unsigned long sendAsked = 0;
+  };
+  // The second item of a swap, while it is still to be fetched.
+  std::optional<Taken> swapDataDue() const;
+  // Fetched: a send request stays only while an item is asked for.
+  void swapDataServed(const Taken& taken);
+  // With a send asked for: the item asked for.
+  std::optional<Taken> itemDue() const;
+  void itemServed(const Taken& taken);
+  // With a send asked for and no item: the new download.
+  std::optional<Taken> reReceiveDue() const;
+  void reReceiveServed(const Taken& taken);
+  // A send pass takes the send request as it begins: a Send pressed during the pass asks for
+  // one more.
+  void sendTaken();
+  // After a send pass: an item or a swap asked for meanwhile has the next pass.
+  void sendPassEnded();
+
   // Back to how a start finds it: no session, no request.
   void reset();
 
  private:
   void notify();
+  void askSend();  // under m_mutex
 
   mutable std::mutex m_mutex;  // the requests set together, and the thread's wake
   const void* m_owner = nullptr;
   std::function<void()> m_wake;
+
+  std::atomic<SessionMode> m_mode{SessionMode::None};
+  std::atomic<bool> m_active{false};
+
+  std::atomic<bool> m_send{false};
+  std::atomic<bool> m_item{false};
+  std::atomic<int> m_itemIndex{0};
+  std::atomic<bool> m_swap{false};
+  std::atomic<bool> m_swapPending{false};
+  std::atomic<int> m_swapIndex{0};
+  std::atomic<bool> m_reReceive{false};
+  std::atomic<bool> m_stopReceiving{false};
+  std::atomic<bool> m_exit{false};
+  // How often each request was made (under m_mutex).
+  unsigned long m_sendAsked = 0;
+  unsigned long m_itemAsked = 0;
+  unsigned long m_swapAsked = 0;
+  unsigned long m_reReceiveAsked = 0;
 };
 
 inline SessionControl g_session_control;
