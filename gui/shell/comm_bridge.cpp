@@ -312,7 +312,7 @@ void CommBridge::OnCommRefreshGroup() {
 }
 
 void CommBridge::OnCommPortStatus() {
-  const std::string text = portStatusText(g_comm_state, g_session_flags);
+  const std::string text = portStatusText();
   if (!text.empty()) m_dlg.setPaneText(0, QString::fromStdString(text));
 }
 
