@@ -7,6 +7,7 @@
 #include "core/programs/send_table.h"
 #include "core/programs/system_programs.h"
 #include "core/session/change_flag_ops.h"
+#include "core/session/session_control.h"
 #include "sim/stored_records.h"
 
 namespace qx::sim {
@@ -47,8 +48,8 @@ struct Run {
   Run(core::SystemDatabase& db, int model, ProgramLink& link)
       : s{db, *changes, *comm, *session, link} {
     session->g_system_model = model;
-    session->g_session_active = 1;
-    session->g_local_online = 1;  // some programs go only to a connected system
+    // Some programs go only to a connected system.
+    qx::session::connectedOn(*session, qx::session::SessionMode::Local);
   }
   std::unique_ptr<core::ChangeFlags> changes = std::make_unique<core::ChangeFlags>();
   std::unique_ptr<core::CommState> comm = std::make_unique<core::CommState>();

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/database/comm_state.h"
+#include "core/database/session_state.h"
 
 namespace qx::session {
 
@@ -161,5 +162,9 @@ class SessionControl {
 };
 
 inline SessionControl g_session_control;
+
+// A session of its own beside the program's (the simulated system's store, a test's program
+// session): its flags taken to the mode connected(kind) gives the program's.
+void connectedOn(core::SessionFlags& flags, SessionMode kind);
 
 }  // namespace qx::session

@@ -16,6 +16,7 @@
 #include "core/programs/system_programs.h"
 #include "core/programs/voice_mail_programs.h"
 #include "core/session/change_flag_ops.h"
+#include "core/session/session_control.h"
 #include "test_program_support.h"
 
 namespace qx::programs {
@@ -100,7 +101,8 @@ TEST(ProgramFlagsAgree, EachEntryIsDueForItsOwnerAndClearedByItsSender) {
         SCOPED_TRACE(std::string(page ? "g_page_modified[" : "g_program_changed[") +
                      std::to_string(entry) + "], model " + std::to_string(model));
         ProgramFixture f(model);
-        f.session->g_local_online = 1;  // 0201 goes only online
+        // 0201 goes only online.
+        qx::session::connectedOn(*f.session, qx::session::SessionMode::Local);
         test::fillFixtureDatabase(*f.db, model);
         auto flag = [&] {
           return page ? f.changes->g_page_modified.get(entry)
@@ -182,14 +184,14 @@ TEST(ProgramFlagsAgree, ImportMarksTheProgramsOwnEntries) {
     test::FakeProgramLink link;
     ProgramSession s = globalProgramSession(link);
     g_session_flags.g_system_model = MODEL_QX2000;
-    g_session_flags.g_local_online = 1;
+    qx::session::g_session_control.lineOpened(qx::session::SessionMode::Local);
     EXPECT_EQ(dueRows(s), std::set<int>{program});
     runRow(s, program);
     EXPECT_FALSE(link.calls.empty());
     EXPECT_TRUE(link.log.empty());
     qx::session::ClearSentProgramFlags(g_change_flags, program, MODEL_QX2000);
     for (int i = changed.first; i <= changed.last; ++i) EXPECT_EQ(g_program_changed.get(i), 0) << i;
-    g_session_flags.g_local_online = 0;
+    qx::session::g_session_control.lineClosed();
   }
   g_change_flags.clearAll();
 }
