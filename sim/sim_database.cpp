@@ -7,7 +7,6 @@
 #include "core/programs/send_table.h"
 #include "core/programs/system_programs.h"
 #include "core/session/change_flag_ops.h"
-#include "core/session/session_control.h"
 #include "sim/stored_records.h"
 
 namespace qx::sim {
@@ -46,10 +45,9 @@ constexpr int kCardFirmware = 0x10;  // shown as "1.0"
 
 struct Run {
   Run(core::SystemDatabase& db, int model, ProgramLink& link)
-      : s{db, *changes, *comm, *session, link} {
+      // Some programs go only to a connected system.
+      : s{db, *changes, *comm, *session, link, /*online=*/true} {
     session->g_system_model = model;
-    // Some programs go only to a connected system.
-    qx::session::connectedOn(*session, qx::session::SessionMode::Local);
   }
   std::unique_ptr<core::ChangeFlags> changes = std::make_unique<core::ChangeFlags>();
   std::unique_ptr<core::CommState> comm = std::make_unique<core::CommState>();

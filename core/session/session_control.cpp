@@ -262,12 +262,4 @@ void SessionControl::notify() {
   if (m_wake) m_wake();
 }
 
-// ---- Another session's flags ---------------------------------------------------------------
-
-void connectedOn(SessionFlags& flags, SessionMode kind) {
-  if (kind == SessionMode::Local) flags.g_local_online = 1;
-  if (kind == SessionMode::Remote) flags.g_remote_online = 1;
-  flags.g_session_active = 1;
-}
-
 }  // namespace qx::session

@@ -163,8 +163,4 @@ class SessionControl {
 
 inline SessionControl g_session_control;
 
-// A session of its own beside the program's (the simulated system's store, a test's program
-// session): its flags taken to the mode connected(kind) gives the program's.
-void connectedOn(core::SessionFlags& flags, SessionMode kind);
-
 }  // namespace qx::session

@@ -3,7 +3,6 @@
 #include "core/programs/download.h"
 #include "core/programs/send_table.h"
 #include "core/programs/system_programs.h"
-#include "core/session/session_control.h"
 #include "tests/core/test_program_support.h"
 
 using namespace qx::programs;
@@ -208,7 +207,7 @@ TEST(ProgramSendPass, RowsRunInOrderWhenTheirFlagsAreSet) {
   EXPECT_EQ(f.changes->g_page_modified[10].load(), 1);
 
   f.link.calls.clear();
-  qx::session::connectedOn(*f.session, qx::session::SessionMode::Local);
+  f.s.online = true;
   runSendPass(f.s, {});
   ASSERT_EQ(f.link.calls.size(), 1u);
   EXPECT_EQ(f.link.calls[0].logCode, 201);

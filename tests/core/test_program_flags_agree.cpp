@@ -16,7 +16,6 @@
 #include "core/programs/system_programs.h"
 #include "core/programs/voice_mail_programs.h"
 #include "core/session/change_flag_ops.h"
-#include "core/session/session_control.h"
 #include "test_program_support.h"
 
 namespace qx::programs {
@@ -101,8 +100,7 @@ TEST(ProgramFlagsAgree, EachEntryIsDueForItsOwnerAndClearedByItsSender) {
         SCOPED_TRACE(std::string(page ? "g_page_modified[" : "g_program_changed[") +
                      std::to_string(entry) + "], model " + std::to_string(model));
         ProgramFixture f(model);
-        // 0201 goes only online.
-        qx::session::connectedOn(*f.session, qx::session::SessionMode::Local);
+        f.s.online = true;  // 0201 goes only online
         test::fillFixtureDatabase(*f.db, model);
         auto flag = [&] {
           return page ? f.changes->g_page_modified.get(entry)
@@ -183,15 +181,14 @@ TEST(ProgramFlagsAgree, ImportMarksTheProgramsOwnEntries) {
 
     test::FakeProgramLink link;
     ProgramSession s = globalProgramSession(link);
+    s.online = true;  // 0201 goes only online
     g_session_flags.g_system_model = MODEL_QX2000;
-    qx::session::g_session_control.lineOpened(qx::session::SessionMode::Local);
     EXPECT_EQ(dueRows(s), std::set<int>{program});
     runRow(s, program);
     EXPECT_FALSE(link.calls.empty());
     EXPECT_TRUE(link.log.empty());
     qx::session::ClearSentProgramFlags(g_change_flags, program, MODEL_QX2000);
     for (int i = changed.first; i <= changed.last; ++i) EXPECT_EQ(g_program_changed.get(i), 0) << i;
-    qx::session::g_session_control.lineClosed();
   }
   g_change_flags.clearAll();
 }
