@@ -44,9 +44,15 @@ struct System {
   }
 };
 
+// The thread's bookkeeping and the requests to it as a connect finds them.
 void resetThreadState() {
   std::destroy_at(&g_comm_state);
   std::construct_at(&g_comm_state);
+  g_session_control.withdrawItemRequests();
+  g_session_control.withdrawSend();
+  g_session_control.withdrawReReceive();
+  g_session_control.resumeReceiving();
+  g_session_control.withdrawExit();
 }
 
 }  // namespace

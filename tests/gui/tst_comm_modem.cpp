@@ -88,6 +88,7 @@ class TestCommModem : public QObject {
  private slots:
   void init() {
     qx::core::resetSessionFlags(g_session_flags);
+    qx::session::g_session_control.reset();
     qx::core::resetSessionState(g_session_state);
   }
 

@@ -83,6 +83,7 @@ void choose(QComboBox* list, int index) {
 
 void resetGlobals() {
   qx::core::resetSessionFlags(g_session_flags);
+  qx::session::g_session_control.reset();
   qx::core::resetSessionState(g_session_state);
   g_settings_state = qx::core::SettingsState{};
   g_toll_region = 0;

@@ -41,6 +41,7 @@ inline void freshOnlineSessionGlobals(int model) {
   std::destroy_at(&g_comm_state);
   std::construct_at(&g_comm_state);
   qx::core::resetSessionFlags(g_session_flags);
+  qx::session::g_session_control.reset();
   g_system_model = model;
   qx::session::g_session_control.connected(qx::session::SessionMode::Local);
   g_access_level = 0;

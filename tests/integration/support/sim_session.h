@@ -49,6 +49,7 @@ bool eventually(Condition condition) {
 
 inline void resetGlobals() {
   qx::core::resetSessionFlags(g_session_flags);
+  qx::session::g_session_control.reset();
   qx::core::resetSessionState(g_session_state);
   g_hide_online_note = 0;
   g_hide_remote_note = 0;
