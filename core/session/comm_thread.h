@@ -2,8 +2,9 @@
 // The one background worker of an online session. After logon it downloads every program the
 // connect did not (the on-demand stages in their chaining order, then every remaining station
 // and trunk), serves the dialog's requests (port data for copy and swap, a new download, the
-// send pass) and re-runs deferred commands, one pass every 500 ms, until Close ends it. It
-// reports only through its message sink; the dialog talks to it only through the request flags.
+// send pass) and re-runs deferred commands, a pass at a time, until Close ends it. With nothing
+// left to do it sleeps until the dialog asks for something (through SessionControl, which wakes
+// it) or until it is time to look at the line. It reports only through its message sink.
 //
 //   session::CommMessageQueue queue;                    // or the GUI's bridge
 //   session::CommunicationThread thread(session::CommThreadSetup::globals(transport, queue));
