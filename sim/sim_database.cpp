@@ -45,10 +45,9 @@ constexpr int kCardFirmware = 0x10;  // shown as "1.0"
 
 struct Run {
   Run(core::SystemDatabase& db, int model, ProgramLink& link)
-      : s{db, *changes, *comm, *session, link} {
+      // Some programs go only to a connected system.
+      : s{db, *changes, *comm, *session, link, /*online=*/true} {
     session->g_system_model = model;
-    session->g_session_active = 1;
-    session->g_local_online = 1;  // some programs go only to a connected system
   }
   std::unique_ptr<core::ChangeFlags> changes = std::make_unique<core::ChangeFlags>();
   std::unique_ptr<core::CommState> comm = std::make_unique<core::CommState>();

@@ -1,7 +1,8 @@
 #pragma once
-// The communication thread's bookkeeping and the requests the dialog raises for it: polled 0/1
-// flags and counters, all atomics. Declared beside the database because the reset after a
-// session clears them together with the tables.
+// The communication thread's bookkeeping and what the dialog and the thread hand each other
+// besides the requests (those are qx::session::SessionControl's): 0/1 flags and counters, all
+// atomics. Declared beside the database because the reset after a session clears them together
+// with the tables.
 #include <atomic>
 #include <cstdint>
 
@@ -103,9 +104,7 @@ struct CommState {
   Flag g_receive_busy{0};
   Flag g_reception_incomplete{0};
   Flag g_thread_stop{0};
-  Flag g_thread_exit_request{0};
   Flag g_session_closing{0};
-  Flag g_stop_receiving{0};
   Flag g_utility_running{0};
   Flag g_comm_abort{0};
   Flag g_receive_system_programs{0};
@@ -129,14 +128,7 @@ struct CommState {
   std::atomic<std::uint64_t> g_download_log_mark{0};
   Flag g_rereceive_busy_value{0};
 
-  // Requests of the dialog.
-  Flag g_send_requested{0};
-  Flag g_port_request{0};
-  Flag g_port_request_index{0};
-  Flag g_swap_request{0};
-  Flag g_swap_request_pending{0};
-  Flag g_swap_request_index{0};
-  Flag g_rereceive_request{0};
+  // The dialog's side: copy and swap waiting, deferred commands.
   Flag g_copy_resume_station{0};
   Flag g_copy_resume_trunk{0};
   Flag g_swap_resume_station{0};
@@ -168,9 +160,7 @@ inline qx::core::CommState g_comm_state;
 inline auto& g_receive_busy = g_comm_state.g_receive_busy;
 inline auto& g_reception_incomplete = g_comm_state.g_reception_incomplete;
 inline auto& g_thread_stop = g_comm_state.g_thread_stop;
-inline auto& g_thread_exit_request = g_comm_state.g_thread_exit_request;
 inline auto& g_session_closing = g_comm_state.g_session_closing;
-inline auto& g_stop_receiving = g_comm_state.g_stop_receiving;
 inline auto& g_utility_running = g_comm_state.g_utility_running;
 inline auto& g_comm_abort = g_comm_state.g_comm_abort;
 inline auto& g_receive_system_programs = g_comm_state.g_receive_system_programs;
@@ -191,13 +181,6 @@ inline auto& g_waiting_for_system = g_comm_state.g_waiting_for_system;
 inline auto& g_undo_after_rereceive = g_comm_state.g_undo_after_rereceive;
 inline auto& g_comm_log_written = g_comm_state.g_comm_log_written;
 inline auto& g_rereceive_busy_value = g_comm_state.g_rereceive_busy_value;
-inline auto& g_send_requested = g_comm_state.g_send_requested;
-inline auto& g_port_request = g_comm_state.g_port_request;
-inline auto& g_port_request_index = g_comm_state.g_port_request_index;
-inline auto& g_swap_request = g_comm_state.g_swap_request;
-inline auto& g_swap_request_pending = g_comm_state.g_swap_request_pending;
-inline auto& g_swap_request_index = g_comm_state.g_swap_request_index;
-inline auto& g_rereceive_request = g_comm_state.g_rereceive_request;
 inline auto& g_copy_resume_station = g_comm_state.g_copy_resume_station;
 inline auto& g_copy_resume_trunk = g_comm_state.g_copy_resume_trunk;
 inline auto& g_swap_resume_station = g_comm_state.g_swap_resume_station;

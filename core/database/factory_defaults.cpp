@@ -220,7 +220,6 @@ void ResetDatabaseToDefaults() {
   // Session bookkeeping first.
   g_receive_error = 0;
   g_session_closing = 0;
-  g_send_requested = 0;
   g_receive_busy = 0;
   g_utility_running = 0;
   g_send_pass_active = 0;

@@ -29,10 +29,6 @@ void resetSessionFlags(SessionFlags& f) {
   const SessionFlags fresh;
   f.g_system_model = fresh.g_system_model.load();
   f.g_system_model_selected = fresh.g_system_model_selected.load();
-  f.g_offline_session = fresh.g_offline_session.load();
-  f.g_session_active = fresh.g_session_active.load();
-  f.g_local_online = fresh.g_local_online.load();
-  f.g_remote_online = fresh.g_remote_online.load();
   f.g_close_save_pending = fresh.g_close_save_pending.load();
   f.g_region = fresh.g_region.load();
   f.g_region_preference = fresh.g_region_preference.load();

@@ -1,9 +1,10 @@
 #pragma once
-// Session, navigation and user-interface globals beside the database: the model and session
-// kind, the navigation indexes, the connection settings and the application's texts. Values
+// Session, navigation and user-interface globals beside the database: the model, the navigation
+// indexes, the connection settings and the application's texts. Values
 // that the communication thread reads as well are atomics (SessionFlags); the rest is plain data
 // of the dialog thread (SessionState). Both give their load values when default-constructed and
-// are put back to them by resetSessionFlags() / resetSessionState().
+// are put back to them by resetSessionFlags() / resetSessionState(). The session's mode is
+// qx::session::SessionControl's.
 #include <array>
 #include <atomic>
 #include <string>
@@ -15,10 +16,6 @@ namespace qx::core {
 struct SessionFlags {
   std::atomic<int> g_system_model{MODEL_QX1000};
   std::atomic<int> g_system_model_selected{MODEL_QX1000};
-  std::atomic<int> g_offline_session{0};
-  std::atomic<int> g_session_active{0};
-  std::atomic<int> g_local_online{0};
-  std::atomic<int> g_remote_online{0};
   std::atomic<int> g_close_save_pending{0};
   std::atomic<int> g_region{REGION_US};
   std::atomic<int> g_region_preference{REGION_US};
@@ -105,10 +102,6 @@ inline qx::core::SessionState g_session_state;
 
 inline auto& g_system_model = g_session_flags.g_system_model;
 inline auto& g_system_model_selected = g_session_flags.g_system_model_selected;
-inline auto& g_offline_session = g_session_flags.g_offline_session;
-inline auto& g_session_active = g_session_flags.g_session_active;
-inline auto& g_local_online = g_session_flags.g_local_online;
-inline auto& g_remote_online = g_session_flags.g_remote_online;
 inline auto& g_close_save_pending = g_session_flags.g_close_save_pending;
 inline auto& g_region = g_session_flags.g_region;
 inline auto& g_region_preference = g_session_flags.g_region_preference;

@@ -23,6 +23,8 @@ struct ProgramSession {
   CommState& comm;
   SessionFlags& session;
   ProgramLink& link;
+  // A local or remote session is on the line: some programs go only then.
+  bool online = false;
 
   int model() const { return session.g_system_model.load(); }
 };

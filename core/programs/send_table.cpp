@@ -63,10 +63,7 @@ void run9904(ProgramSession& s, const SendProgress& p) {
 }
 
 // 0201 goes only while a local or remote session is online.
-bool due0201(const ProgramSession& s) {
-  return (s.session.g_local_online.load() || s.session.g_remote_online.load()) &&
-         dueByFlags<201>(s);
-}
+bool due0201(const ProgramSession& s) { return s.online && dueByFlags<201>(s); }
 
 bool due9803(const ProgramSession& s) {
   return s.changes.g_ring_tones_modified.load() == 1 || anyChanged(s, qx::core::CHANGED_9803, 1);

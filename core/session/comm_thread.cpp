@@ -14,6 +14,7 @@
 #include "core/programs/download.h"
 #include "core/programs/program_table.h"
 #include "core/session/change_flag_ops.h"
+#include "core/session/session_control.h"
 
 namespace qx::session {
 
@@ -178,12 +179,14 @@ CommThreadSetup CommThreadSetup::globals(qx::programs::ProgramLink& transport,
 CommunicationThread::CommunicationThread(CommThreadSetup setup)
     : m_setup(std::move(setup)),
       m_noticeLink(std::make_unique<NoticeLink>(m_setup.transport, m_setup.sink, m_setup.link)),
-      m_session{m_setup.db, m_setup.changes, m_setup.comm, m_setup.session, *m_noticeLink},
+      // The thread serves a session on the line.
+      m_session{m_setup.db, m_setup.changes, m_setup.comm, m_setup.session, *m_noticeLink, true},
       m_clock(m_setup.clock ? *m_setup.clock : systemClock()) {}
 
 CommunicationThread::~CommunicationThread() {
   stopAndJoin();
   releaseLink();
+  g_session_control.detachThread(this);
 }
 
 void CommunicationThread::start() {
@@ -204,6 +207,8 @@ void CommunicationThread::start() {
   m_receiveMark = mark <= appended ? mark : appended;
   m_receiving = true;
   m_running = true;
+  // The window's requests wake the thread from its sleep.
+  g_session_control.attachThread(this, [this] { wakeForRequest(); });
   m_thread = std::thread([this] { run(); });
 }
 
@@ -221,6 +226,7 @@ void CommunicationThread::stop() {
 
 void CommunicationThread::join() {
   if (m_thread.joinable()) m_thread.join();
+  g_session_control.detachThread(this);
 }
 
 void CommunicationThread::stopAndJoin() {
@@ -250,7 +256,7 @@ bool CommunicationThread::waitForSendPass(int limit_ms, const std::function<void
   const CommState& comm = m_setup.comm;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
   for (;;) {
-    if (comm.g_send_requested.load() == 0 && comm.g_send_pass_active.load() == 0) return true;
+    if (!g_session_control.sendOutstanding()) return true;
     if (!running()) return comm.g_send_pass_active.load() == 0;
     if (std::chrono::steady_clock::now() >= deadline) return false;
     if (pump) pump();
@@ -282,6 +288,46 @@ void CommunicationThread::pause(int ms) {
   const int real = m_clock.waitMs(ms);
   std::unique_lock lock(m_wakeMutex);
   m_wake.wait_for(lock, std::chrono::milliseconds(real), [this] { return m_stopRequested.load(); });
+}
+
+void CommunicationThread::wakeForRequest() {
+  {
+    std::lock_guard lock(m_wakeMutex);
+    m_requested = true;
+  }
+  m_wake.notify_all();
+}
+
+void CommunicationThread::waitForRequest(int ms) {
+  const int real = m_clock.waitMs(ms);
+  std::unique_lock lock(m_wakeMutex);
+  m_sleeping = true;
+  m_wake.wait_for(lock, std::chrono::milliseconds(real),
+                  [this] { return m_stopRequested.load() || m_requested; });
+  m_requested = false;
+  m_sleeping = false;
+}
+
+bool CommunicationThread::sleeping() const {
+  std::lock_guard lock(m_wakeMutex);
+  return m_sleeping;
+}
+
+bool CommunicationThread::idle() const {
+  const CommState& comm = m_setup.comm;
+  if (m_finished || comm.g_thread_stop.load() || comm.g_session_closing.load()) return false;
+  if (!comm.g_all_ports_received.load() || !allStagesDone()) return false;
+  if (g_session_control.requestPending()) return false;
+  // A command that holds the line ends with a request of its own, but is watched meanwhile.
+  if (g_session_control.receivingStopped() || comm.g_utility_running.load()) return false;
+  if (comm.g_receive_system_programs.load() || comm.g_undo_after_rereceive.load()) return false;
+  if (!comm.g_comm_log_written.load()) return false;
+  if (comm.g_pending_op.any() && !comm.g_pending_dispatch_posted.load()) return false;
+  const bool copyDue = (comm.g_copy_resume_station.load() || comm.g_copy_resume_trunk.load()) &&
+                       !comm.g_copy_resume_posted.load();
+  const bool swapDue = (comm.g_swap_resume_station.load() || comm.g_swap_resume_trunk.load()) &&
+                       !comm.g_swap_resume_posted.load();
+  return !copyDue && !swapDue;
 }
 
 std::uint64_t CommunicationThread::logAppended() {
@@ -342,7 +388,7 @@ bool CommunicationThread::pass() {
 
   // 1. The end.
   if (m_finished) return false;
-  if (comm.g_thread_exit_request.load() || stopping()) {
+  if (g_session_control.exitRequested() || stopping()) {
     m_finished = true;
     comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
     post(WM_COMM_RECEIVE_PROGRESS);
@@ -383,7 +429,7 @@ bool CommunicationThread::pass() {
   // A line that went in the middle of the requests ends the session too.
   lineLost();
   // 10. A command holds the line.
-  const bool held = comm.g_stop_receiving.load() || comm.g_utility_running.load();
+  const bool held = g_session_control.receivingStopped() || comm.g_utility_running.load();
   if (held) {
     comm.g_all_ports_received = 1;
     comm.g_session_closing = 0;
@@ -401,16 +447,18 @@ bool CommunicationThread::pass() {
     noteReceptionState(false);
   }
   // 12.
-  if (comm.g_stop_receiving.load() || comm.g_utility_running.load()) comm.g_receive_busy = 0;
+  if (g_session_control.receivingStopped() || comm.g_utility_running.load())
+    comm.g_receive_busy = 0;
   // 13. A closing session ends the thread after this pass, unless a command holds the line (it
   // may have raised both flags after step 10 looked).
-  if (comm.g_session_closing.load() && !comm.g_stop_receiving.load() &&
+  if (comm.g_session_closing.load() && !g_session_control.receivingStopped() &&
       !comm.g_utility_running.load())
     m_finished = true;
   // 14.
   DispatchDeferredCommands(*this, m_setup.timing.dispatch_ms);
-  // 15.
-  pause(m_setup.timing.pass_ms);
+  // 15. With nothing left to do the thread sleeps until the window asks for something, waking
+  // only to look at the line; a request ends either sleep.
+  waitForRequest(idle() ? m_setup.timing.line_check_ms : m_setup.timing.pass_ms);
   return true;
 }
 
@@ -596,13 +644,14 @@ void CommunicationThread::indexLoop() {
   int last = 0;
   // Index 0 came with the station and trunk stages.
   for (int index = 1; index < kEnd;) {
-    if (comm.g_send_requested.load() || comm.g_thread_stop.load() || m_stopRequested.load()) break;
+    if (g_session_control.sendRequested() || comm.g_thread_stop.load() || m_stopRequested.load())
+      break;
     comm.g_receive_busy = 1;
     if (comm.g_session_closing.load()) {
       index = kEnd;
       toTotal();
     }
-    if (comm.g_stop_receiving.load()) {
+    if (g_session_control.receivingStopped()) {
       index = kEnd;
       toTotal();
       last = kEnd;

@@ -2,8 +2,9 @@
 // The one background worker of an online session. After logon it downloads every program the
 // connect did not (the on-demand stages in their chaining order, then every remaining station
 // and trunk), serves the dialog's requests (port data for copy and swap, a new download, the
-// send pass) and re-runs deferred commands, one pass every 500 ms, until Close ends it. It
-// reports only through its message sink; the dialog talks to it only through the request flags.
+// send pass) and re-runs deferred commands, a pass at a time, until Close ends it. With nothing
+// left to do it sleeps until the dialog asks for something (through SessionControl, which wakes
+// it) or until it is time to look at the line. It reports only through its message sink.
 //
 //   session::CommMessageQueue queue;                    // or the GUI's bridge
 //   session::CommunicationThread thread(session::CommThreadSetup::globals(transport, queue));
@@ -33,13 +34,16 @@ using link::Link;
 using link::LinkClock;
 
 struct CommThreadTiming {
-  int pass_ms = 500;                         // the sleep that ends each pass
+  int pass_ms = 500;                         // the sleep that ends a pass with work left
   int short_ms = PASS_SHORT_PAUSE_MS;        // before refresh and undo posts
   int dispatch_ms = PASS_DISPATCH_PAUSE_MS;  // before deferred-command and resume posts
   // The system left the thread's writes unanswered this long (link time): the session ends.
   int silence_ms = 30 * 1000;
   // A wait unanswered this long (link time) shows in the progress as waiting for the system.
   int long_wait_ms = 3000;
+  // The sleep of a thread with nothing to do, ended by the window's next request: the line is
+  // looked at this often (a hang-up while the session idles).
+  int line_check_ms = 2000;
 };
 
 struct CommThreadSetup {
@@ -86,12 +90,19 @@ class CommunicationThread final : private PassEnvironment {
 
   // The passes completed so far (tests and benchmarks follow the thread with it).
   long passes() const { return m_passes.load(); }
+  // The thread sleeps between two passes (idle, or pausing with work left).
+  bool sleeping() const;
 
  private:
   class NoticeLink;
 
   void run();
   bool pass();  // one pass; false when the thread is to end
+  // Nothing for a pass to do until the window asks for something or the line changes.
+  bool idle() const;
+  // Sleeps at most ms (the thread's clock), less when a request comes or the thread is stopped.
+  void waitForRequest(int ms);
+  void wakeForRequest();
   void finishThread();
 
   void systemProgramStage();
@@ -130,8 +141,10 @@ class CommunicationThread final : private PassEnvironment {
   const LinkClock& m_clock;
 
   std::thread m_thread;
-  std::mutex m_wakeMutex;
+  mutable std::mutex m_wakeMutex;
   std::condition_variable m_wake;
+  bool m_requested = false;  // a request came since the last sleep (under m_wakeMutex)
+  bool m_sleeping = false;   // (under m_wakeMutex)
   std::atomic<bool> m_stopRequested{false};
   std::atomic<bool> m_running{false};
   std::atomic<long> m_passes{0};

@@ -9,6 +9,7 @@
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
 #include "core/link/link_state.h"
+#include "core/session/session_control.h"
 #include "core/session/session_end.h"
 
 namespace qx::session {
@@ -134,7 +135,7 @@ void acknowledgeLogon(Link& link) {
 }
 
 void resetThreadRequests() {
-  g_thread_exit_request = 0;
+  g_session_control.withdrawExit();
   g_comm_log_written = 0;
   g_thread_stop = 0;
   g_comm_abort = 0;
@@ -182,7 +183,7 @@ struct Attempt {
 // What the logon tails of Online and Remote do differently.
 struct SessionKind {
   bool remote;
-  std::atomic<int>& online;  // g_local_online or g_remote_online
+  SessionMode mode;  // Local or Remote
   std::string_view title;
   const char* connectedPane;
   std::string_view passwordRefused;
@@ -190,13 +191,13 @@ struct SessionKind {
 };
 
 const SessionKind kLocalSession{false,
-                                g_local_online,
+                                SessionMode::Local,
                                 TITLE_ONLINE,
                                 "Local Connection",
                                 TEXT_INCORRECT_PASSWORD,
                                 logonRefusalExchange};
 const SessionKind kRemoteSession{true,
-                                 g_remote_online,
+                                 SessionMode::Remote,
                                  TITLE_REMOTE,
                                  "Remote Connection",
                                  TEXT_REMOTE_INCORRECT_PASSWORD,
@@ -205,8 +206,7 @@ const SessionKind kRemoteSession{true,
 // A refused logon ended on the wire (a modem call hung up) and the window back to no session.
 void endRefusedLogon(Link& link, const SessionKind& kind, SessionHooks& hooks) {
   kind.refusalExchange(link);
-  kind.online = 0;
-  g_session_active = 0;
+  g_session_control.ended();
   hooks.setTitle(std::string(TITLE_OFFLINE));
   if (kind.remote) {
     hooks.setStatusPane(3, "No Data File");
@@ -226,8 +226,7 @@ Attempt declineLogon(Link& link, const SessionKind& kind, SessionHooks& hooks) {
   } else {
     hooks.applyMenuState(false);
     link.ReleaseSerialObjects();
-    kind.online = 0;
-    g_session_active = 0;
+    g_session_control.ended();
   }
   return {ConnectOutcome::Refused};
 }
@@ -237,8 +236,7 @@ Attempt declineLogon(Link& link, const SessionKind& kind, SessionHooks& hooks) {
 Attempt finishLogon(Link& link, const LogonReply& reply, const SessionKind& kind,
                     SessionHooks& hooks) {
   if (reply.loggedOn()) {
-    kind.online = 1;
-    g_session_active = 1;
+    g_session_control.connected(kind.mode);
     hooks.setTitle(std::string(kind.title));
     g_access_level = reply.bytes[3];
     acknowledgeLogon(link);
@@ -282,12 +280,12 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   if (!g_hide_online_note) hooks.showOnlineNote();
 
   if (!openPort(link, ports, g_com_port, hooks)) return {ConnectOutcome::PortUnusable};
-  g_local_online = 1;
+  g_session_control.lineOpened(SessionMode::Local);
   auto fail = [&](std::string_view text, ConnectOutcome outcome) {
     if (!text.empty()) hooks.showMessage(std::string(text));
     hooks.applyMenuState(false);
     link.ReleaseSerialObjects();
-    g_local_online = 0;
+    g_session_control.lineClosed();
     return Attempt{outcome};
   };
 
@@ -320,7 +318,7 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
         wakeConsole(link, 1000, 50);
       }
     }
-    g_local_online = 1;
+    g_session_control.lineOpened(SessionMode::Local);
     port.BaudRate(kModemRates[static_cast<size_t>(baud_index)]);
   }
 
@@ -390,7 +388,7 @@ Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
     hooks.applyMenuState(false);
     return {ConnectOutcome::Cancelled};
   }
-  g_remote_online = 1;
+  g_session_control.lineOpened(SessionMode::Remote);
   hooks.setStatusPane(0, "Connecting...");
 
   const Identity identity = readIdentity(link);
@@ -398,7 +396,7 @@ Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   if (verdict != Verdict::Accepted) {
     const ConnectOutcome outcome = refuseIdentity(identity, verdict, hooks);
     hangUpAndRelease();
-    g_remote_online = 0;
+    g_session_control.lineClosed();
     hooks.applyMenuState(false);
     return {outcome};
   }
@@ -407,7 +405,7 @@ Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
                      hooks);
 }
 
-bool sessionOpen() { return g_local_online == 1 || g_remote_online == 1 || g_offline_session != 0; }
+bool sessionOpen() { return g_session_control.online() || g_session_control.offline(); }
 
 template <typename AttemptFn>
 ConnectOutcome runCommand(AttemptFn attempt) {

@@ -9,6 +9,7 @@
 #include "core/link/link_state.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/system_programs.h"
+#include "core/session/session_control.h"
 
 namespace qx::session {
 
@@ -103,14 +104,13 @@ UtilityRun deferIfBusy(UtilityHooks& hooks, const Deferral& d) {
   const bool system = d.pending == PENDING_INIT_SYSTEM || d.pending == PENDING_RESET_SYSTEM;
   // The hold first, so that the thread never sees the closing without it.
   g_utility_running = 1;
-  g_stop_receiving = 0;
-  if (!system || receiving) g_send_requested = 1;
+  g_session_control.resumeReceiving();
+  if (!system || receiving) g_session_control.requestSend();
   if (sending) g_utility_send_interrupted = 1;
   g_undo_after_toll = d.pending == PENDING_INIT_TOLL ? 1 : 0;
   g_session_closing = 1;
 
-  g_pending_op.fill(0);
-  g_pending_op[static_cast<std::size_t>(d.pending)] = 1;
+  g_session_control.deferCommand(d.pending);
   hooks.setStatusPane(3, d.pendingText);
   hooks.controlsToMembers();
   hooks.repaint();
@@ -200,10 +200,16 @@ bool readUtilityReply(SerialPort& port, UtilityOp op, uint8_t& result) {
 // raised to stop the transfer in hand has served: left set, it would end the thread at its next
 // pass if that pass never saw the hold.
 void releaseLine() {
-  g_send_requested = g_sending.load() ? 1 : 0;
+  if (g_sending.load()) {
+    g_session_control.requestSend();
+  } else {
+    g_session_control.withdrawSend();
+  }
   g_all_ports_received = 0;
   g_session_closing = 0;
   g_utility_running = 0;
+  // What is left of the download goes on.
+  g_session_control.wake();
 }
 
 // The exchange of one command, run as the window wants it (off its thread, the window painting).
@@ -215,14 +221,14 @@ UtilityExchangeResult exchangeOnce(Link& link, UtilityHooks& hooks, UtilityOp op
 }
 
 void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
-  if (g_thread_exit_request.load()) {
-    g_thread_exit_request = 0;
+  if (g_session_control.exitRequested()) {
+    g_session_control.withdrawExit();
     return;
   }
   if (deferIfBusy(hooks, initialize ? kInitSystem : kResetSystem) != UtilityRun::Done) return;
-  g_thread_exit_request = 0;
+  g_session_control.withdrawExit();
   if (!hooks.askYesNo(TEXT_ARE_YOU_SURE)) {
-    g_send_requested = 1;
+    g_session_control.requestSend();
     g_session_closing = 0;
     g_utility_running = 0;
     g_all_ports_received = 0;
@@ -243,7 +249,7 @@ void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
 
   if (r.outcome == UtilityExchangeResult::Outcome::Reply && r.result == UTILITY_RESULT_OK) {
     // The system restarts: the thread ends and so does the session.
-    g_thread_exit_request = 1;
+    g_session_control.requestExit();
     hooks.showMessage(initialize ? TEXT_SYSTEM_INITIALIZED : TEXT_SYSTEM_RESET);
     hooks.closeSession();
     return;
@@ -382,7 +388,7 @@ UtilityRun OnInitializeTollRestriction(Link& link, UtilityHooks& hooks) {
   }
   g_toll_init_declined = 0;
 
-  if (g_local_online.load() || g_remote_online.load())
+  if (g_session_control.online())
     return InitializeTollRestrictionOnline(link, hooks, /*emptyTables=*/true);
   g_current_toll_level = 1;
   EmptyTollRestrictionTables();
@@ -395,8 +401,8 @@ UtilityRun InitializeTollRestrictionOnline(Link& link, UtilityHooks& hooks, bool
   // them when it runs, with the line held.
   if (const UtilityRun d = deferIfBusy(hooks, kInitToll); d != UtilityRun::Done) return d;
   g_utility_running = 1;
-  g_send_requested = 1;
-  g_stop_receiving = 0;
+  g_session_control.requestSend();
+  g_session_control.resumeReceiving();
   g_session_closing = 1;
   {
     std::lock_guard lock(databaseMutex());
@@ -435,9 +441,14 @@ UtilityRun InitializeTollRestrictionOnline(Link& link, UtilityHooks& hooks, bool
     g_current_toll_level = 1;
     EmptyTollRestrictionTables();
   }
-  g_send_requested = g_utility_send_interrupted.load() ? 1 : 0;
+  if (g_utility_send_interrupted.load()) {
+    g_session_control.requestSend();
+  } else {
+    g_session_control.withdrawSend();
+  }
   g_session_closing = 0;
   g_utility_running = 0;
+  g_session_control.wake();
   if (emptyTables) showEmptiedTollTables(hooks);
   return UtilityRun::Done;
 }
@@ -445,7 +456,7 @@ UtilityRun InitializeTollRestrictionOnline(Link& link, UtilityHooks& hooks, bool
 UtilityRun OnInitializeCidLog(Link& link, UtilityHooks& hooks) {
   if (const UtilityRun d = deferIfBusy(hooks, kInitCidLog); d != UtilityRun::Done) return d;
   if (!hooks.askYesNo(TEXT_ARE_YOU_SURE)) {
-    g_send_requested = 1;
+    g_session_control.requestSend();
     g_utility_running = 0;
     g_session_closing = 0;
     g_all_ports_received = 0;

@@ -9,6 +9,7 @@
 #include "core/programs/download.h"
 #include "core/programs/program_table.h"
 #include "core/session/change_flag_ops.h"
+#include "core/session/session_control.h"
 
 namespace qx::session {
 
@@ -16,12 +17,10 @@ using namespace qx::core;
 
 namespace {
 
-bool online(const qx::programs::ProgramSession& s) {
-  return s.session.g_local_online.load() || s.session.g_remote_online.load();
-}
+bool online() { return g_session_control.online(); }
 
-const char* connectionText(const qx::programs::ProgramSession& s) {
-  return s.session.g_remote_online.load() ? "Remote Connection" : "Local Connection";
+const char* connectionText() {
+  return g_session_control.remote() ? "Remote Connection" : "Local Connection";
 }
 
 // The system's cards replace the programmed ones, which are then not sent.
@@ -31,7 +30,7 @@ void takeSystemCards(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
     if (auto receive = qx::programs::findReceiver(program)) receive(s, -1);
     hooks.repaint();
   }
-  hooks.setStatusPane(0, connectionText(s));
+  hooks.setStatusPane(0, connectionText());
   ClearSendFlags9902(s.changes);
   ClearSendFlags9903(s.changes);
   ClearSendFlags9904(s.changes);
@@ -43,10 +42,9 @@ void takeSystemCards(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
 }
 
 void deferReceiveAll(CommState& comm, SendCommandHooks& hooks) {
-  comm.g_stop_receiving = 0;
-  comm.g_pending_op.fill(0);
+  g_session_control.resumeReceiving();
   comm.g_undo_after_toll = 0;
-  comm.g_pending_op[PENDING_RECEIVE_ALL] = 1;
+  g_session_control.deferCommand(PENDING_RECEIVE_ALL);
   hooks.setStatusPane(3, "Data Download Pending");
   hooks.repaint();
 }
@@ -80,11 +78,11 @@ SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
   if (comm.g_receive_busy.load() && !comm.g_send_pass_active.load()) {
     if (!hooks.askOkCancel(TEXT_SEND_INTERRUPTS_RECEPTION)) return SendRun::Stopped;
     hooks.setStatusPane(3, "Data Send Pending");
-    comm.g_send_requested = 1;
+    g_session_control.requestSend();
     hooks.controlsToMembers();
   } else if (comm.g_send_pass_active.load()) {
     // Joins the pass in hand; its total covers the new changes.
-    comm.g_send_requested = 1;
+    g_session_control.requestSend();
     comm.g_programs_left_to_send = CountChangedPrograms(s.changes, comm, s.model());
     hooks.controlsToMembers();
   }
@@ -92,7 +90,7 @@ SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
   FoldStationChangeFlags(s.changes);
 
   SendRun run = SendRun::Committed;
-  if (anyChangePending(s.changes, /*withProgramChanged=*/true) && online(s)) {
+  if (anyChangePending(s.changes, /*withProgramChanged=*/true) && online()) {
     // The request is raised once the slot check is over (Cancel included), so that no send
     // pass takes the slot programs before the installer has chosen whose cards count.
     s.changes.g_file_data_unsent = 0;
@@ -108,15 +106,15 @@ SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
     if (conflict) {
       const int choice = hooks.slotConflictChoice();
       if (choice == SLOT_CONFLICT_CANCEL) {
-        comm.g_send_requested = 1;
+        g_session_control.requestSend();
         return SendRun::Stopped;
       }
       if (choice == SLOT_CONFLICT_SYSTEM) takeSystemCards(s, hooks);
     }
-    comm.g_send_requested = 1;
+    g_session_control.requestSend();
   }
-  if (!s.session.g_offline_session.load()) {
-    hooks.setStatusPane(0, connectionText(s));
+  if (!g_session_control.offline()) {
+    hooks.setStatusPane(0, connectionText());
     hooks.setStatusPane(3, "");
   }
   hooks.membersToControls();
@@ -125,7 +123,7 @@ SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
 }
 
 bool SendChangesBeforeClose(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
-  if (!online(s)) return true;
+  if (!online()) return true;
   RecomputeStationSummaryFlags(s.changes);
   if (!anyChangePending(s.changes, /*withProgramChanged=*/false) &&
       !s.changes.g_file_data_unsent.load())
@@ -163,8 +161,7 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
     return ReceiveAllRun::Deferred;
   }
   comm.g_pending_op[PENDING_RECEIVE_ALL] = 0;  // a pending run is used up
-  if (s.session.g_offline_session.load() || !s.session.g_session_active.load())
-    return ReceiveAllRun::Dropped;
+  if (g_session_control.offline() || !g_session_control.active()) return ReceiveAllRun::Dropped;
 
   // The new download is asked for only once the changes are sent or given up: asked for now,
   // the thread would prepare it before the send pass and forget the edits it was to send.
@@ -189,19 +186,18 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
   const std::optional<ProgramSelectFlags> chosen = hooks.selectPrograms(g_program_select_download);
   if (!chosen) {
     comm.g_reception_incomplete = 0;
-    comm.g_send_requested = 1;
-    comm.g_rereceive_request = 0;
+    g_session_control.requestSend();
+    g_session_control.withdrawReReceive();
     comm.g_rereceive_busy_value = 0;
     hooks.membersToControls();
     return ReceiveAllRun::Dropped;
   }
   storeDownloadSelection(*chosen);
   clearSelectedReceivedFlags(s.changes, *chosen);
-  // The index first, the request last: the thread acts on g_send_requested.
+  // The progress first, the request last: the thread acts on the request at once.
   comm.g_rereceive_busy_value = 1;
   comm.g_reception_incomplete = 0;
-  comm.g_rereceive_request = 1;
-  comm.g_send_requested = 1;
+  g_session_control.requestReReceive();
   hooks.membersToControls();
   hooks.wait(1000);
   hooks.undo();

@@ -8,6 +8,7 @@
 #include "core/rules/common/extension_numbers.h"
 #include "core/session/change_flag_ops.h"
 #include "core/session/flags_in_flight.h"
+#include "core/session/session_control.h"
 
 namespace qx::session {
 
@@ -58,31 +59,25 @@ void fetchPort(PassEnvironment& env, int index, bool rebuild_sheet, int short_ms
 void ServeDialogRequests(PassEnvironment& env, int short_ms) {
   auto& s = env.session();
   CommState& comm = s.comm;
+  SessionControl& control = g_session_control;
 
-  if (comm.g_swap_request_pending.load() && comm.g_swap_request.load()) {
-    fetchPort(env, comm.g_swap_request_index.load(), /*rebuild_sheet=*/false, short_ms, [&] {
-      comm.g_swap_request_pending = 0;
-      comm.g_send_requested = 0;
-      comm.g_swap_request = 0;
-    });
-    if (comm.g_port_request.load()) comm.g_send_requested = 1;
+  if (const auto swap = control.swapDataDue()) {
+    fetchPort(env, swap->index, /*rebuild_sheet=*/false, short_ms,
+              [&] { control.swapDataServed(*swap); });
   }
 
-  if (!comm.g_send_requested.load()) return;
-  if (comm.g_port_request.load()) {
-    fetchPort(env, comm.g_port_request_index.load(), /*rebuild_sheet=*/true, short_ms, [&] {
-      comm.g_send_requested = 0;
-      comm.g_port_request = 0;
-    });
-  } else if (comm.g_rereceive_request.load()) {
+  if (!control.sendRequested()) return;
+  if (const auto item = control.itemDue()) {
+    fetchPort(env, item->index, /*rebuild_sheet=*/true, short_ms,
+              [&] { control.itemServed(*item); });
+  } else if (const auto again = control.reReceiveDue()) {
     comm.g_receive_busy = 0;
     env.post(WM_COMM_PORT_STATUS);
     PrepareReReceive(s.changes, comm, s.model());
-    comm.g_send_requested = 0;
-    comm.g_rereceive_request = 0;
+    control.reReceiveServed(*again);
     env.post(WM_COMM_PORT_STATUS);
     comm.g_undo_after_rereceive = 2;
-  } else if (!comm.g_stop_receiving.load() && !comm.g_utility_running.load()) {
+  } else if (!control.receivingStopped() && !comm.g_utility_running.load()) {
     RunSendPass(env);
   }
 }
@@ -95,7 +90,7 @@ void RunSendPass(PassEnvironment& env) {
   comm.g_send_pass_active = 1;
   // Taken now, so that a Send pressed during the pass (for a program whose turn is over) asks
   // for one more pass instead of being forgotten.
-  comm.g_send_requested = 0;
+  g_session_control.sendTaken();
   comm.g_programs_left_to_send = CountChangedPrograms(s.changes, comm, s.model());
   env.post(WM_COMM_SEND_PROGRESS);
 
@@ -116,7 +111,7 @@ void RunSendPass(PassEnvironment& env) {
     // The row sends from a copy of its flags; a store while its frames go out marks the
     // program's own flags again.
     FlagsInFlight flags(s.changes, row.program, s.model());
-    qx::programs::ProgramSession sending{s.db, flags.copy(), s.comm, s.session, s.link};
+    qx::programs::ProgramSession sending{s.db, flags.copy(), s.comm, s.session, s.link, s.online};
     const std::uint64_t logged = env.logAppended();
     row.run(sending, progress);
     // A row that logged nothing went through as a whole, unless a closing session cut it short
@@ -130,9 +125,9 @@ void RunSendPass(PassEnvironment& env) {
   // A page whose numbers its last check found duplicated is sent again once they are mended.
   qx::core::remarkPagesWithDuplicates(s.changes);
 
-  if (comm.g_port_request.load() || comm.g_swap_request.load()) comm.g_send_requested = 1;
+  // An item or a swap asked for meanwhile keeps the send request before the pass is seen over.
+  g_session_control.sendPassEnded();
   comm.g_send_pass_active = 0;
-  comm.g_swap_request_pending = comm.g_swap_request.load() ? 1 : 0;
   comm.g_programs_left_to_send = 0;
   // comm.log is rewritten by this same pass, with what the send logged. Cleared by Send itself,
   // a pass before this one would use the clear up.
@@ -182,14 +177,15 @@ void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms) {
     env.post(WM_COMM_PENDING_OP);
     if (!comm.g_reception_incomplete.load()) comm.g_pending_dispatch_posted = 1;
   }
-  if (!comm.g_port_request.load() &&
-      (comm.g_copy_resume_station.load() || comm.g_copy_resume_trunk.load()) &&
+  const bool itemAsked = g_session_control.requestedItem().has_value();
+  const bool swapAsked = g_session_control.requestedSwapItem().has_value();
+  if (!itemAsked && (comm.g_copy_resume_station.load() || comm.g_copy_resume_trunk.load()) &&
       !comm.g_copy_resume_posted.load()) {
     env.pause(dispatch_ms);
     env.post(WM_COMM_COPY_DONE);
     comm.g_copy_resume_posted = 1;
   }
-  if (!comm.g_port_request.load() && !comm.g_swap_request.load() &&
+  if (!itemAsked && !swapAsked &&
       (comm.g_swap_resume_station.load() || comm.g_swap_resume_trunk.load()) &&
       !comm.g_swap_resume_posted.load()) {
     env.pause(dispatch_ms);
@@ -251,10 +247,11 @@ int refreshWaitingGroup(CommState& comm, const std::function<void(int command)>&
   return command;
 }
 
-std::string portStatusText(const CommState& comm, const SessionFlags& session) {
-  if (comm.g_port_request.load() || comm.g_rereceive_request.load()) return "Waiting for port data";
-  if (session.g_remote_online.load()) return "Remote Connection";
-  if (session.g_local_online.load()) return "Local Connection";
+std::string portStatusText() {
+  const SessionControl& control = g_session_control;
+  if (control.requestedItem() || control.reReceiveRequested()) return "Waiting for port data";
+  if (control.remote()) return "Remote Connection";
+  if (control.local()) return "Local Connection";
   return {};
 }
 

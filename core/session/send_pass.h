@@ -74,7 +74,7 @@ bool finishPendingDispatch(qx::core::CommState& comm);
 int refreshWaitingGroup(qx::core::CommState& comm, const std::function<void(int command)>& run);
 
 // Status pane 0 around port fetches: "Waiting for port data", else the connection.
-std::string portStatusText(const qx::core::CommState& comm, const qx::core::SessionFlags& session);
+std::string portStatusText();
 
 // The progress texts of status pane 1 and the progress bar.
 struct ProgressDisplay {

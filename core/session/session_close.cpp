@@ -7,6 +7,7 @@
 #include "core/link/comm_log.h"
 #include "core/link/link_state.h"
 #include "core/session/connection.h"
+#include "core/session/session_control.h"
 #include "core/session/session_end.h"
 
 namespace qx::session {
@@ -18,8 +19,8 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   g_thread_stop = 1;
   g_comm_abort = 1;
   g_comm_log_written = 0;
-  const bool local = g_local_online == 1;
-  const bool remote = !local && g_remote_online == 1;
+  const bool local = g_session_control.local();
+  const bool remote = !local && g_session_control.remote();
   if (local || remote) g_session_closing = 1;
 
   // The thread may sit in a wait on the line: break it, and touch the port only once the thread
@@ -32,26 +33,24 @@ void CloseSession(Link& link, SessionHooks& hooks) {
 
   if (local) {
     localCloseExchange(link);
-    g_local_online = 0;
-    g_remote_online = 0;
+    g_session_control.lineClosed();
     link.port().Delay(500);
     link.ReleaseSerialObjects();
   } else if (remote) {
     remoteCloseExchange(link);
-    g_remote_online = 0;
+    g_session_control.lineClosed();
     link.ReleaseSerialObjects();
   }
 
   g_file_status_text = "No Data File";
   g_status_no_data_file = "No Data File";
   hooks.setStatusPane(3, "No Data File");
+  // The session's requests go with it.
+  g_session_control.withdrawSend();
   core::ResetDatabaseToDefaults();
   hooks.setStatusPane(0, "No Mode Selected");
   hooks.setStatusPane(1, "");
-  g_session_active = 0;
-  g_remote_online = 0;
-  g_local_online = 0;
-  g_offline_session = 0;
+  g_session_control.ended();
   hooks.setTitle(std::string(TITLE_OFFLINE));
   hooks.returnToStartState();
   core::ResetDatabaseToDefaults();

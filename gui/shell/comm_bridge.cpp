@@ -11,6 +11,7 @@
 #include "core/session/online_utilities.h"
 #include "core/session/send_commands.h"
 #include "core/session/send_pass.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/comm/reset_station_port_dialog.h"
 #include "gui/dialogs/comm/responsive_run.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
@@ -133,8 +134,8 @@ void CommBridge::resumeToSend() {
   if (!link.isOpen() || link.port().lineDropped() || link.port().silenceExceeded()) return;
   g_session_closing = 0;
   g_thread_stop = 0;
-  g_stop_receiving = 0;
-  g_rereceive_request = 0;
+  g_session_control.resumeReceiving();
+  g_session_control.withdrawReReceive();
   g_receive_system_programs = 0;
   g_all_ports_received = 1;
   g_stage_done.fill(1);
@@ -151,7 +152,7 @@ void CommBridge::resumeToSend() {
 bool CommBridge::waitForSendPass(int limit_ms) {
   QElapsedTimer elapsed;
   elapsed.start();
-  while (g_send_requested != 0 || g_send_pass_active != 0) {
+  while (g_session_control.sendOutstanding()) {
     // A thread that has ended serves no request any more.
     if (m_thread && !m_thread->running()) return g_send_pass_active == 0;
     if (elapsed.elapsed() >= limit_ms) return false;
@@ -311,7 +312,7 @@ void CommBridge::OnCommRefreshGroup() {
 }
 
 void CommBridge::OnCommPortStatus() {
-  const std::string text = portStatusText(g_comm_state, g_session_flags);
+  const std::string text = portStatusText();
   if (!text.empty()) m_dlg.setPaneText(0, QString::fromStdString(text));
 }
 
@@ -323,7 +324,7 @@ void showProgress(CProgrammingMainDlg& dlg, const ProgressDisplay& d) {
                              shown.startsWith(QStringLiteral("Sending "));
   if (!d.text.empty()) {
     dlg.setPaneText(1, QString::fromStdString(d.text));
-  } else if ((g_local_online == 1 || g_remote_online == 1) && progressShown) {
+  } else if (g_session_control.online() && progressShown) {
     dlg.setPaneText(1, QString());
   }
   if (g_progress_bar_2) g_progress_bar_2->setValue(d.percent);

@@ -9,6 +9,7 @@
 #include "core/link/link.h"
 #include "core/session/change_flag_ops.h"
 #include "core/session/session_close.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/comm/data_break_dialogs.h"
 #include "gui/dialogs/comm/responsive_run.h"
 #include "gui/shell/connection_commands.h"
@@ -16,6 +17,9 @@
 #include "gui/shell/programming_main_dlg.h"
 
 namespace qx::gui {
+
+using qx::session::g_session_control;
+
 namespace {
 
 const QString kBreakPending = QStringLiteral("Connection Break Pending");
@@ -70,10 +74,11 @@ bool ConnectionCommands::waitWhileReceiving() {
     if (g_break_requested == 0) {
       DownloadDataBreakDlg warning(&m_dlg);
       if (warning.DoModal() != IDOK) return false;
-      g_send_requested = 1;
-      g_rereceive_request = 0;
+      g_session_control.requestSend();
+      g_session_control.withdrawReReceive();
       g_session_closing = 1;
       g_break_requested = 1;
+      g_session_control.wake();
       // The wait the thread is in (a silent system answers nothing for many seconds) ends now.
       connectionLink().abortWaits();
       m_dlg.setPaneText(3, kBreakPending);
@@ -103,7 +108,8 @@ bool ConnectionCommands::deferBehindSendPass() {
       g_session_closing = 1;
       m_dlg.UpdateData(true);
       g_break_requested = 1;
-      g_rereceive_request = 0;
+      g_session_control.withdrawReReceive();
+      g_session_control.wake();
       // The wait the send is in (a silent system answers nothing until the silence limit) ends
       // now; the program in hand keeps its change flags.
       connectionLink().abortWaits();
@@ -118,9 +124,8 @@ bool ConnectionCommands::deferBehindSendPass() {
 }
 
 void ConnectionCommands::deferClose() {
-  g_pending_op.fill(0);
   g_undo_after_toll = 0;
-  g_pending_op[qx::core::PENDING_CLOSE] = 1;
+  g_session_control.deferCommand(qx::core::PENDING_CLOSE);
   m_dlg.setPaneText(3, kBreakPending);
   m_dlg.repaint();
   pause(connectionTiming().pauseMs);
@@ -138,7 +143,7 @@ bool ConnectionCommands::askAboutChanges() {
   if (!unsentChanges()) return true;
   g_close_save_pending = 1;
   const ShellServices& services = m_dlg.services();
-  if (g_offline_session != 0) {
+  if (g_session_control.offline()) {
     const int answer = AfxMessageBox(
         QStringLiteral("Would you like to save the changes you have made to the program?"),
         MB_YESNOCANCEL);
@@ -149,7 +154,7 @@ bool ConnectionCommands::askAboutChanges() {
     }
     return true;
   }
-  if (m_lineLost && (g_local_online == 1 || g_remote_online == 1)) {
+  if (m_lineLost && g_session_control.online()) {
     // Nothing reaches the system any more: the changes can only go to a file.
     const int answer = AfxMessageBox(
         QStringLiteral("Would you like to save the changes you have made to the program?"),
@@ -158,7 +163,7 @@ bool ConnectionCommands::askAboutChanges() {
     if (answer == IDYES && services.saveToFileOnly) services.saveToFileOnly();
     return true;
   }
-  if (g_local_online == 1 || g_remote_online == 1) {
+  if (g_session_control.online()) {
     const int answer = AfxMessageBox(
         QStringLiteral("Changes have been made to the program data.\nWould you like to send "
                        "those changes to the system??"),

@@ -19,6 +19,7 @@
 #include "core/programs/link_transport.h"
 #include "core/session/change_flag_ops.h"
 #include "core/session/connection.h"
+#include "core/session/session_control.h"
 #include "core/session/session_end.h"
 #include "gui/dialogs/comm/comm_settings_dialog.h"
 #include "gui/dialogs/comm/modem_dialogs.h"
@@ -31,6 +32,9 @@
 #include "gui/shell/programming_main_dlg.h"
 
 namespace qx::gui {
+
+using qx::session::g_session_control;
+
 namespace {
 
 using qx::link::Link;
@@ -48,8 +52,8 @@ void stopCommunicationThread(const QPointer<CProgrammingMainDlg>& dlg) {
 
 // The connection's own texts in the status bar.
 QString connectionPaneText() {
-  if (g_remote_online == 1) return QStringLiteral("Remote Connection");
-  if (g_local_online == 1) return QStringLiteral("Local Connection");
+  if (g_session_control.remote()) return QStringLiteral("Remote Connection");
+  if (g_session_control.local()) return QStringLiteral("Local Connection");
   return QString();
 }
 
@@ -145,13 +149,13 @@ void ConnectionCommands::connect(bool remote) {
   if (cancelled) {
     // Broken off: a session the logon had already opened ends again, quietly.
     link.clearAbort();
-    if (hooks->sessionStarted() && g_session_active == 1) endSession();
+    if (hooks->sessionStarted() && g_session_control.active()) endSession();
     m_dlg.UpdateData(false);
     m_dlg.update();
     return;
   }
   // A refusal or a failure has already put the window back; a logon goes on with the session.
-  if (hooks->sessionStarted() && g_session_active == 1) {
+  if (hooks->sessionStarted() && g_session_control.active()) {
     finishSessionStart();
   } else {
     m_dlg.UpdateData(false);

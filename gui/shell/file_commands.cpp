@@ -17,11 +17,15 @@
 #include "core/datafile/file_marks.h"
 #include "core/datafile/file_session.h"
 #include "core/datafile/program_file.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/programming_main_dlg.h"
 
 namespace qx::gui {
+
+using qx::session::g_session_control;
+
 namespace {
 
 using namespace qx::core;
@@ -69,12 +73,12 @@ FileCommandHooks& fileCommandHooks() {
 
 DataFileCommands::DataFileCommands(CProgrammingMainDlg& dlg) : QObject(&dlg), m_dlg(dlg) {}
 
-bool DataFileCommands::connected() const { return g_remote_online != 0 || g_local_online != 0; }
+bool DataFileCommands::connected() const { return g_session_control.online(); }
 
 void DataFileCommands::showConnectionText() {
-  if (g_offline_session != 0) m_dlg.setPaneText(0, QStringLiteral("Offline"));
-  if (g_remote_online == 1) m_dlg.setPaneText(0, QStringLiteral("Remote Connection"));
-  if (g_local_online == 1) m_dlg.setPaneText(0, QStringLiteral("Local Connection"));
+  if (g_session_control.offline()) m_dlg.setPaneText(0, QStringLiteral("Offline"));
+  if (g_session_control.remote()) m_dlg.setPaneText(0, QStringLiteral("Remote Connection"));
+  if (g_session_control.local()) m_dlg.setPaneText(0, QStringLiteral("Local Connection"));
 }
 
 // While the thread receives, a save waits for the end of the reception: true ends the command.
@@ -86,9 +90,8 @@ bool DataFileCommands::deferSave(int pendingOp, const QString& pendingText) {
                      "OK to continue when the data is received, or click CANCEL to abort.."),
       MB_OKCANCEL);
   if (answer != IDOK) return true;
-  g_stop_receiving = 0;
-  g_pending_op.fill(0);
-  g_pending_op[static_cast<std::size_t>(pendingOp)] = 1;
+  g_session_control.resumeReceiving();
+  g_session_control.deferCommand(static_cast<PendingOp>(pendingOp));
   m_dlg.setPaneText(3, pendingText);
   m_dlg.update();
   return true;
@@ -103,12 +106,11 @@ bool DataFileCommands::deferWhileBusy(int pendingOp, const QString& pendingText,
   if (AfxMessageBox(receiving ? whileReceiving : whileSending, MB_OKCANCEL) != IDOK) return true;
   if (receiving) {
     // The thread ends its reception.
-    g_send_requested = 1;
-    g_stop_receiving = 1;
+    g_session_control.requestSend();
+    g_session_control.stopReceiving();
     m_dlg.UpdateData(true);
   }
-  g_pending_op.fill(0);
-  g_pending_op[static_cast<std::size_t>(pendingOp)] = 1;
+  g_session_control.deferCommand(static_cast<PendingOp>(pendingOp));
   m_dlg.setPaneText(3, pendingText);
   m_dlg.update();
   return true;
@@ -138,7 +140,7 @@ bool DataFileCommands::unsavedChanges(std::span<const int> leftOut) const {
 
 void DataFileCommands::OnFileSave() {
   if (deferSave(PENDING_SAVE, QStringLiteral("File Save Pending"))) return;
-  if (g_session_active != 1) return;
+  if (!g_session_control.active()) return;
   if (!shownGroupStored()) return;
   const bool noFile = g_status_no_data_file.empty() || g_status_no_data_file == "No Data File";
   if (connected()) {
@@ -157,7 +159,7 @@ void DataFileCommands::OnFileSave() {
     }
     return;
   }
-  if (g_offline_session == 0) return;
+  if (!g_session_control.offline()) return;
   callIf(m_dlg.services().send);
   const bool written =
       noFile ? PromptSaveDataFile() : WriteDataFile(QString::fromStdString(g_status_no_data_file));
@@ -167,7 +169,7 @@ void DataFileCommands::OnFileSave() {
 
 bool DataFileCommands::OnFileSaveAs() {
   if (deferSave(PENDING_SAVE_AS, QStringLiteral("File Save Pending"))) return false;
-  if (g_session_active != 1) return false;
+  if (!g_session_control.active()) return false;
   if (!shownGroupStored()) return false;
   if (connected()) {
     if (changesToSave()) {
@@ -181,7 +183,7 @@ bool DataFileCommands::OnFileSaveAs() {
     }
     return PromptSaveDataFile();
   }
-  if (g_offline_session == 0) return false;
+  if (!g_session_control.offline()) return false;
   callIf(m_dlg.services().send);
   return PromptSaveDataFile();
 }
@@ -199,10 +201,7 @@ void DataFileCommands::SaveOnExit() {
 }
 
 bool DataFileCommands::PromptSaveDataFile() {
-  const bool offlineAlone = g_remote_online == 0 && g_local_online == 0 && g_offline_session == 1;
-  if (!(g_remote_online == 1 || (g_local_online == 1 && g_offline_session == 0) || offlineAlone)) {
-    return false;
-  }
+  if (g_session_control.mode() == qx::session::SessionMode::None) return false;
   const auto folder = dataDir();
   ensureDir(folder);
   QFileDialog dialog(&m_dlg, QStringLiteral("Save As"), QString::fromStdString(folder.string()),
@@ -268,12 +267,12 @@ void DataFileCommands::OnFileOpen() {
     return;
   }
   m_openRefused = false;
-  if (g_session_active == 0) m_dlg.UpdateMenuFileOpen();
-  if (g_offline_session != 0 && g_session_active == 1) {
+  if (!g_session_control.active()) m_dlg.UpdateMenuFileOpen();
+  if (g_session_control.offline() && g_session_control.active()) {
     openOverOfflineSession();
-  } else if (connected() && g_session_active == 1) {
+  } else if (connected() && g_session_control.active()) {
     openWhileConnected();
-  } else if (g_session_active == 0) {
+  } else if (!g_session_control.active()) {
     openWithoutSession();
   }
 }
@@ -318,8 +317,7 @@ void DataFileCommands::layOutWithoutSession() {
   m_dlg.m_strSoftwareVersion.clear();
   m_dlg.m_strSystemModel.clear();
   m_dlg.setWindowTitle(titleNoSession());
-  g_offline_session = 0;
-  g_session_active = 0;
+  g_session_control.ended();
   m_dlg.UpdateToolbarState();
   m_dlg.UpdateData(false);
   m_dlg.update();
@@ -338,8 +336,7 @@ void DataFileCommands::openWithoutSession() {
   g_system_model = g_file_model_number == 1000 ? MODEL_QX1000 : MODEL_QX2000;
   m_dlg.m_strSystemModel =
       g_system_model == MODEL_QX1000 ? QStringLiteral("QX1000") : QStringLiteral("QX2000");
-  g_offline_session = 1;
-  g_session_active = 1;
+  g_session_control.beginOffline();
   m_dlg.setPaneText(0, QStringLiteral("Offline"));
   takeCurrentFile(path);
   m_dlg.UpdateToolbarState();
@@ -372,13 +369,12 @@ void DataFileCommands::openOverOfflineSession() {
     m_dlg.ShowControl(1024, true);  // the model box stays, empty
     return;
   }
-  const bool sessionOpen = g_offline_session == 1 && g_session_active == 1;
+  const bool sessionOpen = g_session_control.offline() && g_session_control.active();
   if (!readFile(path, false)) {
     if (!sessionOpen) layOutWithoutSession();
     return;
   }
-  g_offline_session = 1;
-  g_session_active = 1;
+  g_session_control.beginOffline();
   if (!connected()) m_dlg.setWindowTitle(titleOffline());
   m_dlg.m_strSoftwareVersion = QStringLiteral("FILE");
   m_dlg.m_strSystemModel =
@@ -396,8 +392,8 @@ void DataFileCommands::refusedWhileConnected() {
   // The reception that was interrupted starts again; the current file stays what it was.
   m_openRefused = true;
   g_all_ports_received = 0;
-  g_send_requested = 0;
-  g_stop_receiving = 0;
+  g_session_control.withdrawSend();
+  g_session_control.resumeReceiving();
 }
 
 SlotChoice DataFileCommands::checkSlots(const QString& path, bool& refused) {
@@ -469,16 +465,16 @@ void DataFileCommands::openWhileConnected() {
       QStringLiteral("Would you like to send the file data to the system now?\n(If NO, you may "
                      "send the data later by clicking the SEND button.)"),
       MB_YESNO);
-  g_stop_receiving = 0;
+  g_session_control.resumeReceiving();
   if (answer == IDYES) {
-    g_send_requested = 1;
+    g_session_control.requestSend();
     callIf(m_dlg.services().send);
   } else {
-    g_send_requested = 0;
+    g_session_control.withdrawSend();
   }
   datafile::markEverythingReceived();
   showConnectionText();
-  g_stop_receiving = 0;
+  g_session_control.resumeReceiving();
   m_dlg.UpdateData(false);
   m_dlg.update();
 }
@@ -486,7 +482,7 @@ void DataFileCommands::openWhileConnected() {
 // ---- Importing ---------------------------------------------------------------------------
 
 void DataFileCommands::OnFileImport() {
-  if (g_session_active != 1) return;
+  if (!g_session_control.active()) return;
   if (deferWhileBusy(PENDING_IMPORT, QStringLiteral("File Import Pending"),
                      QStringLiteral("Data reception must be interrupted in order to import file "
                                     "data.\nClick OK to proceed, or CANCEL to abort."),
@@ -496,10 +492,12 @@ void DataFileCommands::OnFileImport() {
     return;
   }
 
+  // The reception an import interrupted starts again.
   auto resetRequests = [] {
-    g_send_requested = 0;
-    g_stop_receiving = 0;
+    g_session_control.withdrawSend();
+    g_session_control.resumeReceiving();
     g_all_ports_received = 0;
+    g_session_control.wake();
   };
   OnOpenFileOnlineDialog programs(&m_dlg);
   const int result = programs.DoModal();

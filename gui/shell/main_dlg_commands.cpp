@@ -9,6 +9,7 @@
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
 #include "core/session/change_flag_ops.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/common/international_market_selection_dialog.h"
 #include "gui/dialogs/common/select_system_type.h"
 #include "gui/framework/focus_check.h"
@@ -17,6 +18,9 @@
 #include "gui/shell/programming_main_dlg.h"
 
 namespace qx::gui {
+
+using qx::session::g_session_control;
+
 namespace {
 
 QString textFileNewSave() {
@@ -38,11 +42,11 @@ void callIf(const std::function<void()>& hook) {
 }
 
 // Until the communication thread's own wait is plugged in: the send pass asked for has ended
-// when neither the request nor the pass is set. Bounded; the window keeps painting.
+// when it is neither asked for nor under way. Bounded; the window keeps painting.
 bool waitWhileSending(int limitMs) {
   QElapsedTimer elapsed;
   elapsed.start();
-  while (g_send_requested != 0 || g_send_pass_active != 0) {
+  while (g_session_control.sendOutstanding()) {
     if (elapsed.elapsed() >= limitMs) return false;
     QEventLoop loop;
     QTimer::singleShot(20, &loop, &QEventLoop::quit);
@@ -118,7 +122,7 @@ bool CProgrammingMainDlg::dataMayLeave(int id) {
 }
 
 bool CProgrammingMainDlg::commitShownPages() {
-  if (g_session_active != 1 || !m_services.commitShownGroup) return true;
+  if (!g_session_control.active() || !m_services.commitShownGroup) return true;
   return m_services.commitShownGroup();
 }
 
@@ -158,7 +162,7 @@ void CProgrammingMainDlg::OnFileNew() {
     }
   }
 
-  if (g_offline_session != 0 && g_session_active == 1) {
+  if (g_session_control.offline() && g_session_control.active()) {
     if (anyUnsavedChange()) {
       g_close_save_pending = 1;
       const int answer = AfxMessageBox(textFileNewSave(), MB_YESNOCANCEL);
@@ -179,10 +183,7 @@ void CProgrammingMainDlg::OnFileNew() {
 
     callIf(m_services.fileClose);
     g_close_save_pending = 0;
-    g_session_active = 0;
-    g_remote_online = 0;
-    g_local_online = 0;
-    g_offline_session = 0;
+    g_session_control.ended();
     setWindowTitle(titleNoSession());
     m_strSoftwareVersion = QStringLiteral("UNKNOWN");
     setPaneText(0, QStringLiteral("No Mode Selected"));
@@ -197,7 +198,7 @@ void CProgrammingMainDlg::OnFileNew() {
   }
 
   // A local or remote session stays as it is.
-  if (g_session_active == 1) return;
+  if (g_session_control.active()) return;
 
   SelectSystemType selection;
   if (selection.DoModal() != IDOK) {
@@ -207,12 +208,11 @@ void CProgrammingMainDlg::OnFileNew() {
 
   UpdateMenuFileOpen();
   g_remembered_password = g_card_utility_password;
-  if (g_local_online == 0 && g_remote_online == 0) setWindowTitle(titleOffline());
+  if (!g_session_control.online()) setWindowTitle(titleOffline());
   m_strSystemModel =
       g_system_model == MODEL_QX2000 ? QStringLiteral("QX2000") : QStringLiteral("QX1000");
   m_strSoftwareVersion = QStringLiteral("FILE");
-  g_offline_session = 1;
-  g_session_active = 1;
+  g_session_control.beginOffline();
   setPaneText(0, QStringLiteral("Offline"));
   UpdateToolbarState();
   callIf(m_services.selectSystemOptionsPage);
@@ -227,8 +227,9 @@ void CProgrammingMainDlg::OnFileNew() {
 void CProgrammingMainDlg::OnFileExit() {
   if (g_receive_busy == 1) {
     // The thread is asked to stop receiving; the exit starts again once it has.
-    g_send_requested = 1;
+    g_session_control.requestSend();
     g_session_closing = 1;
+    g_session_control.wake();
     setPaneText(3, QStringLiteral("Program Exit Pending"));
     repaint();
     m_exitWaiting = true;
@@ -239,21 +240,20 @@ void CProgrammingMainDlg::OnFileExit() {
     return;
   }
   if (g_send_pass_active != 0) {
-    g_pending_op.fill(0);
-    g_pending_op[qx::core::PENDING_EXIT] = 1;
+    g_session_control.deferCommand(qx::core::PENDING_EXIT);
     setPaneText(3, QStringLiteral("Program Exit Pending"));
     repaint();
     return;
   }
 
   if (anyUnsavedChange()) {
-    if (g_offline_session == 1) {
+    if (g_session_control.offline()) {
       const int answer = AfxMessageBox(textExitSave(), MB_YESNOCANCEL);
       if (answer == IDCANCEL) return;
       // Only a file actually written lets the exit go on: a cancelled or failed Save As
       // counts as Cancel, so no change is lost.
       if (answer == IDYES && (!m_services.fileSaveAs || !m_services.fileSaveAs())) return;
-    } else if (g_local_online == 1 || g_remote_online == 1) {
+    } else if (g_session_control.online()) {
       const int answer = AfxMessageBox(textExitSend(), MB_YESNOCANCEL);
       if (answer == IDCANCEL) return;
       if (answer == IDYES) {
@@ -265,8 +265,7 @@ void CProgrammingMainDlg::OnFileExit() {
         const bool ended = m_services.waitForSendPass ? m_services.waitForSendPass()
                                                       : waitWhileSending(m_sendWaitLimitMs);
         if (!ended) {
-          g_pending_op.fill(0);
-          g_pending_op[qx::core::PENDING_EXIT] = 1;
+          g_session_control.deferCommand(qx::core::PENDING_EXIT);
           setPaneText(3, QStringLiteral("Program Exit Pending"));
           return;
         }
@@ -275,18 +274,17 @@ void CProgrammingMainDlg::OnFileExit() {
   }
 
   // The thread ends (its wait broken) before the end of the session goes on the line.
-  if (g_local_online == 1 || g_remote_online == 1) callIf(m_services.stopCommunicationThread);
-  if (g_local_online == 1) {
+  if (g_session_control.online()) callIf(m_services.stopCommunicationThread);
+  if (g_session_control.local()) {
     g_session_closing = 1;
     callIf(m_services.localEndOfSession);
-    g_local_online = 0;
-    g_remote_online = 0;
+    g_session_control.lineClosed();
     callIf(m_services.releaseSerialObjects);
   }
-  if (g_remote_online == 1) {
+  if (g_session_control.remote()) {
     g_session_closing = 1;
     callIf(m_services.remoteHangUp);
-    g_remote_online = 0;
+    g_session_control.lineClosed();
     callIf(m_services.releaseSerialObjects);
   }
 

@@ -5,10 +5,14 @@
 
 #include "core/database/change_flags.h"
 #include "core/database/session_state.h"
+#include "core/session/session_control.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/programming_main_dlg.h"
 
 namespace qx::gui {
+
+using qx::session::g_session_control;
+
 namespace {
 
 constexpr std::initializer_list<int> kSessionItems = {
@@ -73,7 +77,7 @@ void CProgrammingMainDlg::UpdateToolbarState() {
       {ID_GROUP_EXT_NUMBERING, 162, 270}, {ID_GROUP_TOLL_RESTRICTION, 134, 32517},
       {ID_GROUP_DSS_CONSOLE, 158, 266},   {ID_GROUP_SYSTEM_SPEED_DIAL, 133, 264},
       {ID_GROUP_VOICE_MAIL, 169, 32518}};
-  const bool active = g_session_active == 1;
+  const bool active = g_session_control.active();
   for (const GroupIcons& g : groups) {
     setButtonIcon(g.button, active ? g.active : g.inactive);
     if (QAbstractButton* b = button(g.button)) b->setEnabled(true);
@@ -96,20 +100,19 @@ void CProgrammingMainDlg::UpdateToolbarState() {
   auto enable = [this](int id, bool on) {
     if (QAbstractButton* b = button(id)) b->setEnabled(on);
   };
-  const bool online = g_local_online != 0 || g_remote_online != 0;
-  if (g_offline_session == 1 && !online) {
+  if (g_session_control.offline()) {
     apply(&ToolbarIcons::offline);
     enable(ID_HIDDEN_1149, false);
     enable(ID_STOP, false);
     enable(ID_OPEN_MANUAL, true);
-  } else if (g_offline_session == 0 && (g_local_online == 1 || g_remote_online == 1)) {
+  } else if (g_session_control.online()) {
     apply(&ToolbarIcons::online);
     enable(ID_HIDDEN_1149, true);
     enable(ID_STOP, true);
     enable(ID_OPEN_MANUAL, true);
   }
-  if (g_session_active == 0 && g_offline_session == 0 &&
-      !(g_local_online != 0 && g_remote_online != 0)) {
+  // No session yet, or a line whose logon is still to come.
+  if (!g_session_control.active() && !g_session_control.offline()) {
     apply(&ToolbarIcons::none);
     enable(ID_HIDDEN_1149, false);
     enable(ID_STOP, false);

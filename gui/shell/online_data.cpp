@@ -5,6 +5,7 @@
 #include "core/database/change_flags.h"
 #include "core/database/session_state.h"
 #include "core/database/station_fetch.h"
+#include "core/session/session_control.h"
 
 namespace qx::gui {
 namespace {
@@ -82,13 +83,11 @@ int& itemRequested(OnDemandData what) {
 
 }  // namespace
 
-bool sessionOnline() { return g_local_online == 1 || g_remote_online == 1; }
-
 ReceiveStage stageOf(OnDemandData what) { return kind(what).stage; }
 int waitingEntryOf(OnDemandData what) { return kind(what).waiting; }
 
 bool dataPresent(OnDemandData what) {
-  if (!sessionOnline()) return true;
+  if (!qx::session::g_session_control.online()) return true;
   switch (what) {
     case DATA_STATIONS:
       return g_station_fetched.get(itemIndex(what)) == 1 || stationDataComplete(g_current_station);
@@ -112,6 +111,8 @@ void raiseDataRequest(OnDemandData what) {
   // A reset of the thread's bookkeeping may have dropped an earlier request; raising it twice
   // costs nothing.
   g_stage_request[kind(what).stage] = 1;
+  // The thread may be asleep with nothing to do: it looks at its stages again.
+  qx::session::g_session_control.wake();
 }
 
 void markDataRequested(OnDemandData what) {

@@ -35,8 +35,6 @@ enum OnDemandData : int {
 
 enum class DataState { Present, FirstRequest, Waiting };
 
-bool sessionOnline();
-
 // The data of `what` (for the current station or trunk where it is per item) has arrived, or
 // the session is not online.
 bool dataPresent(OnDemandData what);

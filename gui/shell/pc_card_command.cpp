@@ -6,11 +6,15 @@
 #include "core/session/card_link.h"
 #include "core/session/change_flag_ops.h"
 #include "core/session/flash_card.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/comm/flash_save_load_dialog.h"
 #include "gui/shell/connection_commands.h"
 #include "gui/shell/programming_main_dlg.h"
 
 namespace qx::gui {
+
+using qx::session::g_session_control;
+
 namespace {
 
 void callIf(const std::function<void()>& hook) {
@@ -34,10 +38,9 @@ bool ConnectionCommands::deferPcCard() {
                     "Data reception must be interrupted in order to perform PC Card Save/Load "
                     "functions.\nClick OK to proceed, or CANCEL to abort and try again later.");
   if (AfxMessageBox(question, MB_OKCANCEL) != IDOK) return true;
-  g_pending_op.fill(0);
-  g_pending_op[qx::core::PENDING_PC_CARD] = 1;
+  g_session_control.deferCommand(qx::core::PENDING_PC_CARD);
   g_utility_running = 1;
-  g_send_requested = 1;
+  g_session_control.requestSend();
   g_undo_after_toll = 0;
   m_dlg.setPaneText(3, QStringLiteral("Flash Save/Load Pending"));
   m_dlg.UpdateData(true);
@@ -48,7 +51,7 @@ bool ConnectionCommands::deferPcCard() {
 
 void ConnectionCommands::OnPcCardLoadSave() {
   // The card is the system's: without a line there is nothing to talk to.
-  if (g_local_online == 0 && g_remote_online == 0) return;
+  if (!g_session_control.online()) return;
   if (g_system_model == MODEL_QX1000) {
     AfxMessageBox(QStringLiteral("This option is only available for the QX2000 system."));
     return;
@@ -71,12 +74,13 @@ void ConnectionCommands::OnPcCardLoadSave() {
   // first (or the command waits for it as a deferred command), and the thread holds while the
   // dialog is open.
   if (services.waitForSendPass && !services.waitForSendPass()) {
-    g_pending_op.fill(0);
-    g_pending_op[qx::core::PENDING_PC_CARD] = 1;
+    g_session_control.deferCommand(qx::core::PENDING_PC_CARD);
     m_dlg.setPaneText(3, QStringLiteral("Flash Save/Load Pending"));
     return;
   }
   g_utility_running = 1;
+  // The thread sees the hold now, not at its next look at the line.
+  g_session_control.wake();
   {
     session::LinkCardLink cardLink(connectionLink());
     FlashSaveLoadDialog dialog(cardLink, &m_dlg);
@@ -84,13 +88,18 @@ void ConnectionCommands::OnPcCardLoadSave() {
   }
   // A load restarts the system with the card's database: the session is over.
   if (session::g_card_load_sent != 0) {
-    g_send_requested = 0;
+    g_session_control.withdrawSend();
     g_utility_running = 0;
     OnFileClose();
   }
-  g_send_requested = g_sending != 0 ? 1 : 0;
+  // A send pass cut short goes on, and what is left to receive comes after.
+  if (g_sending != 0)
+    g_session_control.requestSend();
+  else
+    g_session_control.withdrawSend();
   g_utility_running = 0;
   g_all_ports_received = 0;
+  g_session_control.wake();
 }
 
 }  // namespace qx::gui

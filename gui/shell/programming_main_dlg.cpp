@@ -17,6 +17,7 @@
 
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/common/edit_ex.h"
 #include "gui/framework/content_scroll_area.h"
 #include "gui/framework/property_sheet.h"
@@ -26,6 +27,8 @@
 #include "gui/shell/main_status_bar.h"
 
 namespace qx::gui {
+
+using qx::session::g_session_control;
 
 QString titleNoSession() { return QStringLiteral("QX-Zadizi System Administrator"); }
 QString titleOffline() { return QStringLiteral("QX-Zadizi System Administrator - Offline"); }
@@ -369,7 +372,7 @@ bool CProgrammingMainDlg::OnInitDialog() {
       {ID_FILE_CLOSE, 645},  {ID_HIDDEN_1149, 651},       {ID_RECEIVE_ALL, 646},
       {ID_STOP, 650},        {ID_OPEN_MANUAL, 685}};
   for (auto [id, image] : images) setButtonIcon(id, image);
-  if (g_session_active == 1) {
+  if (g_session_control.active()) {
     const std::pair<int, int> active[] = {{ID_GROUP_STATIONS, 627},
                                           {ID_GROUP_DSS_CONSOLE, 628},
                                           {ID_GROUP_TRUNKS, 629},

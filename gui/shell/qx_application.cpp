@@ -8,6 +8,7 @@
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
 #include "core/link/comm_log.h"
+#include "core/session/session_control.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/shell/keychain_secret_store.h"
 #include "gui/shell/page_groups.h"
@@ -15,10 +16,12 @@
 
 namespace qx::gui {
 
+using qx::session::g_session_control;
+
 void ExitInstance(const ShellServices& services, qx::core::SecretStore& store) {
-  if (g_local_online == 1 || g_remote_online == 1) {
+  if (g_session_control.online()) {
     // A modem line is hung up; a direct line gets the end-of-session frame.
-    if (g_remote_online == 1 && services.remoteHangUp) {
+    if (g_session_control.remote() && services.remoteHangUp) {
       services.remoteHangUp();
     } else if (services.logOffAtExit) {
       services.logOffAtExit();
@@ -26,8 +29,7 @@ void ExitInstance(const ShellServices& services, qx::core::SecretStore& store) {
     AfxMessageBox(QStringLiteral(
         "An error occurred during communication with the system.  You may want to check your "
         "system's data to ensure everything is correct."));
-    g_local_online = 0;
-    g_remote_online = 0;
+    g_session_control.lineClosed();
     if (services.releaseSerialObjects) services.releaseSerialObjects();
   }
   // Entries logged after the thread's last pass still reach comm.log.

@@ -12,6 +12,7 @@
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/session/send_pass.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/framework/focus_check.h"
@@ -22,6 +23,8 @@
 #include "gui/shell/top_row_layout.h"
 
 namespace qx::gui {
+
+using qx::session::g_session_control;
 
 Workspace::Workspace(CProgrammingMainDlg& dlg) : QObject(&dlg), m_dlg(dlg) {
   setObjectName(QStringLiteral("workspace"));
@@ -234,7 +237,7 @@ void Workspace::selectSystemOptionsPage() {
 void Workspace::applyLayout(GroupId group) {
   LayoutContext context;
   context.model = g_system_model;
-  context.offline = g_offline_session == 1;
+  context.offline = g_session_control.offline();
   {
     std::lock_guard lock(qx::core::databaseMutex());
     context.slotStatusUnavailable = g_slot_status_unavailable == 1;
@@ -286,8 +289,8 @@ void Workspace::setControlsEnabled(std::initializer_list<int> ids, bool enabled)
 void Workspace::setPane(const QString& text) { m_dlg.setPaneText(0, text); }
 
 void Workspace::connectionText() {
-  if (g_remote_online == 1) setPane(QStringLiteral("Remote Connection"));
-  if (g_local_online == 1) setPane(QStringLiteral("Local Connection"));
+  if (g_session_control.remote()) setPane(QStringLiteral("Remote Connection"));
+  if (g_session_control.local()) setPane(QStringLiteral("Local Connection"));
 }
 
 void Workspace::refreshDialog() {

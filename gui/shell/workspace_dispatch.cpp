@@ -5,6 +5,7 @@
 #include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
 #include "core/database/session_state.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/programming_page.h"
@@ -12,6 +13,9 @@
 #include "gui/shell/workspace.h"
 
 namespace qx::gui {
+
+using qx::session::g_session_control;
+
 namespace {
 
 using namespace qx::core;
@@ -158,7 +162,8 @@ void Workspace::OnCopy() {
   const bool stations = isGroupOpen(GROUP_STATIONS);
   const bool trunks = !stations && isGroupOpen(GROUP_TRUNKS);
   if (stations || trunks) {
-    if (sessionOnline() && !(stations ? stationDataStarted(1) : trunkDataStarted(1))) return;
+    if (g_session_control.online() && !(stations ? stationDataStarted(1) : trunkDataStarted(1)))
+      return;
     if (ProgrammingPage* p = activeProgrammingPage())
       p->OnCopy(stations ? m_dlg.m_nStation : m_dlg.m_nTrunk);
     if (m_hooks.countReceiveBlocks) m_hooks.countReceiveBlocks();
@@ -181,7 +186,8 @@ void Workspace::OnSwap() {
   const bool stations = isGroupOpen(GROUP_STATIONS);
   const bool trunks = !stations && isGroupOpen(GROUP_TRUNKS);
   if (stations || trunks) {
-    if (sessionOnline() && !(stations ? stationDataStarted(1) : trunkDataStarted(1))) return;
+    if (g_session_control.online() && !(stations ? stationDataStarted(1) : trunkDataStarted(1)))
+      return;
     if (ProgrammingPage* p = activeProgrammingPage())
       p->OnSwap(stations ? m_dlg.m_nStation : m_dlg.m_nTrunk);
     if (m_hooks.countReceiveBlocks) m_hooks.countReceiveBlocks();
@@ -197,11 +203,11 @@ void Workspace::OnSwap() {
 
 void Workspace::OnDefault() {
   if (isGroupOpen(GROUP_STATIONS)) {
-    if (sessionOnline() && !stationDataStarted(1)) return;
+    if (g_session_control.online() && !stationDataStarted(1)) return;
     if (ProgrammingPage* p = activeProgrammingPage()) p->OnDefault(m_dlg.m_nStation);
     takeUndoSnapshot();
   } else if (isGroupOpen(GROUP_TRUNKS)) {
-    if (sessionOnline() && !trunkDataStarted(1)) return;
+    if (g_session_control.online() && !trunkDataStarted(1)) return;
     if (ProgrammingPage* p = activeProgrammingPage()) p->OnDefault(m_dlg.m_nTrunk);
     takeUndoSnapshot();
     refreshDialog();
@@ -264,8 +270,7 @@ void Workspace::runSlotCommand(bool autoId) {
                       MB_OKCANCEL) != IDOK)
       return;
     // One deferred command at a time: the last one asked for.
-    g_pending_op.fill(0);
-    g_pending_op[static_cast<std::size_t>(texts.pendingOp)] = 1;
+    g_session_control.deferCommand(static_cast<PendingOp>(texts.pendingOp));
     m_dlg.setPaneText(3, QString::fromLatin1(texts.pending));
     m_dlg.repaint();
     return;
@@ -281,7 +286,7 @@ void Workspace::runSlotCommand(bool autoId) {
   if (!isGroupOpen(GROUP_PORTS)) return;
   QPointer<PropertyPage> page = activePage();
   if (page == nullptr || !page->hasWindow()) return;
-  const bool online = sessionOnline();
+  const bool online = g_session_control.online();
   auto work = [this, page, autoId, online] {
     if (page == nullptr || !page->hasWindow() || page != activePage()) return;
     ProgrammingPage* p = asProgrammingPage(page.data());

@@ -6,6 +6,7 @@
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/rules/system/system_option_pages.h"
+#include "core/session/session_control.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/navigation_bounds.h"
 #include "gui/pages/common/programming_page.h"
@@ -14,6 +15,9 @@
 #include "gui/shell/workspace.h"
 
 namespace qx::gui {
+
+using qx::session::g_session_control;
+
 namespace {
 
 constexpr int kWaitMs = 50;
@@ -109,7 +113,7 @@ void Workspace::reopenGroup(GroupId group) {
 }
 
 void Workspace::openGroupImpl(GroupId group, bool rebuild) {
-  if (g_session_active != 1) return;
+  if (!g_session_control.active()) return;
   if (!rebuild && !copySwapGuard(group)) return;
   setTitle(group);
 
@@ -226,7 +230,7 @@ void Workspace::switchSubgroup(GroupId group, int subgroup) {
 }
 
 bool Workspace::refreshRequested(GroupId group, int subgroup) const {
-  if (g_session_active != 1 || !isGroupOpen(group)) return false;
+  if (!g_session_control.active() || !isGroupOpen(group)) return false;
   int shown = -1;
   if (subgroup < 0) {
     switch (group) {
@@ -269,7 +273,7 @@ void Workspace::refreshShown(GroupId group, int subgroup) {
 }
 
 void Workspace::switchSubgroupImpl(GroupId group, int subgroup, bool rebuild) {
-  if (g_session_active != 1 || !isGroupOpen(group)) return;
+  if (!g_session_control.active() || !isGroupOpen(group)) return;
   const SubgroupData sd = subgroupData(group, subgroup);
   const DataState state = sd.onDemand ? dataState(sd.data) : DataState::Present;
   const bool waiting = state != DataState::Present;
@@ -308,7 +312,7 @@ void Workspace::switchSubgroupImpl(GroupId group, int subgroup, bool rebuild) {
 }
 
 void Workspace::systemOptionsRequest() {
-  if (!sessionOnline() || g_offline_session == 1) return;
+  if (!g_session_control.online()) return;
   // Programs of the Options sheet that have not come yet. The thread receives every missing
   // system program of its stage, so it is asked only when none of them holds local changes.
   using namespace qx::core;
@@ -336,6 +340,7 @@ void Workspace::systemOptionsRequest() {
   g_receive_system_programs = 1;
   g_group_waiting.fill(0);
   g_group_waiting[kWaitingSystem] = 1;
+  g_session_control.wake();
 }
 
 void Workspace::rebuildShown(GroupId group, int subgroup) {

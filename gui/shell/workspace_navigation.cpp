@@ -7,6 +7,7 @@
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/link/link_state.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/navigation_bounds.h"
@@ -16,6 +17,9 @@
 #include "gui/shell/workspace.h"
 
 namespace qx::gui {
+
+using qx::session::g_session_control;
+
 namespace {
 
 enum NavCommand { NAV_FIRST, NAV_PREV, NAV_NEXT, NAV_GOTO };
@@ -59,6 +63,18 @@ bool guardTrunkMove() {
     return false;
   CancelPendingCopySwap();
   return true;
+}
+
+// The thread fetches the current station's or trunk's data where it is missing; it sleeps while
+// it has nothing to do, so a move wakes it.
+void setCurrentStation(int station) {
+  g_current_station = station;
+  g_session_control.wake();
+}
+
+void setCurrentTrunk(int trunk) {
+  g_current_trunk = trunk;
+  g_session_control.wake();
 }
 
 int speedDialPlan() {
@@ -128,14 +144,14 @@ bool Workspace::navigateOpenGroup(int command) {
 
 // Nothing is marked received here: the thread marks a station or trunk when its data has come.
 void Workspace::stationNavigate(int command) {
-  if (sessionOnline() && !stationDataStarted(1)) return;
+  if (g_session_control.online() && !stationDataStarted(1)) return;
   const int model = g_system_model;
   const bool vmPorts = g_vm_ports_in_navigation == 1;
   const int last = lastStation(model, vmPorts);
   const int s = m_dlg.m_nStation;
   ProgrammingPage* page = activeProgrammingPage();
   auto waitText = [this] {
-    if (sessionOnline()) setPane(QStringLiteral("Waiting for port data"));
+    if (g_session_control.online()) setPane(QStringLiteral("Waiting for port data"));
   };
   auto finish = [this](int station) {
     ShowStationExtension();
@@ -152,7 +168,7 @@ void Workspace::stationNavigate(int command) {
     if (s >= 2 && s <= kLastStationNumber && !callPage(page, command, s)) return;
     EnableNavigationAll();
     m_dlg.m_nStation = 1;
-    g_current_station = 1;
+    setCurrentStation(1);
     EnableNavigationAtFirst();
     ShowStationExtension();
     takeUndoSnapshot();
@@ -171,7 +187,7 @@ void Workspace::stationNavigate(int command) {
     EnableNavigationAll();
     const int next = nextStation(s, model, vmPorts);
     m_dlg.m_nStation = next;
-    g_current_station = next;
+    setCurrentStation(next);
     if (next == 1) EnableNavigationAtFirst();
     if (next == last) EnableNavigationAtLast();
     finish(next);
@@ -187,7 +203,7 @@ void Workspace::stationNavigate(int command) {
     EnableNavigationAll();
     const int prev = prevStation(s, model);
     m_dlg.m_nStation = prev;
-    g_current_station = prev;
+    setCurrentStation(prev);
     if (prev == 1) EnableNavigationAtFirst();
     finish(prev);
     return;
@@ -209,7 +225,7 @@ void Workspace::stationNavigate(int command) {
   const int chosen =
       g_goto_station >= 1 && g_goto_station <= kLastStationNumber ? g_goto_station : s;
   m_dlg.m_nStation = chosen;
-  g_current_station = chosen;
+  setCurrentStation(chosen);
   EnableNavigationAll();
   if (chosen == 1) EnableNavigationAtFirst();
   if (chosen == last) EnableNavigationAtLast();
@@ -225,7 +241,7 @@ void Workspace::stationNavigate(int command) {
 }
 
 void Workspace::trunkNavigate(int command) {
-  if (sessionOnline() && !trunkDataStarted(1)) return;
+  if (g_session_control.online() && !trunkDataStarted(1)) return;
   const int last = currentLastTrunk();
   const int t = m_dlg.m_nTrunk;
   ProgrammingPage* page = activeProgrammingPage();
@@ -242,7 +258,7 @@ void Workspace::trunkNavigate(int command) {
     }
     if (!callPage(page, command, t)) return;
     m_dlg.m_nTrunk = 1;
-    g_current_trunk = 1;
+    setCurrentTrunk(1);
     EnableNavigationAtFirst();
     ShowTrunkExtension();
     takeUndoSnapshot();
@@ -252,7 +268,7 @@ void Workspace::trunkNavigate(int command) {
   }
   if (!guardTrunkMove()) return;
   auto waitText = [this] {
-    if (sessionOnline()) setPane(QStringLiteral("Waiting for port data"));
+    if (g_session_control.online()) setPane(QStringLiteral("Waiting for port data"));
   };
   int next = 0;
   if (command == NAV_NEXT) {
@@ -265,7 +281,7 @@ void Workspace::trunkNavigate(int command) {
       if (!callPage(page, command, t)) return;
     }
     next = t + 1;
-    g_current_trunk = next;
+    setCurrentTrunk(next);
   } else if (command == NAV_PREV) {
     if (t <= 1) {
       connectionText();
@@ -276,14 +292,14 @@ void Workspace::trunkNavigate(int command) {
       if (!callPage(page, command, t)) return;
     }
     next = std::max(1, t - 1);
-    g_current_trunk = next;
+    setCurrentTrunk(next);
   } else {
     if (t >= 1 && t <= last) {
       waitText();
       if (!callPage(page, command, t)) return;
     }
     next = g_current_trunk >= 1 && g_current_trunk <= last ? g_current_trunk.load() : t;
-    g_current_trunk = next;
+    setCurrentTrunk(next);
   }
   EnableNavigationAll();
   m_dlg.m_nTrunk = next;
@@ -293,7 +309,7 @@ void Workspace::trunkNavigate(int command) {
 }
 
 void Workspace::tollNavigate(int command) {
-  if (sessionOnline() && !tollDataComplete()) return;
+  if (g_session_control.online() && !tollDataComplete()) return;
   const int level = m_dlg.m_nBin;  // the Level field
   ProgrammingPage* page = activeProgrammingPage();
   int next = 0;
@@ -338,7 +354,7 @@ void Workspace::tollNavigate(int command) {
 }
 
 void Workspace::speedDialNavigate(int command) {
-  if (sessionOnline() && !speedDialDataReceived()) return;
+  if (g_session_control.online() && !speedDialDataReceived()) return;
   const int plan = speedDialPlan();
   if (!speedDialNavigates(plan)) {
     // Two-digit bins are one block: nothing to move to.

@@ -207,7 +207,7 @@ TEST(ProgramSendPass, RowsRunInOrderWhenTheirFlagsAreSet) {
   EXPECT_EQ(f.changes->g_page_modified[10].load(), 1);
 
   f.link.calls.clear();
-  f.session->g_local_online = 1;
+  f.s.online = true;
   runSendPass(f.s, {});
   ASSERT_EQ(f.link.calls.size(), 1u);
   EXPECT_EQ(f.link.calls[0].logCode, 201);

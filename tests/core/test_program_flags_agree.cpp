@@ -100,7 +100,7 @@ TEST(ProgramFlagsAgree, EachEntryIsDueForItsOwnerAndClearedByItsSender) {
         SCOPED_TRACE(std::string(page ? "g_page_modified[" : "g_program_changed[") +
                      std::to_string(entry) + "], model " + std::to_string(model));
         ProgramFixture f(model);
-        f.session->g_local_online = 1;  // 0201 goes only online
+        f.s.online = true;  // 0201 goes only online
         test::fillFixtureDatabase(*f.db, model);
         auto flag = [&] {
           return page ? f.changes->g_page_modified.get(entry)
@@ -181,15 +181,14 @@ TEST(ProgramFlagsAgree, ImportMarksTheProgramsOwnEntries) {
 
     test::FakeProgramLink link;
     ProgramSession s = globalProgramSession(link);
+    s.online = true;  // 0201 goes only online
     g_session_flags.g_system_model = MODEL_QX2000;
-    g_session_flags.g_local_online = 1;
     EXPECT_EQ(dueRows(s), std::set<int>{program});
     runRow(s, program);
     EXPECT_FALSE(link.calls.empty());
     EXPECT_TRUE(link.log.empty());
     qx::session::ClearSentProgramFlags(g_change_flags, program, MODEL_QX2000);
     for (int i = changed.first; i <= changed.last; ++i) EXPECT_EQ(g_program_changed.get(i), 0) << i;
-    g_session_flags.g_local_online = 0;
   }
   g_change_flags.clearAll();
 }

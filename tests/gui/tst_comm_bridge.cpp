@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "core/link/link.h"
+#include "core/session/session_control.h"
 #include "gui/shell/comm_bridge.h"
 #include "gui/shell/programming_main_dlg.h"
 #include "sim/simulator.h"
@@ -27,8 +28,7 @@ struct System {
   bool up = false;
   System() {
     up = sim.start().ok() && g_link.open(sim.devicePath()).ok();
-    g_local_online = 1;
-    g_session_active = 1;
+    g_session_control.connected(SessionMode::Local);
     g_system_model = MODEL_QX1000;
   }
   ~System() {
@@ -44,9 +44,15 @@ struct System {
   }
 };
 
+// The thread's bookkeeping and the requests to it as a connect finds them.
 void resetThreadState() {
   std::destroy_at(&g_comm_state);
   std::construct_at(&g_comm_state);
+  g_session_control.withdrawItemRequests();
+  g_session_control.withdrawSend();
+  g_session_control.withdrawReReceive();
+  g_session_control.resumeReceiving();
+  g_session_control.withdrawExit();
 }
 
 }  // namespace
@@ -75,7 +81,7 @@ class TestCommBridge : public QObject {
     QFETCH(QString, pane);
     QFETCH(int, bar);
     MainDialogFixture f;
-    g_local_online = 1;
+    g_session_control.lineOpened(SessionMode::Local);
     CommBridge* bridge = CommBridge::of(*f.dlg);
     QVERIFY(bridge);
     f.dlg->setPaneText(1, send ? "Sending 2 of 10" : "Receiving 40 of 200");
@@ -139,7 +145,7 @@ class TestCommBridge : public QObject {
   // and the last value always.
   void aBurstOfProgressIsShownSparinglyAndEndsOnTheLastValue() {
     MainDialogFixture f;
-    g_local_online = 1;
+    g_session_control.lineOpened(SessionMode::Local);
     CommBridge* bridge = CommBridge::of(*f.dlg);
     QVERIFY(bridge && g_progress_bar_2);
     int shown = 0;
@@ -191,7 +197,7 @@ class TestCommBridge : public QObject {
     f.dlg->services().startCommunicationThread();
     QTRY_COMPARE_WITH_TIMEOUT(g_all_ports_received.load(), 1, 30000);
     // The system restarted (Initialize System): the thread ends at its next pass.
-    g_thread_exit_request = 1;
+    g_session_control.requestExit();
     QTRY_VERIFY(!bridge->threadRunning());
     // The next connect clears the session's flags and starts a thread again.
     g_change_flags.clearAll();

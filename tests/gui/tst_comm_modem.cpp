@@ -11,6 +11,7 @@
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/session/modem_exchange.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/comm/com_port_probe.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/comm_settings_dialog.h"
@@ -87,6 +88,7 @@ class TestCommModem : public QObject {
  private slots:
   void init() {
     qx::core::resetSessionFlags(g_session_flags);
+    qx::session::g_session_control.reset();
     qx::core::resetSessionState(g_session_state);
   }
 
@@ -355,11 +357,11 @@ class TestCommModem : public QObject {
     LocalConnectDialog d;
     d.Create();
     control<QPushButton>(&d, IDOK)->click();
-    QCOMPARE(g_local_online.load(), online ? 1 : 0);
+    QCOMPARE(g_session_control.local(), online);
     QCOMPARE(d.hasEnded(), online);
     control<QPushButton>(&d, 1001)->click();
     QCOMPARE(ui.dialogs(), (QStringList{"Password", "Communications Setup"}));
-    g_local_online = 0;
+    g_session_control.lineClosed();
   }
 };
 

@@ -15,6 +15,7 @@
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/comm/comm_connect_page.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/comm_setup_pages.h"
@@ -23,6 +24,7 @@
 #include "gui/framework/page_registry.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/shell/page_groups.h"
+#include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/link/support/fake_byte_line.h"
 
@@ -81,6 +83,7 @@ void choose(QComboBox* list, int index) {
 
 void resetGlobals() {
   qx::core::resetSessionFlags(g_session_flags);
+  qx::session::g_session_control.reset();
   qx::core::resetSessionState(g_session_state);
   g_settings_state = qx::core::SettingsState{};
   g_toll_region = 0;
@@ -316,9 +319,9 @@ class TestCommOptions : public QObject {
   void modemButtonsOnlyWithoutASession() {
     QFETCH(int, session);
     QFETCH(bool, enabled);
-    g_local_online = session == 1;
-    g_remote_online = session == 2;
-    g_offline_session = session == 3;
+    const SessionMode modes[] = {SessionMode::None, SessionMode::Local, SessionMode::Remote,
+                                 SessionMode::Offline};
+    qx::test::startSession(modes[session]);
     ScriptedUi ui;
     runOptions(ui, [&](PropertySheet& sheet) {
       showTab(sheet, kRemote);
@@ -400,8 +403,8 @@ class TestCommOptions : public QObject {
     QCOMPARE(ui.dialogs(), (QStringList{"System Selection", "Password"}));
     QCOMPARE(g_offline_access_level.load(), level);
     QCOMPARE(g_remembered_password, typed.toStdString());
-    QCOMPARE(g_offline_session.load(), level != 0 ? 1 : 0);
-    QCOMPARE(g_session_active.load(), level != 0 ? 1 : 0);
+    QCOMPARE(g_session_control.offline(), level != 0);
+    QCOMPARE(g_session_control.active(), level != 0);
     if (level != 0) {
       QCOMPARE(title, QString(kOfflineTitle));
       QCOMPARE(page.statusTexts().at(0), QString("OFFLINE"));

@@ -8,6 +8,7 @@
 #include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
 #include "core/database/session_state.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/comm/data_break_dialogs.h"
 #include "gui/shell/connection_commands.h"
 #include "gui/shell/programming_main_dlg.h"
@@ -17,6 +18,8 @@
 
 using namespace qx::gui;
 using namespace qx::test::connection;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::MainDialogFixture;
 using qx::test::ScriptedUi;
 
@@ -32,12 +35,12 @@ const QString kSendQuestion =
 enum Session { Offline, Local };
 
 void openSession(Session session) {
-  g_offline_session = session == Offline ? 1 : 0;
-  g_local_online = session == Local ? 1 : 0;
-  g_session_active = 1;
+  qx::test::startSession(session == Offline ? SessionMode::Offline : SessionMode::Local);
 }
 
-bool closed() { return g_session_active == 0 && g_local_online == 0 && g_offline_session == 0; }
+bool closed() {
+  return g_session_control.mode() == SessionMode::None && !g_session_control.active();
+}
 
 // Records what Close asks of the rest of the program, in order.
 struct Recorder {
@@ -51,11 +54,11 @@ struct Recorder {
     };
     s.saveOnExit = [this] {
       calls << "saveOnExit";
-      g_send_requested = 1;
+      g_session_control.requestSend();
     };
     s.waitForSendPass = [this, passEnds] {
       calls << "waitForSendPass";
-      if (passEnds) g_send_requested = 0;
+      if (passEnds) g_session_control.withdrawSend();
       return passEnds;
     };
     s.startCommunicationThread = [] {};
@@ -78,11 +81,10 @@ class TestConnectionClose : public QObject {
     connectionTiming().pauseMs = 1;
   }
   void cleanupTestCase() { setConnectionLink(nullptr); }
-  // The thread's flags the fixture's reset leaves alone.
+  // The thread's flags the fixture's reset leaves alone (it withdraws every request).
   void init() {
     g_thread_stop = 0;
     g_utility_running = 0;
-    g_rereceive_request = 0;
     g_upload_break_choice = 0;
   }
   void cleanup() { g_break_requested = 0; }

@@ -18,6 +18,7 @@
 #include "core/database/settings_state.h"
 #include "core/link/link_state.h"
 #include "core/session/flash_card.h"
+#include "core/session/session_control.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/shell/comm_bridge.h"
 #include "gui/shell/connection_commands.h"
@@ -29,6 +30,7 @@
 
 using namespace qx::gui;
 using namespace qx::test::connection;
+using qx::session::g_session_control;
 using qx::test::MainDialogFixture;
 using qx::test::ScriptedUi;
 
@@ -103,8 +105,8 @@ class TestConnectionOnline : public QObject {
     QCOMPARE(dlg.m_strSystemModel, QString("QX2000"));
     QVERIFY(dlg.m_strSoftwareVersion.startsWith(" 3.00.00"));
     QCOMPARE(g_system_model.load(), MODEL_QX2000);
-    QCOMPARE(g_local_online.load(), 1);
-    QCOMPARE(g_session_active.load(), 1);
+    QVERIFY(g_session_control.local());
+    QVERIFY(g_session_control.active());
     QCOMPARE(g_progress_bar_2->value(), 0);
     QVERIFY(dlg.isEnabled());
     verifyMenu(dlg, true);
@@ -142,8 +144,8 @@ class TestConnectionOnline : public QObject {
     QCOMPARE(dlg.paneText(1), QString());
     QCOMPARE(dlg.paneText(3), QString("No Data File"));
     QCOMPARE(dlg.m_strSoftwareVersion, QString("UNKNOWN"));
-    QCOMPARE(g_local_online.load(), 0);
-    QCOMPARE(g_session_active.load(), 0);
+    QVERIFY(!g_session_control.local());
+    QVERIFY(!g_session_control.active());
     verifyMenu(dlg, false);
     QCOMPARE(dlg.buttonIcon(1001), 32520);
     QVERIFY(!dlg.GetDlgItem(1012)->isVisibleTo(&dlg));
@@ -215,7 +217,7 @@ class TestConnectionOnline : public QObject {
     QCOMPARE(ui.texts(), QStringList{kIncorrectPassword});
     QCOMPARE(ui.dialogs().size(), again ? 2 : 1);
     QCOMPARE(system.sim->loggedOn(), again);
-    QCOMPARE(g_local_online.load(), again ? 1 : 0);
+    QCOMPARE(g_session_control.local(), again);
     QCOMPARE(system.link.isOpen(), again);
     QCOMPARE(dlg.windowTitle(), again ? QString("QX-Zadizi System Administrator - Online")
                                       : QString("QX-Zadizi System Administrator"));
@@ -291,7 +293,7 @@ class TestConnectionOnline : public QObject {
       QVERIFY(qx::test::clickControl(&d, 4));  // QX2000
     });
     dlg.OnCommand(1022);
-    QCOMPARE(g_offline_session.load(), 1);
+    QVERIFY(g_session_control.offline());
     QCOMPARE(g_remembered_password, g_card_utility_password);
     QVERIFY(qx::core::WriteSettings(dlg.secretStore()).ok());
     QCOMPARE(qx::core::loadRememberedPassword(f.store, 1).password, std::string("424242"));
@@ -319,7 +321,7 @@ class TestConnectionOnline : public QObject {
     QVERIFY(!endSentAtStop.front());
     QVERIFY(dlg.hasEnded());
     QVERIFY(!system.link.isOpen());
-    QCOMPARE(g_local_online.load(), 0);
+    QVERIFY(!g_session_control.local());
     QVERIFY(SimulatedSystem::eventually([&] { return system.sawFrame('T'); }));
     QVERIFY(ui.texts().isEmpty());
   }
@@ -340,7 +342,7 @@ class TestConnectionOnline : public QObject {
     QCOMPARE(ui.dialogs(), (QStringList{kNote, "Dial into Remote System", "Password"}));
     QVERIFY(system.sim->modemOnline());
     QVERIFY(system.sim->loggedOn());
-    QCOMPARE(g_remote_online.load(), 1);
+    QVERIFY(g_session_control.remote());
     QCOMPARE(dlg.windowTitle(), QString("QX-Zadizi System Administrator - Remote Connection"));
     QCOMPARE(dlg.paneText(0), QString("Remote Connection"));
     QCOMPARE(g_file_properties[7], std::string("5551234"));
@@ -354,7 +356,7 @@ class TestConnectionOnline : public QObject {
     QVERIFY(!system.link.isOpen());
     QVERIFY(SimulatedSystem::eventually([&] { return !system.sim->modemOnline(); }));
     QVERIFY(!system.sawFrame('T'));
-    QCOMPARE(g_remote_online.load(), 0);
+    QVERIFY(!g_session_control.online());
     QCOMPARE(dlg.paneText(0), QString("No Mode Selected"));
     verifyMenu(dlg, false);
   }
@@ -443,7 +445,7 @@ class TestConnectionOnline : public QObject {
     dlg.OnCommand(32796);
     QCOMPARE(seen, calls);
     QCOMPARE(g_utility_running.load(), 0);
-    QCOMPARE(g_local_online.load(), loadSent ? 0 : 1);
+    QCOMPARE(g_session_control.local(), !loadSent);
     QCOMPARE(system.link.isOpen(), !loadSent);
     // The send pass, not the command, clears what it sent: here there is none.
     QCOMPARE(g_page_modified[3].load(), changed && !loadSent ? 1 : 0);
@@ -489,8 +491,8 @@ class TestConnectionOnline : public QObject {
     QCOMPARE(ui.texts(),
              QStringList{"The selected communications port COM1 (" + path + ")" + what});
     QVERIFY(ui.dialogs().isEmpty());
-    QCOMPARE(g_local_online.load(), 0);
-    QCOMPARE(g_session_active.load(), 0);
+    QVERIFY(!g_session_control.local());
+    QVERIFY(!g_session_control.active());
     verifyMenu(dlg, false);
   }
 
@@ -507,7 +509,7 @@ class TestConnectionOnline : public QObject {
     dlg.OnCommand(kRemote);
     QVERIFY(!system.link.isOpen());
     QVERIFY(!system.sim->modemOnline());
-    QCOMPARE(g_remote_online.load(), 0);
+    QVERIFY(!g_session_control.online());
     verifyMenu(dlg, false);
   }
 };

@@ -9,6 +9,7 @@
 #include "core/database/database.h"
 #include "core/database/factory_defaults.h"
 #include "core/rules/copyswap/station_copy_catalogue.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
@@ -24,6 +25,8 @@
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::clickControl;
 using qx::test::ScriptedUi;
 
@@ -80,10 +83,10 @@ struct EngineFixture {
     qx::test::resetAppGlobals();
     resetCopySwapGlobals();
     CancelPendingCopySwap();
-    g_send_requested = 0;
+    g_session_control.withdrawSend();
     g_system_model = model;
     applyFileNewDatabase(model, REGION_US);
-    g_offline_session = 1;
+    g_session_control.beginOffline();
     g_current_station = 5;
     sheet.AddPage(&page);
     sheet.Create(&host);
@@ -94,8 +97,7 @@ struct EngineFixture {
 enum Session { OFFLINE, ONLINE_WITH_DATA, ONLINE_WITHOUT_DATA };
 
 void setSession(Session s) {
-  g_offline_session = s == OFFLINE ? 1 : 0;
-  g_local_online = s == OFFLINE ? 0 : 1;
+  qx::test::startSession(s == OFFLINE ? SessionMode::Offline : SessionMode::Local);
   for (std::size_t r = 0; r < g_station_received.rowCount(); ++r)
     g_station_received[r].fill(s == OFFLINE ? 0 : 1);
 }
@@ -217,28 +219,24 @@ class TestCopySwapEngine : public QObject {
                  QString("The system needs to get data for the requested port before the copy "
                          "can continue.  Do you want this process to restart once all of the "
                          "data requested has been received?"));
-        QCOMPARE(g_port_request.load(), 1);
-        QCOMPARE(g_port_request_index.load(), 4);
-        QCOMPARE(g_swap_request.load(), 0);
+        QCOMPARE(g_session_control.requestedItem().value_or(-1), 4);
+        QVERIFY(!g_session_control.requestedSwapItem());
         QCOMPARE(g_copy_resume_station.load(), 1);
         QCOMPARE(g_copy_data_requested, 1);
       } else {
-        QCOMPARE(g_port_request.load(), 0);
-        QCOMPARE(g_swap_request.load(), 1);
-        QCOMPARE(g_swap_request_pending.load(), 1);
-        QCOMPARE(g_swap_request_index.load(), 8);
+        QVERIFY(!g_session_control.requestedItem());
+        QCOMPARE(g_session_control.requestedSwapItem().value_or(-1), 8);
+        QVERIFY(g_session_control.swapDataPending());
         QCOMPARE(g_group_waiting[kWaitingStations].load(), 1);
         QCOMPARE(g_swap_resume_station.load(), 1);
       }
-      QCOMPARE(g_send_requested.load(), 1);
+      QVERIFY(g_session_control.sendRequested());
       QCOMPARE(flagValues(), flagsBefore);
       // The thread fetches the port and reports; the command runs again, without dialogs.
       g_station_received[static_cast<std::size_t>(stationProgramInfo(program)->receivedRow)]
                         [static_cast<std::size_t>((command == "copy" ? 5 : 9) - 1)] = 1;
-      g_port_request = 0;
-      g_swap_request = 0;
-      g_swap_request_pending = 0;
-      g_send_requested = 0;
+      g_session_control.withdrawItemRequests();
+      g_session_control.withdrawSend();
       f.page.log.clear();
       ui.answer(IDYES);
       if (command == "copy") {
@@ -252,7 +250,7 @@ class TestCopySwapEngine : public QObject {
                                             "function?"));
       }
       QCOMPARE(g_copy_resume_station.load() + g_swap_resume_station.load(), 0);
-      QCOMPARE(g_port_request.load() + g_swap_request.load(), 0);
+      QVERIFY(!g_session_control.requestedItem() && !g_session_control.requestedSwapItem());
     }
 
     const bool online = session != OFFLINE;
@@ -292,7 +290,7 @@ class TestCopySwapEngine : public QObject {
       QCOMPARE(f.page.log, QStringList({"reload 5"}));
       QCOMPARE(modifiedOf(program, 5), 1);
       QCOMPARE(receivedOf(program, 5), online ? 1 : 0);  // Default marks no data as received
-      QCOMPARE(g_port_request.load(), 0);
+      QVERIFY(!g_session_control.requestedItem());
     }
     // No other program's flags moved.
     for (int p = 0; p < STATION_PROGRAM_COUNT; ++p) {
@@ -361,7 +359,7 @@ class TestCopySwapEngine : public QObject {
     QCOMPARE(flagValues(), flagsBefore);
     QCOMPARE(f.page.nameEdit()->text(), pageShows);
     QCOMPARE(g_copy_resume_station.load() + g_swap_resume_station.load(), 0);
-    QCOMPARE(g_port_request.load() + g_swap_request.load(), 0);
+    QVERIFY(!g_session_control.requestedItem() && !g_session_control.requestedSwapItem());
   }
 
   // The page's store runs before the data moves, so what it shows travels with its station.
@@ -498,15 +496,15 @@ class TestCopySwapEngine : public QObject {
       QCOMPARE(g_swap_resume_station.load(), answer == IDYES ? 1 : 0);
       QCOMPARE(g_swap_data_requested, answer == IDYES ? 1 : 0);
       // The requests stay: the thread fetches the data either way.
-      QCOMPARE(g_port_request_index.load(), 2);
-      QCOMPARE(g_swap_request_index.load(), 11);
-      QCOMPARE(g_port_request.load() + g_swap_request.load() + g_swap_request_pending.load(), 3);
+      QCOMPARE(g_session_control.requestedItem().value_or(-1), 2);
+      QCOMPARE(g_session_control.requestedSwapItem().value_or(-1), 11);
+      QVERIFY(g_session_control.swapDataPending());
       QVERIFY(answer == IDNO || swapPending());
     } else {
       f.page.OnCopy(5);
       QCOMPARE(g_copy_resume_posted.load(), 0);
       QCOMPARE(g_copy_resume_station.load(), 1);
-      QCOMPARE(g_port_request_index.load(), 2);
+      QCOMPARE(g_session_control.requestedItem().value_or(-1), 2);
     }
   }
 
@@ -517,6 +515,7 @@ class TestCopySwapEngine : public QObject {
     qx::core::ResetDatabaseToDefaults();
     qx::test::online::OnlineSession s;
     QVERIFY(s.system.started);
+    s.passOftenWhileIdle();  // the passes are counted below
     ScriptedUi ui;
     QVERIFY(s.logOn(ui));
     s.command(ID_GROUP_STATIONS);
@@ -547,7 +546,8 @@ class TestCopySwapEngine : public QObject {
 
     // The thread serves the requests (the data come all the same), then reports a swap that
     // waits, if one does.
-    QTRY_VERIFY_WITH_TIMEOUT(g_port_request.load() == 0 && g_swap_request.load() == 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !g_session_control.requestedItem() && !g_session_control.requestedSwapItem(), 30000);
     // Passes enough for the thread to report a waiting swap, and for the window to handle it.
     const long passes = s.bridge->passes();
     QTRY_VERIFY_WITH_TIMEOUT(s.bridge->passes() > passes + 3, 30000);
@@ -650,9 +650,7 @@ class TestCopySwapEngine : public QObject {
     QVERIFY(command == "copy" ? copyPending() : swapPending());
     // The thread fetches station 12 and reports.
     g_station_received[STATION_RECEIVED_1803][11] = 1;
-    g_port_request = 0;
-    g_swap_request = 0;
-    g_swap_request_pending = 0;
+    g_session_control.withdrawItemRequests();
     ui.answer(IDYES);
     if (command == "copy") {
       f.ws->OnCommCopyDone();

@@ -10,6 +10,7 @@
 #include "core/database/database.h"
 #include "core/database/factory_defaults.h"
 #include "core/rules/copyswap/trunk_copy_catalogue.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/trunk_copy_dialog.h"
@@ -22,6 +23,8 @@
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::clickControl;
 using qx::test::ScriptedUi;
 
@@ -71,10 +74,10 @@ struct EngineFixture {
     qx::test::resetAppGlobals();
     resetCopySwapGlobals();
     CancelPendingCopySwap();
-    g_send_requested = 0;
+    g_session_control.withdrawSend();
     g_system_model = model;
     applyFileNewDatabase(model, REGION_US);
-    g_offline_session = 1;
+    g_session_control.beginOffline();
     g_current_trunk = 5;
     sheet.AddPage(&page);
     sheet.Create(&host);
@@ -85,8 +88,7 @@ struct EngineFixture {
 enum Session { OFFLINE, ONLINE_WITH_DATA, ONLINE_WITHOUT_DATA };
 
 void setSession(Session s) {
-  g_offline_session = s == OFFLINE ? 1 : 0;
-  g_local_online = s == OFFLINE ? 0 : 1;
+  qx::test::startSession(s == OFFLINE ? SessionMode::Offline : SessionMode::Local);
   for (std::size_t r = 0; r < g_trunk_received.rowCount(); ++r)
     g_trunk_received[r].fill(s == OFFLINE ? 0 : 1);
 }
@@ -200,22 +202,18 @@ class TestTrunkCopySwapEngine : public QObject {
       QVERIFY(f.page.log.isEmpty());
       QCOMPARE(g_change_flags.values(), flagsBefore);
       QCOMPARE(g_group_waiting[kWaitingTrunks].load(), 1);
-      QCOMPARE(g_send_requested.load(), 1);
+      QVERIFY(g_session_control.sendRequested());
       if (command == "copy") {
-        QCOMPARE(g_port_request.load(), 1);
-        QCOMPARE(g_port_request_index.load(), 4);
+        QCOMPARE(g_session_control.requestedItem().value_or(-1), 4);
         QCOMPARE(g_copy_resume_trunk.load(), 1);
       } else {
-        QCOMPARE(g_swap_request.load(), 1);
-        QCOMPARE(g_swap_request_index.load(), 8);
+        QCOMPARE(g_session_control.requestedSwapItem().value_or(-1), 8);
         QCOMPARE(g_swap_resume_trunk.load(), 1);
       }
       // The thread fetches the trunk; the command runs again without dialogs.
       setReceived(program, command == "copy" ? 5 : 9, 1);
-      g_port_request = 0;
-      g_swap_request = 0;
-      g_swap_request_pending = 0;
-      g_send_requested = 0;
+      g_session_control.withdrawItemRequests();
+      g_session_control.withdrawSend();
       f.page.log.clear();
       ui.answer(IDYES);
       if (command == "copy") {
@@ -447,7 +445,7 @@ class TestTrunkCopySwapEngine : public QObject {
     tickAndOk(ui, {TRUNK_PROGRAM_1006});
     f.page.OnDefault(5);
     setReceived(TRUNK_PROGRAM_1001, 7, 1);
-    g_port_request = 0;
+    g_session_control.withdrawItemRequests();
     ui.answer(IDYES);
     f.page.OnCopy(5);
     QCOMPARE(values(g_database, TRUNK_PROGRAM_1001, 9), values(*before, TRUNK_PROGRAM_1001, 7));
@@ -487,9 +485,7 @@ class TestTrunkCopySwapEngine : public QObject {
     QVERIFY(g_database == *before);
     QVERIFY(command == "copy" ? copyPending() : swapPending());
     setReceived(TRUNK_PROGRAM_1006, 12, 1);
-    g_port_request = 0;
-    g_swap_request = 0;
-    g_swap_request_pending = 0;
+    g_session_control.withdrawItemRequests();
     ui.answer(IDYES);
     if (command == "copy")
       f.ws->OnCommCopyDone();

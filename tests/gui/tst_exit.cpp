@@ -4,6 +4,7 @@
 
 #include "core/database/paths.h"
 #include "core/database/settings_file.h"
+#include "core/session/session_control.h"
 #include "gui/shell/programming_main_dlg.h"
 #include "gui/shell/qx_application.h"
 #include "tests/gui/support/main_dialog_fixture.h"
@@ -11,6 +12,8 @@
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::MainDialogFixture;
 using qx::test::ScriptedUi;
 
@@ -25,6 +28,19 @@ const QString kCommError =
     "system's data to ensure everything is correct.";
 
 enum Session { None, Offline, Local, Remote };
+
+SessionMode modeOf(int session) {
+  switch (session) {
+    case Offline:
+      return SessionMode::Offline;
+    case Local:
+      return SessionMode::Local;
+    case Remote:
+      return SessionMode::Remote;
+    default:
+      return SessionMode::None;
+  }
+}
 
 }  // namespace
 
@@ -70,10 +86,7 @@ class TestExit : public QObject {
     QFETCH(QStringList, calls);
     MainDialogFixture f;
     CProgrammingMainDlg& dlg = *f.dlg;
-    g_offline_session = session == Offline ? 1 : 0;
-    g_local_online = session == Local ? 1 : 0;
-    g_remote_online = session == Remote ? 1 : 0;
-    g_session_active = session == None ? 0 : 1;
+    qx::test::startSession(modeOf(session));
     if (changed) g_page_modified[7] = 1;
     QStringList log;
     auto& s = dlg.services();
@@ -83,11 +96,11 @@ class TestExit : public QObject {
     };
     s.saveOnExit = [&] {
       log << "saveOnExit";
-      g_send_requested = 1;
+      g_session_control.requestSend();
       // The thread sends a while later; the exit waits for it.
       QTimer::singleShot(10, [&] {
         log << "sent";
-        g_send_requested = 0;
+        g_session_control.withdrawSend();
       });
     };
     s.localEndOfSession = [&] {
@@ -107,11 +120,10 @@ class TestExit : public QObject {
     if (answer != 0) questions << (session == Offline ? kSaveQuestion : kSendQuestion);
     QCOMPARE(ui.texts(), questions);
     if (ends) {
-      QCOMPARE(g_local_online.load(), 0);
-      QCOMPARE(g_remote_online.load(), 0);
+      QVERIFY(!g_session_control.online());
     } else {
       QCOMPARE(g_page_modified[7].load(), 1);
-      QCOMPARE(g_local_online.load(), session == Local ? 1 : 0);
+      QCOMPARE(g_session_control.mode(), modeOf(session));
     }
   }
 
@@ -121,15 +133,14 @@ class TestExit : public QObject {
   void perIndexEditIsAskedAbout() {
     QFETCH(qx::test::PendingEdit, edit);
     MainDialogFixture f;
-    g_offline_session = 1;
-    g_session_active = 1;
+    g_session_control.beginOffline();
     edit();
     ScriptedUi ui;
     ui.answer(IDCANCEL);
     f.dlg->OnCommand(ID_APP_EXIT);
     QCOMPARE(ui.texts(), QStringList{kSaveQuestion});
     QVERIFY(!f.dlg->hasEnded());
-    QCOMPARE(g_offline_session.load(), 1);
+    QVERIFY(g_session_control.offline());
   }
 
   void exitDuringReceptionWaitsUntilItStops() {
@@ -141,7 +152,7 @@ class TestExit : public QObject {
     dlg.services().commands[1142] = [&] { ++newCalls; };
     dlg.OnFileExit();
     QCOMPARE(dlg.paneText(3), QString("Program Exit Pending"));
-    QCOMPARE(g_send_requested.load(), 1);
+    QVERIFY(g_session_control.sendRequested());
     QCOMPARE(g_session_closing.load(), 1);
     QVERIFY(!dlg.hasEnded());
     dlg.OnCommand(1142);  // no other input meanwhile
@@ -167,11 +178,10 @@ class TestExit : public QObject {
 
   void sendPassThatOutlastsTheBoundDefersTheExit() {
     MainDialogFixture f;
-    g_local_online = 1;
-    g_session_active = 1;
+    g_session_control.connected(SessionMode::Local);
     g_page_modified[0] = 1;
     f.dlg->setSendWaitLimit(0);
-    f.dlg->services().saveOnExit = [] { g_send_requested = 1; };
+    f.dlg->services().saveOnExit = [] { g_session_control.requestSend(); };
     int ended = 0;
     f.dlg->services().localEndOfSession = [&] { ++ended; };
     ScriptedUi ui;
@@ -180,7 +190,7 @@ class TestExit : public QObject {
     QVERIFY(!f.dlg->hasEnded());
     QCOMPARE(ended, 0);  // the line is not touched while the thread may still send
     QCOMPARE(g_pending_op[qx::core::PENDING_EXIT].load(), 1);
-    QCOMPARE(g_local_online.load(), 1);
+    QVERIFY(g_session_control.local());
   }
 
   void afterTheDialog_data() {
@@ -197,8 +207,7 @@ class TestExit : public QObject {
     qx::test::resetAppGlobals();
     const QString path = QString::fromStdString(qx::core::settingsFilePath().string());
     QFile::remove(path);
-    g_local_online = session == Local ? 1 : 0;
-    g_remote_online = session == Remote ? 1 : 0;
+    g_session_control.lineOpened(modeOf(session));
     g_region_preference_set = 1;
     g_region_preference = 1;
     QStringList log;
@@ -212,8 +221,7 @@ class TestExit : public QObject {
     ExitInstance(s, store);
     QCOMPARE(log, call.isEmpty() ? QStringList() : QStringList({call, "release"}));
     QCOMPARE(ui.texts(), session == None ? QStringList() : QStringList{kCommError});
-    QCOMPARE(g_local_online.load(), 0);
-    QCOMPARE(g_remote_online.load(), 0);
+    QVERIFY(!g_session_control.online());
     const auto written = qx::core::readSettingsFile(qx::core::settingsFilePath());
     QCOMPARE(written.region_preference_set, 1);
     QCOMPARE(written.region_preference, 1);

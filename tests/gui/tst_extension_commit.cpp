@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/database/database.h"
+#include "core/session/session_control.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/extension/ring_group_page.h"
 #include "gui/pages/extension/station_number_pages.h"
@@ -16,6 +17,7 @@
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::session::g_session_control;
 using qx::test::ScriptedUi;
 using qx::test::extpages::edit;
 using qx::test::extpages::freshDatabase;
@@ -32,8 +34,7 @@ struct OfflineSession {
 
   explicit OfflineSession(int model) {
     freshDatabase(model);
-    g_session_active = 1;
-    g_offline_session = 1;
+    g_session_control.beginOffline();
     file = dir.filePath("numbers.qxx");
     g_session_state.g_status_no_data_file = file.toStdString();
     ws = Workspace::of(*main.dlg);

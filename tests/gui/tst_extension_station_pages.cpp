@@ -8,12 +8,15 @@
 
 #include "core/database/database.h"
 #include "core/link/link_state.h"
+#include "core/session/session_control.h"
 #include "gui/pages/extension/station_number_pages.h"
 #include "tests/gui/support/extension_pages_fixture.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::ScriptedUi;
 using qx::test::extpages::edit;
 using qx::test::extpages::freshDatabase;
@@ -385,7 +388,8 @@ class TestExtensionStationPages : public QObject {
     QFETCH(int, model);
     QFETCH(int, enabledRows);
     freshDatabase(model);
-    g_local_online = 1;  // online or not, received or not: the model alone decides
+    // Online or not, received or not: the model alone decides.
+    g_session_control.lineOpened(SessionMode::Local);
     std::unique_ptr<ExtensionPortAssignmentsPage> page(make());
     SheetHost host({page.get()});
     for (int row = 1; row <= page->def().rows; ++row) {

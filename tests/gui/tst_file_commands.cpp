@@ -12,6 +12,7 @@
 #include "core/database/session_state.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
+#include "core/session/session_control.h"
 #include "gui/shell/file_commands.h"
 #include "gui/shell/programming_main_dlg.h"
 #include "tests/gui/support/app_globals.h"
@@ -22,6 +23,8 @@ using qx::gui::IDCANCEL;
 using qx::gui::IDNO;
 using qx::gui::IDOK;
 using qx::gui::IDYES;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::ScriptedUi;
 
 namespace {
@@ -60,8 +63,7 @@ QString writeFile(const QString& file, const std::string& name, int model = MODE
 
 void startOfflineSession(qx::gui::CProgrammingMainDlg& dlg) {
   g_system_model = MODEL_QX2000;
-  g_offline_session = 1;
-  g_session_active = 1;
+  g_session_control.beginOffline();
   dlg.m_strSoftwareVersion = "FILE";
   dlg.m_strSystemModel = "QX2000";
 }
@@ -135,8 +137,8 @@ class TestFileCommands : public QObject {
     const QString path = writeFile("small.qxx", "Small", MODEL_QX1000);
     ui.onDialog(chooseFile(path));
     m_dlg->OnCommand(1142);
-    QCOMPARE(g_session_active.load(), 1);
-    QCOMPARE(g_offline_session.load(), 1);
+    QVERIFY(g_session_control.active());
+    QVERIFY(g_session_control.offline());
     QCOMPARE(g_system_model.load(), MODEL_QX1000);
     QCOMPARE(m_dlg->m_strSystemModel, QString("QX1000"));
     QCOMPARE(QString::fromStdString(g_status_no_data_file), path);
@@ -161,7 +163,7 @@ class TestFileCommands : public QObject {
     QVERIFY(
         ui.boxes()[0].text.startsWith("The data file you are loading is not for this software "
                                       "version."));
-    QCOMPARE(g_session_active.load(), 0);
+    QVERIFY(!g_session_control.active());
     QCOMPARE(QString::fromStdString(g_status_no_data_file), QString("No Data File"));
     QCOMPARE(g_system_model.load(), model);
     QVERIFY(g_database == *before);
@@ -178,7 +180,7 @@ class TestFileCommands : public QObject {
     m_dlg->OnCommand(1142);
     QCOMPARE(ui.dialogs().size(), 1);  // only the save dialog
     QVERIFY(g_database == *before);
-    QCOMPARE(g_session_active.load(), 1);
+    QVERIFY(g_session_control.active());
     QCOMPARE(g_page_modified[1].load(), 1);
   }
 
@@ -289,8 +291,7 @@ class TestFileCommands : public QObject {
       qx::test::resetAppGlobals();
       ScriptedUi ui;
       g_system_model = MODEL_QX2000;
-      g_local_online = 1;
-      g_session_active = 1;
+      g_session_control.connected(SessionMode::Local);
       g_database.g_slot_reported_card_code[2] = CARD_16_DSTU;  // the file has no card there
       const QString path = writeFile("online.qxx", "Online file");
       g_database.g_system_identification.name = "Before";
@@ -320,8 +321,7 @@ class TestFileCommands : public QObject {
       qx::test::resetAppGlobals();
       ScriptedUi ui;
       g_system_model = MODEL_QX2000;
-      g_local_online = 1;
-      g_session_active = 1;
+      g_session_control.connected(SessionMode::Local);
       m_dlg->m_strSoftwareVersion = "FILE";
       const QString path = writeFile("connected.qxx", "Before");
       g_status_no_data_file = path.toStdString();

@@ -16,6 +16,7 @@
 #include "core/database/session_state.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
+#include "core/session/session_control.h"
 #include "gui/framework/ui_seam.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/gui/support/workspace_fixture.h"
@@ -25,6 +26,7 @@ using qx::gui::IDCANCEL;
 using qx::gui::IDNO;
 using qx::gui::IDOK;
 using qx::gui::IDYES;
+using qx::session::g_session_control;
 using qx::test::ScriptedUi;
 using qx::test::TestPage;
 using qx::test::WorkspaceFixture;
@@ -212,8 +214,8 @@ class TestFileCommandsMends : public QObject {
       if (way == SaveAsFrom::Open) QCOMPARE(ui.texts().first(), kOpenQuestion);
       QVERIFY(ui.dialogs().isEmpty());  // no file dialog
       QVERIFY(dataFiles().isEmpty());
-      QCOMPARE(g_session_active.load(), 1);
-      QCOMPARE(g_offline_session.load(), 1);
+      QVERIFY(g_session_control.active());
+      QVERIFY(g_session_control.offline());
       QCOMPARE(f.activeName(), std::string("SystemOptionsPPage"));
       QCOMPARE(page.text(), QString("Edited"));
       QVERIFY(page.hasUnstoredEdits());

@@ -4,12 +4,15 @@
 #include <QTest>
 
 #include "core/database/database.h"
+#include "core/session/session_control.h"
 #include "gui/shell/programming_main_dlg.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/pending_edits.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::clickControl;
 using qx::test::MainDialogFixture;
 using qx::test::ScriptedUi;
@@ -72,8 +75,8 @@ class TestFileNew : public QObject {
     QCOMPARE(dlg.m_strSystemModel, model);
     QCOMPARE(dlg.m_strSoftwareVersion, QString("FILE"));
     QCOMPARE(dlg.control<QLineEdit>(1024)->text(), model);
-    QCOMPARE(g_offline_session.load(), 1);
-    QCOMPARE(g_session_active.load(), 1);
+    QVERIFY(g_session_control.offline());
+    QVERIFY(g_session_control.active());
     QCOMPARE(g_system_model.load(), model == "QX2000" ? MODEL_QX2000 : MODEL_QX1000);
     QCOMPARE(g_system_model_selected.load(), g_system_model.load());
     QCOMPARE(g_region.load(), region);
@@ -113,7 +116,7 @@ class TestFileNew : public QObject {
     ScriptedUi ui;
     ui.onDialog(pressSelection(IDCANCEL));
     f.dlg->OnFileNew();
-    QCOMPARE(g_offline_session.load(), 0);
+    QCOMPARE(g_session_control.mode(), SessionMode::None);
     QCOMPARE(g_system_model.load(), MODEL_QX2000);
     QCOMPARE(f.dlg->windowTitle(), QString("QX-Zadizi System Administrator"));
     for (int id : {1022, 32792, 32793}) QVERIFY(f.dlg->isMenuItemEnabled(id));
@@ -133,14 +136,13 @@ class TestFileNew : public QObject {
   void connectedSessionStopsBeforeSelection() {
     MainDialogFixture f;
     g_region_preference_set = 1;
-    g_local_online = 1;
-    g_session_active = 1;
+    g_session_control.connected(SessionMode::Local);
     ScriptedUi ui;
     f.dlg->OnFileNew();
     QVERIFY(ui.dialogs().isEmpty());
     QVERIFY(g_status_no_data_file.empty());
     QVERIFY(f.dlg->isMenuItemEnabled(1143));
-    QCOMPARE(g_local_online.load(), 1);
+    QVERIFY(g_session_control.local());
   }
 
   // An edit kept only in a per-index flag is an unsaved change like any page's: File New asks,
@@ -150,8 +152,7 @@ class TestFileNew : public QObject {
     QFETCH(qx::test::PendingEdit, edit);
     MainDialogFixture f;
     g_region_preference_set = 1;
-    g_offline_session = 1;
-    g_session_active = 1;
+    g_session_control.beginOffline();
     edit();
     const std::vector<int> before = g_change_flags.values();
     bool closed = false;
@@ -161,7 +162,7 @@ class TestFileNew : public QObject {
     f.dlg->OnFileNew();
     QCOMPARE(ui.texts(), QStringList{kSaveQuestion});
     QVERIFY(!closed);
-    QCOMPARE(g_offline_session.load(), 1);
+    QVERIFY(g_session_control.offline());
     // The per-index flag stays; only its program's summary was raised.
     const std::vector<int> after = g_change_flags.values();
     for (std::size_t i = 0; i < before.size(); ++i) QVERIFY(after[i] >= before[i]);
@@ -188,8 +189,7 @@ class TestFileNew : public QObject {
     MainDialogFixture f;
     CProgrammingMainDlg& dlg = *f.dlg;
     g_region_preference_set = 1;
-    g_offline_session = 1;
-    g_session_active = 1;
+    g_session_control.beginOffline();
     dlg.setWindowTitle(titleOffline());
     if (changed) g_page_modified[3] = 1;
     QStringList calls;
@@ -217,7 +217,7 @@ class TestFileNew : public QObject {
                << "clear";
     if (closed) expected << "close";
     QCOMPARE(calls, expected);
-    QCOMPARE(g_offline_session.load(), closed ? 0 : 1);
+    QCOMPARE(g_session_control.offline(), !closed);
     QCOMPARE(g_page_modified[3].load(), changed && !(saved && closed) ? 1 : 0);
     QCOMPARE(g_close_save_pending.load(), 0);
     QCOMPARE(dlg.windowTitle(), closed ? titleNoSession() : titleOffline());

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <thread>
 
+#include "core/session/session_control.h"
 #include "gui/framework/focus_check.h"
 #include "gui/shell/main_status_bar.h"
 #include "gui/shell/programming_main_dlg.h"
@@ -14,6 +15,7 @@
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::session::SessionMode;
 using qx::test::MainDialogFixture;
 using qx::test::ScriptedUi;
 
@@ -130,23 +132,18 @@ class TestMainDialog : public QObject {
   }
 
   void toolbarLooks_data() {
-    QTest::addColumn<int>("offline");
-    QTest::addColumn<int>("local");
-    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("mode");
     QTest::addColumn<QList<int>>("icons");  // 1022, 1143, 32792, 1150, 1001
-    QTest::newRow("offline") << 1 << 0 << 1 << QList<int>{256, 259, 268, 32521, 32516};
-    QTest::newRow("online") << 0 << 1 << 1 << QList<int>{32523, 259, 268, 254, 32516};
-    QTest::newRow("none") << 0 << 0 << 0 << QList<int>{256, 32526, 252, 32521, 32520};
+    QTest::newRow("offline") << int(SessionMode::Offline)
+                             << QList<int>{256, 259, 268, 32521, 32516};
+    QTest::newRow("online") << int(SessionMode::Local) << QList<int>{32523, 259, 268, 254, 32516};
+    QTest::newRow("none") << int(SessionMode::None) << QList<int>{256, 32526, 252, 32521, 32520};
   }
   void toolbarLooks() {
-    QFETCH(int, offline);
-    QFETCH(int, local);
-    QFETCH(int, active);
+    QFETCH(int, mode);
     QFETCH(QList<int>, icons);
     MainDialogFixture f;
-    g_offline_session = offline;
-    g_local_online = local;
-    g_session_active = active;
+    qx::test::startSession(SessionMode(mode));
     f.dlg->UpdateToolbarState();
     const QList<int> ids = {1022, 1143, 32792, 1150, 1001};
     for (int i = 0; i < ids.size(); ++i) QCOMPARE(f.dlg->buttonIcon(ids[i]), icons[i]);

@@ -15,6 +15,7 @@
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
 #include "core/rules/ports/slot_numbering.h"
+#include "core/session/session_control.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/pages/extension/station_number_pages.h"
 #include "gui/pages/ports/slot_page.h"
@@ -24,6 +25,7 @@
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
+using qx::session::g_session_control;
 using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
@@ -156,7 +158,7 @@ class TestOnlineSavedData : public QObject {
     QVERIFY(QTest::qWaitFor(
         [] {
           return g_program_received[qx::core::RECEIVED_9902].load() == 1 &&
-                 g_rereceive_request.load() == 0 && g_receive_busy.load() == 0;
+                 !g_session_control.reReceiveRequested() && g_receive_busy.load() == 0;
         },
         qx::test::kTransferBoundMs));
     QCOMPARE(ui.texts(), QStringList{kSendBeforeReceiving});

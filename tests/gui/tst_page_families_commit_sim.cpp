@@ -10,11 +10,13 @@
 
 #include "core/database/comm_state.h"
 #include "core/database/session_state.h"
+#include "core/session/session_control.h"
 #include "tests/gui/support/online_session_fixture.h"
 #include "tests/gui/support/page_families.h"
 
 using namespace qx::gui;
 using namespace qx::test::families;
+using qx::session::g_session_control;
 using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
 namespace online = qx::test::online;
@@ -106,7 +108,7 @@ class TestPageFamiliesCommit : public QObject {
     ui.onDialog(reject());
     s.dlg().OnCommand(online::kClose);
     QCOMPARE(ui.texts(), QStringList{online::kSendQuestion});
-    QCOMPARE(g_local_online.load(), 0);
+    QVERIFY(!g_session_control.local());
     QVERIFY(s.writeFrames(f.program).size() > frames);
     QCOMPARE(f.held(*systemHolds(s, f.model)), f.expected(kByClose));
   }

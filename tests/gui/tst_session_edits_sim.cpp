@@ -7,10 +7,12 @@
 #include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
 #include "core/database/session_state.h"
+#include "core/session/session_control.h"
 #include "tests/gui/support/online_session_fixture.h"
 
 using namespace qx::gui;
 using namespace qx::test::online;
+using qx::session::g_session_control;
 using qx::test::ScriptedUi;
 
 namespace {
@@ -88,7 +90,7 @@ class TestSessionEdits : public QObject {
     if (command == kClose || command == kExit) {
       QCOMPARE(ui.texts(), QStringList{kSendQuestion});
       QVERIFY(!s.bridge->threadRunning());
-      QCOMPARE(g_local_online.load(), 0);
+      QVERIFY(!g_session_control.local());
       const std::string kinds = s.system.frameKinds();
       QVERIFY(kinds.rfind('W') < kinds.find('T'));
       if (command == kExit) QVERIFY(s.dlg().hasEnded());
@@ -131,7 +133,7 @@ class TestSessionEdits : public QObject {
     s.command(command);
     if (command == kExit) QTRY_VERIFY_WITH_TIMEOUT(s.dlg().hasEnded(), 20000);
     QCOMPARE(ui.texts(), QStringList{kSendQuestion});
-    QCOMPARE(g_local_online.load(), 0);
+    QVERIFY(!g_session_control.local());
     QCOMPARE(s.systemStationNumber(1), std::string("2989"));
     const std::string kinds = s.system.frameKinds();
     QVERIFY(kinds.rfind('W') < kinds.find('T'));
@@ -151,14 +153,14 @@ class TestSessionEdits : public QObject {
     s.command(kClose);
     QCOMPARE(ui.texts(),
              QStringList{"The Data entered for port 1 is invalid and will be set to UND"});
-    QCOMPARE(g_local_online.load(), 1);
+    QVERIFY(g_session_control.local());
     QVERIFY(s.bridge->threadRunning());
     QCOMPARE(s.ws->activePage(), page);
     QCOMPARE(s.writesOf(502), 0);
     ui.clear();
     ui.answer(IDNO);
     s.command(kClose);
-    QCOMPARE(g_local_online.load(), 0);
+    QVERIFY(!g_session_control.local());
   }
 };
 

@@ -19,12 +19,14 @@
 #include "core/session/comm_thread.h"
 #include "core/session/online_utilities.h"
 #include "core/session/send_pass.h"
+#include "core/session/session_control.h"
 #include "gui/shell/connect_wait.h"
 #include "tests/gui/support/online_session_fixture.h"
 #include "tests/test_timing.h"
 
 using namespace qx::gui;
 using namespace qx::test::online;
+using qx::session::g_session_control;
 using qx::test::ScriptedUi;
 
 namespace {
@@ -38,7 +40,7 @@ void slowReads(OnlineSession& s) {
                                qx::sim::kAlways, 'R');
 }
 
-bool sessionEnded() { return g_session_active.load() == 0 && g_local_online.load() == 0; }
+bool sessionEnded() { return !g_session_control.active() && !g_session_control.local(); }
 
 constexpr int kResetStationPort = 32801;
 
@@ -228,6 +230,8 @@ class TestSessionLineFaults : public QObject {
   void resetStationPortAfterAQuietSpellWorks() {
     OnlineSession s;
     QVERIFY(s.system.started);
+    // The passes after the commands are counted, and each looks at the line.
+    s.passOftenWhileIdle();
     ScriptedUi ui;
     QVERIFY(s.logOn(ui));
     resetStationOne(s, ui);
@@ -242,7 +246,7 @@ class TestSessionLineFaults : public QObject {
     const long passes = s.bridge->passes();
     QTRY_VERIFY(s.bridge->passes() > passes + 2);
     QVERIFY(s.bridge->threadRunning());
-    QCOMPARE(g_local_online.load(), 1);
+    QVERIFY(g_session_control.local());
     QCOMPARE(ui.texts(), twice);
     s.command(kClose);
   }
@@ -302,8 +306,8 @@ class TestSessionLineFaults : public QObject {
     QVERIFY(clicked);
     QVERIFY2(shown.elapsed() < 1000, qPrintable(QString::number(shown.elapsed())));
     QVERIFY(ui.texts().isEmpty());
-    QCOMPARE(g_local_online.load(), 0);
-    QCOMPARE(g_session_active.load(), 0);
+    QVERIFY(!g_session_control.local());
+    QVERIFY(!g_session_control.active());
     QVERIFY(!s.system.link.isOpen());
     QVERIFY(s.dlg().isEnabled());
     QVERIFY(s.dlg().findChild<QProgressDialog*>(ConnectWait::kObjectName) == nullptr);
@@ -330,7 +334,7 @@ class TestSessionLineFaults : public QObject {
     typing.stop();
     QVERIFY(s.bridge->threadRunning());
     QTRY_VERIFY_WITH_TIMEOUT(g_all_ports_received.load() == 1 && g_receive_busy.load() == 0, 30000);
-    QCOMPARE(g_local_online.load(), 1);
+    QVERIFY(g_session_control.local());
     QCOMPARE(ui.dialogs(), QStringList{"Password"});
     QVERIFY(ui.texts().isEmpty());
     s.command(kClose);

@@ -6,11 +6,14 @@
 #include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
 #include "core/database/database.h"
+#include "core/session/session_control.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/gui/support/workspace_fixture.h"
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::session::g_session_control;
+using qx::session::ItemKind;
 using qx::test::ScriptedUi;
 using qx::test::WorkspaceFixture;
 
@@ -177,8 +180,8 @@ class TestWorkspaceDispatch : public QObject {
     WorkspaceFixture f;
     f.command(1002);
     g_swap_resume_station = 1;
-    g_swap_request = 1;
-    g_port_request_index = 9;
+    // The swap waits for the second station's data (station 10).
+    g_session_control.requestSwapData(ItemKind::Station, std::nullopt, 9);
     {
       ScriptedUi ui;
       ui.answer(IDNO);
@@ -197,8 +200,8 @@ class TestWorkspaceDispatch : public QObject {
     }
     QCOMPARE(f.log, QStringList{"ExtensionPortSetupPPage: copy 1"});
     QCOMPARE(g_swap_resume_station.load(), 0);
-    QCOMPARE(g_swap_request.load(), 0);
-    QCOMPARE(g_port_request_index.load(), 9);
+    QVERIFY(!g_session_control.requestedSwapItem());
+    QVERIFY(!g_session_control.swapDataPending());
   }
 
   void resumedCopyOnlyWhereItsGroupIsShown() {

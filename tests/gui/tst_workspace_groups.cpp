@@ -9,12 +9,15 @@
 #include "core/database/database.h"
 #include "core/rules/system/system_option_pages.h"
 #include "core/session/comm_messages.h"
+#include "core/session/session_control.h"
 #include "gui/shell/comm_bridge.h"
 #include "gui/shell/top_row_layout.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/gui/support/workspace_fixture.h"
 
 using namespace qx::gui;
+using qx::session::g_session_control;
+using qx::session::ItemKind;
 using qx::test::ScriptedUi;
 using qx::test::WorkspaceFixture;
 
@@ -175,7 +178,7 @@ class TestWorkspaceGroups : public QObject {
     f.command(1145);
     f.showTab("ClassOfServicePart3aPPageTry1");
     f.ws->resetAfterClose();
-    g_session_active = 1;
+    g_session_control.beginOffline();
     f.command(1002);
     QCOMPARE(f.activeName(), std::string("ExtensionPortSetupPPage"));
     f.command(1001);
@@ -301,9 +304,7 @@ class TestWorkspaceGroups : public QObject {
     WorkspaceFixture f;
     f.command(1002);
     g_copy_resume_station = 1;
-    g_port_request = 1;
-    g_port_request_index = 17;
-    g_send_requested = 1;
+    g_session_control.requestItem(ItemKind::Station, 17);
     {
       ScriptedUi ui;
       ui.answer(IDNO);
@@ -323,10 +324,9 @@ class TestWorkspaceGroups : public QObject {
     }
     QVERIFY(f.ws->isGroupOpen(GROUP_TRUNKS));
     QCOMPARE(g_copy_resume_station.load(), 0);
-    QCOMPARE(g_port_request.load(), 0);
-    // What belongs to the request's port and to other commands stays.
-    QCOMPARE(g_port_request_index.load(), 17);
-    QCOMPARE(g_send_requested.load(), 1);
+    QVERIFY(!g_session_control.requestedItem());
+    // The send asked for with the port, which other commands may share, stays.
+    QVERIFY(g_session_control.sendRequested());
     // A pending station copy does not hold the Stations group back.
     g_copy_resume_station = 1;
     f.command(1002);

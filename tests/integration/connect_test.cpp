@@ -52,8 +52,8 @@ TEST_F(ConnectTest, ConsoleAnsweringOnlyAt9600IsFoundSwitchedLoggedOnAndClosed) 
   EXPECT_EQ(g_vm_ports_in_navigation, 1);
   EXPECT_EQ(g_system_model, MODEL_QX2000);
   EXPECT_EQ(g_region, REGION_US);
-  EXPECT_EQ(g_local_online, 1);
-  EXPECT_EQ(g_session_active, 1);
+  EXPECT_EQ(g_session_control.mode(), SessionMode::Local);
+  EXPECT_TRUE(g_session_control.active());
   // The configured 38400 on both sides.
   EXPECT_EQ(sim->consoleBaud(), 38400);
   EXPECT_EQ(link.port().currentBaudRate(), 38400);
@@ -75,8 +75,8 @@ TEST_F(ConnectTest, ConsoleAnsweringOnlyAt9600IsFoundSwitchedLoggedOnAndClosed) 
   EXPECT_EQ(sim->receivedFrames().back().data, (std::vector<uint8_t>{0x54, 0x00, 0xFF, 0xFF}));
   EXPECT_TRUE(sim->receivedFrames().back().crcOk);
   EXPECT_FALSE(link.isOpen());
-  EXPECT_EQ(g_local_online, 0);
-  EXPECT_EQ(g_session_active, 0);
+  EXPECT_EQ(g_session_control.mode(), SessionMode::None);
+  EXPECT_FALSE(g_session_control.active());
   EXPECT_EQ(hooks.titles.back(), TITLE_OFFLINE);
   EXPECT_EQ(hooks.lastPane(0), "No Mode Selected");
   EXPECT_EQ(hooks.threads_stopped, 1);
@@ -111,11 +111,14 @@ TEST_F(ConnectTest, ConfiguredRateDecidesTheConsoleCommand) {
 
 TEST_F(ConnectTest, NothingHappensWhileASessionIsOpen) {
   startSim(consoleAt9600());
-  for (auto* flag : {&g_local_online, &g_remote_online, &g_offline_session}) {
-    *flag = 1;
+  for (const SessionMode mode : {SessionMode::Local, SessionMode::Remote, SessionMode::Offline}) {
+    if (mode == SessionMode::Offline)
+      g_session_control.beginOffline();
+    else
+      g_session_control.lineOpened(mode);
     EXPECT_EQ(OnConnectionOnline(link, ports, hooks), ConnectOutcome::NotStarted);
     EXPECT_EQ(OnConnectionRemote(link, ports, hooks), ConnectOutcome::NotStarted);
-    *flag = 0;
+    g_session_control.ended();
   }
   EXPECT_EQ(hooks.password_prompts, 0);
 }
@@ -161,8 +164,8 @@ TEST_F(ConnectTest, RefusedPasswordNotTriedAgainReleasesThePort) {
   EXPECT_EQ(OnConnectionOnline(link, ports, hooks), ConnectOutcome::Refused);
   EXPECT_EQ(frameKinds(), (std::vector<char>{'P'}));
   EXPECT_FALSE(link.isOpen());
-  EXPECT_EQ(g_local_online, 0);
-  EXPECT_EQ(g_session_active, 0);
+  EXPECT_EQ(g_session_control.mode(), SessionMode::None);
+  EXPECT_FALSE(g_session_control.active());
   EXPECT_EQ(hooks.menu_states.back(), false);
 }
 
@@ -249,7 +252,7 @@ TEST_F(ConnectTest, IdentityDecidesModelRegionAndSupport) {
       EXPECT_EQ(hooks.messages, (std::vector<std::string>{c.message}));
       EXPECT_TRUE(frameKinds().empty()) << "no logon to a system that is refused";
       EXPECT_FALSE(link.isOpen());
-      EXPECT_EQ(g_local_online, 0);
+      EXPECT_EQ(g_session_control.mode(), SessionMode::None);
     }
     sim->stop();
   }
@@ -263,7 +266,7 @@ TEST_F(ConnectTest, PortInUseIsToldAndNothingIsSent) {
   EXPECT_EQ(OnConnectionOnline(link, ports, hooks), ConnectOutcome::PortUnusable);
   EXPECT_EQ(hooks.messages, (std::vector<std::string>{std::string(TEXT_PORT_IN_USE)}));
   EXPECT_EQ(hooks.password_prompts, 0);
-  EXPECT_EQ(g_local_online, 0);
+  EXPECT_EQ(g_session_control.mode(), SessionMode::None);
   EXPECT_EQ(sim->bytesReceived(), 0u);
 }
 
@@ -307,7 +310,7 @@ TEST_F(ConnectTest, APortThatIsNoSerialLineIsToldBeforeAnything) {
     EXPECT_EQ(hooks.password_prompts + hooks.online_notes + hooks.remote_notes, 0) << c.path;
     EXPECT_EQ(hooks.menu_states.back(), false) << c.path;
     EXPECT_FALSE(link.isOpen());
-    EXPECT_EQ(g_local_online + g_remote_online, 0);
+    EXPECT_FALSE(g_session_control.online());
     sim->stop();
   }
   std::filesystem::remove_all(dir);

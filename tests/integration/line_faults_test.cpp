@@ -47,8 +47,8 @@ TEST_F(LineFaultTest, PulledDuringConnectAndLogon) {
     EXPECT_EQ(hooks.messages, (std::vector<std::string>{std::string(c.message)})) << c.what;
     EXPECT_TRUE(test::eventually([&] { return sim->lineDropped(); })) << c.what;
     EXPECT_FALSE(link.isOpen()) << c.what;
-    EXPECT_EQ(g_local_online, 0) << c.what;
-    EXPECT_EQ(g_session_active, 0) << c.what;
+    EXPECT_EQ(g_session_control.mode(), SessionMode::None) << c.what;
+    EXPECT_FALSE(g_session_control.active()) << c.what;
     EXPECT_EQ(hooks.sessions_started, 0) << c.what;
     sim->stop();
   }
@@ -83,7 +83,7 @@ TEST_F(LineFaultTest, AnswersAreJudgedOnlyOnTheBytesThatArrived) {
     EXPECT_EQ(OnConnectionOnline(link, ports, hooks), c.outcome) << c.what;
     EXPECT_EQ(hooks.messages, (std::vector<std::string>{std::string(c.message)})) << c.what;
     EXPECT_TRUE(hooks.questions.empty()) << c.what;
-    EXPECT_EQ(g_session_active, 0) << c.what;
+    EXPECT_FALSE(g_session_control.active()) << c.what;
     EXPECT_FALSE(link.isOpen()) << c.what;
     sim->stop();
   }
@@ -162,8 +162,8 @@ TEST_F(LineFaultTest, PulledDuringTheSession) {
       EXPECT_GE(log.count(), 1u) << c.what;
     }
     EXPECT_FALSE(link.isOpen()) << c.what;
-    EXPECT_EQ(g_local_online, 0) << c.what;
-    EXPECT_EQ(g_session_active, 0) << c.what;
+    EXPECT_EQ(g_session_control.mode(), SessionMode::None) << c.what;
+    EXPECT_FALSE(g_session_control.active()) << c.what;
     sim->stop();
   }
 }

@@ -63,8 +63,8 @@ TEST_F(RemoteTest, DialsLogsOnAndHangsUpAtClose) {
     ASSERT_EQ(OnConnectionRemote(link, ports, hooks), ConnectOutcome::Connected);
     EXPECT_TRUE(sim->modemOnline());
     EXPECT_TRUE(sim->loggedOn());
-    EXPECT_EQ(g_remote_online, 1);
-    EXPECT_EQ(g_session_active, 1);
+    EXPECT_EQ(g_session_control.mode(), SessionMode::Remote);
+    EXPECT_TRUE(g_session_control.active());
     EXPECT_EQ(g_dial_number, "5551234");
     EXPECT_EQ(g_region, REGION_US) << "a remote identity leaves the region alone";
     EXPECT_EQ(hooks.titles.back(), TITLE_REMOTE);
@@ -77,7 +77,7 @@ TEST_F(RemoteTest, DialsLogsOnAndHangsUpAtClose) {
 
     CloseSession(link, hooks);
     EXPECT_FALSE(link.isOpen());
-    EXPECT_EQ(g_remote_online, 0);
+    EXPECT_FALSE(g_session_control.online());
     EXPECT_TRUE(sawModemCommand("ath0"));
     EXPECT_TRUE(test::eventually([&] { return !sim->modemOnline(); }));
     // No end-of-session frame on a modem line: the hang-up ends it.
@@ -95,7 +95,7 @@ TEST_F(RemoteTest, ModemThatDoesNotConnect) {
   EXPECT_EQ(hooks.messages, (std::vector<std::string>{std::string(TEXT_MODEM_FAILED)}));
   EXPECT_EQ(hooks.password_prompts, 0) << "the password is asked only once the modem connected";
   EXPECT_FALSE(link.isOpen());
-  EXPECT_EQ(g_remote_online, 0);
+  EXPECT_FALSE(g_session_control.online());
 }
 
 TEST_F(RemoteTest, DialDialogCancelledOpensNothing) {
@@ -126,7 +126,7 @@ TEST_F(RemoteTest, EveryWayOutAfterTheModemConnectedHangsItUp) {
     EXPECT_FALSE(link.isOpen()) << c.what;
     EXPECT_TRUE(sawModemCommand("ath0")) << c.what;
     EXPECT_TRUE(test::eventually([&] { return !sim->modemOnline(); })) << c.what;
-    EXPECT_EQ(g_remote_online, 0) << c.what;
+    EXPECT_FALSE(g_session_control.online()) << c.what;
     sim->stop();
   }
 }

@@ -130,7 +130,7 @@ TEST_F(DeferredTest, ReceiveAllStartedDuringASendRunsAfterThePassAndDownloadsAga
   g_page_modified[10] = 1;  // 0201
   g_page_modified[11] = 1;  // 0202
   holdSend = true;
-  g_send_requested = 1;
+  g_session_control.requestSend();
   ASSERT_TRUE(sendGate.waitReached());
 
   ScriptedDialog dialog;
@@ -171,7 +171,7 @@ TEST_F(DeferredTest, TollRestrictionStartedDuringASendEmptiesTheTablesOnlyWhenIt
   ASSERT_TRUE(waitIdle());
   SetAllChangeFlags(g_change_flags);
   holdSend = true;
-  g_send_requested = 1;
+  g_session_control.requestSend();
   ASSERT_TRUE(sendGate.waitReached());
   {
     std::lock_guard lock(databaseMutex());
@@ -222,7 +222,7 @@ TEST_F(DeferredTest, TollRestrictionStartedDuringASendEmptiesTheTablesOnlyWhenIt
 }
 
 TEST_F(DeferredTest, TollRestrictionOfflineEmptiesTheTablesAtOnce) {
-  g_offline_session = 1;
+  g_session_control.beginOffline();
   g_system_model = MODEL_QX2000;
   {
     std::lock_guard lock(databaseMutex());

@@ -34,7 +34,7 @@ class PulledCableTest : public CommSession {
     } hooks;
     hooks.t = thread.get();
     CloseSession(link, hooks);
-    EXPECT_EQ(g_session_active, 0);
+    EXPECT_FALSE(g_session_control.active());
     EXPECT_FALSE(link.isOpen());
   }
 };
@@ -125,7 +125,7 @@ TEST_F(PulledCableTest, DuringASendPassTheUnsentProgramsKeepTheirFlags) {
   g_passwords_modified = 1;  // 9905
   // 0101 goes; the line is gone before the system answers 0201.
   sim->faults().dropLine(sim::Step::FrameAck, 2, 'W');
-  g_send_requested = 1;
+  g_session_control.requestSend();
   expectLineLostOnce(TEXT_LINE_LOST_SENDING);
   EXPECT_EQ(g_page_modified[0], 0);
   EXPECT_EQ(g_page_modified[10], 1);
@@ -171,7 +171,7 @@ TEST_F(PulledCableTest, ADownloadOrASendWithFailuresSaysSoOnce) {
   g_page_modified[0] = 1;   // 0101
   g_page_modified[10] = 1;  // 0201
   sim->faults().writeAnswer({false, 0xFF, 0xFF}, 1);
-  g_send_requested = 1;
+  g_session_control.requestSend();
   ASSERT_TRUE(thread->waitForSendPass(60000));
   ASSERT_TRUE(waitIdle());
   messages();
@@ -190,7 +190,7 @@ TEST_F(PulledCableTest, ASystemSilentDuringASendKeepsWhatWasNotSent) {
   g_page_modified[0] = 1;    // 0101
   g_passwords_modified = 1;  // 9905
   sim->faults().silence(sim::Step::Any, sim::kAlways);
-  g_send_requested = 1;
+  g_session_control.requestSend();
   expectLineLostOnce(TEXT_LINE_LOST_SENDING);
   EXPECT_EQ(g_page_modified[0], 1);
   EXPECT_EQ(g_passwords_modified, 1);

@@ -122,9 +122,9 @@ TEST_P(IndexLoopTest, SendInTheMiddleStopsTheLoopWhichResumesAfterThePass) {
     // The installer presses Send while station port 10 is being received; port 10 is finished,
     // the send pass runs, and the loop goes on with port 11.
     g_on_call = [](const Call& c) {
-      if (c == Call{1802, 10}) g_send_requested = 1;
+      if (c == Call{1802, 10}) g_session_control.requestSend();
       if (c.second == 11 && sendLeftWhenResumed.load() < 0)
-        sendLeftWhenResumed = g_send_requested.load();
+        sendLeftWhenResumed = g_session_control.sendRequested() ? 1 : 0;
     };
   }
   ASSERT_NO_FATAL_FAILURE(connect(model));

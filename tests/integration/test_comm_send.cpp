@@ -65,7 +65,7 @@ TEST_F(SendTest, CloseDuringASendKeepsTheFlagsOfEveryProgramNotSent) {
   // The installer closes ("Terminate Now") once 9902 and 9903 have gone.
   closeAtPost = 3;
   onSendProgress = true;
-  g_send_requested = 1;
+  g_session_control.requestSend();
   ASSERT_TRUE(test::waitUntil([&] { return !thread->running(); }));
 
   EXPECT_EQ(written(), (std::set<int>{9902, 9903}));
@@ -132,7 +132,7 @@ TEST_F(SendTest, SendDuringAPassAsksForOneMorePass) {
   g_page_modified[10] = 1;  // 0201
   holdAtPost = 2;           // after 0201 went
   onSendProgress = true;
-  g_send_requested = 1;
+  g_session_control.requestSend();
   ASSERT_TRUE(gate.waitReached());
   // Meanwhile the installer changes 0101, whose turn in this pass is over, and sends.
   g_page_modified[0] = 1;
@@ -158,7 +158,7 @@ TEST_F(SendTest, APageLeftWithADuplicateIsMarkedAgainAfterThePass) {
   g_ext_duplicates_found.set(EXT_DUP_ACD, 1);
   g_page_modified[EXT_PM_ACD] = 1;
   g_page_modified[EXT_PM_RING_GROUPS] = 1;
-  g_send_requested = 1;
+  g_session_control.requestSend();
   ASSERT_TRUE(thread->waitForSendPass(60000));
   ASSERT_TRUE(waitIdle());
   const auto w = written();
@@ -212,7 +212,7 @@ TEST_F(SendTest, SlotConflictAnsweredSystemTakesTheSystemsCardsAndSendsNoSlot) {
   cancel.slotChoice = SLOT_CONFLICT_CANCEL;
   thread->stopAndJoin();  // no pass takes the request from under the test
   EXPECT_EQ(OnSend(s, cancel), SendRun::Stopped);
-  EXPECT_EQ(g_send_requested, 1);
+  EXPECT_TRUE(g_session_control.sendRequested());
   EXPECT_TRUE(cancel.panes.empty());
 }
 

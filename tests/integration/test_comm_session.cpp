@@ -111,7 +111,7 @@ TEST_P(CommSessionTest, DownloadsStagesInChainOrderThenEveryPortThenSendsAndClos
   }
   g_page_modified[0] = 1;
   g_comm_log_written = 0;
-  g_send_requested = 1;
+  g_session_control.requestSend();
   ASSERT_TRUE(thread->waitForSendPass(60000));
   ASSERT_TRUE(waitIdle());
   EXPECT_EQ(writtenPrograms(), (std::vector<int>{101}));

@@ -163,7 +163,7 @@ TEST_F(UtilityTest, EveryAnswerOfTheSystemIsReportedAndLogged) {
     EXPECT_EQ(std::vector<uint8_t>(frames.back().begin() + 3, frames.back().end()), c.operands);
     // The thread is let go and goes on with the session.
     EXPECT_EQ(g_utility_running, 0);
-    EXPECT_EQ(g_thread_exit_request, 0);
+    EXPECT_FALSE(g_session_control.exitRequested());
     EXPECT_TRUE(thread->running());
     sim->faults().clear();
   }
@@ -188,7 +188,7 @@ TEST_F(UtilityTest, InitializedSystemEndsTheThreadAndTheSession) {
     // A second run in the same session only clears the request.
     ScriptedDialog again;
     OnInitializeSystem(link, again);
-    EXPECT_EQ(g_thread_exit_request, 0);
+    EXPECT_FALSE(g_session_control.exitRequested());
     EXPECT_TRUE(again.questions.empty());
     thread->stopAndJoin();
     link.ReleaseSerialObjects();

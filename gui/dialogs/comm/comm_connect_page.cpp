@@ -3,6 +3,7 @@
 #include "core/database/paths.h"
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/common/select_system_type.h"
 #include "gui/dialogs/online/password_dialog.h"
 #include "gui/framework/ui_seam.h"
@@ -20,13 +21,12 @@ void CCommConnectPPage::OnConnect() {
   const int level = core::offlineAccessLevel(g_password_settings, g_remembered_password);
   g_offline_access_level = level;
   if (level != 0) {
-    if (g_local_online.load() == 0 && g_remote_online.load() == 0)
+    if (!qx::session::g_session_control.online())
       emit titleRequested(QString::fromLatin1(kOfflineTitle));
     m_status = {QStringLiteral("OFFLINE"),
                 QString::fromStdString((core::dataDir() / "DefaultData.qxx").string()),
                 QStringLiteral("UNDEFINED"), QStringLiteral("UNDEFINED")};
-    g_offline_session = 1;
-    g_session_active = 1;
+    qx::session::g_session_control.beginOffline();
   } else {
     AfxMessageBox(QStringLiteral("Incorrect Password."));
     m_status = {QStringLiteral("NO CONNECTION"), QStringLiteral("UNDEFINED"),

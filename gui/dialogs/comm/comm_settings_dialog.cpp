@@ -10,6 +10,7 @@
 
 #include "core/database/database.h"
 #include "core/database/session_state.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/online/dialog_buttons.h"
 #include "gui/dialogs/online/password_dialog.h"
@@ -125,7 +126,7 @@ void LocalConnectDialog::OnOK() {
     known = typed == g_level1_password || typed == g_level2_password || typed == g_level3_password;
   }
   if (!known) return;
-  g_local_online = 1;
+  qx::session::g_session_control.lineOpened(qx::session::SessionMode::Local);
   EndDialog(IDOK);
 }
 

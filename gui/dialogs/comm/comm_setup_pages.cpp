@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/database/session_state.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/comm/responsive_run.h"
 #include "gui/framework/ui_seam.h"
@@ -184,8 +185,7 @@ bool ModemSetupPPage::OnSetActive() {
   m_timeout = timeoutPositionForMs(g_modem_timeout_ms);
   UpdateData(false);
   // The modem is never reset under a running session.
-  const bool no_session =
-      g_local_online.load() == 0 && g_remote_online.load() == 0 && g_offline_session.load() == 0;
+  const bool no_session = g_session_control.mode() == SessionMode::None;
   control<QPushButton>(IDC_INITIALIZE)->setEnabled(no_session);
   control<QPushButton>(IDC_DEFAULT)->setEnabled(no_session);
   PropertyPage::OnSetActive();

@@ -1,6 +1,7 @@
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 
 #include "core/database/comm_state.h"
+#include "core/session/session_control.h"
 #include "gui/framework/group_flag_entries.h"
 
 namespace qx::gui {
@@ -12,12 +13,10 @@ bool swapPending() { return g_swap_resume_station == 1 || g_swap_resume_trunk ==
 bool anyCopyOrSwapPending() { return copyPending() || swapPending(); }
 
 void CancelPendingCopySwap() {
-  // Withdrawing the port requests is enough to stop the fetch; the general work request may
-  // also carry a send or receive another command asked for, so it stays (with nothing of the
-  // copy left, it runs at most an ordinary pass).
-  g_port_request = 0;
-  g_swap_request = 0;
-  g_swap_request_pending = 0;
+  // Withdrawing the item requests is enough to stop the fetch; the send request may also carry a
+  // send or receive another command asked for, so it stays (with nothing of the copy left, it
+  // runs at most an ordinary pass).
+  qx::session::g_session_control.withdrawItemRequests();
   g_group_waiting[kWaitingTrunks] = 0;
   g_group_waiting[kWaitingStations] = 0;
   g_swap_data_requested = 0;

@@ -1,10 +1,10 @@
 #pragma once
-// The request state of a copy or swap that waits online for port data. The pending flags and the
-// port requests are the communication thread's (core/database/comm_state.h):
+// The request state of a copy or swap that waits online for port data. The pending flags are the
+// communication thread's (core/database/comm_state.h):
 //   a station / trunk copy is pending     g_copy_resume_station / g_copy_resume_trunk
 //   a station / trunk swap is pending     g_swap_resume_station / g_swap_resume_trunk
-//   fetch the port g_port_request_index   g_port_request
-//   fetch the second port of a swap       g_swap_request, g_swap_request_pending
+// The fetch of the port, and of a swap's second port, are requests to the thread
+// (SessionControl::requestItem, requestSwapData in core/session/session_control.h).
 // The two data-requested flags below are the pages' own and live on the dialog thread.
 namespace qx::gui {
 
@@ -21,8 +21,8 @@ bool copyPending();
 bool swapPending();
 bool anyCopyOrSwapPending();
 
-// Clears the whole request. The general work request (g_send_requested) is left alone: a send
-// or receive that another command asked for and the thread has not started yet is kept.
+// Clears the whole request. A send asked for is left alone: a send or receive that another
+// command asked for and the thread has not started yet is kept.
 void CancelPendingCopySwap();
 
 }  // namespace qx::gui

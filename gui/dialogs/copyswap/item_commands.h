@@ -22,8 +22,8 @@
 //   copyResume(), swapResume() (flags); copySource(), copyFirst(), copyLast(), copyOk(),
 //   swapFirst(), swapSecond(), swapOk() (ints); copyWaiting(), swapWaiting() (Sets)
 //   bool runCopyDialog(from, to, through); bool runSwapDialog(first, second)
-//   kCopiedItem ("station", "trunk"); kWaitingEntry; kCopyWaits (a copy's fetch sets the
-//   group's waiting entry)
+//   kCopiedItem ("station", "trunk"); kItem (whose data the thread fetches); kWaitingEntry;
+//   kCopyWaits (a copy's fetch sets the group's waiting entry)
 #include <QString>
 #include <algorithm>
 #include <mutex>
@@ -31,6 +31,7 @@
 #include "core/database/comm_state.h"
 #include "core/database/database.h"
 #include "core/database/session_state.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/item_command.h"
 #include "gui/framework/group_flag_entries.h"
@@ -38,7 +39,8 @@
 
 namespace qx::gui::item_commands {
 
-inline bool checksWithSystem() { return g_offline_session.load() == 0; }
+// A session over a data file has no system to fetch from.
+inline bool checksWithSystem() { return !qx::session::g_session_control.offline(); }
 
 template <class Set, class F>
 void forTicked(const Set& ticked, F f) {
@@ -54,11 +56,10 @@ bool requestCopySource(const typename A::Set& ticked, int source) {
   bool missing = false;
   forTicked(ticked, [&](int p) { missing = missing || !A::received(p, source); });
   if (!missing) return false;
-  // The item before the flag: the thread reads the item once it sees the flag.
-  g_port_request_index = source - 1;
-  g_port_request = 1;
-  g_send_requested = 1;
+  // The group waits before the request wakes the thread: the fetch refreshes only a group that
+  // waits for it.
   if (A::kCopyWaits) g_group_waiting[A::kWaitingEntry] = 1;
+  qx::session::g_session_control.requestItem(A::kItem, source - 1);
   g_copy_data_requested = 1;
   return true;
 }
@@ -126,6 +127,8 @@ void runCopy(typename A::Hooks& page, int item) {
       g_copy_resume_posted = 0;
       A::copyResume() = 1;
       A::copyWaiting() = ticked;
+      // The data may be in already: the thread reports the copy due at once.
+      qx::session::g_session_control.wake();
     }
     return;
   }
@@ -148,27 +151,22 @@ void runCopy(typename A::Hooks& page, int item) {
 
 template <class A>
 bool requestSwapItems(const typename A::Set& ticked, int first, int second) {
-  bool missing = false;
+  bool firstMissing = false;
+  bool secondMissing = false;
   forTicked(ticked, [&](int p) {
-    if (!A::received(p, first)) {
-      g_port_request_index = first - 1;
-      g_port_request = 1;
-      g_send_requested = 1;
-      g_group_waiting[A::kWaitingEntry] = 1;
-      missing = true;
-    }
-    if (!A::received(p, second)) {
-      // The thread serves the second request only once its active flag follows.
-      g_swap_request_index = second - 1;
-      g_swap_request = 1;
-      g_send_requested = 1;
-      g_swap_request_pending = 1;
-      g_group_waiting[A::kWaitingEntry] = 1;
-      missing = true;
-    }
+    firstMissing = firstMissing || !A::received(p, first);
+    secondMissing = secondMissing || !A::received(p, second);
   });
-  if (missing) g_swap_data_requested = 1;
-  return missing;
+  const bool missing = firstMissing || secondMissing;
+  if (!missing) return false;
+  // The group waits before the request wakes the thread: the fetch refreshes only a group that
+  // waits for it.
+  g_group_waiting[A::kWaitingEntry] = 1;
+  qx::session::g_session_control.requestSwapData(
+      A::kItem, firstMissing ? std::optional<int>(first - 1) : std::nullopt,
+      secondMissing ? std::optional<int>(second - 1) : std::nullopt);
+  g_swap_data_requested = 1;
+  return true;
 }
 
 template <class A>
@@ -221,6 +219,8 @@ void runSwap(typename A::Hooks& page, int item) {
       g_swap_resume_posted = 0;
       A::swapResume() = 1;
       A::swapWaiting() = ticked;
+      // The data may be in already: the thread reports the swap due at once.
+      qx::session::g_session_control.wake();
     } else {
       // No swap waits, not even one that waited before this command: the data still come, but
       // nothing is offered once they are in, and nothing is left that keeps a later swap from

@@ -23,6 +23,7 @@ struct StationAxis {
   using Hooks = StationCommandHooks;
   using Set = StationProgramSet;
   static constexpr const char* kCopiedItem = "station";
+  static constexpr qx::session::ItemKind kItem = qx::session::ItemKind::Station;
   static constexpr int kWaitingEntry = kWaitingStations;
   static constexpr bool kCopyWaits = false;
 

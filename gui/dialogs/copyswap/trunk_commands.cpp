@@ -29,6 +29,7 @@ struct TrunkAxis {
   using Hooks = TrunkCommandHooks;
   using Set = TrunkProgramSet;
   static constexpr const char* kCopiedItem = "trunk";
+  static constexpr qx::session::ItemKind kItem = qx::session::ItemKind::Trunk;
   static constexpr int kWaitingEntry = kWaitingTrunks;
   static constexpr bool kCopyWaits = true;
 

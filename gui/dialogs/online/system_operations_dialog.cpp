@@ -11,6 +11,7 @@
 #include "core/database/session_state.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/comm/responsive_run.h"
 
 namespace qx::gui {
@@ -47,7 +48,7 @@ QString find(const ResultText (&table)[N], std::uint8_t result) {
 }
 
 bool sessionOpen(const qx::link::Link& link) {
-  return (g_local_online.load() == 1 || g_remote_online.load() == 1) && link.isOpen();
+  return qx::session::g_session_control.online() && link.isOpen();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/database/change_flags.h"
 #include "core/database/session_state.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/goto_dialogs.h"
 #include "gui/pages/common/navigation_bounds.h"
@@ -11,8 +12,6 @@
 namespace qx::gui {
 
 namespace {
-
-bool sessionOnline() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
 
 std::optional<int> chooseGotoLevel(int level) {
   if (!runGotoEntry(GotoMode::Level, level, 1, kLastTollLevel)) return std::nullopt;
@@ -49,7 +48,7 @@ TollLevelPage::TollLevelPage(int templateId, QString caption, std::span<const Fi
       m_levels(levels) {}
 
 bool TollLevelPage::levelDataArrived(int levelIndex) {
-  if (!sessionOnline()) return true;
+  if (!qx::session::g_session_control.online()) return true;
   if (levelIndex < 0 || levelIndex >= static_cast<int>(TOLL_LEVEL_COUNT)) return false;
   for (std::size_t program = 0; program < qx::core::TOLL_PROGRAM_COUNT; ++program)
     if (g_toll_level_received.get(program, static_cast<std::size_t>(levelIndex)) != 1) return false;

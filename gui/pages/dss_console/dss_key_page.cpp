@@ -84,8 +84,6 @@ const FlagCell k1704Received = QX_FLAG_CELL(f.g_program_received[qx::core::RECEI
 
 QString say(const std::string& text) { return tableTextToScreen(text); }
 
-bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
-
 std::size_t at(int key) { return static_cast<std::size_t>(key - 1); }
 
 void writeSlot(DssConsoleRecord& rec, std::size_t s, const DssSlot& slot) {
@@ -300,7 +298,7 @@ bool DssKeyPage::showKeysAsHeld() {
 
 bool DssKeyPage::OnSetActive() {
   const bool arrived = itemDataArrived(0);
-  if (online()) enableControls(arrived);
+  if (data().online()) enableControls(arrived);
   // Online, nothing is loaded (or stored) before the consoles have arrived: no stale key is sent.
   if (!arrived) m_keysLoaded = false;
   return KeyAssignPage::OnSetActive();

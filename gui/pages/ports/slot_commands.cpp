@@ -24,8 +24,6 @@ using qx::session::SlotConfigurator;
 
 namespace {
 
-bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
-
 // Runs the slot work over the connection's session, off the dialog's thread; false when the
 // program has no connection to run it on.
 bool overTheLink(QWidget* busy, const std::function<void(qx::programs::ProgramSession&)>& work) {
@@ -91,7 +89,7 @@ void SlotPageBase::swapSlots(bool trunksOnly) {
 
 bool SlotPageBase::InitializeSlots() {
   SlotCommandResult r;
-  if (!online()) {
+  if (!data().online()) {
     InitializeSlotsOffline(g_database);
     stationFlag().store(1);
     trunkFlag().store(1);
@@ -109,7 +107,7 @@ bool SlotPageBase::InitializeSlots() {
 
 bool SlotPageBase::SyncSystemCardTypes() {
   SlotCommandResult r;
-  if (!online() || !overTheLink(window(), [&r](qx::programs::ProgramSession& s) {
+  if (!data().online() || !overTheLink(window(), [&r](qx::programs::ProgramSession& s) {
         ProgramSlotLink link(s);
         r = SlotConfigurator(g_database, link, askSlotConflict).autoIdentify();
       }))
@@ -125,7 +123,7 @@ bool SlotPageBase::SyncSystemCardTypes() {
 }
 
 void SlotPageBase::OnRefresh() {
-  if (!online()) return;
+  if (!data().online()) return;
   if (g_receive_busy.load() == 1 || g_sending.load() == 1 || g_send_pass_active.load() == 1) {
     AfxMessageBox(
         QStringLiteral("Unable to perform slot data refresh, please try again when the "

@@ -22,6 +22,7 @@
 #include "core/rules/ports/slot_cards.h"
 #include "core/rules/ports/slot_commit.h"
 #include "core/rules/ports/slot_duplicates.h"
+#include "core/session/session_control.h"
 #include "gui/framework/data_exchange.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/ui_seam.h"
@@ -169,7 +170,7 @@ int SlotPageBase::portFieldId(int field) const {
 
 SlotStatusView slotStatusView(int column, const SlotStatusView& previous) {
   SlotStatusView v = previous;
-  if (g_offline_session.load() != 0) {
+  if (qx::session::g_session_control.offline()) {
     v.cardType.clear();
     v.firmware.clear();
     v.status = QStringLiteral("Offline");

@@ -47,8 +47,6 @@ constexpr int kBinTen = 9;      // 0-based
 constexpr int kBinTwelve = 11;  // 0-based
 constexpr int kLastBin = static_cast<int>(SPEED_DIAL_BINS) - 1;
 
-bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
-
 QString message(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -89,7 +87,7 @@ bool PersonalSpeedDialPage::OnInitDialog() {
 bool PersonalSpeedDialPage::itemDataArrived(int item) const {
   // The bins travel in program 1101, not in the station's own programs.
   return StationPage::itemDataArrived(item) &&
-         (!online() || g_program_received.get(RECEIVED_1101) != 0);
+         (!data().online() || g_program_received.get(RECEIVED_1101) != 0);
 }
 
 bool PersonalSpeedDialPage::OnSetActive() {

@@ -4,29 +4,36 @@
 #include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/database/station_fetch.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/goto_dialogs.h"
 #include "gui/pages/common/navigation_bounds.h"
 
 namespace qx::gui {
 namespace {
 
+using qx::session::g_session_control;
+using qx::session::ItemKind;
+
 bool stationArrived(int station) {
   return qx::core::stationDataReceived(g_change_flags, station, g_system_model);
 }
 
 void requestStation(int station) {
-  // The port before the flags: the thread reads the port once it sees them.
-  g_port_request_index = station - 1;
-  g_port_request = 1;
-  g_send_requested = 1;
+  // The group waits before the request wakes the thread: the fetch refreshes only a group that
+  // waits for it.
   g_group_waiting[qx::core::WAITING_STATIONS] = 1;
+  g_session_control.requestItem(ItemKind::Station, station - 1);
+}
+
+// The thread downloads the current station's programs: it is woken to look at the new one.
+void makeCurrentStation(int station) {
+  g_current_station = station;
+  g_session_control.wake();
 }
 
 const ItemAxis kStationAxis{
-    PageItem::Station,  stationArrived,
-    requestStation,     [](int station) { g_current_station = station; },
-    currentNextStation, currentPrevStation,
-    chooseGotoStation,
+    PageItem::Station,  stationArrived,     requestStation,    makeCurrentStation,
+    currentNextStation, currentPrevStation, chooseGotoStation,
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/database/enums.h"
 #include "core/database/session_state.h"
 #include "core/rules/system/account_codes.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/goto_dialogs.h"
 #include "gui/framework/focus_check.h"
@@ -37,8 +38,6 @@ constexpr int kCodeIds[kAccountCodesShown] = {
 
 int codeIdAt(int index) { return kCodeIds[index]; }
 
-bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
-
 // The block at c.group (the first entry shown, from 0) in the working copy.
 std::vector<FieldRow> accountFields() {
   return {
@@ -49,7 +48,8 @@ std::vector<FieldRow> accountFields() {
           .ids(codeIdAt)
           .maxLength(kAccountCodeMaxChars)
           .raisesPageModified(kAccountCodesEntry)
-          .enabledWhen(QX_ENABLE_RULE(!online() || g_program_received[RECEIVED_1201] == 1))};
+          .enabledWhen(QX_ENABLE_RULE(!qx::session::g_session_control.online() ||
+                                      g_program_received[RECEIVED_1201] == 1))};
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/database/enums.h"
 #include "core/database/session_state.h"
 #include "core/rules/system/did_entries.h"
+#include "core/session/session_control.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/ui_seam.h"
@@ -33,9 +34,9 @@ constexpr const char* kDigitTexts[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 constexpr const char* kCategoryTexts[] = {"Normal", "w/o Charge", "Cld Pty Rls"};
 constexpr const char* kColumns[] = {"Entry", "Input", "Output Day", "Output Night", "MFC Category"};
 
-bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
 bool arrived(int program) {
-  return !online() || g_program_received.get(RECEIVED_1401 + program) == 1;
+  return !qx::session::g_session_control.online() ||
+         g_program_received.get(RECEIVED_1401 + program) == 1;
 }
 bool qx1000() { return g_system_model.load() == MODEL_QX1000; }
 

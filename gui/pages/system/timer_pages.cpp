@@ -12,6 +12,7 @@
 
 #include "core/database/enums.h"
 #include "core/database/session_state.h"
+#include "core/session/session_control.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/ui_seam.h"
 
@@ -23,13 +24,13 @@ using qx::core::TimerEnabling;
 using qx::core::TimerField;
 using qx::core::TimerPageDef;
 
-bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
-
 bool enabledByModel(const qx::core::SystemDatabase&, const Cell&) {
-  return qx::core::timerPageEnabled(TimerEnabling::ByModel, g_system_model.load(), online());
+  return qx::core::timerPageEnabled(TimerEnabling::ByModel, g_system_model.load(),
+                                    qx::session::g_session_control.online());
 }
 bool enabledAllEight(const qx::core::SystemDatabase&, const Cell&) {
-  return qx::core::timerPageEnabled(TimerEnabling::AllEight, g_system_model.load(), online());
+  return qx::core::timerPageEnabled(TimerEnabling::AllEight, g_system_model.load(),
+                                    qx::session::g_session_control.online());
 }
 
 // The page's rows: visible edits are the user's; hidden fields are shown and never stored, so

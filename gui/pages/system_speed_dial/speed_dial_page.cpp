@@ -98,8 +98,7 @@ bool SpeedDialOptionsPPage::OnInitDialog() {
 }
 
 bool SpeedDialOptionsPPage::itemDataArrived(int) const {
-  const bool online = g_local_online.load() == 1 || g_remote_online.load() == 1;
-  return !online || g_program_received.get(RECEIVED_1101) != 0;
+  return !data().online() || g_program_received.get(RECEIVED_1101) != 0;
 }
 
 bool SpeedDialOptionsPPage::OnSetActive() {

@@ -5,6 +5,7 @@
 #include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
 #include "core/database/session_state.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/goto_dialogs.h"
 #include "gui/pages/common/navigation_bounds.h"
@@ -12,12 +13,20 @@
 namespace qx::gui {
 namespace {
 
+using qx::session::g_session_control;
+using qx::session::ItemKind;
+
 void requestTrunk(int trunk) {
-  // The trunk before the flags: the thread reads the index once it sees them.
-  g_port_request_index = trunk - 1;
-  g_port_request = 1;
-  g_send_requested = 1;
+  // The group waits before the request wakes the thread: the fetch refreshes only a group that
+  // waits for it.
   g_group_waiting[qx::core::WAITING_TRUNKS] = 1;
+  g_session_control.requestItem(ItemKind::Trunk, trunk - 1);
+}
+
+// The thread downloads the current trunk's programs: it is woken to look at the new one.
+void makeCurrentTrunk(int trunk) {
+  g_current_trunk = trunk;
+  g_session_control.wake();
 }
 
 std::optional<int> chooseGotoTrunk(int trunk) {
@@ -29,7 +38,7 @@ const ItemAxis kTrunkAxis{
     PageItem::Trunk,
     trunkDataReceived,
     requestTrunk,
-    [](int trunk) { g_current_trunk = trunk; },
+    makeCurrentTrunk,
     [](int trunk) { return std::min(trunk + 1, currentLastTrunk()); },
     [](int trunk) { return std::max(trunk - 1, 1); },
     chooseGotoTrunk,

@@ -47,8 +47,6 @@ constexpr const char* kInvalidNumber =
     "There were invalid characters entered for this Number.  Valid characters are 0-9, #, *, X, "
     "N, I, and P.  All other characters have been removed.";
 
-bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
-
 // c.param is the table (1..16), c.element the key index.
 constexpr std::size_t rowOf(const Cell& c) {
   return static_cast<std::size_t>(dialActionRow(dialActionSlot(c.param), c.element));
@@ -154,7 +152,7 @@ void DialActionTablesPage::enableNumbers() {
     std::lock_guard lock(qx::core::databaseMutex());
     on = g_database.g_vm_type == VM_TYPE_BUILT_IN;
   }
-  if (online() && g_program_received.get(qx::core::RECEIVED_8001 + 7) == 0) on = false;
+  if (data().online() && g_program_received.get(qx::core::RECEIVED_8001 + 7) == 0) on = false;
   for (int side = 0; side < 2; ++side)
     for (int key = 0; key < kKeys; ++key) {
       auto* combo = control<QComboBox>(comboId(side, key));

@@ -12,6 +12,7 @@
 #include "core/database/session_state.h"
 #include "core/rules/common/destination_lookup.h"
 #include "core/rules/voice_mail/vm_options.h"
+#include "core/session/session_control.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
@@ -28,11 +29,9 @@ constexpr unsigned kFaxScope = qx::core::DEST_SCOPE_WITH_MAILBOXES;
 constexpr int IDC_RETRY = 1035;
 constexpr int IDC_PAGER = 1064;
 
-bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
-
 // Online, nothing is editable before a voice-mail program has come; then only the built-in type.
 bool editable(const qx::core::SystemDatabase& db) {
-  if (online()) {
+  if (qx::session::g_session_control.online()) {
     bool any = false;
     for (int p = 0; p < 8; ++p)
       any = any || g_program_received.get(qx::core::RECEIVED_8001 + p) != 0;

@@ -19,8 +19,6 @@ const FieldRow kField = accessGridField(kGrid, QX_INT_CELL(db.g_vm_trunk_line_ac
 
 constexpr int kReceived8003 = RECEIVED_8001 + 2;
 
-bool online() { return g_local_online.load() == 1 || g_remote_online.load() == 1; }
-
 }  // namespace
 
 VMailSystemTrunkLineAccessPPage::VMailSystemTrunkLineAccessPPage()
@@ -32,7 +30,7 @@ void VMailSystemTrunkLineAccessPPage::CreateControls(QWidget* window) {
 }
 
 bool VMailSystemTrunkLineAccessPPage::OnSetActive() {
-  if (hasWindow() && online()) {
+  if (hasWindow() && data().online()) {
     // The lists are the program's: they take edits once it has come from the system.
     const bool arrived = g_program_received.get(kReceived8003) == 1;
     for (int t = 0; t < kAccessGridTrunks; ++t)

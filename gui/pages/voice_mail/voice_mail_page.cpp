@@ -22,7 +22,7 @@ VoiceMailPage::VoiceMailPage(int templateId, QString caption, std::span<const Fi
 bool VoiceMailPage::dataArrived() const {
   // A page over cells no program carries waits for nothing.
   if (m_received.empty()) return true;
-  if (g_local_online.load() != 1 && g_remote_online.load() != 1) return true;
+  if (!data().online()) return true;
   if (g_stage_done.get(m_stage) == 1) return true;
   for (int entry : m_received)
     if (g_program_received.get(entry) != 1) return false;

@@ -6,17 +6,28 @@
 #include "core/database/factory_defaults.h"
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
+#include "core/session/session_control.h"
 
 namespace qx::test {
 
+// A session in `mode` as a test sets one up (None: no session), nothing of another mode left.
+inline void startSession(qx::session::SessionMode mode) {
+  auto& session = qx::session::g_session_control;
+  session.ended();
+  if (mode == qx::session::SessionMode::Offline) session.beginOffline();
+  if (mode == qx::session::SessionMode::Local || mode == qx::session::SessionMode::Remote)
+    session.connected(mode);
+}
+
 inline void resetAppGlobals() {
   qx::core::resetSessionFlags(g_session_flags);
+  // No session and no request to the communication thread.
+  qx::session::g_session_control.reset();
   qx::core::resetSessionState(g_session_state);
   g_settings_state = qx::core::SettingsState{};
   g_change_flags.clearAll();
   g_receive_busy = 0;
   g_send_pass_active = 0;
-  g_send_requested = 0;
   g_session_closing = 0;
   g_comm_abort = 0;
   g_pending_op.fill(0);

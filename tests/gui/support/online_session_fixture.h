@@ -61,6 +61,13 @@ struct OnlineSession {
   qx::gui::CProgrammingMainDlg& dlg() { return *main.dlg; }
   void command(int id) { main.dlg->OnCommand(id); }
 
+  // The thread idle looks at the line as often as it passes, so that a test that counts its
+  // passes gets them at once (otherwise one a line check). Before the logon.
+  void passOftenWhileIdle() {
+    if (bridge != nullptr)
+      bridge->setTiming({.pass_ms = 5, .short_ms = 0, .dispatch_ms = 5, .line_check_ms = 5});
+  }
+
   // Logs on; the thread starts receiving the rest.
   bool connect(ScriptedUi& ui) {
     ui.onDialog(connection::typePassword(connection::kSystemPassword));

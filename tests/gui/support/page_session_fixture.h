@@ -98,8 +98,8 @@ class PageSessionFixture {
     ScriptedUi ui;
     ui.onDialog([model](QDialog& d) { QVERIFY(clickControl(&d, model == MODEL_QX1000 ? 1 : 4)); });
     dlg().OnCommand(kFileNew);
-    return ui.allUsed() && g_session_active.load() == 1 && g_offline_session.load() == 1 &&
-           g_system_model.load() == model;
+    return ui.allUsed() && qx::session::g_session_control.active() &&
+           qx::session::g_session_control.offline() && g_system_model.load() == model;
   }
 
   // Connection > Online to a simulated system of `model` on COM1, with the communication
@@ -241,8 +241,8 @@ class PageSessionFixture {
     dlg().OnCommand(kSend);
     return QTest::qWaitFor(
         [&] {
-          return g_send_pass_active.load() == 0 && g_send_requested.load() == 0 &&
-                 m_system != nullptr && m_system->sim->receivedFrames().size() > before;
+          return !qx::session::g_session_control.sendOutstanding() && m_system != nullptr &&
+                 m_system->sim->receivedFrames().size() > before;
         },
         kTransferBoundMs);
   }

@@ -142,20 +142,18 @@ struct WorkspaceFixture {
     }
     // What the thread and the link share with the workspace, as a fresh start has it.
     g_vm_ports_in_navigation = 0;
-    for (auto* flag :
-         {&g_copy_resume_station, &g_copy_resume_trunk, &g_swap_resume_station,
-          &g_swap_resume_trunk, &g_port_request, &g_swap_request, &g_swap_request_pending,
-          &g_copy_resume_posted, &g_swap_resume_posted, &g_receive_system_programs})
+    for (auto* flag : {&g_copy_resume_station, &g_copy_resume_trunk, &g_swap_resume_station,
+                       &g_swap_resume_trunk, &g_copy_resume_posted, &g_swap_resume_posted,
+                       &g_receive_system_programs})
       flag->store(0);
+    qx::session::g_session_control.withdrawItemRequests();
     g_group_waiting.fill(0);
     g_stage_request.fill(0);
     g_stage_done.fill(0);
     g_station_fetched.fill(0);
     g_trunk_fetched.fill(0);
     g_system_model = model;
-    g_session_active = 1;
-    g_offline_session = offline ? 1 : 0;
-    g_local_online = offline ? 0 : 1;
+    startSession(offline ? qx::session::SessionMode::Offline : qx::session::SessionMode::Local);
   }
   ~WorkspaceFixture() {
     main.dlg.reset();

@@ -25,19 +25,22 @@
 #include "core/session/comm_thread.h"
 #include "core/session/connection.h"
 #include "core/session/session_close.h"
+#include "core/session/session_control.h"
 #include "tests/core/temp_dir.h"
 #include "tests/integration/support/factory_store.h"
 #include "tests/integration/support/sim_session.h"
 
 namespace qx::test {
 
-// The thread's clock: every pause is recorded and lasts nothing, but the pass sleep lasts a
-// millisecond so that an idle thread does not spin.
+// The thread's clock: every pause is recorded and lasts nothing, but the pass sleep and the
+// idle thread's sleep until its line check last a millisecond, so that the thread does not spin
+// and a test that counts its passes gets them at once.
 class PacingClock final : public qx::link::LinkClock {
  public:
   int waitMs(int requested_ms) const override {
     m_total.fetch_add(requested_ms);
-    if (requested_ms >= 1000) m_long.fetch_add(1);
+    // The pauses of a second or more a pass makes; an idle thread's sleep is none of them.
+    if (requested_ms >= 1000 && requested_ms != kLineCheckMs) m_long.fetch_add(1);
     return requested_ms >= 500 ? 1 : 0;
   }
   void pause(int) const override {}
@@ -45,6 +48,7 @@ class PacingClock final : public qx::link::LinkClock {
   long longPauses() const { return m_long.load(); }
 
  private:
+  static constexpr int kLineCheckMs = qx::session::CommThreadTiming{}.line_check_ms;
   mutable std::atomic<long> m_total{0};
   mutable std::atomic<long> m_long{0};
 };
@@ -178,8 +182,9 @@ class CommSession : public SimSession {
 
   // Everything received and the thread idle.
   bool idle() const {
-    return g_receive_busy == 0 && g_all_ports_received == 1 && g_send_requested == 0 &&
-           g_send_pass_active == 0 && g_reception_incomplete == 0;
+    return g_receive_busy == 0 && g_all_ports_received == 1 &&
+           !qx::session::g_session_control.sendRequested() && g_send_pass_active == 0 &&
+           g_reception_incomplete == 0;
   }
   bool waitIdle(std::chrono::milliseconds bound = std::chrono::seconds(60)) {
     // A connect that failed started no thread: that failure has been told already.

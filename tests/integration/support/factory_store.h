@@ -16,6 +16,7 @@
 #include "core/programs/link_transport.h"
 #include "core/programs/send_table.h"
 #include "core/session/change_flag_ops.h"
+#include "core/session/session_control.h"
 #include "sim/sim_database.h"
 #include "sim/simulator.h"
 
@@ -40,9 +41,9 @@ inline void freshOnlineSessionGlobals(int model) {
   std::destroy_at(&g_comm_state);
   std::construct_at(&g_comm_state);
   qx::core::resetSessionFlags(g_session_flags);
+  qx::session::g_session_control.reset();
   g_system_model = model;
-  g_local_online = 1;
-  g_session_active = 1;
+  qx::session::g_session_control.connected(qx::session::SessionMode::Local);
   g_access_level = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include "core/database/comm_state.h"
@@ -13,9 +14,20 @@
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "core/link/port_map.h"
+#include "core/session/session_control.h"
 #include "sim/simulator.h"
 #include "tests/integration/support/scripted_hooks.h"
 #include "tests/test_timing.h"
+
+namespace qx::session {
+
+// The mode by its name in a failed expectation.
+inline void PrintTo(SessionMode mode, std::ostream* os) {
+  constexpr const char* kNames[] = {"None", "Offline", "Local", "Remote"};
+  *os << kNames[static_cast<int>(mode)];
+}
+
+}  // namespace qx::session
 
 namespace qx::test {
 
@@ -37,6 +49,7 @@ bool eventually(Condition condition) {
 
 inline void resetGlobals() {
   qx::core::resetSessionFlags(g_session_flags);
+  qx::session::g_session_control.reset();
   qx::core::resetSessionState(g_session_state);
   g_hide_online_note = 0;
   g_hide_remote_note = 0;

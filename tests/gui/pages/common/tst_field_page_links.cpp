@@ -12,12 +12,15 @@
 #include "core/database/change_flags.h"
 #include "core/database/database.h"
 #include "core/database/session_state.h"
+#include "core/session/session_control.h"
 #include "gui/pages/common/field_page.h"
 #include "tests/gui/support/extension_pages_fixture.h"
 #include "tests/gui/support/page_host.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::pick;
 using qx::test::ScriptedUi;
 using qx::test::extpages::SheetHost;
@@ -99,7 +102,7 @@ class TestFieldPageLinks : public QObject {
  private slots:
   void init() { freshTables(); }
   void cleanup() {
-    g_local_online = 0;
+    g_session_control.lineClosed();
     g_program_received.set(qx::core::RECEIVED_1002, 0);
   }
 
@@ -193,7 +196,10 @@ class TestFieldPageLinks : public QObject {
     QFETCH(bool, online);
     QFETCH(bool, received);
     QFETCH(bool, enabled);
-    g_local_online = online ? 1 : 0;
+    if (online)
+      g_session_control.lineOpened(SessionMode::Local);
+    else
+      g_session_control.lineClosed();
     g_program_received.set(qx::core::RECEIVED_1002, received ? 1 : 0);
     WaitingPage page;
     SheetHost host({&page});

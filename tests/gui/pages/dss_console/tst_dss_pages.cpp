@@ -11,6 +11,7 @@
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/programs/system_programs.h"
+#include "core/session/session_control.h"
 #include "gui/pages/dss_console/dss_console_picture.h"
 #include "gui/pages/dss_console/dss_key_page.h"
 #include "gui/pages/extension/station_number_pages.h"
@@ -19,6 +20,7 @@
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::session::SessionMode;
 using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
@@ -413,7 +415,7 @@ class TestDssPages : public QObject {
     g_dss_selected_function = KEY_LINE;
     auto* p = s.show<Page>(placeOf(1));
     QVERIFY(p != nullptr);
-    g_local_online = 1;
+    qx::test::startSession(SessionMode::Local);
     g_change_flags.g_program_received.set(qx::core::RECEIVED_1704, 0);
     p->OnSetActive();
     QVERIFY(!s.control(Page::IDC_FUNCTION)->isEnabled());
@@ -427,7 +429,7 @@ class TestDssPages : public QObject {
     p->OnSetActive();
     QVERIFY(s.control(Page::IDC_FUNCTION)->isEnabled());
     QVERIFY(s.control(Page::IDC_VALUE)->isEnabled());
-    g_local_online = 0;
+    qx::test::startSession(SessionMode::Offline);
   }
 
   // End to end: keys clicked on both pages of console 1 come back after Save and Open.

@@ -15,6 +15,7 @@
 #include "core/programs/system_programs.h"
 #include "core/rules/ports/slot_commit.h"
 #include "core/rules/ports/slot_duplicates.h"
+#include "core/session/session_control.h"
 #include "gui/framework/focus_check.h"
 #include "gui/pages/ports/slot_page.h"
 #include "sim/sim_database.h"
@@ -22,6 +23,7 @@
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::session::SessionMode;
 using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
@@ -219,7 +221,7 @@ class TestSlotPages : public QObject {
     QFETCH(bool, refresh);
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));
-    g_offline_session = offline ? 1 : 0;
+    qx::test::startSession(offline ? SessionMode::Offline : SessionMode::Local);
     g_slot_status_unavailable = unavailable ? 1 : 0;
     g_slot_reported_card_code[col(slot)] = code;
     g_slot_reported_firmware[col(slot)] = firmware;
@@ -227,7 +229,7 @@ class TestSlotPages : public QObject {
     QVERIFY(s.show(slotPlace(slot)) != nullptr);
     QCOMPARE(QStringList({label(s, 1407), label(s, 1408), label(s, 1409)}).join('|'), texts);
     QCOMPARE(shown(s, IDC_SLOT_REFRESH), refresh);
-    g_offline_session = 1;
+    qx::test::startSession(SessionMode::Offline);
   }
 
   // A code without a text keeps what the page showed; the other two texts are built anew.
@@ -235,7 +237,7 @@ class TestSlotPages : public QObject {
     for (const SlotCase& sc : kSlots) {
       PageSessionFixture s;
       QVERIFY(s.fileNew(MODEL_QX2000));
-      g_offline_session = 0;
+      qx::test::startSession(SessionMode::Local);
       g_slot_reported_card_code[col(sc.slot)] = 0x94;
       QVERIFY(s.show(slotPlace(sc.slot)) != nullptr);
       QCOMPARE(label(s, 1407), QString("E1"));
@@ -245,7 +247,7 @@ class TestSlotPages : public QObject {
       QVERIFY(s.show(slotPlace(sc.slot)) != nullptr);
       QCOMPARE(label(s, 1407), QString("E1"));
       QCOMPARE(label(s, 1408), QString("1.10"));
-      g_offline_session = 1;
+      qx::test::startSession(SessionMode::Offline);
     }
   }
 

@@ -14,14 +14,18 @@
 #include "core/database/settings_state.h"
 #include "core/link/link_state.h"
 #include "core/rules/copyswap/station_copy_catalogue.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/function_key_page.h"
 #include "gui/pages/stations/key_field_picture.h"
 #include "sim/sim_database.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
+#include "tests/gui/support/app_globals.h"
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::clickControl;
 using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
@@ -300,8 +304,7 @@ class TestFunctionKeys : public QObject {
 
   void onlineWaitsForTheStationsKeys() {
     Keys k;
-    g_offline_session = 0;
-    g_local_online = 1;
+    qx::test::startSession(SessionMode::Local);
     g_station_received.fill(1);
     g_station_received.set(STATION_RECEIVED_1701, 1, 0);
     rec(2).function[0] = KEY_PARK_ORBIT;
@@ -313,7 +316,7 @@ class TestFunctionKeys : public QObject {
     QCOMPARE(rec(1).data[0], 217);
     QVERIFY(k.page->awaitingData());
     QCOMPARE(k.page->shownItem(), 1);
-    QCOMPARE(g_port_request_index.load(), 1);
+    QCOMPARE(g_session_control.requestedItem().value_or(-1), 1);
     for (int id : {int{Page::IDC_FUNCTION}, int{Page::IDC_DATA}, Page::keyButtonId(1),
                    Page::keyButtonId(24)})
       QVERIFY(!k.page->control<QWidget>(id)->isEnabled());
@@ -323,8 +326,7 @@ class TestFunctionKeys : public QObject {
     QCOMPARE(rec(2).function[0], int{KEY_PARK_ORBIT});
     QCOMPARE(rec(2).data[0], 4);
     QCOMPARE(g_station_modified.get(STATION_ROW_1701, 1), 0);
-    g_local_online = 0;
-    g_offline_session = 1;
+    qx::test::startSession(SessionMode::Offline);
   }
 
   void defaultCountsAsAChange() {

@@ -13,13 +13,17 @@
 #include "core/database/database.h"
 #include "core/datafile/file_session.h"
 #include "core/rules/copyswap/station_copy_catalogue.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/extension_sorting_dialog.h"
 #include "gui/pages/stations/port_setup_page.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
+#include "tests/gui/support/app_globals.h"
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::clickControl;
 using qx::test::ScriptedUi;
 using Page = ExtensionPortSetupPPage;
@@ -309,8 +313,7 @@ class TestPortSetup : public QObject {
 
   void onlineWaitsForTheStationsData() {
     Setup o;
-    g_offline_session = 0;
-    g_local_online = 1;
+    qx::test::startSession(SessionMode::Local);
     g_station_received.fill(1);
     g_station_received.set(STATION_RECEIVED_1805, 1, 0);
     o.reload();
@@ -319,15 +322,13 @@ class TestPortSetup : public QObject {
     QCOMPARE(g_station_name[0], std::string("One"));
     QCOMPARE(o.station(), 2);
     QVERIFY(o.page->awaitingData());
-    QCOMPARE(g_port_request_index.load(), 1);
-    QCOMPARE(g_port_request.load(), 1);
+    QCOMPARE(g_session_control.requestedItem().value_or(-1), 1);
     QVERIFY(!o.page->control<QLineEdit>(Page::IDC_NAME)->isEnabled());
     QVERIFY(!o.page->control<QLineEdit>(Page::IDC_DESTINATION)->isEnabled());
     QCOMPARE(o.s.text(Page::IDC_NAME), QString("One"));  // station 1's, greyed
     QVERIFY(o.ws().commitShownGroup());
     QCOMPARE(g_station_name[1], std::string());
-    g_local_online = 0;
-    g_offline_session = 1;
+    qx::test::startSession(SessionMode::Offline);
   }
 
   // ---- Copy, Swap, Default ------------------------------------------------------------

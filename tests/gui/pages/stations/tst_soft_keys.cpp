@@ -14,12 +14,16 @@
 #include "core/database/station_fetch.h"
 #include "core/link/link_state.h"
 #include "core/rules/copyswap/station_copy_catalogue.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/soft_key_page.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
+#include "tests/gui/support/app_globals.h"
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::clickControl;
 using qx::test::ScriptedUi;
 using Page = ExtensionSoftKeyAssignPPage;
@@ -176,8 +180,7 @@ class TestSoftKeys : public QObject {
 
   void onlineNextToAStationWithoutItsData() {
     SoftKeys o;
-    g_offline_session = 0;
-    g_local_online = 1;
+    qx::test::startSession(SessionMode::Local);
     g_station_received.fill(1);
     g_station_received.set(STATION_RECEIVED_1705, port(7), 0);
     g_station_received.set(STATION_RECEIVED_1801, port(7), 0);
@@ -187,19 +190,17 @@ class TestSoftKeys : public QObject {
     g_station_soft_key[port(6)][0] = 5;
     o.reload();
     QCOMPARE(o.label(0), QString("PROGRAM"));
-    g_port_request = 0;
+    g_session_control.withdrawItemRequests();
     const auto before = g_station_soft_key;
     o.ws().OnNext();
     QCOMPARE(o.station(), 7);
     QVERIFY(o.page->awaitingData());
-    QCOMPARE(g_port_request.load(), 1);
-    QCOMPARE(g_port_request_index.load(), 6);
+    QCOMPARE(g_session_control.requestedItem().value_or(-1), 6);
     QCOMPARE(o.label(0), QString("PROGRAM"));  // the old labels stay
     QVERIFY(!o.page->GetDlgItem(Page::keyButtonId(0))->isEnabled());
     QVERIFY(o.ws().commitShownGroup());
     QVERIFY(g_station_soft_key == before);  // nothing written
-    g_local_online = 0;
-    g_offline_session = 1;
+    qx::test::startSession(SessionMode::Offline);
   }
 };
 

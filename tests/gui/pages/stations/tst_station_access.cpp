@@ -11,13 +11,17 @@
 #include "core/database/comm_state.h"
 #include "core/database/database.h"
 #include "core/rules/copyswap/station_copy_catalogue.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/station_access_pages.h"
 #include "gui/shell/group_table.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
+#include "tests/gui/support/app_globals.h"
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::clickControl;
 using qx::test::ScriptedUi;
 
@@ -203,8 +207,7 @@ class TestStationAccess : public QObject {
     QFETCH(QString, grid);
     const Grid g = gridOf(grid);
     Session o(g.className, MODEL_QX2000, false);
-    g_offline_session = 0;
-    g_local_online = 1;
+    qx::test::startSession(SessionMode::Local);
     g_station_received.fill(1);
     g_station_received.set(STATION_RECEIVED_1808, 1, 0);
     o.reload();
@@ -216,7 +219,7 @@ class TestStationAccess : public QObject {
     QCOMPARE(cell(g, 3, 1), 1);
     QCOMPARE(o.station(), 2);
     QVERIFY(o.page->awaitingData());
-    QCOMPARE(g_port_request_index.load(), 1);
+    QCOMPARE(g_session_control.requestedItem().value_or(-1), 1);
     for (int t : {1, 3, 64}) QVERIFY(!list(o, g, t)->isEnabled());
     QCOMPARE(list(o, g, 3)->currentIndex(), 1);  // station 1's values, greyed
     // Leaving writes nothing into station 2.
@@ -224,8 +227,7 @@ class TestStationAccess : public QObject {
     QVERIFY(o.ws().commitShownGroup());
     QCOMPARE(cell(g, 3, 2), 3);
     QCOMPARE(g_station_modified.get(g.modifiedRow, 1), 0);
-    g_local_online = 0;
-    g_offline_session = 1;
+    qx::test::startSession(SessionMode::Offline);
   }
 
   // ---- Copy and Default ---------------------------------------------------------------

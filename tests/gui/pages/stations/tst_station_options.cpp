@@ -14,13 +14,17 @@
 #include "core/database/settings_state.h"
 #include "core/link/link_state.h"
 #include "core/rules/copyswap/station_copy_catalogue.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/options_page.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
+#include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/layout_check.h"
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::clickControl;
 using qx::test::ScriptedUi;
 
@@ -501,8 +505,7 @@ class TestStationOptions : public QObject {
   void onlineWaitsForTheStationsData() {
     Options o;
     // A session with the system whose data has all come, except 1802 of station 2.
-    g_offline_session = 0;
-    g_local_online = 1;
+    qx::test::startSession(SessionMode::Local);
     g_station_received.fill(1);
     g_station_received.set(STATION_RECEIVED_1802, 1, 0);
     o.reload();
@@ -512,9 +515,8 @@ class TestStationOptions : public QObject {
     QCOMPARE(o.station(), 2);
     QVERIFY(o.page->awaitingData());
     QCOMPARE(o.page->shownItem(), 1);
-    QCOMPARE(g_port_request.load(), 1);
-    QCOMPARE(g_port_request_index.load(), 1);
-    QCOMPARE(g_send_requested.load(), 1);
+    QCOMPARE(g_session_control.requestedItem().value_or(-1), 1);
+    QVERIFY(g_session_control.sendRequested());
     QCOMPARE(g_group_waiting.get(WAITING_STATIONS), 1);
     QVERIFY(!o.s.control<QCheckBox>(kDnd)->isEnabled());
     QVERIFY(!o.s.control<QLineEdit>(kOperator)->isEnabled());
@@ -525,7 +527,7 @@ class TestStationOptions : public QObject {
     QCOMPARE(g_station_modified.get(STATION_ROW_1802, 1), 0);
 
     // The data comes: the refresh shows station 2.
-    g_port_request = 0;
+    g_session_control.withdrawItemRequests();
     g_station_received.set(STATION_RECEIVED_1802, 1, 1);
     g_station_fetched.set(1, 1);
     o.ws().OnCommRefreshGroup();
@@ -538,20 +540,17 @@ class TestStationOptions : public QObject {
 
     // First asks for station 1's data like Next.
     g_station_received.set(STATION_RECEIVED_1807, 0, 0);
-    g_port_request = 0;
+    g_session_control.withdrawItemRequests();
     o.ws().OnFirst();
     QCOMPARE(o.station(), 1);
     QVERIFY(o.page->awaitingData());
-    QCOMPARE(g_port_request.load(), 1);
-    QCOMPARE(g_port_request_index.load(), 0);
-    g_local_online = 0;
-    g_offline_session = 1;
+    QCOMPARE(g_session_control.requestedItem().value_or(-1), 0);
+    qx::test::startSession(SessionMode::Offline);
   }
 
   void voiceMailPortsOfTheQx2000AreCompleteWithoutKeyPrograms() {
     Options o(MODEL_QX2000, true);
-    g_offline_session = 0;
-    g_local_online = 1;
+    qx::test::startSession(SessionMode::Local);
     g_station_received.fill(1);
     for (int row : {STATION_RECEIVED_1701, STATION_RECEIVED_1703, STATION_RECEIVED_1705})
       g_station_received[static_cast<std::size_t>(row)].fill(0);
@@ -559,14 +558,13 @@ class TestStationOptions : public QObject {
       for (int row : {STATION_RECEIVED_1701, STATION_RECEIVED_1703, STATION_RECEIVED_1705})
         g_station_received.set(row, s - 1, 1);
     o.gotoStation(128);
-    g_port_request = 0;
+    g_session_control.withdrawItemRequests();
     o.ws().OnNext();
     QCOMPARE(o.station(), 201);
     QVERIFY(!o.page->awaitingData());
     QCOMPARE(o.page->shownItem(), 201);
-    QCOMPARE(g_port_request.load(), 0);
-    g_local_online = 0;
-    g_offline_session = 1;
+    QVERIFY(!g_session_control.requestedItem());
+    qx::test::startSession(SessionMode::Offline);
   }
 
   // ---- Copy and Swap ------------------------------------------------------------------

@@ -9,12 +9,15 @@
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/rules/system/caller_id_options.h"
+#include "core/session/session_control.h"
 #include "gui/pages/system/caller_id_options_page.h"
 #include "tests/gui/support/extension_pages_fixture.h"
 #include "tests/gui/support/page_host.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::pick;
 using qx::test::ScriptedUi;
 using qx::test::showActive;
@@ -228,7 +231,7 @@ class TestCallerIdOptions : public QObject {
   }
 
   void onlineThePageWaitsForTheFiveCallerIdPrograms() {
-    g_local_online = 1;
+    g_session_control.lineOpened(SessionMode::Local);
     for (int p = 0; p < 4; ++p) g_program_received.set(qx::core::RECEIVED_1301 + p, 1);
     {
       Page page;
@@ -242,7 +245,7 @@ class TestCallerIdOptions : public QObject {
     SheetHost host({&page});
     for (int id : {Page::groupSizeEditId(7), Page::kRouteCombo, Page::kTenDigitLocal})
       QVERIFY(page.GetDlgItem(id)->isEnabled());
-    g_local_online = 0;
+    g_session_control.lineClosed();
   }
 };
 

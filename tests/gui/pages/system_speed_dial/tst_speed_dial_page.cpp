@@ -10,6 +10,7 @@
 #include "core/database/change_flags.h"
 #include "core/database/database.h"
 #include "core/database/settings_state.h"
+#include "core/session/session_control.h"
 #include "gui/pages/system_speed_dial/speed_dial_host.h"
 #include "gui/pages/system_speed_dial/speed_dial_page.h"
 #include "tests/gui/support/page_session_fixture.h"
@@ -17,6 +18,7 @@
 #include "tests/gui/support/speed_dial_pages.h"
 
 using namespace qx::gui;
+using qx::session::SessionMode;
 using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
@@ -151,7 +153,7 @@ class TstSpeedDialPage : public QObject {
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));
     setPlan(2);
-    g_local_online = 1;
+    qx::test::startSession(SessionMode::Local);
     g_program_received.set(qx::core::RECEIVED_1101, 0);
     {
       SystemSpeedDialPPage host;  // the page in a sheet of its own
@@ -170,7 +172,7 @@ class TstSpeedDialPage : public QObject {
       QVERIFY(page.StoreToDatabase());
       QVERIFY2(g_database.g_system_speed_dial_status == before, "nothing stored");
     }
-    g_local_online = 0;
+    qx::test::startSession(SessionMode::Offline);
 
     // Offline the host shows the bins; OK leaves the page and closes.
     SystemSpeedDialPPage host;

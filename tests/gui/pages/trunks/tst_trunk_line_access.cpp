@@ -7,11 +7,14 @@
 #include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
 #include "core/database/database.h"
+#include "core/session/session_control.h"
 #include "gui/pages/trunks/line_access_page.h"
 #include "tests/gui/pages/trunks/trunk_pages_fixture.h"
+#include "tests/gui/support/app_globals.h"
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::session::SessionMode;
 
 namespace {
 
@@ -27,10 +30,7 @@ int& cell(int l, int t) {
 class TestTrunkLineAccess : public QObject {
   Q_OBJECT
  private slots:
-  void cleanup() {
-    g_local_online = 0;
-    g_offline_session = 1;
-  }
+  void cleanup() { qx::test::startSession(SessionMode::Offline); }
 
   void aQx1000ShowsSixLinesAndKeepsAll64() {
     Session o("TrunkLineAccess", MODEL_QX1000);
@@ -60,8 +60,7 @@ class TestTrunkLineAccess : public QObject {
 
   void aQx1000WaitingForDataShowsSixLines() {
     Session o("TrunkLineAccess", MODEL_QX1000);
-    g_offline_session = 0;
-    g_local_online = 1;
+    qx::test::startSession(SessionMode::Local);
     g_trunk_received.fill(1);
     g_trunk_received.set(TRUNK_RECEIVED_1001, 1, 0);
     o.ws().OnNext();

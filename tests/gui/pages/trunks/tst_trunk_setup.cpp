@@ -10,11 +10,15 @@
 #include "core/database/comm_state.h"
 #include "core/database/database.h"
 #include "core/rules/trunks/trunk_options.h"
+#include "core/session/session_control.h"
 #include "gui/pages/trunks/setup_page.h"
 #include "tests/gui/pages/trunks/trunk_pages_fixture.h"
+#include "tests/gui/support/app_globals.h"
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::session::g_session_control;
+using qx::session::SessionMode;
 using qx::test::clickControl;
 using qx::test::ScriptedUi;
 
@@ -40,10 +44,7 @@ void bothModels() {
 class TestTrunkSetup : public QObject {
   Q_OBJECT
  private slots:
-  void cleanup() {
-    g_local_online = 0;
-    g_offline_session = 1;
-  }
+  void cleanup() { qx::test::startSession(SessionMode::Offline); }
 
   void aFactoryTrunkAsShown_data() { bothModels(); }
   void aFactoryTrunkAsShown() {
@@ -218,8 +219,7 @@ class TestTrunkSetup : public QObject {
   void onlineATrunkWithoutItsDataIsNotShown() {
     std::unique_ptr<Session> o(open(MODEL_QX2000));
     o->gotoTrunk(3);
-    g_offline_session = 0;
-    g_local_online = 1;
+    qx::test::startSession(SessionMode::Local);
     g_trunk_received.fill(1);
     g_trunk_received.set(TRUNK_RECEIVED_1006, 3, 0);  // trunk 4 lacks its line access
     g_trunk_name[3] = "Fourth";
@@ -228,7 +228,7 @@ class TestTrunkSetup : public QObject {
     QCOMPARE(g_trunk_name[2], std::string("Third"));
     QCOMPARE(o->trunk(), 4);
     QVERIFY(o->page->awaitingData());
-    QCOMPARE(g_port_request_index.load(), 3);
+    QCOMPARE(g_session_control.requestedItem().value_or(-1), 3);
     QCOMPARE(g_group_waiting[WAITING_TRUNKS].load(), 1);
     QVERIFY(!enabled(*o, kName));
     QVERIFY(!enabled(*o, TrunkOptionsPPage::groupId(0)));

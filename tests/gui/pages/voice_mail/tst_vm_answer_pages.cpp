@@ -11,6 +11,7 @@
 #include "core/database/change_flags.h"
 #include "core/database/database.h"
 #include "core/database/enums.h"
+#include "core/session/session_control.h"
 #include "gui/pages/voice_mail/answer_table_pages.h"
 #include "gui/pages/voice_mail/internal_schedule_pages.h"
 #include "sim/sim_database.h"
@@ -362,9 +363,13 @@ class TestVmAnswerPages : public QObject {
     auto held = qx::sim::storedDatabase(s.simulator()->store(), MODEL_QX2000, REGION_US);
     putDayOfWeek(*held, vmAnswerColumn(3, 0), 5);
     qx::sim::storeDatabase(*held, MODEL_QX2000, s.simulator()->store());
-    // The logon brought 8007 already: the answer tables are to be fetched again.
+    // The logon brought 8007 already: the answer tables are fetched again once the sleeping
+    // thread is told to look (the stage refreshes no page, so they come before it is shown).
     g_program_received.set(qx::core::RECEIVED_8001 + 6, 0);
     g_stage_done.set(qx::core::RECEIVE_STAGE_8007, 0);
+    qx::session::g_session_control.wake();
+    QVERIFY(QTest::qWaitFor([] { return g_stage_done[qx::core::RECEIVE_STAGE_8007].load() == 1; },
+                            30000));
     g_vm_type = VM_TYPE_BUILT_IN;
     QVERIFY(s.show(tablePlace(3)) != nullptr);
     QVERIFY(QTest::qWaitFor(

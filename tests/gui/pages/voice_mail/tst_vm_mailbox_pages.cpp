@@ -12,6 +12,7 @@
 #include "core/database/database.h"
 #include "core/database/enums.h"
 #include "core/rules/voice_mail/vm_mailboxes.h"
+#include "core/session/session_control.h"
 #include "gui/pages/voice_mail/master_mailbox_pages.h"
 #include "gui/pages/voice_mail/routing_mailbox_pages.h"
 #include "tests/gui/support/layout_check.h"
@@ -419,7 +420,7 @@ class TestVmMailboxPages : public QObject {
     }
     QVERIFY(QTest::qWaitFor(
         [&] {
-          return g_send_pass_active.load() == 0 && g_send_requested.load() == 0 &&
+          return !qx::session::g_session_control.sendOutstanding() &&
                  s.simulator()->receivedFrames().size() > before;
         },
         30000));

@@ -11,11 +11,13 @@
 #include "core/database/change_flags.h"
 #include "core/database/database.h"
 #include "core/database/enums.h"
+#include "core/session/session_control.h"
 #include "gui/pages/common/table_text.h"
 #include "gui/pages/voice_mail/vm_setup_page.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
+using qx::session::SessionMode;
 using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
@@ -294,7 +296,7 @@ class TestVmSetupPage : public QObject {
     QVERIFY(s.fileNew(MODEL_QX2000));
     auto* page = s.show<Page>(kSetup);
     QVERIFY(page != nullptr);
-    g_local_online = 1;
+    qx::test::startSession(SessionMode::Local);
     g_stage_done.set(qx::core::RECEIVE_STAGE_VOICE_MAIL, 0);
     for (int p = 0; p < 8; ++p) g_program_received.set(qx::core::RECEIVED_8001 + p, 0);
     g_program_received.set(qx::core::RECEIVED_8001 + 3, 1);  // another program's
@@ -308,7 +310,7 @@ class TestVmSetupPage : public QObject {
     page->OnSetActive();
     for (int id : editableControls())
       QVERIFY2(s.control(id)->isEnabled(), qPrintable(QString::number(id)));
-    g_local_online = 0;
+    qx::test::startSession(SessionMode::Offline);
   }
 
   void editsSurviveSaveAndOpen() {

@@ -8,11 +8,13 @@
 #include "core/database/database.h"
 #include "core/database/settings_state.h"
 #include "core/link/link_state.h"
+#include "core/session/session_control.h"
 #include "gui/pages/voice_mail/vm_trunk_access_page.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::session::SessionMode;
 using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
 
@@ -29,10 +31,7 @@ QComboBox* trunk(PageSessionFixture& s, int t) {
 class TestVmTrunkAccess : public QObject {
   Q_OBJECT
  private slots:
-  void cleanup() {
-    g_local_online = 0;
-    g_offline_session = 1;
-  }
+  void cleanup() { qx::test::startSession(SessionMode::Offline); }
 
   void trunkAccessByModel_data() {
     QTest::addColumn<int>("model");
@@ -73,8 +72,7 @@ class TestVmTrunkAccess : public QObject {
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));
     QVERIFY(s.show(kPlace) != nullptr);
-    g_offline_session = 0;
-    g_local_online = 1;
+    qx::test::startSession(SessionMode::Local);
     for (int p = 0; p < 8; ++p) g_program_received.set(RECEIVED_8001 + p, p == received ? 1 : 0);
     s.page()->OnSetActive();
     for (int t : {1, 64}) QCOMPARE(trunk(s, t)->isEnabled(), enabled);
