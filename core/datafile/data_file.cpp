@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 #include "core/database/atomic_file.h"
@@ -46,35 +45,11 @@ ReadResult unreadable(const std::filesystem::path& path, const core::FileReadRes
 }
 
 // What one read needs besides the database: the file's bytes and a staging copy of the tables
-// (on the heap: they are large). Both are kept for the next read. Copied over an old one, a
-// staging copy reuses the storage of its texts and its pages, where a new one would allocate
-// every text and map every page again; committed by a move, it takes the old tables' storage.
+// (on the heap: they are large). Committed by a move, the copy takes the old tables' place.
 struct ReadBuffers {
   std::string data;
   std::unique_ptr<core::SystemDatabase> tables;
 };
-
-class ReadBufferPool {
- public:
-  std::unique_ptr<ReadBuffers> take() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_spare) return std::move(m_spare);
-    return std::make_unique<ReadBuffers>();
-  }
-  void give(std::unique_ptr<ReadBuffers> b) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_spare) m_spare = std::move(b);
-  }
-
- private:
-  std::mutex m_mutex;
-  std::unique_ptr<ReadBuffers> m_spare;
-};
-
-ReadBufferPool& readBufferPool() {
-  static ReadBufferPool pool;
-  return pool;
-}
 
 // Factory defaults are built only when an older file needs them.
 struct LazyDefaults {
@@ -94,7 +69,7 @@ struct LazyDefaults {
 };
 
 struct Reading {
-  std::unique_ptr<ReadBuffers> buffers = readBufferPool().take();
+  std::unique_ptr<ReadBuffers> buffers = std::make_unique<ReadBuffers>();
   FileSession session;
   ReadContext ctx;
   std::shared_ptr<LazyDefaults> defaults = std::make_shared<LazyDefaults>();
@@ -102,7 +77,6 @@ struct Reading {
   Reading() = default;
   Reading(const Reading&) = delete;
   Reading& operator=(const Reading&) = delete;
-  ~Reading() { readBufferPool().give(std::move(buffers)); }
   core::SystemDatabase& tables() { return *buffers->tables; }
   // db and s take what was read.
   void commit(core::SystemDatabase& db, FileSession& s) {
@@ -116,11 +90,7 @@ ReadResult readInto(const std::filesystem::path& path, const core::SystemDatabas
                     const FileSession& s, Reading& r) {
   const core::FileReadResult io = core::readRegularFile(path, r.buffers->data, kMaxDataFileBytes);
   if (!io.ok()) return unreadable(path, io);
-  if (r.buffers->tables) {
-    *r.buffers->tables = db;
-  } else {
-    r.buffers->tables = std::make_unique<core::SystemDatabase>(db);
-  }
+  r.buffers->tables = std::make_unique<core::SystemDatabase>(db);
   r.session = s;
   r.ctx.before = &db;
   auto defaults = r.defaults;
