@@ -206,10 +206,14 @@ TEST_F(UtilityTest, AnsweredNoSendsNothingAndLetsTheThreadGo) {
     EXPECT_EQ(dialog.questions, std::vector<std::string>{TEXT_ARE_YOU_SURE});
     EXPECT_EQ(dialog.lastPane(3), "");
     EXPECT_EQ(g_utility_running, 0);
+    // The thread, woken by the No, has its pass (a send pass with nothing to send) before the
+    // next command: one started during it would be asked whether to interrupt the send.
+    ASSERT_TRUE(waitIdle());
   }
   ScriptedDialog dialog;
   dialog.yesNo = {false};
   EXPECT_EQ(OnInitializeCidLog(link, dialog), UtilityRun::Dropped);
+  ASSERT_TRUE(waitIdle());
   // A region chosen and then declined changes nothing, not even the region.
   ScriptedDialog toll;
   toll.region = REGION_LATIN_AMERICA;
