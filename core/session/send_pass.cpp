@@ -23,7 +23,7 @@ using namespace qx::core;
 namespace {
 
 // One port's programs for a copy or swap, and the refresh of the group that waits for them.
-// afterReceive clears the request flags between the receive and the refresh.
+// afterReceive marks the request served between the receive and the refresh.
 template <class AfterReceive>
 void fetchPort(PassEnvironment& env, int index, bool rebuild_sheet, int short_ms,
                AfterReceive afterReceive) {

@@ -2,8 +2,8 @@
 // The choices of the station Copy, Swap and Default commands and of the shared range and Goto
 // dialogs. They live on the dialog thread for the whole run (never saved): a dialog opens with
 // the last accepted values, and an accept flag (1 OK, 0 Cancel) tells the caller whether the
-// dialog closed with OK. The request flags the communication thread serves are in
-// core/database/comm_state.h and gui/dialogs/copyswap/copy_swap_state.h.
+// dialog closed with OK. The requests the communication thread serves go through
+// qx::session::SessionControl; what a copy or swap waits for is in copy_swap_state.h.
 #include <array>
 
 #include "core/rules/copyswap/station_copy_catalogue.h"
