@@ -200,14 +200,15 @@ int firstPendingOp(const CommState& comm) {
   return -1;
 }
 
-bool finishPendingDispatch(CommState& comm) {
-  const bool complete = comm.g_reception_incomplete.load() == 0;
-  if (complete) {
+bool receptionComplete(const CommState& comm) { return comm.g_reception_incomplete.load() == 0; }
+
+bool finishPendingDispatch(CommState& comm, bool receptionWasComplete) {
+  if (receptionWasComplete) {
     comm.g_pending_op.fill(0);
     comm.g_undo_after_toll = 0;
   }
   comm.g_pending_dispatch_posted = 0;
-  return complete;
+  return receptionWasComplete;
 }
 
 int refreshWaitingGroup(CommState& comm, const std::function<void(int command)>& run) {

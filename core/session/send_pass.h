@@ -59,12 +59,15 @@ void RunSendPass(PassEnvironment& env);
 // Deferred commands and the copy or swap resumption, at the end of a pass.
 void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms = PASS_DISPATCH_PAUSE_MS);
 
-// The dialog's handler of WM_COMM_PENDING_OP re-runs the first pending command in this order
-// (nothing when none is pending: -1), then calls finishPendingDispatch: once the reception is
+// The dialog's handler of WM_COMM_PENDING_OP notes whether the reception is complete
+// (receptionComplete), re-runs the first pending command in this order (nothing when none is
+// pending: -1), then calls finishPendingDispatch with what it noted: when the reception was
 // complete every pending entry is cleared and true is returned (status pane 3 gets the data-file
-// text back).
+// text back). The reception is judged as the command found it: a command that starts a new one
+// (Receive All, the toll restriction's initialisation) is not run a second time for it.
 int firstPendingOp(const qx::core::CommState& comm);
-bool finishPendingDispatch(qx::core::CommState& comm);
+bool receptionComplete(const qx::core::CommState& comm);
+bool finishPendingDispatch(qx::core::CommState& comm, bool receptionWasComplete);
 
 // The handler of WM_COMM_REFRESH_GROUP: the first waiting group in the order System, Ports,
 // Stations, Trunks, DSS Console, Extension Numbering, System Speed Dial, Toll Restriction, Voice

@@ -248,6 +248,9 @@ void CommBridge::showNotice(const CommNotice& n) {
 
 void CommBridge::OnCommPendingOp() {
   using namespace qx::core;
+  // The command may start a new reception itself (the woken thread may be at it before the
+  // command returns): what decides is the reception the command found.
+  const bool complete = receptionComplete(g_comm_state);
   const int op = firstPendingOp(g_comm_state);
   switch (op) {
     case PENDING_SAVE_AS:
@@ -301,7 +304,7 @@ void CommBridge::OnCommPendingOp() {
     default:
       break;
   }
-  if (finishPendingDispatch(g_comm_state)) {
+  if (finishPendingDispatch(g_comm_state, complete)) {
     m_dlg.setPaneText(3, QString::fromStdString(g_file_status_text));
     m_dlg.update();
   }

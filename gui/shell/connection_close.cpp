@@ -74,11 +74,12 @@ bool ConnectionCommands::waitWhileReceiving() {
     if (g_break_requested == 0) {
       DownloadDataBreakDlg warning(&m_dlg);
       if (warning.DoModal() != IDOK) return false;
-      g_session_control.requestSend();
+      // The closing before the request that wakes the thread: a thread woken first would take
+      // the request for a send pass or a new download.
       g_session_control.withdrawReReceive();
       g_session_closing = 1;
       g_break_requested = 1;
-      g_session_control.wake();
+      g_session_control.requestSend();
       // The wait the thread is in (a silent system answers nothing for many seconds) ends now.
       connectionLink().abortWaits();
       m_dlg.setPaneText(3, kBreakPending);

@@ -105,9 +105,10 @@ bool DataFileCommands::deferWhileBusy(int pendingOp, const QString& pendingText,
   if (!receiving && g_send_pass_active != 1) return false;
   if (AfxMessageBox(receiving ? whileReceiving : whileSending, MB_OKCANCEL) != IDOK) return true;
   if (receiving) {
-    // The thread ends its reception.
-    g_session_control.requestSend();
+    // The thread ends its reception; the hold goes before the request that wakes the thread,
+    // which would otherwise take it for a send pass.
     g_session_control.stopReceiving();
+    g_session_control.requestSend();
     m_dlg.UpdateData(true);
   }
   g_session_control.deferCommand(static_cast<PendingOp>(pendingOp));

@@ -226,10 +226,10 @@ void CProgrammingMainDlg::OnFileNew() {
 
 void CProgrammingMainDlg::OnFileExit() {
   if (g_receive_busy == 1) {
-    // The thread is asked to stop receiving; the exit starts again once it has.
-    g_session_control.requestSend();
+    // The thread is asked to stop receiving; the exit starts again once it has. The closing goes
+    // before the request that wakes the thread, which would otherwise take it for a send pass.
     g_session_closing = 1;
-    g_session_control.wake();
+    g_session_control.requestSend();
     setPaneText(3, QStringLiteral("Program Exit Pending"));
     repaint();
     m_exitWaiting = true;

@@ -98,13 +98,18 @@ TEST(FlagsPendingDispatch, FirstCommandInDispatchOrderAndClearingOnceComplete) {
   comm->g_pending_dispatch_posted = 1;
   comm->g_undo_after_toll = 1;
   comm->g_reception_incomplete = 1;
-  // Still downloading: the commands stay pending to be tried again.
-  EXPECT_FALSE(finishPendingDispatch(*comm));
+  // Still downloading when the command ran: the commands stay pending to be tried again.
+  const bool before = receptionComplete(*comm);
+  EXPECT_FALSE(before);
+  EXPECT_FALSE(finishPendingDispatch(*comm, before));
   EXPECT_EQ(firstPendingOp(*comm), PENDING_CLOSE);
   EXPECT_EQ(comm->g_pending_dispatch_posted, 0);
   EXPECT_EQ(comm->g_undo_after_toll, 1);
+  // Complete when the command ran, though the command itself started a new reception.
   comm->g_reception_incomplete = 0;
-  EXPECT_TRUE(finishPendingDispatch(*comm));
+  const bool complete = receptionComplete(*comm);
+  comm->g_reception_incomplete = 1;
+  EXPECT_TRUE(finishPendingDispatch(*comm, complete));
   EXPECT_EQ(firstPendingOp(*comm), -1);
   EXPECT_EQ(comm->g_undo_after_toll, 0);
 }

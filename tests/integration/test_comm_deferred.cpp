@@ -107,11 +107,12 @@ TEST_F(DeferredTest,
   EXPECT_EQ(g_receive_busy, 0);
   EXPECT_GE(pacing.longPauses(), 1);  // a second before the message
   ASSERT_EQ(firstPendingOp(g_comm_state), PENDING_INIT_CID_LOG);
+  const bool complete = receptionComplete(g_comm_state);  // as the dispatch finds it
   ScriptedDialog rerun;
   rerun.yesNo = {true};
   EXPECT_EQ(OnInitializeCidLog(link, rerun), UtilityRun::Done);
   EXPECT_EQ(rerun.messages, std::vector<std::string>{TEXT_CID_INITIALIZED});
-  EXPECT_TRUE(finishPendingDispatch(g_comm_state));
+  EXPECT_TRUE(finishPendingDispatch(g_comm_state, complete));
   dispatched();
   EXPECT_EQ(utilityFrames().size(), 1u);
 
@@ -144,6 +145,7 @@ TEST_F(DeferredTest, ReceiveAllStartedDuringASendRunsAfterThePassAndDownloadsAga
   // The send pass was not cut short: both programs went.
   EXPECT_EQ(writtenPrograms(), (std::vector<int>{201, 202}));
   ASSERT_EQ(firstPendingOp(g_comm_state), PENDING_RECEIVE_ALL);
+  const bool complete = receptionComplete(g_comm_state);  // as the dispatch finds it
   ScriptedDialog rerun;
   ProgramSelectFlags ticks{};
   ticks[0] = 1;  // "0101 Class of Service Options"
@@ -151,7 +153,7 @@ TEST_F(DeferredTest, ReceiveAllStartedDuringASendRunsAfterThePassAndDownloadsAga
   EXPECT_EQ(OnReceiveAll(session, rerun), ReceiveAllRun::Requested);
   EXPECT_TRUE(rerun.questions.empty());
   EXPECT_EQ(rerun.undos, 1);
-  EXPECT_TRUE(finishPendingDispatch(g_comm_state));
+  EXPECT_TRUE(finishPendingDispatch(g_comm_state, complete));
   dispatched();
 
   ASSERT_TRUE(waitIdle());
@@ -194,10 +196,11 @@ TEST_F(DeferredTest, TollRestrictionStartedDuringASendEmptiesTheTablesOnlyWhenIt
   ASSERT_TRUE(waitForPendingOp());
   ASSERT_EQ(firstPendingOp(g_comm_state), PENDING_INIT_TOLL);
   EXPECT_EQ(g_utility_send_interrupted, 1);
-  EXPECT_EQ(g_sending, 1);  // the pass was cut short
+  EXPECT_EQ(g_sending, 1);                                // the pass was cut short
+  const bool complete = receptionComplete(g_comm_state);  // as the dispatch finds it
   ScriptedDialog rerun;
   EXPECT_EQ(InitializeTollRestrictionOnline(link, rerun, /*emptyTables=*/true), UtilityRun::Done);
-  EXPECT_TRUE(finishPendingDispatch(g_comm_state));
+  EXPECT_TRUE(finishPendingDispatch(g_comm_state, complete));
   dispatched();
   EXPECT_EQ(rerun.messages, std::vector<std::string>{TEXT_TOLL_INITIALIZED});
   EXPECT_EQ(rerun.tollGroupsShown, std::vector<int>{REGION_US});
