@@ -45,11 +45,22 @@ ReadResult unreadable(const std::filesystem::path& path, const core::FileReadRes
 }
 
 // What one read needs besides the database: the file's bytes and a staging copy of the tables
-// (on the heap: they are large). Committed by a move, the copy takes the old tables' place.
+// (on the heap: they are large). Committed by a move, the copy takes the old tables' place and
+// the old tables' storage comes back with it.
 struct ReadBuffers {
   std::string data;
   std::unique_ptr<core::SystemDatabase> tables;
 };
+
+// The buffers of the thread's last read, kept for its next one. Copied over an old one, a
+// staging copy reuses the storage of its texts and its pages, where a new one would allocate
+// every text and map every page again: a third of the time of an Open.
+thread_local std::unique_ptr<ReadBuffers> t_spareBuffers;
+
+std::unique_ptr<ReadBuffers> takeBuffers() {
+  if (t_spareBuffers) return std::move(t_spareBuffers);
+  return std::make_unique<ReadBuffers>();
+}
 
 // Factory defaults are built only when an older file needs them.
 struct LazyDefaults {
@@ -69,7 +80,7 @@ struct LazyDefaults {
 };
 
 struct Reading {
-  std::unique_ptr<ReadBuffers> buffers = std::make_unique<ReadBuffers>();
+  std::unique_ptr<ReadBuffers> buffers = takeBuffers();
   FileSession session;
   ReadContext ctx;
   std::shared_ptr<LazyDefaults> defaults = std::make_shared<LazyDefaults>();
@@ -77,6 +88,7 @@ struct Reading {
   Reading() = default;
   Reading(const Reading&) = delete;
   Reading& operator=(const Reading&) = delete;
+  ~Reading() { t_spareBuffers = std::move(buffers); }
   core::SystemDatabase& tables() { return *buffers->tables; }
   // db and s take what was read.
   void commit(core::SystemDatabase& db, FileSession& s) {
@@ -90,7 +102,11 @@ ReadResult readInto(const std::filesystem::path& path, const core::SystemDatabas
                     const FileSession& s, Reading& r) {
   const core::FileReadResult io = core::readRegularFile(path, r.buffers->data, kMaxDataFileBytes);
   if (!io.ok()) return unreadable(path, io);
-  r.buffers->tables = std::make_unique<core::SystemDatabase>(db);
+  if (r.buffers->tables) {
+    *r.buffers->tables = db;
+  } else {
+    r.buffers->tables = std::make_unique<core::SystemDatabase>(db);
+  }
   r.session = s;
   r.ctx.before = &db;
   auto defaults = r.defaults;

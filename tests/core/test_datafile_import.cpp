@@ -200,6 +200,33 @@ TEST(DatafileImport, SelectingEverythingEqualsOpening) {
   EXPECT_TRUE(*imported.t == *opened.t);
 }
 
+// Reads on one thread share their staging tables. A refused Open leaves them holding the file's
+// values up to the bad line; the next Import must start from the tables it is given.
+TEST(DatafileImport, AReadAfterARefusedOneStartsFromTheTablesItIsGiven) {
+  qx::test::TempDir dir;
+  Database file;
+  qx::testing::scribble(file, 1);
+  const auto path = dir / "source.qxx";
+  ASSERT_TRUE(writeDataFile(path, *file.t, file.s, "FILE").ok());
+  std::string bad = qx::testing::readBytes(path);
+  bad.replace(bad.rfind("\r\n", bad.size() - 3) + 2, std::string::npos, "abc\r\n");
+  const auto badPath = dir / "bad.qxx";
+  qx::testing::writeBytes(badPath, bad);
+
+  Database target;
+  qx::testing::scribble(target, 2);
+  const int entry = 5;
+  Selection selection{};
+  selection[entry] = 1;
+  Database opened = target.copy();
+  ASSERT_FALSE(openDataFile(badPath, *opened.t, opened.s, {}).status.ok());
+  Database db = target.copy();
+  ASSERT_TRUE(importDataFile(path, *db.t, db.s, ImportOptions{selection, false}).status.ok());
+  for (const auto& p : kProbes) {
+    EXPECT_EQ(p.cell(db), takenBy(p, entry) ? p.cell(file) : p.cell(target)) << p.what;
+  }
+}
+
 // Dial codes worth more than the system's 600 units: the code tables keep what they held.
 TEST(DatafileImport, TooManyDialCodesAreNotTaken) {
   struct Case {
