@@ -154,6 +154,15 @@ bool takenBy(const Probe& p, int entry) {
   return p.entry == kAlwaysTaken || p.entry == entry || p.entry2 == entry;
 }
 
+// After an Import of `file` with only `entry` selected into a copy of `target`, every probe
+// holds the file's value where the entry takes it and the target's elsewhere.
+void expectTakenOnlyBy(int entry, const Database& db, const Database& file,
+                       const Database& target) {
+  for (const auto& p : kProbes) {
+    EXPECT_EQ(p.cell(db), takenBy(p, entry) ? p.cell(file) : p.cell(target)) << p.what;
+  }
+}
+
 TEST(DatafileImport, EachProgramTakesItsOwnLinesAndNothingElse) {
   qx::test::TempDir dir;
   Database file;
@@ -178,9 +187,7 @@ TEST(DatafileImport, EachProgramTakesItsOwnLinesAndNothingElse) {
     ReadResult r = importDataFile(path, *db.t, db.s, ImportOptions{selection, false});
     ASSERT_TRUE(r.status.ok()) << r.status.message;
     EXPECT_FALSE(r.capacityExceeded);
-    for (const auto& p : kProbes) {
-      EXPECT_EQ(p.cell(db), takenBy(p, entry) ? p.cell(file) : p.cell(target)) << p.what;
-    }
+    expectTakenOnlyBy(entry, db, file, target);
   }
 }
 
@@ -222,9 +229,7 @@ TEST(DatafileImport, AReadAfterARefusedOneStartsFromTheTablesItIsGiven) {
   ASSERT_FALSE(openDataFile(badPath, *opened.t, opened.s, {}).status.ok());
   Database db = target.copy();
   ASSERT_TRUE(importDataFile(path, *db.t, db.s, ImportOptions{selection, false}).status.ok());
-  for (const auto& p : kProbes) {
-    EXPECT_EQ(p.cell(db), takenBy(p, entry) ? p.cell(file) : p.cell(target)) << p.what;
-  }
+  expectTakenOnlyBy(entry, db, file, target);
 }
 
 // Dial codes worth more than the system's 600 units: the code tables keep what they held.
