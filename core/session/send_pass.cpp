@@ -51,6 +51,10 @@ void fetchPort(PassEnvironment& env, int index, bool rebuild_sheet, int short_ms
     env.post(WM_COMM_REFRESH_GROUP);
     env.post(WM_COMM_PORT_STATUS);
     comm.g_group_waiting[WAITING_TRUNKS] = 0;
+  } else {
+    // No group waits for this port, but the pane may still say that one does: it reads again
+    // what is left to fetch.
+    env.post(WM_COMM_PORT_STATUS);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "gui/framework/property_sheet.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -183,6 +184,16 @@ void PropertySheet::onTabChanged(int index) {
     m_tabs->setCurrentIndex(m_active);
   }
   m_switching = false;
+}
+
+void PropertySheet::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool endsDialog = key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (m_buttons == nullptr && endsDialog) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void PropertySheet::pressOk() {

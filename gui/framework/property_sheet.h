@@ -48,8 +48,17 @@ class PropertySheet : public QDialog {
   // OK of the modal sheet: leaves the shown page and confirms every page that has a window.
   void pressOk();
   void pressCancel();
-  void accept() override { pressOk(); }
-  void reject() override { pressCancel(); }
+  // A sheet inside the main dialog has no OK or Cancel: nothing ends it but its group's removal.
+  void accept() override {
+    if (m_buttons != nullptr) pressOk();
+  }
+  void reject() override {
+    if (m_buttons != nullptr) pressCancel();
+  }
+
+ protected:
+  // Enter and Esc end a modal sheet; on a group's pages they do nothing.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class PropertyPage;

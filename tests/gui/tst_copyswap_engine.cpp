@@ -557,6 +557,8 @@ class TestCopySwapEngine : public QObject {
     for (int station : {5, 6, 7, 8}) QCOMPARE(modifiedOf(STATION_PROGRAM_1801, station), 0);
     QVERIFY(!swapPending());
     QCOMPARE(g_swap_resume_posted.load(), 0);
+    // Nothing waits for port data any more: the pane says so.
+    QCOMPARE(s.dlg().paneText(0), QString("Local Connection"));
     s.command(qx::test::online::kClose);
   }
 

@@ -11,6 +11,7 @@
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/extension/ring_group_page.h"
 #include "gui/pages/extension/station_number_pages.h"
+#include "gui/shell/command_ids.h"
 #include "gui/shell/workspace.h"
 #include "tests/gui/support/extension_pages_fixture.h"
 #include "tests/gui/support/main_dialog_fixture.h"
@@ -158,6 +159,41 @@ class TestExtensionCommit : public QObject {
     s.command(1005);  // back on the Stations sub-group, showing what was stored
     QCOMPARE(s.ws->activePage(), page);
     QCOMPARE(edit(*page, extStationNumberEditId(12))->text(), QString("450"));
+  }
+
+  // Esc and Enter on a group's page change nothing: with a duplicate the page stays as the box
+  // left it, and the number can be corrected.
+  void escOnAGroupsPageKeepsItSoADuplicateCanBeCorrected() {
+    OfflineSession s(MODEL_QX2000);
+    s.main.dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.main.dlg.get()));
+    s.command(ID_GROUP_EXT_NUMBERING);
+    s.command(ID_EXT_NUMBERING_STATIONS);
+    auto* page = dynamic_cast<ExtensionPortAssignmentsPage*>(s.ws->activePage());
+    QVERIFY(page != nullptr);
+    QLineEdit* six = edit(*page, extStationNumberEditId(6));
+    type(six, "105");  // trunk 5's number
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    s.command(ID_GROUP_DSS_CONSOLE);
+    QCOMPARE(
+        ui.texts(),
+        QStringList{"Duplicates have been found between Extension port   6 and Trunk port   5"});
+    six->setFocus();
+    for (QWidget* target : {static_cast<QWidget*>(six), static_cast<QWidget*>(s.ws->shownSheet())})
+      for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(target, key);
+    QVERIFY(s.ws->shownSheet()->isVisible());
+    QCOMPARE(s.ws->activePage(), static_cast<PropertyPage*>(page));
+    QVERIFY(page->window()->isVisible());
+    QCOMPARE(ui.boxes().size(), 1);
+
+    type(six, "450");
+    s.command(ID_GROUP_DSS_CONSOLE);
+    QCOMPARE(ui.boxes().size(), 1);
+    QVERIFY(s.ws->isGroupOpen(GROUP_DSS_CONSOLE));
+    QCOMPARE(g_station_ext_number[5], std::string("450"));
+    QVERIFY(s.ws->shownSheet()->isVisible());
   }
 
   void undoPutsBackTheTablesAndTheFlagsTheEditsRaised() {

@@ -213,6 +213,40 @@ class TestFramework : public QObject {
     QCOMPARE(ui.texts(), message.isEmpty() ? QStringList() : QStringList{message});
   }
 
+  // A group's sheet inside the main dialog: Esc, Enter and Return on a field or on the sheet
+  // itself end nothing and confirm or cancel nothing; a modal sheet still ends on Esc.
+  void enterAndEscDoNothingOnAGroupsSheet() {
+    ScriptedUi ui;
+    LoggingPage a("A", 501), b("B", 502);
+    QWidget host;
+    PropertySheet sheet;
+    sheet.AddPage(&a);
+    sheet.AddPage(&b);
+    sheet.Create(&host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    a.log.clear();
+    edit(a, 1001)->setFocus();
+    for (QWidget* target : {static_cast<QWidget*>(edit(a, 1001)), static_cast<QWidget*>(&sheet)}) {
+      for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(target, key);
+    }
+    QVERIFY(sheet.isVisible());
+    QVERIFY(a.hasWindow() && a.window()->isVisible());
+    QCOMPARE(sheet.GetActiveIndex(), 0);
+    QVERIFY(a.log.isEmpty());
+    QVERIFY(ui.boxes().isEmpty());
+    // The tabs still switch pages.
+    sheet.tabBar()->setCurrentIndex(1);
+    QCOMPARE(sheet.GetActiveIndex(), 1);
+
+    LoggingPage c("C", 503);
+    ui.onDialog([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    PropertySheet modal("Application Options");
+    modal.AddPage(&c);
+    QCOMPARE(modal.DoModal(), IDCANCEL);
+  }
+
   void exchangeChecksAndTexts_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("text");
