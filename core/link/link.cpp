@@ -204,6 +204,7 @@ int Link::RequestProgram(uint8_t program_high, uint8_t program_low, uint8_t inde
   std::vector<uint8_t> block;
   block.reserve(REPLY_BLOCK_MAX);
 
+  // A few tries per step, not a hundred: a line that stays silent is given up within minutes.
   for (int attempt = 0; attempt < READ_ATTEMPT_LIMIT; ++attempt) {
     // Line request; a refusal counts as an acceptance.
     bool granted = false;
