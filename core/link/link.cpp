@@ -189,37 +189,47 @@ int Link::RequestProgram(uint8_t program_high, uint8_t program_low, uint8_t inde
   m_last_block_received = false;
   m_reply_length = 0;
   if (reply_length) *reply_length = 0;
+  // A system that fell silent in this exchange has failed the program, which the list then
+  // shows with the entry of the step it fell silent in; a break by the installer, or a silence
+  // met before this exchange began (nothing went out), logs nothing.
+  const bool silent_before = m_port.silenceExceeded();
+  auto stopped = [&](int comm_result) {
+    if (!silent_before && m_port.silenceExceeded() && !brokenOff())
+      m_log.append(log_code, comm_result);
+    return static_cast<int>(READ_ABORTED);
+  };
   const std::vector<uint8_t> request =
       buildReadRequest(static_cast<uint8_t>(g_access_level.load()), program_high, program_low,
                        index_high, index_low);
   std::vector<uint8_t> block;
   block.reserve(REPLY_BLOCK_MAX);
 
+  // A few tries per step, not a hundred: a line that stays silent is given up within minutes.
   for (int attempt = 0; attempt < READ_ATTEMPT_LIMIT; ++attempt) {
     // Line request; a refusal counts as an acceptance.
     bool granted = false;
     for (int t = 0; t < READ_STEP_TRY_LIMIT && !granted; ++t) {
-      if (aborted()) return READ_ABORTED;
+      if (aborted()) return stopped(COMM_RESULT_READ_ACK_ERROR);
       sendDlePair(ENQ);
       granted = WaitDleAckOrNak(LINK_REQUEST_WAIT_MS) != WAIT_TIMEOUT;
     }
-    if (aborted()) return READ_ABORTED;
+    if (aborted()) return stopped(COMM_RESULT_READ_ACK_ERROR);
     if (!granted) return fail(log_code, COMM_RESULT_READ_ACK_ERROR, READ_ENQUIRY_NOT_ACKNOWLEDGED);
 
     // The request; after DLE NAK the system goes on without our DLE EOT.
     bool taken = false;
     for (int t = 0; t < READ_STEP_TRY_LIMIT && !taken; ++t) {
-      if (aborted()) return READ_ABORTED;
+      if (aborted()) return stopped(COMM_RESULT_READ_ACK_ERROR);
       sendBytes(request);
       const int answer = WaitDleAckOrNak(LINK_REQUEST_WAIT_MS);
       if (answer == WAIT_ACK) SendDleEot();
       taken = answer != WAIT_TIMEOUT;
     }
-    if (aborted()) return READ_ABORTED;
+    if (aborted()) return stopped(COMM_RESULT_READ_ACK_ERROR);
     if (!taken) return fail(log_code, COMM_RESULT_READ_ACK_ERROR, READ_COMMAND_NOT_ACKNOWLEDGED);
 
     if (WaitDleEnq(LINK_REQUEST_WAIT_MS) != 1) {
-      if (aborted()) return READ_ABORTED;
+      if (aborted()) return stopped(COMM_RESULT_READ_ENQ_ERROR);
       continue;
     }
     SendDleAck();
@@ -228,10 +238,10 @@ int Link::RequestProgram(uint8_t program_high, uint8_t program_low, uint8_t inde
     int failures = 0;
     m_last_block_received = false;
     while (!m_last_block_received) {
-      if (aborted()) return READ_ABORTED;
+      if (aborted()) return stopped(COMM_RESULT_READ_ACK_ERROR);
       if (ReadReplyBlock(block, LINK_REQUEST_WAIT_MS) != 1) {
         m_last_block_received = false;
-        if (aborted()) return READ_ABORTED;
+        if (aborted()) return stopped(COMM_RESULT_READ_ACK_ERROR);
         if (++failures >= READ_BLOCK_FAILURE_LIMIT)
           return fail(log_code, COMM_RESULT_READ_ACK_ERROR, READ_COMMAND_NOT_ACKNOWLEDGED);
         sendDlePair(NAK);

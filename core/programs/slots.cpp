@@ -39,6 +39,8 @@ constexpr Field kFields9900[] = {
     byteField(2, 0, QX_INT_CELL(db.g_slot_reported_status[c.group])),
 };
 
+// Port and trunk numbers convert as each cell is decoded, so a slot the reply leaves out keeps
+// its numbers instead of being raised by one again.
 constexpr Field kFields9902[] = {
     byteField(0, 0, QX_INT_CELL(db.g_slot_station_card_code[c.group])).receiveOnly(),
     byteField(0, 0, QX_INT_CELL(db.g_slot_station_card_type[c.group])).mapped(kStationCardChoice),

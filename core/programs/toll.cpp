@@ -60,14 +60,12 @@ constexpr auto kFields0601 = [] {
 
 void copyRegion(SystemDatabase& db, int) { db.g_toll_region_selected = db.g_toll_region; }
 
-// A refusal is judged by its reason: an abort stops the download, any other lets it go on.
+// A refusal is judged by its reason: an abort stops the download; any other changes nothing,
+// the installer's own Stop included (a refusal never starts the download again).
 void refused0601(ProgramSession& s, ByteView reply) {
   if (reply.size() > REPLY_REFUSAL_REASON_BYTE &&
-      reply[REPLY_REFUSAL_REASON_BYTE] == READ_REPLY_ABORT) {
+      reply[REPLY_REFUSAL_REASON_BYTE] == READ_REPLY_ABORT)
     s.comm.g_receive_error = 1;
-  } else {
-    s.comm.g_comm_abort = 0;
-  }
 }
 
 // ---- The dial-code family ------------------------------------------------------------------

@@ -14,13 +14,14 @@ TEST(ProgramsFaults, RefusedReadsByReason) {
     std::uint8_t reason;
     int receiveError;
     Log log;
+    const char* level2;  // a refused 9905 leaves the placeholders unless it aborts
   };
   const Case cases[] = {
-      {"0101 abort", ReceiveProgram0101, 0xFF, 0, {{101, 24}}},
-      {"0101 access denied", ReceiveProgram0101, 0x20, 0, {{101, 24}}},
-      {"9905 abort", ReceiveProgram9905, 0xFF, 1, {}},
-      {"9905 access denied", ReceiveProgram9905, 0x20, 0, {}},
-      {"9905 other", ReceiveProgram9905, 0x03, 0, {}},
+      {"0101 abort", ReceiveProgram0101, 0xFF, 0, {{101, 24}}, "2468"},
+      {"0101 access denied", ReceiveProgram0101, 0x20, 0, {{101, 24}}, "2468"},
+      {"9905 abort", ReceiveProgram9905, 0xFF, 1, {}, "2468"},
+      {"9905 access denied", ReceiveProgram9905, 0x20, 0, {}, "7061"},
+      {"9905 other", ReceiveProgram9905, 0x03, 0, {}, "7061"},
   };
   for (const Case& c : cases) {
     SimSession t(MODEL_QX2000);
@@ -31,7 +32,7 @@ TEST(ProgramsFaults, RefusedReadsByReason) {
     EXPECT_EQ(c.receive(t.s), ReceiveOutcome::Refused) << c.what;
     EXPECT_EQ(t.comm->g_receive_error.load(), c.receiveError) << c.what;
     EXPECT_EQ(t.logEntries(), c.log) << c.what;
-    EXPECT_EQ(t.db->g_level2_password, "2468") << c.what;
+    EXPECT_EQ(t.db->g_level2_password, c.level2) << c.what;
     EXPECT_FALSE(t.changes->g_program_received.any()) << c.what;
   }
 }
