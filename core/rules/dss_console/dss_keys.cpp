@@ -449,12 +449,18 @@ bool keepsStoredSlot(const DssWorkingKey& key) {
   return !key.clicked && (!key.numbered || key.function < 0 || key.function >= kDssFunctionCount);
 }
 
+std::optional<int> DssCodec::dataFor(int function, int value, int held) const {
+  // A destination that still carries the number stays, though a lower port shares it.
+  if (decodeValue(function, held) == value) return held;
+  return encodeValue(function, value);
+}
+
 DssStore DssCodec::encodeStore(DssWorkingKey& key) const {
   if (keepsStoredSlot(key)) return DssStore{key.stored, {}};
   DssSlot slot{key.code, key.stored.data, key.label};
   // The voice-mail record pass encodes these keys.
   if (key.function == KEY_VOICE_MAIL_RECORD) return DssStore{slot, {}};
-  const auto data = encodeValue(key.function, key.value);
+  const auto data = dataFor(key.function, key.value, key.stored.data);
   if (!data) {
     restore(key);
     return DssStore{key.stored, kDssRefusedExtensionKey};
@@ -466,7 +472,7 @@ DssStore DssCodec::encodeStore(DssWorkingKey& key) const {
 DssStore DssCodec::storeVoiceMail(DssWorkingKey& key, const DssSlot& current) const {
   if (key.function != KEY_VOICE_MAIL_RECORD) return DssStore{current, {}};
   if (!key.clicked && !key.numbered) return DssStore{current, {}};
-  const auto data = encodeValue(key.function, key.value);
+  const auto data = dataFor(key.function, key.value, current.data);
   if (!data) {
     restore(key);
     return DssStore{key.stored, kDssRefusedVoiceMailKey};

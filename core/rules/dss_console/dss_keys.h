@@ -175,6 +175,8 @@ class DssCodec {
 
   // The data code of a value for a function (nothing: no destination matches).
   std::optional<int> encodeValue(int function, int value) const;
+  // The data code a store writes: `held` while it stands for the value, else encodeValue.
+  std::optional<int> dataFor(int function, int value, int held) const;
 
  private:
   std::optional<int> station(int value) const;
