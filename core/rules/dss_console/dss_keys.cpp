@@ -346,9 +346,12 @@ DssClick DssCodec::encodeClick(DssWorkingKey& key, int function, int value,
   int recorded = value;
   switch (function) {
     case KEY_SYSTEM_SPEED_DIAL:
-      if (const auto range = speedDialRange(m_table.speedDialDigits()))
+      // No bin can be told under a numbering the system does not have: the key stays.
+      if (const auto range = speedDialRange(m_table.speedDialDigits())) {
         recorded = value - range->first;
-      break;
+        break;
+      }
+      return out;
     case KEY_PERSONAL_SPEED_DIAL:
       recorded = value - 700;
       break;
