@@ -197,6 +197,7 @@ void DssKeyPage::showEntry() {
     combo->setCurrentIndex(m_function >= 0 && m_function < combo->count() ? m_function : -1);
   if (auto* caption = control<QLineEdit>(IDC_VALUE_CAPTION)) caption->setText(m_value_caption);
   KeyAssignPage::showEntry();
+  // Online before the consoles arrive the value waits with the keys it would be given to.
   if (QWidget* value = GetDlgItem(IDC_VALUE))
     value->setEnabled(m_valueEnabled && itemDataArrived(0));
 }
