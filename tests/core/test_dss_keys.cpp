@@ -351,6 +351,7 @@ TEST(DssCodec, LoadKeepsWhatShowsNoNumber) {
   EXPECT_EQ(data.code, 0);
   EXPECT_EQ(data.label, "Undefined  ");
   EXPECT_EQ(data.value, 201);
+  EXPECT_EQ(c.codec.encodeStore(data).slot, (DssSlot{KEY_DATA, 1, "Data 201"}));
 }
 
 // A loaded key names the number its slot reaches, whatever its length, and an entry held with

@@ -458,9 +458,15 @@ std::optional<int> DssCodec::dataFor(int function, int value, int held) const {
   return encodeValue(function, value);
 }
 
+bool keepsStoredFace(const DssWorkingKey& key) { return !key.clicked && key.function == KEY_DATA; }
+
 DssStore DssCodec::encodeStore(DssWorkingKey& key) const {
   if (keepsStoredSlot(key)) return DssStore{key.stored, {}};
   DssSlot slot{key.code, key.stored.data, key.label};
+  if (keepsStoredFace(key)) {
+    slot.function = key.stored.function;
+    slot.label = key.stored.label;
+  }
   // The voice-mail record pass encodes these keys.
   if (key.function == KEY_VOICE_MAIL_RECORD) return DssStore{slot, {}};
   const auto data = dataFor(key.function, key.value, key.stored.data);

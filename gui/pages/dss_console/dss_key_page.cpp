@@ -94,7 +94,7 @@ void writeSlot(DssConsoleRecord& rec, std::size_t s, const DssSlot& slot) {
 
 // What a key's rows hold: what the console takes for it at the next store.
 std::pair<int, std::string> rowsOf(const DssWorkingKey& k) {
-  if (keepsStoredSlot(k)) return {k.stored.function, k.stored.label};
+  if (keepsStoredSlot(k) || keepsStoredFace(k)) return {k.stored.function, k.stored.label};
   return {k.code, k.label};
 }
 

@@ -228,6 +228,36 @@ class TestDssPages : public QObject {
     QCOMPARE(con.data[slot(3)], 4);
   }
 
+  // A data key (function 19, which the combo offers as "<reserved>") as the system may hold it:
+  // looked at, it shows as an undefined key; a store after a click on another key keeps its
+  // function, data and label.
+  void aHeldDataKeyStaysADataKey_data() { addPages(); }
+  void aHeldDataKeyStaysADataKey() {
+    QFETCH(int, page);
+    const DssPageTraits& t = dssPageTraits(page);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    auto& con = g_dss_console[static_cast<std::size_t>(t.console - 1)];
+    const auto slot = static_cast<std::size_t>(t.firstSlot + 4);
+    con.function[slot] = KEY_DATA;
+    con.data[slot] = 3;
+    con.label[slot] = "Data 303";
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    auto* p = s.show<Page>(placeOf(page));
+    QVERIFY(p != nullptr);
+    QCOMPARE(p->picture()->label(5), QString("Undefined  "));
+    QVERIFY(s.show(placeOf(page % 2 == 1 ? page + 1 : page - 1)) != nullptr);
+    for (int entry = 57; entry <= 64; ++entry) QCOMPARE(g_page_modified.get(entry), 0);
+    QVERIFY(s.show(placeOf(page)) != nullptr);
+    program(s, KEY_SPLIT, 0, 9);
+    QVERIFY(s.save());
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(con.function[slot], int{KEY_DATA});
+    QCOMPARE(con.data[slot], 3);
+    QCOMPARE(con.label[slot], std::string("Data 303"));
+  }
+
   void undoPutsTheKeysBack() {
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));
