@@ -18,6 +18,7 @@ bool holdsTwice(const OrderPositions& positions) {
 }  // namespace
 
 std::string trunkInOtherGroupQuestion(int column) {
+  // The group is named as its page is captioned (93), not by its column (3).
   return "The trunk you have defined has also been defined in group " +
          std::to_string(kTrunkGroupNumberFirst + column) +
          ".  Would you like to set the data in that group to 0?";
