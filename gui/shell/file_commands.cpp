@@ -390,8 +390,12 @@ void DataFileCommands::openOverOfflineSession() {
 }
 
 void DataFileCommands::refusedWhileConnected() {
-  // The reception that was interrupted starts again; the current file stays what it was.
+  // The reception that was interrupted starts again. No file was taken, and none is current
+  // any more: the next Save asks for a name.
   m_openRefused = true;
+  g_status_no_data_file = kNoDataFile.toStdString();
+  g_file_status_text = kNoDataFile.toStdString();
+  m_dlg.setPaneText(3, kNoDataFile);
   g_all_ports_received = 0;
   g_session_control.withdrawSend();
   g_session_control.resumeReceiving();
