@@ -504,6 +504,7 @@ void DataFileCommands::OnFileImport() {
     g_all_ports_received = 0;
     g_session_control.wake();
   };
+  // The change marks of edits not yet sent stay: dropped here, those edits would never go.
   OnOpenFileOnlineDialog programs(&m_dlg);
   const int result = programs.DoModal();
   if (result != IDOK || g_program_select_import_none == 1 || g_program_select_download_none == 1) {
