@@ -240,6 +240,10 @@ bool Workspace::refreshRequested(GroupId group, int subgroup) const {
       case GROUP_TRUNKS:
         shown = kShownTrunks;
         break;
+      case GROUP_PORTS:
+        // Send took the system's cards: the slot pages show them.
+        shown = kShownPorts;
+        break;
       case GROUP_TOLL_RESTRICTION:
         shown = kShownTollRestriction;
         break;
