@@ -390,8 +390,12 @@ void DataFileCommands::openOverOfflineSession() {
 }
 
 void DataFileCommands::refusedWhileConnected() {
-  // The reception that was interrupted starts again; the current file stays what it was.
+  // The reception that was interrupted starts again. No file was taken, and none is current
+  // any more: the next Save asks for a name.
   m_openRefused = true;
+  g_status_no_data_file = kNoDataFile.toStdString();
+  g_file_status_text = kNoDataFile.toStdString();
+  m_dlg.setPaneText(3, kNoDataFile);
   g_all_ports_received = 0;
   g_session_control.withdrawSend();
   g_session_control.resumeReceiving();
@@ -500,6 +504,7 @@ void DataFileCommands::OnFileImport() {
     g_all_ports_received = 0;
     g_session_control.wake();
   };
+  // The change marks of edits not yet sent stay: dropped here, those edits would never go.
   OnOpenFileOnlineDialog programs(&m_dlg);
   const int result = programs.DoModal();
   if (result != IDOK || g_program_select_import_none == 1 || g_program_select_download_none == 1) {

@@ -175,6 +175,8 @@ void Workspace::groupPostBuild(GroupId group, bool waiting) {
   switch (group) {
     case GROUP_STATIONS: {
       const int d = m_dlg.m_nStation;
+      // The model's last station (and trunk, below) disables ">" as Next does on reaching it,
+      // so that the button says the same whichever way the item was reached.
       const int last = currentLastStation();
       if (d > 1 && d < last) EnableNavigationAll();
       if (d >= last) EnableNavigationAtLast();
@@ -239,6 +241,10 @@ bool Workspace::refreshRequested(GroupId group, int subgroup) const {
         break;
       case GROUP_TRUNKS:
         shown = kShownTrunks;
+        break;
+      case GROUP_PORTS:
+        // Send took the system's cards: the slot pages show them.
+        shown = kShownPorts;
         break;
       case GROUP_TOLL_RESTRICTION:
         shown = kShownTollRestriction;
