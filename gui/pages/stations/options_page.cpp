@@ -153,12 +153,13 @@ constexpr FieldForm kPinForm =
     });
 
 // The Caller ID records as the log type holds them (a count it cannot hold shows and stores
-// its replacement).
+// its replacement). The load keeps every count the check and the store accept (Personal 1..99,
+// Group 1..8), so a held Personal 99 is shown as 99 and not as 1.
 constexpr FieldForm kCidRecordsForm =
     FieldForm{}
         .shownBy([](const FieldForm&, const FormView& v) {
           return QString::number(
-              cidRecordsStored(v.page.fieldValue(IDC_CID_LOG_TYPE), v.storedValue()));
+              cidRecordsShown(v.page.fieldValue(IDC_CID_LOG_TYPE), v.storedValue()));
         })
         .enteredBy([](const FieldForm&, const FormView& v, const QString& typed) {
           return FormEntry::storeValue(

@@ -273,6 +273,33 @@ class TestStationOptions : public QObject {
     QCOMPARE(g_station_prime_line_key[0], 17);
   }
 
+  // A new log type puts its own count in where the shown one is not one it keeps.
+  void callerIdTypeChosen_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("given");
+    QTest::newRow("Personal with 5") << 1 << "5"
+                                     << "10";
+    QTest::newRow("Personal with 8") << 1 << "8"
+                                     << "10";
+    QTest::newRow("Group with 9") << 2 << "9"
+                                  << "1";
+    QTest::newRow("Group with 8") << 2 << "8"
+                                  << "8";
+  }
+  void callerIdTypeChosen() {
+    QFETCH(int, type);
+    QFETCH(QString, records);
+    QFETCH(QString, given);
+    Options o;
+    ScriptedUi ui;
+    o.s.pick(kCidType, 3 - type);  // the other of Personal and Group, which holds `records`
+    o.s.type(kCidRecords, records);
+    o.s.pick(kCidType, type);
+    QCOMPARE(o.s.text(kCidRecords), given);
+    QCOMPARE(ui.texts(), QStringList{});
+  }
+
   void callerIdRecordsStored() {
     Options o;
     o.s.pick(kCidType, 1);
