@@ -479,10 +479,11 @@ class TestStationOptions : public QObject {
     QTest::newRow("Goto 150 on the QX2000") << int{MODEL_QX2000} << false << 5 << "goto 150" << 128;
     QTest::newRow("Goto 40 on the QX1000") << int{MODEL_QX1000} << false << 5 << "goto 40" << 34;
     QTest::newRow("Goto 0") << int{MODEL_QX2000} << false << 5 << "goto 0" << 1;
+    // Only the Setup page's Goto reaches the voice-mail ports.
     QTest::newRow("Goto 205 with voice-mail ports")
-        << int{MODEL_QX2000} << true << 5 << "goto 205" << 205;
+        << int{MODEL_QX2000} << true << 5 << "goto 205" << 128;
     QTest::newRow("Goto 300 with voice-mail ports")
-        << int{MODEL_QX2000} << true << 5 << "goto 300" << 208;
+        << int{MODEL_QX2000} << true << 5 << "goto 300" << 128;
   }
   void navigation() {
     QFETCH(int, model);
