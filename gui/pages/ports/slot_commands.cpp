@@ -92,7 +92,7 @@ bool SlotPageBase::InitializeSlots() {
   if (!data().online()) {
     InitializeSlotsOffline(g_database);
     stationFlag().store(1);
-    trunkFlag().store(1);
+    if (m_traits.hasTrunkSide) trunkFlag().store(1);
     r.changed = true;
   } else if (!overTheLink(window(), [&r](qx::programs::ProgramSession& s) {
                ProgramSlotLink link(s);

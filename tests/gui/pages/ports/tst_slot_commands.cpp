@@ -410,6 +410,71 @@ class TestSlotCommands : public QObject {
     QCOMPARE(s.writeFrames(9904).size(), std::size_t{8});
     QCOMPARE(flagsOf(2), QString("111"));
   }
+
+  // A trunk card reported in slot 1 leaves slot 1 without a station card: the first station
+  // card after it is numbered from 1, and the system is told slot 1 holds no station card.
+  void anOnlineInitGivesSlotOneNoStationCardWhenItReportsATrunkCard() {
+    const auto prepare = [](qx::sim::ProgramStore& store) {
+      auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+      qx::sim::storeDatabase(*db, MODEL_QX2000, store);
+      db->g_slot_reported_card_code.fill(0);
+      db->g_slot_reported_card_code[0] = CARD_T1;
+      db->g_slot_reported_card_code[1] = CARD_8_ASTU;
+      db->g_slot_reported_status.fill(SLOT_STATUS_INSTALLED);
+      const auto* def = qx::programs::systemProgramDef(9900, MODEL_QX2000);
+      QVERIFY(def != nullptr);
+      const auto call = qx::programs::buildWriteCall(*def, *db, qx::programs::allGroups(8));
+      for (const auto& frame : call.frames) store.put(9900, frame.index, frame.items);
+    };
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000, prepare));
+    QVERIFY(s.show(slotPlace(1)) != nullptr);
+    {
+      ScriptedUi ui;
+      ui.answer(IDYES);
+      s.dlg().OnCommand(kInit);
+      QCOMPARE(ui.texts(), QStringList{"Are You Sure?"});
+    }
+    QCOMPARE(g_slot_station_card_type[0], STATION_CARD_UNASSIGNED);
+    QCOMPARE(stationCell(0, 1), SLOT_PORT_UND);
+    QCOMPARE(g_slot_station_card_type[1], STATION_CARD_8_ASTU);
+    QCOMPARE(stationCell(0, 2), 1);
+    QCOMPARE(stationCell(7, 2), 8);
+    QCOMPARE(s.text(IDC_SLOT_STATION_CARD), QString("Unassigned"));
+    QCOMPARE(s.text(stationFirstId(0)), QString("UND"));
+    const auto held = qx::sim::storedDatabase(s.simulator()->store(), MODEL_QX2000, REGION_US);
+    QCOMPARE(held->g_slot_station_card_type[0], STATION_CARD_UNASSIGNED);
+    QCOMPARE(held->g_slot_station_port[0][0], SLOT_PORT_UND);
+    QCOMPARE(held->g_slot_station_card_type[1], STATION_CARD_8_ASTU);
+    QCOMPARE(held->g_slot_station_port[0][1], 1);
+  }
+
+  // Offline, Init lays out the factory slots and marks the page's own slot: its station side,
+  // and its trunk side where the slot has one.
+  void anOfflineInitMarksThePagesSlot_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("flags");
+    QTest::addRow("slot 1") << 1 << "100";
+    QTest::addRow("slot 3") << 3 << "110";
+  }
+  void anOfflineInitMarksThePagesSlot() {
+    QFETCH(int, slot);
+    QFETCH(QString, flags);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    QVERIFY(s.show(slotPlace(slot)) != nullptr);
+    clearSlotFlags();
+    {
+      ScriptedUi ui;
+      ui.answer(IDYES);
+      s.dlg().OnCommand(kInit);
+      QCOMPARE(ui.texts(), QStringList{"Are You Sure?"});
+    }
+    QCOMPARE(g_slot_station_card_type[0], STATION_CARD_16_DSTU);
+    QCOMPARE(stationCell(15, 1), 16);
+    for (int other = 1; other <= 8; ++other)
+      QCOMPARE(flagsOf(other), other == slot ? flags : QString("000"));
+  }
 };
 
 QTEST_MAIN(TestSlotCommands)
