@@ -72,6 +72,7 @@ void SlotPageBase::swapSlots(bool trunksOnly) {
   g_swap_second_slot = partner;
 
   UpdateData(true);
+  if (refuseChannels()) return;
   const SlotCommitResult r =
       swapSlotData(g_database, m_copy, partner - 1, stations == 1, trunks == 1,
                    trunksOnly ? T1E1Values::Stay : T1E1Values::Move);

@@ -107,6 +107,8 @@ class SlotPageBase : public FieldPage {
   void onUserEdit(int id) override;
   // The commit Save, Send, a tab change and leaving the group run (slot_commit.cpp).
   bool commitRows() override;
+  // A Channels count outside 0 to 30 stops a commit and a swap: says so, focuses the field.
+  bool refuseChannels();
 
   // "Refresh" 1029 and the hidden trunk "Swap" button 1142 (slot_commands.cpp).
   void OnRefresh();
