@@ -122,7 +122,7 @@ void RewritePortUsed(SystemDatabase& db) {
 
 bool voiceMailCardElsewhere(const SystemDatabase& db, int slot) {
   std::lock_guard lock(databaseMutex());
-  for (int c = 0; c < static_cast<int>(SLOT_COUNT); ++c)
+  for (int c = 1; c < static_cast<int>(SLOT_COUNT); ++c)
     if (c != slot &&
         isVoiceMailCardChoice(db.g_slot_station_card_type[static_cast<std::size_t>(c)]))
       return true;

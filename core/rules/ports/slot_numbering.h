@@ -73,7 +73,8 @@ void RewritePortUsed(SystemDatabase& db);
 inline constexpr const char* kVoiceMailCardTaken =
     "A voicemail card has already been assigned.  This slot will be reset to Unassigned.";
 
-// Some slot other than `slot` stores a voice-mail station card.
+// One of slots 2-8 other than `slot` stores a voice-mail station card. Slot 1's card does not
+// count: the system may report one there, and Init gives it its ports beside another.
 bool voiceMailCardElsewhere(const SystemDatabase& db, int slot);
 
 // The page's working state of one slot: what the installer sees until the commit writes it.
