@@ -73,6 +73,11 @@ void SlotPageBase::swapSlots(bool trunksOnly) {
 
   UpdateData(true);
   if (refuseChannels()) return;
+  // Slot 1 holds no trunk card: trunks asked for with it get their word and the stations go on.
+  if (trunks == 1 && (m_traits.slot == 1 || partner == 1)) {
+    AfxMessageBox(QString::fromLatin1(kTrunkSwapRefused));
+    trunks = 0;
+  }
   const SlotCommitResult r =
       swapSlotData(g_database, m_copy, partner - 1, stations == 1, trunks == 1,
                    trunksOnly ? T1E1Values::Stay : T1E1Values::Move);

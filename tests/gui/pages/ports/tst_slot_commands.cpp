@@ -227,15 +227,36 @@ class TestSlotCommands : public QObject {
     QCOMPARE(flagsOf(2) + flagsOf(3), QString("111111"));
   }
 
+  // Trunks asked for with slot 1 are refused with a word, from either side; the stations are
+  // exchanged all the same, and with Trunks alone nothing is.
+  void trunksAreNotSwappedWithSlotOne_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("partner");
+    QTest::addColumn<bool>("stations");
+    QTest::addRow("2 with 1, both") << 2 << 1 << true;
+    QTest::addRow("1 with 2, both") << 1 << 2 << true;
+    QTest::addRow("2 with 1, trunks") << 2 << 1 << false;
+    QTest::addRow("1 with 1, both") << 1 << 1 << true;
+  }
   void trunksAreNotSwappedWithSlotOne() {
+    QFETCH(int, slot);
+    QFETCH(int, partner);
+    QFETCH(bool, stations);
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));
     twoSlots();
-    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    g_slot_trunk_card_type[0] = TRUNK_CARD_UNASSIGNED;
+    QVERIFY(s.show(slotPlace(slot)) != nullptr);
     const SystemDatabase before = g_database;
-    QCOMPARE(swap(s, swapWith(1, true, true)),
+    QCOMPARE(swap(s, swapWith(partner, stations, true)),
              QStringList{"Trunks cannot be swapped with this slot, only Stations."});
-    QVERIFY(g_database == before);
+    QVERIFY(g_database.g_slot_trunk_card_type == before.g_slot_trunk_card_type);
+    QVERIFY(g_database.g_slot_trunk_port == before.g_slot_trunk_port);
+    QVERIFY(g_database.g_slot_t1e1_clock == before.g_slot_t1e1_clock);
+    const bool exchanged = stations && slot != partner;
+    QCOMPARE(g_slot_station_card_type[0],
+             exchanged ? STATION_CARD_8_ASTU : before.g_slot_station_card_type[0]);
+    QCOMPARE(stationCell(0, 2), exchanged ? 1 : 17);
   }
 
   void aSwapSurvivesSaveAndOpenAndReachesTheSystem() {
