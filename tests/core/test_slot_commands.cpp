@@ -229,6 +229,23 @@ TEST(SlotAutoId, WithoutAConflictTheSystemsCardsAreTaken) {
   expectPoolMatchesTables(*db);
 }
 
+// An installed trunk card is read from the system in any slot, slot 1 included: the system's
+// data stand. Slot 1 is given no trunk card by Auto-ID.
+TEST(SlotAutoId, AnInstalledTrunkCardInSlotOneIsReadToo) {
+  auto db = emptySlots();
+  FakeSlotLink link(*db);
+  link.reported = {CARD_T1, 0, 0, 0, 0, 0, 0, 0};
+  link.status.fill(SLOT_STATUS_INSTALLED);
+  SlotConfigurator(*db, link, {}).autoIdentify();
+  EXPECT_EQ(link.calls, (std::vector<std::string>{"9900", "r9903/1", "r9904/1"}));
+
+  link.calls.clear();
+  link.status[0] = SLOT_STATUS_NOT_INSTALLED;
+  SlotConfigurator(*db, link, {}).autoIdentify();
+  EXPECT_EQ(link.calls, (std::vector<std::string>{"9900", "s9902"}));
+  EXPECT_EQ(db->g_slot_trunk_card_type[0], TRUNK_CARD_UNASSIGNED);
+}
+
 TEST(SlotAutoId, AConflictAsksAndDoesWhatTheAnswerSays) {
   struct Case {
     int answer;
