@@ -209,6 +209,35 @@ TEST(SlotCommit, RangeAndCardCorrectionsAreSilent) {
   EXPECT_EQ(db->g_slot_station_card_code[1], CARD_4_ASTU);
 }
 
+// The station rows each card keeps at the commit: its circuits, the second numbers for the 16
+// DSTU only; a voice-mail card keeps every row as it stands.
+TEST(SlotCommit, StationRowsKeptByCard) {
+  struct Case {
+    int card, first, second;
+  } cases[] = {{STATION_CARD_UNASSIGNED, 0, 0},
+               {STATION_CARD_16_DSTU, 16, 16},
+               {STATION_CARD_4_ASTU, 4, 0},
+               {STATION_CARD_8_ASTU, 8, 0},
+               {STATION_CARD_16_ASTU, 16, 0},
+               {STATION_CARD_VANDRELUX_4_PORT, 16, 16},
+               {STATION_CARD_VANDRELUX_8_PORT, 16, 16}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    auto db = emptySlots();
+    SlotWorkingCopy page = pageOf(*db, 3, c.card, 0);
+    for (int k = 1; k <= 16; ++k) {
+      page.first(k) = std::to_string(k);
+      page.second(k) = std::to_string(16 + k);
+    }
+    ASSERT_TRUE(commitSlot(*db, page).ok());
+    for (int k = 1; k <= 16; ++k) {
+      const auto r = static_cast<std::size_t>(k - 1);
+      EXPECT_EQ(db->g_slot_station_port[r][3], k <= c.first ? k : SLOT_PORT_UND) << k;
+      EXPECT_EQ(db->g_slot_station_port[16 + r][3], k <= c.second ? 16 + k : SLOT_PORT_UND) << k;
+    }
+  }
+}
+
 TEST(SlotCommit, TrunksKeptByCardAndChannels) {
   struct Case {
     int card, channels, kept;

@@ -52,9 +52,11 @@ bool voiceMailCardInSlotsTwoToEight(const SystemDatabase& db, int slot) {
   return false;
 }
 
-// Circuits the chosen cards lack become "UND".
+// Circuits the chosen cards lack become "UND"; a voice-mail card keeps every station row as it
+// stands.
 void trimToCards(SlotWorkingCopy& page) {
-  if (const std::optional<StationCardInfo> card = stationCardInfo(page.stationChoice)) {
+  if (const std::optional<StationCardInfo> card = stationCardInfo(page.stationChoice);
+      card && !isVoiceMailCardChoice(page.stationChoice)) {
     for (int k = card->firstFields + 1; k <= 16; ++k) page.first(k) = kUnd;
     if (!card->secondFields)
       for (int k = 1; k <= 16; ++k) page.second(k) = kUnd;
