@@ -122,7 +122,7 @@ bool SlotPageBase::SyncSystemCardTypes() {
   if (r.changed) {
     OnSetActive();
   } else {
-    showStatus();
+    showStatus(/*afterReading=*/true);
     UpdateData(false);
   }
   return r.changed;
@@ -141,7 +141,7 @@ void SlotPageBase::OnRefresh() {
     received = ProgramSlotLink(s).receiveStatus();
   });
   if (!received) AfxMessageBox(QString::fromLatin1(qx::session::kSlotStatusReadFailed));
-  showStatus();
+  showStatus(/*afterReading=*/true);
   UpdateData(false);
 }
 

@@ -75,8 +75,10 @@ struct SlotStatusView {
   bool refreshShown = false;
 };
 // What activation shows for `column`; `previous` gives the texts a code or status without a text
-// leaves in place.
-SlotStatusView slotStatusView(int column, const SlotStatusView& previous);
+// leaves in place. A Refresh or Auto-ID shows what the tables hold (`afterReading`): a refused
+// status request shows "Unavailable", and hides Refresh, from the next activation on.
+SlotStatusView slotStatusView(int column, const SlotStatusView& previous,
+                              bool afterReading = false);
 
 class SlotPageBase : public FieldPage {
   Q_OBJECT
@@ -126,7 +128,7 @@ class SlotPageBase : public FieldPage {
   void loadFromTables();
   void applyCards();
   void applyChannelRule();
-  void showStatus();
+  void showStatus(bool afterReading = false);
   qx::core::Flag& stationFlag() const;
   qx::core::Flag& trunkFlag() const;
   qx::core::Flag& t1e1Flag() const;

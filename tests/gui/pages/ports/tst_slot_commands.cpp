@@ -395,6 +395,20 @@ class TestSlotCommands : public QObject {
     QCOMPARE(g_slot_reported_card_code[1], CARD_E1);
     QCOMPARE(statusTexts(s), QString("E1|3.5|Not Installed"));
     QCOMPARE(g_slot_station_card_type[1], STATION_CARD_UNASSIGNED);  // the programmed cards stay
+
+    // A refused request: the texts the tables still hold, Refresh stays; the next showing says
+    // "Unavailable" and hides it.
+    s.simulator()->faults().refuseReads(1);
+    ui.clear();
+    QVERIFY(qx::test::clickControl(s.page()->window(), IDC_SLOT_REFRESH));
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(int(g_slot_status_unavailable), 1);
+    QCOMPARE(statusTexts(s), QString("E1|3.5|Not Installed"));
+    QVERIFY(!s.control(IDC_SLOT_REFRESH)->isHidden());
+    QVERIFY(s.show(slotPlace(3)) != nullptr);
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    QCOMPARE(statusTexts(s), QString("||Unavailable"));
+    QVERIFY(s.control(IDC_SLOT_REFRESH)->isHidden());
   }
 
   void anOnlineInitNumbersTheReportedCardsAndSendsEverySlot() {
