@@ -92,6 +92,7 @@ std::optional<SlotFieldCorrection> checkStationField(const SystemDatabase& db,
   return std::nullopt;
 }
 
+// A negative number is refused like any other number outside 1-64, not left for the commit.
 std::optional<SlotFieldCorrection> checkTrunkField(const SlotWorkingCopy& page, int index) {
   if (trunkInRange(page.trunk[static_cast<std::size_t>(index)])) return std::nullopt;
   return SlotFieldCorrection{kUnd, kPortVoiceMailRefused, false};
