@@ -161,7 +161,9 @@ TEST(SlotNumbering, FindFreeRunStartsOnlyAtMultiplesOfTheStep) {
       {POOL_TRUNKS, range(1, 48), 8, 8, 48},
       {POOL_TRUNKS, range(1, 4), 8, 24, 8},
       {POOL_STATIONS, range(1, 128), 1, 1, NO_FREE_RUN},
-      {POOL_STATIONS, {201, 202}, 1, 1, 0},  // voice-mail ports lie outside the search
+      {POOL_STATIONS, {201, 202}, 1, 1, 0},      // voice-mail ports lie outside the search
+      {POOL_STATIONS, range(1, 128), 16, 0, 0},  // an empty run fits at the start
+      {POOL_TRUNKS, {}, 8, 65, NO_FREE_RUN},
   };
   for (const Case& c : cases) {
     NumberPool pool;

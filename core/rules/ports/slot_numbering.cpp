@@ -58,7 +58,8 @@ void NumberPool::takeText(PoolKind kind, const std::string& text) {
 int FindFreeRun(const NumberPool& pool, int kind, int step, int count) {
   const PoolKind k = kind != 0 ? POOL_TRUNKS : POOL_STATIONS;
   const int limit = k == POOL_TRUNKS ? TRUNK_POOL_LIMIT : STATION_POOL_LIMIT;
-  if (step < 1 || count < 1) return NO_FREE_RUN;
+  if (count < 1) return 0;
+  if (step < 1) return NO_FREE_RUN;
   for (int s = 0; s < limit; s += step) {
     int free = 0;
     while (free < count) {
