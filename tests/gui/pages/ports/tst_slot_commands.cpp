@@ -84,7 +84,7 @@ void twoSlots() {
   g_slot_station_card_type[2] = STATION_CARD_4_ASTU;
   g_slot_station_card_code[2] = CARD_4_ASTU;
   for (int r = 0; r < 4; ++r) g_slot_station_port[static_cast<std::size_t>(r)][2] = 60 + r;
-  g_slot_t1e1_clock[1] = T1E1_CLOCK_MASTER;  // the factory 2 has no item: a commit stores -1
+  g_slot_t1e1_clock[1] = T1E1_CLOCK_MASTER;  // a clock the list shows
   RewritePortUsed(g_database);
 }
 
