@@ -227,6 +227,31 @@ class TestSlotCommands : public QObject {
     QCOMPARE(flagsOf(2) + flagsOf(3), QString("111111"));
   }
 
+  // A swap checks, writes and shows again only the sides it exchanges: a trunk entry the page
+  // still holds stays on the page for its own commit.
+  void aStationSwapLeavesTheTrunkSideAsThePageHoldsIt() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    twoSlots();
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      s.type(trunkPortId(1), "07");
+      runFocusedFieldCheck(s.page()->window());
+      QVERIFY(ui.texts().isEmpty());
+    }
+    QVERIFY(swap(s, swapWith(3, true, false)).isEmpty());
+    QCOMPARE(stationCell(0, 2), 60);
+    QCOMPARE(stationCell(0, 3), 17);
+    QCOMPARE(s.text(stationFirstId(0)), QString("60"));
+    QCOMPARE(s.text(trunkPortId(1)), QString("07"));
+    QCOMPARE(g_slot_trunk_port[1][1], 2);
+    QVERIFY(swap(s, swapWith(3, false, false)).isEmpty());
+    QCOMPARE(s.text(trunkPortId(1)), QString("07"));
+    QCOMPARE(stationCell(0, 2), 60);
+  }
+
   // Trunks asked for with slot 1 are refused with a word, from either side; the stations are
   // exchanged all the same, and with Trunks alone nothing is.
   void trunksAreNotSwappedWithSlotOne_data() {
