@@ -250,6 +250,15 @@ class TestSlotCommands : public QObject {
     QVERIFY(swap(s, swapWith(3, false, false)).isEmpty());
     QCOMPARE(s.text(trunkPortId(1)), QString("07"));
     QCOMPARE(stationCell(0, 2), 60);
+    // The page's own commit still takes the entry.
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(!s.workspace().commitShownGroup());
+    QCOMPARE(ui.texts(),
+             QStringList{"The Data entered for Trunk 2 is invalid and will be set to UND"});
+    s.type(trunkPortId(1), "9");
+    QVERIFY(s.workspace().commitShownGroup());
+    QCOMPARE(g_slot_trunk_port[1][1], 9);
   }
 
   // Trunks asked for with slot 1 are refused with a word, from either side; the stations are
