@@ -178,7 +178,7 @@ int Link::ReadReplyBlock(std::vector<uint8_t>& block, int timeout_ms) {
 }
 
 int Link::fail(int log_code, int comm_result, int read_result) {
-  m_log.append(log_code, comm_result);
+  if (log_code != NO_LOG_ENTRY) m_log.append(log_code, comm_result);
   return read_result;
 }
 
