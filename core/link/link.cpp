@@ -178,7 +178,7 @@ int Link::ReadReplyBlock(std::vector<uint8_t>& block, int timeout_ms) {
 }
 
 int Link::fail(int log_code, int comm_result, int read_result) {
-  m_log.append(log_code, comm_result);
+  if (log_code != NO_LOG_ENTRY) m_log.append(log_code, comm_result);
   return read_result;
 }
 
@@ -194,7 +194,7 @@ int Link::RequestProgram(uint8_t program_high, uint8_t program_low, uint8_t inde
   // met before this exchange began (nothing went out), logs nothing.
   const bool silent_before = m_port.silenceExceeded();
   auto stopped = [&](int comm_result) {
-    if (!silent_before && m_port.silenceExceeded() && !brokenOff())
+    if (log_code != NO_LOG_ENTRY && !silent_before && m_port.silenceExceeded() && !brokenOff())
       m_log.append(log_code, comm_result);
     return static_cast<int>(READ_ABORTED);
   };

@@ -103,7 +103,9 @@ class Link {
   // Reads one program (or one index of it) into destination, whose size bounds the reply: a
   // reply that would not fit fails the read. Returns a ReadResult; on READ_OK the reply's length
   // goes to *reply_length (0 otherwise). Failures append (log_code, 21/22/24) to the
-  // communication list, a system that fell silent too (READ_ABORTED); a break logs nothing.
+  // communication list, a system that fell silent too (READ_ABORTED), unless log_code is
+  // NO_LOG_ENTRY; a break logs nothing.
+  static constexpr int NO_LOG_ENTRY = -1;
   int RequestProgram(uint8_t program_high, uint8_t program_low, uint8_t index_high,
                      uint8_t index_low, std::span<uint8_t> destination, int log_code,
                      int* reply_length = nullptr);
