@@ -60,9 +60,12 @@ qx::link::WriteRequest writeRequestFor(const WriteCall& call, const WriteFrame& 
 
 WriteResult LinkProgramTransport::writeFrames(const WriteCall& call) {
   WriteResult result;
+  // One NAK resend for the whole call: a later frame refused after it is spent is not sent again.
+  qx::link::NakAllowance allowance;
   for (const WriteFrame& frame : call.frames) {
     auto level = static_cast<std::uint8_t>(m_accessLevel.load() & 0xFF);
-    qx::link::WriteResult written = m_link.WriteProgram(writeRequestFor(call, frame, level));
+    qx::link::WriteResult written =
+        m_link.WriteProgram(writeRequestFor(call, frame, level), allowance);
     result.verdicts.push_back(written.accepted() ? FrameVerdict::Accepted : FrameVerdict::Failed);
     // A broken-off session sends nothing more of the call.
     if (written.aborted) break;

@@ -48,7 +48,7 @@ struct WriteCall {
   FrameForm form = FrameForm::Single;
   std::uint16_t answerLength = 0;
   int logCode = 0;
-  std::vector<WriteFrame> frames;  // sent in order; one NAK resend allowed per call
+  std::vector<WriteFrame> frames;  // sent in order; one NAK resend for the whole call
 };
 
 enum class FrameVerdict : std::uint8_t {

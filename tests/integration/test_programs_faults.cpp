@@ -1,6 +1,9 @@
 // Refusals, NAKs, bad answers and malformed replies from the simulated system.
+#include "core/programs/call_programs.h"
 #include "core/programs/program_table.h"
+#include "core/programs/station_programs.h"
 #include "core/programs/system_programs.h"
+#include "core/programs/voice_mail_programs.h"
 #include "tests/integration/test_programs_support.h"
 
 using namespace qx::programs;
@@ -136,5 +139,54 @@ TEST(ProgramsFaults, FailedWritesAreLoggedAndKeepTheirFlags) {
     EXPECT_EQ(t.logEntries(), c.log) << c.what;
     EXPECT_EQ(outcome, c.log.empty() ? SendOutcome::Sent : SendOutcome::Failed) << c.what;
     EXPECT_EQ(t.changes->g_page_modified[c.page].load(), c.log.empty() ? 0 : 1) << c.what;
+  }
+}
+
+// A sender call that writes several frames has one NAK resend for all of them: once a frame was
+// sent again after a NAK, a later frame that meets a NAK ends its exchange at once, is logged,
+// and the next frame follows. Three NAKs: the first frame twice, both refused; the second once,
+// refused; every other frame once, accepted.
+TEST(ProgramsFaults, OneNakResendPerSenderCall) {
+  struct Case {
+    int code;  // the log code
+    SendOutcome (*send)(ProgramSession&);
+    std::size_t frames;  // the frames of one call
+    void (*mark)(qx::core::ChangeFlags&) = nullptr;
+  };
+  const Case cases[] = {
+      {510, SendProgram0510, 8},
+      {511, SendProgram0511, 8},
+      {602, [](ProgramSession& s) { return SendProgram0602(s, -1); }, 7},
+      {603, [](ProgramSession& s) { return SendProgram0603(s, -1); }, 7},
+      {605, [](ProgramSession& s) { return SendProgram0605(s, -1); }, 7},
+      {1002, SendProgram1002, 9},
+      {1702, SendProgram1101, 3,
+       [](qx::core::ChangeFlags& c) {
+         for (int b : {0, 5, 61}) c.g_speed_dial_block_modified.set(b, 1);
+       }},
+      {1704, SendProgram1704, 4},
+      {8005, SendProgram8005, 16},
+      {8006, SendProgram8006, 16},
+      {8007, SendProgram8007, 8},
+      {8008, SendProgram8008, 16},
+      {9803, SendProgram9803, 10},
+      {9805, SendProgram9805, 3},
+      {9902, [](ProgramSession& s) { return SendProgram9902(s, -1); }, 8},
+      {9903, [](ProgramSession& s) { return SendProgram9903(s, -1); }, 8},
+      {9904, [](ProgramSession& s) { return SendProgram9904(s, -1); }, 8},
+      {9905, SendProgram9905, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    SimSession t(MODEL_QX2000);
+    ASSERT_TRUE(t.started);
+    if (c.mark) c.mark(*t.changes);
+    t.sim.faults().nak(3);
+    EXPECT_EQ(c.send(t.s), SendOutcome::Failed);
+    EXPECT_EQ(t.logEntries(), (Log{{c.code, 1}, {c.code, 1}}));
+    std::size_t written = 0;
+    for (const auto& frame : t.sim.receivedFrames())
+      if (frame.kind() == 'W') ++written;
+    EXPECT_EQ(written, c.frames + 1);
   }
 }

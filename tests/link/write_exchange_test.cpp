@@ -217,6 +217,7 @@ struct RepeatCase {
   std::string answers;
   size_t frames_seen;  // frames the system then receives in all
   std::vector<int> logged;
+  bool spent = false;  // an earlier frame of the sender call has used the call's NAK resend
 };
 
 TEST_F(WriteExchangeTest, RefusalsAndSilencesAreRepeatedWithinLimits) {
@@ -230,6 +231,34 @@ TEST_F(WriteExchangeTest, RefusalsAndSilencesAreRepeatedWithinLimits) {
       {"first chunk refused once", WriteShape::Chunks, 600, "NAAA", 4, {}},
       {"further chunks share one refusal", WriteShape::Chunks, 600, "ANAN", 4, {1}},
       {"silent further chunk is sent again, not skipped", WriteShape::Chunks, 600, "ASAA", 4, {}},
+      {"single frame after the call's resend: refused at once",
+       WriteShape::SingleFrame,
+       40,
+       "N",
+       1,
+       {1},
+       true},
+      {"first chunk after the call's resend: refused at once",
+       WriteShape::Chunks,
+       600,
+       "N",
+       1,
+       {1},
+       true},
+      {"chunks after a first block have a resend of their own",
+       WriteShape::Chunks,
+       600,
+       "ANAA",
+       4,
+       {},
+       true},
+      {"last block after a first block has a resend of its own",
+       WriteShape::TwoBlocks,
+       330,
+       "ANA",
+       3,
+       {},
+       true},
   };
   for (const RepeatCase& c : cases) {
     log.clear();
@@ -246,7 +275,9 @@ TEST_F(WriteExchangeTest, RefusalsAndSilencesAreRepeatedWithinLimits) {
       if (c.logged.empty()) acceptClosing(io, writeReply('A', 0xFF, 0xFF));
       io.drain(100);
     });
-    const WriteResult result = link.WriteProgram(request(sample(c.length), c.shape));
+    NakAllowance allowance;
+    if (c.spent) allowance.resends = 0;
+    const WriteResult result = link.WriteProgram(request(sample(c.length), c.shape), allowance);
     peer.join();
     EXPECT_EQ(seen, c.frames_seen) << c.what;
     std::vector<int> logged;
