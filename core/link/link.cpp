@@ -365,7 +365,10 @@ WriteResult Link::WriteProgram(const WriteRequest& request, NakAllowance& allowa
       }
     }
     result.wait_result = answer;
-    if (answer != WAIT_ACK) break;
+    if (answer != WAIT_ACK) {
+      result.first_block_refused = p == 0 && pieces.size() > 1 && answer != WAIT_TIMEOUT;
+      break;
+    }
   }
   if (aborted()) return stopped();
   result.logged =

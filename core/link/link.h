@@ -44,10 +44,11 @@ struct NakAllowance {
 };
 
 struct WriteResult {
-  int wait_result = WAIT_TIMEOUT;  // the last frame's answer
-  int logged = 0;                  // the first entry appended to the list; 0 when accepted
-  bool aborted = false;            // the session was broken off: nothing logged
-  std::vector<uint8_t> reply;      // the raw reply bytes that arrived
+  int wait_result = WAIT_TIMEOUT;    // the last frame's answer
+  int logged = 0;                    // the first entry appended to the list; 0 when accepted
+  bool aborted = false;              // the session was broken off: nothing logged
+  bool first_block_refused = false;  // the first of several blocks was refused: none followed
+  std::vector<uint8_t> reply;        // the raw reply bytes that arrived
   bool accepted() const { return !aborted && logged == 0; }
 };
 

@@ -66,7 +66,9 @@ WriteResult LinkProgramTransport::writeFrames(const WriteCall& call) {
     auto level = static_cast<std::uint8_t>(m_accessLevel.load() & 0xFF);
     qx::link::WriteResult written =
         m_link.WriteProgram(writeRequestFor(call, frame, level), allowance);
-    result.verdicts.push_back(written.accepted() ? FrameVerdict::Accepted : FrameVerdict::Failed);
+    result.verdicts.push_back(written.accepted()            ? FrameVerdict::Accepted
+                              : written.first_block_refused ? FrameVerdict::Abandoned
+                                                            : FrameVerdict::Failed);
     // A broken-off session sends nothing more of the call.
     if (written.aborted) break;
   }

@@ -54,7 +54,7 @@ struct WriteCall {
 enum class FrameVerdict : std::uint8_t {
   Accepted,   // acknowledged and answered 'A' without error: nothing logged
   Failed,     // logged by the exchange
-  Abandoned,  // the first block was refused twice; logged, nothing more sent for it
+  Abandoned,  // the first of several blocks was refused; logged, nothing more sent for it
 };
 
 struct WriteResult {

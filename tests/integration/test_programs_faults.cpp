@@ -190,3 +190,49 @@ TEST(ProgramsFaults, OneNakResendPerSenderCall) {
     EXPECT_EQ(written, c.frames + 1);
   }
 }
+
+// The codecs' link with the notices they post kept, as the thread's link passes them on.
+class NoticeRecorder final : public ProgramLink {
+ public:
+  explicit NoticeRecorder(ProgramLink& inner) : m_inner(inner) {}
+  ReadReply requestProgram(ProgramCode program, std::uint16_t index) override {
+    return m_inner.requestProgram(program, index);
+  }
+  WriteResult writeFrames(const WriteCall& call) override { return m_inner.writeFrames(call); }
+  std::optional<int> lastLoggedProgram() const override { return m_inner.lastLoggedProgram(); }
+  void appendLog(int programCode, int resultCode) override {
+    m_inner.appendLog(programCode, resultCode);
+  }
+  void postNotice(const std::string& text) override { notices.push_back(text); }
+  std::vector<std::string> notices;
+
+ private:
+  ProgramLink& m_inner;
+};
+
+// A level of 0604 in two blocks whose first block is refused twice sends nothing more of it;
+// for the first level the installer hears that the upload did not complete. The failure is
+// logged and the level stays marked.
+TEST(ProgramsFaults, AFirstBlockRefusedTwiceEndsTheLevel) {
+  for (int level : {0, 3}) {
+    SCOPED_TRACE(level);
+    SimSession t(MODEL_QX2000);
+    ASSERT_TRUE(t.started);
+    NoticeRecorder link(t.transport);
+    ProgramSession s{*t.db, *t.changes, *t.comm, *t.session, link};
+    auto& table = t.db->g_toll_code_table[TOLL_FAMILY_SIX_DIGIT_ANALYSIS][level];
+    for (int k = 0; k < 61; ++k) table.code[k] = "212555";
+    t.db->g_dial_code_count[TOLL_FAMILY_SIX_DIGIT_ANALYSIS * TOLL_LEVEL_COUNT + level] = 61;
+    t.changes->g_toll_level_modified.set(TOLL_FAMILY_SIX_DIGIT_ANALYSIS + 1, level, 1);
+    t.sim.faults().nak(2);
+    EXPECT_EQ(SendProgram0604(s, level), SendOutcome::Failed);
+    EXPECT_EQ(t.logEntries(), (Log{{604, 1}}));
+    const auto frames = t.sim.receivedFrames();
+    EXPECT_EQ(frames.size(), 2u) << "the first block twice, no last block";
+    EXPECT_EQ(link.notices,
+              level == 0 ? std::vector<std::string>{"Upload Failed To Complete.  Please Re-Connect "
+                                                    "to the system and try communications again."}
+                         : std::vector<std::string>{});
+    EXPECT_EQ(t.changes->g_toll_level_modified.get(TOLL_FAMILY_SIX_DIGIT_ANALYSIS + 1, level), 1);
+  }
+}

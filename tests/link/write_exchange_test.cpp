@@ -217,7 +217,8 @@ struct RepeatCase {
   std::string answers;
   size_t frames_seen;  // frames the system then receives in all
   std::vector<int> logged;
-  bool spent = false;  // an earlier frame of the sender call has used the call's NAK resend
+  bool spent = false;          // an earlier frame of the sender call has used the call's NAK resend
+  bool first_refused = false;  // the first of several blocks refused: nothing more went
 };
 
 TEST_F(WriteExchangeTest, RefusalsAndSilencesAreRepeatedWithinLimits) {
@@ -226,7 +227,14 @@ TEST_F(WriteExchangeTest, RefusalsAndSilencesAreRepeatedWithinLimits) {
       {"single frame refused twice", WriteShape::SingleFrame, 40, "NN", 2, {1}},
       {"single frame: silence, then accepted", WriteShape::SingleFrame, 40, "SA", 2, {}},
       {"single frame never answered", WriteShape::SingleFrame, 40, "SSSS", 4, {1}},
-      {"first block refused twice (logged, not dropped)", WriteShape::TwoBlocks, 330, "NN", 2, {1}},
+      {"first block refused twice (logged, not dropped)",
+       WriteShape::TwoBlocks,
+       330,
+       "NN",
+       2,
+       {1},
+       false,
+       true},
       {"each block has its own refusal", WriteShape::TwoBlocks, 330, "NANA", 4, {}},
       {"first chunk refused once", WriteShape::Chunks, 600, "NAAA", 4, {}},
       {"further chunks share one refusal", WriteShape::Chunks, 600, "ANAN", 4, {1}},
@@ -244,6 +252,7 @@ TEST_F(WriteExchangeTest, RefusalsAndSilencesAreRepeatedWithinLimits) {
        "N",
        1,
        {1},
+       true,
        true},
       {"chunks after a first block have a resend of their own",
        WriteShape::Chunks,
@@ -284,6 +293,7 @@ TEST_F(WriteExchangeTest, RefusalsAndSilencesAreRepeatedWithinLimits) {
     for (const CommLogEntry& e : log.entries()) logged.push_back(e.result);
     EXPECT_EQ(logged, c.logged) << c.what;
     EXPECT_EQ(result.accepted(), c.logged.empty()) << c.what;
+    EXPECT_EQ(result.first_block_refused, c.first_refused) << c.what;
     // A refused write ends without the closing's DLE EOT.
     if (!c.logged.empty()) {
       const Bytes sent = peer.io().received();
