@@ -254,11 +254,12 @@ Bytes expected1301(const SystemDatabase& db, int, int) {
 
 Bytes expected1302(const SystemDatabase& db, int, int) {
   const int number = db.g_cid_callback_number;
+  const int route = db.g_cid_callback_route;
   int v = 0;
-  if (db.g_cid_callback_route == CID_CALLBACK_GROUP && number >= 90 && number <= 98)
+  if (route == CID_CALLBACK_GROUP && number >= 90 && number <= 98)
     v = 0xF0 + number - 90;
-  else if (db.g_cid_callback_route == CID_CALLBACK_LINE && number < 65)
-    v = number;
+  else if (route == CID_CALLBACK_GROUP || route == CID_CALLBACK_LINE)
+    v = number >= 0 && number <= 0xFFFF ? number : 0;  // a line, or a number the system sent
   Bytes out;
   header(out, 0, 2);
   put16(out, v);
