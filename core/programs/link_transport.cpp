@@ -69,8 +69,9 @@ WriteResult LinkProgramTransport::writeFrames(const WriteCall& call) {
     result.verdicts.push_back(written.accepted()            ? FrameVerdict::Accepted
                               : written.first_block_refused ? FrameVerdict::Abandoned
                                                             : FrameVerdict::Failed);
-    // A broken-off session sends nothing more of the call.
-    if (written.aborted) break;
+    // A broken-off session sends nothing more of the call, nor does a first block the system
+    // refused: the frames after it wait, marked, for the next send.
+    if (written.aborted || result.verdicts.back() == FrameVerdict::Abandoned) break;
   }
   // Frames not sent count as failed, so the program keeps its change flags.
   result.verdicts.resize(call.frames.size(), FrameVerdict::Failed);

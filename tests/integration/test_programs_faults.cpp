@@ -236,3 +236,48 @@ TEST(ProgramsFaults, AFirstBlockRefusedTwiceEndsTheLevel) {
     EXPECT_EQ(t.changes->g_toll_level_modified.get(TOLL_FAMILY_SIX_DIGIT_ANALYSIS + 1, level), 1);
   }
 }
+
+// A call of several chunked frames ends when the system refuses the first block of one: the
+// frames after it are not sent, and the program stays marked.
+TEST(ProgramsFaults, AFirstBlockRefusedTwiceEndsTheCall) {
+  struct Case {
+    int code;
+    SendOutcome (*send)(ProgramSession&);
+    void (*fill)(qx::core::SystemDatabase&, qx::core::ChangeFlags&);
+  };
+  const Case cases[] = {
+      {1702, SendProgram1101,
+       [](qx::core::SystemDatabase& db, qx::core::ChangeFlags& c) {
+         for (int b : {0, 5, 61}) {
+           c.g_speed_dial_block_modified.set(b, 1);
+           for (int i = 0; i < 20; ++i) {
+             db.g_speed_dial_block_status[b][i] = 0;
+             db.g_speed_dial_block[b].number[i] = std::to_string(1000003 * (i + 7) + b);
+             db.g_speed_dial_block[b].name[i] = "Bin " + std::to_string(100 * b + i);
+           }
+         }
+       }},
+      {1704, SendProgram1704,
+       [](qx::core::SystemDatabase& db, qx::core::ChangeFlags& c) {
+         c.g_program_changed.set(qx::core::CHANGED_1704, 1);
+         for (auto& console : db.g_dss_console)
+           for (int k = 0; k < 110; ++k) {
+             console.function[k] = 3;  // a Line key, each on a line of its own
+             console.data[k] = k + 1;
+           }
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    SimSession t(MODEL_QX2000);
+    ASSERT_TRUE(t.started);
+    c.fill(*t.db, *t.changes);
+    t.sim.faults().nak(2);
+    EXPECT_EQ(c.send(t.s), SendOutcome::Failed);
+    EXPECT_EQ(t.logEntries(), (Log{{c.code, 1}}));
+    std::size_t written = 0;
+    for (const auto& frame : t.sim.receivedFrames())
+      if (frame.kind() == 'W') ++written;
+    EXPECT_EQ(written, 2u) << "the first block twice, nothing after it";
+  }
+}
