@@ -365,6 +365,8 @@ WriteResult Link::WriteProgram(const WriteRequest& request, NakAllowance& allowa
       }
     }
     result.wait_result = answer;
+    // A piece that never got through fails the write: the closing logs it rather than asking
+    // for the system's verdict on a program it did not receive whole.
     if (answer != WAIT_ACK) {
       result.first_block_refused = p == 0 && pieces.size() > 1 && answer != WAIT_TIMEOUT;
       break;

@@ -120,7 +120,7 @@ void decodeRingDown(const Field&, SystemDatabase& db, const Cell& cell, ByteView
 }
 
 // "UND" and a text below its type's offset go as undefined, never as port 0 or a negative
-// number.
+// number; a type of no offset (one the system sent) carries its number as it came.
 void encodeRingDown(const Field&, SystemDatabase& db, const Cell& cell,
                     std::span<std::uint8_t> bytes) {
   const std::size_t p = portOf(cell);
