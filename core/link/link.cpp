@@ -295,6 +295,11 @@ int Link::SendNextChunk(const CodedData& data, size_t position) {
 }
 
 WriteResult Link::WriteProgram(const WriteRequest& request) {
+  NakAllowance allowance;
+  return WriteProgram(request, allowance);
+}
+
+WriteResult Link::WriteProgram(const WriteRequest& request, NakAllowance& allowance) {
   auto line = lockLine();
   WriteResult result;
   // Nothing more goes out. A system that fell silent has failed the program, which the list
@@ -346,9 +351,9 @@ WriteResult Link::WriteProgram(const WriteRequest& request) {
     }
   }
 
-  // Each piece goes again after a silence (a few times) and after one refusal; a single frame,
-  // each block and the first chunk have a refusal each, the further chunks one between them.
-  int shared_refusals = 1;
+  // Each piece goes again after a silence (a few times) and after a refusal while the call has
+  // its resend: the first piece meets what the call's earlier frames left of it, the pieces after
+  // a first block share a fresh one.
   for (size_t p = 0; p < pieces.size(); ++p) {
     const Piece& piece = pieces[p];
     const bool last = p + 1 == pieces.size();
@@ -356,17 +361,26 @@ WriteResult Link::WriteProgram(const WriteRequest& request) {
         piece.with_header ? std::span<const uint8_t>(request.header) : std::span<const uint8_t>(),
         data, piece.from, piece.to, last ? ETX : ETB);
     const bool strict = request.shape == WriteShape::Chunks;
-    int own_refusals = 1;
-    int& refusals = request.shape == WriteShape::Chunks && p > 0 ? shared_refusals : own_refusals;
+    if (p == 1) allowance.resends = 1;
     int silences = 0;
     for (;;) {
       if (aborted()) return stopped();
       answer = sendAndWait(frame, strict);
       if (answer == WAIT_ACK) break;
-      if (answer == WAIT_TIMEOUT ? ++silences > WRITE_SILENCE_RESEND_LIMIT : refusals-- <= 0) break;
+      if (answer == WAIT_TIMEOUT) {
+        if (++silences > WRITE_SILENCE_RESEND_LIMIT) break;
+      } else {
+        if (allowance.resends <= 0) break;
+        --allowance.resends;
+      }
     }
     result.wait_result = answer;
-    if (answer != WAIT_ACK) break;
+    // A piece that never got through fails the write: the closing logs it rather than asking
+    // for the system's verdict on a program it did not receive whole.
+    if (answer != WAIT_ACK) {
+      result.first_block_refused = p == 0 && pieces.size() > 1 && answer != WAIT_TIMEOUT;
+      break;
+    }
   }
   if (aborted()) return stopped();
   result.logged =
