@@ -64,6 +64,7 @@ void clearSelectedReceivedFlags(ChangeFlags& changes, const ProgramSelectFlags& 
 }  // namespace
 
 bool slotConflict(const SystemDatabase& db) {
+  // Unlike Auto-ID, a card programmed where none is reported counts (slot 1's 16 DSTU default too).
   for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot) {
     const int reported = db.g_slot_reported_card_code[slot];
     if (reported == db.g_slot_station_card_code[slot]) continue;
