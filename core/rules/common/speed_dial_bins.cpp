@@ -340,6 +340,30 @@ void PersonalSpeedDialRun::putStatus(int k, int status) {
                                    [static_cast<std::size_t>(m_column)] = status;
 }
 
+SpeedDialBin SpeedDialBlockRun::get(int k) const {
+  const auto i = static_cast<std::size_t>(k);
+  const auto c = static_cast<std::size_t>(m_column);
+  const SpeedDialBlock& block = m_db.g_speed_dial_block[c];
+  return {block.number[i], block.name[i], block.type[i], block.line[i],
+          m_db.g_speed_dial_block_status[c][i]};
+}
+
+void SpeedDialBlockRun::put(int k, const SpeedDialBin& bin) {
+  const auto i = static_cast<std::size_t>(k);
+  const auto c = static_cast<std::size_t>(m_column);
+  SpeedDialBlock& block = m_db.g_speed_dial_block[c];
+  block.number[i] = bin.number;
+  block.name[i] = bin.name;
+  block.type[i] = bin.type;
+  block.line[i] = bin.line;
+  m_db.g_speed_dial_block_status[c][i] = bin.status;
+}
+
+void SpeedDialBlockRun::putStatus(int k, int status) {
+  m_db.g_speed_dial_block_status[static_cast<std::size_t>(m_column)][static_cast<std::size_t>(k)] =
+      status;
+}
+
 void refreshPersonalSpeedDialView(SystemDatabase& db, int column, int first, int last) {
   const auto c = static_cast<std::size_t>(column);
   const SpeedDialBlock& block = db.g_speed_dial_block[c];

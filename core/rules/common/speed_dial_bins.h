@@ -219,6 +219,21 @@ class PersonalSpeedDialRun final : public SpeedDialBinRun {
   int m_column;
 };
 
+// The 20 bins of one block record, as program 1101 carries them: what the personal pages show,
+// so that looking at a page leaves the view as a file or a download holds it.
+class SpeedDialBlockRun final : public SpeedDialBinRun {
+ public:
+  SpeedDialBlockRun(SystemDatabase& db, int column) : m_db(db), m_column(column) {}
+  int size() const override { return static_cast<int>(SPEED_DIAL_BINS); }
+  SpeedDialBin get(int k) const override;
+  void put(int k, const SpeedDialBin& bin) override;
+  void putStatus(int k, int status) override;
+
+ private:
+  SystemDatabase& m_db;
+  int m_column;
+};
+
 // Bins first to last (0-based) of a block record into the view's column, and back.
 void refreshPersonalSpeedDialView(SystemDatabase& db, int column, int first, int last);
 void copyPersonalSpeedDialViewToBlock(SystemDatabase& db, int column, int first, int last);

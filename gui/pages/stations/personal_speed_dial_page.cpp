@@ -96,12 +96,8 @@ bool PersonalSpeedDialPage::OnSetActive() {
     std::lock_guard lock(databaseMutex());
     m_column = personalSpeedDialColumn(g_station_speed_dial_block[static_cast<std::size_t>(item)]);
     g_current_speed_dial_block = m_column;
-    // The page's bins and the bin before or after them that a long number shares.
-    if (firstIndex() == 0)
-      refreshPersonalSpeedDialView(g_database, m_column, 0, kBinTen + 1);
-    else
-      refreshPersonalSpeedDialView(g_database, m_column, kBinTen, kLastBin);
-    const PersonalSpeedDialRun run(g_database, m_column);
+    // Shown from the block record itself, not refreshed into the view: looking writes nothing.
+    const SpeedDialBlockRun run(g_database, m_column);
     m_rows.setShown(showSpeedDialRows(run, firstIndex(), {.blankByBinBefore = true}));
   }
   return StationPage::OnSetActive();
@@ -123,7 +119,7 @@ bool PersonalSpeedDialPage::checkPage() {
   if (m_column == SPEED_DIAL_BLOCK_NONE) return true;
   const SpeedDialRowArray rows = m_rows.current();
   std::lock_guard lock(databaseMutex());
-  const PersonalSpeedDialRun run(g_database, m_column);
+  const SpeedDialBlockRun run(g_database, m_column);
   if (const auto r = speedDialStoreRefusal(rows, m_rows.shown(), run, firstIndex()))
     return refuse(kRowIds[static_cast<std::size_t>(*r)].number,
                   message(kPersonalSpeedDialBin20TooLong));
@@ -133,16 +129,16 @@ bool PersonalSpeedDialPage::checkPage() {
 void PersonalSpeedDialPage::storeExtra() {
   // A station without a block has no bins to store.
   if (m_column == SPEED_DIAL_BLOCK_NONE) return;
+  // The first page writes bin 11 too, for a long number in bin 10.
+  const int last = firstIndex() == 0 ? kBinTen + 1 : kLastBin;
+  // The view takes the block's bins that the store copies back, as the rows were shown from
+  // them: a bin the rows leave (a continuation's cells, bin 11) goes back as the block held it.
+  refreshPersonalSpeedDialView(g_database, m_column, firstIndex(), last);
   PersonalSpeedDialRun run(g_database, m_column);
   SpeedDialRowArray rows = m_rows.current();
   storeSpeedDialRows(rows, m_rows.shown(), run, firstIndex());
-  int last = kLastBin;
-  if (firstIndex() == 0) {
-    // The first page writes bin 11 too, for a long number in bin 10.
-    last = kBinTen + 1;
-    if (isLongSpeedDialNumber(rows[kBinTen].number))
-      g_personal_speed_dial_status[kBinTwelve][static_cast<std::size_t>(m_column)] = 0;
-  }
+  if (firstIndex() == 0 && isLongSpeedDialNumber(rows[kBinTen].number))
+    g_personal_speed_dial_status[kBinTwelve][static_cast<std::size_t>(m_column)] = 0;
   copyPersonalSpeedDialViewToBlock(g_database, m_column, firstIndex(), last);
   g_speed_dial_block_modified.set(m_column, 1);
 }

@@ -4,12 +4,13 @@
 // One class over the shared speed-dial rows; the two pages differ in their first bin, dialog
 // and change-flag row.
 //
-// Every load refreshes the block's column of the program-1702 view from the block record and
-// shows ten bins of it; a store writes the rows into the view and copies the page's bins back
-// into the block record, which program 1101 sends. A number of 17 to 32 characters takes two
-// bins: bin 10's goes on in bin 11 (row 1 of the second page, shown blank then), and bin 20,
-// the block's last, refuses one. A station without a block shows block 63's rows, disabled,
-// and stores nothing. An edit marks the station's 1702 row and the station's block.
+// Every load shows ten bins of the block record, reading it only; a store takes the page's bins
+// of the block record into the block's column of the program-1702 view, writes the rows into
+// the view and copies the page's bins back into the block record, which program 1101 sends. A
+// number of 17 to 32 characters takes two bins: bin 10's goes on in bin 11 (row 1 of the second
+// page, shown blank then), and bin 20, the block's last, refuses one. A station without a block
+// shows block 63's rows, disabled, and stores nothing. An edit marks the station's 1702 row and
+// the station's block.
 #include "core/rules/common/speed_dial_bins.h"
 #include "gui/pages/common/speed_dial_rows.h"
 #include "gui/pages/stations/station_page.h"

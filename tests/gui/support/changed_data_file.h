@@ -190,6 +190,19 @@ inline void changeSpeedDial(SystemDatabase& db, int model, FieldValues values) {
     fillBlock(db, column, 5 + s);
     if (s == 0) beyond(column);
     qx::core::refreshPersonalSpeedDialView(db, column, 0, static_cast<int>(SPEED_DIAL_BINS) - 1);
+    // Beyond: station 1's view differs from its block in bins of both pages and in bin 11,
+    // which they share, as a file may hold it.
+    if (s == 0 && values == FieldValues::Beyond) {
+      const auto c = static_cast<std::size_t>(column);
+      db.g_personal_speed_dial_name[1][c] = "View only";
+      db.g_personal_speed_dial_number[1][c] = "4321";
+      db.g_personal_speed_dial_status[1][c] = 4;
+      db.g_personal_speed_dial_number[10][c] = "1111";
+      db.g_personal_speed_dial_status[10][c] = 4;
+      db.g_personal_speed_dial_type[10][c] = SPEED_DIAL_ICM;
+      db.g_personal_speed_dial_line[14][c] = 7;
+      db.g_personal_speed_dial_name[14][c] = "View fifteen";
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // rows' checks and change check, a station without a block, station navigation, the station
 // commands' store and reload, and the proof through Save and Open and through Send.
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -314,6 +315,91 @@ class TstPersonalSpeedDial : public QObject {
     }
     t.reshow();
     QCOMPARE(t.column(), int{SPEED_DIAL_BLOCK_NONE});
+  }
+
+  // A file whose program-1702 view differs from the blocks (bins of both pages, of the station
+  // and the next one): both pages shown, Next and Prev on each, show the blocks' bins and leave
+  // the view, the blocks, every flag and the saved file as they were.
+  void lookingLeavesTheViewAsTheFileHoldsIt() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_current_station = 5;
+    s.dlg().m_nStation = 5;
+    for (int column : {9, 10}) {  // stations 5 and 6: blocks 10 and 11
+      Bin{column, 2}.set("222", SPEED_DIAL_LINE, 2, 3);
+      Bin{column, 10}.set(digits(20).toStdString(), SPEED_DIAL_LINE, 1, 20);
+      Bin{column, 11}.set("", SPEED_DIAL_LINE, 0, kEmpty);
+      Bin{column, 13}.set("313", SPEED_DIAL_GROUP, 3, 3);
+      std::lock_guard lock(qx::core::databaseMutex());
+      const auto c = static_cast<std::size_t>(column);
+      g_personal_speed_dial_name[3][c] = "View only";
+      g_personal_speed_dial_number[10][c] = "1111";
+      g_personal_speed_dial_status[10][c] = 4;
+      g_personal_speed_dial_number[14][c] = "1515";
+      g_personal_speed_dial_status[14][c] = 4;
+    }
+    auto savedBytes = [&s] {
+      QFile file(s.savedFile());
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(s.save());
+    const QByteArray opened = savedBytes();
+    QVERIFY(!opened.isEmpty());
+    const auto before = std::make_unique<qx::core::SystemDatabase>(g_database);
+    const std::vector<int> flags = g_change_flags.values();
+
+    ScriptedUi ui;
+    for (const PagePlace& place : {kFirst, kSecond, kFirst}) {
+      auto* page = s.show<PersonalSpeedDialPage>(place);
+      QVERIFY(page != nullptr);
+      const bool first = place.className == kFirst.className;
+      for (int step = 0; step < 3; ++step) {
+        QCOMPARE(page->shownItem(), step == 1 ? 6 : 5);
+        if (first) {
+          QCOMPARE(s.text(row(2).number), QString("222"));
+          QCOMPARE(s.text(row(4).name), QString());
+          QCOMPARE(s.text(row(10).number), digits(20));
+        } else {
+          QVERIFY(!s.control<QWidget>(row(1).number)->isEnabled());
+          QCOMPARE(s.text(row(3).number), QString("313"));
+          QCOMPARE(s.text(row(3).line), QString("93"));
+          QCOMPARE(s.text(row(5).number), QString());
+        }
+        if (step == 0) s.workspace().OnNext();
+        if (step == 1) s.workspace().OnPrev();
+      }
+      QVERIFY(!page->isModified());
+    }
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(ui.dialogs().size(), 0);
+    QVERIFY(g_database == *before);
+    QCOMPARE(g_change_flags.values(), flags);
+    QVERIFY(s.save());
+    QCOMPARE(savedBytes(), opened);
+
+    // An edit is stored over the block's bins: a bin the rows leave goes back as the block held
+    // it, not as the view did. Bin 10 shortened frees bin 11 of station 5's block.
+    auto* page = s.show<PersonalSpeedDialPage>(kFirst);
+    QVERIFY(page != nullptr);
+    s.type(row(10).number, "12");
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(Bin(9, 10).blockStatus(), 2);
+    QCOMPARE(Bin(9, 11).blockStatus(), 0);
+    QCOMPARE(Bin(9, 11).number(), std::string());
+    QCOMPARE(Bin(9, 11).viewStatus(), 0);
+    // Station 6's bin 11, the continuation of bin 10, keeps its cells when the second page stores.
+    s.workspace().OnNext();
+    page = s.show<PersonalSpeedDialPage>(kSecond);
+    QVERIFY(page != nullptr);
+    QCOMPARE(page->shownItem(), 6);
+    s.type(row(3).name, "Thirteen");
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(Bin(10, 11).blockStatus(), kEmpty);
+    QCOMPARE(Bin(10, 11).number(), std::string());
+    QCOMPARE(Bin(10, 10).blockStatus(), 20);
+    QCOMPARE(g_speed_dial_block_modified.get(9), 1);
+    QCOMPARE(g_speed_dial_block_modified.get(10), 1);
+    QCOMPARE(ui.texts(), QStringList{});
   }
 
   void stationNavigation() {
