@@ -9,7 +9,6 @@
 #include <mutex>
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/database.h"
 #include "core/database/paths.h"
 #include "core/database/session_state.h"
@@ -83,8 +82,8 @@ void DataFileCommands::showConnectionText() {
 
 // While the thread receives, a save waits for the end of the reception: true ends the command.
 bool DataFileCommands::deferSave(int pendingOp, const QString& pendingText) {
-  if (g_receive_busy != 1) return false;
-  if (g_pending_op[static_cast<std::size_t>(pendingOp)] == 1) return true;
+  if (!g_session_control.receiving()) return false;
+  if (g_session_control.deferred(static_cast<PendingOp>(pendingOp))) return true;
   const int answer = AfxMessageBox(
       QStringLiteral("All data must be received from the system before saving to a file.\nClick "
                      "OK to continue when the data is received, or click CANCEL to abort.."),
@@ -101,8 +100,8 @@ bool DataFileCommands::deferSave(int pendingOp, const QString& pendingText) {
 // true ends the command here.
 bool DataFileCommands::deferWhileBusy(int pendingOp, const QString& pendingText,
                                       const QString& whileReceiving, const QString& whileSending) {
-  const bool receiving = g_receive_busy == 1;
-  if (!receiving && g_send_pass_active != 1) return false;
+  const bool receiving = g_session_control.receiving();
+  if (!receiving && !g_session_control.sendPassActive()) return false;
   if (AfxMessageBox(receiving ? whileReceiving : whileSending, MB_OKCANCEL) != IDOK) return true;
   if (receiving) {
     // The thread ends its reception; the hold goes before the request that wakes the thread,
@@ -392,9 +391,7 @@ void DataFileCommands::openOverOfflineSession() {
 void DataFileCommands::refusedWhileConnected() {
   // The reception that was interrupted starts again; the current file stays what it was.
   m_openRefused = true;
-  g_all_ports_received = 0;
-  g_session_control.withdrawSend();
-  g_session_control.resumeReceiving();
+  g_session_control.restartReception();
 }
 
 SlotChoice DataFileCommands::checkSlots(const QString& path, bool& refused) {
@@ -494,12 +491,7 @@ void DataFileCommands::OnFileImport() {
   }
 
   // The reception an import interrupted starts again.
-  auto resetRequests = [] {
-    g_session_control.withdrawSend();
-    g_session_control.resumeReceiving();
-    g_all_ports_received = 0;
-    g_session_control.wake();
-  };
+  auto resetRequests = [] { g_session_control.restartReception(); };
   OnOpenFileOnlineDialog programs(&m_dlg);
   const int result = programs.DoModal();
   if (result != IDOK || g_program_select_import_none == 1 || g_program_select_download_none == 1) {

@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
@@ -167,7 +166,7 @@ void Workspace::OnCopy() {
     if (ProgrammingPage* p = activeProgrammingPage())
       p->OnCopy(stations ? m_dlg.m_nStation : m_dlg.m_nTrunk);
     if (m_hooks.countReceiveBlocks) m_hooks.countReceiveBlocks();
-    g_receive_blocks_left = g_receive_blocks_total.load();
+    g_session_control.receiveProgressToTotal();
     takeUndoSnapshot();
     refreshDialog();
   }
@@ -191,7 +190,7 @@ void Workspace::OnSwap() {
     if (ProgrammingPage* p = activeProgrammingPage())
       p->OnSwap(stations ? m_dlg.m_nStation : m_dlg.m_nTrunk);
     if (m_hooks.countReceiveBlocks) m_hooks.countReceiveBlocks();
-    g_receive_blocks_left = g_receive_blocks_total.load();
+    g_session_control.receiveProgressToTotal();
     takeUndoSnapshot();
     refreshDialog();
   } else if (isGroupOpen(GROUP_PORTS) && g_system_model == MODEL_QX2000) {
@@ -215,15 +214,27 @@ void Workspace::OnDefault() {
 }
 
 void Workspace::OnCommCopyDone() {
-  if (g_copy_resume_station == 1 && isGroupOpen(GROUP_STATIONS)) OnCopy();
-  if (g_copy_resume_trunk == 1 && isGroupOpen(GROUP_TRUNKS)) OnCopy();
+  using qx::session::ItemKind;
+  using qx::session::ItemMove;
+  if (g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Station) &&
+      isGroupOpen(GROUP_STATIONS))
+    OnCopy();
+  if (g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Trunk) &&
+      isGroupOpen(GROUP_TRUNKS))
+    OnCopy();
 }
 
 void Workspace::OnCommSwapDone() {
-  if (g_swap_resume_station == 1 && isGroupOpen(GROUP_STATIONS)) OnSwap();
-  if (g_swap_resume_trunk == 1 && isGroupOpen(GROUP_TRUNKS)) OnSwap();
-  g_swap_resume_station = 0;
-  g_swap_resume_trunk = 0;
+  using qx::session::ItemKind;
+  using qx::session::ItemMove;
+  if (g_session_control.waitingToResume(ItemMove::Swap, ItemKind::Station) &&
+      isGroupOpen(GROUP_STATIONS))
+    OnSwap();
+  if (g_session_control.waitingToResume(ItemMove::Swap, ItemKind::Trunk) &&
+      isGroupOpen(GROUP_TRUNKS))
+    OnSwap();
+  g_session_control.stopWaitingToResume(ItemMove::Swap, ItemKind::Station);
+  g_session_control.stopWaitingToResume(ItemMove::Swap, ItemKind::Trunk);
 }
 
 namespace {
@@ -263,8 +274,8 @@ void Workspace::OnSlotsAutoId() { runSlotCommand(true); }
 
 void Workspace::runSlotCommand(bool autoId) {
   const SlotCommandTexts& texts = autoId ? kAutoIdTexts : kInitTexts;
-  const bool receiving = g_receive_busy == 1;
-  const bool sending = g_send_pass_active == 1 || g_sending == 1;
+  const bool receiving = g_session_control.receiving();
+  const bool sending = g_session_control.sendPassActive() || g_session_control.sending();
   if (receiving || sending) {
     if (AfxMessageBox(QString::fromLatin1(receiving ? texts.receiving : texts.sending),
                       MB_OKCANCEL) != IDOK)
@@ -303,9 +314,9 @@ void Workspace::runSlotCommand(bool autoId) {
 }
 
 void Workspace::OnCommPendingSlotCommand() {
-  if (g_pending_op[PENDING_SLOTS_AUTO_ID] == 1) {
+  if (g_session_control.deferred(PENDING_SLOTS_AUTO_ID)) {
     OnSlotsAutoId();
-  } else if (g_pending_op[PENDING_SLOTS_INIT] == 1) {
+  } else if (g_session_control.deferred(PENDING_SLOTS_INIT)) {
     OnSlotsInit();
   }
 }
