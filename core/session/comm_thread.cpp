@@ -406,7 +406,7 @@ bool CommunicationThread::pass() {
   // What the window has asked for, as this pass serves it.
   const SessionRequests asked = m_service.requests();
 
-  // 1. The end.
+  // The end.
   if (m_finished) return false;
   if (asked.exit || stopping()) {
     m_finished = true;
@@ -414,14 +414,14 @@ bool CommunicationThread::pass() {
     post(WM_COMM_RECEIVE_PROGRESS);
     return false;
   }
-  // 2. What is still to receive.
+  // What is still to receive.
   comm.g_receive_blocks_left = CountReceiveBlocks(m_setup.changes, comm, m_session.model());
-  // 3. System programs a Receive-all asked for again.
+  // System programs a Receive-all asked for again.
   if (comm.g_receive_system_programs.load()) systemProgramStage();
-  // 4.
+  // The toll restriction menu waits while its data are still to come.
   if (!stopping() && !comm.g_stage_done[RECEIVE_STAGE_TOLL].load()) post(WM_COMM_TOLL_MENU);
-  // 5. The on-demand stages; a stage that runs may request its successor for this same pass.
-  // 6. A stage left over (a group opened meanwhile broke the chain) is requested in the
+  // The on-demand stages; a stage that runs may request its successor for this same pass.
+  // A stage left over (a group opened meanwhile broke the chain) is requested in the
   // fallback order and served at once: the line never waits for the next pass between two
   // stages. With all done, the other ports.
   // Each round marks at least one stage done, so the rounds are bounded by the stages.
@@ -435,26 +435,26 @@ bool CommunicationThread::pass() {
     if (!due) break;
   }
   if (!stopping() && allStagesDone() && !comm.g_all_ports_received.load()) indexLoop();
-  // 7. Reload the open pages after a re-receive.
+  // Reload the open pages after a re-receive.
   if (comm.g_undo_after_rereceive.load() == 2) {
     pause(m_setup.timing.short_ms);
     post(WM_COMM_UNDO);
     pause(m_setup.timing.short_ms);
     comm.g_undo_after_rereceive = 0;
   }
-  // 8. The dialog's requests.
+  // The window's requests.
   ServeDialogRequests(*this, asked, m_setup.timing.short_ms);
-  // 9.
+  // comm.log gets what this pass logged.
   writeLogIfDue();
   // A line that went in the middle of the requests ends the session too.
   lineLost();
-  // 10. A command holds the line.
+  // A command holds the line.
   const bool held = m_service.receivingStopped() || comm.g_utility_running.load();
   if (held) {
     comm.g_all_ports_received = 1;
     comm.g_session_closing = 0;
   }
-  // 11. Idle or still downloading.
+  // Idle or still downloading.
   if (comm.g_all_ports_received.load() && allStagesDone() && !stopping()) {
     comm.g_receive_busy = 0;
     comm.g_reception_incomplete = 0;
@@ -466,16 +466,16 @@ bool CommunicationThread::pass() {
     comm.g_reception_incomplete = 1;
     noteReceptionState(false);
   }
-  // 12.
+  // A held line is not a reception.
   if (m_service.receivingStopped() || comm.g_utility_running.load()) comm.g_receive_busy = 0;
-  // 13. A closing session ends the thread after this pass, unless a command holds the line (it
-  // may have raised both flags after step 10 looked).
+  // A closing session ends the thread after this pass, unless a command holds the line (it
+  // may have raised both flags after the look above).
   if (comm.g_session_closing.load() && !m_service.receivingStopped() &&
       !comm.g_utility_running.load())
     m_finished = true;
-  // 14.
+  // Commands that waited for the thread, and a copy or swap whose data came.
   DispatchDeferredCommands(*this, m_setup.timing.dispatch_ms);
-  // 15. With nothing left to do the thread sleeps until the window asks for something, waking
+  // With nothing left to do the thread sleeps until the window asks for something, waking
   // only to look at the line; a request ends either sleep.
   waitForRequest(idle() ? m_setup.timing.line_check_ms : m_setup.timing.pass_ms);
   return true;
@@ -654,8 +654,7 @@ void CommunicationThread::indexLoop() {
   int last = 0;
   // Index 0 came with the station and trunk stages.
   for (int index = 1; index < kEnd;) {
-    if (m_service.sendRequested() || comm.g_thread_stop.load() || m_stopRequested.load())
-      break;
+    if (m_service.sendRequested() || comm.g_thread_stop.load() || m_stopRequested.load()) break;
     comm.g_receive_busy = 1;
     if (comm.g_session_closing.load()) {
       index = kEnd;

@@ -52,7 +52,8 @@ void SessionControl::connected(SessionMode kind) {
 }
 
 void SessionControl::lineClosed() {
-  if (online()) m_mode = SessionMode::Closing;
+  // A connect that never got its logon leaves no session to close.
+  if (online()) m_mode = m_active.load() ? SessionMode::Closing : SessionMode::None;
 }
 
 void SessionControl::ended() {
@@ -397,11 +398,21 @@ bool SessionControl::groupShown(ShownGroup group) const {
 
 namespace {
 
-constexpr WaitingGroup kRefreshOrder[] = {
-    WAITING_SYSTEM,           WAITING_PORTS,       WAITING_STATIONS,         WAITING_TRUNKS,
-    WAITING_DSS_CONSOLE,      WAITING_EXTENSION_NUMBERING, WAITING_SYSTEM_SPEED_DIAL,
-    WAITING_TOLL_RESTRICTION, WAITING_VOICE_MAIL,  WAITING_COS,              WAITING_DID,
-    WAITING_CALLER_ID,        WAITING_ACCOUNTS,    WAITING_GROUPS,           WAITING_TIMERS};
+constexpr WaitingGroup kRefreshOrder[] = {WAITING_SYSTEM,
+                                          WAITING_PORTS,
+                                          WAITING_STATIONS,
+                                          WAITING_TRUNKS,
+                                          WAITING_DSS_CONSOLE,
+                                          WAITING_EXTENSION_NUMBERING,
+                                          WAITING_SYSTEM_SPEED_DIAL,
+                                          WAITING_TOLL_RESTRICTION,
+                                          WAITING_VOICE_MAIL,
+                                          WAITING_COS,
+                                          WAITING_DID,
+                                          WAITING_CALLER_ID,
+                                          WAITING_ACCOUNTS,
+                                          WAITING_GROUPS,
+                                          WAITING_TIMERS};
 
 }  // namespace
 
@@ -434,18 +445,18 @@ int SessionControl::refreshWaitingGroup(const std::function<void(int command)>& 
   };
   // By WaitingGroup.
   static constexpr Group kGroups[GROUP_WAITING_COUNT] = {
-      {-1, 1001},                     // System
-      {SHOWN_COS, 1145},              // COS
-      {SHOWN_DID, 1073},              // DID
-      {SHOWN_CALLER_ID, 1066},        // Caller ID
-      {SHOWN_ACCOUNTS, 1147},         // Accounts
-      {SHOWN_GROUPS, 1148},           // Groups
-      {SHOWN_TIMERS, 1067},           // Timers
-      {-1, 1004},                     // Ports
-      {SHOWN_STATIONS, 1002},         // Stations
-      {SHOWN_TRUNKS, 1003},           // Trunks
-      {SHOWN_DSS_CONSOLE, 1007},      // DSS Console
-      {-1, 1005},                     // Extension Numbering
+      {-1, 1001},                       // System
+      {SHOWN_COS, 1145},                // COS
+      {SHOWN_DID, 1073},                // DID
+      {SHOWN_CALLER_ID, 1066},          // Caller ID
+      {SHOWN_ACCOUNTS, 1147},           // Accounts
+      {SHOWN_GROUPS, 1148},             // Groups
+      {SHOWN_TIMERS, 1067},             // Timers
+      {-1, 1004},                       // Ports
+      {SHOWN_STATIONS, 1002},           // Stations
+      {SHOWN_TRUNKS, 1003},             // Trunks
+      {SHOWN_DSS_CONSOLE, 1007},        // DSS Console
+      {-1, 1005},                       // Extension Numbering
       {SHOWN_SYSTEM_SPEED_DIAL, 1008},  // System Speed Dial
       {SHOWN_TOLL_RESTRICTION, 1006},   // Toll Restriction
       {SHOWN_VOICE_MAIL, 1020},         // Voice Mail

@@ -113,7 +113,8 @@ class SessionControl {
   void lineOpened(SessionMode kind);
   // The system took the logon: the session is under way on the line of `kind`.
   void connected(SessionMode kind);
-  // The session's end went out and the line is let go: the session is closing.
+  // The session's end went out and the line is let go: the session is closing (a connect whose
+  // logon was not taken has no session: no mode).
   void lineClosed();
   // No session any more.
   void ended();

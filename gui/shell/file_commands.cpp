@@ -16,6 +16,7 @@
 #include "core/datafile/file_marks.h"
 #include "core/datafile/file_session.h"
 #include "core/datafile/program_file.h"
+#include "core/session/change_flag_ops.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
 #include "gui/shell/command_ids.h"
@@ -266,7 +267,6 @@ void DataFileCommands::OnFileOpen() {
                                     "complete, or CANCEL to abort."))) {
     return;
   }
-  m_openRefused = false;
   if (!g_session_control.active()) m_dlg.UpdateMenuFileOpen();
   if (g_session_control.offline() && g_session_control.active()) {
     openOverOfflineSession();
@@ -390,7 +390,6 @@ void DataFileCommands::openOverOfflineSession() {
 
 void DataFileCommands::refusedWhileConnected() {
   // The reception that was interrupted starts again; the current file stays what it was.
-  m_openRefused = true;
   g_session_control.restartReception();
 }
 
@@ -549,7 +548,13 @@ void DataFileCommands::OnFileImport() {
     }
   }
   // The selection and the marks follow only a file that was read and taken.
-  for (std::size_t e = 0; e < selected.size(); ++e) g_import_selected[e] = selected[e];
+  qx::session::ClearImportSelection(g_change_flags);
+  if (g_program_select_import_all == 1) {
+    qx::session::SelectAllProgramsForImport(g_change_flags);
+  } else {
+    for (std::size_t e = 0; e < selected.size(); ++e)
+      if (selected[e] == 1) g_import_selected[e] = 1;
+  }
   datafile::markImportedPrograms(taken);
   if (choice == SlotChoice::System) takeSystemSlots();
   g_file_data_unsent = 1;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/session/session_control.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/shell/group_table.h"
 #include "gui/shell/online_data.h"
@@ -154,6 +155,7 @@ class Workspace : public QObject {
   void setWaitingDelayScale(double scale) { m_waitScale = scale; }
 
  private:
+  void runItemMove(qx::session::ItemMove move);
   friend class WorkspaceTestAccess;
 
   void openGroupImpl(GroupId group, bool rebuild);

@@ -149,37 +149,25 @@ void Workspace::OnUndo() {
   refreshDialog();
 }
 
-void Workspace::OnCopy() {
-  if (swapPending()) {
-    if (AfxMessageBox(QStringLiteral("You are performing a swap function.  If you select the "
-                                     "copy fucntion, the swap request will be cancelled.  Do "
-                                     "you wish to proceed?"),
-                      MB_YESNO) != IDYES)
-      return;
-    CancelPendingCopySwap();
-  }
-  const bool stations = isGroupOpen(GROUP_STATIONS);
-  const bool trunks = !stations && isGroupOpen(GROUP_TRUNKS);
-  if (stations || trunks) {
-    if (g_session_control.online() && !(stations ? stationDataStarted(1) : trunkDataStarted(1)))
-      return;
-    if (ProgrammingPage* p = activeProgrammingPage())
-      p->OnCopy(stations ? m_dlg.m_nStation : m_dlg.m_nTrunk);
-    if (m_hooks.countReceiveBlocks) m_hooks.countReceiveBlocks();
-    g_session_control.receiveProgressToTotal();
-    takeUndoSnapshot();
-    refreshDialog();
-  }
-  connectionText();
-}
+void Workspace::OnCopy() { runItemMove(qx::session::ItemMove::Copy); }
 
-void Workspace::OnSwap() {
-  if (copyPending()) {
-    if (AfxMessageBox(QStringLiteral("You are performing a copy function.  If you select the "
-                                     "swap function, the copy request will be cancelled.  Do "
-                                     "you wish to proceed?"),
-                      MB_YESNO) != IDYES)
-      return;
+void Workspace::OnSwap() { runItemMove(qx::session::ItemMove::Swap); }
+
+// Copy and Swap: one waiting the other way is cancelled first, when the installer agrees; a Swap
+// also swaps slots on the QX2000's Ports group.
+void Workspace::runItemMove(qx::session::ItemMove move) {
+  const bool copy = move == qx::session::ItemMove::Copy;
+  if (copy ? swapPending() : copyPending()) {
+    const QString question =
+        copy ? QStringLiteral(
+                   "You are performing a swap function.  If you select the copy "
+                   "fucntion, the swap request will be cancelled.  Do you wish to "
+                   "proceed?")
+             : QStringLiteral(
+                   "You are performing a copy function.  If you select the swap "
+                   "function, the copy request will be cancelled.  Do you wish to "
+                   "proceed?");
+    if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
     CancelPendingCopySwap();
   }
   const bool stations = isGroupOpen(GROUP_STATIONS);
@@ -187,13 +175,19 @@ void Workspace::OnSwap() {
   if (stations || trunks) {
     if (g_session_control.online() && !(stations ? stationDataStarted(1) : trunkDataStarted(1)))
       return;
-    if (ProgrammingPage* p = activeProgrammingPage())
-      p->OnSwap(stations ? m_dlg.m_nStation : m_dlg.m_nTrunk);
+    if (ProgrammingPage* p = activeProgrammingPage()) {
+      const int item = stations ? m_dlg.m_nStation : m_dlg.m_nTrunk;
+      if (copy) {
+        p->OnCopy(item);
+      } else {
+        p->OnSwap(item);
+      }
+    }
     if (m_hooks.countReceiveBlocks) m_hooks.countReceiveBlocks();
     g_session_control.receiveProgressToTotal();
     takeUndoSnapshot();
     refreshDialog();
-  } else if (isGroupOpen(GROUP_PORTS) && g_system_model == MODEL_QX2000) {
+  } else if (!copy && isGroupOpen(GROUP_PORTS) && g_system_model == MODEL_QX2000) {
     if (ProgrammingPage* p = activeProgrammingPage()) p->OnSwap(0);
     takeUndoSnapshot();
   }
