@@ -26,6 +26,14 @@ void SimLog::addModemCommand(std::string line) {
   m_changed.notify_all();
 }
 
+void SimLog::addControl(std::uint8_t control) {
+  {
+    std::lock_guard lock(m_mutex);
+    m_controls.push_back(control);
+  }
+  m_changed.notify_all();
+}
+
 std::vector<ReceivedFrame> SimLog::frames() const {
   std::lock_guard lock(m_mutex);
   return m_frames;
@@ -41,11 +49,17 @@ std::vector<std::string> SimLog::modemCommands() const {
   return m_modem;
 }
 
+std::vector<std::uint8_t> SimLog::controls() const {
+  std::lock_guard lock(m_mutex);
+  return m_controls;
+}
+
 void SimLog::clear() {
   std::lock_guard lock(m_mutex);
   m_frames.clear();
   m_console.clear();
   m_modem.clear();
+  m_controls.clear();
 }
 
 bool SimLog::waitForFrames(std::size_t count, std::chrono::milliseconds timeout) const {

@@ -2,6 +2,7 @@
 // What the simulated system received, for tests to assert on. Safe to use from any thread.
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,10 +16,13 @@ class SimLog {
   void addFrame(ReceivedFrame frame);
   void addConsoleCommand(std::string line);
   void addModemCommand(std::string line);
+  // The second byte of every DLE pair read (ENQ, ACK, NAK, EOT ...), in order.
+  void addControl(std::uint8_t control);
 
   std::vector<ReceivedFrame> frames() const;
   std::vector<std::string> consoleCommands() const;
   std::vector<std::string> modemCommands() const;
+  std::vector<std::uint8_t> controls() const;
   void clear();
 
   // Bounded waits in real time, for the test thread.
@@ -32,6 +36,7 @@ class SimLog {
   std::vector<ReceivedFrame> m_frames;
   std::vector<std::string> m_console;
   std::vector<std::string> m_modem;
+  std::vector<std::uint8_t> m_controls;
 };
 
 }  // namespace qx::sim

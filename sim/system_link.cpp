@@ -125,6 +125,7 @@ void SystemLink::onFrame(ReceivedFrame frame) {
 }
 
 void SystemLink::onControl(std::uint8_t control) {
+  m_log.addControl(control);
   switch (control) {
     case ENQ:
       // A line request always starts afresh: the PC gave up whatever was in hand.

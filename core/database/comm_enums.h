@@ -49,7 +49,7 @@ enum ReceiveStage : int {
   RECEIVE_STAGE_COUNT,
 };
 
-// Entries of g_group_waiting: the group whose sheet waits for data from the system.
+// The groups whose sheet waits for data from the system.
 enum WaitingGroup : int {
   WAITING_SYSTEM = 0,
   WAITING_COS,
@@ -69,7 +69,7 @@ enum WaitingGroup : int {
   GROUP_WAITING_COUNT_,
 };
 
-// Entries of g_group_shown: the group or System subgroup whose sheet is shown.
+// The group or System subgroup whose sheet is shown.
 enum ShownGroup : int {
   SHOWN_NONE = 0,
   SHOWN_STATIONS,

@@ -1,7 +1,10 @@
 #include "core/database/key_code_translation.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
+
+#include "core/database/held_code.h"
 
 namespace qx::programs {
 namespace {
@@ -110,8 +113,9 @@ int functionKeyCode(int function, int data) {
 }
 
 int heldFunctionKeyCode(int function, int data) {
-  return function >= kFunctionCount && function <= 0xFF ? function
-                                                        : functionKeyCode(function, data);
+  const bool known = function >= 0 && function < kFunctionCount;
+  return core::heldWireCode(
+      known ? std::optional<int>(functionKeyCode(function, data)) : std::nullopt, function, 0xFF);
 }
 
 std::optional<int> dssKeyCode(int function, int data) {

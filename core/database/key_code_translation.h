@@ -27,7 +27,7 @@ struct DecodedKey {
 int functionKeyCode(int function, int data);
 // The key code a station function key goes out as, to the system and to a data file: its
 // function's code, or a code of no function that a reply brought (a value past the functions
-// that fits a byte), as it came.
+// that fits a byte), as it came (the rule of core::heldWireCode).
 int heldFunctionKeyCode(int function, int data);
 
 // DSS console key: the key code for a function and its data (a fixed loop's number is in the

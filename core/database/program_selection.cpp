@@ -136,7 +136,17 @@ void ProgramSelection::commit() const {
   g_program_select_import_all = m_all;
   g_program_select_import_none = m_none;
   g_program_select_download_none = m_none;
+  // The download ALL flag follows the choice: a stale one would count every program as still to
+  // receive.
   g_program_select_download_all.store(m_all);
+}
+
+void ProgramSelection::cancel() {
+  g_program_select_import.fill(0);
+  g_program_select_import_all = 0;
+  g_program_select_download_all.store(0);
+  g_program_select_import_none = 1;
+  g_program_select_download_none = 1;
 }
 
 void storeDownloadSelection(const ProgramSelectFlags& flags) { g_program_select_download = flags; }

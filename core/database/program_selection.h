@@ -25,7 +25,7 @@ struct ProgramSelectEntry {
 const std::array<ProgramSelectEntry, PROGRAM_SELECT_COUNT>& programSelectTable();
 
 // The dialog's own flags and the rules of its boxes. Nothing here writes a global until
-// commit(): a cancelled dialog leaves the confirmed choice as it was.
+// commit() (OK) or cancel().
 class ProgramSelection {
  public:
   int m_all = 0;
@@ -42,6 +42,8 @@ class ProgramSelection {
   void clickNone();
   // OK: the flags become the confirmed choice; the download ALL/NONE flags follow the boxes.
   void commit() const;
+  // Cancel, Escape or the close box: the confirmed choice becomes none at all.
+  static void cancel();
 
   bool allVisibleSelected() const;
   bool noVisibleSelected() const;

@@ -5,6 +5,7 @@ namespace {
 
 void recountTable(core::SystemDatabase& db, core::DialCodeTableId t, bool compact = true) {
   const auto codes = core::DialCodeStore(db).codes(t);
+  // Codes after an empty slot move up: the senders and the pages take a table from slot 0 on.
   if (compact) core::compactDialCodes(codes);
   db.g_dial_code_count[t.count] = core::filledDialCodes(codes);
 }

@@ -162,8 +162,10 @@ constexpr Field kGroup03[] = {
     text(QX_TEXT(d.t.g_system_options_1.modem_init_string), "modem initialisation string",
          entry::p0301, 50),
     section(placeholder::p0302),
-    text(QX_TEXT(d.t.g_system_identification.name), "system name", entry::p0302, 20),
-    text(QX_TEXT(d.t.g_system_identification.phone), "system phone number", entry::p0302, 20),
+    // The system's identity reply brings up to 24 characters: the long limit keeps a downloaded
+    // name and phone, and reads every file the short one did.
+    text(QX_TEXT(d.t.g_system_identification.name), "system name", entry::p0302, 50),
+    text(QX_TEXT(d.t.g_system_identification.phone), "system phone number", entry::p0302, 50),
     number(QX_INT(d.t.g_system_identification.auto_dst), "automatic daylight saving", entry::p0302),
     number(QX_INT(d.t.g_system_identification.time_date_format), "time and date format",
            entry::p0302),

@@ -178,7 +178,7 @@ int Link::ReadReplyBlock(std::vector<uint8_t>& block, int timeout_ms) {
 }
 
 int Link::fail(int log_code, int comm_result, int read_result) {
-  m_log.append(log_code, comm_result);
+  if (log_code != NO_LOG_ENTRY) m_log.append(log_code, comm_result);
   return read_result;
 }
 
@@ -189,37 +189,47 @@ int Link::RequestProgram(uint8_t program_high, uint8_t program_low, uint8_t inde
   m_last_block_received = false;
   m_reply_length = 0;
   if (reply_length) *reply_length = 0;
+  // A system that fell silent in this exchange has failed the program, which the list then
+  // shows with the entry of the step it fell silent in; a break by the installer, or a silence
+  // met before this exchange began (nothing went out), logs nothing.
+  const bool silent_before = m_port.silenceExceeded();
+  auto stopped = [&](int comm_result) {
+    if (log_code != NO_LOG_ENTRY && !silent_before && m_port.silenceExceeded() && !brokenOff())
+      m_log.append(log_code, comm_result);
+    return static_cast<int>(READ_ABORTED);
+  };
   const std::vector<uint8_t> request =
       buildReadRequest(static_cast<uint8_t>(g_access_level.load()), program_high, program_low,
                        index_high, index_low);
   std::vector<uint8_t> block;
   block.reserve(REPLY_BLOCK_MAX);
 
+  // A few tries per step, not a hundred: a line that stays silent is given up within minutes.
   for (int attempt = 0; attempt < READ_ATTEMPT_LIMIT; ++attempt) {
     // Line request; a refusal counts as an acceptance.
     bool granted = false;
     for (int t = 0; t < READ_STEP_TRY_LIMIT && !granted; ++t) {
-      if (aborted()) return READ_ABORTED;
+      if (aborted()) return stopped(COMM_RESULT_READ_ACK_ERROR);
       sendDlePair(ENQ);
       granted = WaitDleAckOrNak(LINK_REQUEST_WAIT_MS) != WAIT_TIMEOUT;
     }
-    if (aborted()) return READ_ABORTED;
+    if (aborted()) return stopped(COMM_RESULT_READ_ACK_ERROR);
     if (!granted) return fail(log_code, COMM_RESULT_READ_ACK_ERROR, READ_ENQUIRY_NOT_ACKNOWLEDGED);
 
     // The request; after DLE NAK the system goes on without our DLE EOT.
     bool taken = false;
     for (int t = 0; t < READ_STEP_TRY_LIMIT && !taken; ++t) {
-      if (aborted()) return READ_ABORTED;
+      if (aborted()) return stopped(COMM_RESULT_READ_ACK_ERROR);
       sendBytes(request);
       const int answer = WaitDleAckOrNak(LINK_REQUEST_WAIT_MS);
       if (answer == WAIT_ACK) SendDleEot();
       taken = answer != WAIT_TIMEOUT;
     }
-    if (aborted()) return READ_ABORTED;
+    if (aborted()) return stopped(COMM_RESULT_READ_ACK_ERROR);
     if (!taken) return fail(log_code, COMM_RESULT_READ_ACK_ERROR, READ_COMMAND_NOT_ACKNOWLEDGED);
 
     if (WaitDleEnq(LINK_REQUEST_WAIT_MS) != 1) {
-      if (aborted()) return READ_ABORTED;
+      if (aborted()) return stopped(COMM_RESULT_READ_ENQ_ERROR);
       continue;
     }
     SendDleAck();
@@ -228,10 +238,10 @@ int Link::RequestProgram(uint8_t program_high, uint8_t program_low, uint8_t inde
     int failures = 0;
     m_last_block_received = false;
     while (!m_last_block_received) {
-      if (aborted()) return READ_ABORTED;
+      if (aborted()) return stopped(COMM_RESULT_READ_ACK_ERROR);
       if (ReadReplyBlock(block, LINK_REQUEST_WAIT_MS) != 1) {
         m_last_block_received = false;
-        if (aborted()) return READ_ABORTED;
+        if (aborted()) return stopped(COMM_RESULT_READ_ACK_ERROR);
         if (++failures >= READ_BLOCK_FAILURE_LIMIT)
           return fail(log_code, COMM_RESULT_READ_ACK_ERROR, READ_COMMAND_NOT_ACKNOWLEDGED);
         sendDlePair(NAK);
@@ -285,6 +295,11 @@ int Link::SendNextChunk(const CodedData& data, size_t position) {
 }
 
 WriteResult Link::WriteProgram(const WriteRequest& request) {
+  NakAllowance allowance;
+  return WriteProgram(request, allowance);
+}
+
+WriteResult Link::WriteProgram(const WriteRequest& request, NakAllowance& allowance) {
   auto line = lockLine();
   WriteResult result;
   // Nothing more goes out. A system that fell silent has failed the program, which the list
@@ -336,9 +351,9 @@ WriteResult Link::WriteProgram(const WriteRequest& request) {
     }
   }
 
-  // Each piece goes again after a silence (a few times) and after one refusal; a single frame,
-  // each block and the first chunk have a refusal each, the further chunks one between them.
-  int shared_refusals = 1;
+  // Each piece goes again after a silence (a few times) and after a refusal while the call has
+  // its resend: the first piece meets what the call's earlier frames left of it, the pieces after
+  // a first block share a fresh one.
   for (size_t p = 0; p < pieces.size(); ++p) {
     const Piece& piece = pieces[p];
     const bool last = p + 1 == pieces.size();
@@ -346,17 +361,26 @@ WriteResult Link::WriteProgram(const WriteRequest& request) {
         piece.with_header ? std::span<const uint8_t>(request.header) : std::span<const uint8_t>(),
         data, piece.from, piece.to, last ? ETX : ETB);
     const bool strict = request.shape == WriteShape::Chunks;
-    int own_refusals = 1;
-    int& refusals = request.shape == WriteShape::Chunks && p > 0 ? shared_refusals : own_refusals;
+    if (p == 1) allowance.resends = 1;
     int silences = 0;
     for (;;) {
       if (aborted()) return stopped();
       answer = sendAndWait(frame, strict);
       if (answer == WAIT_ACK) break;
-      if (answer == WAIT_TIMEOUT ? ++silences > WRITE_SILENCE_RESEND_LIMIT : refusals-- <= 0) break;
+      if (answer == WAIT_TIMEOUT) {
+        if (++silences > WRITE_SILENCE_RESEND_LIMIT) break;
+      } else {
+        if (allowance.resends <= 0) break;
+        --allowance.resends;
+      }
     }
     result.wait_result = answer;
-    if (answer != WAIT_ACK) break;
+    // A piece that never got through fails the write: the closing logs it rather than asking
+    // for the system's verdict on a program it did not receive whole.
+    if (answer != WAIT_ACK) {
+      result.first_block_refused = p == 0 && pieces.size() > 1 && answer != WAIT_TIMEOUT;
+      break;
+    }
   }
   if (aborted()) return stopped();
   result.logged =

@@ -36,11 +36,19 @@ struct WriteRequest {
   int log_code = 0;       // the program number in decimal, for the communication list
 };
 
+// The NAK resends left to one sender call: one for the whole call, however many frames it
+// writes, so that a frame refused once the resend is spent ends its exchange at once. A frame in
+// blocks or chunks has a fresh one again once its first block is through.
+struct NakAllowance {
+  int resends = 1;
+};
+
 struct WriteResult {
-  int wait_result = WAIT_TIMEOUT;  // the last frame's answer
-  int logged = 0;                  // the first entry appended to the list; 0 when accepted
-  bool aborted = false;            // the session was broken off: nothing logged
-  std::vector<uint8_t> reply;      // the raw reply bytes that arrived
+  int wait_result = WAIT_TIMEOUT;    // the last frame's answer
+  int logged = 0;                    // the first entry appended to the list; 0 when accepted
+  bool aborted = false;              // the session was broken off: nothing logged
+  bool first_block_refused = false;  // the first of several blocks was refused: none followed
+  std::vector<uint8_t> reply;        // the raw reply bytes that arrived
   bool accepted() const { return !aborted && logged == 0; }
 };
 
@@ -103,7 +111,9 @@ class Link {
   // Reads one program (or one index of it) into destination, whose size bounds the reply: a
   // reply that would not fit fails the read. Returns a ReadResult; on READ_OK the reply's length
   // goes to *reply_length (0 otherwise). Failures append (log_code, 21/22/24) to the
-  // communication list.
+  // communication list, a system that fell silent too (READ_ABORTED), unless log_code is
+  // NO_LOG_ENTRY; a break logs nothing.
+  static constexpr int NO_LOG_ENTRY = -1;
   int RequestProgram(uint8_t program_high, uint8_t program_low, uint8_t index_high,
                      uint8_t index_low, std::span<uint8_t> destination, int log_code,
                      int* reply_length = nullptr);
@@ -120,6 +130,8 @@ class Link {
   // The whole write: line request, the frame, blocks or chunks with their repeats, then the
   // closing (LogProgramResult). The sender keeps its change flags unless accepted().
   WriteResult WriteProgram(const WriteRequest& request);
+  // One frame of a sender call that writes several: the frames share the call's allowance.
+  WriteResult WriteProgram(const WriteRequest& request, NakAllowance& allowance);
 
   // The steps WriteProgram is made of, for senders with their own order.
   // First block of a two-block write: header and data[0, n); n = NextChunkLength(.., 0, true).

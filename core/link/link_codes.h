@@ -49,6 +49,7 @@ inline constexpr int RLE_MAX_RUN = 255;
 inline constexpr int RLE_WORK_BUFFER = 20000;
 
 // Retry limits. Each try is one bounded wait; the whole exchange also stops at an abort.
+// Far below a hundred tries per step: a silent system is given up in a minute, not in hours.
 inline constexpr int READ_ATTEMPT_LIMIT = 3;          // whole read exchanges before giving up
 inline constexpr int READ_STEP_TRY_LIMIT = 5;         // line requests, and requests, per attempt
 inline constexpr int READ_BLOCK_FAILURE_LIMIT = 10;   // failed reply blocks per reply

@@ -4,7 +4,9 @@
 // digits). The tables are built like the toll dial-code tables and share their capacity value.
 #include <array>
 #include <mutex>
+#include <optional>
 
+#include "core/database/held_code.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/element_codecs.h"
 
@@ -17,20 +19,24 @@ constexpr int kGroupCodeFirst = 0xF0;  // trunk group 90 on the wire
 constexpr int kLineLast = static_cast<int>(TRUNK_COUNT);
 
 // The callback route is not sent: the number says it. A trunk group goes as F0..F8, a line as
-// its number, anything else (no route, or a number outside its kind) as 0.
+// its number, no route as 0; a number outside its route's kind (one the system sent, which the
+// receiver keeps as it came: the page corrects a number typed so) goes back as it came.
 void decodeCallback(const Field& f, SystemDatabase& db, const Cell& c, ByteView bytes) {
   f.intCell(db, c) = (bytes[0] << 8) | bytes[1];
 }
 void encodeCallback(const Field& f, SystemDatabase& db, const Cell& c,
                     std::span<std::uint8_t> bytes) {
-  int number = f.intCell(db, c);
-  int route = db.g_cid_callback_route;
-  int wire = 0;
+  const int number = f.intCell(db, c);
+  const int route = db.g_cid_callback_route;
+  std::optional<int> code;
   if (route == CID_CALLBACK_GROUP && number >= kGroupFirst && number <= kGroupLast) {
-    wire = kGroupCodeFirst + number - kGroupFirst;
-  } else if (route == CID_CALLBACK_LINE && number < kLineLast + 1) {
-    wire = number & 0xFFFF;
+    code = kGroupCodeFirst + number - kGroupFirst;
+  } else if (route == CID_CALLBACK_LINE && number >= 0 && number <= kLineLast) {
+    code = number;
+  } else if (route != CID_CALLBACK_GROUP && route != CID_CALLBACK_LINE) {
+    code = 0;
   }
+  const int wire = qx::core::heldWireCode(code, number, 0xFFFF);
   bytes[0] = static_cast<std::uint8_t>(wire >> 8);
   bytes[1] = static_cast<std::uint8_t>(wire & 0xFF);
 }

@@ -2,6 +2,7 @@
 // each. Read whole (one group per console), written one frame per console.
 #include <algorithm>
 
+#include "core/database/held_code.h"
 #include "core/database/key_code_translation.h"
 #include "core/programs/send_table.h"
 #include "core/programs/station_codecs.h"
@@ -29,13 +30,13 @@ void decodeConsoleKey(const Field&, SystemDatabase& db, const Cell& cell, ByteVi
 }
 
 // The code is worked out from the key's function without touching the table; a function
-// without a console code goes as its own low byte.
+// without a console code (a code a reply brought) goes as it is held.
 void encodeConsoleKey(const Field&, SystemDatabase& db, const Cell& cell,
                       std::span<std::uint8_t> bytes) {
   const DssConsoleRecord& rec = db.g_dss_console[consoleOf(cell)];
   const auto k = static_cast<std::size_t>(cell.element);
   bytes[0] = static_cast<std::uint8_t>(
-      dssKeyCode(rec.function[k], rec.data[k]).value_or(rec.function[k]) & 0xFF);
+      qx::core::heldWireCode(dssKeyCode(rec.function[k], rec.data[k]), rec.function[k], 0xFF));
   bytes[1] = static_cast<std::uint8_t>((rec.data[k] >> 8) & 0xFF);
   bytes[2] = static_cast<std::uint8_t>(rec.data[k] & 0xFF);
 }

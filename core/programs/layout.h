@@ -31,6 +31,7 @@
 //      arrived, the sender sends that many (never more than the field's count).
 //   Programs that are genuinely special add a hook (program_def.h) or hand-written code.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -57,10 +58,12 @@ enum class Wire : std::uint8_t {
 enum class Way : std::uint8_t { Both, ReceiveOnly, SendOnly };
 
 // Converts a number between its wire code and the stored value. fromWire also sees the
-// cell's current value, so a code without a meaning can leave the cell as it was.
+// cell's current value, so a code without a meaning can leave the cell as it was. toWire gives
+// the code of a value the table knows and nothing for one it does not know: that value goes as
+// it is held (qx::core::heldWireCode), as a receiver that keeps an unknown code kept it.
 struct ValueMap {
   int (*fromWire)(int wire, int current);
-  int (*toWire)(int value);
+  std::optional<int> (*toWire)(int value);
 };
 
 struct Field;

@@ -60,12 +60,18 @@ qx::link::WriteRequest writeRequestFor(const WriteCall& call, const WriteFrame& 
 
 WriteResult LinkProgramTransport::writeFrames(const WriteCall& call) {
   WriteResult result;
+  // One NAK resend for the whole call: a later frame refused after it is spent is not sent again.
+  qx::link::NakAllowance allowance;
   for (const WriteFrame& frame : call.frames) {
     auto level = static_cast<std::uint8_t>(m_accessLevel.load() & 0xFF);
-    qx::link::WriteResult written = m_link.WriteProgram(writeRequestFor(call, frame, level));
-    result.verdicts.push_back(written.accepted() ? FrameVerdict::Accepted : FrameVerdict::Failed);
-    // A broken-off session sends nothing more of the call.
-    if (written.aborted) break;
+    qx::link::WriteResult written =
+        m_link.WriteProgram(writeRequestFor(call, frame, level), allowance);
+    result.verdicts.push_back(written.accepted()            ? FrameVerdict::Accepted
+                              : written.first_block_refused ? FrameVerdict::Abandoned
+                                                            : FrameVerdict::Failed);
+    // A broken-off session sends nothing more of the call, nor does a first block the system
+    // refused: the frames after it wait, marked, for the next send.
+    if (written.aborted || result.verdicts.back() == FrameVerdict::Abandoned) break;
   }
   // Frames not sent count as failed, so the program keeps its change flags.
   result.verdicts.resize(call.frames.size(), FrameVerdict::Failed);

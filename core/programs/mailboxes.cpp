@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "core/database/held_code.h"
 #include "core/programs/station_codecs.h"
 #include "core/programs/voice_mail_programs.h"
 
@@ -76,7 +77,8 @@ void encodeByte(const Field& f, SystemDatabase& db, const Cell& cell,
   if (column < 0) return;
   const int value =
       Boxes::table(db).value[static_cast<std::size_t>(f.param)][static_cast<std::size_t>(column)];
-  bytes[0] = static_cast<std::uint8_t>((f.map ? f.map->toWire(value) : value) & 0xFF);
+  bytes[0] = static_cast<std::uint8_t>(
+      (f.map ? qx::core::heldWireCode(f.map->toWire(value), value, 0xFF) : value) & 0xFF);
 }
 
 // The cell item f.param (2 to 5) of the mailbox goes to, for the mailbox's type as the table
@@ -131,17 +133,28 @@ const ElementCodec kMasterTyped = {decodeTyped<MasterBoxes>, encodeTyped<MasterB
 const ElementCodec kRoutingByte = {decodeByte<RoutingBoxes>, encodeByte<RoutingBoxes>};
 const ElementCodec kRoutingTyped = {decodeTyped<RoutingBoxes>, encodeTyped<RoutingBoxes>};
 
-// List positions 0 to 7 travel one higher; another value goes as 0.
+// List positions 0 to 7 travel one higher; another code is stored as received and goes back so.
 const ValueMap kListPosition = {
     [](int wire, int) { return wire >= 1 && wire <= 8 ? wire - 1 : wire; },
-    [](int value) { return value >= 0 && value <= 7 ? value + 1 : 0; }};
-// "Minimum Letters" of a routing mailbox: positions 0 to 2 travel as 1 to 3.
+    [](int value) -> std::optional<int> {
+      if (value >= 0 && value <= 7) return value + 1;
+      return std::nullopt;
+    }};
+// "Minimum Letters" of a routing mailbox: positions 0 to 2 travel as 1 to 3; as above.
 const ValueMap kMinimumLetters = {
     [](int wire, int) { return wire >= 1 && wire <= 3 ? wire - 1 : wire; },
-    [](int value) { return value >= 0 && value <= 2 ? value + 1 : 0; }};
-// A routing mailbox's Directory type (stored 3) travels as 4, the master mailboxes' code.
+    [](int value) -> std::optional<int> {
+      if (value >= 0 && value <= 2) return value + 1;
+      return std::nullopt;
+    }};
+// A routing mailbox's Directory type (stored 3) travels as 4, the master mailboxes' code;
+// another code is kept as it came.
 const ValueMap kRoutingType = {[](int wire, int) { return wire == 4 ? 3 : wire; },
-                               [](int value) { return value == 3 ? 4 : value; }};
+                               [](int value) -> std::optional<int> {
+                                 if (value >= 0 && value <= 2) return value;
+                                 if (value == 3) return 4;
+                                 return std::nullopt;
+                               }};
 
 // The codecs reach the table themselves: a byte item carries its row, a typed item its number.
 constexpr Field byteItem(const ElementCodec& codec, std::uint16_t item, std::int16_t row) {

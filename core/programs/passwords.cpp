@@ -1,6 +1,9 @@
 // Program 9905, the three programming passwords, one group or frame per access level.
 // Passwords are never logged.
+#include <mutex>
+
 #include "core/programs/system_programs.h"
+#include "core/rules/system/level_passwords.h"
 
 namespace qx::programs {
 namespace {
@@ -11,12 +14,19 @@ constexpr Field kFields9905[] = {
                                  : c.group == 1 ? db.g_level2_password
                                                 : db.g_level3_password))};
 
-// A refusal keeps the local passwords and the user's own abort: an abort reason stops the
-// rest of the download, any other reason (access denied at a lower level) changes nothing.
+// An abort reason stops the rest of the download and leaves the passwords. Any other reason
+// (access denied at a lower level) puts the placeholders in their place, which tell the
+// Passwords page that the system would not give them. The user's own abort stays either way.
 void refused9905(ProgramSession& s, ByteView reply) {
   if (reply.size() > REPLY_REFUSAL_REASON_BYTE &&
-      reply[REPLY_REFUSAL_REASON_BYTE] == READ_REPLY_ABORT)
+      reply[REPLY_REFUSAL_REASON_BYTE] == READ_REPLY_ABORT) {
     s.comm.g_receive_error = 1;
+    return;
+  }
+  std::lock_guard lock(qx::core::databaseMutex());
+  s.db.g_level1_password = qx::core::kLevelPasswordPlaceholders[0];
+  s.db.g_level2_password = qx::core::kLevelPasswordPlaceholders[1];
+  s.db.g_level3_password = qx::core::kLevelPasswordPlaceholders[2];
 }
 
 void clearPasswordsFlag(ProgramSession& s, int) { s.changes.g_passwords_modified = 0; }

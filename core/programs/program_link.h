@@ -48,13 +48,13 @@ struct WriteCall {
   FrameForm form = FrameForm::Single;
   std::uint16_t answerLength = 0;
   int logCode = 0;
-  std::vector<WriteFrame> frames;  // sent in order; one NAK resend allowed per call
+  std::vector<WriteFrame> frames;  // sent in order; one NAK resend for the whole call
 };
 
 enum class FrameVerdict : std::uint8_t {
   Accepted,   // acknowledged and answered 'A' without error: nothing logged
   Failed,     // logged by the exchange
-  Abandoned,  // the first block was refused twice; logged, nothing more sent for it
+  Abandoned,  // the first of several blocks was refused; logged, nothing more sent for it
 };
 
 struct WriteResult {

@@ -19,19 +19,24 @@ int cardCodeOrNone(int code) { return code < 0 ? CARD_NONE : code; }
 
 const ValueMap kStationCardChoice = {
     [](int code, int current) { return cardChoiceOr(qx::core::stationCardChoice(code), current); },
-    [](int choice) { return cardCodeOrNone(qx::core::stationCardCode(choice)); }};
+    [](int choice) -> std::optional<int> {
+      return cardCodeOrNone(qx::core::stationCardCode(choice));
+    }};
 const ValueMap kTrunkCardChoice = {
     [](int code, int current) { return cardChoiceOr(qx::core::trunkCardChoice(code), current); },
-    [](int choice) { return cardCodeOrNone(qx::core::trunkCardCode(choice)); }};
+    [](int choice) -> std::optional<int> {
+      return cardCodeOrNone(qx::core::trunkCardCode(choice));
+    }};
 
-// Master 0 and slave 1 travel as 1 and 2; another code is stored as received, another
-// stored value (the factory default 2) goes as 0.
+// Master 0 and slave 1 travel as 1 and 2, the factory default 2 (no clock chosen) as 0; another
+// code is stored as received and goes back so.
 const ValueMap kT1E1Clock = {[](int wire, int) { return wire == 1   ? 0
                                                         : wire == 2 ? 1
                                                                     : wire; },
-                             [](int value) { return value == 0   ? 1
-                                                    : value == 1 ? 2
-                                                                 : 0; }};
+                             [](int value) -> std::optional<int> {
+                               if (value >= 0 && value <= 2) return (value + 1) % 3;
+                               return std::nullopt;
+                             }};
 
 constexpr Field kFields9900[] = {
     byteField(0, 0, QX_INT_CELL(db.g_slot_reported_card_code[c.group])),
@@ -39,6 +44,8 @@ constexpr Field kFields9900[] = {
     byteField(2, 0, QX_INT_CELL(db.g_slot_reported_status[c.group])),
 };
 
+// Port and trunk numbers convert as each cell is decoded, so a slot the reply leaves out keeps
+// its numbers instead of being raised by one again.
 constexpr Field kFields9902[] = {
     byteField(0, 0, QX_INT_CELL(db.g_slot_station_card_code[c.group])).receiveOnly(),
     byteField(0, 0, QX_INT_CELL(db.g_slot_station_card_type[c.group])).mapped(kStationCardChoice),

@@ -84,7 +84,7 @@ const ElementCodec kSplitNumber = {decodeNumber, encodeSplitNumber};
 // The line is stored as received and converted by the passes; a trunk group goes up as
 // F0..F8.
 const ValueMap kLineCode = {[](int wire, int) { return wire; },
-                            [](int line) {
+                            [](int line) -> std::optional<int> {
                               return line >= TRUNK_GROUP_FIRST && line <= kGroupLast
                                          ? kGroupCodeFirst + line - TRUNK_GROUP_FIRST
                                          : line;

@@ -10,15 +10,22 @@ namespace {
 
 using namespace qx::core;
 
-// Ring types A, B, C and Line travel as 3 to 6; another code is stored as received, another
-// stored value goes as 0.
+// Ring types A, B, C and Line travel as 3 to 6; another code is stored as received and goes
+// back so.
 const ValueMap kRingTypeCode = {
     [](int wire, int) { return wire >= 3 && wire <= 6 ? wire - 3 : wire; },
-    [](int type) { return type >= 0 && type <= 3 ? type + 3 : 0; }};
+    [](int type) -> std::optional<int> {
+      if (type >= 0 && type <= 3) return type + 3;
+      return std::nullopt;
+    }};
 
-// "Include in Directory" All (9) travels as 11.
+// "Include in Directory" All (9) travels as 11; another code is kept as it came.
 const ValueMap kDirectoryCode = {[](int wire, int) { return wire == 11 ? 9 : wire; },
-                                 [](int value) { return value == 9 ? 11 : value; }};
+                                 [](int value) -> std::optional<int> {
+                                   if (value >= 0 && value <= 8) return value;
+                                   if (value == 9) return 11;
+                                   return std::nullopt;
+                                 }};
 
 constexpr auto kFields1803 =
     fourPerByte(0, QX_INT_CELL(db.g_station_trunk_line_access[4 * c.element + c.param][portOf(c)]));

@@ -18,35 +18,45 @@ void putWord(std::span<std::uint8_t> bytes, std::size_t at, int value) {
 
 // ---- Value codes ---------------------------------------------------------------------------
 
-// The system's terminal code of each StationType; a code not listed is stored as received.
-constexpr int kTerminalCodes[] = {0, 1, 2, 6, 9, 10, 15, 21, 22, 50};
-const ValueMap kTerminalCode = {
-    [](int code, int) {
-      for (int type = 0; type < 10; ++type)
-        if (kTerminalCodes[type] == code) return type;
-      return code;
-    },
-    [](int type) { return type >= 0 && type < 10 ? kTerminalCodes[type] : 0; }};
+// The system's terminal code of each StationType; a code not listed is stored as received and
+// goes back so.
+constexpr int kStationTypes = 10;
+constexpr int kTerminalCodes[kStationTypes] = {0, 1, 2, 6, 9, 10, 15, 21, 22, 50};
+constexpr bool knownStationType(int type) { return type >= 0 && type < kStationTypes; }
+const ValueMap kTerminalCode = {[](int code, int) {
+                                  for (int type = 0; type < kStationTypes; ++type)
+                                    if (kTerminalCodes[type] == code) return type;
+                                  return code;
+                                },
+                                [](int type) -> std::optional<int> {
+                                  if (knownStationType(type)) return kTerminalCodes[type];
+                                  return std::nullopt;
+                                }};
 
 // The tables keep these values (1801 items 6 and 11) one higher than the system does.
 const ValueMap kStoredPlusOne = {[](int wire, int) { return wire + 1; },
-                                 [](int value) { return value - 1; }};
+                                 [](int value) -> std::optional<int> { return value - 1; }};
 
 // Item 1 of 1801 carries nothing the tables keep: 00 00 out, nothing in.
-const ValueMap kNothing = {[](int, int current) { return current; }, [](int) { return 0; }};
+const ValueMap kNothing = {[](int, int current) { return current; },
+                           [](int) -> std::optional<int> { return 0; }};
 
 // Relay owners None, 1 and 2 travel as FF FF, FF FD and FF FE; another word leaves the owner.
 const ValueMap kRelayOwner = {
     [](int wire, int current) {
       return wire == 0xFFFF ? 0 : wire == 0xFFFD ? 1 : wire == 0xFFFE ? 2 : current;
     },
-    [](int owner) {
+    [](int owner) -> std::optional<int> {
       return owner == 0 ? 0xFFFF : owner == 1 ? 0xFFFD : owner == 2 ? 0xFFFE : 0;
     }};
 
-// Off-hook signalling Voice Over (2) travels as 3.
+// Off-hook signalling Voice Over (2) travels as 3; another code is kept as it came.
 const ValueMap kVoiceOverCode = {[](int wire, int) { return wire == 3 ? 2 : wire; },
-                                 [](int value) { return value == 2 ? 3 : value; }};
+                                 [](int value) -> std::optional<int> {
+                                   if (value == 0 || value == 1) return value;
+                                   if (value == 2) return 3;
+                                   return std::nullopt;
+                                 }};
 
 // ---- 1801 item 5: DSS console type, or the chime of a door box -----------------------------
 
@@ -66,7 +76,11 @@ void encodeConsoleOrChime(const Field&, SystemDatabase& db, const Cell& cell,
   int value = 0;
   if (type == STATION_TYPE_DOOR_BOX) {
     value = db.g_station_door_box_chime[p];
-  } else if (type >= STATION_TYPE_22_BTN_NON_DISPLAY && type <= STATION_TYPE_34_BTN_SUPER_DISPLAY) {
+  } else if ((type >= STATION_TYPE_22_BTN_NON_DISPLAY &&
+              type <= STATION_TYPE_34_BTN_SUPER_DISPLAY) ||
+             !knownStationType(type)) {
+    // A terminal code of no type goes back as it came, and so does the byte the reply carried
+    // with it here (the receiver keeps it as the console type).
     value = db.g_station_dss_type[p];
   }
   bytes[0] = static_cast<std::uint8_t>(value & 0xFF);
@@ -106,7 +120,7 @@ void decodeRingDown(const Field&, SystemDatabase& db, const Cell& cell, ByteView
 }
 
 // "UND" and a text below its type's offset go as undefined, never as port 0 or a negative
-// number.
+// number; a type of no offset (one the system sent) carries its number as it came.
 void encodeRingDown(const Field&, SystemDatabase& db, const Cell& cell,
                     std::span<std::uint8_t> bytes) {
   const std::size_t p = portOf(cell);

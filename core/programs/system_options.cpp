@@ -47,7 +47,7 @@ const ValueMap kSpeedDialDigits = {[](int wire, int current) {
                                      int choice = wire - 2;
                                      return (choice >= 0 && choice <= 2) ? choice : current;
                                    },
-                                   [](int value) { return value + 2; }};
+                                   [](int value) -> std::optional<int> { return value + 2; }};
 
 constexpr Field kFields0301[] = {
     byteField(0, 0, QX_INT_CELL(db.g_system_options_1.operator_count)),

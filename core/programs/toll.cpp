@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <optional>
 
+#include "core/database/held_code.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/element_codecs.h"
 
@@ -20,8 +22,9 @@ constexpr std::size_t lvl(const Cell& c) {
 
 // ---- 0601 ----------------------------------------------------------------------------------
 
-// The region travels in every level's frame as 1 (United States) or 2 (Latin America); it is
-// taken from level 1's group only, and not while the online initialisation holds the local one.
+// The region travels in every level's frame as 1 (United States) or 2 (Latin America), another
+// code as it came; it is taken from level 1's group only, and not while the online
+// initialisation holds the local one.
 void decodeRegion(const Field& f, SystemDatabase& db, const Cell& c, ByteView bytes) {
   if (c.group != 0 || db.g_toll_region_locked != 0) return;
   int wire = bytes[0];
@@ -31,8 +34,11 @@ void decodeRegion(const Field& f, SystemDatabase& db, const Cell& c, ByteView by
 }
 void encodeRegion(const Field& f, SystemDatabase& db, const Cell& c,
                   std::span<std::uint8_t> bytes) {
-  int region = f.intCell(db, c);
-  bytes[0] = region == TOLL_REGION_UNITED_STATES ? 1 : region == TOLL_REGION_LATIN_AMERICA ? 2 : 0;
+  const int region = f.intCell(db, c);
+  std::optional<int> code;
+  if (region == TOLL_REGION_UNITED_STATES) code = 1;
+  if (region == TOLL_REGION_LATIN_AMERICA) code = 2;
+  bytes[0] = static_cast<std::uint8_t>(qx::core::heldWireCode(code, region, 0xFF));
 }
 const ElementCodec kRegionCode = {decodeRegion, encodeRegion};
 
@@ -60,14 +66,12 @@ constexpr auto kFields0601 = [] {
 
 void copyRegion(SystemDatabase& db, int) { db.g_toll_region_selected = db.g_toll_region; }
 
-// A refusal is judged by its reason: an abort stops the download, any other lets it go on.
+// A refusal is judged by its reason: an abort stops the download; any other changes nothing,
+// the installer's own Stop included (a refusal never starts the download again).
 void refused0601(ProgramSession& s, ByteView reply) {
   if (reply.size() > REPLY_REFUSAL_REASON_BYTE &&
-      reply[REPLY_REFUSAL_REASON_BYTE] == READ_REPLY_ABORT) {
+      reply[REPLY_REFUSAL_REASON_BYTE] == READ_REPLY_ABORT)
     s.comm.g_receive_error = 1;
-  } else {
-    s.comm.g_comm_abort = 0;
-  }
 }
 
 // ---- The dial-code family ------------------------------------------------------------------

@@ -23,44 +23,52 @@ constexpr std::size_t trk(const Cell& c) {
 
 // Trunk types 1..14 travel as 0x33..0x40; any other code means no type.
 constexpr int kTrunkTypeCodeBase = 0x32;
-const ValueMap kTrunkTypeCode = {
-    [](int wire, int) {
-      return wire > kTrunkTypeCodeBase && wire <= kTrunkTypeCodeBase + 14
-                 ? wire - kTrunkTypeCodeBase
-                 : 0;
-    },
-    [](int type) { return type >= 1 && type <= 14 ? type + kTrunkTypeCodeBase : 0; }};
+const ValueMap kTrunkTypeCode = {[](int wire, int) {
+                                   return wire > kTrunkTypeCodeBase &&
+                                                  wire <= kTrunkTypeCodeBase + 14
+                                              ? wire - kTrunkTypeCodeBase
+                                              : 0;
+                                 },
+                                 [](int type) -> std::optional<int> {
+                                   return type >= 1 && type <= 14 ? type + kTrunkTypeCodeBase : 0;
+                                 }};
 
 // A gain is kept as a list index 0..60 (+15.0 dB down to -15.0 dB, 30 = 0 dB) and travels as
 // 0 for 0 dB, 1..30 for +0.5..+15.0 dB and the index itself below 0 dB. Code 31 is -0.5 dB
-// both ways, so a downloaded setting goes back up as it came.
+// both ways, so a downloaded setting goes back up as it came; a code past 60 is kept as it came.
 constexpr int kGainZero = 30;
+constexpr int kGainLast = 60;
 const ValueMap kGainCode = {[](int wire, int) {
                               if (wire == 0) return kGainZero;
                               return wire <= kGainZero ? kGainZero - wire : wire;
                             },
-                            [](int gain) {
+                            [](int gain) -> std::optional<int> {
+                              if (gain < 0 || gain > kGainLast) return std::nullopt;
                               if (gain == kGainZero) return 0;
                               return gain < kGainZero ? kGainZero - gain : gain;
                             }};
 
-// Short 0 and Long 1 travel as 1 and 2; anything else as it is.
+// Short 0 and Long 1 travel as 1 and 2; another code is kept as it came.
 const ValueMap kLoopLengthCode = {[](int wire, int) {
                                     return wire == 1 ? 0 : wire == 2 ? 1 : wire;
                                   },
-                                  [](int value) {
-                                    return value == 0 ? 1 : value == 1 ? 2 : value;
+                                  [](int value) -> std::optional<int> {
+                                    if (value == 0) return 1;
+                                    if (value == 1) return 2;
+                                    return std::nullopt;
                                   }};
 
-// Ring types A, B, C travel as 3, 4, 5; another code is kept as received, another value
-// goes as 0.
+// Ring types A, B, C travel as 3, 4, 5; another code is kept as received and goes back so.
 const ValueMap kRingTypeCode = {
     [](int wire, int) { return wire >= 3 && wire <= 5 ? wire - 3 : wire; },
-    [](int value) { return value >= 0 && value <= 2 ? value + 3 : 0; }};
+    [](int value) -> std::optional<int> {
+      if (value >= 0 && value <= 2) return value + 3;
+      return std::nullopt;
+    }};
 
 // Item 1 of 1001 carries nothing the tables keep and always goes as FF FF.
 const ValueMap kAlwaysNone = {[](int, int current) { return current; },
-                              [](int) { return static_cast<int>(EXTENSION_UND); }};
+                              [](int) -> std::optional<int> { return EXTENSION_UND; }};
 
 // ---- 1001 ----------------------------------------------------------------------------------
 

@@ -17,9 +17,10 @@ int groupRingTypeFromWire(int code, int) {
   }
 }
 
-int groupRingTypeToWire(int value) {
+std::optional<int> groupRingTypeToWire(int value) {
   static constexpr int kCodes[] = {1, 3, 4, 5};
-  return (value >= 0 && value < 4) ? kCodes[value] : 0;
+  if (value >= 0 && value < 4) return kCodes[value];
+  return std::nullopt;
 }
 
 int cadenceFromWire(int code, int) {
@@ -28,17 +29,22 @@ int cadenceFromWire(int code, int) {
   return code;
 }
 
-int cadenceToWire(int index) { return (index >= 0 && index <= 9) ? (index + 1) % 10 : index; }
+std::optional<int> cadenceToWire(int index) {
+  if (index >= 0 && index <= 9) return (index + 1) % 10;
+  return std::nullopt;
+}
 
 const ValueMap kCadenceCode = {cadenceFromWire, cadenceToWire};
 
 const ValueMap kPlusOneOnWire = {[](int wire, int) { return wire - 1; },
-                                 [](int value) { return value + 1; }};
+                                 [](int value) -> std::optional<int> { return value + 1; }};
 
 const ValueMap kGroupRingCode = {groupRingTypeFromWire, groupRingTypeToWire};
 
 const ValueMap kSlotPortNumber = {
     [](int wire, int) { return wire == SLOT_PORT_UND ? wire : wire + 1; },
-    [](int value) { return value == SLOT_PORT_UND ? value : (value - 1) & 0xFFFF; }};
+    [](int value) -> std::optional<int> {
+      return value == SLOT_PORT_UND ? value : (value - 1) & 0xFFFF;
+    }};
 
 }  // namespace qx::programs

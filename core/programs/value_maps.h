@@ -6,19 +6,19 @@ namespace qx::programs {
 
 // The wire carries the stored value plus one (0501 digit functions, 1401 digit count...).
 extern const ValueMap kPlusOneOnWire;
-// GroupRingType 0..3 travels as 1, 3, 4, 5; another code is stored as received, another
-// value is sent as 0.
+// GroupRingType 0..3 travels as 1, 3, 4, 5; another code is stored as received and goes back
+// so.
 extern const ValueMap kGroupRingCode;
 // A slot circuit's port or trunk number is stored 1-based and travels 0-based; 0xFFFF is
 // none both ways (a stored 0 also goes as none).
 extern const ValueMap kSlotPortNumber;
 // Cadence list index 0-8 travels as the codes 1-9 and index 9 as 0 (ring sets of 9805 and
-// 1806). Values outside the list pass unchanged both ways, so they survive a round trip.
+// 1806). Codes outside the list are stored as received and go back so.
 extern const ValueMap kCadenceCode;
 
 int groupRingTypeFromWire(int code, int current);
-int groupRingTypeToWire(int value);
+std::optional<int> groupRingTypeToWire(int value);
 int cadenceFromWire(int code, int current);
-int cadenceToWire(int index);
+std::optional<int> cadenceToWire(int index);
 
 }  // namespace qx::programs

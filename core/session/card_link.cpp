@@ -30,11 +30,13 @@ std::unique_lock<std::recursive_mutex> LinkCardLink::holdLine() { return m_link.
 
 int LinkCardLink::accessLevel() const { return g_access_level.load(); }
 
+// The card's directory is the card dialog's own read: its failure is told there, not logged.
 int LinkCardLink::ReadProgram(int program, std::vector<std::uint8_t>& reply) {
   reply.assign(kReplyMax, 0);
+  int length = 0;
   const int result = m_link.RequestProgram(bcd(program / 100 % 100), bcd(program % 100), 0xFF, 0xFF,
-                                           reply, program);
-  reply.resize(result == READ_OK ? static_cast<std::size_t>(m_link.replyLength()) : 0);
+                                           reply, Link::NO_LOG_ENTRY, &length);
+  reply.resize(result == READ_OK ? static_cast<std::size_t>(length) : 0);
   return result;
 }
 

@@ -77,6 +77,8 @@ void logonRefusalExchange(Link& link) {
   readAndDrop(link, 2);
 }
 
+void logOffAfterDialogExchange(Link& link) { logonRefusalExchange(link); }
+
 void modemHangUp(Link& link) {
   auto line = link.lockLine();
   link.port().Delay(10);

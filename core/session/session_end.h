@@ -12,6 +12,9 @@ using link::Link;
 void localCloseExchange(Link& link);
 // A refused logon on a direct line: as the close without the EOT.
 void logonRefusalExchange(Link& link);
+// The program's own log-off of a direct session still open after its window has closed: the
+// refused logon's sequence, no EOT.
+void logOffAfterDialogExchange(Link& link);
 // The modem's escape and hang-up, after a pause.
 void modemHangUp(Link& link);
 // A refused logon through the modem: the local refusal, then the hang-up.

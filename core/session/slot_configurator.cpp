@@ -100,7 +100,7 @@ SlotCommandResult SlotConfigurator::applySystemCards() {
     if (status[i] == SLOT_STATUS_INSTALLED) {
       if (isStationCardCode(code)) {
         ok = m_link.receiveStations(c);
-      } else if (isTrunkCardCode(code) && c > 0) {
+      } else if (isTrunkCardCode(code)) {
         ok = m_link.receiveTrunks(c) && m_link.receiveT1E1(c);
       }
     } else if (status[i] == SLOT_STATUS_NOT_INSTALLED) {

@@ -298,7 +298,7 @@ void installConnectionCommands(CProgrammingMainDlg& dlg, ShellServices& services
   const QPointer<CProgrammingMainDlg> guard(&dlg);
   services.localEndOfSession = [guard] { endOnLineAtExit(guard, &session::localCloseExchange); };
   services.remoteHangUp = [guard] { endOnLineAtExit(guard, &session::remoteCloseExchange); };
-  services.logOffAtExit = [] { endOnLineAtExit(nullptr, &session::localCloseExchange); };
+  services.logOffAtExit = [] { endOnLineAtExit(nullptr, &session::logOffAfterDialogExchange); };
   services.releaseSerialObjects = [guard] {
     stopCommunicationThread(guard);
     connectionLink().ReleaseSerialObjects();

@@ -389,7 +389,11 @@ void DataFileCommands::openOverOfflineSession() {
 }
 
 void DataFileCommands::refusedWhileConnected() {
-  // The reception that was interrupted starts again; the current file stays what it was.
+  // The reception that was interrupted starts again. No file was taken, and none is current
+  // any more: the next Save asks for a name.
+  g_status_no_data_file = kNoDataFile.toStdString();
+  g_file_status_text = kNoDataFile.toStdString();
+  m_dlg.setPaneText(3, kNoDataFile);
   g_session_control.restartReception();
 }
 
@@ -491,6 +495,7 @@ void DataFileCommands::OnFileImport() {
 
   // The reception an import interrupted starts again.
   auto resetRequests = [] { g_session_control.restartReception(); };
+  // The change marks of edits not yet sent stay: dropped here, those edits would never go.
   OnOpenFileOnlineDialog programs(&m_dlg);
   const int result = programs.DoModal();
   if (result != IDOK || g_program_select_import_none == 1 || g_program_select_download_none == 1) {

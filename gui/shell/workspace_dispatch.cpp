@@ -297,6 +297,7 @@ void Workspace::runSlotCommand(bool autoId) {
     ProgrammingPage* p = asProgrammingPage(page.data());
     if (p == nullptr) return;
     const bool changed = autoId ? p->SyncSystemCardTypes() : p->InitializeSlots();
+    // A command the installer cancelled, or whose exchange failed, marks nothing to send.
     if (online && changed) setSlotChangeFlags();
     takeUndoSnapshot();
   };

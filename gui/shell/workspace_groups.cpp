@@ -174,6 +174,8 @@ void Workspace::groupPostBuild(GroupId group, bool waiting) {
   switch (group) {
     case GROUP_STATIONS: {
       const int d = m_dlg.m_nStation;
+      // The model's last station (and trunk, below) disables ">" as Next does on reaching it,
+      // so that the button says the same whichever way the item was reached.
       const int last = currentLastStation();
       if (d > 1 && d < last) EnableNavigationAll();
       if (d >= last) EnableNavigationAtLast();
@@ -239,6 +241,10 @@ bool Workspace::refreshRequested(GroupId group, int subgroup) const {
       case GROUP_TRUNKS:
         shown = qx::core::SHOWN_TRUNKS;
         break;
+      case GROUP_PORTS:
+        // Send took the system's cards: the slot pages show them.
+        shown = qx::core::SHOWN_PORTS;
+        break;
       case GROUP_TOLL_RESTRICTION:
         shown = qx::core::SHOWN_TOLL_RESTRICTION;
         break;
@@ -255,8 +261,13 @@ bool Workspace::refreshRequested(GroupId group, int subgroup) const {
         return false;
     }
   } else {
-    static constexpr int kShownOfSystemSubgroup[SYSTEM_SUBGROUP_COUNT] = {
-        -1, qx::core::SHOWN_COS, qx::core::SHOWN_ACCOUNTS, qx::core::SHOWN_GROUPS, qx::core::SHOWN_TIMERS, qx::core::SHOWN_CALLER_ID, qx::core::SHOWN_DID};
+    static constexpr int kShownOfSystemSubgroup[SYSTEM_SUBGROUP_COUNT] = {-1,
+                                                                          qx::core::SHOWN_COS,
+                                                                          qx::core::SHOWN_ACCOUNTS,
+                                                                          qx::core::SHOWN_GROUPS,
+                                                                          qx::core::SHOWN_TIMERS,
+                                                                          qx::core::SHOWN_CALLER_ID,
+                                                                          qx::core::SHOWN_DID};
     if (group != GROUP_SYSTEM || subgroup >= SYSTEM_SUBGROUP_COUNT ||
         g_workspace.subgroup[GROUP_SYSTEM] != subgroup)
       return false;
@@ -403,9 +414,12 @@ void Workspace::OnCommRefreshGroup() {
     case qx::core::WAITING_TOLL_RESTRICTION:
     case qx::core::WAITING_VOICE_MAIL: {
       static const std::pair<int, GroupId> kGroups[] = {
-          {qx::core::WAITING_STATIONS, GROUP_STATIONS},     {qx::core::WAITING_TRUNKS, GROUP_TRUNKS},
-          {qx::core::WAITING_DSS_CONSOLE, GROUP_DSS_CONSOLE},       {qx::core::WAITING_SYSTEM_SPEED_DIAL, GROUP_SPEED_DIAL},
-          {qx::core::WAITING_TOLL_RESTRICTION, GROUP_TOLL_RESTRICTION}, {qx::core::WAITING_VOICE_MAIL, GROUP_VOICE_MAIL}};
+          {qx::core::WAITING_STATIONS, GROUP_STATIONS},
+          {qx::core::WAITING_TRUNKS, GROUP_TRUNKS},
+          {qx::core::WAITING_DSS_CONSOLE, GROUP_DSS_CONSOLE},
+          {qx::core::WAITING_SYSTEM_SPEED_DIAL, GROUP_SPEED_DIAL},
+          {qx::core::WAITING_TOLL_RESTRICTION, GROUP_TOLL_RESTRICTION},
+          {qx::core::WAITING_VOICE_MAIL, GROUP_VOICE_MAIL}};
       for (const auto& [e, group] : kGroups) {
         if (e == entry && isGroupOpen(group)) rebuildShown(group, -1);
       }

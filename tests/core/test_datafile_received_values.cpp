@@ -206,6 +206,44 @@ TEST(DatafileReceivedValues, WhatAReceiverKeepsIsSavedAndOpenedExactly) {
   }
 }
 
+// The identity texts of program 0302 come from the system up to 24 characters long: saved, they
+// open and import back as they came, and the next save writes the same file.
+TEST(DatafileReceivedValues, TheLongestSystemNameAndPhoneAreSavedAndOpenedExactly) {
+  qx::test::TempDir dir;
+  Download got;
+  const Bytes name(24, 'N');
+  const Bytes phone = bytesOf({1, 2, 3, 10, 11, 12}) + repeated(18, 9);
+  got.link.addWholeReply(302, reply(6, item(0, name) + item(1, phone)));
+  ASSERT_EQ(ReceiveProgram0302(got.s), ReceiveOutcome::Received);
+  const std::string heldName = got.d.t->g_system_identification.name;
+  const std::string heldPhone = got.d.t->g_system_identification.phone;
+  ASSERT_EQ(heldName, std::string(24, 'N'));
+  ASSERT_EQ(heldPhone.size(), 24u);
+
+  const auto path = dir / "identity.qxx";
+  const qx::core::Status saved = writeDataFile(path, *got.d.t, got.d.s, "FILE");
+  ASSERT_TRUE(saved.ok()) << saved.message;
+  Database opened;
+  const ReadResult open = openDataFile(path, *opened.t, opened.s, OpenOptions{});
+  ASSERT_TRUE(open.status.ok()) << open.status.message;
+  EXPECT_EQ(opened.t->g_system_identification.name, heldName);
+  EXPECT_EQ(opened.t->g_system_identification.phone, heldPhone);
+  const auto again = dir / "again.qxx";
+  ASSERT_TRUE(writeDataFile(again, *opened.t, opened.s, "FILE").ok());
+  EXPECT_EQ(
+      qx::testing::firstDifference(qx::testing::readBytes(path), qx::testing::readBytes(again)),
+      "");
+
+  Database imported = qx::testing::factoryDatabase(MODEL_QX2000);
+  Selection only{};
+  only[static_cast<std::size_t>(entry::p0302)] = 1;
+  const ReadResult import =
+      importDataFile(path, *imported.t, imported.s, ImportOptions{only, false});
+  ASSERT_TRUE(import.status.ok()) << import.status.message;
+  EXPECT_EQ(imported.t->g_system_identification.name, heldName);
+  EXPECT_EQ(imported.t->g_system_identification.phone, heldPhone);
+}
+
 // The lines the file once refused: what they hold now opens as it stands, a value no receiver
 // brings (a negative block) as well, and the next save writes it back.
 TEST(DatafileReceivedValues, AFileOpensTheseLinesAsTheyStand) {

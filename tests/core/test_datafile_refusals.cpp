@@ -31,7 +31,7 @@ const Refusal kRefusals[] = {
     {"ends just before the tolerant groups", [](FixtureFile& f) { f.truncate(105783); }, kEndsEarly,
      105784},
     {"station name too long", [](FixtureFile& f) { f.set(1256, kLong50); }, kLineTooLong, 1256},
-    {"system name too long", [](FixtureFile& f) { f.set(935, std::string(20, 'n')); }, kLineTooLong,
+    {"system name too long", [](FixtureFile& f) { f.set(935, std::string(50, 'n')); }, kLineTooLong,
      935},
     {"number line too long", [](FixtureFile& f) { f.set(1006, "1234567890"); }, kLineTooLong, 1006},
     {"text on a number line", [](FixtureFile& f) { f.set(1006, "12a"); }, kNotANumber, 1006},

@@ -73,8 +73,8 @@ TEST(DatafileSave, ValuesThatWouldNotReadBackAreRefusedBeforeWriting) {
   const Unreadable cases[] = {
       {"station name of 50 characters",
        [](Database& d) { d.t->g_station_name[5] = std::string(50, 'n'); }, 1256},
-      {"system name of 20 characters",
-       [](Database& d) { d.t->g_system_identification.name = std::string(20, 's'); }, 935},
+      {"system name of 50 characters",
+       [](Database& d) { d.t->g_system_identification.name = std::string(50, 's'); }, 935},
       {"password of 10 characters", [](Database& d) { d.t->g_level1_password = "1234567890"; },
        98277},
       {"line feed in a text", [](Database& d) { d.t->g_display_message[0] = "two\nlines"; }, 5230},

@@ -214,6 +214,23 @@ TEST(DssClick, AdvanceRules) {
   EXPECT_EQ(clicks(large, KEY_UNDEFINED, 42, 1)[0], (std::pair{42, 42}));
 }
 
+// A system speed-dial key under a numbering the system does not have: the click gives nothing.
+TEST(DssClick, AnUnknownSpeedDialNumberingAssignsNothing) {
+  NumberSpace numbers = space();
+  const DssCodec codec(numbers, MODEL_QX2000, 5);
+  DssWorkingKey key = codec.decodeLoad(DssSlot{KEY_PARK_ORBIT, 5, "Park 5"}, nullptr);
+  const DssWorkingKey before = key;
+  const DssClick click = codec.encodeClick(key, KEY_SYSTEM_SPEED_DIAL, 25);
+  EXPECT_EQ(click.message, "");
+  EXPECT_EQ(click.refusal, "");
+  EXPECT_EQ(click.nextValue, 25);
+  EXPECT_EQ(key.function, before.function);
+  EXPECT_EQ(key.code, before.code);
+  EXPECT_EQ(key.value, before.value);
+  EXPECT_EQ(key.label, before.label);
+  EXPECT_FALSE(key.clicked);
+}
+
 TEST(DssClick, ExtensionSearchesAndTheFallback) {
   Codec c;
   struct Case {
@@ -334,6 +351,7 @@ TEST(DssCodec, LoadKeepsWhatShowsNoNumber) {
   EXPECT_EQ(data.code, 0);
   EXPECT_EQ(data.label, "Undefined  ");
   EXPECT_EQ(data.value, 201);
+  EXPECT_EQ(c.codec.encodeStore(data).slot, (DssSlot{KEY_DATA, 1, "Data 201"}));
 }
 
 // A loaded key names the number its slot reaches, whatever its length, and an entry held with

@@ -186,8 +186,9 @@ TEST(Program1302, CallbackRouteFollowsTheNumber) {
       {CID_CALLBACK_GROUP, 98, bytesOf({0x00, 0xF8})},
       {CID_CALLBACK_LINE, 12, bytesOf({0x00, 0x0C})},
       {CID_CALLBACK_NONE, 12, bytesOf({0x00, 0x00})},
-      {CID_CALLBACK_GROUP, 99, bytesOf({0x00, 0x00})},
-      {CID_CALLBACK_LINE, 65, bytesOf({0x00, 0x00})},
+      // A number outside its route's kind is one the system sent: it goes back as it came.
+      {CID_CALLBACK_GROUP, 99, bytesOf({0x00, 0x63})},
+      {CID_CALLBACK_LINE, 65, bytesOf({0x00, 0x41})},
   };
   for (const SendCase& c : sends) {
     CallFixture g;

@@ -150,7 +150,7 @@ TEST(Program0510And0511, GroupsByIndexWithRingCodes) {
   EXPECT_EQ(tailOf(call, 0).size(), 33u);
   EXPECT_EQ(tailOf(call, 0).back(), 5);
   EXPECT_EQ(tailOf(call, 1).back(), 1);
-  EXPECT_EQ(tailOf(call, 2).back(), 0);
+  EXPECT_EQ(tailOf(call, 2).back(), 7) << "a code of no ring type goes back as it came";
   SendProgram0511(f.s);
   EXPECT_EQ(tailOf(f.link.calls.at(1), 0).size(), 29u);
   EXPECT_EQ(f.link.calls.at(1).logCode, 511);

@@ -79,23 +79,33 @@ TEST(Program9905, AcceptedGroupsSetOnlyTheirPasswords) {
   EXPECT_EQ(f.db->g_level1_password, "12345670");
 }
 
-TEST(Program9905, RefusalsKeepLocalPasswordsAndTheUsersAbort) {
+// An abort reason stops the download and leaves the passwords; any other reason puts the
+// placeholders that tell the Passwords page the system kept its passwords. Neither is logged,
+// neither marks the program received, and the user's own abort stays.
+TEST(Program9905, RefusalsPutThePlaceholdersUnlessTheyAbort) {
   struct Case {
     int reason;
     int receiveError;
+    const char* level1;
+    const char* level2;
+    const char* level3;
   };
-  for (Case c : {Case{0xFF, 1}, Case{0x20, 0}, Case{0x07, 0}}) {
+  for (Case c : {Case{0xFF, 1, "4321", "2222", "99999999"}, Case{0x20, 0, "8195", "7061", "5839"},
+                 Case{0x07, 0, "8195", "7061", "5839"}}) {
     ProgramFixture f;
     f.db->g_level1_password = "4321";
+    f.db->g_level2_password = "2222";
     f.db->g_level3_password = "99999999";
     f.comm->g_comm_abort = 1;
     f.link.addWholeReply(9905, refusal(c.reason));
     EXPECT_EQ(ReceiveProgram9905(f.s), ReceiveOutcome::Refused);
-    EXPECT_EQ(f.db->g_level1_password, "4321") << c.reason;
-    EXPECT_EQ(f.db->g_level3_password, "99999999") << c.reason;
+    EXPECT_EQ(f.db->g_level1_password, c.level1) << c.reason;
+    EXPECT_EQ(f.db->g_level2_password, c.level2) << c.reason;
+    EXPECT_EQ(f.db->g_level3_password, c.level3) << c.reason;
     EXPECT_EQ(f.comm->g_comm_abort.load(), 1) << c.reason;
     EXPECT_EQ(f.comm->g_receive_error.load(), c.receiveError) << c.reason;
     EXPECT_EQ(f.changes->g_program_received[qx::core::RECEIVED_9905].load(), 0);
+    EXPECT_EQ(f.changes->g_passwords_modified.load(), 0) << c.reason;
     EXPECT_TRUE(f.link.log.empty());
   }
 }

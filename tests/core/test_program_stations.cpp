@@ -199,7 +199,9 @@ TEST(Program1801, ItemsThatDependOnTheTerminalAndTheirCodes) {
       {STATION_TYPE_DOOR_BOX, "UND", 0, 2, {10}, {3}, {0xFF}, {0xFF, 0xFF}, {0xFF, 0xFE}},
       {STATION_TYPE_ANALOG_SLT, "", 5, 0, {15}, {0}, {4}, {0x00, 0x00}, {0xFF, 0xFF}},
       {STATION_TYPE_CORDLESS, "207", 1, 7, {50}, {0}, {0}, {0x00, 0xCF}, {0x00, 0x00}},
-      {12, "11", 1, 1, {0}, {0}, {0}, {0x00, 0x0B}, {0xFF, 0xFD}},
+      // A code of no terminal type is one a reply brought: it goes back as it came, and so does
+      // the byte the reply carried with it in item 5.
+      {12, "11", 1, 1, {12}, {2}, {0}, {0x00, 0x0B}, {0xFF, 0xFD}},
   };
   for (const Case& c : cases) {
     StationFixture f;
@@ -430,8 +432,9 @@ TEST(Program1806, RingTypeAndCadenceCodes) {
   const int rows[15] = {1, 0, 2, 9, 3, 8, 4, 1, 5, 2, 6, 3, 3, 0, 7};
   for (std::size_t r = 0; r < 15; ++r) g.db->g_station_ring_set[r][12] = rows[r];
   SendProgram1806(g.s, 12);
+  // The delayed ring type 7 is no ring type: a code a reply brought, it goes back as it came.
   EXPECT_EQ(tailOf(g.link.calls.back()),
-            bytesOf({0, 12, 0, 1, 6, 1, 1, 3, 2, 1, 0, 3, 2, 1, 1, 4, 2, 2,
+            bytesOf({0, 12, 0, 1, 6, 1, 1, 3, 2, 1, 7, 3, 2, 1, 1, 4, 2, 2,
                      0, 5,  2, 3, 9, 6, 2, 4, 2, 7, 2, 5, 3, 8, 2, 6, 4}));
 }
 

@@ -130,7 +130,8 @@ TEST(Program0601, RefusalIsJudgedByItsReasonAndNeverLogged) {
     int receiveError;
     int abort;
   };
-  for (const Case& c : {Case{0xFF, 1, 1}, Case{0x20, 0, 0}, Case{0x00, 0, 0}}) {
+  // The installer's Stop stays whatever the reason: a refusal never undoes it.
+  for (const Case& c : {Case{0xFF, 1, 1}, Case{0x20, 0, 1}, Case{0x00, 0, 1}}) {
     CallFixture f;
     f.comm->g_comm_abort = 1;
     f.link.addWholeReply(601, refusal(c.reason));

@@ -195,7 +195,7 @@ TEST(Program1003, OptionsBothWays) {
   EXPECT_EQ(itemValue(tail, 4), bytesOf({0x00, 0x0C}));
   EXPECT_EQ(itemValue(tail, 6), bytesOf({0x00, 0x00}));
   EXPECT_EQ(itemValue(tail, 7), bytesOf({4}));
-  EXPECT_EQ(itemValue(tail, 8), bytesOf({0}));
+  EXPECT_EQ(itemValue(tail, 8), bytesOf({3})) << "a code of no ring type goes back as it came";
   EXPECT_EQ(itemValue(tail, 9), bytesOf({3})) << "type A";
   EXPECT_EQ(itemValue(tail, 13), bytesOf({0xFF, 0xFF}));
   EXPECT_EQ(itemValue(tail, 14), bytesOf({8}));

@@ -259,7 +259,7 @@ TEST(Program8005, SixteenFramesAndUnusedItemsAsZeros) {
   const Bytes last = itemsOf(call, 15, 2);
   EXPECT_EQ(itemIn(last, 2), bytesOf({5}));
   EXPECT_EQ(itemIn(last, 5), bytesOf({0x01, 0x58}));
-  EXPECT_EQ(itemIn(last, 20), bytesOf({0})) << "a list position outside the list goes as 0";
+  EXPECT_EQ(itemIn(last, 20), bytesOf({8})) << "a code outside the list goes back as it came";
   EXPECT_EQ(call.answerLength, 53);
   EXPECT_EQ(f.changes->g_mailbox_modified.mailbox.get(MAILBOX_ROW_8005, 4), 0);
   EXPECT_EQ(f.changes->g_vm_master_mailbox_modified.load(), 0);

@@ -145,9 +145,41 @@ TEST(SlotInit, OnlineNumbersEverySlotInOrderFromTheReport) {
   link.reported = {0, 0, 0, CARD_VANDRELUX_8_PORT, CARD_4_ASTU, 0, 0, 0};
   SlotConfigurator(*db, link, {}).initialize(true);
   EXPECT_EQ(stationColumn(*db, 0), numbers(1, 16));
+  EXPECT_EQ(db->g_slot_station_card_type[0], STATION_CARD_16_DSTU);
+  EXPECT_EQ(db->g_slot_station_card_code[0], CARD_NONE) << "the code stays the reported one";
   EXPECT_EQ(stationColumn(*db, 3), numbers(201, 208, 16));
   EXPECT_EQ(db->g_slot_station_card_type[3], STATION_CARD_VANDRELUX_8_PORT);
   EXPECT_EQ(stationColumn(*db, 4), numbers(17, 20, 16));
+}
+
+// Only a slot 1 that reports nothing gets the 16 DSTU: a trunk card (or a code no card has)
+// leaves it without a station card, and the first station card after it is numbered from 1.
+// Slot 1's trunk entries are none of Init's business.
+TEST(SlotInit, OnlineSlotOneReportingACardThatIsNoStationCardHasNone) {
+  for (const int code : {int{CARD_T1}, int{CARD_4_ATRU}, 0x77}) {
+    SCOPED_TRACE(code);
+    auto db = emptySlots();
+    db->g_slot_station_card_type[0] = STATION_CARD_16_DSTU;
+    db->g_slot_station_card_code[0] = CARD_16_DSTU;
+    for (int r = 0; r < 16; ++r) db->g_slot_station_port[static_cast<std::size_t>(r)][0] = r + 1;
+    db->g_slot_trunk_card_type[0] = TRUNK_CARD_4_ATRU;
+    db->g_slot_trunk_card_code[0] = CARD_4_ATRU;
+    db->g_slot_trunk_port[0][0] = 40;
+    RewritePortUsed(*db);
+    FakeSlotLink link(*db);
+    link.reported = {code, CARD_8_ASTU, CARD_4_ATRU, 0, 0, 0, 0, 0};
+    SlotConfigurator(*db, link, {}).initialize(true);
+    EXPECT_EQ(db->g_slot_station_card_type[0], STATION_CARD_UNASSIGNED);
+    EXPECT_EQ(db->g_slot_station_card_code[0], CARD_NONE);
+    EXPECT_EQ(stationColumn(*db, 0, 32), numbers(1, 0, 32));
+    EXPECT_EQ(db->g_slot_station_card_type[1], STATION_CARD_8_ASTU);
+    EXPECT_EQ(stationColumn(*db, 1), numbers(1, 8, 16));
+    EXPECT_EQ(db->g_slot_trunk_card_type[0], TRUNK_CARD_4_ATRU);
+    EXPECT_EQ(db->g_slot_trunk_card_code[0], CARD_4_ATRU);
+    EXPECT_EQ(trunkColumn(*db, 0, 2), (std::vector<int>{40, SLOT_PORT_UND}));
+    EXPECT_EQ(trunkColumn(*db, 2, 4), numbers(1, 4));
+    expectPoolMatchesTables(*db);
+  }
 }
 
 TEST(SlotInit, FailuresAreReportedAndAFailedStatusChangesNothing) {
@@ -195,6 +227,23 @@ TEST(SlotAutoId, WithoutAConflictTheSystemsCardsAreTaken) {
   EXPECT_EQ(db->g_slot_reported_status[4], SLOT_STATUS_INSTALLED);
   EXPECT_EQ(db->g_slot_reported_status[3], SLOT_STATUS_NOT_INSTALLED) << "nothing reported";
   expectPoolMatchesTables(*db);
+}
+
+// An installed trunk card is read from the system in any slot, slot 1 included: the system's
+// data stand. Slot 1 is given no trunk card by Auto-ID.
+TEST(SlotAutoId, AnInstalledTrunkCardInSlotOneIsReadToo) {
+  auto db = emptySlots();
+  FakeSlotLink link(*db);
+  link.reported = {CARD_T1, 0, 0, 0, 0, 0, 0, 0};
+  link.status.fill(SLOT_STATUS_INSTALLED);
+  SlotConfigurator(*db, link, {}).autoIdentify();
+  EXPECT_EQ(link.calls, (std::vector<std::string>{"9900", "r9903/1", "r9904/1"}));
+
+  link.calls.clear();
+  link.status[0] = SLOT_STATUS_NOT_INSTALLED;
+  SlotConfigurator(*db, link, {}).autoIdentify();
+  EXPECT_EQ(link.calls, (std::vector<std::string>{"9900", "s9902"}));
+  EXPECT_EQ(db->g_slot_trunk_card_type[0], TRUNK_CARD_UNASSIGNED);
 }
 
 TEST(SlotAutoId, AConflictAsksAndDoesWhatTheAnswerSays) {

@@ -209,6 +209,35 @@ TEST(SlotCommit, RangeAndCardCorrectionsAreSilent) {
   EXPECT_EQ(db->g_slot_station_card_code[1], CARD_4_ASTU);
 }
 
+// The station rows each card keeps at the commit: its circuits, the second numbers for the 16
+// DSTU only; a voice-mail card keeps every row as it stands.
+TEST(SlotCommit, StationRowsKeptByCard) {
+  struct Case {
+    int card, first, second;
+  } cases[] = {{STATION_CARD_UNASSIGNED, 0, 0},
+               {STATION_CARD_16_DSTU, 16, 16},
+               {STATION_CARD_4_ASTU, 4, 0},
+               {STATION_CARD_8_ASTU, 8, 0},
+               {STATION_CARD_16_ASTU, 16, 0},
+               {STATION_CARD_VANDRELUX_4_PORT, 16, 16},
+               {STATION_CARD_VANDRELUX_8_PORT, 16, 16}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    auto db = emptySlots();
+    SlotWorkingCopy page = pageOf(*db, 3, c.card, 0);
+    for (int k = 1; k <= 16; ++k) {
+      page.first(k) = std::to_string(k);
+      page.second(k) = std::to_string(16 + k);
+    }
+    ASSERT_TRUE(commitSlot(*db, page).ok());
+    for (int k = 1; k <= 16; ++k) {
+      const auto r = static_cast<std::size_t>(k - 1);
+      EXPECT_EQ(db->g_slot_station_port[r][3], k <= c.first ? k : SLOT_PORT_UND) << k;
+      EXPECT_EQ(db->g_slot_station_port[16 + r][3], k <= c.second ? 16 + k : SLOT_PORT_UND) << k;
+    }
+  }
+}
+
 TEST(SlotCommit, TrunksKeptByCardAndChannels) {
   struct Case {
     int card, channels, kept;
@@ -323,32 +352,43 @@ TEST(SlotCommit, AChannelCountOutsideItsRangeRefuses) {
   EXPECT_TRUE(*db == before);
 }
 
-TEST(SlotSwapCommand, ChecksTheWholePageFirstAndRefusesTrunksWithSlotOne) {
+TEST(SlotSwapCommand, ChecksTheSidesItExchangesAndRefusesTrunksWithSlotOne) {
   auto db = emptySlots();
   db->g_slot_station_card_type[2] = STATION_CARD_4_ASTU;
   db->g_slot_station_card_code[2] = CARD_4_ASTU;
   for (int r = 0; r < 4; ++r) db->g_slot_station_port[static_cast<std::size_t>(r)][2] = 50 + r;
   SlotWorkingCopy page = pageOf(*db, 1, STATION_CARD_8_ASTU, TRUNK_CARD_4_ATRU);
   page.first(1) = "7";
-  page.trunk[1] = "07";  // a malformed trunk stops a station swap too
+  page.trunk[1] = "07";  // a malformed trunk stops a trunk swap
   const SystemDatabase before = *db;
-  SlotCommitResult r = swapSlotData(*db, page, 2, true, false);
+  SlotCommitResult r = swapSlotData(*db, page, 2, true, true);
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(r.message, "The Data entered for Trunk 2 is invalid and will be set to UND");
   EXPECT_TRUE(*db == before);
+  page.trunk[1] = "07";
 
   r = swapSlotData(*db, page, 0, true, true);
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(r.message, "Trunks cannot be swapped with this slot, only Stations.");
   EXPECT_TRUE(*db == before);
 
+  // Neither side: nothing is checked, written or exchanged.
+  r = swapSlotData(*db, page, 2, false, false);
+  ASSERT_TRUE(r.ok());
+  EXPECT_TRUE(*db == before);
+  EXPECT_EQ(page.trunk[1], "07");
+
+  // Stations alone: the trunk side is neither checked nor written and keeps its texts.
   r = swapSlotData(*db, page, 2, true, false);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(page.stationChoice, STATION_CARD_4_ASTU);
   EXPECT_EQ(page.first(1), "50");
   EXPECT_EQ(db->g_slot_station_card_type[2], STATION_CARD_8_ASTU);
   EXPECT_EQ(db->g_slot_station_port[0][2], 7);
-  EXPECT_EQ(db->g_slot_trunk_card_type[1], TRUNK_CARD_4_ATRU) << "the trunk side stays";
+  EXPECT_EQ(page.trunkChoice, TRUNK_CARD_4_ATRU);
+  EXPECT_EQ(page.trunk[1], "07");
+  EXPECT_EQ(db->g_slot_trunk_card_type[1], TRUNK_CARD_UNASSIGNED) << "the trunk side stays";
+  page.trunk[1] = "2";
 
   const SystemDatabase swapped = *db;
   ASSERT_TRUE(swapSlotData(*db, page, 2, true, false).ok());
@@ -356,5 +396,9 @@ TEST(SlotSwapCommand, ChecksTheWholePageFirstAndRefusesTrunksWithSlotOne) {
   EXPECT_TRUE(*db == swapped) << "a swap twice restores";
 
   ASSERT_TRUE(swapSlotData(*db, page, 1, true, true).ok()) << "with itself: only the commit";
-  EXPECT_TRUE(*db == swapped);
+  EXPECT_TRUE(db->g_slot_station_port == swapped.g_slot_station_port);
+  EXPECT_TRUE(db->g_slot_station_card_type == swapped.g_slot_station_card_type);
+  EXPECT_EQ(db->g_slot_trunk_card_type[1], TRUNK_CARD_4_ATRU);
+  EXPECT_EQ(db->g_slot_trunk_port[1][1], 2);
+  EXPECT_EQ(page.trunk[1], "2");
 }

@@ -161,7 +161,9 @@ TEST(SlotNumbering, FindFreeRunStartsOnlyAtMultiplesOfTheStep) {
       {POOL_TRUNKS, range(1, 48), 8, 8, 48},
       {POOL_TRUNKS, range(1, 4), 8, 24, 8},
       {POOL_STATIONS, range(1, 128), 1, 1, NO_FREE_RUN},
-      {POOL_STATIONS, {201, 202}, 1, 1, 0},  // voice-mail ports lie outside the search
+      {POOL_STATIONS, {201, 202}, 1, 1, 0},      // voice-mail ports lie outside the search
+      {POOL_STATIONS, range(1, 128), 16, 0, 0},  // an empty run fits at the start
+      {POOL_TRUNKS, {}, 8, 65, NO_FREE_RUN},
   };
   for (const Case& c : cases) {
     NumberPool pool;
@@ -281,17 +283,30 @@ TEST(SlotNumbering, LeavingAStoredVoiceMailCardClearsOnlyItsPorts) {
   expectPoolIsTablesPlusPage(*db, page);
 }
 
-TEST(SlotNumbering, OneVoiceMailCardInAllSlotsSlotOneIncluded) {
-  for (int holder : {0, 4}) {
-    SCOPED_TRACE(holder);
+TEST(SlotNumbering, OneVoiceMailCardInSlotsTwoToEight) {
+  for (int holder : {2, 4, 7}) {
+    for (int slot : {0, 1}) {
+      SCOPED_TRACE(std::to_string(holder) + " " + std::to_string(slot));
+      auto db = emptySlots();
+      db->g_slot_station_card_type[static_cast<std::size_t>(holder)] =
+          STATION_CARD_VANDRELUX_4_PORT;
+      SlotWorkingCopy page = SlotWorkingCopy::load(*db, slot);
+      EXPECT_STREQ(
+          page.selectStationCard(*db, STATION_CARD_VANDRELUX_8_PORT),
+          "A voicemail card has already been assigned.  This slot will be reset to Unassigned.");
+      EXPECT_EQ(page.stationChoice, STATION_CARD_UNASSIGNED);
+      EXPECT_EQ(firstOf(page.station, 32), texts({}, 32));
+    }
+  }
+  // Slot 1's card is not counted: slots 2 to 8 may take one beside it.
+  for (int slot : {1, 4, 7}) {
+    SCOPED_TRACE(slot);
     auto db = emptySlots();
-    db->g_slot_station_card_type[static_cast<std::size_t>(holder)] = STATION_CARD_VANDRELUX_4_PORT;
-    SlotWorkingCopy page = SlotWorkingCopy::load(*db, 1);
-    EXPECT_STREQ(
-        page.selectStationCard(*db, STATION_CARD_VANDRELUX_8_PORT),
-        "A voicemail card has already been assigned.  This slot will be reset to Unassigned.");
-    EXPECT_EQ(page.stationChoice, STATION_CARD_UNASSIGNED);
-    EXPECT_EQ(firstOf(page.station, 32), texts({}, 32));
+    db->g_slot_station_card_type[0] = STATION_CARD_VANDRELUX_4_PORT;
+    SlotWorkingCopy page = SlotWorkingCopy::load(*db, slot);
+    EXPECT_EQ(page.selectStationCard(*db, STATION_CARD_VANDRELUX_8_PORT), nullptr);
+    EXPECT_EQ(page.stationChoice, STATION_CARD_VANDRELUX_8_PORT);
+    EXPECT_EQ(firstOf(page.station, 1), (std::vector<std::string>{"201"}));
   }
   // The slot that holds it may choose it again.
   auto db = emptySlots();

@@ -154,7 +154,7 @@ TEST(StationOptionsRules, HuntDestinationCheckSearchesPilotsForUcdAndAcd) {
             "The Data entered for the Hunt Destination 1 is invalid and will be set to UND");
 }
 
-TEST(StationOptionsRules, CallerIdRecordsAlikeEverywhere) {
+TEST(StationOptionsRules, CallerIdRecordsShownChosenAndStored) {
   EXPECT_EQ(cidRecordsStored(CID_LOG_PERSONAL, 99), 99);  // never re-stored as 1
   EXPECT_EQ(cidRecordsStored(CID_LOG_PERSONAL, 150), 1);
   EXPECT_EQ(cidRecordsStored(CID_LOG_PERSONAL, 0), 1);
@@ -162,9 +162,22 @@ TEST(StationOptionsRules, CallerIdRecordsAlikeEverywhere) {
   EXPECT_EQ(cidRecordsStored(CID_LOG_GROUP, 9), 1);
   EXPECT_EQ(cidRecordsStored(CID_LOG_NONE, 5), 0);
   EXPECT_EQ(cidRecordsStored(7, 5), 5);
-  EXPECT_EQ(cidRecordsForType(CID_LOG_PERSONAL, 5), 5);
+  // A load shows every count the store takes, else the type's first fill.
+  EXPECT_EQ(cidRecordsShown(CID_LOG_PERSONAL, 99), 99);
+  EXPECT_EQ(cidRecordsShown(CID_LOG_PERSONAL, 0), 1);
+  EXPECT_EQ(cidRecordsShown(CID_LOG_GROUP, 8), 8);
+  EXPECT_EQ(cidRecordsShown(CID_LOG_GROUP, 9), 0);
+  EXPECT_EQ(cidRecordsShown(CID_LOG_NONE, 5), 0);
+  // A change of the type: Personal keeps 10..98, Group 1..8.
+  EXPECT_EQ(cidRecordsForType(CID_LOG_PERSONAL, 5), 10);
+  EXPECT_EQ(cidRecordsForType(CID_LOG_PERSONAL, 10), 10);
+  EXPECT_EQ(cidRecordsForType(CID_LOG_PERSONAL, 98), 98);
+  EXPECT_EQ(cidRecordsForType(CID_LOG_PERSONAL, 99), 10);
   EXPECT_EQ(cidRecordsForType(CID_LOG_PERSONAL, 0), 10);
   EXPECT_EQ(cidRecordsForType(CID_LOG_GROUP, 9), 1);
+  EXPECT_EQ(cidRecordsForType(CID_LOG_GROUP, 0), 1);
+  EXPECT_EQ(cidRecordsForType(CID_LOG_GROUP, 8), 8);
+  EXPECT_EQ(cidRecordsForType(CID_LOG_NONE, 8), 0);
   EXPECT_FALSE(checkCidRecords(CID_LOG_PERSONAL, 99));
   EXPECT_EQ(checkCidRecords(CID_LOG_PERSONAL, 100)->value, "10");
   EXPECT_EQ(checkCidRecords(CID_LOG_GROUP, 0)->message,

@@ -57,8 +57,9 @@ Int at(const TrunkGroupOrderTable& t, int column, int position) {
           [static_cast<std::size_t>(column)];
 }
 
+// The question about trunk group `group` (90 to 98) names its column digit: 93 is "group 3".
 std::string question(int group) {
-  return "The trunk you have defined has also been defined in group " + std::to_string(group) +
+  return "The trunk you have defined has also been defined in group " + std::to_string(group - 90) +
          ".  Would you like to set the data in that group to 0?";
 }
 
@@ -386,3 +387,15 @@ TEST(TrunkGroupOrder, ACompactedTableSurvivesTheDataFile) {
 }
 
 }  // namespace
+
+TEST(TrunkGroupOrder, TheQuestionNamesTheGroupByItsColumnDigit) {
+  EXPECT_EQ(trunkInOtherGroupQuestion(0),
+            "The trunk you have defined has also been defined in group 0.  Would you like to set "
+            "the data in that group to 0?");
+  EXPECT_EQ(trunkInOtherGroupQuestion(3),
+            "The trunk you have defined has also been defined in group 3.  Would you like to set "
+            "the data in that group to 0?");
+  EXPECT_EQ(trunkInOtherGroupQuestion(8),
+            "The trunk you have defined has also been defined in group 8.  Would you like to set "
+            "the data in that group to 0?");
+}

@@ -23,6 +23,8 @@
 #include "gui/shell/comm_bridge.h"
 #include "gui/shell/connection_commands.h"
 #include "gui/shell/programming_main_dlg.h"
+#include "gui/shell/qx_application.h"
+#include "gui/shell/shell_services.h"
 #include "gui/shell/workspace_state.h"
 #include "tests/gui/support/connection_fixture.h"
 #include "tests/gui/support/main_dialog_fixture.h"
@@ -39,6 +41,9 @@ namespace {
 constexpr int kOnline = 32792, kRemote = 32793, kClose = 32794, kExit = 32773;
 const QString kIncorrectPassword = "Incorrect password. \nWould you like to try again?";
 const QString kNote = "QX-Zadizi PC Programming Note";
+const QString kCommunicationError =
+    "An error occurred during communication with the system.  You may want to check your "
+    "system's data to ensure everything is correct.";
 const QString kSendQuestion =
     "Changes have been made to the program data.\nWould you like to send those changes to the "
     "system??";
@@ -324,6 +329,54 @@ class TestConnectionOnline : public QObject {
     QVERIFY(!g_session_control.local());
     QVERIFY(SimulatedSystem::eventually([&] { return system.sawFrame('T'); }));
     QVERIFY(ui.texts().isEmpty());
+  }
+
+  // The end of a direct session on the line, by who ends it: File Exit sends the end-of-session
+  // frame and DLE EOT as Close does; a dialog that ended with the session still marked open is
+  // logged off by the application as a refused logon is, without DLE EOT, and the installer is
+  // told.
+  void directSessionEndedOnTheLine_data() {
+    QTest::addColumn<bool>("afterTheDialog");
+    QTest::addColumn<QByteArray>("controls");  // the DLE pairs' second bytes, in order
+    QTest::newRow("File Exit") << false << QByteArray("\x05\x04");
+    QTest::newRow("after the dialog") << true << QByteArray("\x05");
+  }
+  void directSessionEndedOnTheLine() {
+    QFETCH(bool, afterTheDialog);
+    QFETCH(QByteArray, controls);
+    SimulatedSystem system(directSystem(), consoleLink());
+    QVERIFY(system.started);
+    ShellServices services;
+    ScriptedUi ui;
+    {
+      MainDialogFixture f;
+      CProgrammingMainDlg& dlg = *f.dlg;
+      withoutCommunicationThread(dlg);
+      g_hide_online_note = 1;
+      ui.onDialog(typePassword(kSystemPassword));
+      dlg.OnCommand(kOnline);
+      QVERIFY(system.sim->loggedOn());
+      system.sim->log().clear();
+      services = dlg.services();
+      if (!afterTheDialog) dlg.OnCommand(kExit);
+    }
+    if (afterTheDialog) {
+      ui.answerOkBoxes();
+      qx::core::MemorySecretStore store;
+      ExitInstance(services, store);
+      QCOMPARE(ui.texts(), QStringList{kCommunicationError});
+    } else {
+      QVERIFY(ui.texts().isEmpty());
+    }
+    QVERIFY(!system.link.isOpen());
+    QVERIFY(!g_session_control.online());
+    QVERIFY(system.sim->log().waitForConsoleCommands(1, std::chrono::seconds(5)));
+    QCOMPARE(system.sim->log().consoleCommands(), std::vector<std::string>{"baud"});
+    QCOMPARE(system.frameKinds(), std::string("T"));
+    const std::vector<std::uint8_t> received = system.sim->log().controls();
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(received.data()),
+                        static_cast<qsizetype>(received.size())),
+             controls);
   }
 
   // Remote: the note, the dial dialog, the modem's CONNECT, then the logon; Close hangs up and

@@ -167,9 +167,6 @@ class TestCopySwapDialogs : public QObject {
     QTest::newRow("copy: UND names no station")
         << "copy" << MODEL_QX2000 << 1061 << "UND" << copyFromExt << 1058 << "1"
         << "300" << 1;
-    QTest::newRow("copy: QX1000 extension above its stations")
-        << "copy" << MODEL_QX1000 << 1061 << "640" << copyFromExt << 1058 << "1"
-        << "300" << 1;
     QTest::newRow("copy: QX2000 finds station 40") << "copy" << MODEL_QX2000 << 1061 << "640"
                                                    << "" << 1058 << "40"
                                                    << "640" << 0;
@@ -232,6 +229,32 @@ class TestCopySwapDialogs : public QObject {
     QVERIFY(clickControl(d.get(), IDOK));
     QCOMPARE(d->hasEnded(), invalid == 0);
     QCOMPARE(static_cast<int>(ui.boxes().size()), boxes);
+  }
+
+  // The copy dialog looks an extension up among all 128 stations on both models; on a QX1000
+  // a station found above 34 is then corrected by OK like any station the model lacks. The swap
+  // dialog looks only through the model's stations (stationFields).
+  void copyDialogFindsExtensionsBeyondTheModel() {
+    freshDatabase(MODEL_QX1000);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    CopyExtDialog2 d;
+    d.m_fromPort = 1;
+    d.m_toPort = 2;
+    d.m_throughPort = 3;
+    show(d);
+    typeAndLeave(&d, 1061, "640", 1059);
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(edit(&d, 1058)->text(), QString("40"));
+    QCOMPARE(d.m_invalidExtension, 0);
+    QVERIFY(clickControl(&d, IDOK));
+    QVERIFY(!d.hasEnded());
+    QCOMPARE(ui.texts(), QStringList{"The port entered for this copy from port number is invalid.  "
+                                     "The default value will be restored."});
+    QCOMPARE(edit(&d, 1058)->text(), QString("1"));
+    QVERIFY(clickControl(&d, IDOK));
+    QVERIFY(d.hasEnded());
+    QCOMPARE(d.m_fromPort, 1);
   }
 
   void copyDialogAccepts_data() {

@@ -220,13 +220,20 @@ class TestCopySwapGoto : public QObject {
     QTest::newRow("QX1000: 200 passes and is clamped") << MODEL_QX1000 << 1058 << "200"
                                                        << ""
                                                        << "ok" << true << 34;
+    QTest::newRow("QX1000: station 40 shows its extension, then is clamped")
+        << MODEL_QX1000 << 1058 << "40"
+        << ""
+        << "ok" << true << 34;
     QTest::newRow("an extension") << MODEL_QX2000 << 1059 << "555"
                                   << ""
                                   << "ok" << true << 7;
     QTest::newRow("UND names no station")
         << MODEL_QX2000 << 1059 << "UND" << invalid << "ok" << false << 5;
-    QTest::newRow("QX1000: an extension above its stations")
-        << MODEL_QX1000 << 1059 << "640" << invalid << "ok" << false << 5;
+    // The Goto looks through all 128 stations on both models; the page clamps what it finds.
+    QTest::newRow("QX1000: an extension above its stations is found, then clamped")
+        << MODEL_QX1000 << 1059 << "640"
+        << ""
+        << "ok" << true << 34;
     QTest::newRow("unknown extension, then Cancel")
         << MODEL_QX2000 << 1059 << "999" << invalid << "cancel" << false << 5;
     QTest::newRow("Escape") << MODEL_QX2000 << 1058 << "41"
@@ -257,7 +264,11 @@ class TestCopySwapGoto : public QObject {
       edit(&d, field)->clear();
       QTest::keyClicks(edit(&d, field), text);
       edit(&d, field == 1058 ? 1059 : 1058)->setFocus(Qt::TabFocusReason);
-      if (field == 1058) QCOMPARE(edit(&d, 1059)->text(), text == "41" ? QString("340") : "304");
+      if (field == 1058) {
+        // Any station 1 to 128 shows its extension, on both models; 200 leaves it.
+        const QString shown = text == "41" ? QString("340") : text == "40" ? "640" : "304";
+        QCOMPARE(edit(&d, 1059)->text(), shown);
+      }
       if (press == "escape") {
         QTest::keyClick(&d, Qt::Key_Escape);
         return;

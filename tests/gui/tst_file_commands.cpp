@@ -314,6 +314,38 @@ class TestFileCommands : public QObject {
     }
   }
 
+  // Connected, an open that takes no file (dialog cancelled, file of the other model, slot
+  // conflict cancelled) leaves no current file: a later Save asks for a name.
+  void openRefusedWhileConnectedLeavesNoCurrentFile() {
+    enum class Way { Cancelled, OtherModel, SlotsCancelled };
+    for (Way way : {Way::Cancelled, Way::OtherModel, Way::SlotsCancelled}) {
+      qx::test::resetAppGlobals();
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      g_system_model = MODEL_QX2000;
+      g_session_control.connected(SessionMode::Local);
+      const QString current = writeFile("current.qxx", "Current");
+      g_status_no_data_file = current.toStdString();
+      g_file_status_text = "current";
+      m_dlg->setPaneText(3, "current");
+      auto& hooks = qx::gui::fileCommandHooks();
+      if (way == Way::SlotsCancelled) {
+        g_database.g_slot_reported_card_code[2] = CARD_16_DSTU;
+        hooks.slotConflict = [] { return qx::gui::SlotChoice::Cancel; };
+        hooks.receiveSlotPrograms = [] {};
+      }
+      const QString other = writeFile("other.qxx", "Other", MODEL_QX1000);
+      ui.onDialog(chooseFile(way == Way::Cancelled    ? QString()
+                             : way == Way::OtherModel ? other
+                                                      : current));
+      m_dlg->OnCommand(1142);
+      QCOMPARE(QString::fromStdString(g_status_no_data_file), QString("No Data File"));
+      QCOMPARE(QString::fromStdString(g_file_status_text), QString("No Data File"));
+      QCOMPARE(m_dlg->paneText(3), QString("No Data File"));
+      hooks = qx::gui::FileCommandHooks{};
+    }
+  }
+
   // Save's send question leaves out the T1/E1, T1, E1 and MFC timers (entries 19 to 22): the
   // file is written without it and the change still waits for Send. Open counts them.
   void saveLeavesTheTrunkCardTimersToSend() {

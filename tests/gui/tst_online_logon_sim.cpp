@@ -185,8 +185,7 @@ class TestLogonSim : public QObject {
     QCOMPARE(hooks.online_notes, 1);  // no note after a cancelled prompt
   }
 
-  // Nine or ten characters are accepted; the installer hears that only eight go, and the
-  // system takes the first eight.
+  // Nine or ten characters are accepted without a word; the system takes the first eight.
   void longPasswordLogsOnWithItsFirstEight_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("nine") << "123456789";
@@ -202,7 +201,7 @@ class TestLogonSim : public QObject {
     ui.answerOkBoxes();
     ui.onDialog(typePassword(typed, false));
     QCOMPARE(online.connect(hooks), ConnectOutcome::Connected);
-    QCOMPARE(ui.texts(), QStringList{PasswordDialog::textOnlyEightSent()});
+    QCOMPARE(ui.texts(), QStringList{});
     QCOMPARE(online.loggedOnWith(), std::string("12345678"));
     QCOMPARE(g_remembered_password, typed.toStdString());
     qx::session::CloseSession(online.link, hooks);

@@ -138,15 +138,14 @@ class TestPassword : public QObject {
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QStringList>("boxes");
     const QStringList none;
-    const QStringList eight{PasswordDialog::textOnlyEightSent()};
     QTest::newRow("empty") << "" << false << false << "" << none;
     QTest::newRow("eight, remembered") << "abcd1234" << true << false << "abcd1234" << none;
     QTest::newRow("Enter presses OK") << "pw" << false << true << "pw" << none;
-    QTest::newRow("nine are told only eight go")
-        << "123456789" << false << false << "123456789" << eight;
-    QTest::newRow("ten") << "1234567890" << true << false << "1234567890" << eight;
+    QTest::newRow("nine are taken as typed")
+        << "123456789" << false << false << "123456789" << none;
+    QTest::newRow("ten") << "1234567890" << true << false << "1234567890" << none;
     QTest::newRow("an eleventh keystroke is refused")
-        << "1234567890X" << false << false << "1234567890" << eight;
+        << "1234567890X" << false << false << "1234567890" << none;
     QTest::newRow("blanks are kept") << " a b " << false << false << " a b " << none;
   }
   void typedAndConfirmed() {
@@ -203,8 +202,7 @@ class TestPassword : public QObject {
     });
     QCOMPARE(d.DoModal(), IDOK);
     QCOMPARE(d.m_password, QString("abcdefghij"));
-    QCOMPARE(ui.texts(), (QStringList{qx::gui::textPleaseEnterNoMoreThan(10),
-                                      PasswordDialog::textOnlyEightSent()}));
+    QCOMPARE(ui.texts(), QStringList{qx::gui::textPleaseEnterNoMoreThan(10)});
   }
 
   void cancelHandsNothingBack_data() {

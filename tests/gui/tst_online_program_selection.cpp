@@ -146,7 +146,9 @@ class TestProgramSelection : public QObject {
               [&](OnOpenFileOnlineDialog& shown) { compareBoxes(shown, chosen, all, none); });
   }
 
-  void cancelKeepsTheConfirmedChoice_data() {
+  // Cancel, Escape or the close box clears the choice, whatever was confirmed before and
+  // clicked since: nothing is chosen, NONE holds, ALL does not, and the next opening shows that.
+  void cancelClearsTheChoice_data() {
     QTest::addColumn<QStringList>("confirm");
     QTest::addColumn<QStringList>("thenCancel");
     QTest::newRow("ALL confirmed, NONE cancelled")
@@ -155,32 +157,33 @@ class TestProgramSelection : public QObject {
         << QStringList{"ALL", "0402", "OK"} << QStringList{"ALL", "CANCEL"};
     QTest::newRow("two boxes confirmed, more clicks cancelled")
         << QStringList{"0101", "8008", "OK"} << QStringList{"1701", "0101", "CANCEL"};
+    QTest::newRow("ALL confirmed, cancelled at once")
+        << QStringList{"ALL", "OK"} << QStringList{"CANCEL"};
     QTest::newRow("nothing confirmed, ALL cancelled")
         << QStringList{} << QStringList{"ALL", "CANCEL"};
   }
-  void cancelKeepsTheConfirmedChoice() {
+  void cancelClearsTheChoice() {
     QFETCH(QStringList, confirm);
     QFETCH(QStringList, thenCancel);
     if (!confirm.isEmpty()) {
       OnOpenFileOnlineDialog first;
       QCOMPARE(runDialog(first, confirm), IDOK);
     }
-    const ProgramSelectFlags chosen = g_program_select_import;
-    const int all = g_program_select_import_all;
-    const int none = g_program_select_import_none;
-    const int downloadAll = g_program_select_download_all.load();
+    storeDownloadSelection(allBut({"9905"}));
 
     OnOpenFileOnlineDialog second;
     QCOMPARE(runDialog(second, thenCancel), IDCANCEL);
-    QCOMPARE(g_program_select_import, chosen);
-    QCOMPARE(g_program_select_import_all, all);
-    QCOMPARE(g_program_select_import_none, none);
-    QCOMPARE(g_program_select_download_none, none);
-    QCOMPARE(g_program_select_download_all.load(), downloadAll);
+    QCOMPARE(g_program_select_import, allBut({}, 0));
+    QCOMPARE(g_program_select_import_all, 0);
+    QCOMPARE(g_program_select_download_all.load(), 0);
+    QCOMPARE(g_program_select_import_none, 1);
+    QCOMPARE(g_program_select_download_none, 1);
+    // The download set is the receive-all command's: a cancelled dialog leaves it.
+    QCOMPARE(g_program_select_download, allBut({"9905"}));
 
     OnOpenFileOnlineDialog third;
     runDialog(third, {"CANCEL"},
-              [&](OnOpenFileOnlineDialog& shown) { compareBoxes(shown, chosen, all, none); });
+              [&](OnOpenFileOnlineDialog& shown) { compareBoxes(shown, allBut({}, 0), 0, 1); });
   }
 
   void qx1000DisablesItsMissingPrograms_data() {

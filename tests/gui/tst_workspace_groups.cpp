@@ -1,6 +1,7 @@
 // Group sheets: which page a group reopens on, what the top row shows, leaving and re-clicking
 // a group, the copy/swap guard, and waiting online for a group's data.
 #include <QApplication>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -454,6 +455,26 @@ class TestWorkspaceGroups : public QObject {
     f.ws->reopenGroup(GROUP_PORTS);
     QVERIFY(f.log.contains("ExtensionPortSetupPPage: stored"));
     QVERIFY(f.ws->isGroupOpen(GROUP_PORTS));
+  }
+
+  // Send took the system's cards: the Ports button, pressed for it with the group's shown flag
+  // cleared, builds the open Ports sheet again, so that its pages show the received slots.
+  void portsSheetIsBuiltAgainAfterTheSystemsCardsWereTaken() {
+    WorkspaceFixture f(MODEL_QX2000);
+    f.command(1004);
+    f.showTab("SystemHardwareConfigSlot4PPage");
+    const QPointer<PropertySheet> before = f.ws->shownSheet();
+    f.clearLog();
+    g_session_control.forgetShown(qx::core::SHOWN_PORTS);
+    f.command(1004);
+    QVERIFY(before.isNull());
+    QVERIFY(f.log.contains("SystemHardwareConfigSlot4PPage: load"));
+    QCOMPARE(f.activeName(), std::string("SystemHardwareConfigSlot4PPage"));
+    QVERIFY(g_session_control.groupShown(qx::core::SHOWN_PORTS));
+    // An ordinary click on the shown Ports button builds nothing.
+    f.clearLog();
+    f.command(1004);
+    QVERIFY(f.log.isEmpty());
   }
 
   void optionsProgramsComeThroughTheThread() {

@@ -85,6 +85,19 @@ TEST_F(CardConversation, SaveShowsInTheDirectoryLoadIsSentReformatEmpties) {
   EXPECT_EQ(readDirectory().type[3], "EMPTY");
 }
 
+// The directory read is the card dialog's own: a read that fails is told, fills nothing and
+// leaves no entry in the communication log.
+TEST_F(CardConversation, AFailedDirectoryReadIsToldButNotLogged) {
+  start();
+  sim->faults().badCrc(READ_BLOCK_FAILURE_LIMIT);
+  const CardDirectory directory = readDirectory();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{
+                             "Acknowledge Never Received for Read Command.  Aborting Download."});
+  EXPECT_TRUE(log.entries().empty());
+  EXPECT_EQ(directory.card_status, "");
+  EXPECT_TRUE(directory.controls_enabled);
+}
+
 // The system sends a completion after a refused start too: the conversation takes it, so the
 // next exchange finds a quiet line.
 TEST_F(CardConversation, RefusedStartStillTakesTheCompletion) {

@@ -3,6 +3,7 @@
 // below, and what the receivers read back gives the tables that were sent, on both models.
 #include "core/programs/download.h"
 #include "core/programs/program_table.h"
+#include "core/programs/reply_reader.h"
 #include "core/programs/send_table.h"
 #include "core/programs/station_programs.h"
 #include "core/programs/system_programs.h"
@@ -231,4 +232,28 @@ TEST(Programs3SimSlots, ASingleSlotReadOf9902DecodesBehindItsSixByteHeader) {
   EXPECT_EQ(t.db->g_slot_station_port[0][2], 7) << "the other slots stay";
   EXPECT_EQ(t.db->g_station_port_used[32], 1);
   EXPECT_EQ(t.db->g_station_port_used[31], 0);
+}
+
+// A station whose terminal code names no type is sent back with that code, and with the byte
+// the system keeps beside it, when its name is changed and sent: the system keeps its setting.
+TEST(Programs3SimHeld, ATerminalCodeOfNoTypeGoesBackAsItCame) {
+  SimSession t(MODEL_QX2000);
+  ASSERT_TRUE(t.started);
+  Bytes name = bytesOf({'D', 'E', 'S', 'K'}) + Bytes(16, 0x00);
+  t.sim.store().put(1801, 0, item(0, bytesOf({30})) + item(4, name) + item(5, bytesOf({2})));
+  ASSERT_EQ(ReceiveProgram1801(t.s, 0), ReceiveOutcome::Received);
+  EXPECT_EQ(t.db->g_station_type[0], 30);
+  EXPECT_EQ(t.db->g_station_name[0], "DESK");
+
+  t.db->g_station_name[0] = "FRONT";
+  t.changes->g_station_modified.set(STATION_ROW_1801, 0, 1);
+  runSendPass(t.s, {});
+  EXPECT_TRUE(t.logEntries().empty());
+
+  std::map<int, Bytes> items;
+  walkFlatItems(stored(t, 1801, 0), -1,
+                [&](const ItemView& v) { items[v.number] = Bytes(v.data.begin(), v.data.end()); });
+  EXPECT_EQ(items[0], bytesOf({30}));
+  EXPECT_EQ(items[5], bytesOf({2}));
+  EXPECT_EQ(items[4], bytesOf({'F', 'R', 'O', 'N', 'T'}) + Bytes(15, 0x00));
 }

@@ -346,10 +346,10 @@ Bytes expected0503(const SystemDatabase& db, int model, int) {
   return out;
 }
 
-// Wire codes of the group ring types Standard, A, B and C; another stored value goes as 0.
+// Wire codes of the group ring types Standard, A, B and C; another stored value as it came.
 int groupRingCode(int v) {
   const int codes[] = {1, 3, 4, 5};
-  return v >= 0 && v <= 3 ? codes[v] : 0;
+  return v >= 0 && v <= 3 ? codes[v] : heldByte(v);
 }
 
 Bytes expected0510(const SystemDatabase& db, int, int g) {
@@ -440,7 +440,8 @@ Bytes expected9904(const SystemDatabase& db, int, int slot) {
   return numberedItems({{db.g_slot_t1e1_channels[slot], 1},
                         {clock == 0   ? 1
                          : clock == 1 ? 2
-                                      : 0,
+                         : clock == 2 ? 0
+                                      : heldByte(clock),
                          1},
                         {db.g_slot_t1e1_line_build_out[slot], 1},
                         {db.g_slot_t1e1_esf_crc4[slot], 1},

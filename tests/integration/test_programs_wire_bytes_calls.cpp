@@ -43,7 +43,7 @@ Bytes expected0601(const SystemDatabase& db, int, int level) {
   header(out, 5, 1);
   put8(out, db.g_toll_region == TOLL_REGION_UNITED_STATES   ? 1
             : db.g_toll_region == TOLL_REGION_LATIN_AMERICA ? 2
-                                                            : 0);
+                                                            : heldByte(db.g_toll_region));
   for (int p = 0; p < 10; ++p) {
     header(out, 6 + p, 2);
     put8(out, db.g_toll_zero_plus_n_dialing[p][0][level]);
@@ -141,8 +141,8 @@ Bytes expected1001(const SystemDatabase& db, int, int port) {
   return out;
 }
 
-// Ring types A, B, C go as 3, 4, 5.
-int ringTypeCode(int v) { return v >= 0 && v <= 2 ? v + 3 : 0; }
+// Ring types A, B, C go as 3, 4, 5; another stored value as it came.
+int ringTypeCode(int v) { return v >= 0 && v <= 2 ? v + 3 : heldByte(v); }
 
 Bytes expected1003(const SystemDatabase& db, int, int port) {
   const int t = port - kTrunkBase;
@@ -254,11 +254,12 @@ Bytes expected1301(const SystemDatabase& db, int, int) {
 
 Bytes expected1302(const SystemDatabase& db, int, int) {
   const int number = db.g_cid_callback_number;
+  const int route = db.g_cid_callback_route;
   int v = 0;
-  if (db.g_cid_callback_route == CID_CALLBACK_GROUP && number >= 90 && number <= 98)
+  if (route == CID_CALLBACK_GROUP && number >= 90 && number <= 98)
     v = 0xF0 + number - 90;
-  else if (db.g_cid_callback_route == CID_CALLBACK_LINE && number < 65)
-    v = number;
+  else if (route == CID_CALLBACK_GROUP || route == CID_CALLBACK_LINE)
+    v = number >= 0 && number <= 0xFFFF ? number : 0;  // a line, or a number the system sent
   Bytes out;
   header(out, 0, 2);
   put16(out, v);

@@ -74,16 +74,17 @@ Bytes expected1801(const SystemDatabase& db, int p) {
   const int type = db.g_station_type[p];
   const int relay = db.g_station_relay_owner[p];
   Bytes out;
-  byteItems(out, 0, {type >= 0 && type <= 9 ? terminalCodes[type] : 0});
+  const bool known = type >= 0 && type <= 9;
+  byteItems(out, 0, {known ? terminalCodes[type] : heldByte(type)});
   header(out, 1, 2);
   put16(out, 0);
   byteItems(out, 2, {db.g_station_dci_type[p], db.g_station_setup_item3[p]});
   header(out, 4, 20);
   putText(out, db.g_station_name[p], 20);
   byteItems(out, 5,
-            {type == STATION_TYPE_DOOR_BOX ? db.g_station_door_box_chime[p]
-             : type >= 1 && type <= 4      ? db.g_station_dss_type[p]
-                                           : 0,
+            {type == STATION_TYPE_DOOR_BOX        ? db.g_station_door_box_chime[p]
+             : (type >= 1 && type <= 4) || !known ? db.g_station_dss_type[p]
+                                                  : 0,
              db.g_station_dss_block_number[p] - 1, db.g_station_second_channel[p],
              db.g_station_cos[p], db.g_station_toll_level_day[p], db.g_station_toll_level_night[p],
              db.g_station_setup_item11[p] - 1, db.g_station_setup_item12[p],
@@ -161,7 +162,8 @@ Bytes expected1806(const SystemDatabase& db, int p) {
   const auto& r = db.g_station_ring_set;
   Bytes out;
   for (int i = 0; i < 3; ++i)
-    byteItems(out, i, {r[12 + i][p] >= 0 && r[12 + i][p] <= 3 ? r[12 + i][p] + 3 : 0});
+    byteItems(out, i,
+              {r[12 + i][p] >= 0 && r[12 + i][p] <= 3 ? r[12 + i][p] + 3 : heldByte(r[12 + i][p])});
   for (int i = 0; i < 6; ++i) {
     header(out, 3 + i, 2);
     put8(out, r[2 * i][p]);

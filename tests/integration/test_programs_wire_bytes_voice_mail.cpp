@@ -74,7 +74,7 @@ Bytes expected8004(const SystemDatabase& db, int) {
 }
 
 // List positions 0 to `last` go one higher, anything else as 0.
-int listPosition(int v, int last) { return v >= 0 && v <= last ? v + 1 : 0; }
+int listPosition(int v, int last) { return v >= 0 && v <= last ? v + 1 : heldByte(v); }
 
 // The master mailbox of UCD group m + 1 (312 + m) or of ring group m - 7 (320 + m).
 int masterColumn(int code) { return code < 320 ? code - 312 : code - 320; }

@@ -38,6 +38,9 @@ inline void putText(Bytes& out, const std::string& text, std::size_t width) {
     out.push_back(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
 }
 
+// A value no table entry names, which a reply brought: as it came, when a byte carries it.
+inline int heldByte(int v) { return v >= 0 && v <= 0xFF ? v : 0; }
+
 // Dial-digit codes: the digits 1 to 9, 10 the digit 0, then * # F W P; 0 ends the number.
 inline int dialCode(char c) {
   const std::string digits = "1234567890*#FWP";

@@ -265,6 +265,67 @@ TEST_F(ReadExchangeTest, AbortFromAnotherThreadEndsTheReadWithoutALogEntry) {
   EXPECT_EQ(log.count(), 0);
 }
 
+// A system that falls silent for longer than the session allows ends the read at once, and the
+// list shows the program with the entry of the step it fell silent in; the next read, with the
+// silence already met, sends nothing and logs nothing.
+TEST_F(ReadExchangeTest, ASystemSilentInAStepEndsTheReadWithThatStepsEntry) {
+  struct Case {
+    const char* what;
+    std::function<void(PeerIo&)> script;
+    int logged;
+  };
+  std::atomic<bool> over{false};  // the read has ended: the peer stops
+  const Case cases[] = {
+      {"silent from the line request", [](PeerIo& io) { io.drain(300); },
+       COMM_RESULT_READ_ACK_ERROR},
+      {"silent after the line request",
+       [](PeerIo& io) {
+         io.expectPair(ENQ);
+         io.sendPair(ACK);
+         io.drain(300);
+       },
+       COMM_RESULT_READ_ACK_ERROR},
+      // Noise is no answer either, and keeps the wait for the system's DLE ENQ from timing out
+      // before the silence allowed is over.
+      {"noise instead of its DLE ENQ",
+       [&over](PeerIo& io) {
+         io.expectPair(ENQ);
+         io.sendPair(ACK);
+         io.readFrame();
+         io.sendPair(ACK);
+         io.expectPair(EOT);
+         for (int i = 0; i < 500 && !over.load(); ++i) {
+           io.send(Bytes{0x7F, 0xFE, 0x55});
+           std::this_thread::sleep_for(std::chrono::milliseconds(20));
+         }
+       },
+       COMM_RESULT_READ_ENQ_ERROR},
+      {"silent instead of the reply",
+       [](PeerIo& io) {
+         acceptRequest(io);
+         io.drain(300);
+       },
+       COMM_RESULT_READ_ACK_ERROR},
+  };
+  for (const Case& c : cases) {
+    // A session of its own: the silence of the case before is not this one's.
+    link.ReleaseSerialObjects();
+    ASSERT_TRUE(link.open(pty.slavePath()).ok());
+    log.clear();
+    link.port().setSilenceLimit(5000);
+    over = false;
+    {
+      ScriptedPeer peer(pty, c.script);
+      EXPECT_EQ(request(), READ_ABORTED) << c.what;
+      over = true;
+    }
+    EXPECT_TRUE(link.port().silenceExceeded()) << c.what;
+    EXPECT_EQ(log.entries(), (std::vector<CommLogEntry>{{101, c.logged}})) << c.what;
+    EXPECT_EQ(request(), READ_ABORTED) << c.what;
+    EXPECT_EQ(log.count(), 1) << c.what;
+  }
+}
+
 TEST_F(ReadExchangeTest, TwoThreadsNeverShareTheLine) {
   // The peer serves two whole exchanges one after the other; interleaved bytes would break them.
   ScriptedPeer peer(pty, [&](PeerIo& io) {

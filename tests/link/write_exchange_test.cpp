@@ -217,6 +217,8 @@ struct RepeatCase {
   std::string answers;
   size_t frames_seen;  // frames the system then receives in all
   std::vector<int> logged;
+  bool spent = false;          // an earlier frame of the sender call has used the call's NAK resend
+  bool first_refused = false;  // the first of several blocks refused: nothing more went
 };
 
 TEST_F(WriteExchangeTest, RefusalsAndSilencesAreRepeatedWithinLimits) {
@@ -225,11 +227,47 @@ TEST_F(WriteExchangeTest, RefusalsAndSilencesAreRepeatedWithinLimits) {
       {"single frame refused twice", WriteShape::SingleFrame, 40, "NN", 2, {1}},
       {"single frame: silence, then accepted", WriteShape::SingleFrame, 40, "SA", 2, {}},
       {"single frame never answered", WriteShape::SingleFrame, 40, "SSSS", 4, {1}},
-      {"first block refused twice (logged, not dropped)", WriteShape::TwoBlocks, 330, "NN", 2, {1}},
+      {"first block refused twice (logged, not dropped)",
+       WriteShape::TwoBlocks,
+       330,
+       "NN",
+       2,
+       {1},
+       false,
+       true},
       {"each block has its own refusal", WriteShape::TwoBlocks, 330, "NANA", 4, {}},
       {"first chunk refused once", WriteShape::Chunks, 600, "NAAA", 4, {}},
       {"further chunks share one refusal", WriteShape::Chunks, 600, "ANAN", 4, {1}},
       {"silent further chunk is sent again, not skipped", WriteShape::Chunks, 600, "ASAA", 4, {}},
+      {"single frame after the call's resend: refused at once",
+       WriteShape::SingleFrame,
+       40,
+       "N",
+       1,
+       {1},
+       true},
+      {"first chunk after the call's resend: refused at once",
+       WriteShape::Chunks,
+       600,
+       "N",
+       1,
+       {1},
+       true,
+       true},
+      {"chunks after a first block have a resend of their own",
+       WriteShape::Chunks,
+       600,
+       "ANAA",
+       4,
+       {},
+       true},
+      {"last block after a first block has a resend of its own",
+       WriteShape::TwoBlocks,
+       330,
+       "ANA",
+       3,
+       {},
+       true},
   };
   for (const RepeatCase& c : cases) {
     log.clear();
@@ -246,13 +284,16 @@ TEST_F(WriteExchangeTest, RefusalsAndSilencesAreRepeatedWithinLimits) {
       if (c.logged.empty()) acceptClosing(io, writeReply('A', 0xFF, 0xFF));
       io.drain(100);
     });
-    const WriteResult result = link.WriteProgram(request(sample(c.length), c.shape));
+    NakAllowance allowance;
+    if (c.spent) allowance.resends = 0;
+    const WriteResult result = link.WriteProgram(request(sample(c.length), c.shape), allowance);
     peer.join();
     EXPECT_EQ(seen, c.frames_seen) << c.what;
     std::vector<int> logged;
     for (const CommLogEntry& e : log.entries()) logged.push_back(e.result);
     EXPECT_EQ(logged, c.logged) << c.what;
     EXPECT_EQ(result.accepted(), c.logged.empty()) << c.what;
+    EXPECT_EQ(result.first_block_refused, c.first_refused) << c.what;
     // A refused write ends without the closing's DLE EOT.
     if (!c.logged.empty()) {
       const Bytes sent = peer.io().received();

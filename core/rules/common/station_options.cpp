@@ -134,10 +134,22 @@ int cidRecordsStored(int type, int records) {
   return type == CID_LOG_NONE ? 0 : 1;
 }
 
-int cidRecordsForType(int type, int records) {
+int cidRecordsShown(int type, int records) {
   if (cidRecordsValid(type, records)) return records;
-  if (type == CID_LOG_NONE) return 0;
-  return type == CID_LOG_PERSONAL ? 10 : 1;
+  return type == CID_LOG_PERSONAL ? 1 : 0;
+}
+
+int cidRecordsForType(int type, int records) {
+  switch (type) {
+    case CID_LOG_NONE:
+      return 0;
+    case CID_LOG_PERSONAL:
+      return records >= 10 && records <= 98 ? records : 10;
+    case CID_LOG_GROUP:
+      return records >= 1 && records <= 8 ? records : 1;
+    default:
+      return records;
+  }
 }
 
 std::optional<Correction> checkCidRecords(int type, int records) {

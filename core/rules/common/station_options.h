@@ -94,9 +94,13 @@ std::optional<Correction> checkHuntDestination(const DestinationLookup& lookup, 
 // Records a type may hold: Personal 1..99, Group 1..8 (stored as 100..107 on the wire, so any
 // other count would read back as another type); None holds 0.
 bool cidRecordsValid(int type, int records);
-// The records a load shows and a store writes: valid ones as they are, else 1 (None: 0).
+// The records a store writes: valid ones as they are, else 1 (None: 0).
 int cidRecordsStored(int type, int records);
-// The records a change of the type leaves: valid ones as they are, else Personal 10, Group 1.
+// The records a load shows: every count the check and the store accept as it is held (also a
+// Personal 99), else Personal 1, Group 0 (None: 0).
+int cidRecordsShown(int type, int records);
+// The records a change of the type leaves: Personal keeps 10..98, else 10; Group keeps 1..8,
+// else 1.
 int cidRecordsForType(int type, int records);
 // The Records field's check.
 std::optional<Correction> checkCidRecords(int type, int records);

@@ -346,9 +346,12 @@ DssClick DssCodec::encodeClick(DssWorkingKey& key, int function, int value,
   int recorded = value;
   switch (function) {
     case KEY_SYSTEM_SPEED_DIAL:
-      if (const auto range = speedDialRange(m_table.speedDialDigits()))
+      // No bin can be told under a numbering the system does not have: the key stays.
+      if (const auto range = speedDialRange(m_table.speedDialDigits())) {
         recorded = value - range->first;
-      break;
+        break;
+      }
+      return out;
     case KEY_PERSONAL_SPEED_DIAL:
       recorded = value - 700;
       break;
@@ -449,12 +452,24 @@ bool keepsStoredSlot(const DssWorkingKey& key) {
   return !key.clicked && (!key.numbered || key.function < 0 || key.function >= kDssFunctionCount);
 }
 
+std::optional<int> DssCodec::dataFor(int function, int value, int held) const {
+  // A destination that still carries the number stays, though a lower port shares it.
+  if (decodeValue(function, held) == value) return held;
+  return encodeValue(function, value);
+}
+
+bool keepsStoredFace(const DssWorkingKey& key) { return !key.clicked && key.function == KEY_DATA; }
+
 DssStore DssCodec::encodeStore(DssWorkingKey& key) const {
   if (keepsStoredSlot(key)) return DssStore{key.stored, {}};
   DssSlot slot{key.code, key.stored.data, key.label};
+  if (keepsStoredFace(key)) {
+    slot.function = key.stored.function;
+    slot.label = key.stored.label;
+  }
   // The voice-mail record pass encodes these keys.
   if (key.function == KEY_VOICE_MAIL_RECORD) return DssStore{slot, {}};
-  const auto data = encodeValue(key.function, key.value);
+  const auto data = dataFor(key.function, key.value, key.stored.data);
   if (!data) {
     restore(key);
     return DssStore{key.stored, kDssRefusedExtensionKey};
@@ -466,7 +481,7 @@ DssStore DssCodec::encodeStore(DssWorkingKey& key) const {
 DssStore DssCodec::storeVoiceMail(DssWorkingKey& key, const DssSlot& current) const {
   if (key.function != KEY_VOICE_MAIL_RECORD) return DssStore{current, {}};
   if (!key.clicked && !key.numbered) return DssStore{current, {}};
-  const auto data = encodeValue(key.function, key.value);
+  const auto data = dataFor(key.function, key.value, current.data);
   if (!data) {
     restore(key);
     return DssStore{key.stored, kDssRefusedVoiceMailKey};

@@ -135,6 +135,9 @@ struct DssWorkingKey {
 // The key keeps its slot as stored: nothing clicked, and stored data that shows no number or a
 // function the combo does not have.
 bool keepsStoredSlot(const DssWorkingKey& key);
+// The key keeps its stored function and label though it shows otherwise: a data key (19) not
+// clicked, which shows as an undefined key.
+bool keepsStoredFace(const DssWorkingKey& key);
 
 // What a click did, for the page to show: `message` (the fallback to 300) comes before the
 // label, `refusal` (the label's own check) leaves the key as it was.
@@ -175,6 +178,8 @@ class DssCodec {
 
   // The data code of a value for a function (nothing: no destination matches).
   std::optional<int> encodeValue(int function, int value) const;
+  // The data code a store writes: `held` while it stands for the value, else encodeValue.
+  std::optional<int> dataFor(int function, int value, int held) const;
 
  private:
   std::optional<int> station(int value) const;

@@ -52,18 +52,81 @@ bool voiceMailCardInSlotsTwoToEight(const SystemDatabase& db, int slot) {
   return false;
 }
 
-// Circuits the chosen cards lack become "UND".
-void trimToCards(SlotWorkingCopy& page) {
-  if (const std::optional<StationCardInfo> card = stationCardInfo(page.stationChoice)) {
+// Which sides of the page a step takes: a commit both, a swap those it exchanges.
+struct Sides {
+  bool stations;
+  bool trunks;  // never on slot 1's page
+};
+Sides sidesOf(const SlotWorkingCopy& page, bool stations, bool trunks) {
+  return {stations, trunks && hasTrunkSide(page)};
+}
+
+// Circuits the chosen cards lack become "UND"; a voice-mail card keeps every station row as it
+// stands.
+void trimToCards(SlotWorkingCopy& page, Sides sides) {
+  if (const std::optional<StationCardInfo> card = stationCardInfo(page.stationChoice);
+      sides.stations && card && !isVoiceMailCardChoice(page.stationChoice)) {
     for (int k = card->firstFields + 1; k <= 16; ++k) page.first(k) = kUnd;
     if (!card->secondFields)
       for (int k = 1; k <= 16; ++k) page.second(k) = kUnd;
   }
-  if (!hasTrunkSide(page)) return;
+  if (!sides.trunks) return;
   const int kept = trunkFieldsInUse(page.trunkChoice, page.t1e1.channels);
   if (kept < 0) return;
   for (int t = kept; t < static_cast<int>(TRUNK_SLOT_ROWS); ++t)
     page.trunk[static_cast<std::size_t>(t)] = kUnd;
+}
+
+// The commit's corrections and form check of the given sides; reads and writes no table.
+SlotCommitResult checkSides(SlotWorkingCopy& page, Sides sides) {
+  if (sides.trunks && (page.t1e1.channels < 0 || page.t1e1.channels > T1E1_CHANNELS_MAX))
+    return {SlotCommitResult::Refused, -1, {}};
+  if (sides.stations)
+    for (std::string& t : page.station)
+      if (!stationValueInRange(t)) t = kUnd;
+  if (sides.trunks)
+    for (std::string& t : page.trunk)
+      if (!trunkInRange(t)) t = kUnd;
+  trimToCards(page, sides);
+
+  for (int f = 0; f < SLOT_FIELD_COUNT; ++f) {
+    if (!(f < SLOT_TRUNK_FIELD_FIRST ? sides.stations : sides.trunks)) continue;
+    std::string& t = fieldText(page, f);
+    if (PortText::isPlain(t)) continue;
+    t = kUnd;
+    return {SlotCommitResult::Refused, f, slotFieldInvalidMessage(f)};
+  }
+  return {};
+}
+
+// The given sides of the page's column: cards with their codes, 32 station rows; 30 trunk rows
+// and the six T1/E1 values.
+void writeSides(SystemDatabase& db, const SlotWorkingCopy& page, Sides sides) {
+  std::lock_guard lock(databaseMutex());
+  const auto col = static_cast<std::size_t>(page.slot);
+  if (sides.stations) {
+    if (const int code = stationCardCode(page.stationChoice); code >= 0) {
+      db.g_slot_station_card_type[col] = page.stationChoice;
+      db.g_slot_station_card_code[col] = code;
+    }
+    for (std::size_t r = 0; r < STATION_SLOT_ROWS; ++r)
+      db.g_slot_station_port[r][col] = PortText::value(page.station[r]);
+  }
+  if (sides.trunks) {
+    if (const int code = trunkCardCode(page.trunkChoice); code >= 0) {
+      db.g_slot_trunk_card_type[col] = page.trunkChoice;
+      db.g_slot_trunk_card_code[col] = code;
+    }
+    for (std::size_t r = 0; r < TRUNK_SLOT_ROWS; ++r)
+      db.g_slot_trunk_port[r][col] = PortText::value(page.trunk[r]);
+    db.g_slot_t1e1_channels[col] = page.t1e1.channels;
+    db.g_slot_t1e1_clock[col] = page.t1e1.clock;
+    db.g_slot_t1e1_loopback[col] = page.t1e1.loopback;
+    db.g_slot_t1e1_line_build_out[col] = page.t1e1.lineBuildOut;
+    db.g_slot_t1e1_esf_crc4[col] = page.t1e1.esfCrc4;
+    db.g_slot_t1e1_b8zs_hdb3[col] = page.t1e1.b8zsHdb3;
+  }
+  RewritePortUsed(db);
 }
 
 }  // namespace
@@ -90,6 +153,7 @@ std::optional<SlotFieldCorrection> checkStationField(const SystemDatabase& db,
   return std::nullopt;
 }
 
+// A negative number is refused like any other number outside 1-64, not left for the commit.
 std::optional<SlotFieldCorrection> checkTrunkField(const SlotWorkingCopy& page, int index) {
   if (trunkInRange(page.trunk[static_cast<std::size_t>(index)])) return std::nullopt;
   return SlotFieldCorrection{kUnd, kPortVoiceMailRefused, false};
@@ -124,49 +188,11 @@ std::string slotDuplicateMessage(int firstPosition, int secondPosition) {
 }
 
 SlotCommitResult checkSlotPage(SlotWorkingCopy& page) {
-  if (hasTrunkSide(page) && (page.t1e1.channels < 0 || page.t1e1.channels > T1E1_CHANNELS_MAX))
-    return {SlotCommitResult::Refused, -1, {}};
-  for (std::string& t : page.station)
-    if (!stationValueInRange(t)) t = kUnd;
-  if (hasTrunkSide(page))
-    for (std::string& t : page.trunk)
-      if (!trunkInRange(t)) t = kUnd;
-  trimToCards(page);
-
-  const int fields = hasTrunkSide(page) ? SLOT_FIELD_COUNT : SLOT_TRUNK_FIELD_FIRST;
-  for (int f = 0; f < fields; ++f) {
-    std::string& t = fieldText(page, f);
-    if (PortText::isPlain(t)) continue;
-    t = kUnd;
-    return {SlotCommitResult::Refused, f, slotFieldInvalidMessage(f)};
-  }
-  return {};
+  return checkSides(page, sidesOf(page, true, true));
 }
 
 void writeSlotColumn(SystemDatabase& db, const SlotWorkingCopy& page) {
-  std::lock_guard lock(databaseMutex());
-  const auto col = static_cast<std::size_t>(page.slot);
-  if (const int code = stationCardCode(page.stationChoice); code >= 0) {
-    db.g_slot_station_card_type[col] = page.stationChoice;
-    db.g_slot_station_card_code[col] = code;
-  }
-  for (std::size_t r = 0; r < STATION_SLOT_ROWS; ++r)
-    db.g_slot_station_port[r][col] = PortText::value(page.station[r]);
-  if (hasTrunkSide(page)) {
-    if (const int code = trunkCardCode(page.trunkChoice); code >= 0) {
-      db.g_slot_trunk_card_type[col] = page.trunkChoice;
-      db.g_slot_trunk_card_code[col] = code;
-    }
-    for (std::size_t r = 0; r < TRUNK_SLOT_ROWS; ++r)
-      db.g_slot_trunk_port[r][col] = PortText::value(page.trunk[r]);
-    db.g_slot_t1e1_channels[col] = page.t1e1.channels;
-    db.g_slot_t1e1_clock[col] = page.t1e1.clock;
-    db.g_slot_t1e1_loopback[col] = page.t1e1.loopback;
-    db.g_slot_t1e1_line_build_out[col] = page.t1e1.lineBuildOut;
-    db.g_slot_t1e1_esf_crc4[col] = page.t1e1.esfCrc4;
-    db.g_slot_t1e1_b8zs_hdb3[col] = page.t1e1.b8zsHdb3;
-  }
-  RewritePortUsed(db);
+  writeSides(db, page, sidesOf(page, true, true));
 }
 
 SlotCommitResult commitSlot(SystemDatabase& db, SlotWorkingCopy& page) {
@@ -196,13 +222,24 @@ SlotCommitResult swapSlotData(SystemDatabase& db, SlotWorkingCopy& page, int wit
                               bool stations, bool trunks, T1E1Values t1e1) {
   if (trunks && withColumn != page.slot && (page.slot == 0 || withColumn == 0))
     return {SlotCommitResult::Refused, -1, kTrunkSwapRefused};
-  if (SlotCommitResult checked = checkSlotPage(page); !checked.ok()) return checked;
+  // Only the sides exchanged are checked, written and shown again; the others keep what the
+  // page holds for its own commit.
+  const Sides sides = sidesOf(page, stations, trunks);
+  if (!sides.stations && !sides.trunks) return {};
+  if (SlotCommitResult checked = checkSides(page, sides); !checked.ok()) return checked;
   std::lock_guard lock(databaseMutex());
-  writeSlotColumn(db, page);
-  SwapSlotColumns(db, page.slot, withColumn, stations, trunks, t1e1);
-  const int previous = page.previousStationChoice;
-  page = SlotWorkingCopy::load(db, page.slot);
-  page.previousStationChoice = previous;
+  writeSides(db, page, sides);
+  SwapSlotColumns(db, page.slot, withColumn, sides.stations, sides.trunks, t1e1);
+  const SlotWorkingCopy stored = SlotWorkingCopy::load(db, page.slot);
+  if (sides.stations) {
+    page.stationChoice = stored.stationChoice;
+    page.station = stored.station;
+  }
+  if (sides.trunks) {
+    page.trunkChoice = stored.trunkChoice;
+    page.trunk = stored.trunk;
+    page.t1e1 = stored.t1e1;
+  }
   return {};
 }
 

@@ -63,9 +63,10 @@ void writeSlotColumn(SystemDatabase& db, const SlotWorkingCopy& page);
 inline constexpr const char* kTrunkSwapRefused =
     "Trunks cannot be swapped with this slot, only Stations.";
 
-// Swap: checks the page as the commit does (no duplicate report), writes it, then exchanges
-// the station and/or trunk sides of its column with `withColumn` (SwapSlotColumns) and reloads
-// the page. Slot 1 takes part in a station swap only. Refused: nothing exchanged or written.
+// Swap: checks the sides to exchange as the commit does (no duplicate report), writes them, then
+// exchanges them with those of `withColumn` (SwapSlotColumns) and shows them again on the page;
+// the other side is neither checked nor written and keeps its texts. Neither side: nothing.
+// Slot 1 takes part in a station swap only. Refused: nothing exchanged or written.
 SlotCommitResult swapSlotData(SystemDatabase& db, SlotWorkingCopy& page, int withColumn,
                               bool stations, bool trunks, T1E1Values t1e1 = T1E1Values::Move);
 

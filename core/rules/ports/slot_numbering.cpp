@@ -58,7 +58,8 @@ void NumberPool::takeText(PoolKind kind, const std::string& text) {
 int FindFreeRun(const NumberPool& pool, int kind, int step, int count) {
   const PoolKind k = kind != 0 ? POOL_TRUNKS : POOL_STATIONS;
   const int limit = k == POOL_TRUNKS ? TRUNK_POOL_LIMIT : STATION_POOL_LIMIT;
-  if (step < 1 || count < 1) return NO_FREE_RUN;
+  if (count < 1) return 0;
+  if (step < 1) return NO_FREE_RUN;
   for (int s = 0; s < limit; s += step) {
     int free = 0;
     while (free < count) {
@@ -122,7 +123,7 @@ void RewritePortUsed(SystemDatabase& db) {
 
 bool voiceMailCardElsewhere(const SystemDatabase& db, int slot) {
   std::lock_guard lock(databaseMutex());
-  for (int c = 0; c < static_cast<int>(SLOT_COUNT); ++c)
+  for (int c = 1; c < static_cast<int>(SLOT_COUNT); ++c)
     if (c != slot &&
         isVoiceMailCardChoice(db.g_slot_station_card_type[static_cast<std::size_t>(c)]))
       return true;

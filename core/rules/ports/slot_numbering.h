@@ -55,7 +55,7 @@ class NumberPool {
 
 // The lowest start among 0, step, 2*step, ... whose `count` entries are all free and lie inside
 // 1-128 (stations) or 1-64 (trunks): the index of the run's first number (number - 1), or
-// NO_FREE_RUN. step and count are at least 1.
+// NO_FREE_RUN. A count of 0 fits at 0; a step below 1 finds nothing.
 int FindFreeRun(const NumberPool& pool, int kind, int step, int count);
 
 // The largest of 16 (stations) or 8 (trunks), 8, 4, 2, 1 not above count; 0 for count 0.
@@ -73,7 +73,8 @@ void RewritePortUsed(SystemDatabase& db);
 inline constexpr const char* kVoiceMailCardTaken =
     "A voicemail card has already been assigned.  This slot will be reset to Unassigned.";
 
-// Some slot other than `slot` stores a voice-mail station card.
+// One of slots 2-8 other than `slot` stores a voice-mail station card. Slot 1's card does not
+// count: the system may report one there, and Init gives it its ports beside another.
 bool voiceMailCardElsewhere(const SystemDatabase& db, int slot);
 
 // The page's working state of one slot: what the installer sees until the commit writes it.

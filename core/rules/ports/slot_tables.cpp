@@ -58,7 +58,7 @@ void ClearSlotCards(SystemDatabase& db) {
   std::lock_guard lock(databaseMutex());
   for (int c = 0; c < static_cast<int>(SLOT_COUNT); ++c) {
     clearStationSide(db, c);
-    clearTrunkSide(db, c);
+    if (c > 0) clearTrunkSide(db, c);
   }
   RewritePortUsed(db);
 }
@@ -66,6 +66,7 @@ void ClearSlotCards(SystemDatabase& db) {
 void InitializeSlotsOffline(SystemDatabase& db) {
   std::lock_guard lock(databaseMutex());
   ClearSlotCards(db);
+  clearTrunkSide(db, 0);
   setStationCard(db, 0, CARD_16_DSTU);
   for (int k = 0; k < 16; ++k) db.g_slot_station_port[at(k)][0] = k + 1;
   RewritePortUsed(db);
@@ -74,9 +75,16 @@ void InitializeSlotsOffline(SystemDatabase& db) {
 void InitializeSlotStations(SystemDatabase& db, int column) {
   std::lock_guard lock(databaseMutex());
   clearStationSide(db, column);
-  int code = db.g_slot_reported_card_code[at(column)];
-  if (!isStationCardCode(code)) code = CARD_NONE;
-  if (column == 0 && code == CARD_NONE) code = CARD_16_DSTU;  // slot 1 is never left empty
+  const int reported = db.g_slot_reported_card_code[at(column)];
+  if (column == 0 && reported == CARD_NONE) {
+    // Slot 1 reporting no card gets the 16 DSTU on stations 1-16; its code stays the reported
+    // "no card". A trunk card reported there leaves slot 1 without a station card.
+    db.g_slot_station_card_type[0] = STATION_CARD_16_DSTU;
+    for (int k = 0; k < 16; ++k) db.g_slot_station_port[at(k)][0] = k + 1;
+    RewritePortUsed(db);
+    return;
+  }
+  const int code = isStationCardCode(reported) ? reported : CARD_NONE;
   setStationCard(db, column, code);
   const StationCardInfo card = *stationCardInfo(stationCardChoice(code));
   writeVoiceMailPorts(db, column, card.voiceMailPorts);

@@ -12,12 +12,14 @@ namespace qx::core {
 // Every slot empty; slot 1 a 16 DSTU on stations 1-16. The T1/E1 values stay.
 void InitializeSlotsOffline(SystemDatabase& db);
 
-// Empties every slot's station and trunk side (cards and numbers), as Init does before it
-// numbers the slots in order.
+// Empties every slot's station side and the trunk sides of slots 2-8 (cards and numbers), as
+// Init does before it numbers the slots in order. Slot 1 holds no trunk card: its trunk
+// entries stay as they are (and their numbers taken).
 void ClearSlotCards(SystemDatabase& db);
-// Slot `column` takes its reported station card (an empty slot 1 a 16 DSTU) and numbers from
-// the pool of the other columns: a voice-mail card its ports 201-204 or 201-208. A reported
-// trunk card or an unknown code leaves the station side empty.
+// Slot `column` takes its reported station card and numbers from the pool of the other
+// columns: a voice-mail card its ports 201-204 or 201-208. Slot 1 reporting no card gets a 16
+// DSTU on stations 1-16 (its code stays CARD_NONE). A reported trunk card or an unknown code
+// leaves the station side empty, in slot 1 too.
 void InitializeSlotStations(SystemDatabase& db, int column);
 // Slot `column` (1-7) takes its reported trunk card and numbers for every circuit.
 void InitializeSlotTrunks(SystemDatabase& db, int column);

@@ -18,8 +18,8 @@ bool holdsTwice(const OrderPositions& positions) {
 }  // namespace
 
 std::string trunkInOtherGroupQuestion(int column) {
-  return "The trunk you have defined has also been defined in group " +
-         std::to_string(kTrunkGroupNumberFirst + column) +
+  // The system's question names the group by its column digit: group 93 is "group 3".
+  return "The trunk you have defined has also been defined in group " + std::to_string(column) +
          ".  Would you like to set the data in that group to 0?";
 }
 

@@ -31,8 +31,8 @@ inline constexpr const char* kTrunkGroupDuplicateAssigned =
 inline constexpr const char* kTrunkGroupSaveChanges =
     "Would you like to save changes made to this trunk group?";
 
-// "The trunk you have defined has also been defined in group 93.  Would you like ..." for the
-// group of column `column` (0..8).
+// "The trunk you have defined has also been defined in group 3.  Would you like ..." for the
+// group of column `column` (0..8, trunk groups 90 to 98), named by that digit.
 std::string trunkInOtherGroupQuestion(int column);
 
 // Column `column` (0..8) of the table, in numeric order, and back.

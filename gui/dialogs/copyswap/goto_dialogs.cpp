@@ -212,7 +212,7 @@ bool EntryDialogAccountCodesQX1000::OnInitDialog() {
 
 // ---- The pages' protocol -------------------------------------------------------------------
 
-bool runStationGoto(int station) {
+bool runStationGoto(int station, bool voiceMailPorts) {
   setGotoMode(GotoMode::Station);
   g_goto_dialog_ok = 0;
   g_goto_entry = station;
@@ -221,7 +221,8 @@ bool runStationGoto(int station) {
   if (dialog.DoModal() == IDOK) {
     // With voice-mail ports in the navigation they can be chosen too (above them: the last).
     const int chosen = dialog.m_station;
-    const bool voiceMailPort = g_vm_ports_in_navigation == 1 && chosen > kVoiceMailPortBase;
+    const bool voiceMailPort =
+        voiceMailPorts && g_vm_ports_in_navigation == 1 && chosen > kVoiceMailPortBase;
     g_goto_entry = voiceMailPort
                        ? std::min(chosen, kLastVoiceMailPort)
                        : std::clamp(chosen, 1, qx::core::ordinaryStationLimit(g_system_model));
@@ -232,7 +233,12 @@ bool runStationGoto(int station) {
 }
 
 std::optional<int> chooseGotoStation(int station) {
-  if (!runStationGoto(station)) return std::nullopt;
+  if (!runStationGoto(station, false)) return std::nullopt;
+  return g_goto_station;
+}
+
+std::optional<int> chooseGotoStationOrPort(int station) {
+  if (!runStationGoto(station, true)) return std::nullopt;
   return g_goto_station;
 }
 

@@ -67,11 +67,14 @@ class EntryDialogAccountCodesQX1000 : public GotoEntryDialog {
 };
 
 // A station page's Goto from `station`: true when the installer chose a station, which is then
-// in g_goto_station (1 to the model's last station, or 201 to 208 while voice-mail ports are
-// in the navigation); false leaves g_goto_station unchanged.
-bool runStationGoto(int station);
-// The same for a page that reads no workspace state: the station chosen, or nullopt.
+// in g_goto_station (1 to the model's last station; with `voiceMailPorts`, also 201 to 208
+// while voice-mail ports are in the navigation); false leaves g_goto_station unchanged.
+bool runStationGoto(int station, bool voiceMailPorts = true);
+// The same for a page that reads no workspace state: the station chosen, or nullopt. Only the
+// Setup page's Goto reaches the voice-mail ports; every other station page's stops at the
+// model's last station.
 std::optional<int> chooseGotoStation(int station);
+std::optional<int> chooseGotoStationOrPort(int station);
 
 // The generic Goto in `mode` from `current`; after OK the number is clamped to first..last.
 // True when the page is to show g_goto_entry.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <mutex>
 
 #include "core/database/database.h"
@@ -34,14 +35,19 @@ QLabel* label(QWidget* owner, const char* text, int id = -1) {
 StationExtensionDialog::StationExtensionDialog(int templateId, QWidget* parent)
     : Dialog(templateId, parent) {}
 
-int StationExtensionDialog::stationOfExtension(const QString& text) {
+int StationExtensionDialog::stationOfExtension(const QString& text, int last) {
   // "UND" and an empty text are what stations without a number hold: they name none of them.
   if (text.isEmpty() || text == QLatin1String("UND")) return 0;
   const std::string wanted = text.toStdString();
+  last = std::clamp(last, 0, static_cast<int>(STATION_COUNT_QX2000));
   std::lock_guard lock(qx::core::databaseMutex());
-  for (int s = 1; s <= ordinaryStationLimit(model()); ++s)
+  for (int s = 1; s <= last; ++s)
     if (g_station_ext_number[static_cast<std::size_t>(s - 1)] == wanted) return s;
   return 0;
+}
+
+int StationExtensionDialog::lastStationLookedUp() const {
+  return static_cast<int>(STATION_COUNT_QX2000);
 }
 
 QString StationExtensionDialog::extensionOfStation(int station) {
@@ -107,7 +113,7 @@ bool StationExtensionDialog::OnKillfocusExtension(std::size_t pair) {
   }
   const Pair& p = m_pairs[pair];
   bool ok = true;
-  if (const int station = stationOfExtension(*p.extension); station != 0) {
+  if (const int station = stationOfExtension(*p.extension, lastStationLookedUp()); station != 0) {
     *p.station = station;
     m_invalidExtension = 0;
   } else {
@@ -292,6 +298,8 @@ QString SwapExtDialog2::invalidExtensionText(std::size_t pair) const {
   return QString::fromLatin1(kSwapFields[pair].extensionText);
 }
 
+int SwapExtDialog2::lastStationLookedUp() const { return ordinaryStationLimit(model()); }
+
 void SwapExtDialog2::OnOK() {
   if (!stationsAcceptable()) return;
   g_swap_dialog_ok = 1;
@@ -333,7 +341,14 @@ bool ExtensionEntryNumberDialog::OnInitDialog() {
 }
 
 bool ExtensionEntryNumberDialog::stationOutOfRange(std::size_t) {
-  return true;  // the page clamps the number; the extension shown stays
+  // The page clamps the number. Stations 1 to 128 show their extension on both models; another
+  // number leaves the extension shown.
+  if (m_station >= 1 && m_station <= static_cast<int>(STATION_COUNT_QX2000)) {
+    std::lock_guard lock(qx::core::databaseMutex());
+    m_extension =
+        QString::fromStdString(g_station_ext_number[static_cast<std::size_t>(m_station - 1)]);
+  }
+  return true;
 }
 
 QString ExtensionEntryNumberDialog::invalidExtensionText(std::size_t) const {

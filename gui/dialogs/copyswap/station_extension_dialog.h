@@ -1,9 +1,10 @@
 #pragma once
 // Dialogs that take stations by station number or by extension number and keep the two in step
 // through g_station_ext_number: the station range copy and swap dialogs and the station Goto.
-// Leaving a station field shows its extension; leaving an extension field finds its station
-// among the model's stations (the first equal entry; "UND" names no station). While the last
-// lookup failed, OK is refused.
+// Leaving a station field shows its extension; leaving an extension field finds its station (the
+// first equal entry; "UND" names no station): the copy dialog and the Goto look through all 128
+// stations on both models, the swap dialog through the model's. While the last lookup failed, OK
+// is refused.
 #include <QString>
 #include <vector>
 
@@ -18,8 +19,8 @@ class StationExtensionDialog : public Dialog {
  public:
   int m_invalidExtension = 0;
 
-  // The station a text names among the model's stations, 0 when none does.
-  static int stationOfExtension(const QString& text);
+  // The station a text names among stations 1 to `last`, 0 when none does.
+  static int stationOfExtension(const QString& text, int last);
   // The extension shown for a station: its entry, "UND" outside the model's stations.
   static QString extensionOfStation(int station);
 
@@ -44,6 +45,8 @@ class StationExtensionDialog : public Dialog {
   // let it pass (true).
   virtual bool stationOutOfRange(std::size_t pair) = 0;
   virtual QString invalidExtensionText(std::size_t pair) const = 0;
+  // The last station an extension field looks through.
+  virtual int lastStationLookedUp() const;
 
   bool OnInitDialog() override;
   void DoDataExchange(DataExchange& dx) override;
@@ -99,6 +102,7 @@ class SwapExtDialog2 : public StationExtensionDialog {
   void CreateControls() override;
   bool stationOutOfRange(std::size_t pair) override;
   QString invalidExtensionText(std::size_t pair) const override;
+  int lastStationLookedUp() const override;
 };
 
 // "Goto Station": the Goto of the station pages. A station number outside the model passes (the

@@ -22,10 +22,6 @@ PasswordDialog::PasswordDialog(QWidget* parent) : Dialog(IDD, parent) {
   setWindowTitle(QStringLiteral("Password"));
 }
 
-QString PasswordDialog::textOnlyEightSent() {
-  return QStringLiteral("Only the first 8 characters of the password are sent to the system.");
-}
-
 std::string PasswordDialog::password() const { return m_password.toLatin1().toStdString(); }
 
 void PasswordDialog::CreateControls() {
@@ -60,12 +56,6 @@ void PasswordDialog::DoDataExchange(DataExchange& dx) {
   DDX_Text(dx, IDC_PASSWORD, m_password);
   DDV_MaxChars(dx, m_password, kMaxChars);
   DDX_Check(dx, IDC_REMEMBER, m_remember_password);
-}
-
-void PasswordDialog::OnOK() {
-  if (!UpdateData(true)) return;
-  if (m_password.size() > kSentChars) AfxMessageBox(textOnlyEightSent(), MB_ICONINFORMATION);
-  EndDialog(IDOK);
 }
 
 bool runLogonPasswordPrompt(qx::session::PasswordPrompt& prompt, qx::core::SecretStore& store) {

@@ -20,9 +20,8 @@ class PasswordDialog : public Dialog {
   Q_OBJECT
  public:
   static constexpr int IDD = 480;
+  // The text is taken as typed, up to this length; the requests carry its first 8 characters.
   static constexpr int kMaxChars = 10;
-  // The logon and utility requests carry this many password bytes.
-  static constexpr int kSentChars = 8;
 
   explicit PasswordDialog(QWidget* parent = nullptr);
 
@@ -33,12 +32,9 @@ class PasswordDialog : public Dialog {
   // The password as the single-byte text that goes into a frame.
   std::string password() const;
 
-  static QString textOnlyEightSent();
-
  protected:
   void CreateControls() override;
   void DoDataExchange(DataExchange& dx) override;
-  void OnOK() override;
 };
 
 // The logon prompt of Online and Remote, as the connect commands ask for it: the members come

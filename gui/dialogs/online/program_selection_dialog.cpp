@@ -118,11 +118,16 @@ void OnOpenFileOnlineDialog::OnNone() {
   updateControls();
 }
 
-// Cancel is the base's: the confirmed choice stays as it was and the next opening shows it.
 void OnOpenFileOnlineDialog::OnOK() {
   updateControls();
   m_state.commit();
   EndDialog(IDOK);
+}
+
+// The choice shown when the dialog opened is not kept: the next opening shows none.
+void OnOpenFileOnlineDialog::OnCancel() {
+  qx::core::ProgramSelection::cancel();
+  EndDialog(IDCANCEL);
 }
 
 }  // namespace qx::gui

@@ -25,6 +25,7 @@ class OnOpenFileOnlineDialog : public Dialog {
   // The model of the open database decides which boxes are enabled.
   bool OnInitDialog() override;
   void OnOK() override;
+  void OnCancel() override;
 
  protected:
   void CreateControls() override;

@@ -283,6 +283,7 @@ bool DialCodeTablePage::checkEntry(int entry) {
     std::lock_guard lock(databaseMutex());
     DialCodeStore store(g_database);
     if (*text == store.codes(table())[static_cast<std::size_t>(entry - 1)]) return true;
+    // The slots without an entry count too: the store keeps and sends them.
     const DialCodes codes = pageCodes();
     exceeded = store.unitsInUseWith(table(), codes) > DIAL_CODE_CAPACITY_UNITS;
     // The counts stay those of the stored tables: a code is counted once it is stored.

@@ -248,7 +248,7 @@ void FieldPage::load() {
   // What the user typed and no store has read yet is an edit too: a reload keeps it.
   if (m_filled) readPageControls();
   const int item = currentItem();
-  if (!itemDataArrived(item)) return;
+  if (!itemDataArrived(item) && !showsAwaitedData()) return;
   if (isModified() && (item != m_item || flagsCleared())) SetModified(false);
   const bool keepEdits = isModified();
   {

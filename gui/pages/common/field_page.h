@@ -132,6 +132,9 @@ class FieldPage : public ProgrammingPage {
   // Online, false while the item's data has not arrived (default: `received`): such a page
   // loads and stores nothing, so no stale value is written into another item.
   virtual bool itemDataArrived(int item) const;
+  // Online, while the data is awaited, the page still loads and shows what the tables hold (its
+  // controls greyed, nothing stored) instead of keeping the values it held.
+  virtual bool showsAwaitedData() const { return false; }
   // The item's data arrives in `count` programs: flag c.element = 0 .. count - 1 of `received`
   // reads non-zero for each (QX_FLAG_CELL(f.g_program_received[RECEIVED_1301 + c.element])).
   void setReceived(FlagCell received, int count) {

@@ -63,8 +63,10 @@ bool ItemPage::itemDataArrived(int item) const {
 
 bool ItemPage::OnSetActive() {
   if (!itemDataArrived(currentItem())) {
-    // The members stay those of the item shown, greyed until the new item's data has come.
+    // The members stay those of the item shown (or show the tables), greyed until the new
+    // item's data has come.
     m_awaiting = true;
+    if (showsAwaitedData()) FieldPage::OnSetActive();
     setDataControlsEnabled(false);
     return true;
   }

@@ -6,7 +6,7 @@
 // next level is shown, so a Goto cancelled afterwards keeps them. First goes to 1, Next to the
 // level after (7 to 1), Prev to the level before (never below 1), Goto to the level the
 // installer chooses. Online, the page edits and stores a level only once programs 0601 to 0606
-// of that level have arrived.
+// of that level have arrived; until then it shows what the level's tables hold, greyed.
 //
 // A page without levels (the caller-ID code tables) shows its one table and offers no moves.
 #include "gui/pages/common/item_page.h"
@@ -33,6 +33,9 @@ class TollLevelPage : public ItemPage {
   // The level to show: the workspace's, as a table index.
   int currentItem() const override;
   bool itemDataArrived(int item) const override;
+  // A level (or table) whose data is awaited shows what the tables hold: the workspace fetches
+  // the whole group, so the page never holds another level's values.
+  bool showsAwaitedData() const override { return true; }
   // True while a move to another level loads the page (not an activation).
   bool movingLevel() const { return m_moving; }
 

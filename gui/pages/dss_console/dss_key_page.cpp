@@ -94,7 +94,7 @@ void writeSlot(DssConsoleRecord& rec, std::size_t s, const DssSlot& slot) {
 
 // What a key's rows hold: what the console takes for it at the next store.
 std::pair<int, std::string> rowsOf(const DssWorkingKey& k) {
-  if (keepsStoredSlot(k)) return {k.stored.function, k.stored.label};
+  if (keepsStoredSlot(k) || keepsStoredFace(k)) return {k.stored.function, k.stored.label};
   return {k.code, k.label};
 }
 
@@ -197,6 +197,7 @@ void DssKeyPage::showEntry() {
     combo->setCurrentIndex(m_function >= 0 && m_function < combo->count() ? m_function : -1);
   if (auto* caption = control<QLineEdit>(IDC_VALUE_CAPTION)) caption->setText(m_value_caption);
   KeyAssignPage::showEntry();
+  // Online before the consoles arrive the value waits with the keys it would be given to.
   if (QWidget* value = GetDlgItem(IDC_VALUE))
     value->setEnabled(m_valueEnabled && itemDataArrived(0));
 }

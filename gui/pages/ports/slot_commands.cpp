@@ -72,6 +72,12 @@ void SlotPageBase::swapSlots(bool trunksOnly) {
   g_swap_second_slot = partner;
 
   UpdateData(true);
+  if (refuseChannels()) return;
+  // Slot 1 holds no trunk card: trunks asked for with it get their word and the stations go on.
+  if (trunks == 1 && (m_traits.slot == 1 || partner == 1)) {
+    AfxMessageBox(QString::fromLatin1(kTrunkSwapRefused));
+    trunks = 0;
+  }
   const SlotCommitResult r =
       swapSlotData(g_database, m_copy, partner - 1, stations == 1, trunks == 1,
                    trunksOnly ? T1E1Values::Stay : T1E1Values::Move);
@@ -92,7 +98,7 @@ bool SlotPageBase::InitializeSlots() {
   if (!data().online()) {
     InitializeSlotsOffline(g_database);
     stationFlag().store(1);
-    trunkFlag().store(1);
+    if (m_traits.hasTrunkSide) trunkFlag().store(1);
     r.changed = true;
   } else if (!overTheLink(window(), [&r](qx::programs::ProgramSession& s) {
                ProgramSlotLink link(s);
@@ -116,7 +122,7 @@ bool SlotPageBase::SyncSystemCardTypes() {
   if (r.changed) {
     OnSetActive();
   } else {
-    showStatus();
+    showStatus(/*afterReading=*/true);
     UpdateData(false);
   }
   return r.changed;
@@ -136,7 +142,7 @@ void SlotPageBase::OnRefresh() {
     received = ProgramSlotLink(s).receiveStatus();
   });
   if (!received) AfxMessageBox(QString::fromLatin1(qx::session::kSlotStatusReadFailed));
-  showStatus();
+  showStatus(/*afterReading=*/true);
   UpdateData(false);
 }
 

@@ -13,10 +13,16 @@ using namespace qx::core;
 
 // The rows are in the copy. A refusal writes nothing and keeps the page with its message and
 // the field to mend; the commit's corrections show either way.
+bool SlotPageBase::refuseChannels() {
+  if (!m_traits.hasTrunkSide ||
+      (m_copy.t1e1.channels >= 0 && m_copy.t1e1.channels <= T1E1_CHANNELS_MAX))
+    return false;
+  refuse(IDC_T1E1_CHANNELS, textPleaseEnterIntegerBetween(0, T1E1_CHANNELS_MAX));
+  return true;
+}
+
 bool SlotPageBase::commitRows() {
-  if (m_traits.hasTrunkSide &&
-      (m_copy.t1e1.channels < 0 || m_copy.t1e1.channels > T1E1_CHANNELS_MAX))
-    return refuse(IDC_T1E1_CHANNELS, textPleaseEnterIntegerBetween(0, T1E1_CHANNELS_MAX));
+  if (refuseChannels()) return false;
   const SlotCommitResult r = commitSlot(g_database, m_copy);
   if (!r.message.empty()) AfxMessageBox(QString::fromLatin1(r.message.c_str()));
   reloadRows();

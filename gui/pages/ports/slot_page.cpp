@@ -168,7 +168,7 @@ int SlotPageBase::portFieldId(int field) const {
   return 0;
 }
 
-SlotStatusView slotStatusView(int column, const SlotStatusView& previous) {
+SlotStatusView slotStatusView(int column, const SlotStatusView& previous, bool afterReading) {
   SlotStatusView v = previous;
   if (qx::session::g_session_control.offline()) {
     v.cardType.clear();
@@ -196,6 +196,7 @@ SlotStatusView slotStatusView(int column, const SlotStatusView& previous) {
     v.firmware.clear();
     v.status.clear();
   }
+  if (afterReading) return v;
   v.refreshShown = !unavailable;
   if (unavailable) {
     v.cardType.clear();
@@ -395,8 +396,8 @@ void SlotPageBase::loadFromTables() {
   m_copy = SlotWorkingCopy::load(g_database, column());
 }
 
-void SlotPageBase::showStatus() {
-  m_status = slotStatusView(column(), m_status);
+void SlotPageBase::showStatus(bool afterReading) {
+  m_status = slotStatusView(column(), m_status, afterReading);
   if (QWidget* refresh = GetDlgItem(IDC_SLOT_REFRESH)) refresh->setVisible(m_status.refreshShown);
 }
 

@@ -75,8 +75,10 @@ struct SlotStatusView {
   bool refreshShown = false;
 };
 // What activation shows for `column`; `previous` gives the texts a code or status without a text
-// leaves in place.
-SlotStatusView slotStatusView(int column, const SlotStatusView& previous);
+// leaves in place. A Refresh or Auto-ID shows what the tables hold (`afterReading`): a refused
+// status request shows "Unavailable", and hides Refresh, from the next activation on.
+SlotStatusView slotStatusView(int column, const SlotStatusView& previous,
+                              bool afterReading = false);
 
 class SlotPageBase : public FieldPage {
   Q_OBJECT
@@ -106,6 +108,8 @@ class SlotPageBase : public FieldPage {
   void onUserEdit(int id) override;
   // The commit Save, Send, a tab change and leaving the group run (slot_commit.cpp).
   bool commitRows() override;
+  // A Channels count outside 0 to 30 stops a commit and a swap: says so, focuses the field.
+  bool refuseChannels();
 
   // "Refresh" 1029 and the hidden trunk "Swap" button 1142 (slot_commands.cpp).
   void OnRefresh();
@@ -123,7 +127,7 @@ class SlotPageBase : public FieldPage {
   void loadFromTables();
   void applyCards();
   void applyChannelRule();
-  void showStatus();
+  void showStatus(bool afterReading = false);
   qx::core::Flag& stationFlag() const;
   qx::core::Flag& trunkFlag() const;
   qx::core::Flag& t1e1Flag() const;

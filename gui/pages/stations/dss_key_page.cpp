@@ -91,7 +91,8 @@ void ExtensionDSSKeyMappingPPage::loadExtra(bool keepEdits) {
   g_current_station_type = type;
   if (auto* shown = static_cast<KeyFieldPicture*>(keyPicture()))
     shown->setRule([type](int key) { return dssKeyFill(type, key); });
-  // Every label from its key's number, also one no station has today.
+  // Every label from its key's number, also one no station has today and one of four digits
+  // (a key that holds a number is no undefined key).
   for (int key = 1; key <= kKeys; ++key) {
     if (keepEdits && fieldEdited(numberId(key))) continue;
     setFieldText(labelId(key), tableTextToScreen(dssKeyLabel(keyValue(key))));

@@ -310,10 +310,13 @@ void ExtensionFunctionKeyMappingPPage::loadExtra(bool keepEdits) {
     const int f = rec->function[at(key)];
     const LoadedKey loaded = loadedKey(f, rec->data[at(key)], lookup);
     if (keepEdits && fieldEdited(functionId(key))) continue;
-    if (f < 0 || f >= kKeyFunctionCount) {
+    // A function past the list's end is a Switched Loop key; 29, the list's own end, stays as
+    // it is (the list shows no item for it).
+    if (f < 0 || f > kKeyFunctionCount) {
       setFieldText(functionId(key), QString::number(KEY_SWITCHED_LOOP));
       continue;
     }
+    if (f == kKeyFunctionCount) continue;
     // The reserved function shows and becomes an undefined key, whatever its data.
     if (f == KEY_DATA) {
       const KeyLabel label = buildKeyLabel(f, 0, model, plan);

@@ -163,7 +163,8 @@ void ExtensionMailboxOptionsPPage::CreateControls(QWidget* window) {
 }
 
 void ExtensionMailboxOptionsPPage::afterLoad() {
-  // Only the built-in voice mail has these mailboxes to edit.
+  // Only the built-in voice mail has these mailboxes to edit, after a move to another station
+  // as on activation.
   bool pellatone = false;
   {
     std::lock_guard lock(databaseMutex());

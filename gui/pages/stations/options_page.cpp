@@ -16,6 +16,7 @@
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/rules/common/station_options.h"
+#include "core/rules/stations/station_setup.h"
 #include "gui/framework/page_look.h"
 #include "gui/framework/text_fit.h"
 #include "gui/framework/ui_seam.h"
@@ -74,10 +75,23 @@ int numberOf(const QString& text) {
   return parseInteger(text, value) ? value : 0;
 }
 
+// An Operator or hunting Destination that names nothing is said in the field's own words when
+// the page is left and before a Copy or Swap, and in the words of an overflow destination when
+// Save, Send or a move to another station stores it. Leaving the page says it too: an entry
+// dropped without a word would look stored.
+FormEntry namedOrRestored(const FieldForm& f, const FormView& v, const QString& typed) {
+  FormEntry e = destinationEntered(f, v, typed);
+  const auto& page = static_cast<const ExtensionOptionsPPage&>(v.page);
+  if (e.kind == FormEntry::Restore && !page.leaving() && !page.storingForCommand())
+    e.message = std::string(kOverflowDestinationInvalid);
+  return e;
+}
+
 // The Operator: a station port, shown by its extension.
 constexpr FieldForm kOperatorForm =
     stationPortForm(EntryShape::Decimal, BadForm::Refused)
-        .saying(QX_FORM_TEXT(kOperatorBadForm), QX_FORM_TEXT(kOperatorNoMatch));
+        .saying(QX_FORM_TEXT(kOperatorBadForm), QX_FORM_TEXT(kOperatorNoMatch))
+        .enteredBy(namedOrRestored);
 
 // The ring-down Destination as its type reads it: "UND" for None, an extension (kept as its
 // code) for Extension, a speed-dial bin as the table holds it.
@@ -120,6 +134,7 @@ constexpr FieldForm kHuntForm =
         .shownBy([](const FieldForm& f, const FormView& v) {
           return huntType(v) == HUNT_TYPE_NONE ? undText() : destinationShown(f, v);
         })
+        .enteredBy(namedOrRestored)
         .checkedWhenLeftBy([](const FieldForm&, const FormView& v, const QString& typed) {
           const DestinationLookup lookup = destinationLookup(v);
           return fixOf(checkHuntDestination(lookup, huntType(v), enteredText(typed),
@@ -153,12 +168,13 @@ constexpr FieldForm kPinForm =
     });
 
 // The Caller ID records as the log type holds them (a count it cannot hold shows and stores
-// its replacement).
+// its replacement). The load keeps every count the check and the store accept (Personal 1..99,
+// Group 1..8), so a held Personal 99 is shown as 99 and not as 1.
 constexpr FieldForm kCidRecordsForm =
     FieldForm{}
         .shownBy([](const FieldForm&, const FormView& v) {
           return QString::number(
-              cidRecordsStored(v.page.fieldValue(IDC_CID_LOG_TYPE), v.storedValue()));
+              cidRecordsShown(v.page.fieldValue(IDC_CID_LOG_TYPE), v.storedValue()));
         })
         .enteredBy([](const FieldForm&, const FormView& v, const QString& typed) {
           return FormEntry::storeValue(
@@ -525,6 +541,14 @@ void ExtensionOptionsPPage::revertProgram(int program) {
        {part1 ? std::span<const FieldRow>(kPart1Fields) : kPart2Fields,
         part1 ? std::span<const FieldRow>(kPart1Own) : kPart2Own})
     for (const FieldRow& f : rows) revertField(f.id);
+}
+
+bool ExtensionOptionsPPage::checkBeforeMove(StationCommand command, const StationProgramSet& ticked,
+                                            int station) {
+  const bool before = std::exchange(m_commandStore, true);
+  const bool stored = StationPage::checkBeforeMove(command, ticked, station);
+  m_commandStore = before;
+  return stored;
 }
 
 // A Copy carries only the ticked programs: edits of the others are not stored by it.

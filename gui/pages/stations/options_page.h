@@ -20,6 +20,12 @@ class ExtensionOptionsPPage : public StationPage {
   ExtensionOptionsPPage();
   static constexpr int IDD = 904;
 
+  // The store runs for a Copy or Swap, before any station is marked.
+  bool storingForCommand() const { return m_commandStore; }
+
+  bool checkBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
+                       int station) override;
+
  protected:
   void dropUntickedEdits(const qx::core::StationProgramSet& ticked) override;
   void CreateControls(QWidget* window) override;
@@ -29,6 +35,8 @@ class ExtensionOptionsPPage : public StationPage {
  private:
   void revertProgram(int program);
   void applyEnabling();
+
+  bool m_commandStore = false;
 };
 
 }  // namespace qx::gui

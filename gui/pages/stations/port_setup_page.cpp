@@ -129,7 +129,8 @@ const FieldRow kFields[] = {
 }  // namespace
 
 ExtensionPortSetupPPage::ExtensionPortSetupPPage()
-    : StationPage(IDD, QStringLiteral("Setup"), kFields) {
+    : StationPage(IDD, QStringLiteral("Setup"), kFields, qx::core::StationLanguage::Stays,
+                  StationGoto::StationsAndVoiceMailPorts) {
   storeBeforeStationsMark();
 }
 

@@ -211,9 +211,10 @@ void ExtensionSoftKeyAssignPPage::loadExtra(bool) {
   m_show_names = g_softkey_option;
   const int column = personalSpeedDialColumn(g_station_speed_dial_block[port]);
   g_current_speed_dial_block = column;
-  m_blockNames.assign(SPEED_DIAL_BINS, {});
-  for (std::size_t bin = 0; bin < SPEED_DIAL_BINS; ++bin)
-    m_blockNames[bin] = g_personal_speed_dial_name[bin][static_cast<std::size_t>(column)];
+  // The names of the block as it stands now (a System Speed Dial store changes the block, not
+  // the personal view), read without refreshing the view: looking writes nothing.
+  const SpeedDialBlock& block = g_speed_dial_block[static_cast<std::size_t>(column)];
+  m_blockNames.assign(block.name.begin(), block.name.end());
 }
 
 void ExtensionSoftKeyAssignPPage::afterLoad() {

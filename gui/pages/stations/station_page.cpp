@@ -28,11 +28,18 @@ const ItemAxis kStationAxis{
     PageItem::Station,  stationArrived,     requestStation,    makeCurrentStation,
     currentNextStation, currentPrevStation, chooseGotoStation,
 };
+const ItemAxis kStationAndPortAxis{
+    PageItem::Station,  stationArrived,     requestStation,          makeCurrentStation,
+    currentNextStation, currentPrevStation, chooseGotoStationOrPort,
+};
 
 }  // namespace
 
 StationPage::StationPage(int templateId, QString caption, std::span<const FieldRow> fields,
-                         qx::core::StationLanguage language)
-    : ItemPage(templateId, std::move(caption), fields, kStationAxis), m_language(language) {}
+                         qx::core::StationLanguage language, StationGoto reach)
+    : ItemPage(
+          templateId, std::move(caption), fields,
+          reach == StationGoto::StationsAndVoiceMailPorts ? kStationAndPortAxis : kStationAxis),
+      m_language(language) {}
 
 }  // namespace qx::gui

@@ -14,13 +14,18 @@
 
 namespace qx::gui {
 
+// Where a page's Goto may lead: the model's stations, or with the Setup page also the
+// voice-mail ports while they are in the navigation.
+enum class StationGoto { Stations, StationsAndVoiceMailPorts };
+
 class StationPage : public ItemPage {
   Q_OBJECT
  public:
   // `language`: whether this page's Copy, Swap and Default carry the display language with
   // program 1807 (the pages that show it among their options do).
   StationPage(int templateId, QString caption, std::span<const FieldRow> fields,
-              qx::core::StationLanguage language = qx::core::StationLanguage::Stays);
+              qx::core::StationLanguage language = qx::core::StationLanguage::Stays,
+              StationGoto reach = StationGoto::Stations);
 
   qx::core::StationLanguage displayLanguage() const override { return m_language; }
 

@@ -221,10 +221,25 @@ void TrunkGroupOrderPage::afterLoad() {
 
 // ---- Checks -------------------------------------------------------------------------------
 
-// Leaving an order field: a trunk typed there that another position of the page holds goes
-// back to 0. A field only passed through keeps what the tables hold, a trunk held twice too.
+// Leaving an order field typed into: it must read as a number 0 to 64, shown plainly, and a
+// trunk that another position of the page holds goes back to 0. A field only passed through
+// keeps what the tables hold, a trunk held twice too.
 bool TrunkGroupOrderPage::checkOrderField(int position) {
-  if (!typedInto(orderEditId(position))) return true;
+  const int id = orderEditId(position);
+  if (!typedInto(id)) return true;
+  auto* field = control<QLineEdit>(id);
+  if (field == nullptr) return true;
+  // What is no number shows the number the field held; a number past 0..64 stays to be mended.
+  int typed = 0;
+  if (!parseInteger(field->text(), typed)) {
+    AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
+    field->setText(fieldText(id));
+    return false;
+  }
+  if (typed < 0 || typed > kPositions) {
+    AfxMessageBox(textPleaseEnterIntegerBetween(0, kPositions), MB_ICONEXCLAMATION);
+    return false;
+  }
   OrderPositions shown{};
   for (int p = 1; p <= kPositions; ++p) {
     auto* edit = control<QLineEdit>(orderEditId(p));
@@ -232,7 +247,10 @@ bool TrunkGroupOrderPage::checkOrderField(int position) {
     if (edit != nullptr && parseInteger(edit->text(), value))
       shown[static_cast<std::size_t>(p - 1)] = value;
   }
-  if (duplicateAt(shown, position) == 0) return true;
+  if (duplicateAt(shown, position) == 0) {
+    if (field->text() != QString::number(typed)) field->setText(QString::number(typed));
+    return true;
+  }
   AfxMessageBox(QString::fromLatin1(kTrunkGroupDuplicateValue));
   if (auto* edit = control<QLineEdit>(orderEditId(position))) edit->setText(QStringLiteral("0"));
   // The 0 the installer was told of is what the page now holds: it is stored like an edit.

@@ -268,6 +268,8 @@ void TrunkAdditionalOptionsPPage::onUserEdit(int id) {
   auto* combo = control<QComboBox>(id);
   if (combo == nullptr) return;
   const int choice = combo->currentIndex();
+  // The item already shown, chosen again, is no change: its field keeps what it holds.
+  if (choice == fieldValue(id)) return;
   const auto put = [this](int edit, const QString& text) {
     setFieldText(edit, text);
     showField(edit);

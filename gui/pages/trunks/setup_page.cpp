@@ -71,6 +71,13 @@ std::span<const char* const> gainTexts() {
 
 #define QX_1001 raises(QX_FLAG_CELL(f.g_trunk_modified[TRUNK_ROW_1001][c.group]))
 
+// Format shows "None" for a caller ID type without ANI; that "None" goes out with program 1001,
+// not with a change of the trunk groups alone.
+constexpr FieldForm kAniFormatForm = FieldForm{}.choiceBy([](const FieldForm&, const FormView& v) {
+  const auto t = static_cast<std::size_t>(v.cell.group);
+  return aniListsApply(v.db.g_trunk_caller_id_type[t]) ? v.storedValue() : 0;
+});
+
 std::vector<FieldRow> setupFields() {
   return {
       editField(TrunkOptionsPPage::IDC_NAME, QX_TEXT_CELL(db.g_trunk_name[c.group]))
@@ -89,6 +96,8 @@ std::vector<FieldRow> setupFields() {
       checkField(5440, QX_INT_CELL(db.g_trunk_forward_to_voice_mail[c.group])).QX_1001,
       comboField(TrunkOptionsPPage::IDC_ANI_FORMAT, QX_INT_CELL(db.g_trunk_ani_format[c.group]))
           .items(kAniFormats)
+          .shownAs(kAniFormatForm)
+          .storedWithItsFlag()
           .QX_1001,
       comboField(TrunkOptionsPPage::IDC_ANI_DELIMITER,
                  QX_INT_CELL(db.g_trunk_ani_delimiter[c.group]))

@@ -27,6 +27,7 @@ std::optional<int> chooseGotoTrunk(int trunk) {
   return g_goto_entry;
 }
 
+// Every move asks about edits, also on a trunk no download marked present: none go unasked.
 const ItemAxis kTrunkAxis{
     PageItem::Trunk,
     trunkDataReceived,

@@ -161,8 +161,19 @@ QString AnswerTablePage::mailboxLabel(int m) {
   return QStringLiteral("Entry %1 Mailbox").arg(m - 1);
 }
 
+// Before anything is written: the entries the installer changed.
+bool AnswerTablePage::checkPage() {
+  for (int e = 0; e < kAnswerEntries; ++e) {
+    bool edited = false;
+    for (int c = ENTRY_TYPE; c < ENTRY_MAILBOX; ++c)
+      edited = edited || fieldEdited(answerEntryId(e, c));
+    m_entryEdited[static_cast<std::size_t>(e)] = edited;
+  }
+  return AnswerEntriesPage::checkPage();
+}
+
 // Under the database lock, after the rows: the marks of the fields each entry's type does not
-// use.
+// use, in the entries the installer changed (one nobody touched keeps what the tables hold).
 void AnswerTablePage::storeExtra() {
   auto& table = g_vm_answer_schedule;
   bool changed = false;
@@ -172,6 +183,7 @@ void AnswerTablePage::storeExtra() {
     changed = true;
   };
   for (int e = 0; e < kAnswerEntries; ++e) {
+    if (!m_entryEdited[static_cast<std::size_t>(e)]) continue;
     const int type = fieldValue(answerEntryId(e, ENTRY_TYPE));
     for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) {
       const std::optional<bool> used = EntryTypeRule::uses(type, c);

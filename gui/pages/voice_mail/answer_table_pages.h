@@ -9,6 +9,7 @@
 // in the table (65535 for days, 255 for times and the date) and show their list's first item.
 // Editable only with the built-in voice mail, and online once program 8007 has come.
 #include <QString>
+#include <array>
 
 #include "gui/pages/common/page_catalog.h"
 #include "gui/pages/voice_mail/answer_entries.h"
@@ -33,6 +34,7 @@ class AnswerTablePage : public AnswerEntriesPage {
 
  protected:
   void CreateControls(QWidget* window) override;
+  bool checkPage() override;
   void storeExtra() override;
   void onUserEdit(int id) override;
 
@@ -40,6 +42,7 @@ class AnswerTablePage : public AnswerEntriesPage {
   std::size_t column() const;
 
   int m_table;
+  std::array<bool, kAnswerEntries> m_entryEdited{};  // at the store under way
 };
 
 template <int N>

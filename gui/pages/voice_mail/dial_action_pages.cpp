@@ -185,7 +185,8 @@ void DialActionTablesPage::onUserEdit(int id) {
 
 bool DialActionTablesPage::checkNumber(int side, int key) {
   auto* edit = control<QLineEdit>(numberId(side, key));
-  if (edit == nullptr || edit->text().isEmpty()) return true;
+  // A held number only passed through stays as the tables hold it.
+  if (edit == nullptr || edit->text().isEmpty() || !typedInto(numberId(side, key))) return true;
   const QString typed = edit->text();
   const QString kept = QString::fromLatin1(filterDialActionNumber(typed.toLatin1().toStdString()));
   if (kept.size() == typed.size()) return true;

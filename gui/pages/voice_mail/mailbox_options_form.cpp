@@ -357,12 +357,18 @@ void MailboxOptionsPage::onUserEdit(int id) {
 
 // ---- Checks as a field is left -----------------------------------------------------------
 
+// A held number only passed through stays as the tables hold it; text typed that is no number
+// shows the field's number again.
 bool MailboxOptionsPage::checkRangeField(int id) {
   const qx::core::VmMailboxRange* r = qx::core::vmMailboxRange(id);
   auto* edit = control<QLineEdit>(id);
-  if (r == nullptr || edit == nullptr) return true;
+  if (r == nullptr || edit == nullptr || !typedInto(id)) return true;
   int value = 0;
-  if (!parseInteger(edit->text(), value)) return true;  // the store's own check says so
+  if (!parseInteger(edit->text(), value)) {
+    AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
+    edit->setText(fieldText(id));
+    return false;
+  }
   const bool inRange = value >= r->min && value <= r->max;
   if (inRange && !r->showsAccepted) return true;
   if (!inRange) {

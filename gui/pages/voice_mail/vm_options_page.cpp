@@ -29,14 +29,12 @@ constexpr unsigned kFaxScope = qx::core::DEST_SCOPE_WITH_MAILBOXES;
 constexpr int IDC_RETRY = 1035;
 constexpr int IDC_PAGER = 1064;
 
-// Online, nothing is editable before a voice-mail program has come; then only the built-in type.
+// Online, nothing is editable before program 8004 itself has come (the page stores nothing
+// before, so another voice-mail program alone opens no field); then only the built-in type.
 bool editable(const qx::core::SystemDatabase& db) {
-  if (qx::session::g_session_control.online()) {
-    bool any = false;
-    for (int p = 0; p < 8; ++p)
-      any = any || g_program_received.get(qx::core::RECEIVED_8001 + p) != 0;
-    if (!any) return false;
-  }
+  if (qx::session::g_session_control.online() &&
+      g_program_received.get(qx::core::RECEIVED_8001 + 3) == 0)
+    return false;
   return db.g_vm_type == VM_TYPE_BUILT_IN;
 }
 

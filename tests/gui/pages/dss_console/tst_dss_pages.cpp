@@ -194,6 +194,70 @@ class TestDssPages : public QObject {
     QCOMPARE(p->key(1).value, 300);
   }
 
+  // Station ports 1 and 4 hold the same number (as a download may give them): a voice-mail
+  // record key and a hotline key on port 4 stay there when the page is looked at and left, when
+  // it is saved unchanged, and when another of its keys is clicked and saved; nothing is raised
+  // by the looking.
+  void keysOnAPortSharingItsNumberStayOnIt_data() { addPages(); }
+  void keysOnAPortSharingItsNumberStayOnIt() {
+    QFETCH(int, page);
+    const DssPageTraits& t = dssPageTraits(page);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_station_ext_number[1] = g_station_ext_number[4];
+    auto& con = g_dss_console[static_cast<std::size_t>(t.console - 1)];
+    const auto slot = [&t](int key) { return static_cast<std::size_t>(t.firstSlot + key - 1); };
+    con.function[slot(2)] = KEY_VOICE_MAIL_RECORD;
+    con.data[slot(2)] = 5;  // port index 4, one up
+    con.function[slot(3)] = KEY_HOTLINE;
+    con.data[slot(3)] = 4;
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(s.show(placeOf(page)) != nullptr);
+    QVERIFY(s.show(placeOf(page % 2 == 1 ? page + 1 : page - 1)) != nullptr);
+    QCOMPARE(con.data[slot(2)], 5);
+    for (int entry = 57; entry <= 64; ++entry) QCOMPARE(g_page_modified.get(entry), 0);
+    QVERIFY(s.show(placeOf(page)) != nullptr);
+    QVERIFY(s.save());
+    QCOMPARE(con.data[slot(2)], 5);
+    program(s, KEY_SPLIT, 0, 9);
+    QVERIFY(s.save());
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(con.function[slot(9)], int{KEY_SPLIT});
+    QCOMPARE(con.data[slot(2)], 5);
+    QCOMPARE(con.data[slot(3)], 4);
+  }
+
+  // A data key (function 19, which the combo offers as "<reserved>") as the system may hold it:
+  // looked at, it shows as an undefined key; a store after a click on another key keeps its
+  // function, data and label.
+  void aHeldDataKeyStaysADataKey_data() { addPages(); }
+  void aHeldDataKeyStaysADataKey() {
+    QFETCH(int, page);
+    const DssPageTraits& t = dssPageTraits(page);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    auto& con = g_dss_console[static_cast<std::size_t>(t.console - 1)];
+    const auto slot = static_cast<std::size_t>(t.firstSlot + 4);
+    con.function[slot] = KEY_DATA;
+    con.data[slot] = 3;
+    con.label[slot] = "Data 303";
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    auto* p = s.show<Page>(placeOf(page));
+    QVERIFY(p != nullptr);
+    QCOMPARE(p->picture()->label(5), QString("Undefined  "));
+    QVERIFY(s.show(placeOf(page % 2 == 1 ? page + 1 : page - 1)) != nullptr);
+    for (int entry = 57; entry <= 64; ++entry) QCOMPARE(g_page_modified.get(entry), 0);
+    QVERIFY(s.show(placeOf(page)) != nullptr);
+    program(s, KEY_SPLIT, 0, 9);
+    QVERIFY(s.save());
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(con.function[slot], int{KEY_DATA});
+    QCOMPARE(con.data[slot], 3);
+    QCOMPARE(con.label[slot], std::string("Data 303"));
+  }
+
   void undoPutsTheKeysBack() {
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));

@@ -84,7 +84,7 @@ void twoSlots() {
   g_slot_station_card_type[2] = STATION_CARD_4_ASTU;
   g_slot_station_card_code[2] = CARD_4_ASTU;
   for (int r = 0; r < 4; ++r) g_slot_station_port[static_cast<std::size_t>(r)][2] = 60 + r;
-  g_slot_t1e1_clock[1] = T1E1_CLOCK_MASTER;  // the factory 2 has no item: a commit stores -1
+  g_slot_t1e1_clock[1] = T1E1_CLOCK_MASTER;  // a clock the list shows
   RewritePortUsed(g_database);
 }
 
@@ -227,15 +227,70 @@ class TestSlotCommands : public QObject {
     QCOMPARE(flagsOf(2) + flagsOf(3), QString("111111"));
   }
 
-  void trunksAreNotSwappedWithSlotOne() {
+  // A swap checks, writes and shows again only the sides it exchanges: a trunk entry the page
+  // still holds stays on the page for its own commit.
+  void aStationSwapLeavesTheTrunkSideAsThePageHoldsIt() {
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));
     twoSlots();
     QVERIFY(s.show(slotPlace(2)) != nullptr);
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      s.type(trunkPortId(1), "07");
+      runFocusedFieldCheck(s.page()->window());
+      QVERIFY(ui.texts().isEmpty());
+    }
+    QVERIFY(swap(s, swapWith(3, true, false)).isEmpty());
+    QCOMPARE(stationCell(0, 2), 60);
+    QCOMPARE(stationCell(0, 3), 17);
+    QCOMPARE(s.text(stationFirstId(0)), QString("60"));
+    QCOMPARE(s.text(trunkPortId(1)), QString("07"));
+    QCOMPARE(g_slot_trunk_port[1][1], 2);
+    QVERIFY(swap(s, swapWith(3, false, false)).isEmpty());
+    QCOMPARE(s.text(trunkPortId(1)), QString("07"));
+    QCOMPARE(stationCell(0, 2), 60);
+    // The page's own commit still takes the entry.
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(!s.workspace().commitShownGroup());
+    QCOMPARE(ui.texts(),
+             QStringList{"The Data entered for Trunk 2 is invalid and will be set to UND"});
+    s.type(trunkPortId(1), "9");
+    QVERIFY(s.workspace().commitShownGroup());
+    QCOMPARE(g_slot_trunk_port[1][1], 9);
+  }
+
+  // Trunks asked for with slot 1 are refused with a word, from either side; the stations are
+  // exchanged all the same, and with Trunks alone nothing is.
+  void trunksAreNotSwappedWithSlotOne_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("partner");
+    QTest::addColumn<bool>("stations");
+    QTest::addRow("2 with 1, both") << 2 << 1 << true;
+    QTest::addRow("1 with 2, both") << 1 << 2 << true;
+    QTest::addRow("2 with 1, trunks") << 2 << 1 << false;
+    QTest::addRow("1 with 1, both") << 1 << 1 << true;
+  }
+  void trunksAreNotSwappedWithSlotOne() {
+    QFETCH(int, slot);
+    QFETCH(int, partner);
+    QFETCH(bool, stations);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    twoSlots();
+    g_slot_trunk_card_type[0] = TRUNK_CARD_UNASSIGNED;
+    QVERIFY(s.show(slotPlace(slot)) != nullptr);
     const SystemDatabase before = g_database;
-    QCOMPARE(swap(s, swapWith(1, true, true)),
+    QCOMPARE(swap(s, swapWith(partner, stations, true)),
              QStringList{"Trunks cannot be swapped with this slot, only Stations."});
-    QVERIFY(g_database == before);
+    QVERIFY(g_database.g_slot_trunk_card_type == before.g_slot_trunk_card_type);
+    QVERIFY(g_database.g_slot_trunk_port == before.g_slot_trunk_port);
+    QVERIFY(g_database.g_slot_t1e1_clock == before.g_slot_t1e1_clock);
+    const bool exchanged = stations && slot != partner;
+    QCOMPARE(g_slot_station_card_type[0],
+             exchanged ? STATION_CARD_8_ASTU : before.g_slot_station_card_type[0]);
+    QCOMPARE(stationCell(0, 2), exchanged ? 1 : 17);
   }
 
   void aSwapSurvivesSaveAndOpenAndReachesTheSystem() {
@@ -374,6 +429,20 @@ class TestSlotCommands : public QObject {
     QCOMPARE(g_slot_reported_card_code[1], CARD_E1);
     QCOMPARE(statusTexts(s), QString("E1|3.5|Not Installed"));
     QCOMPARE(g_slot_station_card_type[1], STATION_CARD_UNASSIGNED);  // the programmed cards stay
+
+    // A refused request: the texts the tables still hold, Refresh stays; the next showing says
+    // "Unavailable" and hides it.
+    s.simulator()->faults().refuseReads(1);
+    ui.clear();
+    QVERIFY(qx::test::clickControl(s.page()->window(), IDC_SLOT_REFRESH));
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(int(g_slot_status_unavailable), 1);
+    QCOMPARE(statusTexts(s), QString("E1|3.5|Not Installed"));
+    QVERIFY(!s.control(IDC_SLOT_REFRESH)->isHidden());
+    QVERIFY(s.show(slotPlace(3)) != nullptr);
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    QCOMPARE(statusTexts(s), QString("||Unavailable"));
+    QVERIFY(s.control(IDC_SLOT_REFRESH)->isHidden());
   }
 
   void anOnlineInitNumbersTheReportedCardsAndSendsEverySlot() {
@@ -409,6 +478,71 @@ class TestSlotCommands : public QObject {
     QCOMPARE(s.writeFrames(9903).size(), std::size_t{8});
     QCOMPARE(s.writeFrames(9904).size(), std::size_t{8});
     QCOMPARE(flagsOf(2), QString("111"));
+  }
+
+  // A trunk card reported in slot 1 leaves slot 1 without a station card: the first station
+  // card after it is numbered from 1, and the system is told slot 1 holds no station card.
+  void anOnlineInitGivesSlotOneNoStationCardWhenItReportsATrunkCard() {
+    const auto prepare = [](qx::sim::ProgramStore& store) {
+      auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+      qx::sim::storeDatabase(*db, MODEL_QX2000, store);
+      db->g_slot_reported_card_code.fill(0);
+      db->g_slot_reported_card_code[0] = CARD_T1;
+      db->g_slot_reported_card_code[1] = CARD_8_ASTU;
+      db->g_slot_reported_status.fill(SLOT_STATUS_INSTALLED);
+      const auto* def = qx::programs::systemProgramDef(9900, MODEL_QX2000);
+      QVERIFY(def != nullptr);
+      const auto call = qx::programs::buildWriteCall(*def, *db, qx::programs::allGroups(8));
+      for (const auto& frame : call.frames) store.put(9900, frame.index, frame.items);
+    };
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000, prepare));
+    QVERIFY(s.show(slotPlace(1)) != nullptr);
+    {
+      ScriptedUi ui;
+      ui.answer(IDYES);
+      s.dlg().OnCommand(kInit);
+      QCOMPARE(ui.texts(), QStringList{"Are You Sure?"});
+    }
+    QCOMPARE(g_slot_station_card_type[0], STATION_CARD_UNASSIGNED);
+    QCOMPARE(stationCell(0, 1), SLOT_PORT_UND);
+    QCOMPARE(g_slot_station_card_type[1], STATION_CARD_8_ASTU);
+    QCOMPARE(stationCell(0, 2), 1);
+    QCOMPARE(stationCell(7, 2), 8);
+    QCOMPARE(s.text(IDC_SLOT_STATION_CARD), QString("Unassigned"));
+    QCOMPARE(s.text(stationFirstId(0)), QString("UND"));
+    const auto held = qx::sim::storedDatabase(s.simulator()->store(), MODEL_QX2000, REGION_US);
+    QCOMPARE(held->g_slot_station_card_type[0], STATION_CARD_UNASSIGNED);
+    QCOMPARE(held->g_slot_station_port[0][0], SLOT_PORT_UND);
+    QCOMPARE(held->g_slot_station_card_type[1], STATION_CARD_8_ASTU);
+    QCOMPARE(held->g_slot_station_port[0][1], 1);
+  }
+
+  // Offline, Init lays out the factory slots and marks the page's own slot: its station side,
+  // and its trunk side where the slot has one.
+  void anOfflineInitMarksThePagesSlot_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("flags");
+    QTest::addRow("slot 1") << 1 << "100";
+    QTest::addRow("slot 3") << 3 << "110";
+  }
+  void anOfflineInitMarksThePagesSlot() {
+    QFETCH(int, slot);
+    QFETCH(QString, flags);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    QVERIFY(s.show(slotPlace(slot)) != nullptr);
+    clearSlotFlags();
+    {
+      ScriptedUi ui;
+      ui.answer(IDYES);
+      s.dlg().OnCommand(kInit);
+      QCOMPARE(ui.texts(), QStringList{"Are You Sure?"});
+    }
+    QCOMPARE(g_slot_station_card_type[0], STATION_CARD_16_DSTU);
+    QCOMPARE(stationCell(15, 1), 16);
+    for (int other = 1; other <= 8; ++other)
+      QCOMPARE(flagsOf(other), other == slot ? flags : QString("000"));
   }
 };
 

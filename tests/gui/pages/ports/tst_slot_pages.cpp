@@ -409,6 +409,24 @@ class TestSlotPages : public QObject {
     QCOMPARE(slotFlags(), onlyFlags(2, "111"));
   }
 
+  // A Channels count outside 0 to 30 stops Swap's OK with its message: nothing is exchanged.
+  void channelsOutOfRangeStopTheSwapWithTheirMessage() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    everySlotFilled();
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      s.type(IDC_T1E1_CHANNELS, "31");
+    }
+    const SystemDatabase before = g_database;
+    QCOMPARE(swapWith(s, 3, true, true), QStringList{"Please enter an integer between 0 and 30."});
+    QVERIFY(g_database == before);
+    QCOMPARE(s.text(stationFirstId(0)), QString("21"));
+    QCOMPARE(s.page()->window()->focusWidget(), s.control(IDC_T1E1_CHANNELS));
+  }
+
   // After a swap or Init under a set 9904 flag the page shows the tables, not stale settings.
   void t1e1ReloadedUnderASetFlag() {
     PageSessionFixture s;

@@ -85,6 +85,7 @@ class TestFunctionKeys : public QObject {
     rec(1).data[5] = 260;
     rec(1).label[5] = "mine";
     rec(1).function[6] = 29;
+    rec(1).function[7] = 30;
     rec(1).function[23] = KEY_HOTLINE;
     rec(1).data[23] = 2;
     k.reload();
@@ -96,7 +97,8 @@ class TestFunctionKeys : public QObject {
     QCOMPARE(k.page->keyLabel(5), QString("Undefined  "));
     QCOMPARE(k.page->keyFunction(5), int{KEY_UNDEFINED});
     QCOMPARE(k.page->keyLabel(6), QString("mine"));
-    QCOMPARE(k.page->keyFunction(7), int{KEY_SWITCHED_LOOP});
+    QCOMPARE(k.page->keyFunction(7), 29);  // the list's end stays
+    QCOMPARE(k.page->keyFunction(8), int{KEY_SWITCHED_LOOP});
     QCOMPARE(k.page->picture()->label(2), QString("Hotline 104"));
     // The entry: key 24's function with its default.
     QCOMPARE(k.page->control<QComboBox>(Page::IDC_FUNCTION)->currentIndex(), int{KEY_HOTLINE});
@@ -105,6 +107,11 @@ class TestFunctionKeys : public QObject {
     QVERIFY(k.page->StoreToDatabase());
     QCOMPARE(rec(1).label[1], std::string(rec(1).label[1]));
     QCOMPARE(g_station_modified.get(STATION_ROW_1701, 0), 0);
+    // Key 24 at the list's end: the entry shows no function.
+    rec(1).function[23] = 29;
+    k.reload();
+    QCOMPARE(k.page->keyFunction(24), 29);
+    QCOMPARE(k.page->control<QComboBox>(Page::IDC_FUNCTION)->currentIndex(), -1);
   }
 
   // Data that no label takes shows the key's stored label, at the first load and at every

@@ -101,10 +101,14 @@ class TestSoftKeys : public QObject {
 
   void labels() {
     SoftKeys o;
-    const int block = g_station_speed_dial_block[0] - 1;
-    g_personal_speed_dial_name[0][static_cast<std::size_t>(block)] = "Sales";
-    g_personal_speed_dial_name[4][static_cast<std::size_t>(block)] = "  ";
-    g_personal_speed_dial_name[19][static_cast<std::size_t>(block)] = "Warehouse 12";
+    const auto block = static_cast<std::size_t>(g_station_speed_dial_block[0] - 1);
+    g_speed_dial_block[block].name[0] = "Sales";
+    g_speed_dial_block[block].name[4] = "  ";
+    g_speed_dial_block[block].name[19] = "Warehouse 12";
+    // The block's names count, not an older copy of them in the personal view (a System Speed
+    // Dial store changes the block alone); the view stays as it was.
+    g_personal_speed_dial_name[0][block] = "Old name";
+    g_personal_speed_dial_name[1][block] = "Gone";
     const int values[] = {0, 9, 10, 11, 15, 30, 31, 12, 1, 2, 3, 4};
     for (int k = 0; k < 12; ++k) g_station_soft_key[0][static_cast<std::size_t>(k)] = values[k];
     o.reload();
@@ -120,6 +124,7 @@ class TestSoftKeys : public QObject {
     QCOMPARE(o.label(5), QString("Warehouse "));
     QCOMPARE(o.label(7), QString("SPD 702"));
     QCOMPARE(o.label(0), QString("UNDEFINED"));
+    QCOMPARE(g_personal_speed_dial_name[0][block], std::string("Old name"));
     QCOMPARE(g_station_modified.get(STATION_ROW_1705, 0), 0);
     QVERIFY(!o.page->holdsEdits());
     QCOMPARE(g_softkey_option, 1);

@@ -46,6 +46,10 @@ struct Options : qx::test::StationPageSession<ExtensionOptionsPPage> {
 
 std::size_t port(int station) { return static_cast<std::size_t>(station - 1); }
 
+const QString kOverflowNoMatch =
+    "The extension entered for the overflow destination is invalid.  This items original value "
+    "will be restored.";
+
 }  // namespace
 
 class TestStationOptions : public QObject {
@@ -273,6 +277,33 @@ class TestStationOptions : public QObject {
     QCOMPARE(g_station_prime_line_key[0], 17);
   }
 
+  // A new log type puts its own count in where the shown one is not one it keeps.
+  void callerIdTypeChosen_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("given");
+    QTest::newRow("Personal with 5") << 1 << "5"
+                                     << "10";
+    QTest::newRow("Personal with 8") << 1 << "8"
+                                     << "10";
+    QTest::newRow("Group with 9") << 2 << "9"
+                                  << "1";
+    QTest::newRow("Group with 8") << 2 << "8"
+                                  << "8";
+  }
+  void callerIdTypeChosen() {
+    QFETCH(int, type);
+    QFETCH(QString, records);
+    QFETCH(QString, given);
+    Options o;
+    ScriptedUi ui;
+    o.s.pick(kCidType, 3 - type);  // the other of Personal and Group, which holds `records`
+    o.s.type(kCidRecords, records);
+    o.s.pick(kCidType, type);
+    QCOMPARE(o.s.text(kCidRecords), given);
+    QCOMPARE(ui.texts(), QStringList{});
+  }
+
   void callerIdRecordsStored() {
     Options o;
     o.s.pick(kCidType, 1);
@@ -337,12 +368,57 @@ class TestStationOptions : public QObject {
       o.s.type(kOperator, "999");
       o.s.click(kDnd);
       QVERIFY(o.page->StoreToDatabase());
-      QCOMPARE(ui.texts(), QStringList{"The extension entered for the operator extension is "
-                                       "invalid.  This items original value will be restored."});
+      QCOMPARE(ui.texts(), QStringList{kOverflowNoMatch});
       QCOMPARE(o.s.text(kOperator), QString("UND"));
       QCOMPARE(g_station_operator[0], std::string("UND"));
       QCOMPARE(g_station_dnd[0], 1);  // the rest is stored
     }
+  }
+
+  // An Operator or hunting Destination that names nothing: Save, Send and a move say it in the
+  // words of an overflow destination, leaving the page in the field's own.
+  void namesOfNothingByWhatStores_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("message");
+    const QString opText =
+        "The extension entered for the operator extension is invalid.  This "
+        "items original value will be restored.";
+    const QString huntText =
+        "The extension entered for the Hunt Destination is invalid.  This "
+        "items original value will be restored.";
+    QTest::newRow("operator, Save") << kOperator << "commit" << kOverflowNoMatch;
+    QTest::newRow("operator, Next") << kOperator << "next" << kOverflowNoMatch;
+    QTest::newRow("operator, page left") << kOperator << "leave" << opText;
+    QTest::newRow("hunting, Save") << kHuntDestination << "commit" << kOverflowNoMatch;
+    // A move runs the check of the field with the focus first, which has its own words.
+    QTest::newRow("hunting, Next") << kHuntDestination << "next" << huntText;
+    QTest::newRow("hunting, page left") << kHuntDestination << "leave" << huntText;
+  }
+  void namesOfNothingByWhatStores() {
+    QFETCH(int, field);
+    QFETCH(QString, store);
+    QFETCH(QString, message);
+    Options o;
+    g_disable_save_dialog = 1;
+    g_save_on_navigation = 1;
+    g_station_hunt_type[0] = 1;
+    g_station_operator[0] = "3";
+    g_station_hunt_destination[0] = "4";
+    o.reload();
+    o.s.click(kDnd);
+    o.s.click(kHeadset);
+    o.s.type(field, "999");  // the field's own check has not run: the store meets the entry
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    if (store == "commit") QVERIFY(o.page->StoreToDatabase());
+    if (store == "next") o.ws().OnNext();
+    if (store == "leave") QVERIFY(o.page->OnKillActive());
+    QCOMPARE(ui.texts(), QStringList{message});
+    QCOMPARE(g_station_operator[0], std::string("3"));
+    QCOMPARE(g_station_hunt_destination[0], std::string("4"));
+    QCOMPARE(g_station_dnd[0], 1);  // the rest is stored
+    QCOMPARE(g_station_headset[0], 1);
   }
 
   void pinAndAniTexts() {
@@ -403,10 +479,11 @@ class TestStationOptions : public QObject {
     QTest::newRow("Goto 150 on the QX2000") << int{MODEL_QX2000} << false << 5 << "goto 150" << 128;
     QTest::newRow("Goto 40 on the QX1000") << int{MODEL_QX1000} << false << 5 << "goto 40" << 34;
     QTest::newRow("Goto 0") << int{MODEL_QX2000} << false << 5 << "goto 0" << 1;
+    // Only the Setup page's Goto reaches the voice-mail ports.
     QTest::newRow("Goto 205 with voice-mail ports")
-        << int{MODEL_QX2000} << true << 5 << "goto 205" << 205;
+        << int{MODEL_QX2000} << true << 5 << "goto 205" << 128;
     QTest::newRow("Goto 300 with voice-mail ports")
-        << int{MODEL_QX2000} << true << 5 << "goto 300" << 208;
+        << int{MODEL_QX2000} << true << 5 << "goto 300" << 128;
   }
   void navigation() {
     QFETCH(int, model);

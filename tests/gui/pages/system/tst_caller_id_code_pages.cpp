@@ -92,13 +92,17 @@ class TestCallerIdCodePages : public QObject {
     QCOMPARE(g_page_modified.get(kExceptionFlag), 0);
   }
 
-  // Online, every control waits for all of 1301 to 1305.
+  // Online, every control waits for all of 1301 to 1305; the entries show what the table holds
+  // meanwhile.
   void onlineTheTablesWaitForTheirPrograms() {
     CallerIdSession t(kFnpa, true);
     g_program_received.set(RECEIVED_1301 + 1, 0);
+    g_cid_fnpa_exception.code[0] = "305761";
     t.page->OnSetActive();
     for (int id : {kEntry1, 1365, int{DialCodeTablePage::kClearAll}, int{DialCodeTablePage::kSort}})
       QVERIFY2(!t.s.control(id)->isEnabled(), qPrintable(QString::number(id)));
+    QCOMPARE(t.s.text(kEntry1), QString("305761"));
+    QCOMPARE(g_page_modified.get(kFnpaFlag), 0);
     g_program_received.set(RECEIVED_1301 + 1, 1);
     t.page->OnSetActive();
     QVERIFY(t.s.control(kEntry1)->isEnabled());

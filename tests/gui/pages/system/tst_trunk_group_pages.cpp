@@ -146,6 +146,51 @@ class TestTrunkGroupPages : public QObject {
     QVERIFY(ui.texts().isEmpty());
   }
 
+  // A field typed into and left: "07" shows as 7; 65 gives the range prompt and keeps the focus
+  // and its text; an emptied field gives the integer prompt and shows its number again.
+  void leavingATypedFieldReadsItsNumber_data() {
+    QTest::addColumn<int>("column");
+    QTest::newRow("Group 91") << 1;
+    QTest::newRow("Group 98") << 8;
+  }
+  void leavingATypedFieldReadsItsNumber() {
+    QFETCH(int, column);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    clearTable();
+    cell(column, 8) = 12;
+    QVERIFY(s.show(group(column)) != nullptr);
+    activate(s);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    s.type(P::orderEditId(5), "07");
+    leaveField(s, 5);
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(s.text(P::orderEditId(5)), QString("7"));
+
+    s.type(P::orderEditId(6), "65");
+    leaveField(s, 6);
+    QCOMPARE(ui.texts(), QStringList{"Please enter an integer between 0 and 64."});
+    QTRY_COMPARE(QApplication::focusWidget(), s.control(P::orderEditId(6)));
+    QCOMPARE(s.text(P::orderEditId(6)), QString("65"));
+    s.type(P::orderEditId(6), "3");
+    ui.clear();
+
+    s.type(P::orderEditId(8), "");
+    leaveField(s, 8);
+    QCOMPARE(ui.texts(), QStringList{"Please enter an integer."});
+    QTRY_COMPARE(QApplication::focusWidget(), s.control(P::orderEditId(8)));
+    QCOMPARE(s.text(P::orderEditId(8)), QString("12"));
+    ui.clear();
+    QVERIFY(s.workspace().commitShownGroup());
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    // The list closed up: 7, 3 and 12 at positions 1 to 3.
+    QCOMPARE(cell(column, 1), 7);
+    QCOMPARE(cell(column, 2), 3);
+    QCOMPARE(cell(column, 3), 12);
+    QCOMPARE(cell(column, 8), 0);
+  }
+
   // Group 91 as a download may hold it: trunks 1 to 8 at positions 1 to 8 but trunk 4 at 3 and
   // 4, trunk 200 at 12 and 40.
   // Tabbing through all 64 fields, leaving the page and Save: no box, no flag, the table as

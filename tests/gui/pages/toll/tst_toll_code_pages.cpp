@@ -1,5 +1,6 @@
 // The dial-code table pages of the Toll Restriction group (United States): the entry check with
 // the shared 600 units, Sort, Clear All, and the level moves with the keep-changes question.
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 
@@ -7,8 +8,10 @@
 #include "core/database/database.h"
 #include "core/database/settings_state.h"
 #include "core/rules/common/dial_code_tables.h"
+#include "core/session/session_control.h"
 #include "gui/pages/toll/toll_code_pages.h"
 #include "tests/gui/pages/toll/toll_session.h"
+#include "tests/gui/support/app_globals.h"
 
 using namespace qx::gui;
 using namespace qx::core;
@@ -250,6 +253,33 @@ class TestTollCodePages : public QObject {
     t.ws().OnNext();
     QVERIFY(ui.allUsed());
     QCOMPARE(g_toll_code_table[TOLL_FAMILY_NPA][0].table_type, TOLL_TABLE_ALLOW);
+  }
+
+  // Online, a sheet built before a level's six toll programs have all come shows what the
+  // level's table holds, greyed, and stores nothing for it; the next activation after the data
+  // enables it.
+  void onlineAnIncompleteLevelShowsItsTableGreyed() {
+    TollSession t(kNpa);
+    t.ws().openGroup(GROUP_STATIONS);
+    qx::test::startSession(qx::session::SessionMode::Local);
+    g_toll_level_received.fill(1);
+    g_toll_level_received.set(1 + TOLL_FAMILY_NXX, 0, 0);  // 0605 of level 1
+    tollCode(TOLL_FAMILY_NPA, 1, 0) = "212";
+    g_toll_code_table[TOLL_FAMILY_NPA][0].table_type = TOLL_TABLE_ALLOW;
+    t.page = t.s.show<DialCodeTablePage>(kNpa);
+    QVERIFY(t.page != nullptr);
+    QCOMPARE(t.s.text(kEntry1), QString("212"));
+    QVERIFY(t.s.control<QAbstractButton>(DialCodeTablePage::kSecondRadio)->isChecked());
+    for (int id : {kEntry1, kEntry2, int{DialCodeTablePage::kClearAll},
+                   int{DialCodeTablePage::kSort}, int{DialCodeTablePage::kFirstRadio}})
+      QVERIFY2(!t.s.control(id)->isEnabled(), qPrintable(QString::number(id)));
+    QVERIFY(t.page->StoreToDatabase());
+    QCOMPARE(flag(TOLL_FAMILY_NPA, 1), 0);
+    g_toll_level_received.fill(1);
+    t.page->OnSetActive();
+    QVERIFY(t.s.control(kEntry1)->isEnabled());
+    QCOMPARE(t.s.text(kEntry1), QString("212"));
+    qx::test::startSession(qx::session::SessionMode::Offline);
   }
 
   // The six-digit table of 0606 shows no table type and keeps the stored one.

@@ -16,6 +16,7 @@
 #include "gui/pages/toll/toll_code_pages.h"
 #include "gui/pages/toll/toll_options_pages.h"
 #include "tests/gui/pages/toll/toll_session.h"
+#include "tests/gui/support/app_globals.h"
 
 using namespace qx::gui;
 using namespace qx::core;
@@ -106,6 +107,34 @@ class TestTollOptionsPages : public QObject {
     t.gotoLevel("5");
     t.gotoLevel("-1");
     QCOMPARE(t.level(), 1);
+  }
+
+  // Online, a sheet built before the level's toll programs have all come shows the level's
+  // options as the tables hold them, greyed.
+  void onlineOptionsOfAnIncompleteLevelShowTheTables_data() {
+    optionsPagesMoveOverTheLevels_data();
+  }
+  void onlineOptionsOfAnIncompleteLevelShowTheTables() {
+    QFETCH(QString, place);
+    const bool us = place == "us";
+    Session t(us ? kUsOptions : kLaOptions,
+              us ? TOLL_REGION_UNITED_STATES : TOLL_REGION_LATIN_AMERICA);
+    t.ws().openGroup(GROUP_STATIONS);
+    qx::test::startSession(qx::session::SessionMode::Local);
+    g_toll_level_received.fill(1);
+    g_toll_level_received.set(5, 0, 0);  // 0606 of level 1
+    g_toll_level_option.n11_dialing[0] = 0;
+    g_toll_emergency_number[0] = "190";
+    t.page = t.s.show<TollLevelPage>(us ? kUsOptions : kLaOptions);
+    QVERIFY(t.page != nullptr);
+    const int id = us ? int{D::kN11} : int{LA::kEmergencyNumber};
+    if (us)
+      QVERIFY(!t.s.isChecked(D::kN11));
+    else
+      QCOMPARE(t.s.text(LA::kEmergencyNumber), QString("190"));
+    QVERIFY(!t.s.control(id)->isEnabled());
+    QCOMPARE(g_toll_level_modified.get(0, 0), 0);
+    qx::test::startSession(qx::session::SessionMode::Offline);
   }
 
   // Clicked back to the stored value: no question, but the level stays marked to be sent.

@@ -139,6 +139,25 @@ class TestTrunkOptions : public QObject {
     QCOMPARE(g_trunk_night_overflow_type[2], int{TRUNK_DEST_KEY_RING});
   }
 
+  // Choosing the kind or the source already shown changes nothing: the destination and the AIU
+  // Extension stay as they are.
+  void choosingTheShownKindOrSourceAgainKeepsItsField() {
+    auto o = open();
+    g_trunk_day_direct_extension[2] = "4";
+    g_trunk_moh_source[2] = 20;
+    o->reload();
+    QCOMPARE(o->text(kDayDirect), QString("404"));
+    o->choose(kDayDirectKind, TRUNK_DEST_EXTENSION);
+    QCOMPARE(o->text(kDayDirect), QString("404"));
+    o->choose(Page::IDC_MOH_SOURCE, kMohRecordedMessage);
+    QCOMPARE(o->text(Page::IDC_AIU_EXTENSION), QString("20"));
+    ScriptedUi ui;
+    QVERIFY(o->page->StoreToDatabase());
+    QVERIFY(ui.boxes().isEmpty());
+    QCOMPARE(g_trunk_day_direct_extension[2], std::string("4"));
+    QCOMPARE(g_trunk_moh_source[2], 20);
+  }
+
   // A file's kinds may disagree with their destinations: the page shows the kind the
   // destination gives, looking writes no kind, and a destination's store writes its own.
   void aKindIsWrittenWithItsDestinationNotByLooking() {

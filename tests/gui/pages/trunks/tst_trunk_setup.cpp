@@ -120,6 +120,26 @@ class TestTrunkSetup : public QObject {
     QCOMPARE(g_trunk_ani_format[0], 4);
   }
 
+  // Format "None" shown for a caller ID type without ANI is written with program 1001 only: a
+  // change of the trunk groups alone leaves the stored format and the 1001 row as they were.
+  void theAniFormatShownGoesWithProgram1001() {
+    std::unique_ptr<Session> o(open(MODEL_QX2000));
+    g_trunk_ani_format[0] = 2;
+    g_trunk_caller_id_type[0] = TRUNK_CID_DSP;
+    o->reload();
+    QCOMPARE(o->text(1100), QString("None"));
+    o->click(TrunkOptionsPPage::groupId(3));
+    QVERIFY(o->page->StoreToDatabase());
+    QCOMPARE(g_trunk_group_access[3][0], 0);
+    QCOMPARE(g_trunk_ani_format[0], 2);
+    QCOMPARE(g_trunk_modified.get(TRUNK_ROW_1001, 0), 0);
+    o->choose(5410, 3);
+    QVERIFY(o->page->StoreToDatabase());
+    QCOMPARE(g_trunk_cos[0], 3);
+    QCOMPARE(g_trunk_ani_format[0], 0);
+    QCOMPARE(g_trunk_modified.get(TRUNK_ROW_1001, 0), 1);
+  }
+
   void aGroupCheckBoxSetsItsRow_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("row");

@@ -112,6 +112,31 @@ class TestDialActionPages : public QObject {
                               : QStringList{});
   }
 
+  // A number held with characters no entry takes (as a file may hold it), only passed through:
+  // no box, the number shown and kept as it is, also when the page stores another edit.
+  void aHeldNumberOnlyPassedThroughStays() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_vm_type = VM_TYPE_BUILT_IN;
+    numberCell(3, 2) = "12ab";
+    actionCell(3, 2) = 2;
+    QVERIFY(s.show(pageOf(2)) != nullptr);
+    s.dlg().show();
+    QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    const int id = P::numberId(0, 2);
+    QCOMPARE(s.text(id), QString("12ab"));
+    s.control(id)->setFocus();
+    QTest::keyClick(s.control<QLineEdit>(id), Qt::Key_Tab);
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(s.text(id), QString("12ab"));
+    s.pick(P::comboId(1, 0), 7);
+    QVERIFY(asProgrammingPage(s.page())->StoreToDatabase());
+    QCOMPARE(numberCell(3, 2), std::string("12ab"));
+    QCOMPARE(actionCell(4, 0), 7);
+  }
+
   void undEmptiesAndDisablesTheNumber() {
     PageSessionFixture s;
     QVERIFY(showBuiltIn(s, 1));

@@ -574,6 +574,38 @@ class TestVmAnswerPages : public QObject {
     QCOMPARE(got, stored);
   }
 
+  // An entry nobody touched keeps what its unused fields hold (as a download may give them) when
+  // the page stores another edit; the entry the installer changed gets its marks.
+  void anUntouchedEntryKeepsItsUnusedFields() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_vm_type = VM_TYPE_BUILT_IN;
+    const int column = vmAnswerColumn(4, 0);
+    for (int e : {5, 6}) {
+      value(qx::core::kVmAnswerTypeField[static_cast<std::size_t>(e)], column) = ENTRY_UNDEFINED;
+      for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c)
+        value(answerEntryField(e, c), column) = 3;
+    }
+    auto* page = s.show<AnswerTablePage>(tablePlace(4));
+    QVERIFY(page != nullptr);
+    s.pick(answerEntryId(6, ENTRY_TYPE), ENTRY_DAY_OF_WEEK);
+    s.pick(answerEntryId(6, ENTRY_TYPE), ENTRY_UNDEFINED);
+    s.click(AnswerTablePage::IDC_SCHEDULE_OVERRIDE);
+    QVERIFY(page->StoreToDatabase());
+    for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c) {
+      QCOMPARE(value(answerEntryField(5, c), column), 3);
+      // Chosen back to Undefined: nothing to mark, as it was loaded.
+      QCOMPARE(value(answerEntryField(6, c), column), 3);
+    }
+    s.pick(answerEntryId(6, ENTRY_TYPE), ENTRY_DAY_OF_WEEK);
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(value(answerEntryField(6, ENTRY_END_DAY), column), kAnswerDayMark);
+    QCOMPARE(value(answerEntryField(6, ENTRY_MONTH), column), kAnswerTimeMark);
+    QCOMPARE(value(answerEntryField(6, ENTRY_START_DAY), column), 3);
+    for (int c = ENTRY_START_DAY; c < ENTRY_MAILBOX; ++c)
+      QCOMPARE(value(answerEntryField(5, c), column), 3);
+  }
+
   // A field that shows its mark as the first item holds no edit: a reload while other edits are
   // held shows what the tables hold now, and the store keeps it.
   void aMarkShownAsTheFirstItemFollowsTheTables() {

@@ -508,6 +508,37 @@ class TestVmMailboxPages : public QObject {
     QCOMPARE(ui.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
   }
 
+  // A number held out of its range (as a download may give it), only passed through: no box,
+  // shown and kept as it is, also when the page stores another edit. Letters typed give the
+  // integer prompt and the field's number again.
+  void aHeldNumberOnlyPassedThroughStays() {
+    PageSessionFixture s;
+    QVERIFY(fileNewBuiltIn(s));
+    masterValue(qx::core::MMB_TYPE, 2) = 1;
+    masterValue(qx::core::MMB_CR_STRF_TIMEOUT, 2) = 300;
+    masterValue(qx::core::MMB_CR_DIALING_TIMEOUT, 2) = 7;
+    auto* page = s.show<MasterMailboxPage>(masterPlace(2));
+    QVERIFY(page != nullptr);
+    s.dlg().show();
+    QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    s.control(IDC_CR_STRF)->setFocus();
+    QTest::keyClick(s.control(IDC_CR_STRF), Qt::Key_Tab);
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(s.text(IDC_CR_STRF), QString("300"));
+    QCOMPARE(masterFlag(2), 0);
+    typeAndLeave(s, IDC_CR_DIALING, "ab");
+    QCOMPARE(ui.texts(), QStringList{"Please enter an integer."});
+    QCOMPARE(s.text(IDC_CR_DIALING), QString("7"));
+    ui.clear();
+    s.click(IDC_CR_FAX);
+    QVERIFY(page->StoreToDatabase());
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QCOMPARE(masterValue(qx::core::MMB_CR_STRF_TIMEOUT, 2), 300);
+    QCOMPARE(masterValue(qx::core::MMB_CR_DIALING_TIMEOUT, 2), 7);
+  }
+
   void theWriteBackConvertsAndRestores() {
     PageSessionFixture s;
     QVERIFY(fileNewBuiltIn(s));
@@ -573,7 +604,8 @@ class TestVmMailboxPages : public QObject {
   // The store judges the edited numbers in the family's order, which is not the layout's (the
   // "Number of Messages" stands before the retention), nor one box after the other as shown:
   // the first malformed one is refused and takes the focus, and nothing is written. Typed in
-  // order: `before` under the page's type, then the type `then` chosen, then `after`.
+  // order: `before` under the page's type, then the type `then` chosen, then `after`; typed
+  // without the focus moving, so that no field's own check has corrected them.
   void theStoreJudgesInTheFamilysOrder_data() {
     QTest::addColumn<bool>("master");
     QTest::addColumn<int>("type");
@@ -617,9 +649,14 @@ class TestVmMailboxPages : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&s.dlg()));
     ScriptedUi ui;
     ui.answerOkBoxes();
-    for (int id : before) typeAndLeave(s, id, "x");
+    const auto typeUnseen = [&s](int id) {
+      auto* edit = s.control<QLineEdit>(id);
+      edit->setText("x");
+      emit edit->textEdited(edit->text());
+    };
+    for (int id : before) typeUnseen(id);
     if (then >= 0) s.pick(IDC_TYPE, then);
-    for (int id : after) typeAndLeave(s, id, "x");
+    for (int id : after) typeUnseen(id);
     s.control(IDC_TYPE)->setFocus();
     const auto masters = g_vm_master_mailbox;
     const auto routing = g_vm_routing_mailbox;

@@ -202,6 +202,26 @@ class TestVmOptionsPage : public QObject {
     QCOMPARE(g_vm_options_modified.load(), 0);
   }
 
+  // Online, the fields wait for program 8004 itself: another voice-mail program come alone does
+  // not open fields whose edits the page could not store.
+  void onlineTheFieldsWaitFor8004() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_vm_type = VM_TYPE_BUILT_IN;
+    auto* page = s.show<VoiceMailConfigPPage>(kOptions);
+    QVERIFY(page != nullptr);
+    qx::test::startSession(qx::session::SessionMode::Local);
+    for (int p = 0; p < 8; ++p) g_program_received.set(qx::core::RECEIVED_8001 + p, p == 0);
+    page->OnSetActive();
+    for (int id : {1035, 1060, 1063, 1064, 1066})
+      QVERIFY2(!s.control(id)->isEnabled(), qPrintable(QString::number(id)));
+    g_program_received.set(qx::core::RECEIVED_8001 + 3, 1);
+    page->OnSetActive();
+    for (int id : {1035, 1060, 1063, 1064, 1066})
+      QVERIFY2(s.control(id)->isEnabled(), qPrintable(QString::number(id)));
+    qx::test::startSession(qx::session::SessionMode::Offline);
+  }
+
   void editsSurviveSaveAndOpen() {
     PageSessionFixture s;
     QVERIFY(showBuiltIn(s) != nullptr);
