@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "core/database/change_flags.h"
+#include "core/database/comm_enums.h"
 #include "core/database/session_state.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
@@ -23,7 +24,6 @@
 #include "gui/dialogs/comm/comm_settings_dialog.h"
 #include "gui/dialogs/comm/modem_dialogs.h"
 #include "gui/dialogs/comm/responsive_run.h"
-#include "core/database/comm_enums.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/connect_wait.h"
 #include "gui/shell/file_commands.h"

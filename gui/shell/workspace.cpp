@@ -316,11 +316,22 @@ void Workspace::scheduleWaiting(OnDemandData what, int delayMs) {
 }
 
 void Workspace::updateGroupShownFlags() {
-  static constexpr int kShownOfGroup[GROUP_COUNT] = {
-      qx::core::SHOWN_SYSTEM,          qx::core::SHOWN_PORTS,      qx::core::SHOWN_STATIONS,  qx::core::SHOWN_TRUNKS,   qx::core::SHOWN_EXTENSION_NUMBERING,
-      qx::core::SHOWN_TOLL_RESTRICTION, qx::core::SHOWN_DSS_CONSOLE, qx::core::SHOWN_SYSTEM_SPEED_DIAL, qx::core::SHOWN_VOICE_MAIL};
-  static constexpr int kShownOfSystemSubgroup[SYSTEM_SUBGROUP_COUNT] = {
-      -1, qx::core::SHOWN_COS, qx::core::SHOWN_ACCOUNTS, qx::core::SHOWN_GROUPS, qx::core::SHOWN_TIMERS, qx::core::SHOWN_CALLER_ID, qx::core::SHOWN_DID};
+  static constexpr int kShownOfGroup[GROUP_COUNT] = {qx::core::SHOWN_SYSTEM,
+                                                     qx::core::SHOWN_PORTS,
+                                                     qx::core::SHOWN_STATIONS,
+                                                     qx::core::SHOWN_TRUNKS,
+                                                     qx::core::SHOWN_EXTENSION_NUMBERING,
+                                                     qx::core::SHOWN_TOLL_RESTRICTION,
+                                                     qx::core::SHOWN_DSS_CONSOLE,
+                                                     qx::core::SHOWN_SYSTEM_SPEED_DIAL,
+                                                     qx::core::SHOWN_VOICE_MAIL};
+  static constexpr int kShownOfSystemSubgroup[SYSTEM_SUBGROUP_COUNT] = {-1,
+                                                                        qx::core::SHOWN_COS,
+                                                                        qx::core::SHOWN_ACCOUNTS,
+                                                                        qx::core::SHOWN_GROUPS,
+                                                                        qx::core::SHOWN_TIMERS,
+                                                                        qx::core::SHOWN_CALLER_ID,
+                                                                        qx::core::SHOWN_DID};
   using qx::core::ShownGroup;
   const int open = g_workspace.openGroup();
   if (open == GROUP_COUNT) {

@@ -192,14 +192,16 @@ class TestWorkspaceDispatch : public QObject {
                        "swap request will be cancelled.  Do you wish to proceed?"));
     }
     QVERIFY(f.log.isEmpty());
-    QVERIFY(g_session_control.waitingToResume(qx::session::ItemMove::Swap, qx::session::ItemKind::Station));
+    QVERIFY(g_session_control.waitingToResume(qx::session::ItemMove::Swap,
+                                              qx::session::ItemKind::Station));
     {
       ScriptedUi ui;
       ui.answer(IDYES);
       f.command(1009);
     }
     QCOMPARE(f.log, QStringList{"ExtensionPortSetupPPage: copy 1"});
-    QVERIFY(!g_session_control.waitingToResume(qx::session::ItemMove::Swap, qx::session::ItemKind::Station));
+    QVERIFY(!g_session_control.waitingToResume(qx::session::ItemMove::Swap,
+                                               qx::session::ItemKind::Station));
     QVERIFY(!g_session_control.requestedSwapItem());
     QVERIFY(!g_session_control.swapDataPending());
   }
@@ -210,13 +212,16 @@ class TestWorkspaceDispatch : public QObject {
     g_session_control.waitToResume(qx::session::ItemMove::Copy, qx::session::ItemKind::Station);
     f.ws->OnCommCopyDone();
     QVERIFY(f.log.filter("copy").isEmpty());
-    QVERIFY(g_session_control.waitingToResume(qx::session::ItemMove::Copy, qx::session::ItemKind::Station));
-    g_session_control.stopWaitingToResume(qx::session::ItemMove::Copy, qx::session::ItemKind::Station);
+    QVERIFY(g_session_control.waitingToResume(qx::session::ItemMove::Copy,
+                                              qx::session::ItemKind::Station));
+    g_session_control.stopWaitingToResume(qx::session::ItemMove::Copy,
+                                          qx::session::ItemKind::Station);
     f.command(1002);
     g_session_control.waitToResume(qx::session::ItemMove::Copy, qx::session::ItemKind::Station);
     f.ws->OnCommCopyDone();
     QCOMPARE(f.log.filter("copy"), QStringList{"ExtensionPortSetupPPage: copy 1"});
-    g_session_control.stopWaitingToResume(qx::session::ItemMove::Copy, qx::session::ItemKind::Station);
+    g_session_control.stopWaitingToResume(qx::session::ItemMove::Copy,
+                                          qx::session::ItemKind::Station);
   }
 
   void slotInitAndAutoId() {

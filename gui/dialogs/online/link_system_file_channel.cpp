@@ -1,8 +1,8 @@
 #include "gui/dialogs/online/link_system_file_channel.h"
 
-#include "core/session/session_control.h"
 #include "core/link/link_state.h"
 #include "core/session/flash_card.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/comm/responsive_run.h"
 
 namespace qx::gui {
