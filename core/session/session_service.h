@@ -69,7 +69,6 @@ class SessionService {
   // The fetch a group waited for is over; the refresh it asked for stays.
   void waitServed(core::WaitingGroup group);
   void forgetShown(core::ShownGroup group) { m_c.forgetShown(group); }
-  bool groupShown(core::ShownGroup group) const { return m_c.groupShown(group); }
   // The system programs' stage: the group shown of System, Ports and Extension Numbering (the
   // last that is shown) becomes the only one waiting.
   void systemProgramsWait();
