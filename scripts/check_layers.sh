@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks what the linker cannot see: a floor of the core that includes a header of a floor above
 # it, where the header alone (inline code, types) is used; and a window that reaches past the
-# session object for the session's mode or its requests to the communication thread.
+# session object to the communication thread.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$ROOT"
@@ -27,9 +27,14 @@ for floor in "${!ALLOWED[@]}"; do
   done < <(grep -rnE '^#include "core/[a-z]+/' "core/$floor" || true)
 done
 
-# The window asks qx::session::SessionControl for the mode and makes its requests through it.
-if grep -rnwE 'g_send_requested|g_port_request|g_port_request_index|g_swap_request|g_swap_request_pending|g_swap_request_index|g_rereceive_request|g_stop_receiving|g_thread_exit_request|g_session_active|g_offline_session|g_local_online|g_remote_online' gui >&2; then
-  echo "gui/ names a flag of the session's mode or of its requests: use SessionControl." >&2
+# The window reaches the communication thread only through qx::session::SessionControl: no
+# window file includes the thread's bookkeeping, and none names a group's waiting entry.
+if grep -rl 'core/database/comm_state.h' gui >&2; then
+  echo "gui/ includes core/database/comm_state.h: ask and read through SessionControl." >&2
+  status=1
+fi
+if grep -rnw 'g_group_waiting' gui >&2; then
+  echo "gui/ names g_group_waiting: the groups wait through SessionControl." >&2
   status=1
 fi
 exit "$status"

@@ -223,9 +223,6 @@ void ResetDatabaseToDefaults() {
   g_receive_busy = 0;
   g_utility_running = 0;
   g_send_pass_active = 0;
-  g_swap_resume_station = 0;
-  g_swap_resume_trunk = 0;
-  g_upload_break_choice = 0;
   g_utility_send_interrupted = 0;
   g_status_no_data_file.clear();
   {
@@ -249,13 +246,7 @@ void ResetDatabaseToDefaults() {
   g_trunk_port_done.fill(0);
   g_all_ports_received = 0;
   g_receive_busy = 0;
-  g_pending_op.fill(0);
-  g_pending_dispatch_posted = 0;
   g_undo_after_toll = 0;
-  g_copy_resume_station = 0;
-  g_copy_resume_trunk = 0;
-  g_copy_resume_posted = 0;
-  g_swap_resume_posted = 0;
   g_stage_request[RECEIVE_STAGE_0101] = 1;
 }
 

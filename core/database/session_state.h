@@ -22,6 +22,8 @@ struct SessionFlags {
   std::atomic<int> g_region_preference_set{0};
   // Navigation, 1-based as the pages show them.
   std::atomic<int> g_current_station{1};
+  // The StationType of the station the station pages show; the data file keeps it.
+  std::atomic<int> g_current_station_type{0};
   std::atomic<int> g_current_trunk{1};
   std::atomic<int> g_current_toll_level{1};
   std::atomic<int> g_current_speed_dial_station{1};
@@ -107,6 +109,7 @@ inline auto& g_region = g_session_flags.g_region;
 inline auto& g_region_preference = g_session_flags.g_region_preference;
 inline auto& g_region_preference_set = g_session_flags.g_region_preference_set;
 inline auto& g_current_station = g_session_flags.g_current_station;
+inline auto& g_current_station_type = g_session_flags.g_current_station_type;
 inline auto& g_current_trunk = g_session_flags.g_current_trunk;
 inline auto& g_current_toll_level = g_session_flags.g_current_toll_level;
 inline auto& g_current_speed_dial_station = g_session_flags.g_current_speed_dial_station;

@@ -5,8 +5,6 @@
 
 // Model number of line 1 of the data file last written or read.
 inline int g_file_model_number = 0;
-// The StationType of the station that the station pages show; the data file keeps it.
-inline int g_current_station_type = 0;
 
 namespace qx::datafile {
 

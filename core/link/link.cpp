@@ -323,28 +323,27 @@ WriteResult Link::WriteProgram(const WriteRequest& request, NakAllowance& allowa
     return result;
   }
 
-  // The frames of the write as (from, to, header?) ranges of the coded data.
+  // The frames of the write as (from, to) ranges of the coded data; the first carries the header.
   struct Piece {
     size_t from, to;
-    bool with_header;
   };
   std::vector<Piece> pieces;
   const CodedData& data = request.data;
   switch (request.shape) {
     case WriteShape::SingleFrame:
-      pieces.push_back({0, data.size(), true});
+      pieces.push_back({0, data.size()});
       break;
     case WriteShape::TwoBlocks: {
       const size_t first = NextChunkLength(data, 0, true);
-      pieces.push_back({0, first, true});
-      if (first < data.size()) pieces.push_back({first, data.size(), false});
+      pieces.push_back({0, first});
+      if (first < data.size()) pieces.push_back({first, data.size()});
       break;
     }
     case WriteShape::Chunks: {
       size_t position = 0;
       do {
         const size_t n = NextChunkLength(data, position, position == 0);
-        pieces.push_back({position, position + n, position == 0});
+        pieces.push_back({position, position + n});
         position += n;
       } while (position < data.size());
       break;
@@ -356,16 +355,27 @@ WriteResult Link::WriteProgram(const WriteRequest& request, NakAllowance& allowa
   // a first block share a fresh one.
   for (size_t p = 0; p < pieces.size(); ++p) {
     const Piece& piece = pieces[p];
-    const bool last = p + 1 == pieces.size();
-    const std::vector<uint8_t> frame = buildFrame(
-        piece.with_header ? std::span<const uint8_t>(request.header) : std::span<const uint8_t>(),
-        data, piece.from, piece.to, last ? ETX : ETB);
-    const bool strict = request.shape == WriteShape::Chunks;
+    // One attempt at the piece, through the step of its shape.
+    auto attempt = [&]() -> int {
+      switch (request.shape) {
+        case WriteShape::TwoBlocks:
+          return p == 0 ? SendFrameBlock(request.header, data, piece.to)
+                        : SendFrameLastBlock(piece.from, piece.to, data);
+        case WriteShape::Chunks: {
+          const int sent =
+              p == 0 ? SendWriteFrame(request.header, data) : SendNextChunk(data, piece.from);
+          return sent > 0 ? WAIT_ACK : sent;
+        }
+        case WriteShape::SingleFrame:
+          break;
+      }
+      return SendFrameBlock(request.header, data, data.size());
+    };
     if (p == 1) allowance.resends = 1;
     int silences = 0;
     for (;;) {
       if (aborted()) return stopped();
-      answer = sendAndWait(frame, strict);
+      answer = attempt();
       if (answer == WAIT_ACK) break;
       if (answer == WAIT_TIMEOUT) {
         if (++silences > WRITE_SILENCE_RESEND_LIMIT) break;

@@ -133,7 +133,8 @@ class Link {
   // One frame of a sender call that writes several: the frames share the call's allowance.
   WriteResult WriteProgram(const WriteRequest& request, NakAllowance& allowance);
 
-  // The steps WriteProgram is made of, for senders with their own order.
+  // The steps WriteProgram is made of: the blocks of a two-block write (a single frame is its
+  // first block alone) and the chunks of a chunked write.
   // First block of a two-block write: header and data[0, n); n = NextChunkLength(.., 0, true).
   int SendFrameBlock(std::span<const uint8_t> header, const CodedData& data, size_t n);
   // Last block: data[from, to), closed by DLE ETX.

@@ -87,7 +87,6 @@ class SerialPort {
   // silent, until clearAbort.
   void abortWaits();
   void clearAbort();
-  bool waitsAborted() const { return m_aborted.load(); }
   // The other end hung up (a pseudo-terminal's master closed, a device unplugged).
   bool lineDropped() const { return m_dropped.load(); }
   // Looks at the line without reading or waiting: a hang-up while nobody waits on it is seen

@@ -399,12 +399,6 @@ void SetStationReceivedFlags(ChangeFlags& c) {
   c.g_toll_level_received.fill(1);
 }
 
-void ClearPortReceivedFlags(ChangeFlags& c) {
-  c.g_station_received.fill(0);
-  c.g_trunk_received.fill(0);
-  c.g_toll_level_received.fill(0);
-}
-
 void SelectAllProgramsForImport(ChangeFlags& c) { c.g_import_selected.fill(1); }
 void ClearImportSelection(ChangeFlags& c) { c.g_import_selected.fill(0); }
 

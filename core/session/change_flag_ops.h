@@ -43,7 +43,7 @@ void ClearReceivedFlags(ChangeFlags& c);
 void SetSectionReceivedFlags(ChangeFlags& c);
 // Every per-station, per-trunk and per-level received flag.
 void SetStationReceivedFlags(ChangeFlags& c);
-void ClearPortReceivedFlags(ChangeFlags& c);
+// Import's selection of programs: all of them, or none.
 void SelectAllProgramsForImport(ChangeFlags& c);
 void ClearImportSelection(ChangeFlags& c);
 

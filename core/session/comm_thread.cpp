@@ -166,6 +166,7 @@ CommThreadSetup CommThreadSetup::globals(qx::programs::ProgramLink& transport,
                          .changes = g_change_flags,
                          .comm = g_comm_state,
                          .session = g_session_flags,
+                         .control = g_session_control,
                          .transport = transport,
                          .sink = sink,
                          .link = link,
@@ -173,11 +174,13 @@ CommThreadSetup CommThreadSetup::globals(qx::programs::ProgramLink& transport,
                          .log_path = {},
                          .clock = nullptr,
                          .timing = {},
-                         .receivers = nullptr};
+                         .receivers = nullptr,
+                         .sendOnly = false};
 }
 
 CommunicationThread::CommunicationThread(CommThreadSetup setup)
     : m_setup(std::move(setup)),
+      m_service(m_setup.control),
       m_noticeLink(std::make_unique<NoticeLink>(m_setup.transport, m_setup.sink, m_setup.link)),
       // The thread serves a session on the line.
       m_session{m_setup.db, m_setup.changes, m_setup.comm, m_setup.session, *m_noticeLink, true},
@@ -186,13 +189,16 @@ CommunicationThread::CommunicationThread(CommThreadSetup setup)
 CommunicationThread::~CommunicationThread() {
   stopAndJoin();
   releaseLink();
-  g_session_control.detachThread(this);
+  m_service.detachThread(this);
 }
 
 void CommunicationThread::start() {
   if (m_thread.joinable()) return;
   CommState& comm = m_setup.comm;
-  comm.g_receive_busy = 1;
+  // An abort that the stop of an earlier thread raised is not this one's.
+  comm.g_comm_abort = 0;
+  if (m_setup.sendOnly) startSendOnly();
+  comm.g_receive_busy = m_setup.sendOnly ? 0 : 1;
   CountReceiveBlocks(m_setup.changes, comm, m_session.model());
   comm.g_receive_blocks_left = 0;
   if (m_setup.link) {
@@ -208,8 +214,21 @@ void CommunicationThread::start() {
   m_receiving = true;
   m_running = true;
   // The window's requests wake the thread from its sleep.
-  g_session_control.attachThread(this, [this] { wakeForRequest(); });
+  m_service.attachThread(this, [this] { wakeForRequest(); });
   m_thread = std::thread([this] { run(); });
+}
+
+void CommunicationThread::startSendOnly() {
+  CommState& comm = m_setup.comm;
+  comm.g_session_closing = 0;
+  comm.g_thread_stop = 0;
+  m_setup.control.resumeReceiving();
+  m_setup.control.withdrawReReceive();
+  comm.g_receive_system_programs = 0;
+  comm.g_all_ports_received = 1;
+  comm.g_stage_done.fill(1);
+  comm.g_station_fetched.fill(1);
+  comm.g_trunk_fetched.fill(1);
 }
 
 void CommunicationThread::stop() {
@@ -226,7 +245,7 @@ void CommunicationThread::stop() {
 
 void CommunicationThread::join() {
   if (m_thread.joinable()) m_thread.join();
-  g_session_control.detachThread(this);
+  m_service.detachThread(this);
 }
 
 void CommunicationThread::stopAndJoin() {
@@ -256,7 +275,7 @@ bool CommunicationThread::waitForSendPass(int limit_ms, const std::function<void
   const CommState& comm = m_setup.comm;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
   for (;;) {
-    if (!g_session_control.sendOutstanding()) return true;
+    if (!m_setup.control.sendOutstanding()) return true;
     if (!running()) return comm.g_send_pass_active.load() == 0;
     if (std::chrono::steady_clock::now() >= deadline) return false;
     if (pump) pump();
@@ -317,16 +336,15 @@ bool CommunicationThread::idle() const {
   const CommState& comm = m_setup.comm;
   if (m_finished || comm.g_thread_stop.load() || comm.g_session_closing.load()) return false;
   if (!comm.g_all_ports_received.load() || !allStagesDone()) return false;
-  if (g_session_control.requestPending()) return false;
+  if (m_service.requestPending()) return false;
   // A command that holds the line ends with a request of its own, but is watched meanwhile.
-  if (g_session_control.receivingStopped() || comm.g_utility_running.load()) return false;
+  if (m_service.receivingStopped() || comm.g_utility_running.load()) return false;
   if (comm.g_receive_system_programs.load() || comm.g_undo_after_rereceive.load()) return false;
   if (!comm.g_comm_log_written.load()) return false;
-  if (comm.g_pending_op.any() && !comm.g_pending_dispatch_posted.load()) return false;
-  const bool copyDue = (comm.g_copy_resume_station.load() || comm.g_copy_resume_trunk.load()) &&
-                       !comm.g_copy_resume_posted.load();
-  const bool swapDue = (comm.g_swap_resume_station.load() || comm.g_swap_resume_trunk.load()) &&
-                       !comm.g_swap_resume_posted.load();
+  const SessionRequests r = m_service.requests();
+  if (r.deferred && !r.deferredReported) return false;
+  const bool copyDue = (r.copyWaits[0] || r.copyWaits[1]) && !r.copyReported;
+  const bool swapDue = (r.swapWaits[0] || r.swapWaits[1]) && !r.swapReported;
   return !copyDue && !swapDue;
 }
 
@@ -385,23 +403,25 @@ bool CommunicationThread::lineLost() {
 bool CommunicationThread::pass() {
   CommState& comm = m_setup.comm;
   auto stopping = [&] { return comm.g_thread_stop.load() != 0 || m_stopRequested.load(); };
+  // What the window has asked for, as this pass serves it.
+  const SessionRequests asked = m_service.requests();
 
-  // 1. The end.
+  // The end.
   if (m_finished) return false;
-  if (g_session_control.exitRequested() || stopping()) {
+  if (asked.exit || stopping()) {
     m_finished = true;
     comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
     post(WM_COMM_RECEIVE_PROGRESS);
     return false;
   }
-  // 2. What is still to receive.
+  // What is still to receive.
   comm.g_receive_blocks_left = CountReceiveBlocks(m_setup.changes, comm, m_session.model());
-  // 3. System programs a Receive-all asked for again.
+  // System programs a Receive-all asked for again.
   if (comm.g_receive_system_programs.load()) systemProgramStage();
-  // 4.
+  // The toll restriction menu waits while its data are still to come.
   if (!stopping() && !comm.g_stage_done[RECEIVE_STAGE_TOLL].load()) post(WM_COMM_TOLL_MENU);
-  // 5. The on-demand stages; a stage that runs may request its successor for this same pass.
-  // 6. A stage left over (a group opened meanwhile broke the chain) is requested in the
+  // The on-demand stages; a stage that runs may request its successor for this same pass.
+  // A stage left over (a group opened meanwhile broke the chain) is requested in the
   // fallback order and served at once: the line never waits for the next pass between two
   // stages. With all done, the other ports.
   // Each round marks at least one stage done, so the rounds are bounded by the stages.
@@ -415,26 +435,26 @@ bool CommunicationThread::pass() {
     if (!due) break;
   }
   if (!stopping() && allStagesDone() && !comm.g_all_ports_received.load()) indexLoop();
-  // 7. Reload the open pages after a re-receive.
+  // Reload the open pages after a re-receive.
   if (comm.g_undo_after_rereceive.load() == 2) {
     pause(m_setup.timing.short_ms);
     post(WM_COMM_UNDO);
     pause(m_setup.timing.short_ms);
     comm.g_undo_after_rereceive = 0;
   }
-  // 8. The dialog's requests.
-  ServeDialogRequests(*this, m_setup.timing.short_ms);
-  // 9.
+  // The window's requests.
+  ServeDialogRequests(*this, asked, m_setup.timing.short_ms);
+  // comm.log gets what this pass logged.
   writeLogIfDue();
   // A line that went in the middle of the requests ends the session too.
   lineLost();
-  // 10. A command holds the line.
-  const bool held = g_session_control.receivingStopped() || comm.g_utility_running.load();
+  // A command holds the line.
+  const bool held = m_service.receivingStopped() || comm.g_utility_running.load();
   if (held) {
     comm.g_all_ports_received = 1;
     comm.g_session_closing = 0;
   }
-  // 11. Idle or still downloading.
+  // Idle or still downloading.
   if (comm.g_all_ports_received.load() && allStagesDone() && !stopping()) {
     comm.g_receive_busy = 0;
     comm.g_reception_incomplete = 0;
@@ -446,17 +466,16 @@ bool CommunicationThread::pass() {
     comm.g_reception_incomplete = 1;
     noteReceptionState(false);
   }
-  // 12.
-  if (g_session_control.receivingStopped() || comm.g_utility_running.load())
-    comm.g_receive_busy = 0;
-  // 13. A closing session ends the thread after this pass, unless a command holds the line (it
-  // may have raised both flags after step 10 looked).
-  if (comm.g_session_closing.load() && !g_session_control.receivingStopped() &&
+  // A held line is not a reception.
+  if (m_service.receivingStopped() || comm.g_utility_running.load()) comm.g_receive_busy = 0;
+  // A closing session ends the thread after this pass, unless a command holds the line (it
+  // may have raised both flags after the look above).
+  if (comm.g_session_closing.load() && !m_service.receivingStopped() &&
       !comm.g_utility_running.load())
     m_finished = true;
-  // 14.
+  // Commands that waited for the thread, and a copy or swap whose data came.
   DispatchDeferredCommands(*this, m_setup.timing.dispatch_ms);
-  // 15. With nothing left to do the thread sleeps until the window asks for something, waking
+  // With nothing left to do the thread sleeps until the window asks for something, waking
   // only to look at the line; a request ends either sleep.
   waitForRequest(idle() ? m_setup.timing.line_check_ms : m_setup.timing.pass_ms);
   return true;
@@ -475,11 +494,10 @@ void CommunicationThread::writeLogIfDue() {
 void CommunicationThread::lowerProgress(int by) { m_setup.comm.g_receive_blocks_left -= by; }
 
 void CommunicationThread::refresh(int group) {
-  const auto& waiting = m_setup.comm.g_group_waiting;
-  if (!waiting[static_cast<std::size_t>(group)].load()) return;
-  for (std::size_t g = 0; g < GROUP_WAITING_COUNT; ++g)
-    if (static_cast<int>(g) != group && waiting[g].load()) return;
+  const auto waiting = static_cast<WaitingGroup>(group);
+  if (!m_service.onlyGroupWaiting(waiting)) return;
   pause(m_setup.timing.short_ms);
+  m_service.groupDataArrived(waiting);
   post(WM_COMM_REFRESH_GROUP);
 }
 
@@ -501,15 +519,7 @@ void CommunicationThread::systemProgramStage() {
   CommState& comm = m_setup.comm;
   const ChangeFlags& changes = m_setup.changes;
   post(WM_COMM_RECEIVE_PROGRESS);
-  // Each test that matches makes its group the only one waiting; a later match wins.
-  for (auto [shown, waiting] :
-       {std::pair{SHOWN_SYSTEM, WAITING_SYSTEM}, std::pair{SHOWN_PORTS, WAITING_PORTS},
-        std::pair{SHOWN_EXTENSION_NUMBERING, WAITING_EXTENSION_NUMBERING}}) {
-    if (comm.g_group_shown[shown].load()) {
-      comm.g_group_waiting.fill(0);
-      comm.g_group_waiting[waiting] = 1;
-    }
-  }
+  m_service.systemProgramsWait();
   const bool big = m_session.model() == MODEL_QX2000;
   for (const SystemStageProgram& p : kSystemStage) {
     if (p.bigOnly && !big) continue;
@@ -644,14 +654,13 @@ void CommunicationThread::indexLoop() {
   int last = 0;
   // Index 0 came with the station and trunk stages.
   for (int index = 1; index < kEnd;) {
-    if (g_session_control.sendRequested() || comm.g_thread_stop.load() || m_stopRequested.load())
-      break;
+    if (m_service.sendRequested() || comm.g_thread_stop.load() || m_stopRequested.load()) break;
     comm.g_receive_busy = 1;
     if (comm.g_session_closing.load()) {
       index = kEnd;
       toTotal();
     }
-    if (g_session_control.receivingStopped()) {
+    if (m_service.receivingStopped()) {
       index = kEnd;
       toTotal();
       last = kEnd;

@@ -25,6 +25,7 @@
 #include "core/programs/program_def.h"
 #include "core/session/comm_messages.h"
 #include "core/session/send_pass.h"
+#include "core/session/session_service.h"
 
 namespace qx::session {
 
@@ -51,6 +52,7 @@ struct CommThreadSetup {
   qx::core::ChangeFlags& changes;
   qx::core::CommState& comm;
   qx::core::SessionFlags& session;
+  SessionControl& control;               // what the window asks of the thread
   qx::programs::ProgramLink& transport;  // the codecs' link
   CommMessageSink& sink;
   Link* link = nullptr;    // its waits are broken on stop; its line is watched for a hang-up
@@ -60,6 +62,10 @@ struct CommThreadSetup {
   CommThreadTiming timing;
   // The receivers of the index loop and the system-program stage; nullptr: the program table.
   qx::programs::ReceiverLookup receivers = nullptr;
+  // A thread started again to send what changed after its session's reception had ended: the
+  // download counts as over, nothing holds or closes the session, and no new download is asked
+  // for.
+  bool sendOnly = false;
 
   // The program's tables and flags.
   static CommThreadSetup globals(qx::programs::ProgramLink& transport, CommMessageSink& sink,
@@ -100,6 +106,8 @@ class CommunicationThread final : private PassEnvironment {
   bool pass();  // one pass; false when the thread is to end
   // Nothing for a pass to do until the window asks for something or the line changes.
   bool idle() const;
+  // The send-only start: the download as over.
+  void startSendOnly();
   // Sleeps at most ms (the thread's clock), less when a request comes or the thread is stopped.
   void waitForRequest(int ms);
   void wakeForRequest();
@@ -123,6 +131,7 @@ class CommunicationThread final : private PassEnvironment {
 
   // PassEnvironment.
   qx::programs::ProgramSession& session() override { return m_session; }
+  SessionService& requests() override { return m_service; }
   void post(CommMessage message) override;
   void pause(int ms) override;
   bool lineLost() override;
@@ -136,6 +145,7 @@ class CommunicationThread final : private PassEnvironment {
   void releaseLink();
 
   CommThreadSetup m_setup;
+  SessionService m_service;
   std::unique_ptr<NoticeLink> m_noticeLink;
   qx::programs::ProgramSession m_session;
   const LinkClock& m_clock;

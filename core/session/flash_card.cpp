@@ -12,74 +12,11 @@ namespace qx::session {
 
 using link::LINK_ACK_TIMEOUT_MS;
 using link::READ_OK;
-using link::ReadItemNumber;
 namespace {
 
-constexpr int kReplyHeader = 6;
-constexpr std::size_t kBinTimeEnd = 23;  // a bin item holds its time fields up to offset 22
-constexpr std::size_t kBinNameLength = SYSTEM_FILE_NAME_CHARS;
 // The start reply: 'A' or 'F', level, 00, operation, result. The completion: the result first.
 constexpr std::size_t kStartResultByte = 4;
 constexpr std::size_t kCompletionResultByte = 0;
-
-std::string twoChars(std::span<const std::uint8_t> item, std::size_t offset) {
-  return std::string(reinterpret_cast<const char*>(item.data() + offset), 2);
-}
-
-void applyCardStatus(std::span<const std::uint8_t> item, CardDirectory& d) {
-  if (item.empty()) return;
-  switch (item[0]) {
-    case 0x00:
-      d.card_status = "OK";
-      d.controls_enabled = true;
-      break;
-    case 0xFF:
-      d.card_status = "No Card Installed";
-      d.controls_enabled = false;
-      return;
-    case 0x80:
-      d.card_status = "Write Protected";
-      d.controls_enabled = false;
-      return;
-    default:
-      return;
-  }
-  if (item.size() < 2) return;
-  switch (item[1]) {
-    case 0xFF:
-      d.card_status = "Bad Card Type";
-      d.controls_enabled = false;
-      break;
-    case 0x01:
-      d.card_status = "OK";
-      d.controls_enabled = true;
-      break;
-    case 0x00:
-      d.card_status = "Old Card (8 Locations)";
-      d.controls_enabled = false;
-      break;
-    default:
-      break;
-  }
-}
-
-void applyBin(std::span<const std::uint8_t> item, int row, CardDirectory& d) {
-  if (item.empty()) return;
-  const auto r = static_cast<std::size_t>(row);
-  const std::size_t name_end = std::min(item.size(), 1 + kBinNameLength);
-  std::string name;
-  for (std::size_t i = 1; i < name_end && item[i] != 0; ++i)
-    name.push_back(static_cast<char>(item[i]));
-  d.name[r] = name;
-  const std::uint8_t state = item[0];
-  d.type[r] = state <= 2 ? "INVALID" : state == 3 ? "EMPTY" : "DBv3";
-  if (d.type[r] == "DBv3" && item.size() >= kBinTimeEnd) {
-    d.time[r] = twoChars(item, 17) + "\\" + twoChars(item, 19) + "\\" + twoChars(item, 21) + "   " +
-                twoChars(item, 15) + ":" + twoChars(item, 13);
-  } else {
-    d.time[r].clear();
-  }
-}
 
 int locationByte(int location) { return std::clamp(location, 0, CARD_LOCATION_COUNT - 1); }
 
@@ -167,27 +104,6 @@ bool runReportedCardWork(CardLink& link, CardUi& ui, const Bytes& body, int comp
 }
 
 }  // namespace
-
-void applyCardDirectory(std::span<const std::uint8_t> reply, CardDirectory& d) {
-  if (reply.size() <= static_cast<std::size_t>(kReplyHeader)) return;
-  const std::uint8_t* cursor = reply.data() + kReplyHeader;
-  int remaining = static_cast<int>(reply.size()) - kReplyHeader;
-  while (remaining > 0) {
-    const int item = ReadItemNumber(cursor, remaining);
-    const int length = ReadItemNumber(cursor, remaining);
-    if (item < 0 || length < 0) return;
-    // An item that runs past the reply is read as far as it goes.
-    const int take = std::min(length, remaining);
-    const std::span<const std::uint8_t> bytes(cursor, static_cast<std::size_t>(take));
-    if (item == 0) {
-      applyCardStatus(bytes, d);
-    } else if (item <= CARD_LOCATION_COUNT) {
-      applyBin(bytes, item - 1, d);
-    }
-    cursor += take;
-    remaining -= take;
-  }
-}
 
 bool isCardNameAcceptable(const std::string& name) {
   return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });

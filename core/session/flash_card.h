@@ -21,7 +21,6 @@ namespace qx::session {
 inline std::atomic<int> g_card_load_sent{0};
 
 inline constexpr int CARD_PROGRAM_DIRECTORY = 9906;
-inline constexpr int CARD_LOCATION_COUNT = 16;
 inline constexpr int CARD_NAME_MAX = static_cast<int>(CARD_SAVE_NAME_BYTES);
 
 // Start results of a card save or reformat; UTILITY_CARD_STARTED_ALT and UTILITY_CARD_FAILED
@@ -32,19 +31,6 @@ inline constexpr int CARD_RESULT_INCOMPATIBLE_CARD = 0x02;
 inline constexpr int CARD_RESULT_BIN_OUT_OF_RANGE = 0x05;
 inline constexpr int CARD_RESULT_INVALID_PASSWORD = 0x0E;
 inline constexpr int CARD_RESULT_STARTED = 0xFF;
-
-// The rows and the card status the dialog shows.
-struct CardDirectory {
-  std::array<std::string, CARD_LOCATION_COUNT> name{};
-  std::array<std::string, CARD_LOCATION_COUNT> type{};
-  std::array<std::string, CARD_LOCATION_COUNT> time{};
-  std::string card_status;
-  bool controls_enabled = true;  // Reformat Flash, Save, Load and Location
-};
-
-// Fills the directory from a decoded 9906 reply (header included). Items that run past the end
-// of the reply are read as far as they go.
-void applyCardDirectory(std::span<const std::uint8_t> reply, CardDirectory& directory);
 
 // A name the card may carry: printable ASCII only (it travels in a frame as it is).
 bool isCardNameAcceptable(const std::string& name);

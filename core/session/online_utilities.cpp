@@ -90,27 +90,17 @@ constexpr std::size_t kEmptiedCodes = 96;
 // (the thread stops the transfer in hand and holds the line until the dispatch runs it again),
 // Cancel drops it. Run when the thread is neither receiving nor sending.
 UtilityRun deferIfBusy(UtilityHooks& hooks, const Deferral& d) {
-  auto& own = g_pending_op[static_cast<std::size_t>(d.pending)];
   const bool receiving = g_receive_busy.load() != 0;
   const bool sending = !receiving && g_send_pass_active.load() != 0;
   if (!receiving && !sending) {
-    own = 0;  // a pending run of this command is used up
+    g_session_control.deferredCommandRan(d.pending);  // a pending run of this command is used up
     return UtilityRun::Done;
   }
   // Run again by the dispatch while the thread is still busy: it stays pending, unasked.
-  if (own.load()) return UtilityRun::Deferred;
+  if (g_session_control.deferred(d.pending)) return UtilityRun::Deferred;
   if (!hooks.askOkCancel(receiving ? d.receiving : d.sending)) return UtilityRun::Dropped;
 
-  const bool system = d.pending == PENDING_INIT_SYSTEM || d.pending == PENDING_RESET_SYSTEM;
-  // The hold first, so that the thread never sees the closing without it.
-  g_utility_running = 1;
-  g_session_control.resumeReceiving();
-  if (!system || receiving) g_session_control.requestSend();
-  if (sending) g_utility_send_interrupted = 1;
-  g_undo_after_toll = d.pending == PENDING_INIT_TOLL ? 1 : 0;
-  g_session_closing = 1;
-
-  g_session_control.deferCommand(d.pending);
+  g_session_control.deferUtility(d.pending, receiving, sending);
   hooks.setStatusPane(3, d.pendingText);
   hooks.controlsToMembers();
   hooks.repaint();
@@ -196,22 +186,6 @@ bool readUtilityReply(SerialPort& port, UtilityOp op, uint8_t& result) {
   return true;
 }
 
-// The thread may send again what a deferral interrupted; the line is released. The closing
-// raised to stop the transfer in hand has served: left set, it would end the thread at its next
-// pass if that pass never saw the hold.
-void releaseLine() {
-  if (g_sending.load()) {
-    g_session_control.requestSend();
-  } else {
-    g_session_control.withdrawSend();
-  }
-  g_all_ports_received = 0;
-  g_session_closing = 0;
-  g_utility_running = 0;
-  // What is left of the download goes on.
-  g_session_control.wake();
-}
-
 // The exchange of one command, run as the window wants it (off its thread, the window painting).
 UtilityExchangeResult exchangeOnce(Link& link, UtilityHooks& hooks, UtilityOp op,
                                    const std::vector<uint8_t>& operands, int enq_wait_ms) {
@@ -256,7 +230,7 @@ void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
   }
   // Not done (a missing answer included): the session goes on as before.
   report(link, hooks, UTILITY_OP_SYSTEM, failureCode(r));
-  releaseLine();
+  g_session_control.releaseLine();
 }
 
 int decimalValue(const std::string& text) {
@@ -441,14 +415,8 @@ UtilityRun InitializeTollRestrictionOnline(Link& link, UtilityHooks& hooks, bool
     g_current_toll_level = 1;
     EmptyTollRestrictionTables();
   }
-  if (g_utility_send_interrupted.load()) {
-    g_session_control.requestSend();
-  } else {
-    g_session_control.withdrawSend();
-  }
-  g_session_closing = 0;
-  g_utility_running = 0;
-  g_session_control.wake();
+  g_session_control.releaseLine(g_utility_send_interrupted.load() != 0,
+                                /*portsAgain=*/false);
   if (emptyTables) showEmptiedTollTables(hooks);
   return UtilityRun::Done;
 }
@@ -478,7 +446,7 @@ UtilityRun OnInitializeCidLog(Link& link, UtilityHooks& hooks) {
     hooks.showMessage(TEXT_CID_INITIALIZED);
   }
   // Also after a missing answer: a held thread is let go.
-  releaseLine();
+  g_session_control.releaseLine();
   hooks.controlsToMembers();
   return UtilityRun::Done;
 }
@@ -494,7 +462,7 @@ UtilityRun OnResetStationPort(Link& link, UtilityHooks& hooks) {
   const int number = decimalValue(extension);
   if (!station || number > 0xFFFF) {
     if (station) hooks.showMessage(kValueOutOfRange);
-    releaseLine();
+    g_session_control.releaseLine();
     hooks.controlsToMembers();
     hooks.wait(500);
     return UtilityRun::Dropped;
@@ -514,7 +482,7 @@ UtilityRun OnResetStationPort(Link& link, UtilityHooks& hooks) {
   } else {
     hooks.showMessage(TEXT_PORT_RESET);
   }
-  releaseLine();
+  g_session_control.releaseLine();
   hooks.controlsToMembers();
   return UtilityRun::Done;
 }

@@ -37,14 +37,13 @@ void takeSystemCards(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
   qx::programs::ClearSlotChangeFlags9902(s.changes);
   qx::programs::ClearSlotChangeFlags9903(s.changes);
   qx::programs::ClearSlotChangeFlags9904(s.changes);
-  s.comm.g_group_shown[SHOWN_PORTS] = 0;
+  g_session_control.forgetShown(SHOWN_PORTS);
   hooks.reopenPortsGroup();
 }
 
-void deferReceiveAll(CommState& comm, SendCommandHooks& hooks) {
+void deferReceiveAll(SendCommandHooks& hooks) {
   g_session_control.resumeReceiving();
-  comm.g_undo_after_toll = 0;
-  g_session_control.deferCommand(PENDING_RECEIVE_ALL);
+  g_session_control.deferCommand(PENDING_RECEIVE_ALL, /*undoAfterToll=*/false);
   hooks.setStatusPane(3, "Data Download Pending");
   hooks.repaint();
 }
@@ -148,20 +147,20 @@ bool SendChangesBeforeClose(qx::programs::ProgramSession& s, SendCommandHooks& h
 ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
   CommState& comm = s.comm;
   if (comm.g_receive_busy.load() == 1) {
-    if (comm.g_pending_op[PENDING_RECEIVE_ALL].load()) {
+    if (g_session_control.deferred(PENDING_RECEIVE_ALL)) {
       comm.g_reception_incomplete = 1;
       return ReceiveAllRun::Deferred;
     }
     if (!hooks.askOkCancel(TEXT_RECEIVE_ALL_WHILE_RECEIVING)) return ReceiveAllRun::Dropped;
-    deferReceiveAll(comm, hooks);
+    deferReceiveAll(hooks);
     return ReceiveAllRun::Deferred;
   }
   if (comm.g_send_pass_active.load() == 1) {
     if (!hooks.askOkCancel(TEXT_RECEIVE_ALL_WHILE_SENDING)) return ReceiveAllRun::Dropped;
-    deferReceiveAll(comm, hooks);
+    deferReceiveAll(hooks);
     return ReceiveAllRun::Deferred;
   }
-  comm.g_pending_op[PENDING_RECEIVE_ALL] = 0;  // a pending run is used up
+  g_session_control.deferredCommandRan(PENDING_RECEIVE_ALL);  // a pending run is used up
   if (g_session_control.offline() || !g_session_control.active()) return ReceiveAllRun::Dropped;
 
   // The new download is asked for only once the changes are sent or given up: asked for now,
@@ -172,7 +171,7 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
       case Answer::Yes:
         OnSend(s, hooks);
         if (!hooks.waitForSendPass()) {
-          deferReceiveAll(comm, hooks);
+          deferReceiveAll(hooks);
           return ReceiveAllRun::Deferred;
         }
         break;

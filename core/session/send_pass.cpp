@@ -22,35 +22,34 @@ using namespace qx::core;
 
 namespace {
 
-// One port's programs for a copy or swap, and the refresh of the group that waits for them.
-// afterReceive marks the request served between the receive and the refresh.
-template <class AfterReceive>
-void fetchPort(PassEnvironment& env, int index, bool rebuild_sheet, int short_ms,
-               AfterReceive afterReceive) {
+// One port's programs for a copy or swap, and the refresh of the group that waits for them: the
+// group of the request's kind, when it still waits as the data come. serve marks the request
+// served between the receive and the refresh and tells whether that group waited.
+template <class Serve>
+void fetchPort(PassEnvironment& env, const ItemRequest& item, const SessionRequests& asked,
+               bool rebuild_sheet, int short_ms, Serve serve) {
   auto& s = env.session();
   CommState& comm = s.comm;
-  const bool stations = comm.g_group_waiting[WAITING_STATIONS].load() != 0;
-  const bool trunks = !stations && comm.g_group_waiting[WAITING_TRUNKS].load() != 0;
-  if (stations || trunks) {
+  SessionService& requests = env.requests();
+  const WaitingGroup group = waitingGroupOf(item.kind);
+  const bool stations = item.kind == ItemKind::Station;
+  if (asked.waiting[group]) {
     env.pause(short_ms);
     env.post(WM_COMM_PORT_STATUS);
   }
-  qx::programs::ReceivePortPrograms(s, index);
-  afterReceive();
-  if (stations) {
-    comm.g_station_fetched.set(index, 1);
-    if (rebuild_sheet) comm.g_group_shown[SHOWN_STATIONS] = 0;
+  qx::programs::ReceivePortPrograms(s, item.index);
+  if (serve()) {
+    if (stations) {
+      comm.g_station_fetched.set(item.index, 1);
+    } else {
+      comm.g_trunk_fetched.set(item.index, 1);
+    }
+    if (rebuild_sheet) requests.forgetShown(stations ? SHOWN_STATIONS : SHOWN_TRUNKS);
     env.pause(short_ms);
+    requests.groupDataArrived(group);
     env.post(WM_COMM_REFRESH_GROUP);
     env.post(WM_COMM_PORT_STATUS);
-    comm.g_group_waiting[WAITING_STATIONS] = 0;
-  } else if (trunks) {
-    comm.g_trunk_fetched.set(index, 1);
-    if (rebuild_sheet) comm.g_group_shown[SHOWN_TRUNKS] = 0;
-    env.pause(short_ms);
-    env.post(WM_COMM_REFRESH_GROUP);
-    env.post(WM_COMM_PORT_STATUS);
-    comm.g_group_waiting[WAITING_TRUNKS] = 0;
+    requests.waitServed(group);
   } else {
     // No group waits for this port, but the pane may still say that one does: it reads again
     // what is left to fetch.
@@ -60,28 +59,38 @@ void fetchPort(PassEnvironment& env, int index, bool rebuild_sheet, int short_ms
 
 }  // namespace
 
-void ServeDialogRequests(PassEnvironment& env, int short_ms) {
+void ServeDialogRequests(PassEnvironment& env, const SessionRequests& asked, int short_ms) {
   auto& s = env.session();
   CommState& comm = s.comm;
-  SessionControl& control = g_session_control;
+  SessionService& requests = env.requests();
+  SessionRequests now = asked;
 
-  if (const auto swap = control.swapDataDue()) {
-    fetchPort(env, swap->index, /*rebuild_sheet=*/false, short_ms,
-              [&] { control.swapDataServed(*swap); });
+  if (const auto swap = SessionService::swapDataDue(asked)) {
+    fetchPort(env, *swap, asked, /*rebuild_sheet=*/false, short_ms, [&] {
+      const SessionService::ItemServed served = requests.swapDataServed(asked);
+      now = served.now;
+      return served.groupWaited;
+    });
   }
 
-  if (!control.sendRequested()) return;
-  if (const auto item = control.itemDue()) {
-    fetchPort(env, item->index, /*rebuild_sheet=*/true, short_ms,
-              [&] { control.itemServed(*item); });
-  } else if (const auto again = control.reReceiveDue()) {
+  // What is due after the swap's port is what the requests hold now, served as the pass took
+  // them: a request made meanwhile waits for the next pass.
+  SessionRequests due = asked;
+  due.send = now.send;
+  if (!due.send) return;
+  if (const auto item = SessionService::itemDue(due)) {
+    fetchPort(env, *item, asked, /*rebuild_sheet=*/true, short_ms, [&] {
+      const SessionService::ItemServed served = requests.itemServed(asked);
+      return served.groupWaited;
+    });
+  } else if (SessionService::reReceiveDue(due)) {
     comm.g_receive_busy = 0;
     env.post(WM_COMM_PORT_STATUS);
     PrepareReReceive(s.changes, comm, s.model());
-    control.reReceiveServed(*again);
+    requests.reReceiveServed(asked);
     env.post(WM_COMM_PORT_STATUS);
     comm.g_undo_after_rereceive = 2;
-  } else if (!control.receivingStopped() && !comm.g_utility_running.load()) {
+  } else if (!requests.receivingStopped() && !comm.g_utility_running.load()) {
     RunSendPass(env);
   }
 }
@@ -94,7 +103,7 @@ void RunSendPass(PassEnvironment& env) {
   comm.g_send_pass_active = 1;
   // Taken now, so that a Send pressed during the pass (for a program whose turn is over) asks
   // for one more pass instead of being forgotten.
-  g_session_control.sendTaken();
+  env.requests().sendTaken();
   comm.g_programs_left_to_send = CountChangedPrograms(s.changes, comm, s.model());
   env.post(WM_COMM_SEND_PROGRESS);
 
@@ -130,7 +139,7 @@ void RunSendPass(PassEnvironment& env) {
   qx::core::remarkPagesWithDuplicates(s.changes);
 
   // An item or a swap asked for meanwhile keeps the send request before the pass is seen over.
-  g_session_control.sendPassEnded();
+  env.requests().sendPassEnded();
   comm.g_send_pass_active = 0;
   comm.g_programs_left_to_send = 0;
   // comm.log is rewritten by this same pass, with what the send logged. Cleared by Send itself,
@@ -172,84 +181,24 @@ std::string notSentText(int programs) {
 
 void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms) {
   CommState& comm = env.session().comm;
-  if (comm.g_pending_op.any() && !comm.g_pending_dispatch_posted.load()) {
-    if (comm.g_pending_op[PENDING_CLOSE].load()) {
+  SessionService& requests = env.requests();
+  if (const auto op = requests.deferredDue()) {
+    if (*op == PENDING_CLOSE) {
       comm.g_thread_stop = 1;
       comm.g_comm_abort = 1;
     }
     env.pause(dispatch_ms);
     env.post(WM_COMM_PENDING_OP);
-    if (!comm.g_reception_incomplete.load()) comm.g_pending_dispatch_posted = 1;
+    requests.deferredReported(!comm.g_reception_incomplete.load());
   }
-  const bool itemAsked = g_session_control.requestedItem().has_value();
-  const bool swapAsked = g_session_control.requestedSwapItem().has_value();
-  if (!itemAsked && (comm.g_copy_resume_station.load() || comm.g_copy_resume_trunk.load()) &&
-      !comm.g_copy_resume_posted.load()) {
+  if (requests.takeCopyResume()) {
     env.pause(dispatch_ms);
     env.post(WM_COMM_COPY_DONE);
-    comm.g_copy_resume_posted = 1;
   }
-  if (!itemAsked && !swapAsked &&
-      (comm.g_swap_resume_station.load() || comm.g_swap_resume_trunk.load()) &&
-      !comm.g_swap_resume_posted.load()) {
+  if (requests.takeSwapResume()) {
     env.pause(dispatch_ms);
     env.post(WM_COMM_SWAP_DONE);
-    comm.g_swap_resume_posted = 1;
   }
-}
-
-int firstPendingOp(const CommState& comm) {
-  for (int op = 0; op < PENDING_OP_COUNT; ++op)
-    if (comm.g_pending_op.get(op)) return op;
-  return -1;
-}
-
-bool receptionComplete(const CommState& comm) { return comm.g_reception_incomplete.load() == 0; }
-
-bool finishPendingDispatch(CommState& comm, bool receptionWasComplete) {
-  if (receptionWasComplete) {
-    comm.g_pending_op.fill(0);
-    comm.g_undo_after_toll = 0;
-  }
-  comm.g_pending_dispatch_posted = 0;
-  return receptionWasComplete;
-}
-
-int refreshWaitingGroup(CommState& comm, const std::function<void(int command)>& run) {
-  struct Group {
-    int waiting;
-    int shown;  // -1: the sheet stays
-    int command;
-  };
-  static constexpr Group kOrder[] = {
-      {WAITING_SYSTEM, -1, 1001},
-      {WAITING_PORTS, -1, 1004},
-      {WAITING_STATIONS, SHOWN_STATIONS, 1002},
-      {WAITING_TRUNKS, SHOWN_TRUNKS, 1003},
-      {WAITING_DSS_CONSOLE, SHOWN_DSS_CONSOLE, 1007},
-      {WAITING_EXTENSION_NUMBERING, -1, 1005},
-      {WAITING_SYSTEM_SPEED_DIAL, SHOWN_SYSTEM_SPEED_DIAL, 1008},
-      {WAITING_TOLL_RESTRICTION, SHOWN_TOLL_RESTRICTION, 1006},
-      {WAITING_VOICE_MAIL, SHOWN_VOICE_MAIL, 1020},
-      {WAITING_COS, SHOWN_COS, 1145},
-      {WAITING_DID, SHOWN_DID, 1073},
-      {WAITING_CALLER_ID, SHOWN_CALLER_ID, 1066},
-      {WAITING_ACCOUNTS, SHOWN_ACCOUNTS, 1147},
-      {WAITING_GROUPS, SHOWN_GROUPS, 1148},
-      {WAITING_TIMERS, SHOWN_TIMERS, 1067},
-  };
-  int command = 0;
-  for (const Group& g : kOrder) {
-    if (!comm.g_group_waiting.get(g.waiting)) continue;
-    if (g.shown >= 0) comm.g_group_shown.set(g.shown, 0);
-    command = g.command;
-    break;
-  }
-  if (command && run) run(command);
-  // Stations and Trunks keep waiting for the port fetches of a copy or swap.
-  for (std::size_t g = 0; g < GROUP_WAITING_COUNT; ++g)
-    if (g != WAITING_STATIONS && g != WAITING_TRUNKS) comm.g_group_waiting[g] = 0;
-  return command;
 }
 
 std::string portStatusText() {

@@ -11,6 +11,7 @@
 #include "core/link/comm_log.h"
 #include "core/programs/program_def.h"
 #include "core/session/comm_messages.h"
+#include "core/session/session_service.h"
 
 namespace qx::session {
 
@@ -21,6 +22,8 @@ class PassEnvironment {
  public:
   virtual ~PassEnvironment() = default;
   virtual qx::programs::ProgramSession& session() = 0;
+  // The window's requests, as the thread serves them.
+  virtual SessionService& requests() = 0;
   virtual void post(CommMessage message) = 0;
   // A pause of the pass (the thread's clock; ended at once when the thread is stopped).
   virtual void pause(int ms) = 0;
@@ -47,34 +50,20 @@ std::string notSentText(int programs);
 inline constexpr int PASS_SHORT_PAUSE_MS = 50;
 inline constexpr int PASS_DISPATCH_PAUSE_MS = 1000;
 
-// The requests of one pass, in order: the second port of a swap, then a port fetch, else a
-// re-receive, else the send pass.
-void ServeDialogRequests(PassEnvironment& env, int short_ms = PASS_SHORT_PAUSE_MS);
+// The requests of one pass, as the pass took them (`asked`), in order: the second port of a
+// swap, then a port fetch, else a re-receive, else the send pass.
+void ServeDialogRequests(PassEnvironment& env, const SessionRequests& asked,
+                         int short_ms = PASS_SHORT_PAUSE_MS);
 
 // The senders in the order of the send table, each while the session is not closing. A program
 // that fails keeps its change flags (its sender clears them only when every frame went through),
 // and so does every program a closing session left unsent.
 void RunSendPass(PassEnvironment& env);
 
-// Deferred commands and the copy or swap resumption, at the end of a pass.
+// Deferred commands and the copy or swap resumption, at the end of a pass: each is reported to
+// the window once (the window's handlers are SessionControl::deferredDispatchHandled and the
+// resumptions' own).
 void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms = PASS_DISPATCH_PAUSE_MS);
-
-// The dialog's handler of WM_COMM_PENDING_OP notes whether the reception is complete
-// (receptionComplete), re-runs the first pending command in this order (nothing when none is
-// pending: -1), then calls finishPendingDispatch with what it noted: when the reception was
-// complete every pending entry is cleared and true is returned (status pane 3 gets the data-file
-// text back). The reception is judged as the command found it: a command that starts a new one
-// (Receive All, the toll restriction's initialisation) is not run a second time for it.
-int firstPendingOp(const qx::core::CommState& comm);
-bool receptionComplete(const qx::core::CommState& comm);
-bool finishPendingDispatch(qx::core::CommState& comm, bool receptionWasComplete);
-
-// The handler of WM_COMM_REFRESH_GROUP: the first waiting group in the order System, Ports,
-// Stations, Trunks, DSS Console, Extension Numbering, System Speed Dial, Toll Restriction, Voice
-// Mail, COS, DID, Caller ID, Accounts, Groups, Timers loses its shown flag (but System, Ports
-// and Extension Numbering) and its command runs, rebuilding the sheet from the tables; then every
-// waiting flag but those of Stations and Trunks is cleared. Returns that command (0: none).
-int refreshWaitingGroup(qx::core::CommState& comm, const std::function<void(int command)>& run);
 
 // Status pane 0 around port fetches: "Waiting for port data", else the connection.
 std::string portStatusText();

@@ -48,12 +48,14 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   // The session's requests go with it.
   g_session_control.withdrawSend();
   core::ResetDatabaseToDefaults();
+  g_session_control.sessionRequestsEnded();
   hooks.setStatusPane(0, "No Mode Selected");
   hooks.setStatusPane(1, "");
   g_session_control.ended();
   hooks.setTitle(std::string(TITLE_OFFLINE));
   hooks.returnToStartState();
   core::ResetDatabaseToDefaults();
+  g_session_control.sessionRequestsEnded();
   hooks.applyMenuState(false);
   g_vm_ports_in_navigation = 0;
   g_file_data_unsent = 0;

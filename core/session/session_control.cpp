@@ -1,7 +1,11 @@
 #include "core/session/session_control.h"
 
+#include <algorithm>
+
 #include "core/database/comm_state.h"
 #include "core/database/enums.h"
+#include "core/database/session_state.h"
+#include "core/session/session_service.h"
 
 namespace qx::session {
 
@@ -14,6 +18,10 @@ bool itemInRange(ItemKind kind, int index) {
                                               : static_cast<int>(TRUNK_COUNT);
   return index >= 0 && index < count;
 }
+
+std::size_t kindIndex(ItemKind kind) { return kind == ItemKind::Station ? 0 : 1; }
+
+bool any(const std::array<bool, 2>& kinds) { return kinds[0] || kinds[1]; }
 
 }  // namespace
 
@@ -44,7 +52,8 @@ void SessionControl::connected(SessionMode kind) {
 }
 
 void SessionControl::lineClosed() {
-  if (online()) m_mode = SessionMode::None;
+  // A connect that never got its logon leaves no session to close.
+  if (online()) m_mode = m_active.load() ? SessionMode::Closing : SessionMode::None;
 }
 
 void SessionControl::ended() {
@@ -55,8 +64,8 @@ void SessionControl::ended() {
 // ---- Requests -------------------------------------------------------------------------------
 
 void SessionControl::askSend() {
-  m_send = true;
-  ++m_sendAsked;
+  m_requests.send = true;
+  ++m_requests.sendAsked;
 }
 
 void SessionControl::requestSend() {
@@ -67,21 +76,29 @@ void SessionControl::requestSend() {
   notify();
 }
 
-void SessionControl::withdrawSend() { m_send = false; }
-
-bool SessionControl::sendRequested() const { return m_send.load(); }
-
-bool SessionControl::sendOutstanding() const {
-  return m_send.load() || g_send_pass_active.load() != 0;
+void SessionControl::withdrawSend() {
+  std::lock_guard lock(m_mutex);
+  m_requests.send = false;
 }
 
-void SessionControl::requestItem(ItemKind kind, int index) {
+bool SessionControl::sendRequested() const {
+  std::lock_guard lock(m_mutex);
+  return m_requests.send;
+}
+
+bool SessionControl::sendOutstanding() const {
+  return sendRequested() || g_send_pass_active.load() != 0;
+}
+
+void SessionControl::requestItem(ItemKind kind, int index, bool groupWaits) {
   if (!itemInRange(kind, index)) return;
   {
     std::lock_guard lock(m_mutex);
-    m_itemIndex = index;
-    m_item = true;
-    ++m_itemAsked;
+    // The group waits before the thread can take the request: the fetch refreshes only a group
+    // that waits for it.
+    if (groupWaits) m_requests.waiting[waitingGroupOf(kind)] = true;
+    m_requests.item = ItemRequest{kind, index};
+    ++m_requests.itemAsked;
     askSend();
   }
   notify();
@@ -94,16 +111,15 @@ void SessionControl::requestSwapData(ItemKind kind, std::optional<int> first,
   if (!firstDue && !secondDue) return;
   {
     std::lock_guard lock(m_mutex);
+    m_requests.waiting[waitingGroupOf(kind)] = true;
     if (firstDue) {
-      m_itemIndex = *first;
-      m_item = true;
-      ++m_itemAsked;
+      m_requests.item = ItemRequest{kind, *first};
+      ++m_requests.itemAsked;
     }
     if (secondDue) {
-      m_swapIndex = *second;
-      m_swap = true;
-      m_swapPending = true;
-      ++m_swapAsked;
+      m_requests.swapItem = ItemRequest{kind, *second};
+      m_requests.swapPending = true;
+      ++m_requests.swapAsked;
     }
     askSend();
   }
@@ -112,154 +128,672 @@ void SessionControl::requestSwapData(ItemKind kind, std::optional<int> first,
 
 void SessionControl::withdrawItemRequests() {
   std::lock_guard lock(m_mutex);
-  m_item = false;
-  m_swap = false;
-  m_swapPending = false;
+  m_requests.item.reset();
+  m_requests.swapItem.reset();
+  m_requests.swapPending = false;
+}
+
+std::optional<int> SessionControl::requestedItem() const {
+  std::lock_guard lock(m_mutex);
+  if (!m_requests.item) return std::nullopt;
+  return m_requests.item->index;
+}
+
+std::optional<int> SessionControl::requestedSwapItem() const {
+  std::lock_guard lock(m_mutex);
+  if (!m_requests.swapItem) return std::nullopt;
+  return m_requests.swapItem->index;
+}
+
+bool SessionControl::swapDataPending() const {
+  std::lock_guard lock(m_mutex);
+  return m_requests.swapPending;
+}
+
+bool SessionControl::reReceiveRequested() const {
+  std::lock_guard lock(m_mutex);
+  return m_requests.reReceive;
 }
 
 void SessionControl::requestReReceive() {
   {
     std::lock_guard lock(m_mutex);
-    m_reReceive = true;
-    ++m_reReceiveAsked;
+    m_requests.reReceive = true;
+    ++m_requests.reReceiveAsked;
     askSend();
   }
   notify();
 }
 
-void SessionControl::withdrawReReceive() { m_reReceive = false; }
+void SessionControl::withdrawReReceive() {
+  std::lock_guard lock(m_mutex);
+  m_requests.reReceive = false;
+}
 
 void SessionControl::stopReceiving() {
-  m_stopReceiving = true;
+  {
+    std::lock_guard lock(m_mutex);
+    m_requests.stopReceiving = true;
+  }
   notify();
 }
 
 void SessionControl::resumeReceiving() {
-  m_stopReceiving = false;
+  {
+    std::lock_guard lock(m_mutex);
+    m_requests.stopReceiving = false;
+  }
   notify();
 }
 
-bool SessionControl::receivingStopped() const { return m_stopReceiving.load(); }
+bool SessionControl::receivingStopped() const {
+  std::lock_guard lock(m_mutex);
+  return m_requests.stopReceiving;
+}
+
+void SessionControl::restartReception() {
+  // Every port is to be looked at again before the thread is let go.
+  g_all_ports_received = 0;
+  {
+    std::lock_guard lock(m_mutex);
+    m_requests.send = false;
+    m_requests.stopReceiving = false;
+  }
+  notify();
+}
 
 void SessionControl::requestExit() {
-  m_exit = true;
+  {
+    std::lock_guard lock(m_mutex);
+    m_requests.exit = true;
+  }
   notify();
 }
 
-void SessionControl::withdrawExit() { m_exit = false; }
+void SessionControl::withdrawExit() {
+  std::lock_guard lock(m_mutex);
+  m_requests.exit = false;
+}
 
-bool SessionControl::exitRequested() const { return m_exit.load(); }
+bool SessionControl::exitRequested() const {
+  std::lock_guard lock(m_mutex);
+  return m_requests.exit;
+}
+
+// ---- Commands that wait for the thread -----------------------------------------------------
 
 void SessionControl::deferCommand(PendingOp op) {
   if (op < 0 || op >= PENDING_OP_COUNT) return;
-  g_pending_op.fill(0);
-  g_pending_op[static_cast<std::size_t>(op)] = 1;
+  {
+    std::lock_guard lock(m_mutex);
+    m_requests.deferred = op;
+  }
   notify();
 }
 
-void SessionControl::wake() { notify(); }
-
-// ---- The thread's side ----------------------------------------------------------------------
-
-void SessionControl::attachThread(const void* owner, std::function<void()> wake) {
-  std::lock_guard lock(m_mutex);
-  m_owner = owner;
-  m_wake = std::move(wake);
+void SessionControl::deferCommand(PendingOp op, bool undoAfterToll) {
+  if (op < 0 || op >= PENDING_OP_COUNT) return;
+  g_undo_after_toll = undoAfterToll ? 1 : 0;
+  deferCommand(op);
 }
 
-void SessionControl::detachThread(const void* owner) {
+std::optional<PendingOp> SessionControl::deferredCommand() const {
   std::lock_guard lock(m_mutex);
-  if (m_owner != owner) return;
-  m_owner = nullptr;
-  m_wake = nullptr;
+  return m_requests.deferred;
 }
 
-bool SessionControl::requestPending() const {
-  return m_send.load() || m_item.load() || m_swap.load() || m_reReceive.load() || m_exit.load();
+void SessionControl::deferredCommandRan(PendingOp op) {
+  std::lock_guard lock(m_mutex);
+  if (m_requests.deferred == op) m_requests.deferred.reset();
 }
 
-std::optional<int> SessionControl::requestedItem() const {
+bool SessionControl::deferredDispatchHandled(bool complete) {
   std::lock_guard lock(m_mutex);
-  if (!m_item.load()) return std::nullopt;
-  return m_itemIndex.load();
-}
-
-std::optional<int> SessionControl::requestedSwapItem() const {
-  std::lock_guard lock(m_mutex);
-  if (!m_swap.load()) return std::nullopt;
-  return m_swapIndex.load();
-}
-
-bool SessionControl::swapDataPending() const { return m_swapPending.load(); }
-
-bool SessionControl::reReceiveRequested() const { return m_reReceive.load(); }
-
-std::optional<SessionControl::Taken> SessionControl::swapDataDue() const {
-  std::lock_guard lock(m_mutex);
-  if (!m_swapPending.load() || !m_swap.load()) return std::nullopt;
-  return Taken{m_swapIndex.load(), m_swapAsked, m_sendAsked};
-}
-
-void SessionControl::swapDataServed(const Taken& taken) {
-  std::lock_guard lock(m_mutex);
-  if (m_swapAsked == taken.asked) {
-    m_swapPending = false;
-    m_swap = false;
+  if (complete) {
+    m_requests.deferred.reset();
+    g_undo_after_toll = 0;
   }
-  if (m_sendAsked == taken.sendAsked) m_send = false;
-  if (m_item.load()) m_send = true;
+  m_requests.deferredReported = false;
+  return complete;
 }
 
-std::optional<SessionControl::Taken> SessionControl::itemDue() const {
-  std::lock_guard lock(m_mutex);
-  if (!m_send.load() || !m_item.load()) return std::nullopt;
-  return Taken{m_itemIndex.load(), m_itemAsked, m_sendAsked};
+bool SessionControl::receptionComplete() const { return g_reception_incomplete.load() == 0; }
+
+// ---- Copy and swap waiting for data --------------------------------------------------------
+
+void SessionControl::waitToResume(ItemMove move, ItemKind kind) {
+  {
+    std::lock_guard lock(m_mutex);
+    // A report left over from an earlier wait must not hide this one's.
+    if (move == ItemMove::Copy) {
+      m_requests.copyReported = false;
+      m_requests.copyWaits[kindIndex(kind)] = true;
+    } else {
+      m_requests.swapReported = false;
+      m_requests.swapWaits[kindIndex(kind)] = true;
+    }
+  }
+  // The data may be in already: the thread reports the command due at once.
+  notify();
 }
 
-void SessionControl::itemServed(const Taken& taken) {
+void SessionControl::stopWaitingToResume(ItemMove move, ItemKind kind) {
   std::lock_guard lock(m_mutex);
-  if (m_sendAsked == taken.sendAsked) m_send = false;
-  if (m_itemAsked == taken.asked) m_item = false;
+  if (move == ItemMove::Copy) {
+    m_requests.copyWaits[kindIndex(kind)] = false;
+    m_requests.copyReported = false;
+  } else {
+    m_requests.swapWaits[kindIndex(kind)] = false;
+    m_requests.swapReported = false;
+  }
 }
 
-std::optional<SessionControl::Taken> SessionControl::reReceiveDue() const {
+bool SessionControl::waitingToResume(ItemMove move, ItemKind kind) const {
   std::lock_guard lock(m_mutex);
-  if (!m_send.load() || m_item.load() || !m_reReceive.load()) return std::nullopt;
-  return Taken{-1, m_reReceiveAsked, m_sendAsked};
+  const auto& waits = move == ItemMove::Copy ? m_requests.copyWaits : m_requests.swapWaits;
+  return waits[kindIndex(kind)];
 }
 
-void SessionControl::reReceiveServed(const Taken& taken) {
+bool SessionControl::waitingToResume(ItemMove move) const {
   std::lock_guard lock(m_mutex);
-  if (m_sendAsked == taken.sendAsked) m_send = false;
-  if (m_reReceiveAsked == taken.asked) m_reReceive = false;
+  return any(move == ItemMove::Copy ? m_requests.copyWaits : m_requests.swapWaits);
 }
 
-void SessionControl::sendTaken() { m_send = false; }
-
-void SessionControl::sendPassEnded() {
+void SessionControl::cancelItemMoves() {
   std::lock_guard lock(m_mutex);
-  if (m_item.load() || m_swap.load()) m_send = true;
-  m_swapPending = m_swap.load();
+  // Withdrawing the item requests is enough to stop the fetch; the send request may also carry a
+  // send or receive another command asked for, so it stays (with nothing of the copy left, it
+  // runs at most an ordinary pass).
+  m_requests.item.reset();
+  m_requests.swapItem.reset();
+  m_requests.swapPending = false;
+  for (WaitingGroup g : {WAITING_TRUNKS, WAITING_STATIONS}) {
+    m_requests.waiting[g] = false;
+    m_requests.arrived[g] = false;
+  }
+  m_requests.copyWaits = {};
+  m_requests.swapWaits = {};
+  m_requests.copyReported = false;
+  m_requests.swapReported = false;
+}
+
+// ---- The items and groups the window shows --------------------------------------------------
+
+void SessionControl::setCurrentStation(int station) {
+  g_current_station = station;
+  // The thread downloads the current station first: it looks again.
+  notify();
+}
+
+void SessionControl::setCurrentTrunk(int trunk) {
+  g_current_trunk = trunk;
+  notify();
+}
+
+void SessionControl::requestStage(ReceiveStage stage) {
+  if (stage < 0 || stage >= RECEIVE_STAGE_COUNT) return;
+  g_stage_request[static_cast<std::size_t>(stage)] = 1;
+  notify();
+}
+
+void SessionControl::requestSystemPrograms() {
+  {
+    std::lock_guard lock(m_mutex);
+    noGroupWaitsLocked();
+    m_requests.waiting[WAITING_SYSTEM] = true;
+  }
+  // The thread never finds the stage asked for without the System group waiting.
+  g_receive_system_programs = 1;
+  notify();
+}
+
+void SessionControl::groupWaits(WaitingGroup group) {
+  if (group < 0 || group >= static_cast<int>(GROUP_WAITING_COUNT)) return;
+  std::lock_guard lock(m_mutex);
+  noGroupWaitsLocked();
+  m_requests.waiting[group] = true;
+}
+
+void SessionControl::noGroupWaitsLocked() {
+  m_requests.waiting.fill(false);
+  m_requests.arrived.fill(false);
+}
+
+void SessionControl::noGroupWaits() {
+  std::lock_guard lock(m_mutex);
+  noGroupWaitsLocked();
+}
+
+void SessionControl::stopWaiting(WaitingGroup group) {
+  if (group < 0 || group >= static_cast<int>(GROUP_WAITING_COUNT)) return;
+  std::lock_guard lock(m_mutex);
+  m_requests.waiting[group] = false;
+  m_requests.arrived[group] = false;
+}
+
+bool SessionControl::groupWaiting(WaitingGroup group) const {
+  if (group < 0 || group >= static_cast<int>(GROUP_WAITING_COUNT)) return false;
+  std::lock_guard lock(m_mutex);
+  return m_requests.waiting[group];
+}
+
+void SessionControl::groupsShown(std::initializer_list<ShownGroup> shown) {
+  std::lock_guard lock(m_mutex);
+  m_requests.shown.fill(false);
+  for (ShownGroup g : shown)
+    if (g >= 0 && g < static_cast<int>(GROUP_SHOWN_COUNT)) m_requests.shown[g] = true;
+}
+
+void SessionControl::forgetShown(ShownGroup group) {
+  if (group < 0 || group >= static_cast<int>(GROUP_SHOWN_COUNT)) return;
+  std::lock_guard lock(m_mutex);
+  m_requests.shown[group] = false;
+}
+
+bool SessionControl::groupShown(ShownGroup group) const {
+  if (group < 0 || group >= static_cast<int>(GROUP_SHOWN_COUNT)) return false;
+  std::lock_guard lock(m_mutex);
+  return m_requests.shown[group];
+}
+
+namespace {
+
+constexpr WaitingGroup kRefreshOrder[] = {WAITING_SYSTEM,
+                                          WAITING_PORTS,
+                                          WAITING_STATIONS,
+                                          WAITING_TRUNKS,
+                                          WAITING_DSS_CONSOLE,
+                                          WAITING_EXTENSION_NUMBERING,
+                                          WAITING_SYSTEM_SPEED_DIAL,
+                                          WAITING_TOLL_RESTRICTION,
+                                          WAITING_VOICE_MAIL,
+                                          WAITING_COS,
+                                          WAITING_DID,
+                                          WAITING_CALLER_ID,
+                                          WAITING_ACCOUNTS,
+                                          WAITING_GROUPS,
+                                          WAITING_TIMERS};
+
+}  // namespace
+
+std::optional<WaitingGroup> SessionControl::takeRefresh() {
+  std::lock_guard lock(m_mutex);
+  for (WaitingGroup g : kRefreshOrder) {
+    if (m_requests.arrived[g]) {
+      m_requests.arrived[g] = false;
+      return g;
+    }
+  }
+  for (WaitingGroup g : kRefreshOrder)
+    if (m_requests.waiting[g]) return g;
+  return std::nullopt;
+}
+
+void SessionControl::refreshEnded() {
+  std::lock_guard lock(m_mutex);
+  for (std::size_t g = 0; g < GROUP_WAITING_COUNT; ++g) {
+    if (g == WAITING_STATIONS || g == WAITING_TRUNKS) continue;
+    m_requests.waiting[g] = false;
+    m_requests.arrived[g] = false;
+  }
+}
+
+int SessionControl::refreshWaitingGroup(const std::function<void(int command)>& run) {
+  struct Group {
+    int shown;  // -1: the sheet stays
+    int command;
+  };
+  // By WaitingGroup.
+  static constexpr Group kGroups[GROUP_WAITING_COUNT] = {
+      {-1, 1001},                       // System
+      {SHOWN_COS, 1145},                // COS
+      {SHOWN_DID, 1073},                // DID
+      {SHOWN_CALLER_ID, 1066},          // Caller ID
+      {SHOWN_ACCOUNTS, 1147},           // Accounts
+      {SHOWN_GROUPS, 1148},             // Groups
+      {SHOWN_TIMERS, 1067},             // Timers
+      {-1, 1004},                       // Ports
+      {SHOWN_STATIONS, 1002},           // Stations
+      {SHOWN_TRUNKS, 1003},             // Trunks
+      {SHOWN_DSS_CONSOLE, 1007},        // DSS Console
+      {-1, 1005},                       // Extension Numbering
+      {SHOWN_SYSTEM_SPEED_DIAL, 1008},  // System Speed Dial
+      {SHOWN_TOLL_RESTRICTION, 1006},   // Toll Restriction
+      {SHOWN_VOICE_MAIL, 1020},         // Voice Mail
+  };
+  int command = 0;
+  if (const auto group = takeRefresh()) {
+    const Group& g = kGroups[*group];
+    if (g.shown >= 0) forgetShown(static_cast<ShownGroup>(g.shown));
+    command = g.command;
+  }
+  if (command && run) run(command);
+  refreshEnded();
+  return command;
+}
+
+// ---- Ending the transfer in hand ------------------------------------------------------------
+
+void SessionControl::closeReception() {
+  {
+    std::lock_guard lock(m_mutex);
+    // The closing before the request that wakes the thread: a thread woken first would take the
+    // request for a send pass or a new download.
+    m_requests.reReceive = false;
+    g_session_closing = 1;
+    askSend();
+  }
+  notify();
+}
+
+void SessionControl::exitReception() {
+  {
+    std::lock_guard lock(m_mutex);
+    g_session_closing = 1;
+    askSend();
+  }
+  notify();
+}
+
+void SessionControl::breakSend() {
+  {
+    std::lock_guard lock(m_mutex);
+    g_session_closing = 1;
+    m_requests.reReceive = false;
+  }
+  notify();
+}
+
+void SessionControl::lineClosing() { g_session_closing = 1; }
+
+void SessionControl::abortTransfer() { g_comm_abort = 1; }
+
+// ---- A command that holds the line ----------------------------------------------------------
+
+void SessionControl::deferCardCommand() {
+  // The hold first, so that the thread never reports the command without it.
+  g_utility_running = 1;
+  {
+    std::lock_guard lock(m_mutex);
+    m_requests.deferred = PENDING_PC_CARD;
+    askSend();
+  }
+  g_undo_after_toll = 0;
+  notify();
+}
+
+void SessionControl::holdLine() {
+  g_utility_running = 1;
+  // The thread sees the hold now, not at its next look at the line.
+  notify();
+}
+
+void SessionControl::releaseCardHold() {
+  {
+    std::lock_guard lock(m_mutex);
+    // A send pass cut short goes on, and what is left to receive comes after.
+    if (g_sending.load() != 0) {
+      askSend();
+    } else {
+      m_requests.send = false;
+    }
+  }
+  g_utility_running = 0;
+  g_all_ports_received = 0;
+  notify();
+}
+
+void SessionControl::dropLineHold() {
+  {
+    std::lock_guard lock(m_mutex);
+    m_requests.send = false;
+  }
+  g_utility_running = 0;
+}
+
+void SessionControl::deferUtility(PendingOp op, bool receiving, bool sending) {
+  const bool system = op == PENDING_INIT_SYSTEM || op == PENDING_RESET_SYSTEM;
+  // The hold first, so that the thread never sees the closing without it.
+  g_utility_running = 1;
+  {
+    std::lock_guard lock(m_mutex);
+    m_requests.stopReceiving = false;
+    if (!system || receiving) askSend();
+  }
+  if (sending) g_utility_send_interrupted = 1;
+  g_undo_after_toll = op == PENDING_INIT_TOLL ? 1 : 0;
+  g_session_closing = 1;
+  {
+    std::lock_guard lock(m_mutex);
+    m_requests.deferred = op;
+  }
+  notify();
+}
+
+void SessionControl::releaseLine() { releaseLine(g_sending.load() != 0, /*portsAgain=*/true); }
+
+void SessionControl::releaseLine(bool sendAgain, bool portsAgain) {
+  {
+    std::lock_guard lock(m_mutex);
+    if (sendAgain) {
+      askSend();
+    } else {
+      m_requests.send = false;
+    }
+  }
+  if (portsAgain) g_all_ports_received = 0;
+  // The closing raised to stop the transfer in hand has served: left set, it would end the
+  // thread at its next pass if that pass never saw the hold.
+  g_session_closing = 0;
+  g_utility_running = 0;
+  // What is left of the download goes on.
+  notify();
+}
+
+// ---- The transfer as the window shows it ----------------------------------------------------
+
+bool SessionControl::receiving() const { return g_receive_busy.load() != 0; }
+
+bool SessionControl::sending() const { return g_sending.load() != 0; }
+
+bool SessionControl::sendPassActive() const { return g_send_pass_active.load() != 0; }
+
+bool SessionControl::stageDone(ReceiveStage stage) const {
+  return stage >= 0 && stage < RECEIVE_STAGE_COUNT &&
+         g_stage_done.get(static_cast<std::size_t>(stage)) == 1;
+}
+
+bool SessionControl::stationFetched(int index) const {
+  return index >= 0 && index < static_cast<int>(STATION_PORT_COUNT) &&
+         g_station_fetched.get(static_cast<std::size_t>(index)) == 1;
+}
+
+bool SessionControl::trunkFetched(int index) const {
+  return index >= 0 && index < static_cast<int>(TRUNK_COUNT) &&
+         g_trunk_fetched.get(static_cast<std::size_t>(index)) == 1;
+}
+
+TransferCounts SessionControl::receiveProgress() const {
+  return {g_receive_blocks_total.load(), g_receive_blocks_left.load(),
+          g_waiting_for_system.load() != 0};
+}
+
+TransferCounts SessionControl::sendProgress() const {
+  return {g_changed_program_count.load(), g_programs_left_to_send.load(),
+          g_waiting_for_system.load() != 0};
+}
+
+void SessionControl::receiveProgressToTotal() {
+  g_receive_blocks_left = g_receive_blocks_total.load();
 }
 
 void SessionControl::reset() {
   std::lock_guard lock(m_mutex);
   m_mode = SessionMode::None;
   m_active = false;
-  m_send = false;
-  m_item = false;
-  m_itemIndex = 0;
-  m_swap = false;
-  m_swapPending = false;
-  m_swapIndex = 0;
-  m_reReceive = false;
-  m_stopReceiving = false;
-  m_exit = false;
+  m_requests = SessionRequests{};
+}
+
+void SessionControl::sessionRequestsEnded() {
+  std::lock_guard lock(m_mutex);
+  m_requests.deferred.reset();
+  m_requests.deferredReported = false;
+  m_requests.copyWaits = {};
+  m_requests.swapWaits = {};
+  m_requests.copyReported = false;
+  m_requests.swapReported = false;
 }
 
 void SessionControl::notify() {
   std::lock_guard lock(m_mutex);
   if (m_wake) m_wake();
+}
+
+// ---- The thread's side ----------------------------------------------------------------------
+
+void SessionService::attachThread(const void* owner, std::function<void()> wake) {
+  std::lock_guard lock(m_c.m_mutex);
+  m_c.m_owner = owner;
+  m_c.m_wake = std::move(wake);
+}
+
+void SessionService::detachThread(const void* owner) {
+  std::lock_guard lock(m_c.m_mutex);
+  if (m_c.m_owner != owner) return;
+  m_c.m_owner = nullptr;
+  m_c.m_wake = nullptr;
+}
+
+SessionRequests SessionService::requests() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return m_c.m_requests;
+}
+
+bool SessionService::requestPending() const {
+  std::lock_guard lock(m_c.m_mutex);
+  const SessionRequests& r = m_c.m_requests;
+  return r.send || r.item || r.swapItem || r.reReceive || r.exit;
+}
+
+bool SessionService::sendRequested() const { return m_c.sendRequested(); }
+
+bool SessionService::receivingStopped() const { return m_c.receivingStopped(); }
+
+std::optional<ItemRequest> SessionService::swapDataDue(const SessionRequests& r) {
+  if (!r.swapPending || !r.swapItem) return std::nullopt;
+  return r.swapItem;
+}
+
+std::optional<ItemRequest> SessionService::itemDue(const SessionRequests& r) {
+  if (!r.send || !r.item) return std::nullopt;
+  return r.item;
+}
+
+bool SessionService::reReceiveDue(const SessionRequests& r) {
+  return r.send && !r.item && r.reReceive;
+}
+
+SessionService::ItemServed SessionService::swapDataServed(const SessionRequests& taken) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.swapAsked == taken.swapAsked) {
+    r.swapPending = false;
+    r.swapItem.reset();
+  }
+  if (r.sendAsked == taken.sendAsked) r.send = false;
+  if (r.item) r.send = true;
+  const bool waited = taken.swapItem && r.waiting[waitingGroupOf(taken.swapItem->kind)];
+  return {waited, r};
+}
+
+SessionService::ItemServed SessionService::itemServed(const SessionRequests& taken) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.sendAsked == taken.sendAsked) r.send = false;
+  if (r.itemAsked == taken.itemAsked) r.item.reset();
+  const bool waited = taken.item && r.waiting[waitingGroupOf(taken.item->kind)];
+  return {waited, r};
+}
+
+SessionRequests SessionService::reReceiveServed(const SessionRequests& taken) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.sendAsked == taken.sendAsked) r.send = false;
+  if (r.reReceiveAsked == taken.reReceiveAsked) r.reReceive = false;
+  return r;
+}
+
+void SessionService::sendTaken() {
+  std::lock_guard lock(m_c.m_mutex);
+  m_c.m_requests.send = false;
+}
+
+void SessionService::sendPassEnded() {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.item || r.swapItem) r.send = true;
+  r.swapPending = r.swapItem.has_value();
+}
+
+std::optional<PendingOp> SessionService::deferredDue() const {
+  std::lock_guard lock(m_c.m_mutex);
+  const SessionRequests& r = m_c.m_requests;
+  if (!r.deferred || r.deferredReported) return std::nullopt;
+  return r.deferred;
+}
+
+void SessionService::deferredReported(bool receptionComplete) {
+  std::lock_guard lock(m_c.m_mutex);
+  if (receptionComplete) m_c.m_requests.deferredReported = true;
+}
+
+bool SessionService::takeCopyResume() {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.item || !any(r.copyWaits) || r.copyReported) return false;
+  r.copyReported = true;
+  return true;
+}
+
+bool SessionService::takeSwapResume() {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.item || r.swapItem || !any(r.swapWaits) || r.swapReported) return false;
+  r.swapReported = true;
+  return true;
+}
+
+bool SessionService::onlyGroupWaiting(WaitingGroup group) const {
+  std::lock_guard lock(m_c.m_mutex);
+  const auto& waiting = m_c.m_requests.waiting;
+  if (!waiting[group]) return false;
+  for (std::size_t g = 0; g < GROUP_WAITING_COUNT; ++g)
+    if (static_cast<int>(g) != group && waiting[g]) return false;
+  return true;
+}
+
+void SessionService::groupDataArrived(WaitingGroup group) {
+  std::lock_guard lock(m_c.m_mutex);
+  m_c.m_requests.arrived[group] = true;
+}
+
+void SessionService::waitServed(WaitingGroup group) {
+  std::lock_guard lock(m_c.m_mutex);
+  m_c.m_requests.waiting[group] = false;
+}
+
+void SessionService::systemProgramsWait() {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  // Each test that matches makes its group the only one waiting; a later match wins.
+  for (auto [shown, waiting] :
+       {std::pair{SHOWN_SYSTEM, WAITING_SYSTEM}, std::pair{SHOWN_PORTS, WAITING_PORTS},
+        std::pair{SHOWN_EXTENSION_NUMBERING, WAITING_EXTENSION_NUMBERING}}) {
+    if (r.shown[shown]) {
+      r.waiting.fill(false);
+      r.waiting[waiting] = true;
+    }
+  }
 }
 
 }  // namespace qx::session

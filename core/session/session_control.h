@@ -1,20 +1,24 @@
 #pragma once
-// The session as the window sees it: which mode the program is in, and the requests the window
-// makes of the communication thread. One object, as the database is one. A request is a call: it
-// sets what the thread is to do under this object's lock and wakes the thread, which otherwise
-// sleeps while it has nothing to do.
+// The session as the window sees it: which mode the program is in, what the window asks of the
+// communication thread, and what it reads of a transfer. One object, as the database is one.
+// Every act of the window on the thread is a call here: it changes the requests under this
+// object's lock and wakes the thread, which otherwise sleeps while it has nothing to do. An act
+// that takes several steps in an order keeps that order inside its call.
 //
 //   g_session_control.beginOffline();               // File New, File Open
 //   if (g_session_control.online()) ...             // local or remote
-//   g_session_control.requestItem(ItemKind::Station, port);
+//   g_session_control.requestItem(ItemKind::Station, port, /*groupWaits=*/true);
 //   g_session_control.requestSend();
+//
+// The thread's own side (what it takes and what it tells of its service) is session_service.h.
+#include <array>
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 
-#include "core/database/comm_state.h"
-#include "core/database/session_state.h"
+#include "core/database/comm_enums.h"
 
 namespace qx::session {
 
@@ -23,10 +27,65 @@ enum class SessionMode {
   Offline,  // a data file or File New, no line
   Local,    // on the line of a serial cable
   Remote,   // through a modem
+  Closing,  // the line is let go; the session ends after
 };
 
 // Whose data a request asks for.
 enum class ItemKind { Station, Trunk };
+// The item commands that may wait online for their items' data.
+enum class ItemMove { Copy, Swap };
+
+// An item whose programs the thread is to fetch; it names the group (Stations, Trunks) that a
+// fetch refreshes when that group waits.
+struct ItemRequest {
+  ItemKind kind = ItemKind::Station;
+  int index = 0;  // 0-based
+  bool operator==(const ItemRequest&) const = default;
+};
+
+// The group that waits for the data of an item of `kind`.
+constexpr core::WaitingGroup waitingGroupOf(ItemKind kind) {
+  return kind == ItemKind::Station ? core::WAITING_STATIONS : core::WAITING_TRUNKS;
+}
+
+// What the window has asked of the thread: one plain value, read and changed only under the
+// session object's lock.
+struct SessionRequests {
+  bool send = false;  // a send pass (it also carries the item, swap and new download requests)
+  std::optional<ItemRequest> item;
+  std::optional<ItemRequest> swapItem;  // the second item of a swap
+  bool swapPending = false;             // ... still to be fetched
+  bool reReceive = false;               // a new download of what Receive All chose
+  bool stopReceiving = false;           // a command holds the reception until it resumes
+  bool exit = false;                    // the thread ends (the system restarts)
+  // A command the installer started while the thread was busy; reported once.
+  std::optional<core::PendingOp> deferred;
+  bool deferredReported = false;
+  // A copy or swap that waits for its items' data, by ItemKind; reported once.
+  std::array<bool, 2> copyWaits{};
+  std::array<bool, 2> swapWaits{};
+  bool copyReported = false;
+  bool swapReported = false;
+  // The groups whose sheet waits for data, the groups shown, and the waiting groups whose data
+  // the thread has said came.
+  std::array<bool, core::GROUP_WAITING_COUNT> waiting{};
+  std::array<bool, core::GROUP_SHOWN_COUNT> shown{};
+  std::array<bool, core::GROUP_WAITING_COUNT> arrived{};
+  // How often each request was made: serving one clears only what was asked before it was taken.
+  unsigned long sendAsked = 0;
+  unsigned long itemAsked = 0;
+  unsigned long swapAsked = 0;
+  unsigned long reReceiveAsked = 0;
+};
+
+// A transfer's counts as the progress shows them.
+struct TransferCounts {
+  int total = 0;
+  int left = 0;
+  bool waitingForSystem = false;  // a wait of the thread's has long gone unanswered
+};
+
+class SessionService;
 
 class SessionControl {
  public:
@@ -37,13 +96,15 @@ class SessionControl {
   // ---- The mode --------------------------------------------------------------------------
 
   // The connection in hand: Local or Remote from the moment the line is opened (logon and the
-  // download at logon included) until it is closed.
+  // download at logon included) until it is let go; then Closing until the session has ended.
   SessionMode mode() const;
   bool online() const;
   bool offline() const { return mode() == SessionMode::Offline; }
   bool local() const { return mode() == SessionMode::Local; }
   bool remote() const { return mode() == SessionMode::Remote; }
-  // A session is under way: offline, or online once the system has taken the logon.
+  bool closing() const { return mode() == SessionMode::Closing; }
+  // A session is under way: offline, or online once the system has taken the logon, until it
+  // has ended (through its closing).
   bool active() const;
 
   // File New, File Open and the offline logon: a session without a line.
@@ -52,7 +113,8 @@ class SessionControl {
   void lineOpened(SessionMode kind);
   // The system took the logon: the session is under way on the line of `kind`.
   void connected(SessionMode kind);
-  // The session's end went out and the line is let go; the session itself ends after.
+  // The session's end went out and the line is let go: the session is closing (a connect whose
+  // logon was not taken has no session: no mode).
   void lineClosed();
   // No session any more.
   void ended();
@@ -66,12 +128,20 @@ class SessionControl {
   // A send is asked for or under way.
   bool sendOutstanding() const;
   // The programs of one station port or trunk (index 0-based), for a page or a copy that waits
-  // for them; an index outside the kind's range asks for nothing.
-  void requestItem(ItemKind kind, int index);
-  // The items a swap waits for: the first and the second, each where its data are missing.
+  // for them; with groupWaits the item's group (Stations, Trunks) is refreshed once they have
+  // come. An index outside the kind's range asks for nothing.
+  void requestItem(ItemKind kind, int index, bool groupWaits = false);
+  // The items a swap waits for: the first and the second, each where its data are missing; the
+  // item's group waits for them.
   void requestSwapData(ItemKind kind, std::optional<int> first, std::optional<int> second);
   // Drops the item and swap requests; a send asked for stays.
   void withdrawItemRequests();
+  // The requests as they stand: the item asked for (0-based), the second item of a swap,
+  // whether that one is still to be fetched, a new download.
+  std::optional<int> requestedItem() const;
+  std::optional<int> requestedSwapItem() const;
+  bool swapDataPending() const;
+  bool reReceiveRequested() const;
   // A new download of what Receive All chose (the send request carries it to the thread).
   void requestReReceive();
   void withdrawReReceive();
@@ -79,86 +149,146 @@ class SessionControl {
   void stopReceiving();
   void resumeReceiving();
   bool receivingStopped() const;
+  // The reception a command interrupted (Open refused while connected, Import) starts again:
+  // no send waits, nothing holds it, and every port is to be looked at again.
+  void restartReception();
   // The thread ends at its next pass (the system restarts).
   void requestExit();
   void withdrawExit();
   bool exitRequested() const;
+
+  // ---- Commands that wait for the thread ---------------------------------------------------
+
   // A command the installer started while the thread was busy runs again once it is not; it
-  // replaces any other waiting command.
+  // replaces any other waiting command. undoAfterToll: the open pages are reloaded once the toll
+  // restriction data have come again.
   void deferCommand(core::PendingOp op);
-  // The thread is to look again at what the window changed (a group opened, a reception to
-  // start again).
-  void wake();
+  void deferCommand(core::PendingOp op, bool undoAfterToll);
+  std::optional<core::PendingOp> deferredCommand() const;
+  bool deferred(core::PendingOp op) const { return deferredCommand() == op; }
+  // A deferred run of op has been used up (the command ran); another command's stays.
+  void deferredCommandRan(core::PendingOp op);
+  // The window's handler of the thread's report: `complete` is whether the reception was complete
+  // when the command ran. Then the deferred command is done with (true is returned); otherwise
+  // it stays, to be reported again.
+  bool deferredDispatchHandled(bool complete);
+  // The reception as the deferred command finds it.
+  bool receptionComplete() const;
 
-  // ---- The communication thread's side ----------------------------------------------------
+  // ---- Copy and swap waiting for data ------------------------------------------------------
 
-  // The thread that serves the requests (owner): wake is called after each of them. One thread
-  // at a time; a later one takes the place of an earlier.
-  void attachThread(const void* owner, std::function<void()> wake);
-  // Only the owner attached last is let go.
-  void detachThread(const void* owner);
-  // A request the thread has still to serve: a send, an item, a swap's data, a new download, or
-  // the end.
-  bool requestPending() const;
-  // The requests as they stand (the thread's side, and tests): the item asked for (0-based), the
-  // second item of a swap, whether that one is still to be fetched, a new download.
-  std::optional<int> requestedItem() const;
-  std::optional<int> requestedSwapItem() const;
-  bool swapDataPending() const;
-  bool reReceiveRequested() const;
+  // A copy or swap of `kind` waits for its items' data; the thread reports it once they came.
+  void waitToResume(ItemMove move, ItemKind kind);
+  void stopWaitingToResume(ItemMove move, ItemKind kind);
+  bool waitingToResume(ItemMove move, ItemKind kind) const;
+  bool waitingToResume(ItemMove move) const;
+  // The whole wait of a copy or swap goes: its fetches, the groups' waiting and the resumption.
+  // A send asked for stays (it may carry another command's request).
+  void cancelItemMoves();
 
-  // A request the thread takes: the item (or -1), and how often that request and the send
-  // request had been made when it was taken. Serving it clears only what was asked before: a
-  // request the window makes while the thread serves an earlier one waits for the next pass.
-  struct Taken {
-    int index = -1;
-    unsigned long asked = 0;
-    unsigned long sendAsked = 0;
-  };
-  // The second item of a swap, while it is still to be fetched.
-  std::optional<Taken> swapDataDue() const;
-  // Fetched: a send request stays only while an item is asked for.
-  void swapDataServed(const Taken& taken);
-  // With a send asked for: the item asked for.
-  std::optional<Taken> itemDue() const;
-  void itemServed(const Taken& taken);
-  // With a send asked for and no item: the new download.
-  std::optional<Taken> reReceiveDue() const;
-  void reReceiveServed(const Taken& taken);
-  // A send pass takes the send request as it begins: a Send pressed during the pass asks for
-  // one more.
-  void sendTaken();
-  // After a send pass: an item or a swap asked for meanwhile has the next pass.
-  void sendPassEnded();
+  // ---- The items and groups the window shows -----------------------------------------------
+
+  // The station and trunk the pages show (1-based); the thread downloads theirs first.
+  void setCurrentStation(int station);
+  void setCurrentTrunk(int trunk);
+  // A group whose data come in a stage of their own was opened: the thread receives that stage.
+  void requestStage(core::ReceiveStage stage);
+  // The programs of the System Options sheet are to be received again; only System waits.
+  void requestSystemPrograms();
+  // Only `group` waits for its data.
+  void groupWaits(core::WaitingGroup group);
+  // No group waits (another group was opened); a fetch under way refreshes nothing.
+  void noGroupWaits();
+  void stopWaiting(core::WaitingGroup group);
+  bool groupWaiting(core::WaitingGroup group) const;
+  // The groups whose sheets are shown, replacing the last ones.
+  void groupsShown(std::initializer_list<core::ShownGroup> shown);
+  // A group's sheet is to be built again when it is next opened.
+  void forgetShown(core::ShownGroup group);
+  bool groupShown(core::ShownGroup group) const;
+  // The group a refresh is for, in the order System, Ports, Stations, Trunks, DSS Console,
+  // Extension Numbering, System Speed Dial, Toll Restriction, Voice Mail, COS, DID, Caller ID,
+  // Accounts, Groups, Timers: the first whose data the thread said came while it waited (its
+  // waiting may be over already: a fetch ends its group's wait as it reports), else the first
+  // waiting. The report is taken.
+  std::optional<core::WaitingGroup> takeRefresh();
+  // After a refresh: no group waits but Stations and Trunks (they keep waiting for the port
+  // fetches of a copy or swap).
+  void refreshEnded();
+  // The window's handler of the thread's refresh: the group takeRefresh() names loses its shown
+  // flag (but System, Ports and Extension Numbering) and its command runs, rebuilding the sheet
+  // from the tables; then refreshEnded(). Returns that command (0: none).
+  int refreshWaitingGroup(const std::function<void(int command)>& run);
+
+  // ---- Ending the transfer in hand ---------------------------------------------------------
+
+  // Close and Break during a reception: the thread ends the reception and its pass; no new
+  // download follows.
+  void closeReception();
+  // Exit during a reception: the thread ends the reception and its pass.
+  void exitReception();
+  // Break during a send, Terminate Now: the send pass ends after the program in hand.
+  void breakSend();
+  // The session's end goes on the line now (the thread has ended).
+  void lineClosing();
+  // The Stop button: the transfer in hand is given up.
+  void abortTransfer();
+
+  // ---- A command that holds the line -------------------------------------------------------
+
+  // The PC card, while the thread is busy: it runs once the thread has left the transfer in hand
+  // and holds the line; a send pass cut short goes on after it.
+  void deferCardCommand();
+  // The PC card's exchange holds the line.
+  void holdLine();
+  // The PC card's exchange is over: a send pass it cut short goes on, and what is left of the
+  // download comes after.
+  void releaseCardHold();
+  // The card loaded a database into the system: no send waits, the line is let go.
+  void dropLineHold();
+  // A utility deferred itself while the thread was busy: the thread leaves the transfer in hand
+  // (receiving: it holds the line; sending: the pass is cut short) until the dispatch runs it.
+  void deferUtility(core::PendingOp op, bool receiving, bool sending);
+  // A utility is done with the line: the thread may send again what a deferral interrupted, and
+  // what is left of the download goes on (every port is looked at again).
+  void releaseLine();
+  // The same with the send decided by the caller (sendAgain, else no send waits), and the ports
+  // looked at again only with portsAgain.
+  void releaseLine(bool sendAgain, bool portsAgain);
+
+  // ---- The transfer as the window shows it -------------------------------------------------
+
+  bool receiving() const;
+  bool sending() const;
+  bool sendPassActive() const;
+  // A stage of the download, a station port or a trunk (0-based) has come.
+  bool stageDone(core::ReceiveStage stage) const;
+  bool stationFetched(int index) const;
+  bool trunkFetched(int index) const;
+  TransferCounts receiveProgress() const;
+  TransferCounts sendProgress() const;
+  // The receive progress shows its total (a copy or swap recounted what is left).
+  void receiveProgressToTotal();
 
   // Back to how a start finds it: no session, no request.
   void reset();
+  // What a closed session leaves: no deferred command, no copy or swap waiting.
+  void sessionRequestsEnded();
 
  private:
+  friend class SessionService;
+  // Wakes the attached thread; never under m_mutex.
   void notify();
   void askSend();  // under m_mutex
+  void noGroupWaitsLocked();
 
-  mutable std::mutex m_mutex;  // the requests set together, and the thread's wake
+  mutable std::mutex m_mutex;
+  SessionRequests m_requests;
   const void* m_owner = nullptr;
   std::function<void()> m_wake;
 
   std::atomic<SessionMode> m_mode{SessionMode::None};
   std::atomic<bool> m_active{false};
-
-  std::atomic<bool> m_send{false};
-  std::atomic<bool> m_item{false};
-  std::atomic<int> m_itemIndex{0};
-  std::atomic<bool> m_swap{false};
-  std::atomic<bool> m_swapPending{false};
-  std::atomic<int> m_swapIndex{0};
-  std::atomic<bool> m_reReceive{false};
-  std::atomic<bool> m_stopReceiving{false};
-  std::atomic<bool> m_exit{false};
-  // How often each request was made (under m_mutex).
-  unsigned long m_sendAsked = 0;
-  unsigned long m_itemAsked = 0;
-  unsigned long m_swapAsked = 0;
-  unsigned long m_reReceiveAsked = 0;
 };
 
 inline SessionControl g_session_control;

@@ -1,7 +1,8 @@
 #pragma once
-// The PC card requests (save, load and reformat of the system's stored data locations) and what
-// the Utilities page needs of the session's line to send them. No Qt: the bodies are tested byte
-// for byte.
+// The PC card requests (save, load and reformat of the system's stored data locations), the
+// card's directory as both the PC card dialog and the Utilities page read it, and what the
+// Utilities page needs of the session's line to send them. No Qt: the bodies are tested byte for
+// byte.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,21 @@ inline constexpr int CARD_SAVE_COMPLETION_TIMEOUT_MS = 300000;
 inline constexpr int CARD_REFORMAT_COMPLETION_TIMEOUT_MS = 200000;
 
 using Bytes = std::vector<std::uint8_t>;
+
+inline constexpr int CARD_LOCATION_COUNT = 16;
+
+// The rows and the card status the dialog shows.
+struct CardDirectory {
+  std::array<std::string, CARD_LOCATION_COUNT> name{};
+  std::array<std::string, CARD_LOCATION_COUNT> type{};
+  std::array<std::string, CARD_LOCATION_COUNT> time{};
+  std::string card_status;
+  bool controls_enabled = true;  // Reformat Flash, Save, Load and Location
+};
+
+// Fills the directory from a decoded 9906 reply (header included). Items that run past the end
+// of the reply are read as far as they go.
+void applyCardDirectory(std::span<const std::uint8_t> reply, CardDirectory& directory);
 
 // Bodies as they go between DLE STX and DLE ETX (the card link frames them). The password field
 // is utilityPasswordField's.

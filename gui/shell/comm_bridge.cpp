@@ -5,7 +5,6 @@
 #include <QProgressBar>
 #include <QTimer>
 
-#include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/link/link_state.h"
 #include "core/session/online_utilities.h"
@@ -106,16 +105,17 @@ CommBridge* CommBridge::of(CProgrammingMainDlg& dlg) {
   return dlg.findChild<CommBridge*>(QStringLiteral("CommBridge"), Qt::FindDirectChildrenOnly);
 }
 
-void CommBridge::startThread() {
-  // A thread of the previous session that ended by itself is joined; the abort its stop raises
-  // is not this session's (the connect has just cleared it).
+void CommBridge::startThread() { startThread(/*sendOnly=*/false); }
+
+void CommBridge::startThread(bool sendOnly) {
+  // A thread of the previous session that ended by itself is joined.
   stopThread();
-  g_comm_abort = 0;
   // The session's link, on which the connection logged on.
   Link& link = connectionLink();
   CommThreadSetup setup = CommThreadSetup::globals(transportOver(link), *this, &link);
   setup.timing = m_timing;
   setup.clock = m_clock;
+  setup.sendOnly = sendOnly;
   m_thread = std::make_unique<CommunicationThread>(setup);
   m_thread->start();
 }
@@ -132,21 +132,8 @@ void CommBridge::resumeToSend() {
   if (!m_thread || m_thread->running()) return;
   Link& link = connectionLink();
   if (!link.isOpen() || link.port().lineDropped() || link.port().silenceExceeded()) return;
-  g_session_closing = 0;
-  g_thread_stop = 0;
-  g_session_control.resumeReceiving();
-  g_session_control.withdrawReReceive();
-  g_receive_system_programs = 0;
-  g_all_ports_received = 1;
-  g_stage_done.fill(1);
-  g_station_fetched.fill(1);
-  g_trunk_fetched.fill(1);
   link.clearAbort();
-  startThread();
-  // Its first pass finds nothing to receive; until then the send would wait as a deferral.
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (g_receive_busy != 0 && m_thread->running() && elapsed.elapsed() < 2000) pump(10);
+  startThread(/*sendOnly=*/true);
 }
 
 bool CommBridge::waitForSendPass(int limit_ms) {
@@ -154,7 +141,7 @@ bool CommBridge::waitForSendPass(int limit_ms) {
   elapsed.start();
   while (g_session_control.sendOutstanding()) {
     // A thread that has ended serves no request any more.
-    if (m_thread && !m_thread->running()) return g_send_pass_active == 0;
+    if (m_thread && !m_thread->running()) return !g_session_control.sendPassActive();
     if (elapsed.elapsed() >= limit_ms) return false;
     pump(20);
   }
@@ -250,8 +237,8 @@ void CommBridge::OnCommPendingOp() {
   using namespace qx::core;
   // The command may start a new reception itself (the woken thread may be at it before the
   // command returns): what decides is the reception the command found.
-  const bool complete = receptionComplete(g_comm_state);
-  const int op = firstPendingOp(g_comm_state);
+  const bool complete = g_session_control.receptionComplete();
+  const int op = g_session_control.deferredCommand().value_or(PENDING_OP_COUNT);
   switch (op) {
     case PENDING_SAVE_AS:
       if (m_services.fileSaveAs) m_services.fileSaveAs();
@@ -304,14 +291,14 @@ void CommBridge::OnCommPendingOp() {
     default:
       break;
   }
-  if (finishPendingDispatch(g_comm_state, complete)) {
+  if (g_session_control.deferredDispatchHandled(complete)) {
     m_dlg.setPaneText(3, QString::fromStdString(g_file_status_text));
     m_dlg.update();
   }
 }
 
 void CommBridge::OnCommRefreshGroup() {
-  refreshWaitingGroup(g_comm_state, [this](int command) { runCommand(command); });
+  g_session_control.refreshWaitingGroup([this](int command) { runCommand(command); });
 }
 
 void CommBridge::OnCommPortStatus() {
@@ -361,31 +348,40 @@ void CommBridge::showDueProgress() {
 }
 
 void CommBridge::OnCommSendProgress() {
-  showProgress(m_dlg, sendProgress(g_changed_program_count, g_programs_left_to_send,
-                                   g_waiting_for_system != 0));
+  const TransferCounts c = g_session_control.sendProgress();
+  showProgress(m_dlg, sendProgress(c.total, c.left, c.waitingForSystem));
 }
 
 void CommBridge::OnCommReceiveProgress() {
-  const ProgressDisplay d =
-      receiveProgress(g_receive_blocks_total, g_receive_blocks_left, g_waiting_for_system != 0);
+  const TransferCounts c = g_session_control.receiveProgress();
+  const ProgressDisplay d = receiveProgress(c.total, c.left, c.waitingForSystem);
   showProgress(m_dlg, d);
   if (!d.text.empty()) m_dlg.UpdateData(false);
 }
 
 void CommBridge::OnCommUndo() { runCommand(ID_UNDO); }
 
+namespace {
+
+// A copy or swap of `kind` waits for its data and its group is shown.
+bool resumable(ItemMove move, ItemKind kind) {
+  const qx::core::ShownGroup shown =
+      kind == ItemKind::Station ? qx::core::SHOWN_STATIONS : qx::core::SHOWN_TRUNKS;
+  return g_session_control.waitingToResume(move, kind) && g_session_control.groupShown(shown);
+}
+
+}  // namespace
+
 void CommBridge::OnCommCopyDone() {
-  using namespace qx::core;
-  if (g_copy_resume_station == 1 && g_group_shown[SHOWN_STATIONS] == 1) runCommand(ID_COPY);
-  if (g_copy_resume_trunk == 1 && g_group_shown[SHOWN_TRUNKS] == 1) runCommand(ID_COPY);
+  if (resumable(ItemMove::Copy, ItemKind::Station)) runCommand(ID_COPY);
+  if (resumable(ItemMove::Copy, ItemKind::Trunk)) runCommand(ID_COPY);
 }
 
 void CommBridge::OnCommSwapDone() {
-  using namespace qx::core;
-  if (g_swap_resume_station == 1 && g_group_shown[SHOWN_STATIONS] == 1) runCommand(ID_SWAP);
-  if (g_swap_resume_trunk == 1 && g_group_shown[SHOWN_TRUNKS] == 1) runCommand(ID_SWAP);
-  g_swap_resume_station = 0;
-  g_swap_resume_trunk = 0;
+  if (resumable(ItemMove::Swap, ItemKind::Station)) runCommand(ID_SWAP);
+  if (resumable(ItemMove::Swap, ItemKind::Trunk)) runCommand(ID_SWAP);
+  g_session_control.stopWaitingToResume(ItemMove::Swap, ItemKind::Station);
+  g_session_control.stopWaitingToResume(ItemMove::Swap, ItemKind::Trunk);
 }
 
 // ---- Commands ----

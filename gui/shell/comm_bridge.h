@@ -79,6 +79,7 @@ class CommBridge final : public QObject, private qx::session::CommMessageSink {
   void post(qx::session::CommMessage message) override;
   void notice(const qx::session::CommNotice& notice) override;
 
+  void startThread(bool sendOnly);
   void runCommand(int id);
   void pump(int ms);
   // Progress reaches the window at most every kProgressIntervalMs; the latest value always

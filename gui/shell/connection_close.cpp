@@ -4,7 +4,6 @@
 #include <QTimer>
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/link/link.h"
 #include "core/session/change_flag_ops.h"
@@ -35,7 +34,7 @@ void ConnectionCommands::OnFileClose() {
   // the thread may run the Close deferred behind its send pass while the Close that deferred it
   // still pauses: that one then runs once this one has returned, or it would be lost.
   if (m_busy || m_closing) {
-    if (m_closing && g_pending_op[qx::core::PENDING_CLOSE] != 0) m_closeAgain = true;
+    if (m_closing && g_session_control.deferred(qx::core::PENDING_CLOSE)) m_closeAgain = true;
     return;
   }
   m_closing = true;
@@ -65,7 +64,7 @@ void ConnectionCommands::OnLineLost() {
 bool ConnectionCommands::waitWhileReceiving() {
   QElapsedTimer waited;
   waited.start();
-  while (g_receive_busy != 0) {
+  while (g_session_control.receiving()) {
     // A thread that has lost its line is ending its reception by itself: nothing to ask.
     if (g_break_requested == 0 && m_lineLost) {
       g_break_requested = 1;
@@ -74,12 +73,8 @@ bool ConnectionCommands::waitWhileReceiving() {
     if (g_break_requested == 0) {
       DownloadDataBreakDlg warning(&m_dlg);
       if (warning.DoModal() != IDOK) return false;
-      // The closing before the request that wakes the thread: a thread woken first would take
-      // the request for a send pass or a new download.
-      g_session_control.withdrawReReceive();
-      g_session_closing = 1;
       g_break_requested = 1;
-      g_session_control.requestSend();
+      g_session_control.closeReception();
       // The wait the thread is in (a silent system answers nothing for many seconds) ends now.
       connectionLink().abortWaits();
       m_dlg.setPaneText(3, kBreakPending);
@@ -97,20 +92,18 @@ bool ConnectionCommands::waitWhileReceiving() {
 // While the thread sends: the upload warning; the Close then waits as a deferred command until
 // the send pass has ended. True when the Close ends here.
 bool ConnectionCommands::deferBehindSendPass() {
-  if (g_send_pass_active == 0) return false;
+  if (!g_session_control.sendPassActive()) return false;
   if (g_break_requested != 0) {
     pause(connectionTiming().pauseMs);
     return true;
   }
   UploadDataBreakDlg warning(&m_dlg);
   warning.DoModal();
-  switch (g_upload_break_choice.load()) {
+  switch (g_upload_break_choice) {
     case UPLOAD_BREAK_TERMINATE_NOW:
-      g_session_closing = 1;
+      g_session_control.breakSend();
       m_dlg.UpdateData(true);
       g_break_requested = 1;
-      g_session_control.withdrawReReceive();
-      g_session_control.wake();
       // The wait the send is in (a silent system answers nothing until the silence limit) ends
       // now; the program in hand keeps its change flags.
       connectionLink().abortWaits();
@@ -125,8 +118,7 @@ bool ConnectionCommands::deferBehindSendPass() {
 }
 
 void ConnectionCommands::deferClose() {
-  g_undo_after_toll = 0;
-  g_session_control.deferCommand(qx::core::PENDING_CLOSE);
+  g_session_control.deferCommand(qx::core::PENDING_CLOSE, /*undoAfterToll=*/false);
   m_dlg.setPaneText(3, kBreakPending);
   m_dlg.repaint();
   pause(connectionTiming().pauseMs);

@@ -10,7 +10,7 @@
 #include <mutex>
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
+#include "core/database/comm_enums.h"
 #include "core/database/session_state.h"
 #include "core/link/link.h"
 #include "core/link/link_state.h"
@@ -24,7 +24,6 @@
 #include "gui/dialogs/comm/comm_settings_dialog.h"
 #include "gui/dialogs/comm/modem_dialogs.h"
 #include "gui/dialogs/comm/responsive_run.h"
-#include "gui/framework/group_flag_entries.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/connect_wait.h"
 #include "gui/shell/file_commands.h"
@@ -204,7 +203,7 @@ void ConnectionCommands::finishSessionStart() {
   m_dlg.UpdateData(true);
   m_dlg.setPaneText(0, connectionPaneText());
   m_dlg.UpdateToolbarState();
-  g_group_shown[kShownSystem] = 0;
+  g_session_control.forgetShown(qx::core::SHOWN_SYSTEM);
   if (QAbstractButton* system = m_dlg.button(ID_GROUP_SYSTEM)) system->setEnabled(true);
   const auto open = m_dlg.services().commands.find(ID_GROUP_SYSTEM);
   if (open != m_dlg.services().commands.end() && open->second) open->second();
@@ -235,7 +234,7 @@ void ConnectionCommands::returnToStartState() {
   m_dlg.UpdateMenuOffline();
 
   // The workspace's bookkeeping and the navigation as a fresh start has them.
-  g_group_shown.fill(0);
+  g_session_control.groupsShown({});
   g_no_group_shown = 0;
   callIf(m_dlg.services().resetWorkspaceAfterClose);
   const qx::core::SessionFlags start;

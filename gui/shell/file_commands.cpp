@@ -9,7 +9,6 @@
 #include <mutex>
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/database.h"
 #include "core/database/paths.h"
 #include "core/database/session_state.h"
@@ -17,6 +16,7 @@
 #include "core/datafile/file_marks.h"
 #include "core/datafile/file_session.h"
 #include "core/datafile/program_file.h"
+#include "core/session/change_flag_ops.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
 #include "gui/shell/command_ids.h"
@@ -83,8 +83,8 @@ void DataFileCommands::showConnectionText() {
 
 // While the thread receives, a save waits for the end of the reception: true ends the command.
 bool DataFileCommands::deferSave(int pendingOp, const QString& pendingText) {
-  if (g_receive_busy != 1) return false;
-  if (g_pending_op[static_cast<std::size_t>(pendingOp)] == 1) return true;
+  if (!g_session_control.receiving()) return false;
+  if (g_session_control.deferred(static_cast<PendingOp>(pendingOp))) return true;
   const int answer = AfxMessageBox(
       QStringLiteral("All data must be received from the system before saving to a file.\nClick "
                      "OK to continue when the data is received, or click CANCEL to abort.."),
@@ -101,8 +101,8 @@ bool DataFileCommands::deferSave(int pendingOp, const QString& pendingText) {
 // true ends the command here.
 bool DataFileCommands::deferWhileBusy(int pendingOp, const QString& pendingText,
                                       const QString& whileReceiving, const QString& whileSending) {
-  const bool receiving = g_receive_busy == 1;
-  if (!receiving && g_send_pass_active != 1) return false;
+  const bool receiving = g_session_control.receiving();
+  if (!receiving && !g_session_control.sendPassActive()) return false;
   if (AfxMessageBox(receiving ? whileReceiving : whileSending, MB_OKCANCEL) != IDOK) return true;
   if (receiving) {
     // The thread ends its reception; the hold goes before the request that wakes the thread,
@@ -267,7 +267,6 @@ void DataFileCommands::OnFileOpen() {
                                     "complete, or CANCEL to abort."))) {
     return;
   }
-  m_openRefused = false;
   if (!g_session_control.active()) m_dlg.UpdateMenuFileOpen();
   if (g_session_control.offline() && g_session_control.active()) {
     openOverOfflineSession();
@@ -392,13 +391,10 @@ void DataFileCommands::openOverOfflineSession() {
 void DataFileCommands::refusedWhileConnected() {
   // The reception that was interrupted starts again. No file was taken, and none is current
   // any more: the next Save asks for a name.
-  m_openRefused = true;
   g_status_no_data_file = kNoDataFile.toStdString();
   g_file_status_text = kNoDataFile.toStdString();
   m_dlg.setPaneText(3, kNoDataFile);
-  g_all_ports_received = 0;
-  g_session_control.withdrawSend();
-  g_session_control.resumeReceiving();
+  g_session_control.restartReception();
 }
 
 SlotChoice DataFileCommands::checkSlots(const QString& path, bool& refused) {
@@ -498,12 +494,7 @@ void DataFileCommands::OnFileImport() {
   }
 
   // The reception an import interrupted starts again.
-  auto resetRequests = [] {
-    g_session_control.withdrawSend();
-    g_session_control.resumeReceiving();
-    g_all_ports_received = 0;
-    g_session_control.wake();
-  };
+  auto resetRequests = [] { g_session_control.restartReception(); };
   // The change marks of edits not yet sent stay: dropped here, those edits would never go.
   OnOpenFileOnlineDialog programs(&m_dlg);
   const int result = programs.DoModal();
@@ -562,7 +553,13 @@ void DataFileCommands::OnFileImport() {
     }
   }
   // The selection and the marks follow only a file that was read and taken.
-  for (std::size_t e = 0; e < selected.size(); ++e) g_import_selected[e] = selected[e];
+  qx::session::ClearImportSelection(g_change_flags);
+  if (g_program_select_import_all == 1) {
+    qx::session::SelectAllProgramsForImport(g_change_flags);
+  } else {
+    for (std::size_t e = 0; e < selected.size(); ++e)
+      if (selected[e] == 1) g_import_selected[e] = 1;
+  }
   datafile::markImportedPrograms(taken);
   if (choice == SlotChoice::System) takeSystemSlots();
   g_file_data_unsent = 1;

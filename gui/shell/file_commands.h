@@ -46,9 +46,6 @@ class DataFileCommands : public QObject {
   // Writes the database to `name` (".qxx" appended by the old rule); reports a failure.
   bool WriteDataFile(const QString& name);
 
-  // The last Open was refused while connected (dialog or slot conflict cancelled, bad file).
-  bool openRefused() const { return m_openRefused; }
-
  private:
   bool connected() const;
   bool deferSave(int pendingOp, const QString& pendingText);
@@ -76,7 +73,6 @@ class DataFileCommands : public QObject {
   void takeSystemSlots();
 
   CProgrammingMainDlg& m_dlg;
-  bool m_openRefused = false;
 };
 
 }  // namespace qx::gui

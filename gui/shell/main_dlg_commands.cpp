@@ -4,7 +4,6 @@
 #include <QTimer>
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/factory_defaults.h"
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
@@ -149,7 +148,7 @@ bool CProgrammingMainDlg::anyUnsavedChange(std::span<const int> leftOutPages) {
 }
 
 void CProgrammingMainDlg::OnFileNew() {
-  if (g_receive_busy == 1) return;
+  if (g_session_control.receiving()) return;
   g_status_no_data_file.clear();
   UpdateMenuFileOpen();
 
@@ -225,11 +224,9 @@ void CProgrammingMainDlg::OnFileNew() {
 }
 
 void CProgrammingMainDlg::OnFileExit() {
-  if (g_receive_busy == 1) {
-    // The thread is asked to stop receiving; the exit starts again once it has. The closing goes
-    // before the request that wakes the thread, which would otherwise take it for a send pass.
-    g_session_closing = 1;
-    g_session_control.requestSend();
+  if (g_session_control.receiving()) {
+    // The thread is asked to stop receiving; the exit starts again once it has.
+    g_session_control.exitReception();
     setPaneText(3, QStringLiteral("Program Exit Pending"));
     repaint();
     m_exitWaiting = true;
@@ -239,7 +236,7 @@ void CProgrammingMainDlg::OnFileExit() {
     });
     return;
   }
-  if (g_send_pass_active != 0) {
+  if (g_session_control.sendPassActive()) {
     g_session_control.deferCommand(qx::core::PENDING_EXIT);
     setPaneText(3, QStringLiteral("Program Exit Pending"));
     repaint();
@@ -276,13 +273,13 @@ void CProgrammingMainDlg::OnFileExit() {
   // The thread ends (its wait broken) before the end of the session goes on the line.
   if (g_session_control.online()) callIf(m_services.stopCommunicationThread);
   if (g_session_control.local()) {
-    g_session_closing = 1;
+    g_session_control.lineClosing();
     callIf(m_services.localEndOfSession);
     g_session_control.lineClosed();
     callIf(m_services.releaseSerialObjects);
   }
   if (g_session_control.remote()) {
-    g_session_closing = 1;
+    g_session_control.lineClosing();
     callIf(m_services.remoteHangUp);
     g_session_control.lineClosed();
     callIf(m_services.releaseSerialObjects);
@@ -302,7 +299,7 @@ void CProgrammingMainDlg::OnOK() {
 void CProgrammingMainDlg::OnCancel() {}
 
 void CProgrammingMainDlg::OnStopButton() {
-  g_comm_abort = 1;
+  g_session_control.abortTransfer();
   RefreshControls();
 }
 

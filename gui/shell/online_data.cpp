@@ -25,23 +25,25 @@ struct Kind {
 
 const Kind& kind(OnDemandData what) {
   static const Kind kinds[DATA_COUNT] = {
-      {RECEIVE_STAGE_STATIONS, kWaitingStations, {}},
-      {RECEIVE_STAGE_TRUNKS, kWaitingTrunks, {}},
-      {RECEIVE_STAGE_0101, kWaitingCos, {RECEIVED_0101}},
+      {RECEIVE_STAGE_STATIONS, qx::core::WAITING_STATIONS, {}},
+      {RECEIVE_STAGE_TRUNKS, qx::core::WAITING_TRUNKS, {}},
+      {RECEIVE_STAGE_0101, qx::core::WAITING_COS, {RECEIVED_0101}},
       {RECEIVE_STAGE_TIMERS,
-       kWaitingTimers,
+       qx::core::WAITING_TIMERS,
        {RECEIVED_0401, RECEIVED_0401 + 1, RECEIVED_0401 + 2, RECEIVED_0401 + 3}},
-      {RECEIVE_STAGE_1201, kWaitingAccounts, {RECEIVED_1201}},
-      {RECEIVE_STAGE_1002, kWaitingGroups, {RECEIVED_1002}},
+      {RECEIVE_STAGE_1201, qx::core::WAITING_ACCOUNTS, {RECEIVED_1201}},
+      {RECEIVE_STAGE_1002, qx::core::WAITING_GROUPS, {RECEIVED_1002}},
       {RECEIVE_STAGE_CALLER_ID,
-       kWaitingCallerId,
+       qx::core::WAITING_CALLER_ID,
        {RECEIVED_1301, RECEIVED_1301 + 1, RECEIVED_1301 + 2, RECEIVED_1301 + 3, RECEIVED_1301 + 4}},
-      {RECEIVE_STAGE_DID, kWaitingDid, {RECEIVED_1401, RECEIVED_1401 + 1, RECEIVED_1401 + 2}},
-      {RECEIVE_STAGE_1101, kWaitingSpeedDial, {RECEIVED_1101}},
-      {RECEIVE_STAGE_TOLL, kWaitingToll, {}},
-      {RECEIVE_STAGE_1704, kWaitingDss, {RECEIVED_1704}},
+      {RECEIVE_STAGE_DID,
+       qx::core::WAITING_DID,
+       {RECEIVED_1401, RECEIVED_1401 + 1, RECEIVED_1401 + 2}},
+      {RECEIVE_STAGE_1101, qx::core::WAITING_SYSTEM_SPEED_DIAL, {RECEIVED_1101}},
+      {RECEIVE_STAGE_TOLL, qx::core::WAITING_TOLL_RESTRICTION, {}},
+      {RECEIVE_STAGE_1704, qx::core::WAITING_DSS_CONSOLE, {RECEIVED_1704}},
       {RECEIVE_STAGE_VOICE_MAIL,
-       kWaitingVoiceMail,
+       qx::core::WAITING_VOICE_MAIL,
        {RECEIVED_8001, RECEIVED_8001 + 1, RECEIVED_8001 + 2}},
       {RECEIVE_STAGE_8004, -1, {RECEIVED_8001 + 3}},
       {RECEIVE_STAGE_8005, -1, {RECEIVED_8001 + 4}},
@@ -87,16 +89,17 @@ ReceiveStage stageOf(OnDemandData what) { return kind(what).stage; }
 int waitingEntryOf(OnDemandData what) { return kind(what).waiting; }
 
 bool dataPresent(OnDemandData what) {
-  if (!qx::session::g_session_control.online()) return true;
+  const auto& control = qx::session::g_session_control;
+  if (!control.online()) return true;
   switch (what) {
     case DATA_STATIONS:
-      return g_station_fetched.get(itemIndex(what)) == 1 || stationDataComplete(g_current_station);
+      return control.stationFetched(itemIndex(what)) || stationDataComplete(g_current_station);
     case DATA_TRUNKS:
-      return g_trunk_fetched.get(itemIndex(what)) == 1 || trunkDataComplete(g_current_trunk);
+      return control.trunkFetched(itemIndex(what)) || trunkDataComplete(g_current_trunk);
     case DATA_TOLL:
-      return g_stage_done[RECEIVE_STAGE_TOLL] == 1 || tollDataComplete();
+      return control.stageDone(RECEIVE_STAGE_TOLL) || tollDataComplete();
     default:
-      return g_stage_done[kind(what).stage] == 1 || programsReceived(kind(what).programs);
+      return control.stageDone(kind(what).stage) || programsReceived(kind(what).programs);
   }
 }
 
@@ -110,9 +113,7 @@ DataState dataState(OnDemandData what) {
 void raiseDataRequest(OnDemandData what) {
   // A reset of the thread's bookkeeping may have dropped an earlier request; raising it twice
   // costs nothing.
-  g_stage_request[kind(what).stage] = 1;
-  // The thread may be asleep with nothing to do: it looks at its stages again.
-  qx::session::g_session_control.wake();
+  qx::session::g_session_control.requestStage(kind(what).stage);
 }
 
 void markDataRequested(OnDemandData what) {

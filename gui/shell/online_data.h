@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "core/database/comm_state.h"
+#include "core/database/comm_enums.h"
 #include "core/database/enums.h"
 #include "gui/shell/workspace_state.h"
 

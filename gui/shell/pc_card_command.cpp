@@ -1,6 +1,5 @@
 // Tools > Online Utilities > PC Card Load/Save: the card dialog over the session's line, once
 // the communication thread neither receives nor sends, and held off the line while it is open.
-#include "core/database/comm_state.h"
 #include "core/database/enums.h"
 #include "core/database/session_state.h"
 #include "core/session/card_link.h"
@@ -26,8 +25,8 @@ void callIf(const std::function<void()>& hook) {
 // While the thread is busy the command waits as a deferred command, or is dropped, as the
 // installer chooses. True when the command ends here.
 bool ConnectionCommands::deferPcCard() {
-  const bool sending = g_send_pass_active == 1;
-  const bool receiving = g_receive_busy == 1;
+  const bool sending = g_session_control.sendPassActive();
+  const bool receiving = g_session_control.receiving();
   if (!sending && !receiving) return false;
   const QString question =
       sending ? QStringLiteral(
@@ -38,10 +37,7 @@ bool ConnectionCommands::deferPcCard() {
                     "Data reception must be interrupted in order to perform PC Card Save/Load "
                     "functions.\nClick OK to proceed, or CANCEL to abort and try again later.");
   if (AfxMessageBox(question, MB_OKCANCEL) != IDOK) return true;
-  g_session_control.deferCommand(qx::core::PENDING_PC_CARD);
-  g_utility_running = 1;
-  g_session_control.requestSend();
-  g_undo_after_toll = 0;
+  g_session_control.deferCardCommand();
   m_dlg.setPaneText(3, QStringLiteral("Flash Save/Load Pending"));
   m_dlg.UpdateData(true);
   m_dlg.repaint();
@@ -78,9 +74,7 @@ void ConnectionCommands::OnPcCardLoadSave() {
     m_dlg.setPaneText(3, QStringLiteral("Flash Save/Load Pending"));
     return;
   }
-  g_utility_running = 1;
-  // The thread sees the hold now, not at its next look at the line.
-  g_session_control.wake();
+  g_session_control.holdLine();
   {
     session::LinkCardLink cardLink(connectionLink());
     FlashSaveLoadDialog dialog(cardLink, &m_dlg);
@@ -88,18 +82,10 @@ void ConnectionCommands::OnPcCardLoadSave() {
   }
   // A load restarts the system with the card's database: the session is over.
   if (session::g_card_load_sent != 0) {
-    g_session_control.withdrawSend();
-    g_utility_running = 0;
+    g_session_control.dropLineHold();
     OnFileClose();
   }
-  // A send pass cut short goes on, and what is left to receive comes after.
-  if (g_sending != 0)
-    g_session_control.requestSend();
-  else
-    g_session_control.withdrawSend();
-  g_utility_running = 0;
-  g_all_ports_received = 0;
-  g_session_control.wake();
+  g_session_control.releaseCardHold();
 }
 
 }  // namespace qx::gui

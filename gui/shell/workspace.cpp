@@ -8,7 +8,6 @@
 #include <mutex>
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/session/send_pass.h"
@@ -304,12 +303,11 @@ void Workspace::scheduleWaiting(OnDemandData what, int delayMs) {
   const int delay = static_cast<int>(delayMs * m_waitScale);
   QTimer::singleShot(delay, this, [this, generation, what] {
     if (generation != m_waitGeneration) return;
-    g_group_waiting.fill(0);
-    g_group_waiting.set(waitingEntryOf(what), 1);
+    g_session_control.groupWaits(static_cast<qx::core::WaitingGroup>(waitingEntryOf(what)));
     // The thread refreshes only a group waiting when its data comes: data that came before the
     // entry was set is shown now, as that refresh would have shown it.
     if (dataPresent(what)) {
-      qx::session::refreshWaitingGroup(g_comm_state, [this](int command) {
+      g_session_control.refreshWaitingGroup([this](int command) {
         const auto it = m_dlg.services().commands.find(command);
         if (it != m_dlg.services().commands.end() && it->second) it->second();
       });
@@ -318,21 +316,38 @@ void Workspace::scheduleWaiting(OnDemandData what, int delayMs) {
 }
 
 void Workspace::updateGroupShownFlags() {
-  static constexpr int kShownOfGroup[GROUP_COUNT] = {
-      kShownSystem,          kShownPorts,      kShownStations,  kShownTrunks,   kShownExtNumbering,
-      kShownTollRestriction, kShownDssConsole, kShownSpeedDial, kShownVoiceMail};
-  static constexpr int kShownOfSystemSubgroup[SYSTEM_SUBGROUP_COUNT] = {
-      -1, kShownCos, kShownAccounts, kShownGroups, kShownTimers, kShownCallerId, kShownDid};
-  g_group_shown.fill(0);
+  static constexpr int kShownOfGroup[GROUP_COUNT] = {qx::core::SHOWN_SYSTEM,
+                                                     qx::core::SHOWN_PORTS,
+                                                     qx::core::SHOWN_STATIONS,
+                                                     qx::core::SHOWN_TRUNKS,
+                                                     qx::core::SHOWN_EXTENSION_NUMBERING,
+                                                     qx::core::SHOWN_TOLL_RESTRICTION,
+                                                     qx::core::SHOWN_DSS_CONSOLE,
+                                                     qx::core::SHOWN_SYSTEM_SPEED_DIAL,
+                                                     qx::core::SHOWN_VOICE_MAIL};
+  static constexpr int kShownOfSystemSubgroup[SYSTEM_SUBGROUP_COUNT] = {-1,
+                                                                        qx::core::SHOWN_COS,
+                                                                        qx::core::SHOWN_ACCOUNTS,
+                                                                        qx::core::SHOWN_GROUPS,
+                                                                        qx::core::SHOWN_TIMERS,
+                                                                        qx::core::SHOWN_CALLER_ID,
+                                                                        qx::core::SHOWN_DID};
+  using qx::core::ShownGroup;
   const int open = g_workspace.openGroup();
   if (open == GROUP_COUNT) {
-    g_group_shown[kShownNone] = g_no_group_shown != 0 ? 1 : 0;
+    if (g_no_group_shown != 0) {
+      g_session_control.groupsShown({qx::core::SHOWN_NONE});
+    } else {
+      g_session_control.groupsShown({});
+    }
     return;
   }
-  g_group_shown[static_cast<std::size_t>(kShownOfGroup[open])] = 1;
-  if (open == GROUP_SYSTEM) {
-    const int sub = g_workspace.subgroup[GROUP_SYSTEM];
-    if (sub > 0 && sub < SYSTEM_SUBGROUP_COUNT) g_group_shown.set(kShownOfSystemSubgroup[sub], 1);
+  const auto shown = static_cast<ShownGroup>(kShownOfGroup[open]);
+  const int sub = open == GROUP_SYSTEM ? g_workspace.subgroup[GROUP_SYSTEM] : 0;
+  if (sub > 0 && sub < SYSTEM_SUBGROUP_COUNT) {
+    g_session_control.groupsShown({shown, static_cast<ShownGroup>(kShownOfSystemSubgroup[sub])});
+  } else {
+    g_session_control.groupsShown({shown});
   }
 }
 

@@ -9,8 +9,9 @@
 // lets the database go (another group or sub-group, navigation, Save, Send) first has the page
 // store its edits; a page that refuses stops the operation and stays shown.
 //
-// The communication thread is reached only through flags (stage requests, g_group_waiting) and
-// reaches the workspace only through the dialog's handlers of its posted messages:
+// The communication thread is reached only through the session object (stage requests, the
+// groups waiting) and reaches the workspace only through the dialog's handlers of its posted
+// messages:
 // OnCommRefreshGroup, OnCommCopyDone, OnCommSwapDone, OnCommUndo, OnCommPendingSlotCommand.
 #include <QObject>
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/session/session_control.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/shell/group_table.h"
 #include "gui/shell/online_data.h"
@@ -48,7 +50,7 @@ class Workspace : public QObject {
 
   // What other parts of the program provide; each may stay empty.
   struct Hooks {
-    // Counts the program blocks still to receive into g_receive_blocks_total.
+    // Counts the program blocks still to receive (the receive progress's total).
     std::function<void()> countReceiveBlocks;
     // Has the communication thread read the slot status (9900) and calls `then` on the
     // dialog thread once it is in. Empty: the status read at logon is used.
@@ -153,6 +155,7 @@ class Workspace : public QObject {
   void setWaitingDelayScale(double scale) { m_waitScale = scale; }
 
  private:
+  void runItemMove(qx::session::ItemMove move);
   friend class WorkspaceTestAccess;
 
   void openGroupImpl(GroupId group, bool rebuild);

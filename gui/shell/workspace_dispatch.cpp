@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
@@ -150,37 +149,25 @@ void Workspace::OnUndo() {
   refreshDialog();
 }
 
-void Workspace::OnCopy() {
-  if (swapPending()) {
-    if (AfxMessageBox(QStringLiteral("You are performing a swap function.  If you select the "
-                                     "copy fucntion, the swap request will be cancelled.  Do "
-                                     "you wish to proceed?"),
-                      MB_YESNO) != IDYES)
-      return;
-    CancelPendingCopySwap();
-  }
-  const bool stations = isGroupOpen(GROUP_STATIONS);
-  const bool trunks = !stations && isGroupOpen(GROUP_TRUNKS);
-  if (stations || trunks) {
-    if (g_session_control.online() && !(stations ? stationDataStarted(1) : trunkDataStarted(1)))
-      return;
-    if (ProgrammingPage* p = activeProgrammingPage())
-      p->OnCopy(stations ? m_dlg.m_nStation : m_dlg.m_nTrunk);
-    if (m_hooks.countReceiveBlocks) m_hooks.countReceiveBlocks();
-    g_receive_blocks_left = g_receive_blocks_total.load();
-    takeUndoSnapshot();
-    refreshDialog();
-  }
-  connectionText();
-}
+void Workspace::OnCopy() { runItemMove(qx::session::ItemMove::Copy); }
 
-void Workspace::OnSwap() {
-  if (copyPending()) {
-    if (AfxMessageBox(QStringLiteral("You are performing a copy function.  If you select the "
-                                     "swap function, the copy request will be cancelled.  Do "
-                                     "you wish to proceed?"),
-                      MB_YESNO) != IDYES)
-      return;
+void Workspace::OnSwap() { runItemMove(qx::session::ItemMove::Swap); }
+
+// Copy and Swap: one waiting the other way is cancelled first, when the installer agrees; a Swap
+// also swaps slots on the QX2000's Ports group.
+void Workspace::runItemMove(qx::session::ItemMove move) {
+  const bool copy = move == qx::session::ItemMove::Copy;
+  if (copy ? swapPending() : copyPending()) {
+    const QString question =
+        copy ? QStringLiteral(
+                   "You are performing a swap function.  If you select the copy "
+                   "fucntion, the swap request will be cancelled.  Do you wish to "
+                   "proceed?")
+             : QStringLiteral(
+                   "You are performing a copy function.  If you select the swap "
+                   "function, the copy request will be cancelled.  Do you wish to "
+                   "proceed?");
+    if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
     CancelPendingCopySwap();
   }
   const bool stations = isGroupOpen(GROUP_STATIONS);
@@ -188,13 +175,19 @@ void Workspace::OnSwap() {
   if (stations || trunks) {
     if (g_session_control.online() && !(stations ? stationDataStarted(1) : trunkDataStarted(1)))
       return;
-    if (ProgrammingPage* p = activeProgrammingPage())
-      p->OnSwap(stations ? m_dlg.m_nStation : m_dlg.m_nTrunk);
+    if (ProgrammingPage* p = activeProgrammingPage()) {
+      const int item = stations ? m_dlg.m_nStation : m_dlg.m_nTrunk;
+      if (copy) {
+        p->OnCopy(item);
+      } else {
+        p->OnSwap(item);
+      }
+    }
     if (m_hooks.countReceiveBlocks) m_hooks.countReceiveBlocks();
-    g_receive_blocks_left = g_receive_blocks_total.load();
+    g_session_control.receiveProgressToTotal();
     takeUndoSnapshot();
     refreshDialog();
-  } else if (isGroupOpen(GROUP_PORTS) && g_system_model == MODEL_QX2000) {
+  } else if (!copy && isGroupOpen(GROUP_PORTS) && g_system_model == MODEL_QX2000) {
     if (ProgrammingPage* p = activeProgrammingPage()) p->OnSwap(0);
     takeUndoSnapshot();
   }
@@ -215,15 +208,27 @@ void Workspace::OnDefault() {
 }
 
 void Workspace::OnCommCopyDone() {
-  if (g_copy_resume_station == 1 && isGroupOpen(GROUP_STATIONS)) OnCopy();
-  if (g_copy_resume_trunk == 1 && isGroupOpen(GROUP_TRUNKS)) OnCopy();
+  using qx::session::ItemKind;
+  using qx::session::ItemMove;
+  if (g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Station) &&
+      isGroupOpen(GROUP_STATIONS))
+    OnCopy();
+  if (g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Trunk) &&
+      isGroupOpen(GROUP_TRUNKS))
+    OnCopy();
 }
 
 void Workspace::OnCommSwapDone() {
-  if (g_swap_resume_station == 1 && isGroupOpen(GROUP_STATIONS)) OnSwap();
-  if (g_swap_resume_trunk == 1 && isGroupOpen(GROUP_TRUNKS)) OnSwap();
-  g_swap_resume_station = 0;
-  g_swap_resume_trunk = 0;
+  using qx::session::ItemKind;
+  using qx::session::ItemMove;
+  if (g_session_control.waitingToResume(ItemMove::Swap, ItemKind::Station) &&
+      isGroupOpen(GROUP_STATIONS))
+    OnSwap();
+  if (g_session_control.waitingToResume(ItemMove::Swap, ItemKind::Trunk) &&
+      isGroupOpen(GROUP_TRUNKS))
+    OnSwap();
+  g_session_control.stopWaitingToResume(ItemMove::Swap, ItemKind::Station);
+  g_session_control.stopWaitingToResume(ItemMove::Swap, ItemKind::Trunk);
 }
 
 namespace {
@@ -263,8 +268,8 @@ void Workspace::OnSlotsAutoId() { runSlotCommand(true); }
 
 void Workspace::runSlotCommand(bool autoId) {
   const SlotCommandTexts& texts = autoId ? kAutoIdTexts : kInitTexts;
-  const bool receiving = g_receive_busy == 1;
-  const bool sending = g_send_pass_active == 1 || g_sending == 1;
+  const bool receiving = g_session_control.receiving();
+  const bool sending = g_session_control.sendPassActive() || g_session_control.sending();
   if (receiving || sending) {
     if (AfxMessageBox(QString::fromLatin1(receiving ? texts.receiving : texts.sending),
                       MB_OKCANCEL) != IDOK)
@@ -304,9 +309,9 @@ void Workspace::runSlotCommand(bool autoId) {
 }
 
 void Workspace::OnCommPendingSlotCommand() {
-  if (g_pending_op[PENDING_SLOTS_AUTO_ID] == 1) {
+  if (g_session_control.deferred(PENDING_SLOTS_AUTO_ID)) {
     OnSlotsAutoId();
-  } else if (g_pending_op[PENDING_SLOTS_INIT] == 1) {
+  } else if (g_session_control.deferred(PENDING_SLOTS_INIT)) {
     OnSlotsInit();
   }
 }

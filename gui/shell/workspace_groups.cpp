@@ -2,7 +2,6 @@
 #include <mutex>
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/rules/system/system_option_pages.h"
@@ -126,7 +125,7 @@ void Workspace::openGroupImpl(GroupId group, bool rebuild) {
     if (group == GROUP_TRUNKS) setPane(QStringLiteral("Waiting for port data"));
   } else {
     // The Trunks group leaves the entries alone: a pending trunk copy may be waiting on them.
-    if (group != GROUP_TRUNKS) g_group_waiting.fill(0);
+    if (group != GROUP_TRUNKS) g_session_control.noGroupWaits();
     connectionText();
   }
 
@@ -237,39 +236,44 @@ bool Workspace::refreshRequested(GroupId group, int subgroup) const {
   if (subgroup < 0) {
     switch (group) {
       case GROUP_STATIONS:
-        shown = kShownStations;
+        shown = qx::core::SHOWN_STATIONS;
         break;
       case GROUP_TRUNKS:
-        shown = kShownTrunks;
+        shown = qx::core::SHOWN_TRUNKS;
         break;
       case GROUP_PORTS:
         // Send took the system's cards: the slot pages show them.
-        shown = kShownPorts;
+        shown = qx::core::SHOWN_PORTS;
         break;
       case GROUP_TOLL_RESTRICTION:
-        shown = kShownTollRestriction;
+        shown = qx::core::SHOWN_TOLL_RESTRICTION;
         break;
       case GROUP_DSS_CONSOLE:
-        shown = kShownDssConsole;
+        shown = qx::core::SHOWN_DSS_CONSOLE;
         break;
       case GROUP_SPEED_DIAL:
-        shown = kShownSpeedDial;
+        shown = qx::core::SHOWN_SYSTEM_SPEED_DIAL;
         break;
       case GROUP_VOICE_MAIL:
-        shown = kShownVoiceMail;
+        shown = qx::core::SHOWN_VOICE_MAIL;
         break;
       default:
         return false;
     }
   } else {
-    static constexpr int kShownOfSystemSubgroup[SYSTEM_SUBGROUP_COUNT] = {
-        -1, kShownCos, kShownAccounts, kShownGroups, kShownTimers, kShownCallerId, kShownDid};
+    static constexpr int kShownOfSystemSubgroup[SYSTEM_SUBGROUP_COUNT] = {-1,
+                                                                          qx::core::SHOWN_COS,
+                                                                          qx::core::SHOWN_ACCOUNTS,
+                                                                          qx::core::SHOWN_GROUPS,
+                                                                          qx::core::SHOWN_TIMERS,
+                                                                          qx::core::SHOWN_CALLER_ID,
+                                                                          qx::core::SHOWN_DID};
     if (group != GROUP_SYSTEM || subgroup >= SYSTEM_SUBGROUP_COUNT ||
         g_workspace.subgroup[GROUP_SYSTEM] != subgroup)
       return false;
     shown = kShownOfSystemSubgroup[subgroup];
   }
-  return shown >= 0 && g_group_shown.get(shown) == 0;
+  return shown >= 0 && !g_session_control.groupShown(static_cast<qx::core::ShownGroup>(shown));
 }
 
 void Workspace::refreshShown(GroupId group, int subgroup) {
@@ -343,10 +347,7 @@ void Workspace::systemOptionsRequest() {
     missing = true;
   }
   if (!missing) return;
-  g_receive_system_programs = 1;
-  g_group_waiting.fill(0);
-  g_group_waiting[kWaitingSystem] = 1;
-  g_session_control.wake();
+  g_session_control.requestSystemPrograms();
 }
 
 void Workspace::rebuildShown(GroupId group, int subgroup) {
@@ -361,41 +362,32 @@ void Workspace::rebuildShown(GroupId group, int subgroup) {
 }
 
 void Workspace::OnCommRefreshGroup() {
-  static constexpr int kOrder[] = {
-      kWaitingSystem,       kWaitingPorts,     kWaitingStations, kWaitingTrunks,    kWaitingDss,
-      kWaitingExtNumbering, kWaitingSpeedDial, kWaitingToll,     kWaitingVoiceMail, kWaitingCos,
-      kWaitingDid,          kWaitingCallerId,  kWaitingAccounts, kWaitingGroups,    kWaitingTimers};
-  int entry = -1;
-  for (int e : kOrder) {
-    if (g_group_waiting.get(e) == 1) {
-      entry = e;
-      break;
-    }
-  }
-  if (entry < 0) return;
+  const std::optional<qx::core::WaitingGroup> due = g_session_control.takeRefresh();
+  if (!due) return;
+  const int entry = *due;
   // Served once: the entry goes, so that a later pass of the thread posts no second refresh.
-  g_group_waiting.set(entry, 0);
+  g_session_control.stopWaiting(*due);
 
   auto subgroupOf = [](int e) {
     switch (e) {
-      case kWaitingCos:
+      case qx::core::WAITING_COS:
         return static_cast<int>(SYSTEM_COS);
-      case kWaitingDid:
+      case qx::core::WAITING_DID:
         return static_cast<int>(SYSTEM_DID);
-      case kWaitingCallerId:
+      case qx::core::WAITING_CALLER_ID:
         return static_cast<int>(SYSTEM_CALLER_ID);
-      case kWaitingAccounts:
+      case qx::core::WAITING_ACCOUNTS:
         return static_cast<int>(SYSTEM_ACCOUNTS);
-      case kWaitingGroups:
+      case qx::core::WAITING_GROUPS:
         return static_cast<int>(SYSTEM_GROUPS);
-      case kWaitingTimers:
+      case qx::core::WAITING_TIMERS:
         return static_cast<int>(SYSTEM_TIMERS);
       default:
         return -1;
     }
   };
   switch (entry) {
-    case kWaitingSystem:
+    case qx::core::WAITING_SYSTEM:
       if (isGroupOpen(GROUP_SYSTEM)) {
         // The Options sheet shows what came, unless its page holds edits of its own.
         ProgrammingPage* page = activeProgrammingPage();
@@ -406,25 +398,28 @@ void Workspace::OnCommRefreshGroup() {
         pushGroupButton(GROUP_SYSTEM);
       }
       break;
-    case kWaitingPorts:
-    case kWaitingExtNumbering: {
-      const GroupId group = entry == kWaitingPorts ? GROUP_PORTS : GROUP_EXT_NUMBERING;
+    case qx::core::WAITING_PORTS:
+    case qx::core::WAITING_EXTENSION_NUMBERING: {
+      const GroupId group = entry == qx::core::WAITING_PORTS ? GROUP_PORTS : GROUP_EXT_NUMBERING;
       if (isGroupOpen(group)) {
         connectionText();
         pushGroupButton(group);
       }
       break;
     }
-    case kWaitingStations:
-    case kWaitingTrunks:
-    case kWaitingDss:
-    case kWaitingSpeedDial:
-    case kWaitingToll:
-    case kWaitingVoiceMail: {
+    case qx::core::WAITING_STATIONS:
+    case qx::core::WAITING_TRUNKS:
+    case qx::core::WAITING_DSS_CONSOLE:
+    case qx::core::WAITING_SYSTEM_SPEED_DIAL:
+    case qx::core::WAITING_TOLL_RESTRICTION:
+    case qx::core::WAITING_VOICE_MAIL: {
       static const std::pair<int, GroupId> kGroups[] = {
-          {kWaitingStations, GROUP_STATIONS},     {kWaitingTrunks, GROUP_TRUNKS},
-          {kWaitingDss, GROUP_DSS_CONSOLE},       {kWaitingSpeedDial, GROUP_SPEED_DIAL},
-          {kWaitingToll, GROUP_TOLL_RESTRICTION}, {kWaitingVoiceMail, GROUP_VOICE_MAIL}};
+          {qx::core::WAITING_STATIONS, GROUP_STATIONS},
+          {qx::core::WAITING_TRUNKS, GROUP_TRUNKS},
+          {qx::core::WAITING_DSS_CONSOLE, GROUP_DSS_CONSOLE},
+          {qx::core::WAITING_SYSTEM_SPEED_DIAL, GROUP_SPEED_DIAL},
+          {qx::core::WAITING_TOLL_RESTRICTION, GROUP_TOLL_RESTRICTION},
+          {qx::core::WAITING_VOICE_MAIL, GROUP_VOICE_MAIL}};
       for (const auto& [e, group] : kGroups) {
         if (e == entry && isGroupOpen(group)) rebuildShown(group, -1);
       }
@@ -437,9 +432,7 @@ void Workspace::OnCommRefreshGroup() {
       break;
     }
   }
-  for (int e = 0; e < static_cast<int>(qx::core::GROUP_WAITING_COUNT); ++e) {
-    if (e != kWaitingStations && e != kWaitingTrunks) g_group_waiting.set(e, 0);
-  }
+  g_session_control.refreshEnded();
 }
 
 }  // namespace qx::gui

@@ -65,17 +65,10 @@ bool guardTrunkMove() {
   return true;
 }
 
-// The thread fetches the current station's or trunk's data where it is missing; it sleeps while
-// it has nothing to do, so a move wakes it.
-void setCurrentStation(int station) {
-  g_current_station = station;
-  g_session_control.wake();
-}
+// The thread fetches the current station's or trunk's data where it is missing.
+void setCurrentStation(int station) { g_session_control.setCurrentStation(station); }
 
-void setCurrentTrunk(int trunk) {
-  g_current_trunk = trunk;
-  g_session_control.wake();
-}
+void setCurrentTrunk(int trunk) { g_session_control.setCurrentTrunk(trunk); }
 
 int speedDialPlan() {
   std::lock_guard lock(qx::core::databaseMutex());

@@ -1,12 +1,12 @@
 #pragma once
 // Which group and sub-group the work area shows and which page of each sheet was active last.
-// All of it lives on the dialog thread for the whole run; the communication thread sees only the
-// flags of core/database/comm_state.h (g_group_waiting, g_group_shown, g_stage_request).
+// All of it lives on the dialog thread for the whole run; the communication thread sees only what
+// the workspace tells the session object (the groups shown and waiting, the stages asked for).
 #include <array>
 #include <map>
 #include <string>
 
-#include "gui/framework/group_flag_entries.h"
+#include "core/database/comm_enums.h"
 #include "gui/pages/common/page_groups.h"
 
 namespace qx::gui {

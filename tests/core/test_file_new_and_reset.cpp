@@ -256,7 +256,6 @@ TEST_F(Session, ResetClearsSessionBookkeepingButNoChangeFlag) {
   g_stage_request[RECEIVE_STAGE_TRUNKS] = 1;
   g_stage_request[RECEIVE_STAGE_0101] = 0;
   g_station_fetched[10] = 1;
-  g_pending_op[PENDING_CLOSE] = 1;
   g_all_ports_received = 1;
   g_station_port_used[3] = 1;
   g_trunk_port_used[95] = 1;
@@ -275,7 +274,6 @@ TEST_F(Session, ResetClearsSessionBookkeepingButNoChangeFlag) {
   EXPECT_EQ(g_stage_request[RECEIVE_STAGE_TRUNKS].load(), 0);
   EXPECT_EQ(g_stage_request[RECEIVE_STAGE_0101].load(), 1);
   EXPECT_EQ(g_station_fetched[10].load(), 0);
-  EXPECT_FALSE(g_pending_op.any());
   EXPECT_EQ(g_all_ports_received.load(), 0);
   EXPECT_EQ(g_station_port_used[3], 0);
   EXPECT_EQ(g_trunk_port_used[95], 0);

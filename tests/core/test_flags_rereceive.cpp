@@ -4,8 +4,10 @@
 
 #include <memory>
 
+#include "core/database/comm_state.h"
 #include "core/session/change_flag_ops.h"
 #include "core/session/send_pass.h"
+#include "core/session/session_control.h"
 
 namespace qx::link {
 
@@ -89,29 +91,29 @@ TEST(FlagsReReceive, ClearedProgramsLoseTheirEditsAndAreReceivedAgain) {
   }
 }
 
-TEST(FlagsPendingDispatch, FirstCommandInDispatchOrderAndClearingOnceComplete) {
-  auto comm = std::make_unique<CommState>();
-  EXPECT_EQ(firstPendingOp(*comm), -1);
-  comm->g_pending_op[PENDING_INIT_SYSTEM] = 1;
-  comm->g_pending_op[PENDING_CLOSE] = 1;
-  EXPECT_EQ(firstPendingOp(*comm), PENDING_CLOSE);
-  comm->g_pending_dispatch_posted = 1;
-  comm->g_undo_after_toll = 1;
-  comm->g_reception_incomplete = 1;
-  // Still downloading when the command ran: the commands stay pending to be tried again.
-  const bool before = receptionComplete(*comm);
+// The deferred command stays while the reception was incomplete when it ran, and goes once it
+// ran on a complete one, though the command itself started a new reception.
+TEST(FlagsPendingDispatch, TheDeferredCommandGoesOnceItRanOnACompleteReception) {
+  qx::session::SessionControl control;
+  control.deferCommand(PENDING_INIT_SYSTEM);
+  control.deferCommand(PENDING_CLOSE);
+  EXPECT_EQ(control.deferredCommand(), PENDING_CLOSE) << "the later command replaces the earlier";
+  g_undo_after_toll = 1;
+  g_reception_incomplete = 1;
+  // Still downloading when the command ran: the command stays to be tried again.
+  const bool before = control.receptionComplete();
   EXPECT_FALSE(before);
-  EXPECT_FALSE(finishPendingDispatch(*comm, before));
-  EXPECT_EQ(firstPendingOp(*comm), PENDING_CLOSE);
-  EXPECT_EQ(comm->g_pending_dispatch_posted, 0);
-  EXPECT_EQ(comm->g_undo_after_toll, 1);
+  EXPECT_FALSE(control.deferredDispatchHandled(before));
+  EXPECT_EQ(control.deferredCommand(), PENDING_CLOSE);
+  EXPECT_EQ(g_undo_after_toll, 1);
   // Complete when the command ran, though the command itself started a new reception.
-  comm->g_reception_incomplete = 0;
-  const bool complete = receptionComplete(*comm);
-  comm->g_reception_incomplete = 1;
-  EXPECT_TRUE(finishPendingDispatch(*comm, complete));
-  EXPECT_EQ(firstPendingOp(*comm), -1);
-  EXPECT_EQ(comm->g_undo_after_toll, 0);
+  g_reception_incomplete = 0;
+  const bool complete = control.receptionComplete();
+  g_reception_incomplete = 1;
+  EXPECT_TRUE(control.deferredDispatchHandled(complete));
+  EXPECT_FALSE(control.deferredCommand());
+  EXPECT_EQ(g_undo_after_toll, 0);
+  g_reception_incomplete = 0;
 }
 
 }  // namespace

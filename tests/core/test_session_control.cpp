@@ -1,15 +1,22 @@
 // The session object: the mode through a session's life, what each request asks of the thread,
-// the wake that goes with it, and a request made while the thread serves an earlier one.
+// the wake that goes with it, what the thread takes and serves (a request made while it serves an
+// earlier one stays), the deferred command, copy and swap waiting, and the groups' refresh.
 #include <gtest/gtest.h>
 
 #include "core/database/comm_state.h"
+#include "core/database/session_state.h"
 #include "core/session/session_control.h"
+#include "core/session/session_service.h"
 
 namespace {
 
 using qx::session::ItemKind;
+using qx::session::ItemMove;
 using qx::session::SessionControl;
 using qx::session::SessionMode;
+using qx::session::SessionRequests;
+using qx::session::SessionService;
+using namespace qx::core;
 
 TEST(SessionControl, TheModeThroughASession) {
   SessionControl c;
@@ -24,11 +31,14 @@ TEST(SessionControl, TheModeThroughASession) {
   c.connected(SessionMode::Remote);
   EXPECT_TRUE(c.remote());
   EXPECT_TRUE(c.active());
-  // Exit lets the line go before the session ends.
+  // Exit lets the line go before the session ends: the session is closing.
   c.lineClosed();
-  EXPECT_EQ(c.mode(), SessionMode::None);
+  EXPECT_EQ(c.mode(), SessionMode::Closing);
+  EXPECT_TRUE(c.closing());
+  EXPECT_FALSE(c.online());
   EXPECT_TRUE(c.active());
   c.ended();
+  EXPECT_EQ(c.mode(), SessionMode::None);
   EXPECT_FALSE(c.active());
 
   c.beginOffline();
@@ -45,9 +55,10 @@ TEST(SessionControl, TheModeThroughASession) {
 
 TEST(SessionControl, EachRequestWakesTheThreadAndAsksForWhatItNames) {
   SessionControl c;
+  SessionService thread(c);
   int wakes = 0;
   int owner = 0;
-  c.attachThread(&owner, [&] { ++wakes; });
+  thread.attachThread(&owner, [&] { ++wakes; });
 
   c.requestItem(ItemKind::Trunk, 63);
   EXPECT_EQ(wakes, 1);
@@ -59,100 +70,247 @@ TEST(SessionControl, EachRequestWakesTheThreadAndAsksForWhatItNames) {
   c.requestItem(ItemKind::Trunk, 64);
   c.requestItem(ItemKind::Station, -1);
   EXPECT_EQ(wakes, 1);
-  EXPECT_FALSE(c.requestPending());
+  EXPECT_FALSE(thread.requestPending());
 
   c.requestSwapData(ItemKind::Station, std::nullopt, 207);
   EXPECT_EQ(wakes, 2);
   EXPECT_FALSE(c.requestedItem());
   EXPECT_EQ(c.requestedSwapItem(), 207);
   EXPECT_TRUE(c.swapDataPending());
+  EXPECT_TRUE(c.groupWaiting(WAITING_STATIONS)) << "a swap's group waits for its data";
 
   c.requestReReceive();
   c.stopReceiving();
   c.resumeReceiving();
   c.requestExit();
-  c.deferCommand(qx::core::PENDING_SAVE);
-  c.wake();
-  EXPECT_EQ(wakes, 8);
-  EXPECT_EQ(g_pending_op.get(qx::core::PENDING_SAVE), 1);
-  g_pending_op.fill(0);
+  c.deferCommand(PENDING_SAVE);
+  c.setCurrentStation(3);
+  c.setCurrentTrunk(2);
+  c.restartReception();
+  c.waitToResume(ItemMove::Copy, ItemKind::Station);
+  EXPECT_EQ(wakes, 11);
+  EXPECT_EQ(c.deferredCommand(), PENDING_SAVE);
+  EXPECT_EQ(g_current_station.load(), 3);
+  EXPECT_EQ(g_current_trunk.load(), 2);
+  g_current_station = 1;
+  g_current_trunk = 1;
 
   // Another thread took over: the first one's leaving does not unhook it.
   int second = 0;
   int laterWakes = 0;
-  c.attachThread(&second, [&] { ++laterWakes; });
-  c.detachThread(&owner);
+  thread.attachThread(&second, [&] { ++laterWakes; });
+  thread.detachThread(&owner);
   c.requestSend();
   EXPECT_EQ(laterWakes, 1);
-  c.detachThread(&second);
+  thread.detachThread(&second);
   c.requestSend();
   EXPECT_EQ(laterWakes, 1);
-  EXPECT_EQ(wakes, 8);
+  EXPECT_EQ(wakes, 11);
 }
 
-// The thread takes a request, serves it (a port fetch takes a while), and clears it: a request
-// the window made meanwhile is not cleared with it, and has the next pass.
+// The thread takes the requests in one copy, serves them (a port fetch takes a while), and tells
+// what it served: a request the window made meanwhile is not cleared with it, and has the next
+// pass.
 TEST(SessionControl, ARequestMadeWhileAnEarlierIsServedIsKept) {
   SessionControl c;
+  SessionService thread(c);
   c.requestSwapData(ItemKind::Station, std::nullopt, 5);
-  const auto swap = c.swapDataDue();
+  const SessionRequests first = thread.requests();
+  const auto swap = SessionService::swapDataDue(first);
   ASSERT_TRUE(swap);
   EXPECT_EQ(swap->index, 5);
   // The window swaps two other stations before the fetch of station 6 is done.
   c.requestSwapData(ItemKind::Station, std::nullopt, 8);
-  c.swapDataServed(*swap);
-  const auto next = c.swapDataDue();
+  const SessionRequests now = thread.swapDataServed(first).now;
+  const auto next = SessionService::swapDataDue(now);
   ASSERT_TRUE(next) << "the second swap's request is not lost";
   EXPECT_EQ(next->index, 8);
   EXPECT_TRUE(c.sendRequested());
-  c.swapDataServed(*next);
-  EXPECT_FALSE(c.swapDataDue());
+  thread.swapDataServed(now);
+  EXPECT_FALSE(SessionService::swapDataDue(thread.requests()));
   EXPECT_FALSE(c.sendRequested());
 
   // A Send pressed during a port fetch is a send pass of its own.
   c.requestItem(ItemKind::Station, 3);
-  const auto item = c.itemDue();
-  ASSERT_TRUE(item);
+  const SessionRequests fetch = thread.requests();
+  ASSERT_TRUE(SessionService::itemDue(fetch));
   c.requestSend();
-  c.itemServed(*item);
+  thread.itemServed(fetch);
   EXPECT_FALSE(c.requestedItem());
   EXPECT_TRUE(c.sendRequested());
   c.withdrawSend();
 
   // Served with nothing asked meanwhile, everything of it goes.
   c.requestReReceive();
-  const auto again = c.reReceiveDue();
-  ASSERT_TRUE(again);
-  c.reReceiveServed(*again);
+  const SessionRequests again = thread.requests();
+  ASSERT_TRUE(SessionService::reReceiveDue(again));
+  thread.reReceiveServed(again);
   EXPECT_FALSE(c.reReceiveRequested());
-  EXPECT_FALSE(c.requestPending());
+  EXPECT_FALSE(thread.requestPending());
 }
 
 // The order the thread serves in: the second item of a swap at once, then, with a send asked
 // for, an item before a new download, a new download before a send pass.
 TEST(SessionControl, WhatTheThreadTakesFirst) {
   SessionControl c;
+  SessionService thread(c);
   c.requestReReceive();
   c.requestItem(ItemKind::Trunk, 2);
-  EXPECT_FALSE(c.reReceiveDue()) << "the item first";
-  const auto item = c.itemDue();
-  ASSERT_TRUE(item);
-  c.itemServed(*item);
-  EXPECT_FALSE(c.reReceiveDue()) << "the send request went with the item";
+  const SessionRequests both = thread.requests();
+  EXPECT_FALSE(SessionService::reReceiveDue(both)) << "the item first";
+  ASSERT_TRUE(SessionService::itemDue(both));
+  thread.itemServed(both);
+  EXPECT_FALSE(SessionService::reReceiveDue(thread.requests()))
+      << "the send request went with the item";
   c.requestSend();
-  EXPECT_TRUE(c.reReceiveDue());
+  EXPECT_TRUE(SessionService::reReceiveDue(thread.requests()));
   c.withdrawReReceive();
   c.withdrawSend();
 
   // An item or a swap asked for during a send pass keeps a send request for the next pass.
   c.requestSend();
-  c.sendTaken();
+  thread.sendTaken();
   EXPECT_FALSE(c.sendRequested());
   c.requestSwapData(ItemKind::Trunk, 1, 4);
   c.withdrawSend();
-  c.sendPassEnded();
+  thread.sendPassEnded();
   EXPECT_TRUE(c.sendRequested());
   EXPECT_TRUE(c.swapDataPending());
+}
+
+// The deferred command is one value: a later command replaces an earlier one; the thread reports
+// it once, again while the reception is incomplete; the window's handler is done with it only when
+// it ran on a complete reception.
+TEST(SessionControl, TheDeferredCommandIsOneValueReportedOnce) {
+  SessionControl c;
+  SessionService thread(c);
+  EXPECT_FALSE(thread.deferredDue());
+  c.deferCommand(PENDING_SAVE);
+  c.deferCommand(PENDING_IMPORT);
+  EXPECT_EQ(c.deferredCommand(), PENDING_IMPORT);
+  EXPECT_FALSE(c.deferred(PENDING_SAVE));
+  c.deferredCommandRan(PENDING_SAVE);  // another command's run leaves it
+  EXPECT_TRUE(c.deferred(PENDING_IMPORT));
+
+  EXPECT_EQ(thread.deferredDue(), PENDING_IMPORT);
+  thread.deferredReported(/*receptionComplete=*/false);
+  EXPECT_EQ(thread.deferredDue(), PENDING_IMPORT) << "reported again while receiving";
+  thread.deferredReported(/*receptionComplete=*/true);
+  EXPECT_FALSE(thread.deferredDue());
+  EXPECT_FALSE(c.deferredDispatchHandled(/*complete=*/false));
+  EXPECT_EQ(thread.deferredDue(), PENDING_IMPORT) << "not done with: the next pass reports it";
+  g_undo_after_toll = 1;
+  EXPECT_TRUE(c.deferredDispatchHandled(/*complete=*/true));
+  EXPECT_FALSE(c.deferredCommand());
+  EXPECT_EQ(g_undo_after_toll.load(), 0);
+
+  c.deferCommand(PENDING_INIT_TOLL, /*undoAfterToll=*/true);
+  EXPECT_EQ(g_undo_after_toll.load(), 1);
+  c.deferredCommandRan(PENDING_INIT_TOLL);
+  EXPECT_FALSE(c.deferredCommand());
+  g_undo_after_toll = 0;
+}
+
+// A copy or swap that waits for data is reported once its data came (no item still asked for);
+// a new wait is reported again; cancelling drops the wait, its fetches and its groups' waiting.
+TEST(SessionControl, ACopyOrSwapWaitingIsReportedOnceItsDataCame) {
+  SessionControl c;
+  SessionService thread(c);
+  c.requestItem(ItemKind::Trunk, 4, /*groupWaits=*/true);
+  c.waitToResume(ItemMove::Copy, ItemKind::Trunk);
+  EXPECT_TRUE(c.waitingToResume(ItemMove::Copy, ItemKind::Trunk));
+  EXPECT_FALSE(c.waitingToResume(ItemMove::Copy, ItemKind::Station));
+  EXPECT_FALSE(thread.takeCopyResume()) << "its item is still asked for";
+  thread.itemServed(thread.requests());
+  EXPECT_TRUE(thread.takeCopyResume());
+  EXPECT_FALSE(thread.takeCopyResume()) << "reported once";
+  c.waitToResume(ItemMove::Copy, ItemKind::Trunk);
+  EXPECT_TRUE(thread.takeCopyResume()) << "a new wait is reported";
+
+  c.requestSwapData(ItemKind::Station, 2, 3);
+  c.waitToResume(ItemMove::Swap, ItemKind::Station);
+  EXPECT_FALSE(thread.takeSwapResume());
+  c.cancelItemMoves();
+  EXPECT_FALSE(c.waitingToResume(ItemMove::Swap));
+  EXPECT_FALSE(c.waitingToResume(ItemMove::Copy));
+  EXPECT_FALSE(c.requestedItem());
+  EXPECT_FALSE(c.requestedSwapItem());
+  EXPECT_FALSE(c.groupWaiting(WAITING_STATIONS));
+  EXPECT_FALSE(thread.takeSwapResume());
+}
+
+// The refresh is for the group whose data the thread said came, even when its wait ended before
+// the window's handler ran (a fetch ends its group's wait as it reports). A group opened meanwhile
+// ends every wait and the report with it.
+TEST(SessionControl, TheRefreshIsForTheGroupWhoseDataCame) {
+  SessionControl c;
+  SessionService thread(c);
+  std::vector<int> ran;
+  const auto run = [&](int command) { ran.push_back(command); };
+
+  c.requestItem(ItemKind::Station, 6, /*groupWaits=*/true);
+  c.groupsShown({SHOWN_STATIONS});
+  const SessionService::ItemServed served = thread.itemServed(thread.requests());
+  EXPECT_TRUE(served.groupWaited);
+  thread.groupDataArrived(WAITING_STATIONS);
+  thread.waitServed(WAITING_STATIONS);
+  EXPECT_EQ(c.refreshWaitingGroup(run), 1002);
+  EXPECT_FALSE(c.groupShown(SHOWN_STATIONS)) << "the sheet is built again";
+  EXPECT_EQ(c.refreshWaitingGroup(run), 0) << "served once";
+
+  // The report goes with a wait the window ended.
+  c.groupWaits(WAITING_DSS_CONSOLE);
+  thread.groupDataArrived(WAITING_DSS_CONSOLE);
+  c.noGroupWaits();
+  EXPECT_EQ(c.refreshWaitingGroup(run), 0);
+  EXPECT_EQ(ran, std::vector<int>{1002});
+
+  // Without a report, the first group waiting; Stations and Trunks keep waiting after.
+  c.groupWaits(WAITING_TRUNKS);
+  EXPECT_EQ(c.refreshWaitingGroup(run), 1003);
+  EXPECT_TRUE(c.groupWaiting(WAITING_TRUNKS));
+  c.requestSystemPrograms();
+  EXPECT_FALSE(c.groupWaiting(WAITING_TRUNKS));
+  EXPECT_TRUE(thread.onlyGroupWaiting(WAITING_SYSTEM));
+  EXPECT_EQ(g_receive_system_programs.load(), 1);
+  g_receive_system_programs = 0;
+  EXPECT_EQ(c.refreshWaitingGroup(run), 1001);
+  EXPECT_FALSE(c.groupWaiting(WAITING_SYSTEM));
+
+  // A fetch no group waits for refreshes nothing.
+  c.requestItem(ItemKind::Trunk, 1);
+  EXPECT_FALSE(thread.itemServed(thread.requests()).groupWaited);
+}
+
+// The acts that end or hold the transfer in hand, each with its steps in its order.
+TEST(SessionControl, TheActsThatEndOrHoldTheTransfer) {
+  SessionControl c;
+  g_session_closing = 0;
+  c.requestReReceive();
+  c.withdrawSend();
+  c.closeReception();
+  EXPECT_EQ(g_session_closing.load(), 1);
+  EXPECT_FALSE(c.reReceiveRequested());
+  EXPECT_TRUE(c.sendRequested());
+
+  g_all_ports_received = 1;
+  c.stopReceiving();
+  c.restartReception();
+  EXPECT_FALSE(c.sendRequested());
+  EXPECT_FALSE(c.receivingStopped());
+  EXPECT_EQ(g_all_ports_received.load(), 0);
+
+  g_sending = 1;
+  c.holdLine();
+  EXPECT_EQ(g_utility_running.load(), 1);
+  c.releaseCardHold();
+  EXPECT_TRUE(c.sendRequested()) << "the send pass the card cut short goes on";
+  EXPECT_EQ(g_utility_running.load(), 0);
+  g_sending = 0;
+  c.releaseLine();
+  EXPECT_FALSE(c.sendRequested());
+  EXPECT_EQ(g_session_closing.load(), 0);
+  g_all_ports_received = 0;
 }
 
 }  // namespace

@@ -111,20 +111,25 @@ class TestCommBridge : public QObject {
     QStringList ran;
     f.dlg->services().commands[1145] = [&] { ran << "COS"; };
     f.dlg->services().commands[1002] = [&] { ran << "Stations"; };
-    g_group_waiting[qx::core::WAITING_COS] = 1;
-    g_group_waiting[qx::core::WAITING_TIMERS] = 1;
-    g_group_shown[qx::core::SHOWN_COS] = 1;
+    auto& session = qx::session::g_session_control;
+    const auto anyWaiting = [&] {
+      for (std::size_t g = 0; g < qx::core::GROUP_WAITING_COUNT; ++g)
+        if (session.groupWaiting(static_cast<qx::core::WaitingGroup>(g))) return true;
+      return false;
+    };
+    session.groupWaits(qx::core::WAITING_COS);
+    session.groupsShown({qx::core::SHOWN_COS});
     CommBridge::of(*f.dlg)->handle(WM_COMM_REFRESH_GROUP);
     QCOMPARE(ran, QStringList{"COS"});
-    QCOMPARE(g_group_shown[qx::core::SHOWN_COS].load(), 0);
-    QVERIFY(!g_group_waiting.any());
+    QVERIFY(!session.groupShown(qx::core::SHOWN_COS));
+    QVERIFY(!anyWaiting());
     // Stations keeps waiting for the port fetches.
-    g_group_waiting[qx::core::WAITING_STATIONS] = 1;
-    g_group_shown[qx::core::SHOWN_STATIONS] = 1;
+    session.groupWaits(qx::core::WAITING_STATIONS);
+    session.groupsShown({qx::core::SHOWN_STATIONS});
     CommBridge::of(*f.dlg)->handle(WM_COMM_REFRESH_GROUP);
     QCOMPARE(ran, (QStringList{"COS", "Stations"}));
-    QCOMPARE(g_group_waiting[qx::core::WAITING_STATIONS].load(), 1);
-    QCOMPARE(g_group_shown[qx::core::SHOWN_STATIONS].load(), 0);
+    QVERIFY(session.groupWaiting(qx::core::WAITING_STATIONS));
+    QVERIFY(!session.groupShown(qx::core::SHOWN_STATIONS));
   }
 
   void noticeIsShownAndALostLineEndsTheSession() {
@@ -175,7 +180,7 @@ class TestCommBridge : public QObject {
       onDialogThread = onDialogThread && QThread::currentThread() == f.dlg->thread();
       ran << "COS";
     };
-    g_group_waiting[qx::core::WAITING_COS] = 1;
+    qx::session::g_session_control.groupWaits(qx::core::WAITING_COS);
     f.dlg->services().startCommunicationThread();
     QVERIFY(bridge->threadRunning());
     QTRY_COMPARE_WITH_TIMEOUT(g_all_ports_received.load() == 1 && g_receive_busy.load() == 0, true,

@@ -96,7 +96,7 @@ class TestCommResetStation : public QObject {
     } else {
       control<QPushButton>(&d, action.toInt())->click();
     }
-    QCOMPARE(g_upload_break_choice.load(), choice);
+    QCOMPARE(g_upload_break_choice, choice);
     QCOMPARE(d.result(), result == int(QDialog::Accepted) ? IDOK : IDCANCEL);
     QVERIFY(!d.isVisible());
   }
@@ -127,7 +127,7 @@ class TestCommResetStation : public QObject {
       control<QPushButton>(&d, action.toInt())->click();
     }
     QCOMPARE(d.result(), result == int(QDialog::Accepted) ? IDOK : IDCANCEL);
-    QCOMPARE(g_upload_break_choice.load(), 0);
+    QCOMPARE(g_upload_break_choice, 0);
   }
 
   void resetStationPortNumber_data() {

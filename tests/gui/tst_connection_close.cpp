@@ -147,7 +147,7 @@ class TestConnectionClose : public QObject {
       QCOMPARE(g_thread_stop.load(), 0);
     }
     const bool deferred = !passEnds && answer == IDYES;
-    QCOMPARE(g_pending_op[qx::core::PENDING_CLOSE].load(), deferred ? 1 : 0);
+    QCOMPARE(g_session_control.deferred(qx::core::PENDING_CLOSE), deferred);
     if (deferred) QCOMPARE(dlg.paneText(3), kBreakPending);
   }
 
@@ -224,7 +224,7 @@ class TestConnectionClose : public QObject {
     Recorder record(dlg);
     openSession(Local);
     g_send_pass_active = 1;
-    g_pending_op[qx::core::PENDING_OPEN] = 1;
+    g_session_control.deferCommand(qx::core::PENDING_OPEN);
     g_break_requested = breakAsked ? 1 : 0;
     ScriptedUi ui;
     if (!breakAsked) ui.onDialog(click(button));
@@ -233,9 +233,9 @@ class TestConnectionClose : public QObject {
     QCOMPARE(ui.dialogs(), breakAsked ? QStringList{} : QStringList{"Upload Termination Warning"});
     QVERIFY(!closed());
     QVERIFY(record.calls.isEmpty());
-    QCOMPARE(g_pending_op[qx::core::PENDING_CLOSE].load(), pending);
+    QCOMPARE(g_session_control.deferred(qx::core::PENDING_CLOSE), pending == 1);
     // A deferred Close is the only deferred command.
-    QCOMPARE(g_pending_op[qx::core::PENDING_OPEN].load(), pending == 1 ? 0 : 1);
+    QCOMPARE(g_session_control.deferred(qx::core::PENDING_OPEN), pending != 1);
     QCOMPARE(g_break_requested.load(), breakRequested);
     QCOMPARE(g_session_closing.load(), closing);
     if (pending == 1) QCOMPARE(dlg.paneText(3), kBreakPending);
@@ -306,7 +306,7 @@ class TestConnectionClose : public QObject {
 
     QCOMPARE(ui.texts(), QStringList{text});
     QVERIFY(ui.dialogs().isEmpty());
-    QCOMPARE(g_pending_op[qx::core::PENDING_PC_CARD].load(), deferred ? 1 : 0);
+    QCOMPARE(g_session_control.deferred(qx::core::PENDING_PC_CARD), deferred);
     QCOMPARE(g_utility_running.load(), deferred ? 1 : 0);
     QCOMPARE(dlg.paneText(3),
              deferred ? QString("Flash Save/Load Pending") : QString("No Data File"));

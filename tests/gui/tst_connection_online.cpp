@@ -135,7 +135,7 @@ class TestConnectionOnline : public QObject {
     QCOMPARE(g_workspace.subgroup[GROUP_SYSTEM], 0);
     QCOMPARE(dlg.m_nBin, 1);
     QVERIFY(dlg.findChildren<PropertySheet*>().isEmpty());
-    QCOMPARE(g_group_shown[kShownSystem].load(), 0);
+    QVERIFY(!qx::session::g_session_control.groupShown(qx::core::SHOWN_SYSTEM));
     // Navigation as at program start.
     QCOMPARE(g_current_station.load(), 1);
     QCOMPARE(dlg.m_nStation, 1);

@@ -10,6 +10,7 @@
 #include "core/database/factory_defaults.h"
 #include "core/rules/copyswap/station_copy_catalogue.h"
 #include "core/session/session_control.h"
+#include "core/session/session_service.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
@@ -26,11 +27,23 @@
 using namespace qx::gui;
 using namespace qx::core;
 using qx::session::g_session_control;
+using qx::session::ItemKind;
+using qx::session::ItemMove;
 using qx::session::SessionMode;
+using qx::session::SessionService;
 using qx::test::clickControl;
 using qx::test::ScriptedUi;
 
 namespace {
+
+// What the thread has of the requests (whether it reported a waiting copy or swap).
+qx::session::SessionRequests threadSide() { return SessionService(g_session_control).requests(); }
+
+// A station copy or swap waits for its data.
+bool stationMoveWaits() {
+  return g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Station) ||
+         g_session_control.waitingToResume(ItemMove::Swap, ItemKind::Station);
+}
 
 // A station page that shows its station's name (edit 1001), stores it before data moves and
 // logs what the engine asks of it.
@@ -221,14 +234,14 @@ class TestCopySwapEngine : public QObject {
                          "data requested has been received?"));
         QCOMPARE(g_session_control.requestedItem().value_or(-1), 4);
         QVERIFY(!g_session_control.requestedSwapItem());
-        QCOMPARE(g_copy_resume_station.load(), 1);
+        QVERIFY(g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Station));
         QCOMPARE(g_copy_data_requested, 1);
       } else {
         QVERIFY(!g_session_control.requestedItem());
         QCOMPARE(g_session_control.requestedSwapItem().value_or(-1), 8);
         QVERIFY(g_session_control.swapDataPending());
-        QCOMPARE(g_group_waiting[kWaitingStations].load(), 1);
-        QCOMPARE(g_swap_resume_station.load(), 1);
+        QVERIFY(g_session_control.groupWaiting(qx::core::WAITING_STATIONS));
+        QVERIFY(g_session_control.waitingToResume(ItemMove::Swap, ItemKind::Station));
       }
       QVERIFY(g_session_control.sendRequested());
       QCOMPARE(flagValues(), flagsBefore);
@@ -249,7 +262,7 @@ class TestCopySwapEngine : public QObject {
                                             "received.  Would you like to proceed with the swap "
                                             "function?"));
       }
-      QCOMPARE(g_copy_resume_station.load() + g_swap_resume_station.load(), 0);
+      QVERIFY(!stationMoveWaits());
       QVERIFY(!g_session_control.requestedItem() && !g_session_control.requestedSwapItem());
     }
 
@@ -340,7 +353,8 @@ class TestCopySwapEngine : public QObject {
     if (how == "resume no") {
       g_copy_select_none = 0;
       g_copy_selection[1] = 1;
-      (command == "copy" ? g_copy_resume_station : g_swap_resume_station) = 1;
+      g_session_control.waitToResume(command == "copy" ? ItemMove::Copy : ItemMove::Swap,
+                                     ItemKind::Station);
       ui.answer(IDNO);
     } else if (how == "options cancel") {
       ui.onDialog([](QDialog& d) { QVERIFY(clickControl(&d, IDCANCEL)); });
@@ -358,7 +372,7 @@ class TestCopySwapEngine : public QObject {
     QVERIFY(g_database == *before);
     QCOMPARE(flagValues(), flagsBefore);
     QCOMPARE(f.page.nameEdit()->text(), pageShows);
-    QCOMPARE(g_copy_resume_station.load() + g_swap_resume_station.load(), 0);
+    QVERIFY(!stationMoveWaits());
     QVERIFY(!g_session_control.requestedItem() && !g_session_control.requestedSwapItem());
   }
 
@@ -476,10 +490,10 @@ class TestCopySwapEngine : public QObject {
     EngineFixture f;
     setSession(ONLINE_WITHOUT_DATA);
     for (std::size_t r = 0; r < g_station_received.rowCount(); ++r) g_station_received[r].fill(0);
-    g_swap_resume_posted = 1;  // reported earlier while the Stations group was not shown
-    g_copy_resume_posted = 1;
     if (earlierWaits) {
-      g_swap_resume_station = 1;
+      // Reported earlier while the Stations group was not shown.
+      g_session_control.waitToResume(ItemMove::Swap, ItemKind::Station);
+      QVERIFY(SessionService(g_session_control).takeSwapResume());
       g_copy_select_none = 1;
     }
     ScriptedUi ui;
@@ -492,8 +506,9 @@ class TestCopySwapEngine : public QObject {
     ui.answer(answer);
     if (command == "swap") {
       f.page.OnSwap(5);
-      QCOMPARE(g_swap_resume_posted.load(), 0);
-      QCOMPARE(g_swap_resume_station.load(), answer == IDYES ? 1 : 0);
+      QVERIFY(!threadSide().swapReported);
+      QCOMPARE(g_session_control.waitingToResume(ItemMove::Swap, ItemKind::Station),
+               answer == IDYES);
       QCOMPARE(g_swap_data_requested, answer == IDYES ? 1 : 0);
       // The requests stay: the thread fetches the data either way.
       QCOMPARE(g_session_control.requestedItem().value_or(-1), 2);
@@ -502,8 +517,8 @@ class TestCopySwapEngine : public QObject {
       QVERIFY(answer == IDNO || swapPending());
     } else {
       f.page.OnCopy(5);
-      QCOMPARE(g_copy_resume_posted.load(), 0);
-      QCOMPARE(g_copy_resume_station.load(), 1);
+      QVERIFY(!threadSide().copyReported);
+      QVERIFY(g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Station));
       QCOMPARE(g_session_control.requestedItem().value_or(-1), 2);
     }
   }
@@ -556,7 +571,7 @@ class TestCopySwapEngine : public QObject {
     QCOMPARE(ui.boxes().size(), 2);
     for (int station : {5, 6, 7, 8}) QCOMPARE(modifiedOf(STATION_PROGRAM_1801, station), 0);
     QVERIFY(!swapPending());
-    QCOMPARE(g_swap_resume_posted.load(), 0);
+    QVERIFY(!threadSide().swapReported);
     // Nothing waits for port data any more: the pane says so.
     QCOMPARE(s.dlg().paneText(0), QString("Local Connection"));
     s.command(qx::test::online::kClose);
@@ -579,8 +594,8 @@ class TestCopySwapEngine : public QObject {
     g_copy_source_station = 3;
     g_copy_first_station = 4;
     if (waiting) {
-      g_copy_resume_station = 1;
-      g_copy_resume_posted = 1;
+      g_session_control.waitToResume(ItemMove::Copy, ItemKind::Station);
+      QVERIFY(SessionService(g_session_control).takeCopyResume());
       g_copy_select_none = 1;
     }
     ScriptedUi ui;
@@ -593,8 +608,8 @@ class TestCopySwapEngine : public QObject {
       QVERIFY(clickControl(&d, IDCANCEL));
     });
     f.page.OnCopy(5);
-    QCOMPARE(g_copy_resume_station.load(), 0);
-    QCOMPARE(g_copy_resume_posted.load(), 0);  // nothing waits any more
+    QVERIFY(!g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Station));
+    QVERIFY(!threadSide().copyReported);  // nothing waits any more
   }
 
   // Numbers left from a database of the other model never index a table.
@@ -606,7 +621,8 @@ class TestCopySwapEngine : public QObject {
       g_copy_source_station = 100;
       g_swap_first_station = 1;
       g_swap_second_station = 100;
-      (command == "copy" ? g_copy_resume_station : g_swap_resume_station) = 1;
+      g_session_control.waitToResume(command == "copy" ? ItemMove::Copy : ItemMove::Swap,
+                                     ItemKind::Station);
       auto before = std::make_unique<SystemDatabase>(g_database);
       const std::vector<int> flagsBefore = flagValues();
       ScriptedUi ui;

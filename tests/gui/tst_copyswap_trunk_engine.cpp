@@ -201,14 +201,16 @@ class TestTrunkCopySwapEngine : public QObject {
       QVERIFY(g_database == *before);
       QVERIFY(f.page.log.isEmpty());
       QCOMPARE(g_change_flags.values(), flagsBefore);
-      QCOMPARE(g_group_waiting[kWaitingTrunks].load(), 1);
+      QVERIFY(g_session_control.groupWaiting(qx::core::WAITING_TRUNKS));
       QVERIFY(g_session_control.sendRequested());
       if (command == "copy") {
         QCOMPARE(g_session_control.requestedItem().value_or(-1), 4);
-        QCOMPARE(g_copy_resume_trunk.load(), 1);
+        QVERIFY(g_session_control.waitingToResume(qx::session::ItemMove::Copy,
+                                                  qx::session::ItemKind::Trunk));
       } else {
         QCOMPARE(g_session_control.requestedSwapItem().value_or(-1), 8);
-        QCOMPARE(g_swap_resume_trunk.load(), 1);
+        QVERIFY(g_session_control.waitingToResume(qx::session::ItemMove::Swap,
+                                                  qx::session::ItemKind::Trunk));
       }
       // The thread fetches the trunk; the command runs again without dialogs.
       setReceived(program, command == "copy" ? 5 : 9, 1);
@@ -226,7 +228,8 @@ class TestTrunkCopySwapEngine : public QObject {
                                             "received.  Would you like to proceed with the swap "
                                             "function?"));
       }
-      QCOMPARE(g_copy_resume_trunk.load() + g_swap_resume_trunk.load(), 0);
+      QVERIFY(!g_session_control.waitingToResume(qx::session::ItemMove::Copy) &&
+              !g_session_control.waitingToResume(qx::session::ItemMove::Swap));
     }
 
     const bool online = session != OFFLINE;
@@ -441,7 +444,8 @@ class TestTrunkCopySwapEngine : public QObject {
     copyRange(ui, 7, 9, 9);
     ui.answer(IDYES);
     f.page.OnCopy(5);
-    QCOMPARE(g_copy_resume_trunk.load(), 1);
+    QVERIFY(g_session_control.waitingToResume(qx::session::ItemMove::Copy,
+                                              qx::session::ItemKind::Trunk));
     tickAndOk(ui, {TRUNK_PROGRAM_1006});
     f.page.OnDefault(5);
     setReceived(TRUNK_PROGRAM_1001, 7, 1);

@@ -168,11 +168,10 @@ class TestExit : public QObject {
   void exitDuringSendingIsDeferred() {
     MainDialogFixture f;
     g_send_pass_active = 1;
-    g_pending_op[qx::core::PENDING_SAVE] = 1;
+    g_session_control.deferCommand(qx::core::PENDING_SAVE);
     f.dlg->OnFileExit();
     QCOMPARE(f.dlg->paneText(3), QString("Program Exit Pending"));
-    QCOMPARE(g_pending_op[qx::core::PENDING_EXIT].load(), 1);
-    QCOMPARE(g_pending_op[qx::core::PENDING_SAVE].load(), 0);
+    QCOMPARE(g_session_control.deferredCommand(), qx::core::PENDING_EXIT);
     QVERIFY(!f.dlg->hasEnded());
   }
 
@@ -189,7 +188,7 @@ class TestExit : public QObject {
     f.dlg->OnFileExit();
     QVERIFY(!f.dlg->hasEnded());
     QCOMPARE(ended, 0);  // the line is not touched while the thread may still send
-    QCOMPARE(g_pending_op[qx::core::PENDING_EXIT].load(), 1);
+    QVERIFY(g_session_control.deferred(qx::core::PENDING_EXIT));
     QVERIFY(g_session_control.local());
   }
 

@@ -394,7 +394,7 @@ class TestFileCommands : public QObject {
     g_receive_busy = 1;
     ui.answer(IDOK);
     m_dlg->OnCommand(1143);
-    QCOMPARE(g_pending_op[PENDING_SAVE].load(), 1);
+    QVERIFY(g_session_control.deferred(PENDING_SAVE));
     QCOMPARE(m_dlg->paneText(3), QString("File Save Pending"));
     m_dlg->OnCommand(1143);  // run again by the dispatcher: no second question
     QCOMPARE(ui.boxes().size(), 1);

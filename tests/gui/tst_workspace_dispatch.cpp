@@ -179,7 +179,7 @@ class TestWorkspaceDispatch : public QObject {
   void copyWhileASwapWaits() {
     WorkspaceFixture f;
     f.command(1002);
-    g_swap_resume_station = 1;
+    g_session_control.waitToResume(qx::session::ItemMove::Swap, qx::session::ItemKind::Station);
     // The swap waits for the second station's data (station 10).
     g_session_control.requestSwapData(ItemKind::Station, std::nullopt, 9);
     {
@@ -192,14 +192,16 @@ class TestWorkspaceDispatch : public QObject {
                        "swap request will be cancelled.  Do you wish to proceed?"));
     }
     QVERIFY(f.log.isEmpty());
-    QCOMPARE(g_swap_resume_station.load(), 1);
+    QVERIFY(g_session_control.waitingToResume(qx::session::ItemMove::Swap,
+                                              qx::session::ItemKind::Station));
     {
       ScriptedUi ui;
       ui.answer(IDYES);
       f.command(1009);
     }
     QCOMPARE(f.log, QStringList{"ExtensionPortSetupPPage: copy 1"});
-    QCOMPARE(g_swap_resume_station.load(), 0);
+    QVERIFY(!g_session_control.waitingToResume(qx::session::ItemMove::Swap,
+                                               qx::session::ItemKind::Station));
     QVERIFY(!g_session_control.requestedSwapItem());
     QVERIFY(!g_session_control.swapDataPending());
   }
@@ -207,16 +209,19 @@ class TestWorkspaceDispatch : public QObject {
   void resumedCopyOnlyWhereItsGroupIsShown() {
     WorkspaceFixture f;
     f.command(1001);
-    g_copy_resume_station = 1;
+    g_session_control.waitToResume(qx::session::ItemMove::Copy, qx::session::ItemKind::Station);
     f.ws->OnCommCopyDone();
     QVERIFY(f.log.filter("copy").isEmpty());
-    QCOMPARE(g_copy_resume_station.load(), 1);
-    g_copy_resume_station = 0;
+    QVERIFY(g_session_control.waitingToResume(qx::session::ItemMove::Copy,
+                                              qx::session::ItemKind::Station));
+    g_session_control.stopWaitingToResume(qx::session::ItemMove::Copy,
+                                          qx::session::ItemKind::Station);
     f.command(1002);
-    g_copy_resume_station = 1;
+    g_session_control.waitToResume(qx::session::ItemMove::Copy, qx::session::ItemKind::Station);
     f.ws->OnCommCopyDone();
     QCOMPARE(f.log.filter("copy"), QStringList{"ExtensionPortSetupPPage: copy 1"});
-    g_copy_resume_station = 0;
+    g_session_control.stopWaitingToResume(qx::session::ItemMove::Copy,
+                                          qx::session::ItemKind::Station);
   }
 
   void slotInitAndAutoId() {
@@ -232,11 +237,10 @@ class TestWorkspaceDispatch : public QObject {
       QCOMPARE(f.dlg().paneText(3), QString("System Slot Init Pending"));
       f.command(1029);
     }
-    QCOMPARE(g_pending_op[PENDING_SLOTS_INIT].load(), 0);
-    QCOMPARE(g_pending_op[PENDING_SLOTS_AUTO_ID].load(), 1);
+    QCOMPARE(g_session_control.deferredCommand(), PENDING_SLOTS_AUTO_ID);
     QCOMPARE(f.dlg().paneText(3), QString("System Auto ID Pending"));
     g_receive_busy = 0;
-    g_pending_op.fill(0);
+    g_session_control.deferredCommandRan(PENDING_SLOTS_AUTO_ID);
     {
       ScriptedUi ui;
       ui.answer(IDNO);
@@ -261,7 +265,7 @@ class TestWorkspaceDispatch : public QObject {
     f.showTab("SystemHardwareConfigSlot6PPage");
     f.command(1005);
     QVERIFY(!f.page("SystemHardwareConfigSlot6PPage").hasWindow());
-    g_pending_op[PENDING_SLOTS_AUTO_ID] = 1;
+    g_session_control.deferCommand(PENDING_SLOTS_AUTO_ID);
     f.clearLog();
     f.ws->OnCommPendingSlotCommand();
     QVERIFY(f.ws->isGroupOpen(GROUP_PORTS));
@@ -269,7 +273,7 @@ class TestWorkspaceDispatch : public QObject {
     QVERIFY(f.log.contains("SystemHardwareConfigSlot6PPage: sync cards"));
     QVERIFY(g_slot_station_modified.any() && g_slot_trunk_modified.any() &&
             g_slot_t1e1_modified.any());
-    g_pending_op.fill(0);
+    g_session_control.deferredCommandRan(PENDING_SLOTS_AUTO_ID);
     g_change_flags.clearAll();
   }
 };

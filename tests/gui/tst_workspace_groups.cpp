@@ -19,6 +19,7 @@
 using namespace qx::gui;
 using qx::session::g_session_control;
 using qx::session::ItemKind;
+using qx::session::ItemMove;
 using qx::test::ScriptedUi;
 using qx::test::WorkspaceFixture;
 
@@ -33,6 +34,12 @@ struct RestoreCase {
   const char* expected;
   std::function<void()> before = {};  // state set after the page was shown
 };
+
+bool anyGroupWaiting() {
+  for (std::size_t g = 0; g < qx::core::GROUP_WAITING_COUNT; ++g)
+    if (g_session_control.groupWaiting(static_cast<qx::core::WaitingGroup>(g))) return true;
+  return false;
+}
 
 QSet<int> shownSet(WorkspaceFixture& f) {
   QSet<int> out;
@@ -304,7 +311,7 @@ class TestWorkspaceGroups : public QObject {
   void aPendingCopyAsksBeforeAnotherGroup() {
     WorkspaceFixture f;
     f.command(1002);
-    g_copy_resume_station = 1;
+    g_session_control.waitToResume(ItemMove::Copy, ItemKind::Station);
     g_session_control.requestItem(ItemKind::Station, 17);
     {
       ScriptedUi ui;
@@ -313,7 +320,7 @@ class TestWorkspaceGroups : public QObject {
       QCOMPARE(ui.boxes().size(), 1);
     }
     QVERIFY(f.ws->isGroupOpen(GROUP_STATIONS));
-    QCOMPARE(g_copy_resume_station.load(), 1);
+    QVERIFY(g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Station));
     {
       ScriptedUi ui;
       ui.answer(IDYES);
@@ -324,16 +331,16 @@ class TestWorkspaceGroups : public QObject {
                        "wish to proceed?"));
     }
     QVERIFY(f.ws->isGroupOpen(GROUP_TRUNKS));
-    QCOMPARE(g_copy_resume_station.load(), 0);
+    QVERIFY(!g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Station));
     QVERIFY(!g_session_control.requestedItem());
     // The send asked for with the port, which other commands may share, stays.
     QVERIFY(g_session_control.sendRequested());
     // A pending station copy does not hold the Stations group back.
-    g_copy_resume_station = 1;
+    g_session_control.waitToResume(ItemMove::Copy, ItemKind::Station);
     f.command(1002);
     QVERIFY(f.ws->isGroupOpen(GROUP_STATIONS));
-    QCOMPARE(g_copy_resume_station.load(), 1);
-    g_copy_resume_station = 0;
+    QVERIFY(g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Station));
+    g_session_control.stopWaitingToResume(ItemMove::Copy, ItemKind::Station);
   }
 
   void onlineStationsWaitForTheirDataAndRebuildKeepingEdits() {
@@ -342,9 +349,9 @@ class TestWorkspaceGroups : public QObject {
     QCOMPARE(f.dlg().paneText(0), QString("Waiting for station data"));
     QCOMPARE(g_stage_request[qx::core::RECEIVE_STAGE_STATIONS].load(), 1);
     for (int id : {1432, 1428, 1427, 1429, 1009, 1010, 1011}) QVERIFY(!f.enabled(id));
-    QCOMPARE(g_group_waiting[kWaitingStations].load(), 0);
+    QVERIFY(!g_session_control.groupWaiting(qx::core::WAITING_STATIONS));
     QCoreApplication::processEvents();
-    QCOMPARE(g_group_waiting[kWaitingStations].load(), 1);
+    QVERIFY(g_session_control.groupWaiting(qx::core::WAITING_STATIONS));
 
     auto& page = f.page("ExtensionPortSetupPPage");
     page.edit("kept");
@@ -355,7 +362,7 @@ class TestWorkspaceGroups : public QObject {
     QCOMPARE(f.log.first(), QString("ExtensionPortSetupPPage: stored"));
     QVERIFY(page.loads > loads);
     QCOMPARE(f.dlg().paneText(0), QString("Local Connection"));
-    QCOMPARE(g_group_waiting[kWaitingStations].load(), 0);
+    QVERIFY(!g_session_control.groupWaiting(qx::core::WAITING_STATIONS));
     QVERIFY(!f.enabled(1432));
     QVERIFY(f.enabled(1427));
     for (int id : {1009, 1010, 1011}) QVERIFY(f.enabled(id));
@@ -374,7 +381,7 @@ class TestWorkspaceGroups : public QObject {
     QVERIFY(bridge != nullptr);
     f.command(1002);
     QCoreApplication::processEvents();
-    QCOMPARE(g_group_waiting[kWaitingStations].load(), 1);
+    QVERIFY(g_session_control.groupWaiting(qx::core::WAITING_STATIONS));
     auto& page = f.page("ExtensionPortSetupPPage");
     page.edit("kept");
     g_station_fetched[0] = 1;
@@ -384,7 +391,7 @@ class TestWorkspaceGroups : public QObject {
     QVERIFY(f.log.contains("ExtensionPortSetupPPage: load"));
     QCOMPARE(f.dlg().paneText(0), QString("Local Connection"));
     QVERIFY(f.enabled(1427));
-    QCOMPARE(g_group_shown[kShownStations].load(), 1);
+    QVERIFY(g_session_control.groupShown(qx::core::SHOWN_STATIONS));
     f.clearLog();
     f.command(1002);
     QVERIFY(f.log.isEmpty());
@@ -393,13 +400,13 @@ class TestWorkspaceGroups : public QObject {
     f.command(1001);
     f.command(1147);
     QCoreApplication::processEvents();
-    QCOMPARE(g_group_waiting[kWaitingAccounts].load(), 1);
+    QVERIFY(g_session_control.groupWaiting(qx::core::WAITING_ACCOUNTS));
     g_program_received[qx::core::RECEIVED_1201] = 1;
     f.clearLog();
     bridge->handle(qx::session::WM_COMM_REFRESH_GROUP);
     QCOMPARE(f.log.value(f.log.size() - 1).section(':', 1).trimmed(), QString("load"));
-    QCOMPARE(g_group_shown[kShownAccounts].load(), 1);
-    QVERIFY(!g_group_waiting.any());
+    QVERIFY(g_session_control.groupShown(qx::core::SHOWN_ACCOUNTS));
+    QVERIFY(!anyGroupWaiting());
   }
 
   // Data the thread brought before the sheet's waiting entry was set got no refresh of its own:
@@ -416,7 +423,7 @@ class TestWorkspaceGroups : public QObject {
     QVERIFY(page.loads > loads);
     QCOMPARE(f.dlg().paneText(0), QString("Local Connection"));
     QVERIFY(f.enabled(1427));
-    QVERIFY(!g_group_waiting.any());
+    QVERIFY(!anyGroupWaiting());
   }
 
   void anotherGroupClearsTheWaitingEntry() {
@@ -426,7 +433,7 @@ class TestWorkspaceGroups : public QObject {
     // The user moves on before the pause is over: the entry is never set.
     f.command(1001);
     QCoreApplication::processEvents();
-    QCOMPARE(g_group_waiting.any(), false);
+    QVERIFY(!anyGroupWaiting());
     g_program_received[qx::core::RECEIVED_1101] = 1;
     f.ws->OnCommRefreshGroup();
     QVERIFY(f.ws->isGroupOpen(GROUP_SYSTEM));
@@ -458,12 +465,12 @@ class TestWorkspaceGroups : public QObject {
     f.showTab("SystemHardwareConfigSlot4PPage");
     const QPointer<PropertySheet> before = f.ws->shownSheet();
     f.clearLog();
-    g_group_shown[kShownPorts] = 0;
+    g_session_control.forgetShown(qx::core::SHOWN_PORTS);
     f.command(1004);
     QVERIFY(before.isNull());
     QVERIFY(f.log.contains("SystemHardwareConfigSlot4PPage: load"));
     QCOMPARE(f.activeName(), std::string("SystemHardwareConfigSlot4PPage"));
-    QCOMPARE(g_group_shown[kShownPorts].load(), 1);
+    QVERIFY(g_session_control.groupShown(qx::core::SHOWN_PORTS));
     // An ordinary click on the shown Ports button builds nothing.
     f.clearLog();
     f.command(1004);
@@ -484,7 +491,8 @@ class TestWorkspaceGroups : public QObject {
       f.command(1145);
       f.command(1064);
       QVERIFY2(g_receive_system_programs == c.expectedRequest, c.name);
-      QVERIFY2(g_group_waiting[kWaitingSystem] == c.expectedRequest, c.name);
+      QVERIFY2(g_session_control.groupWaiting(qx::core::WAITING_SYSTEM) == (c.expectedRequest == 1),
+               c.name);
       g_change_flags.clearAll();
     }
     {
@@ -504,12 +512,12 @@ class TestWorkspaceGroups : public QObject {
     // The thread's refresh shows what came on the page shown, unless it holds edits.
     WorkspaceFixture f(MODEL_QX2000, false);
     f.command(1001);
-    g_group_waiting[kWaitingSystem] = 1;
+    g_session_control.groupWaits(qx::core::WAITING_SYSTEM);
     f.clearLog();
     f.ws->OnCommRefreshGroup();
     QCOMPARE(f.log, QStringList{"SystemOptionsPPage: load"});
     f.page("SystemOptionsPPage").edit("mine");
-    g_group_waiting[kWaitingSystem] = 1;
+    g_session_control.groupWaits(qx::core::WAITING_SYSTEM);
     f.clearLog();
     f.ws->OnCommRefreshGroup();
     QVERIFY(f.log.isEmpty());

@@ -241,7 +241,8 @@ class TestWorkspaceNavigation : public QObject {
   void aPendingCopyAsksBeforeTheStationMoves() {
     WorkspaceFixture f(MODEL_QX2000);
     f.command(1002);
-    g_swap_resume_station = 1;
+    qx::session::g_session_control.waitToResume(qx::session::ItemMove::Swap,
+                                                qx::session::ItemKind::Station);
     {
       ScriptedUi ui;
       ui.answer(IDNO);
@@ -251,11 +252,14 @@ class TestWorkspaceNavigation : public QObject {
                        "port, the copy/swap request will be cancelled.  Do you wish to proceed?"));
     }
     QCOMPARE(f.dlg().m_nStation, 1);
-    QCOMPARE(g_swap_resume_station.load(), 1);
+    QVERIFY(qx::session::g_session_control.waitingToResume(qx::session::ItemMove::Swap,
+                                                           qx::session::ItemKind::Station));
     // First never asks and leaves the request.
     f.command(kFirst);
-    QCOMPARE(g_swap_resume_station.load(), 1);
-    g_swap_resume_station = 0;
+    QVERIFY(qx::session::g_session_control.waitingToResume(qx::session::ItemMove::Swap,
+                                                           qx::session::ItemKind::Station));
+    qx::session::g_session_control.stopWaitingToResume(qx::session::ItemMove::Swap,
+                                                       qx::session::ItemKind::Station);
   }
 };
 

@@ -98,7 +98,7 @@ TEST_F(DeferredTest,
             "Data reception must be interrupted in order to initialize Caller ID logs.\nClick OK "
             "to proceed, or CANCEL to abort.");
   EXPECT_EQ(dialog.lastPane(3), "Init CID Table Break Pending");
-  EXPECT_EQ(firstPendingOp(g_comm_state), PENDING_INIT_CID_LOG);
+  EXPECT_EQ(g_session_control.deferredCommand(), PENDING_INIT_CID_LOG);
   EXPECT_TRUE(utilityFrames().empty());
   portGate.release();
 
@@ -106,20 +106,20 @@ TEST_F(DeferredTest,
   EXPECT_EQ(g_utility_running, 1);
   EXPECT_EQ(g_receive_busy, 0);
   EXPECT_GE(pacing.longPauses(), 1);  // a second before the message
-  ASSERT_EQ(firstPendingOp(g_comm_state), PENDING_INIT_CID_LOG);
-  const bool complete = receptionComplete(g_comm_state);  // as the dispatch finds it
+  ASSERT_EQ(g_session_control.deferredCommand(), PENDING_INIT_CID_LOG);
+  const bool complete = g_session_control.receptionComplete();  // as the dispatch finds it
   ScriptedDialog rerun;
   rerun.yesNo = {true};
   EXPECT_EQ(OnInitializeCidLog(link, rerun), UtilityRun::Done);
   EXPECT_EQ(rerun.messages, std::vector<std::string>{TEXT_CID_INITIALIZED});
-  EXPECT_TRUE(finishPendingDispatch(g_comm_state, complete));
+  EXPECT_TRUE(g_session_control.deferredDispatchHandled(complete));
   dispatched();
   EXPECT_EQ(utilityFrames().size(), 1u);
 
   // The download picks up where it stopped and ends; the command does not run again.
   ASSERT_TRUE(waitIdle());
   EXPECT_EQ(utilityFrames().size(), 1u);
-  EXPECT_EQ(firstPendingOp(g_comm_state), -1);
+  EXPECT_EQ(g_session_control.deferredCommand(), std::nullopt);
   EXPECT_EQ(g_all_ports_received, 1);
 }
 
@@ -144,8 +144,8 @@ TEST_F(DeferredTest, ReceiveAllStartedDuringASendRunsAfterThePassAndDownloadsAga
   ASSERT_TRUE(waitForPendingOp());
   // The send pass was not cut short: both programs went.
   EXPECT_EQ(writtenPrograms(), (std::vector<int>{201, 202}));
-  ASSERT_EQ(firstPendingOp(g_comm_state), PENDING_RECEIVE_ALL);
-  const bool complete = receptionComplete(g_comm_state);  // as the dispatch finds it
+  ASSERT_EQ(g_session_control.deferredCommand(), PENDING_RECEIVE_ALL);
+  const bool complete = g_session_control.receptionComplete();  // as the dispatch finds it
   ScriptedDialog rerun;
   ProgramSelectFlags ticks{};
   ticks[0] = 1;  // "0101 Class of Service Options"
@@ -153,7 +153,7 @@ TEST_F(DeferredTest, ReceiveAllStartedDuringASendRunsAfterThePassAndDownloadsAga
   EXPECT_EQ(OnReceiveAll(session, rerun), ReceiveAllRun::Requested);
   EXPECT_TRUE(rerun.questions.empty());
   EXPECT_EQ(rerun.undos, 1);
-  EXPECT_TRUE(finishPendingDispatch(g_comm_state, complete));
+  EXPECT_TRUE(g_session_control.deferredDispatchHandled(complete));
   dispatched();
 
   ASSERT_TRUE(waitIdle());
@@ -194,13 +194,13 @@ TEST_F(DeferredTest, TollRestrictionStartedDuringASendEmptiesTheTablesOnlyWhenIt
   sendGate.release();
 
   ASSERT_TRUE(waitForPendingOp());
-  ASSERT_EQ(firstPendingOp(g_comm_state), PENDING_INIT_TOLL);
+  ASSERT_EQ(g_session_control.deferredCommand(), PENDING_INIT_TOLL);
   EXPECT_EQ(g_utility_send_interrupted, 1);
-  EXPECT_EQ(g_sending, 1);                                // the pass was cut short
-  const bool complete = receptionComplete(g_comm_state);  // as the dispatch finds it
+  EXPECT_EQ(g_sending, 1);                                      // the pass was cut short
+  const bool complete = g_session_control.receptionComplete();  // as the dispatch finds it
   ScriptedDialog rerun;
   EXPECT_EQ(InitializeTollRestrictionOnline(link, rerun, /*emptyTables=*/true), UtilityRun::Done);
-  EXPECT_TRUE(finishPendingDispatch(g_comm_state, complete));
+  EXPECT_TRUE(g_session_control.deferredDispatchHandled(complete));
   dispatched();
   EXPECT_EQ(rerun.messages, std::vector<std::string>{TEXT_TOLL_INITIALIZED});
   EXPECT_EQ(rerun.tollGroupsShown, std::vector<int>{REGION_US});

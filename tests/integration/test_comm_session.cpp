@@ -126,9 +126,14 @@ TEST_P(CommSessionTest, DownloadsStagesInChainOrderThenEveryPortThenSendsAndClos
     void stopCommunicationThread() override { t->stopAndJoin(); }
   } closeHooks;
   closeHooks.t = thread.get();
+  // What waited for the thread goes with the session.
+  g_session_control.deferCommand(qx::core::PENDING_SAVE);
+  g_session_control.waitToResume(qx::session::ItemMove::Copy, qx::session::ItemKind::Station);
   CloseSession(link, closeHooks);
   EXPECT_FALSE(thread->running());
   EXPECT_EQ(g_receive_busy, 0);
+  EXPECT_FALSE(g_session_control.deferredCommand());
+  EXPECT_FALSE(g_session_control.waitingToResume(qx::session::ItemMove::Copy));
   EXPECT_EQ(sim->receivedFrames().back().kind(), 'T');
 }
 

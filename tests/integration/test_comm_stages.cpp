@@ -90,13 +90,13 @@ TEST_F(StageOrderTest, VoiceMailOpenedDuringTheDownloadIsServedFirstThenTheRestA
 
 TEST_F(StageOrderTest, TollStageTellsTheMenuAroundItsDownloadThenRefreshesAndUndoes) {
   // The Toll Restriction sheet waits for its data; Initialize Toll Restriction asked for Undo.
-  g_group_waiting[WAITING_TOLL_RESTRICTION] = 1;
   g_undo_after_toll = 1;
   {
     std::lock_guard lock(databaseMutex());
     g_database.g_toll_region_locked = 1;
   }
-  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
+  ASSERT_NO_FATAL_FAILURE(
+      connect(MODEL_QX2000, {}, [] { g_session_control.groupWaits(WAITING_TOLL_RESTRICTION); }));
   ASSERT_TRUE(waitIdle());
   const auto posted = messages();
   const std::vector<CommMessage> tollStage = {WM_COMM_TOLL_MENU,        WM_COMM_TOLL_MENU,
@@ -111,13 +111,17 @@ TEST_F(StageOrderTest, TollStageTellsTheMenuAroundItsDownloadThenRefreshesAndUnd
   EXPECT_EQ(g_database.g_toll_region_locked, 0);
 }
 
+// The Timers sheet waits for its stage while the Stations group waits for a station's data: the
+// stage refreshes nothing; the station's fetch refreshes its own group.
 TEST_F(StageOrderTest, NoStageIsRefreshedWhileTwoGroupsWait) {
-  g_group_waiting[WAITING_COS] = 1;
-  g_group_waiting[WAITING_TIMERS] = 1;
-  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000, {}, [] {
+    g_session_control.groupWaits(WAITING_TIMERS);
+    g_session_control.requestItem(qx::session::ItemKind::Station, 1, /*groupWaits=*/true);
+  }));
   ASSERT_TRUE(waitIdle());
   const auto posted = messages();
-  EXPECT_EQ(std::count(posted.begin(), posted.end(), WM_COMM_REFRESH_GROUP), 0);
+  EXPECT_EQ(std::count(posted.begin(), posted.end(), WM_COMM_REFRESH_GROUP), 1);
+  EXPECT_EQ(g_session_control.takeRefresh(), WAITING_STATIONS);
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ struct SpeedDialPlan {
   int bins;    // bins offered: 10, 100 or 1000
   int blocks;  // blocks of 20 that hold them: 1, 5 or 50
   int lastPage() const { return bins - kSpeedDialRows; }
-  int lastBin() const { return bins - 1; }
 };
 
 // Plans 0, 1 and 2; none for any other value.

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/database/comm_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
 
 namespace qx::gui {

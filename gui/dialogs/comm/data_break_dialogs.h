@@ -42,6 +42,9 @@ enum UploadBreakChoice : int {
   UPLOAD_BREAK_WAIT_UNTIL_DONE = 2,
 };
 
+// The upload warning's last choice; only the Close that shows the warning reads it.
+inline int g_upload_break_choice = UPLOAD_BREAK_TERMINATE_NOW;
+
 // The choice goes into g_upload_break_choice: 0 Terminate Now, 1 Cancel, 2 Wait Until Done.
 class UploadDataBreakDlg : public DataBreakWarningDialog {
   Q_OBJECT

@@ -1,11 +1,8 @@
 #pragma once
-// The request state of a copy or swap that waits online for port data. The pending flags are the
-// communication thread's (core/database/comm_state.h):
-//   a station / trunk copy is pending     g_copy_resume_station / g_copy_resume_trunk
-//   a station / trunk swap is pending     g_swap_resume_station / g_swap_resume_trunk
-// The fetch of the port, and of a swap's second port, are requests to the thread
-// (SessionControl::requestItem, requestSwapData in core/session/session_control.h).
-// The two data-requested flags below are the pages' own and live on the dialog thread.
+// The request state of a copy or swap that waits online for port data. Whether a station or trunk
+// copy or swap waits, and the fetch of its ports, are the session object's (waitToResume,
+// requestItem, requestSwapData in core/session/session_control.h). The two data-requested flags
+// below are the pages' own and live on the dialog thread.
 namespace qx::gui {
 
 // A page's Copy (Swap) found data missing and asked the thread for them.

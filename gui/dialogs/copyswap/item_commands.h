@@ -19,28 +19,40 @@
 //                                                     moves; false: the page refused (it said
 //                                                     why), its fields are shown again
 //   reload(page, command, ticked, item)
-//   copyResume(), swapResume() (flags); copySource(), copyFirst(), copyLast(), copyOk(),
+//   copySource(), copyFirst(), copyLast(), copyOk(),
 //   swapFirst(), swapSecond(), swapOk() (ints); copyWaiting(), swapWaiting() (Sets)
 //   bool runCopyDialog(from, to, through); bool runSwapDialog(first, second)
-//   kCopiedItem ("station", "trunk"); kItem (whose data the thread fetches); kWaitingEntry;
-//   kCopyWaits (a copy's fetch sets the group's waiting entry)
+//   kCopiedItem ("station", "trunk"); kItem (whose data the thread fetches, and whose copy or
+//   swap waits for them); kCopyWaits (the group waits for a copy's fetch)
 #include <QString>
 #include <algorithm>
 #include <mutex>
 
-#include "core/database/comm_state.h"
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/item_command.h"
-#include "gui/framework/group_flag_entries.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui::item_commands {
 
 // A session over a data file has no system to fetch from.
 inline bool checksWithSystem() { return !qx::session::g_session_control.offline(); }
+
+// A copy or swap of the axis's kind waits online for its items' data.
+template <class A>
+bool copyWaits() {
+  return qx::session::g_session_control.waitingToResume(qx::session::ItemMove::Copy, A::kItem);
+}
+template <class A>
+bool swapWaits() {
+  return qx::session::g_session_control.waitingToResume(qx::session::ItemMove::Swap, A::kItem);
+}
+template <class A>
+void stopWaiting(qx::session::ItemMove move) {
+  qx::session::g_session_control.stopWaitingToResume(move, A::kItem);
+}
 
 template <class Set, class F>
 void forTicked(const Set& ticked, F f) {
@@ -56,10 +68,7 @@ bool requestCopySource(const typename A::Set& ticked, int source) {
   bool missing = false;
   forTicked(ticked, [&](int p) { missing = missing || !A::received(p, source); });
   if (!missing) return false;
-  // The group waits before the request wakes the thread: the fetch refreshes only a group that
-  // waits for it.
-  if (A::kCopyWaits) g_group_waiting[A::kWaitingEntry] = 1;
-  qx::session::g_session_control.requestItem(A::kItem, source - 1);
+  qx::session::g_session_control.requestItem(A::kItem, source - 1, A::kCopyWaits);
   g_copy_data_requested = 1;
   return true;
 }
@@ -71,11 +80,10 @@ bool chooseCopyRange() {
   g_copy_data_requested = 0;
   int from = A::copySource();
   int to = A::copyFirst();
-  if (A::copyResume() == 1) {
+  if (copyWaits<A>()) {
     // A copy that waited but was not resumed (None was chosen meanwhile) keeps its last item
     // and waits no more.
-    A::copyResume() = 0;
-    g_copy_resume_posted = 0;
+    stopWaiting<A>(qx::session::ItemMove::Copy);
   } else {
     A::copyLast() = A::limit();
   }
@@ -90,7 +98,7 @@ bool chooseCopyRange() {
 template <class A>
 void runCopy(typename A::Hooks& page, int item) {
   typename A::Set ticked{};
-  if (A::copyResume() == 1 && A::selectNone() == 0) {
+  if (copyWaits<A>() && A::selectNone() == 0) {
     const int answer = AfxMessageBox(QStringLiteral("The data requested for %1 %2 has been "
                                                     "received.  Would you like to proceed with "
                                                     "the copy function?")
@@ -98,8 +106,7 @@ void runCopy(typename A::Hooks& page, int item) {
                                          .arg(A::copySource()),
                                      MB_YESNO);
     g_copy_data_requested = 0;
-    A::copyResume() = 0;
-    g_copy_resume_posted = 0;
+    stopWaiting<A>(qx::session::ItemMove::Copy);
     A::copyOk() = answer == IDYES ? 1 : 0;
     ticked = A::copyWaiting();
   } else {
@@ -123,12 +130,8 @@ void runCopy(typename A::Hooks& page, int item) {
                                      "to restart once all of the data requested has been "
                                      "received?"),
                       MB_YESNO) == IDYES) {
-      // A report left over from an earlier wait must not hide this one's.
-      g_copy_resume_posted = 0;
-      A::copyResume() = 1;
       A::copyWaiting() = ticked;
-      // The data may be in already: the thread reports the copy due at once.
-      qx::session::g_session_control.wake();
+      qx::session::g_session_control.waitToResume(qx::session::ItemMove::Copy, A::kItem);
     }
     return;
   }
@@ -159,9 +162,6 @@ bool requestSwapItems(const typename A::Set& ticked, int first, int second) {
   });
   const bool missing = firstMissing || secondMissing;
   if (!missing) return false;
-  // The group waits before the request wakes the thread: the fetch refreshes only a group that
-  // waits for it.
-  g_group_waiting[A::kWaitingEntry] = 1;
   qx::session::g_session_control.requestSwapData(
       A::kItem, firstMissing ? std::optional<int>(first - 1) : std::nullopt,
       secondMissing ? std::optional<int>(second - 1) : std::nullopt);
@@ -184,7 +184,7 @@ template <class A>
 void runSwap(typename A::Hooks& page, int item) {
   A::swapOk() = 0;
   typename A::Set ticked{};
-  if (A::swapResume() == 1 && A::selectNone() == 0) {
+  if (swapWaits<A>() && A::selectNone() == 0) {
     const int answer = AfxMessageBox(QStringLiteral("The data requested for port(s) %1 and %2 has "
                                                     "been received.  Would you like to proceed "
                                                     "with the swap function?")
@@ -192,8 +192,7 @@ void runSwap(typename A::Hooks& page, int item) {
                                          .arg(A::swapSecond()),
                                      MB_YESNO);
     g_swap_data_requested = 0;
-    A::swapResume() = 0;
-    g_swap_resume_posted = 0;
+    stopWaiting<A>(qx::session::ItemMove::Swap);
     if (answer == IDYES) A::swapOk() = 1;
     ticked = A::swapWaiting();
   } else {
@@ -216,18 +215,14 @@ void runSwap(typename A::Hooks& page, int item) {
                                      "this process to continue once all of the data has been "
                                      "received?"),
                       MB_YESNO) == IDYES) {
-      g_swap_resume_posted = 0;
-      A::swapResume() = 1;
       A::swapWaiting() = ticked;
-      // The data may be in already: the thread reports the swap due at once.
-      qx::session::g_session_control.wake();
+      qx::session::g_session_control.waitToResume(qx::session::ItemMove::Swap, A::kItem);
     } else {
       // No swap waits, not even one that waited before this command: the data still come, but
       // nothing is offered once they are in, and nothing is left that keeps a later swap from
       // being reported.
-      A::swapResume() = 0;
+      stopWaiting<A>(qx::session::ItemMove::Swap);
       g_swap_data_requested = 0;
-      g_swap_resume_posted = 0;
     }
     return;
   }

@@ -24,7 +24,6 @@ struct StationAxis {
   using Set = StationProgramSet;
   static constexpr const char* kCopiedItem = "station";
   static constexpr qx::session::ItemKind kItem = qx::session::ItemKind::Station;
-  static constexpr int kWaitingEntry = kWaitingStations;
   static constexpr bool kCopyWaits = false;
 
   static Set selection() { return copySelection(); }
@@ -76,8 +75,6 @@ struct StationAxis {
     page.reloadAfterCommand(command, ticked, station);
   }
 
-  static qx::core::Flag& copyResume() { return g_copy_resume_station; }
-  static qx::core::Flag& swapResume() { return g_swap_resume_station; }
   static int& copySource() { return g_copy_source_station; }
   static int& copyFirst() { return g_copy_first_station; }
   static int& copyLast() { return g_copy_last_station; }

@@ -30,7 +30,6 @@ struct TrunkAxis {
   using Set = TrunkProgramSet;
   static constexpr const char* kCopiedItem = "trunk";
   static constexpr qx::session::ItemKind kItem = qx::session::ItemKind::Trunk;
-  static constexpr int kWaitingEntry = kWaitingTrunks;
   static constexpr bool kCopyWaits = true;
 
   static Set selection() { return trunkCopySelection(); }
@@ -71,8 +70,6 @@ struct TrunkAxis {
     page.reloadTrunkAfterCommand(command, ticked, trunk);
   }
 
-  static qx::core::Flag& copyResume() { return g_copy_resume_trunk; }
-  static qx::core::Flag& swapResume() { return g_swap_resume_trunk; }
   static int& copySource() { return g_copy_source_trunk; }
   static int& copyFirst() { return g_copy_first_trunk; }
   static int& copyLast() { return g_copy_last_trunk; }

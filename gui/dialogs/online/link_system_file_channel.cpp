@@ -1,8 +1,8 @@
 #include "gui/dialogs/online/link_system_file_channel.h"
 
-#include "core/database/comm_state.h"
 #include "core/link/link_state.h"
 #include "core/session/flash_card.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/comm/responsive_run.h"
 
 namespace qx::gui {
@@ -12,7 +12,8 @@ using namespace qx::session;
 
 LineState LinkSystemFileChannel::lineState() {
   if (!m_link.isOpen()) return LineState::NoSession;
-  if (g_receive_busy.load() != 0 || g_send_pass_active.load() != 0 || g_sending.load() != 0) {
+  const auto& session = qx::session::g_session_control;
+  if (session.receiving() || session.sendPassActive() || session.sending()) {
     return LineState::Busy;
   }
   return LineState::Idle;

@@ -20,7 +20,6 @@ class TollLevelPage : public ItemPage {
 
   // The level whose data the page holds (1 when the page has none).
   int level() const { return m_levels ? shownItem() : 1; }
-  bool hasLevels() const { return m_levels; }
 
   bool OnFirst(int level) override;
   bool OnNext(int level) override;

@@ -1,11 +1,11 @@
 // The Ports group's commands on a slot page: Swap between slots, the status Refresh, Init and
 // Auto-ID. The work is core's (slot_commit, slot_configurator); the exchanges run off the
 // dialog's thread with the window responsive, and the conflict dialog comes back to it.
-#include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/rules/ports/slot_commit.h"
 #include "core/rules/ports/slot_tables.h"
 #include "core/session/send_commands.h"
+#include "core/session/session_control.h"
 #include "core/session/slot_configurator.h"
 #include "gui/dialogs/comm/responsive_run.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
@@ -130,7 +130,8 @@ bool SlotPageBase::SyncSystemCardTypes() {
 
 void SlotPageBase::OnRefresh() {
   if (!data().online()) return;
-  if (g_receive_busy.load() == 1 || g_sending.load() == 1 || g_send_pass_active.load() == 1) {
+  const auto& session = qx::session::g_session_control;
+  if (session.receiving() || session.sending() || session.sendPassActive()) {
     AfxMessageBox(
         QStringLiteral("Unable to perform slot data refresh, please try again when the "
                        "data transfer is finished."));

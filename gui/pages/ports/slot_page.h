@@ -99,7 +99,6 @@ class SlotPageBase : public FieldPage {
   qx::core::SlotWorkingCopy& workingCopy() { return m_copy; }
   // The copy with the port numbers the fields hold now (a field's check judges against them).
   qx::core::SlotWorkingCopy shownCopy() const;
-  const SlotStatusView& statusView() const { return m_status; }
 
  protected:
   void CreateControls(QWidget* window) override;

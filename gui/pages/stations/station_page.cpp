@@ -1,7 +1,6 @@
 #include "gui/pages/stations/station_page.h"
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/database/station_fetch.h"
 #include "core/session/session_control.h"
@@ -18,18 +17,12 @@ bool stationArrived(int station) {
   return qx::core::stationDataReceived(g_change_flags, station, g_system_model);
 }
 
+// The Stations group waits for the station's data: it is refreshed once they have come.
 void requestStation(int station) {
-  // The group waits before the request wakes the thread: the fetch refreshes only a group that
-  // waits for it.
-  g_group_waiting[qx::core::WAITING_STATIONS] = 1;
-  g_session_control.requestItem(ItemKind::Station, station - 1);
+  g_session_control.requestItem(ItemKind::Station, station - 1, /*groupWaits=*/true);
 }
 
-// The thread downloads the current station's programs: it is woken to look at the new one.
-void makeCurrentStation(int station) {
-  g_current_station = station;
-  g_session_control.wake();
-}
+void makeCurrentStation(int station) { g_session_control.setCurrentStation(station); }
 
 const ItemAxis kStationAxis{
     PageItem::Station,  stationArrived,     requestStation,    makeCurrentStation,

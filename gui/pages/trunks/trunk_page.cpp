@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
@@ -16,18 +15,12 @@ namespace {
 using qx::session::g_session_control;
 using qx::session::ItemKind;
 
+// The Trunks group waits for the trunk's data: it is refreshed once they have come.
 void requestTrunk(int trunk) {
-  // The group waits before the request wakes the thread: the fetch refreshes only a group that
-  // waits for it.
-  g_group_waiting[qx::core::WAITING_TRUNKS] = 1;
-  g_session_control.requestItem(ItemKind::Trunk, trunk - 1);
+  g_session_control.requestItem(ItemKind::Trunk, trunk - 1, /*groupWaits=*/true);
 }
 
-// The thread downloads the current trunk's programs: it is woken to look at the new one.
-void makeCurrentTrunk(int trunk) {
-  g_current_trunk = trunk;
-  g_session_control.wake();
-}
+void makeCurrentTrunk(int trunk) { g_session_control.setCurrentTrunk(trunk); }
 
 std::optional<int> chooseGotoTrunk(int trunk) {
   if (!runGotoEntry(GotoMode::Trunk, trunk, 1, currentLastTrunk())) return std::nullopt;

@@ -29,8 +29,6 @@ class AnswerTablePage : public AnswerEntriesPage {
   // The edit of mailbox m (0 Default, 1 Override, 2 + e entry e + 1).
   static int mailboxId(int m);
 
-  int tableNumber() const { return m_table; }
-
   // The label that names mailbox m in its messages.
   static QString mailboxLabel(int m);
 

@@ -12,8 +12,7 @@ InternalSchedulePage::InternalSchedulePage(int schedule, int dialogId)
           dialogId, QStringLiteral("Sch%1a").arg(schedule),
           answerEntryRows(static_cast<std::size_t>(qx::core::vmAnswerColumn(schedule, 1)),
                           EntryForm::Schedule),
-          {{}, qx::core::RECEIVE_STAGE_8007}, VmGate::AnyType),
-      m_schedule(schedule) {}
+          {{}, qx::core::RECEIVE_STAGE_8007}, VmGate::AnyType) {}
 
 void InternalSchedulePage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);

@@ -13,13 +13,9 @@ class InternalSchedulePage : public AnswerEntriesPage {
   Q_OBJECT
  public:
   InternalSchedulePage(int schedule, int dialogId);
-  int scheduleNumber() const { return m_schedule; }
 
  protected:
   void CreateControls(QWidget* window) override;
-
- private:
-  int m_schedule;
 };
 
 template <int N, int Dialog>

@@ -8,6 +8,7 @@
 #include "core/database/session_state.h"
 #include "core/rules/common/destination_lookup.h"
 #include "core/rules/voice_mail/vm_field_checks.h"
+#include "core/session/session_control.h"
 #include "gui/pages/common/table_text.h"
 
 namespace qx::gui {
@@ -23,7 +24,7 @@ bool VoiceMailPage::dataArrived() const {
   // A page over cells no program carries waits for nothing.
   if (m_received.empty()) return true;
   if (!data().online()) return true;
-  if (g_stage_done.get(m_stage) == 1) return true;
+  if (qx::session::g_session_control.stageDone(m_stage)) return true;
   for (int entry : m_received)
     if (g_program_received.get(entry) != 1) return false;
   return true;

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "core/database/comm_state.h"
+#include "core/database/comm_enums.h"
 #include "gui/pages/common/field_page.h"
 
 namespace qx::gui {

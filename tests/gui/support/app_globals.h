@@ -30,7 +30,6 @@ inline void resetAppGlobals() {
   g_send_pass_active = 0;
   g_session_closing = 0;
   g_comm_abort = 0;
-  g_pending_op.fill(0);
   // A session's downloads on demand are its own: the next one fetches them again.
   g_stage_done.fill(0);
   g_stage_request.fill(0);

@@ -142,12 +142,9 @@ struct WorkspaceFixture {
     }
     // What the thread and the link share with the workspace, as a fresh start has it.
     g_vm_ports_in_navigation = 0;
-    for (auto* flag : {&g_copy_resume_station, &g_copy_resume_trunk, &g_swap_resume_station,
-                       &g_swap_resume_trunk, &g_copy_resume_posted, &g_swap_resume_posted,
-                       &g_receive_system_programs})
-      flag->store(0);
-    qx::session::g_session_control.withdrawItemRequests();
-    g_group_waiting.fill(0);
+    g_receive_system_programs = 0;
+    // No copy or swap waits, no group waits, nothing is asked for.
+    qx::session::g_session_control.reset();
     g_stage_request.fill(0);
     g_stage_done.fill(0);
     g_station_fetched.fill(0);

@@ -198,7 +198,7 @@ class TestPortSetup : public QObject {
     o.s.pick(Page::IDC_TYPE, 0);
     o.s.pick(Page::IDC_TYPE, type);
     const bool doorBox = type == STATION_TYPE_DOOR_BOX;
-    QCOMPARE(g_current_station_type, type);
+    QCOMPARE(g_current_station_type.load(), type);
     QCOMPARE(shown->isEnabled(), doorBox);
     QCOMPARE(o.page->control<QComboBox>(Page::IDC_CHIME)->isEnabled(), doorBox);
     QCOMPARE(o.s.currentIndex(Page::IDC_CHIME), 2);

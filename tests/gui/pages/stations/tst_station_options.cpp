@@ -594,7 +594,7 @@ class TestStationOptions : public QObject {
     QCOMPARE(o.page->shownItem(), 1);
     QCOMPARE(g_session_control.requestedItem().value_or(-1), 1);
     QVERIFY(g_session_control.sendRequested());
-    QCOMPARE(g_group_waiting.get(WAITING_STATIONS), 1);
+    QVERIFY(qx::session::g_session_control.groupWaiting(WAITING_STATIONS));
     QVERIFY(!o.s.control<QCheckBox>(kDnd)->isEnabled());
     QVERIFY(!o.s.control<QLineEdit>(kOperator)->isEnabled());
     QVERIFY(o.s.isChecked(kDnd));  // station 1's values, greyed

@@ -156,7 +156,7 @@ class TestAccountCodes : public QObject {
     QVERIFY(QTest::qWaitFor(
         [] {
           return g_stage_done.get(qx::core::RECEIVE_STAGE_1201) == 1 &&
-                 g_group_waiting.get(kWaitingAccounts) == 0;
+                 !qx::session::g_session_control.groupWaiting(qx::core::WAITING_ACCOUNTS);
         },
         30000));
     g_program_received.set(qx::core::RECEIVED_1201, 0);

@@ -48,7 +48,7 @@ bool showOnline(PageSessionFixture& s, int page) {
   const bool in = QTest::qWaitFor(
       [] {
         return g_stage_done.get(qx::core::RECEIVE_STAGE_DID) == 1 &&
-               g_group_waiting.get(kWaitingDid) == 0;
+               !qx::session::g_session_control.groupWaiting(qx::core::WAITING_DID);
       },
       30000);
   return in && showPage(s, page) != nullptr;

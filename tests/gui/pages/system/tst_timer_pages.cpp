@@ -58,7 +58,7 @@ bool showOnline(PageSessionFixture& s, const PagePlace& place) {
   const bool in = QTest::qWaitFor(
       [] {
         return g_stage_done.get(qx::core::RECEIVE_STAGE_TIMERS) == 1 &&
-               g_group_waiting.get(kWaitingTimers) == 0;
+               !qx::session::g_session_control.groupWaiting(qx::core::WAITING_TIMERS);
       },
       30000);
   return in && s.show(place) != nullptr;

@@ -388,7 +388,7 @@ class TestTrunkGroupPages : public QObject {
     QVERIFY(QTest::qWaitFor(
         [] {
           return g_stage_done.get(qx::core::RECEIVE_STAGE_1002) == 1 &&
-                 g_group_waiting.get(kWaitingGroups) == 0;
+                 !qx::session::g_session_control.groupWaiting(qx::core::WAITING_GROUPS);
         },
         30000));
     g_program_received.set(qx::core::RECEIVED_1002, 0);

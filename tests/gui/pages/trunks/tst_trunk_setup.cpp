@@ -249,7 +249,7 @@ class TestTrunkSetup : public QObject {
     QCOMPARE(o->trunk(), 4);
     QVERIFY(o->page->awaitingData());
     QCOMPARE(g_session_control.requestedItem().value_or(-1), 3);
-    QCOMPARE(g_group_waiting[WAITING_TRUNKS].load(), 1);
+    QVERIFY(qx::session::g_session_control.groupWaiting(WAITING_TRUNKS));
     QVERIFY(!enabled(*o, kName));
     QVERIFY(!enabled(*o, TrunkOptionsPPage::groupId(0)));
     QCOMPARE(o->text(kName), QString("Third"));  // trunk 3's values, greyed

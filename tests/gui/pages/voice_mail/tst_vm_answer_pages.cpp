@@ -364,10 +364,10 @@ class TestVmAnswerPages : public QObject {
     putDayOfWeek(*held, vmAnswerColumn(3, 0), 5);
     qx::sim::storeDatabase(*held, MODEL_QX2000, s.simulator()->store());
     // The logon brought 8007 already: the answer tables are fetched again once the sleeping
-    // thread is told to look (the stage refreshes no page, so they come before it is shown).
+    // thread is asked for them (the stage refreshes no page, so they come before it is shown).
     g_program_received.set(qx::core::RECEIVED_8001 + 6, 0);
     g_stage_done.set(qx::core::RECEIVE_STAGE_8007, 0);
-    qx::session::g_session_control.wake();
+    qx::session::g_session_control.requestStage(qx::core::RECEIVE_STAGE_8007);
     QVERIFY(QTest::qWaitFor([] { return g_stage_done[qx::core::RECEIVE_STAGE_8007].load() == 1; },
                             30000));
     g_vm_type = VM_TYPE_BUILT_IN;

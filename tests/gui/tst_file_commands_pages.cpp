@@ -147,7 +147,7 @@ void runSaveAs(WorkspaceFixture& f, ScriptedUi& ui, SaveAsFrom from,
 
 }  // namespace
 
-class TestFileCommandsMends : public QObject {
+class TestFileCommandsPages : public QObject {
   Q_OBJECT
  private slots:
   void init() { QDir(dataFolder()).removeRecursively(); }
@@ -287,5 +287,5 @@ class TestFileCommandsMends : public QObject {
   }
 };
 
-QTEST_MAIN(TestFileCommandsMends)
-#include "tst_file_commands_mends.moc"
+QTEST_MAIN(TestFileCommandsPages)
+#include "tst_file_commands_pages.moc"

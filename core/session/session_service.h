@@ -1,0 +1,80 @@
+#pragma once
+// The communication thread's side of the session object: the thread attaches itself to be woken,
+// takes the window's requests in one copy at the top of each pass, and tells the object what it
+// served. Serving a request clears only what was asked before the copy was taken: a request the
+// window makes while the thread serves an earlier one waits for the next pass. The window never
+// uses this side (tests do, to stand in for the thread).
+#include <functional>
+#include <optional>
+
+#include "core/session/session_control.h"
+
+namespace qx::session {
+
+class SessionService {
+ public:
+  explicit SessionService(SessionControl& control) : m_c(control) {}
+
+  // The thread that serves the requests (owner): wake is called after each of them. One thread
+  // at a time; a later one takes the place of an earlier. Only the owner attached last is let go.
+  void attachThread(const void* owner, std::function<void()> wake);
+  void detachThread(const void* owner);
+
+  // The requests as they stand: the thread's copy for its pass.
+  SessionRequests requests() const;
+  // A request the thread has still to serve: a send, an item, a swap's data, a new download, or
+  // the end.
+  bool requestPending() const;
+  // Looked at during a pass: the download breaks off for a send or a held reception.
+  bool sendRequested() const;
+  bool receivingStopped() const;
+
+  // What is due in a copy of the requests.
+  // The second item of a swap, while it is still to be fetched.
+  static std::optional<ItemRequest> swapDataDue(const SessionRequests& r);
+  // With a send asked for: the item asked for.
+  static std::optional<ItemRequest> itemDue(const SessionRequests& r);
+  // With a send asked for and no item: the new download.
+  static bool reReceiveDue(const SessionRequests& r);
+
+  // Served, as asked in `taken` (the pass's copy). Each returns the requests as they stand now.
+  // A served item says whether the group of its kind (Stations, Trunks) waited for it when it
+  // came: only then is that group refreshed.
+  struct ItemServed {
+    bool groupWaited = false;
+    SessionRequests now;
+  };
+  ItemServed swapDataServed(const SessionRequests& taken);
+  ItemServed itemServed(const SessionRequests& taken);
+  SessionRequests reReceiveServed(const SessionRequests& taken);
+  // A send pass takes the send request as it begins: a Send pressed during the pass asks for
+  // one more.
+  void sendTaken();
+  // After a send pass: an item or a swap asked for meanwhile has the next pass.
+  void sendPassEnded();
+
+  // The deferred command to report, once: nullopt when none waits or it was reported.
+  std::optional<core::PendingOp> deferredDue() const;
+  // Reported; with the reception still incomplete it is reported again at the next pass.
+  void deferredReported(bool receptionComplete);
+  // A copy (swap) that waits and has not been reported, with no item (and no swap item) still
+  // asked for: true once, the report is marked.
+  bool takeCopyResume();
+  bool takeSwapResume();
+
+  // The groups: the one the thread refreshes must be the only one waiting.
+  bool onlyGroupWaiting(core::WaitingGroup group) const;
+  // The data of a waiting group came: the window's refresh takes this group.
+  void groupDataArrived(core::WaitingGroup group);
+  // The fetch a group waited for is over; the refresh it asked for stays.
+  void waitServed(core::WaitingGroup group);
+  void forgetShown(core::ShownGroup group) { m_c.forgetShown(group); }
+  // The system programs' stage: the group shown of System, Ports and Extension Numbering (the
+  // last that is shown) becomes the only one waiting.
+  void systemProgramsWait();
+
+ private:
+  SessionControl& m_c;
+};
+
+}  // namespace qx::session
