@@ -179,9 +179,15 @@ bool inRange(const Record& rec, int key) {
   return key >= 0 && static_cast<std::size_t>(key) < rec.function.size();
 }
 
+// A code of no function stays in the slot as it came; one whose number is a function's (a code
+// 5 beside the function 5, whose code is 0x85) is kept marked, so that it is neither shown nor
+// sent as that function.
 template <class Record>
-void store(Record& rec, std::size_t k, const std::optional<DecodedKey>& decoded) {
-  if (!decoded) return;
+void store(Record& rec, std::size_t k, int code, const std::optional<DecodedKey>& decoded) {
+  if (!decoded) {
+    rec.function[k] = core::heldCell(code, code >= 0 && code < kFunctionCount);
+    return;
+  }
   rec.function[k] = decoded->function;
   rec.data[k] = decoded->data;
   rec.label[k] = decoded->label;
@@ -192,13 +198,13 @@ void store(Record& rec, std::size_t k, const std::optional<DecodedKey>& decoded)
 void DecodeFunctionKey(core::SystemDatabase& db, int code, int data, int key, int station) {
   auto* rec = core::checkedAt(db.g_station_function_key, station);
   if (!rec || !inRange(*rec, key)) return;
-  store(*rec, static_cast<std::size_t>(key), decodeFunctionKeyCode(code, data, labelsOf(db)));
+  store(*rec, static_cast<std::size_t>(key), code, decodeFunctionKeyCode(code, data, labelsOf(db)));
 }
 
 void DecodeDssKey(core::SystemDatabase& db, int code, int data, int key, int console) {
   auto* rec = core::checkedAt(db.g_dss_console, console);
   if (!rec || !inRange(*rec, key)) return;
-  store(*rec, static_cast<std::size_t>(key), decodeDssKeyCode(code, data, labelsOf(db)));
+  store(*rec, static_cast<std::size_t>(key), code, decodeDssKeyCode(code, data, labelsOf(db)));
 }
 
 void DssKeyFunctionToCode(core::SystemDatabase& db, int function, int key, int console) {

@@ -44,8 +44,9 @@ std::string functionKeyLabel(int function, int data, const KeyLabelContext& ctx)
 std::string dssKeyLabel(int function, int data, const KeyLabelContext& ctx);
 
 // The operations on the key tables themselves, for the receivers and senders of 1701 and 1704.
-// The caller has stored the raw code and the data in the slot; an index outside the tables, or
-// a code of no function, leaves the slot as it stands.
+// The caller has stored the raw code and the data in the slot; an index outside the tables
+// leaves the slot as it stands, and a code of no function is kept by the rule of
+// core::heldCell (marked where its number is a function's).
 void DecodeFunctionKey(core::SystemDatabase& db, int code, int data, int key, int station);
 void DecodeDssKey(core::SystemDatabase& db, int code, int data, int key, int console);
 // Replaces the console slot's function by its key code; functions without one leave it.

@@ -117,7 +117,7 @@ const ElementCodec kAnswerEntry = {decodeEntry, encodeEntry};
 
 // "Next Table" None travels as 0; a received 0xFF also means None.
 const ValueMap kNextTable = {
-    [](int wire, int) { return wire == 0xFF ? 0 : wire; },
+    [](int wire, int) -> std::optional<int> { return wire == 0xFF ? 0 : wire; },
     [](int value) -> std::optional<int> { return value == 0xFF ? 0 : value; }};
 
 #define QX_ANSWER_INT(field) QX_INT_CELL(db.g_vm_answer_schedule.value[field][answerColumn(c)])

@@ -20,9 +20,12 @@ constexpr int kLineLast = static_cast<int>(TRUNK_COUNT);
 
 // The callback route is not sent: the number says it. A trunk group goes as F0..F8, a line as
 // its number, no route as 0; a number outside its route's kind (one the system sent, which the
-// receiver keeps as it came: the page corrects a number typed so) goes back as it came.
+// receiver keeps as it came: the page corrects a number typed so) goes back as it came. A code
+// 90 to 98 is kept marked: it is no group's code, and read as the group of its number it would
+// go back as F0..F8.
 void decodeCallback(const Field& f, SystemDatabase& db, const Cell& c, ByteView bytes) {
-  f.intCell(db, c) = (bytes[0] << 8) | bytes[1];
+  const int code = (bytes[0] << 8) | bytes[1];
+  f.intCell(db, c) = qx::core::heldCell(code, code >= kGroupFirst && code <= kGroupLast);
 }
 void encodeCallback(const Field& f, SystemDatabase& db, const Cell& c,
                     std::span<std::uint8_t> bytes) {
@@ -45,7 +48,7 @@ const ElementCodec kCallbackCode = {decodeCallback, encodeCallback};
 // After a decoded reply the route follows the number as received (a number without a kind
 // leaves it), then a trunk-group code becomes the group's number.
 void deriveCallbackRoute(SystemDatabase& db, int) {
-  int number = db.g_cid_callback_number;
+  const int number = qx::core::heldCode(db.g_cid_callback_number);
   if (number == 0) {
     db.g_cid_callback_route = CID_CALLBACK_NONE;
   } else if (number >= 1 && number <= kLineLast) {
@@ -53,7 +56,8 @@ void deriveCallbackRoute(SystemDatabase& db, int) {
   } else if (number >= kGroupFirst && number <= 998) {
     db.g_cid_callback_route = CID_CALLBACK_GROUP;
   }
-  if (number >= kGroupCodeFirst && number <= kGroupCodeFirst + kGroupLast - kGroupFirst)
+  if (number == db.g_cid_callback_number && number >= kGroupCodeFirst &&
+      number <= kGroupCodeFirst + kGroupLast - kGroupFirst)
     db.g_cid_callback_number = number - (kGroupCodeFirst - kGroupFirst);
 }
 

@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/database/held_code.h"
-
 namespace qx::programs {
 namespace {
-
-using qx::core::heldWireCode;
 
 bool receives(const Field& f) { return f.way != Way::SendOnly; }
 bool sends(const Field& f) { return f.way != Way::ReceiveOnly; }
@@ -31,7 +27,7 @@ void decodeElement(const Field& f, SystemDatabase& db, const Cell& cell, ByteVie
     case Wire::Bit: {
       int& value = f.intCell(db, cell);
       int wire = readNumber(f, bytes);
-      value = f.map ? f.map->fromWire(wire, value) : wire;
+      value = f.map ? f.map->received(wire, value) : wire;
       return;
     }
     case Wire::Extension:
@@ -70,9 +66,7 @@ void encodeElement(const Field& f, SystemDatabase& db, const Cell& cell,
     case Wire::Word:
     case Wire::Bit: {
       int value = f.intCell(db, cell);
-      int wire =
-          f.map ? heldWireCode(f.map->toWire(value), value, f.wire == Wire::Word ? 0xFFFF : 0xFF)
-                : value;
+      int wire = f.map ? f.map->sent(value, f.wire == Wire::Word ? 0xFFFF : 0xFF) : value;
       if (f.wire == Wire::Word) {
         bytes[0] = static_cast<std::uint8_t>((wire >> 8) & 0xFF);
         bytes[1] = static_cast<std::uint8_t>(wire & 0xFF);

@@ -35,6 +35,7 @@
 #include <span>
 #include <string>
 
+#include "core/database/held_code.h"
 #include "core/database/table_cells.h"
 #include "core/programs/program_database.h"
 #include "core/programs/wire_values.h"
@@ -57,13 +58,23 @@ enum class Wire : std::uint8_t {
 
 enum class Way : std::uint8_t { Both, ReceiveOnly, SendOnly };
 
-// Converts a number between its wire code and the stored value. fromWire also sees the
+// Converts a number between its wire code and the stored value. fromWire gives the value of a
+// code the table knows and nothing for one it does not know: that code is kept as it came
+// (qx::core::heldCell: marked where its number is a value of the table). It also sees the
 // cell's current value, so a code without a meaning can leave the cell as it was. toWire gives
 // the code of a value the table knows and nothing for one it does not know: that value goes as
-// it is held (qx::core::heldWireCode), as a receiver that keeps an unknown code kept it.
+// it is held (qx::core::heldWireCode).
 struct ValueMap {
-  int (*fromWire)(int wire, int current);
+  std::optional<int> (*fromWire)(int wire, int current);
   std::optional<int> (*toWire)(int value);
+
+  int received(int wire, int current) const {
+    if (const std::optional<int> value = fromWire(wire, current)) return *value;
+    return qx::core::heldCell(wire, toWire(wire).has_value());
+  }
+  int sent(int value, int wireMax) const {
+    return qx::core::heldWireCode(toWire(value), value, wireMax);
+  }
 };
 
 struct Field;

@@ -67,7 +67,7 @@ void decodeByte(const Field& f, SystemDatabase& db, const Cell& cell, ByteView b
   if (column < 0) return;
   int& value =
       Boxes::table(db).value[static_cast<std::size_t>(f.param)][static_cast<std::size_t>(column)];
-  value = f.map ? f.map->fromWire(bytes[0], value) : bytes[0];
+  value = f.map ? f.map->received(bytes[0], value) : bytes[0];
 }
 
 template <class Boxes>
@@ -77,12 +77,13 @@ void encodeByte(const Field& f, SystemDatabase& db, const Cell& cell,
   if (column < 0) return;
   const int value =
       Boxes::table(db).value[static_cast<std::size_t>(f.param)][static_cast<std::size_t>(column)];
-  bytes[0] = static_cast<std::uint8_t>(
-      (f.map ? qx::core::heldWireCode(f.map->toWire(value), value, 0xFF) : value) & 0xFF);
+  bytes[0] = static_cast<std::uint8_t>((f.map ? f.map->sent(value, 0xFF) : value) & 0xFF);
 }
 
 // The cell item f.param (2 to 5) of the mailbox goes to, for the mailbox's type as the table
-// holds it now; nothing when the group names no mailbox or the type selects no row.
+// holds it now; nothing when the group names no mailbox or the type selects no row. A type kept
+// marked picks by the code it came as: a routing type code 3 is kept so that it goes back as 3,
+// and its items are still the Directory's, as they are read.
 struct TypedCell {
   std::size_t row;
   std::size_t column;
@@ -92,7 +93,7 @@ std::optional<TypedCell> typedCell(SystemDatabase& db, const Field& f, const Cel
   const int column = Boxes::column(cell.group);
   if (column < 0) return std::nullopt;
   const auto k = static_cast<std::size_t>(column);
-  const int type = Boxes::table(db).value[Boxes::kTypeRow][k];
+  const int type = heldCode(Boxes::table(db).value[Boxes::kTypeRow][k]);
   for (const TypeChoice& choice : Boxes::kTyped[static_cast<std::size_t>(f.param - 2)])
     if (choice.row >= 0 && choice.type == type)
       return TypedCell{static_cast<std::size_t>(choice.row), k};
@@ -134,22 +135,30 @@ const ElementCodec kRoutingByte = {decodeByte<RoutingBoxes>, encodeByte<RoutingB
 const ElementCodec kRoutingTyped = {decodeTyped<RoutingBoxes>, encodeTyped<RoutingBoxes>};
 
 // List positions 0 to 7 travel one higher; another code is stored as received and goes back so.
-const ValueMap kListPosition = {
-    [](int wire, int) { return wire >= 1 && wire <= 8 ? wire - 1 : wire; },
-    [](int value) -> std::optional<int> {
-      if (value >= 0 && value <= 7) return value + 1;
-      return std::nullopt;
-    }};
+const ValueMap kListPosition = {[](int wire, int) -> std::optional<int> {
+                                  if (wire >= 1 && wire <= 8) return wire - 1;
+                                  return std::nullopt;
+                                },
+                                [](int value) -> std::optional<int> {
+                                  if (value >= 0 && value <= 7) return value + 1;
+                                  return std::nullopt;
+                                }};
 // "Minimum Letters" of a routing mailbox: positions 0 to 2 travel as 1 to 3; as above.
-const ValueMap kMinimumLetters = {
-    [](int wire, int) { return wire >= 1 && wire <= 3 ? wire - 1 : wire; },
-    [](int value) -> std::optional<int> {
-      if (value >= 0 && value <= 2) return value + 1;
-      return std::nullopt;
-    }};
+const ValueMap kMinimumLetters = {[](int wire, int) -> std::optional<int> {
+                                    if (wire >= 1 && wire <= 3) return wire - 1;
+                                    return std::nullopt;
+                                  },
+                                  [](int value) -> std::optional<int> {
+                                    if (value >= 0 && value <= 2) return value + 1;
+                                    return std::nullopt;
+                                  }};
 // A routing mailbox's Directory type (stored 3) travels as 4, the master mailboxes' code;
-// another code is kept as it came.
-const ValueMap kRoutingType = {[](int wire, int) { return wire == 4 ? 3 : wire; },
+// another code is kept as it came (a code 3 marked, so that it goes back as 3, not as 4).
+const ValueMap kRoutingType = {[](int wire, int) -> std::optional<int> {
+                                 if (wire >= 0 && wire <= 2) return wire;
+                                 if (wire == 4) return 3;
+                                 return std::nullopt;
+                               },
                                [](int value) -> std::optional<int> {
                                  if (value >= 0 && value <= 2) return value;
                                  if (value == 3) return 4;

@@ -17,22 +17,27 @@ namespace {
 int cardChoiceOr(int choice, int current) { return choice < 0 ? current : choice; }
 int cardCodeOrNone(int code) { return code < 0 ? CARD_NONE : code; }
 
-const ValueMap kStationCardChoice = {
-    [](int code, int current) { return cardChoiceOr(qx::core::stationCardChoice(code), current); },
-    [](int choice) -> std::optional<int> {
-      return cardCodeOrNone(qx::core::stationCardCode(choice));
-    }};
-const ValueMap kTrunkCardChoice = {
-    [](int code, int current) { return cardChoiceOr(qx::core::trunkCardChoice(code), current); },
-    [](int choice) -> std::optional<int> {
-      return cardCodeOrNone(qx::core::trunkCardCode(choice));
-    }};
+const ValueMap kStationCardChoice = {[](int code, int current) -> std::optional<int> {
+                                       return cardChoiceOr(qx::core::stationCardChoice(code),
+                                                           current);
+                                     },
+                                     [](int choice) -> std::optional<int> {
+                                       return cardCodeOrNone(qx::core::stationCardCode(choice));
+                                     }};
+const ValueMap kTrunkCardChoice = {[](int code, int current) -> std::optional<int> {
+                                     return cardChoiceOr(qx::core::trunkCardChoice(code), current);
+                                   },
+                                   [](int choice) -> std::optional<int> {
+                                     return cardCodeOrNone(qx::core::trunkCardCode(choice));
+                                   }};
 
 // Master 0 and slave 1 travel as 1 and 2, the factory default 2 (no clock chosen) as 0; another
 // code is stored as received and goes back so.
-const ValueMap kT1E1Clock = {[](int wire, int) { return wire == 1   ? 0
-                                                        : wire == 2 ? 1
-                                                                    : wire; },
+const ValueMap kT1E1Clock = {[](int wire, int) -> std::optional<int> {
+                               if (wire == 1) return 0;
+                               if (wire == 2) return 1;
+                               return std::nullopt;
+                             },
                              [](int value) -> std::optional<int> {
                                if (value >= 0 && value <= 2) return (value + 1) % 3;
                                return std::nullopt;

@@ -82,8 +82,13 @@ void encodeSplitNumber(const Field&, SystemDatabase& db, const Cell& c,
 const ElementCodec kSplitNumber = {decodeNumber, encodeSplitNumber};
 
 // The line is stored as received and converted by the passes; a trunk group goes up as
-// F0..F8.
-const ValueMap kLineCode = {[](int wire, int) { return wire; },
+// F0..F8. A code 90 to 98 names no line: it is kept marked, so that it never reads as the trunk
+// group of its number, which would go up as F0..F8.
+const ValueMap kLineCode = {[](int wire, int) -> std::optional<int> {
+                              if (wire >= TRUNK_GROUP_FIRST && wire <= kGroupLast)
+                                return std::nullopt;
+                              return wire;
+                            },
                             [](int line) -> std::optional<int> {
                               return line >= TRUNK_GROUP_FIRST && line <= kGroupLast
                                          ? kGroupCodeFirst + line - TRUNK_GROUP_FIRST
@@ -124,7 +129,9 @@ constexpr auto kSystemFields = [] {
     auto item = static_cast<std::uint16_t>(k);
     auto p = static_cast<std::int16_t>(k);
     f[n++] = byteField(item, 0, QX_INT_CELL(db.g_system_speed_dial_status[sys(c)])).withParam(p);
-    f[n++] = byteField(item, 1, QX_INT_CELL(db.g_system_speed_dial_line[sys(c)])).withParam(p);
+    f[n++] = byteField(item, 1, QX_INT_CELL(db.g_system_speed_dial_line[sys(c)]))
+                 .mapped(kLineCode)
+                 .withParam(p);
     f[n++] = customTextField(item, 2, 8, kPackedDigits,
                              QX_TEXT_CELL(db.g_system_speed_dial_number[sys(c)]))
                  .withParam(p);
@@ -204,8 +211,10 @@ int groupLine(int line) {
              : line;
 }
 
-// The route type follows the line; a line of 65-89 or above 998 leaves the type as it was.
-void typeFromLine(int line, int& type) {
+// The route type follows the line as it came (a code kept marked too); a line of 65-89 or
+// above 998 leaves the type as it was.
+void typeFromLine(int kept, int& type) {
+  const int line = qx::core::heldCode(kept);
   if (line == 0) {
     type = SPEED_DIAL_ICM;
   } else if (line >= 1 && line <= static_cast<int>(TRUNK_COUNT)) {

@@ -23,10 +23,10 @@ void putWord(std::span<std::uint8_t> bytes, std::size_t at, int value) {
 constexpr int kStationTypes = 10;
 constexpr int kTerminalCodes[kStationTypes] = {0, 1, 2, 6, 9, 10, 15, 21, 22, 50};
 constexpr bool knownStationType(int type) { return type >= 0 && type < kStationTypes; }
-const ValueMap kTerminalCode = {[](int code, int) {
+const ValueMap kTerminalCode = {[](int code, int) -> std::optional<int> {
                                   for (int type = 0; type < kStationTypes; ++type)
                                     if (kTerminalCodes[type] == code) return type;
-                                  return code;
+                                  return std::nullopt;
                                 },
                                 [](int type) -> std::optional<int> {
                                   if (knownStationType(type)) return kTerminalCodes[type];
@@ -34,16 +34,16 @@ const ValueMap kTerminalCode = {[](int code, int) {
                                 }};
 
 // The tables keep these values (1801 items 6 and 11) one higher than the system does.
-const ValueMap kStoredPlusOne = {[](int wire, int) { return wire + 1; },
+const ValueMap kStoredPlusOne = {[](int wire, int) -> std::optional<int> { return wire + 1; },
                                  [](int value) -> std::optional<int> { return value - 1; }};
 
 // Item 1 of 1801 carries nothing the tables keep: 00 00 out, nothing in.
-const ValueMap kNothing = {[](int, int current) { return current; },
+const ValueMap kNothing = {[](int, int current) -> std::optional<int> { return current; },
                            [](int) -> std::optional<int> { return 0; }};
 
 // Relay owners None, 1 and 2 travel as FF FF, FF FD and FF FE; another word leaves the owner.
 const ValueMap kRelayOwner = {
-    [](int wire, int current) {
+    [](int wire, int current) -> std::optional<int> {
       return wire == 0xFFFF ? 0 : wire == 0xFFFD ? 1 : wire == 0xFFFE ? 2 : current;
     },
     [](int owner) -> std::optional<int> {
@@ -51,7 +51,11 @@ const ValueMap kRelayOwner = {
     }};
 
 // Off-hook signalling Voice Over (2) travels as 3; another code is kept as it came.
-const ValueMap kVoiceOverCode = {[](int wire, int) { return wire == 3 ? 2 : wire; },
+const ValueMap kVoiceOverCode = {[](int wire, int) -> std::optional<int> {
+                                   if (wire == 0 || wire == 1) return wire;
+                                   if (wire == 3) return 2;
+                                   return std::nullopt;
+                                 },
                                  [](int value) -> std::optional<int> {
                                    if (value == 0 || value == 1) return value;
                                    if (value == 2) return 3;

@@ -43,7 +43,7 @@ constexpr Field kFields0203Qx1000[] = {
 
 // The wire carries the digits of the speed-dial bin numbers (2, 3 or 4); a count outside
 // those is refused, since the stored choice picks the bin numbering everywhere.
-const ValueMap kSpeedDialDigits = {[](int wire, int current) {
+const ValueMap kSpeedDialDigits = {[](int wire, int current) -> std::optional<int> {
                                      int choice = wire - 2;
                                      return (choice >= 0 && choice <= 2) ? choice : current;
                                    },

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <optional>
 
-#include "core/database/held_code.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/element_codecs.h"
 
@@ -23,22 +22,27 @@ constexpr std::size_t lvl(const Cell& c) {
 // ---- 0601 ----------------------------------------------------------------------------------
 
 // The region travels in every level's frame as 1 (United States) or 2 (Latin America), another
-// code as it came; it is taken from level 1's group only, and not while the online
-// initialisation holds the local one.
+// code as it came (a code 0 marked, so that it never reads as the United States, which would go
+// back as 1); it is taken from level 1's group only, and not while the online initialisation
+// holds the local one.
+const ValueMap kRegion = {[](int wire, int) -> std::optional<int> {
+                            if (wire == 1) return TOLL_REGION_UNITED_STATES;
+                            if (wire == 2) return TOLL_REGION_LATIN_AMERICA;
+                            return std::nullopt;
+                          },
+                          [](int region) -> std::optional<int> {
+                            if (region == TOLL_REGION_UNITED_STATES) return 1;
+                            if (region == TOLL_REGION_LATIN_AMERICA) return 2;
+                            return std::nullopt;
+                          }};
 void decodeRegion(const Field& f, SystemDatabase& db, const Cell& c, ByteView bytes) {
   if (c.group != 0 || db.g_toll_region_locked != 0) return;
-  int wire = bytes[0];
-  f.intCell(db, c) = wire == 1   ? TOLL_REGION_UNITED_STATES
-                     : wire == 2 ? TOLL_REGION_LATIN_AMERICA
-                                 : wire;
+  int& region = f.intCell(db, c);
+  region = kRegion.received(bytes[0], region);
 }
 void encodeRegion(const Field& f, SystemDatabase& db, const Cell& c,
                   std::span<std::uint8_t> bytes) {
-  const int region = f.intCell(db, c);
-  std::optional<int> code;
-  if (region == TOLL_REGION_UNITED_STATES) code = 1;
-  if (region == TOLL_REGION_LATIN_AMERICA) code = 2;
-  bytes[0] = static_cast<std::uint8_t>(qx::core::heldWireCode(code, region, 0xFF));
+  bytes[0] = static_cast<std::uint8_t>(kRegion.sent(f.intCell(db, c), 0xFF));
 }
 const ElementCodec kRegionCode = {decodeRegion, encodeRegion};
 

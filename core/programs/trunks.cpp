@@ -23,7 +23,7 @@ constexpr std::size_t trk(const Cell& c) {
 
 // Trunk types 1..14 travel as 0x33..0x40; any other code means no type.
 constexpr int kTrunkTypeCodeBase = 0x32;
-const ValueMap kTrunkTypeCode = {[](int wire, int) {
+const ValueMap kTrunkTypeCode = {[](int wire, int) -> std::optional<int> {
                                    return wire > kTrunkTypeCodeBase &&
                                                   wire <= kTrunkTypeCodeBase + 14
                                               ? wire - kTrunkTypeCodeBase
@@ -38,9 +38,11 @@ const ValueMap kTrunkTypeCode = {[](int wire, int) {
 // both ways, so a downloaded setting goes back up as it came; a code past 60 is kept as it came.
 constexpr int kGainZero = 30;
 constexpr int kGainLast = 60;
-const ValueMap kGainCode = {[](int wire, int) {
+const ValueMap kGainCode = {[](int wire, int) -> std::optional<int> {
                               if (wire == 0) return kGainZero;
-                              return wire <= kGainZero ? kGainZero - wire : wire;
+                              if (wire <= kGainZero) return kGainZero - wire;
+                              if (wire <= kGainLast) return wire;
+                              return std::nullopt;
                             },
                             [](int gain) -> std::optional<int> {
                               if (gain < 0 || gain > kGainLast) return std::nullopt;
@@ -49,8 +51,10 @@ const ValueMap kGainCode = {[](int wire, int) {
                             }};
 
 // Short 0 and Long 1 travel as 1 and 2; another code is kept as it came.
-const ValueMap kLoopLengthCode = {[](int wire, int) {
-                                    return wire == 1 ? 0 : wire == 2 ? 1 : wire;
+const ValueMap kLoopLengthCode = {[](int wire, int) -> std::optional<int> {
+                                    if (wire == 1) return 0;
+                                    if (wire == 2) return 1;
+                                    return std::nullopt;
                                   },
                                   [](int value) -> std::optional<int> {
                                     if (value == 0) return 1;
@@ -59,15 +63,17 @@ const ValueMap kLoopLengthCode = {[](int wire, int) {
                                   }};
 
 // Ring types A, B, C travel as 3, 4, 5; another code is kept as received and goes back so.
-const ValueMap kRingTypeCode = {
-    [](int wire, int) { return wire >= 3 && wire <= 5 ? wire - 3 : wire; },
-    [](int value) -> std::optional<int> {
-      if (value >= 0 && value <= 2) return value + 3;
-      return std::nullopt;
-    }};
+const ValueMap kRingTypeCode = {[](int wire, int) -> std::optional<int> {
+                                  if (wire >= 3 && wire <= 5) return wire - 3;
+                                  return std::nullopt;
+                                },
+                                [](int value) -> std::optional<int> {
+                                  if (value >= 0 && value <= 2) return value + 3;
+                                  return std::nullopt;
+                                }};
 
 // Item 1 of 1001 carries nothing the tables keep and always goes as FF FF.
-const ValueMap kAlwaysNone = {[](int, int current) { return current; },
+const ValueMap kAlwaysNone = {[](int, int current) -> std::optional<int> { return current; },
                               [](int) -> std::optional<int> { return EXTENSION_UND; }};
 
 // ---- 1001 ----------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 namespace qx::programs {
 
-int groupRingTypeFromWire(int code, int) {
+std::optional<int> groupRingTypeFromWire(int code, int) {
   switch (code) {
     case 1:
       return 0;
@@ -13,7 +13,7 @@ int groupRingTypeFromWire(int code, int) {
     case 5:
       return 3;
     default:
-      return code;
+      return std::nullopt;
   }
 }
 
@@ -23,10 +23,10 @@ std::optional<int> groupRingTypeToWire(int value) {
   return std::nullopt;
 }
 
-int cadenceFromWire(int code, int) {
+std::optional<int> cadenceFromWire(int code, int) {
   if (code >= 1 && code <= 9) return code - 1;
   if (code == 0) return 9;
-  return code;
+  return std::nullopt;
 }
 
 std::optional<int> cadenceToWire(int index) {
@@ -36,13 +36,13 @@ std::optional<int> cadenceToWire(int index) {
 
 const ValueMap kCadenceCode = {cadenceFromWire, cadenceToWire};
 
-const ValueMap kPlusOneOnWire = {[](int wire, int) { return wire - 1; },
+const ValueMap kPlusOneOnWire = {[](int wire, int) -> std::optional<int> { return wire - 1; },
                                  [](int value) -> std::optional<int> { return value + 1; }};
 
 const ValueMap kGroupRingCode = {groupRingTypeFromWire, groupRingTypeToWire};
 
 const ValueMap kSlotPortNumber = {
-    [](int wire, int) { return wire == SLOT_PORT_UND ? wire : wire + 1; },
+    [](int wire, int) -> std::optional<int> { return wire == SLOT_PORT_UND ? wire : wire + 1; },
     [](int value) -> std::optional<int> {
       return value == SLOT_PORT_UND ? value : (value - 1) & 0xFFFF;
     }};

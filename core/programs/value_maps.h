@@ -16,9 +16,9 @@ extern const ValueMap kSlotPortNumber;
 // 1806). Codes outside the list are stored as received and go back so.
 extern const ValueMap kCadenceCode;
 
-int groupRingTypeFromWire(int code, int current);
+std::optional<int> groupRingTypeFromWire(int code, int current);
 std::optional<int> groupRingTypeToWire(int value);
-int cadenceFromWire(int code, int current);
+std::optional<int> cadenceFromWire(int code, int current);
 std::optional<int> cadenceToWire(int index);
 
 }  // namespace qx::programs

@@ -1,6 +1,7 @@
 #include "gui/shell/workspace_state.h"
 
 #include "core/database/database.h"
+#include "core/database/held_code.h"
 #include "gui/shell/group_table.h"
 
 namespace qx::gui {
@@ -28,7 +29,9 @@ void resetWorkspaceState(WorkspaceState& s, bool keepVoiceMailSystemPage) {
   for (const auto& [key, value] : kept) s.pageActive[key] = value;
 }
 
-bool tollRegionIsLatinAmerica(int region) { return region != 0; }
+// A region code the system sent kept marked (its 0 would go back as the United States' 1) picks
+// the sheets by its number, as a region code is read.
+bool tollRegionIsLatinAmerica(int region) { return qx::core::heldCode(region) != 0; }
 bool tollRegionIsLatinAmerica() {
   std::lock_guard lock(qx::core::databaseMutex());
   return tollRegionIsLatinAmerica(g_toll_region);

@@ -50,6 +50,8 @@ struct Received {
   int entry;  // the import selection entry of the program, or kAlways
 };
 
+constexpr int kMarked(int code) { return qx::core::heldCell(code, true); }
+
 #define QX_CELL(expr) [](SystemDatabase& db) -> int& { return expr; }
 #define QX_PORT0(program) [](ProgramSession& s) { return ReceiveProgram##program(s, 0); }
 #define QX_WHOLE(program) [](ProgramSession& s) { return ReceiveProgram##program(s); }
@@ -146,6 +148,48 @@ const Received kReceived[] = {
      QX_CELL(db.g_toll_region), 7, entry::p0601},
     {"toll region choice", 601, PROGRAM_INDEX_WHOLE, grouped(0, item(5, bytesOf({7}))),
      QX_WHOLE(0601), QX_CELL(db.g_toll_region_selected), 7, kAlways},
+    // Codes no table entry names whose number is a value of the table: kept marked.
+    {"terminal code 3", 1801, 0, single(item(0, bytesOf({3}))), QX_PORT0(1801),
+     QX_CELL(db.g_station_type[0]), kMarked(3), entry::p1801},
+    {"intercom off-hook signalling code 2", 1802, 0, single(item(4, bytesOf({2}))), QX_PORT0(1802),
+     QX_CELL(db.g_station_offhook_signal_icm[0]), kMarked(2), entry::p1802},
+    {"hotline off-hook signalling code 2", 1802, 0, single(item(5, bytesOf({2}))), QX_PORT0(1802),
+     QX_CELL(db.g_station_offhook_signal_hotline[0]), kMarked(2), entry::p1802},
+    {"station day ring type code 0", 1806, 0, single(item(0, bytesOf({0}))), QX_PORT0(1806),
+     QX_CELL(db.g_station_ring_set[12][0]), kMarked(0), entry::p1806},
+    {"station delay ring type code 2", 1806, 0, single(item(2, bytesOf({2}))), QX_PORT0(1806),
+     QX_CELL(db.g_station_ring_set[14][0]), kMarked(2), entry::p1806},
+    {"mailbox directory code 9", 1808, 0, single(item(13, bytesOf({9}))), QX_PORT0(1808),
+     QX_CELL(db.g_mailbox_directory[0]), kMarked(9), entry::p1808},
+    {"ACD/UCD ring type code 2", 510, PROGRAM_INDEX_WHOLE, grouped(0, item(3, bytesOf({2}))),
+     QX_WHOLE(0510), QX_CELL(db.g_acd_ring_type[0]), kMarked(2), entry::p0510},
+    {"ring group ring type code 0", 511, PROGRAM_INDEX_WHOLE, grouped(0, item(2, bytesOf({0}))),
+     QX_WHOLE(0511), QX_CELL(db.g_ring_group_ring_type[0]), kMarked(0), entry::p0511},
+    {"toll region code 0", 601, PROGRAM_INDEX_WHOLE, grouped(0, item(5, bytesOf({0}))),
+     QX_WHOLE(0601), QX_CELL(db.g_toll_region), kMarked(0), entry::p0601},
+    {"trunk loop length code 0", 1001, kTrunk0, single(item(8, bytesOf({0}))), QX_PORT0(1001),
+     QX_CELL(db.g_trunk_loop_length[0]), kMarked(0), entry::p1001},
+    {"trunk night ring type code 1", 1003, kTrunk0, single(item(8, bytesOf({1}))), QX_PORT0(1003),
+     QX_CELL(db.g_trunk_ring_type_night[0]), kMarked(1), entry::p1003},
+    {"T1/E1 clock code 0", 9904, PROGRAM_INDEX_WHOLE, grouped(0, item(1, bytesOf({0}))),
+     QX_SLOTS(9904), QX_CELL(db.g_slot_t1e1_clock[0]), kMarked(0), entry::p9904},
+    {"master mailbox minimum letters code 0", 8005, PROGRAM_INDEX_WHOLE,
+     grouped(312, item(20, bytesOf({0}))), QX_WHOLE(8005),
+     QX_CELL(db.g_vm_master_mailbox.value[33][0]), kMarked(0), entry::p8005},
+    {"routing mailbox minimum letters code 0", 8006, PROGRAM_INDEX_WHOLE,
+     grouped(344, item(9, bytesOf({0}))), QX_WHOLE(8006),
+     QX_CELL(db.g_vm_routing_mailbox.value[17][0]), kMarked(0), entry::p8006},
+    {"routing mailbox directory list code 0", 8006, PROGRAM_INDEX_WHOLE,
+     grouped(344, item(10, bytesOf({0}))), QX_WHOLE(8006),
+     QX_CELL(db.g_vm_routing_mailbox.value[16][0]), kMarked(0), entry::p8006},
+    {"routing mailbox type code 3", 8006, PROGRAM_INDEX_WHOLE, grouped(344, item(0, bytesOf({3}))),
+     QX_WHOLE(8006), QX_CELL(db.g_vm_routing_mailbox.value[3][0]), kMarked(3), entry::p8006},
+    {"function key code 5", 1701, 0, single(item(0, bytesOf({5, 0, 7}))), QX_PORT0(1701),
+     QX_CELL(db.g_station_function_key[0].function[0]), kMarked(5), entry::p1701},
+    {"console key code 5", 1704, PROGRAM_INDEX_WHOLE, grouped(0, item(0, bytesOf({5, 0, 5}))),
+     QX_WHOLE(1704), QX_CELL(db.g_dss_console[0].function[0]), kMarked(5), entry::p1704},
+    {"callback number 90", 1302, PROGRAM_INDEX_WHOLE, reply(6, item(0, bytesOf({0, 90}))),
+     QX_WHOLE(1302), QX_CELL(db.g_cid_callback_number), kMarked(90), entry::p1302},
 };
 
 #undef QX_CELL
@@ -280,3 +324,28 @@ TEST(DatafileReceivedValues, AFileOpensTheseLinesAsTheyStand) {
 }
 
 }  // namespace
+
+// A speed-dial line code 90 names no line and is kept apart from trunk group 90: in the system
+// and the personal bins it is saved and opened back as the receiver kept it.
+TEST(DatafileReceivedValues, ASpeedDialLineOfNoLineIsSavedAndOpenedMarked) {
+  qx::test::TempDir dir;
+  Download got;
+  got.link.addWholeReply(301, reply(6, item(5, bytesOf({4}))));
+  Bytes bin = bytesOf({1, 90, 0x55, 0x51, 0x23, 0x40, 0, 0, 0, 0}) + repeated(16, 0);
+  for (int b = 0; b < 62; ++b)
+    got.link.addReply(1101, static_cast<std::uint16_t>(b),
+                      reply(6, b == 0 ? item(3, bin) : Bytes{}));
+  ASSERT_EQ(ReceiveProgram1101(got.s), ReceiveOutcome::Received);
+  const int marked = kMarked(90);
+  ASSERT_EQ(got.d.t->g_system_speed_dial_line[3], marked);
+  ASSERT_EQ(got.d.t->g_personal_speed_dial_line[3][0], marked);
+
+  const auto path = dir / "download.qxx";
+  ASSERT_TRUE(writeDataFile(path, *got.d.t, got.d.s, "FILE").ok());
+  Database opened;
+  const ReadResult open = openDataFile(path, *opened.t, opened.s, OpenOptions{});
+  ASSERT_TRUE(open.status.ok()) << open.status.message;
+  EXPECT_EQ(opened.t->g_system_speed_dial_line[3], marked);
+  EXPECT_EQ(opened.t->g_system_speed_dial_type[3], SPEED_DIAL_GROUP);
+  EXPECT_EQ(opened.t->g_personal_speed_dial_line[3][0], marked);
+}

@@ -157,7 +157,8 @@ TEST(Program1302, CallbackRouteFollowsTheNumber) {
       {bytesOf({0x00, 0x05}), 5, CID_CALLBACK_LINE},
       {bytesOf({0x00, 0x00}), 0, CID_CALLBACK_NONE},
       {bytesOf({0x00, 0x50}), 80, 7},
-      {bytesOf({0x00, 0x5A}), 90, CID_CALLBACK_GROUP},
+      // No group's code: kept marked, so that it goes back as 90, not as group 90's F0.
+      {bytesOf({0x00, 0x5A}), qx::core::heldCell(90, true), CID_CALLBACK_GROUP},
   };
   for (const Case& c : cases) {
     CallFixture f;

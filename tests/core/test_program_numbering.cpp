@@ -135,7 +135,8 @@ TEST(Program0510And0511, GroupsByIndexWithRingCodes) {
   EXPECT_EQ(f.db->g_acd_name[0], "Sales");
   EXPECT_EQ(f.db->g_acd_overflow[0], "UND");
   EXPECT_EQ(f.db->g_acd_ring_type[0], GROUP_RING_TYPE_B);
-  EXPECT_EQ(f.db->g_acd_ring_type[5], 2) << "a code outside the list is stored as received";
+  EXPECT_EQ(f.db->g_acd_ring_type[5], qx::core::heldCell(2, true))
+      << "a code outside the list is kept as received, marked: 2 is also Type B's value";
   EXPECT_EQ(f.db->g_acd_ring_type[7], 9);
 
   f.link.addWholeReply(511, reply(4, groupStart(3) + item(2, bytesOf({0x01})) + kGroupEnd));

@@ -119,7 +119,7 @@ TEST(Program9900And9904, LargeModelOnlyAndTheirConversions) {
   ReceiveProgram9904(f.s, -1);
   EXPECT_EQ(f.db->g_slot_t1e1_clock[0], T1E1_CLOCK_MASTER);
   EXPECT_EQ(f.db->g_slot_t1e1_clock[1], T1E1_CLOCK_SLAVE);
-  EXPECT_EQ(f.db->g_slot_t1e1_clock[2], 0);
+  EXPECT_EQ(f.db->g_slot_t1e1_clock[2], qx::core::heldCell(0, true)) << "kept apart from Master";
   EXPECT_EQ(f.db->g_slot_t1e1_clock[3], 3);
   EXPECT_EQ(f.changes->g_program_received[qx::core::RECEIVED_9900].load(), 0);
 }

@@ -134,6 +134,9 @@ TEST(Program1101, LinesAreConvertedAndTypedInEveryTable) {
       {"no line", 0, 0, SPEED_DIAL_ICM},
       {"trunk 5", 5, 5, SPEED_DIAL_LINE},
       {"no kind: type kept", 70, 70, 9},
+      // No line's code: kept apart from trunk group 90 (whose code is F0), typed as its number.
+      {"code 90", 90, qx::core::heldCell(90, true), SPEED_DIAL_GROUP},
+      {"code 98", 98, qx::core::heldCell(98, true), SPEED_DIAL_GROUP},
   };
   for (const Case& c : cases) {
     for (int plan : {2, 3, 4}) {
@@ -151,6 +154,11 @@ TEST(Program1101, LinesAreConvertedAndTypedInEveryTable) {
       EXPECT_EQ(f.db->g_personal_speed_dial_type[3][0], c.type) << c.what;
       EXPECT_EQ(f.db->g_system_speed_dial_number[3], "5551234");
       EXPECT_EQ(f.db->g_personal_speed_dial_name[3][0], "Shop");
+      // Sent again, the bin's line goes as it came (item 3: number, length, status, line).
+      f.changes->g_speed_dial_block_modified.set(0, 1);
+      ASSERT_EQ(SendProgram1101(f.s), SendOutcome::Sent);
+      EXPECT_EQ(slice(tailOf(f.link.calls.at(0), 0), 2 + 28 * 3 + 3, 1), bytesOf({c.lineByte}))
+          << c.what;
     }
   }
 }

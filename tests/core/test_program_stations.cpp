@@ -235,7 +235,8 @@ TEST(Program1801, ItemsThatDependOnTheTerminalAndTheirCodes) {
   EXPECT_EQ(g.db->g_station_overflow_destination[8], "UND");
   EXPECT_EQ(g.db->g_station_dss_block_number[8], 1) << "items after an unknown one still count";
   receiveItem(g, 1801, ReceiveProgram1801, 8, 0, {3});
-  EXPECT_EQ(g.db->g_station_type[8], 3) << "a code not listed is stored as it came";
+  EXPECT_EQ(g.db->g_station_type[8], qx::core::heldCell(3, true))
+      << "a code not listed is stored as it came, apart from the type 3 (code 6)";
   receiveItem(g, 1801, ReceiveProgram1801, 8, 20, {0xFF, 0xFD});
   EXPECT_EQ(g.db->g_station_relay_owner[8], 1);
 }
@@ -422,7 +423,7 @@ TEST(Program1806, RingTypeAndCadenceCodes) {
     Bytes wire;
     int type;
   };
-  const TypeCase types[] = {{{6}, 3}, {{3}, 0}, {{5}, 2}, {{2}, 2}};
+  const TypeCase types[] = {{{6}, 3}, {{3}, 0}, {{5}, 2}, {{2}, qx::core::heldCell(2, true)}};
   for (const TypeCase& c : types) {
     StationFixture f;
     receiveItem(f, 1806, ReceiveProgram1806, 12, 0, c.wire);

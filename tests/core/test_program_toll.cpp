@@ -72,7 +72,8 @@ TEST(Program0601, DecodesLevelsRegionAndEmergencyNumbers) {
   const RegionCase regions[] = {
       {"Latin America", 0, 2, false, TOLL_REGION_LATIN_AMERICA},
       {"United States", 0, 1, false, TOLL_REGION_UNITED_STATES},
-      {"0 as received", 0, 0, false, 0},
+      {"0 as received, kept apart from the United States", 0, 0, false,
+       qx::core::heldCell(0, true)},
       {"3 as received", 0, 3, false, 3},
       {"locked: kept", 0, 2, true, 7},
       {"level 3's group: skipped", 2, 2, false, 7},

@@ -48,15 +48,23 @@ TEST(Program1001, ValueCodesBothWays) {
   auto ani = [](qx::core::SystemDatabase& db) { return &db.g_trunk_ani_digits[3]; };
   auto delim = [](qx::core::SystemDatabase& db) { return &db.g_trunk_ani_delimiter[3]; };
   const Case cases[] = {
-      {"type first", 0, 0x33, 1, true, type},     {"type last", 0, 0x40, 14, true, type},
-      {"type below", 0, 0x32, 0, false, type},    {"type above", 0, 0x41, 0, false, type},
-      {"type undefined", 0, 0x00, 0, true, type}, {"gain +15.0 dB", 3, 30, 0, true, gain},
-      {"gain +0.5 dB", 3, 1, 29, true, gain},     {"gain 0 dB", 3, 0, 30, true, gain},
+      {"type first", 0, 0x33, 1, true, type},
+      {"type last", 0, 0x40, 14, true, type},
+      {"type below", 0, 0x32, 0, false, type},
+      {"type above", 0, 0x41, 0, false, type},
+      {"type undefined", 0, 0x00, 0, true, type},
+      {"gain +15.0 dB", 3, 30, 0, true, gain},
+      {"gain +0.5 dB", 3, 1, 29, true, gain},
+      {"gain 0 dB", 3, 0, 30, true, gain},
       {"gain -0.5 dB", 3, 31, 31, true, gain},  // kept, so it goes back up unchanged
-      {"gain -15.0 dB", 4, 60, 60, true, rgain},  {"gain out of the list", 4, 45, 45, true, rgain},
-      {"loop short", 8, 1, 0, true, loop},        {"loop long", 8, 2, 1, true, loop},
-      {"loop 0 kept", 8, 0, 0, false, loop},      {"loop 3 kept", 8, 3, 3, true, loop},
-      {"one ANI digit", 16, 1, 0, true, ani},     {"delimiter 11", 17, 12, 11, true, delim},
+      {"gain -15.0 dB", 4, 60, 60, true, rgain},
+      {"gain out of the list", 4, 45, 45, true, rgain},
+      {"loop short", 8, 1, 0, true, loop},
+      {"loop long", 8, 2, 1, true, loop},
+      {"loop 0 kept", 8, 0, qx::core::heldCell(0, true), true, loop},
+      {"loop 3 kept", 8, 3, 3, true, loop},
+      {"one ANI digit", 16, 1, 0, true, ani},
+      {"delimiter 11", 17, 12, 11, true, delim},
   };
   for (const Case& c : cases) {
     CallFixture f;
@@ -170,7 +178,8 @@ TEST(Program1003, OptionsBothWays) {
   EXPECT_EQ(f.db->g_trunk_day_direct_extension[9], "UND");
   EXPECT_EQ(f.db->g_trunk_day_overflow_extension[9], "300");
   EXPECT_EQ(f.db->g_trunk_ring_type_day[9], 1);
-  EXPECT_EQ(f.db->g_trunk_ring_type_night[9], 1) << "another code is kept";
+  EXPECT_EQ(f.db->g_trunk_ring_type_night[9], qx::core::heldCell(1, true))
+      << "another code is kept, apart from Type B";
   EXPECT_EQ(f.db->g_trunk_ring_type_delay[9], 7);
   EXPECT_EQ(f.db->g_trunk_moh_source[9], 65535);
   EXPECT_EQ(f.db->g_trunk_vm_answer_table[9], -1);

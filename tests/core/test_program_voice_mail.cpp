@@ -215,7 +215,7 @@ TEST(Program8005, GroupsFindTheirColumnsAndTypesChooseTheRows) {
   EXPECT_EQ(masterText(db, 16, 7), "");
   EXPECT_EQ(masterValue(db, 33, 7), 2);
   EXPECT_EQ(masterValue(db, 32, 7), 7);
-  EXPECT_EQ(masterValue(db, 33, 15), 0);
+  EXPECT_EQ(masterValue(db, 33, 15), qx::core::heldCell(0, true)) << "apart from position 0";
   EXPECT_EQ(masterValue(db, 32, 15), 9);
   EXPECT_EQ(masterValue(db, 10, 1), 0) << "group 336 ended the reply";
   EXPECT_EQ(f.changes->g_program_received.get(RECEIVED_8001 + 4), 1);

@@ -370,8 +370,11 @@ class TestLookChangesNothing : public QObject {
     QTest::addColumn<int>("region");
     QTest::addColumn<qx::test::FieldValues>("values");
     using qx::test::FieldValues;
-    for (const auto& [values, name] : {std::pair{FieldValues::Edges, "edge values"},
-                                       std::pair{FieldValues::Beyond, "values beyond the pages"}}) {
+    for (const auto& [values, name] :
+         {std::pair{FieldValues::Edges, "edge values"},
+          std::pair{FieldValues::Beyond, "values beyond the pages"},
+          std::pair{FieldValues::Held,
+                    "codes the system sent, kept apart from the pages' values"}}) {
       for (int region : {REGION_US, REGION_LATIN_AMERICA}) {
         for (int model : {MODEL_QX1000, MODEL_QX2000}) {
           const QString row =

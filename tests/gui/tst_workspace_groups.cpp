@@ -8,6 +8,7 @@
 #include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
 #include "core/database/database.h"
+#include "core/database/held_code.h"
 #include "core/rules/system/system_option_pages.h"
 #include "core/session/comm_messages.h"
 #include "core/session/session_control.h"
@@ -89,6 +90,10 @@ class TestWorkspaceGroups : public QObject {
          "TollRestrictLASCThreeDigitB", [] { g_database.g_toll_region = 1; }},
         {"toll with an unknown region", MODEL_QX2000, 1006, 0, "TollRestrictionNPATablePPage",
          "TollRestrictLASCThreeDigitA", [] { g_database.g_toll_region = 7; }},
+        // A region code 0 the system sent, kept apart from the United States, reads as it.
+        {"toll with a region code 0 the system sent", MODEL_QX2000, 1006, 0,
+         "TollRestrictionNxxTablePPage", "TollRestrictionNxxTablePPage",
+         [] { g_database.g_toll_region = qx::core::heldCell(0, true); }},
         {"dss console 3", MODEL_QX2000, 1007, 1071, "DSSFKeyProgrammingPPage6a",
          "DSSFKeyProgrammingPPage6a"},
         {"voice mail master", MODEL_QX1000, 1020, 1157, "VoiceMailMaster11PPage",

@@ -257,3 +257,26 @@ TEST(Programs3SimHeld, ATerminalCodeOfNoTypeGoesBackAsItCame) {
   EXPECT_EQ(items[5], bytesOf({2}));
   EXPECT_EQ(items[4], bytesOf({'F', 'R', 'O', 'N', 'T'}) + Bytes(15, 0x00));
 }
+
+// A terminal code 3 names no type, but 3 is also the type whose code is 6: the station is kept
+// apart from that type, and goes back to the system with its own code when its name is sent.
+TEST(Programs3SimHeld, ATerminalCodeOfATypesNumberGoesBackAsItCame) {
+  SimSession t(MODEL_QX2000);
+  ASSERT_TRUE(t.started);
+  Bytes name = bytesOf({'D', 'E', 'S', 'K'}) + Bytes(16, 0x00);
+  t.sim.store().put(1801, 0, item(0, bytesOf({3})) + item(4, name) + item(5, bytesOf({1})));
+  ASSERT_EQ(ReceiveProgram1801(t.s, 0), ReceiveOutcome::Received);
+  EXPECT_EQ(t.db->g_station_type[0], qx::core::heldCell(3, true));
+
+  t.db->g_station_name[0] = "FRONT";
+  t.changes->g_station_modified.set(STATION_ROW_1801, 0, 1);
+  runSendPass(t.s, {});
+  EXPECT_TRUE(t.logEntries().empty());
+
+  std::map<int, Bytes> items;
+  walkFlatItems(stored(t, 1801, 0), -1,
+                [&](const ItemView& v) { items[v.number] = Bytes(v.data.begin(), v.data.end()); });
+  EXPECT_EQ(items[0], bytesOf({3}));
+  EXPECT_EQ(items[5], bytesOf({1}));
+  EXPECT_EQ(items[4], bytesOf({'F', 'R', 'O', 'N', 'T'}) + Bytes(15, 0x00));
+}

@@ -286,7 +286,7 @@ QString FieldPage::storedTextOf(const Slot& s, const FormView& view) {
   const FieldRow& f = m_fields[s.field];
   if (f.form != nullptr && f.form->show != nullptr) return f.form->show(*f.form, view);
   if (f.hasTextCell()) return tableTextToScreen(textCellOf(f, view.cell));
-  return QString::number(intCellOf(f, view.cell));
+  return tableNumberToScreen(intCellOf(f, view.cell));
 }
 
 int FieldPage::storedValueOf(const Slot& s, const FormView& view) {

@@ -1,6 +1,12 @@
 #include "gui/pages/common/table_text.h"
 
+#include "core/database/held_code.h"
+
 namespace qx::gui {
+
+QString tableNumberToScreen(int value) {
+  return qx::core::isMarkedHeldCode(value) ? QStringLiteral("UND") : QString::number(value);
+}
 
 QString tableTextToScreen(const std::string& bytes) {
   return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));

@@ -22,6 +22,10 @@ qsizetype firstNonLatin1(const QString& text);
 // The message that refuses the character of `text` at `at` (a pair of surrogates is one).
 QString textCharacterNotStorable(const QString& text, qsizetype at);
 
+// A number cell for the screen. A code the system sent and the cell keeps marked (its number
+// is also a value of the table, core::heldCell) shows as "UND": never as that other value.
+QString tableNumberToScreen(int value);
+
 // A text of the system's own, for a message box.
 inline QString messageText(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

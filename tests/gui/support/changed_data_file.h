@@ -162,10 +162,13 @@ inline void changeSpeedDial(SystemDatabase& db, int model, FieldValues values) {
   putBin(db.g_speed_dial_block[2], db.g_speed_dial_block_status[2], 2, "Long sixty-two",
          "12345678901234567890", SPEED_DIAL_LINE, 2);
   // Beyond: a line no trunk has and a group outside 90-98, in the system's and station 1's bins.
+  // Held: a line code 90 the system sent, which names no line and is kept apart from group 90.
   const auto beyond = [&](int block) {
-    if (values != FieldValues::Beyond) return;
     auto& b = db.g_speed_dial_block[static_cast<std::size_t>(block)];
     auto& status = db.g_speed_dial_block_status[static_cast<std::size_t>(block)];
+    if (values == FieldValues::Held)
+      putBin(b, status, 4, "Code 90", "5551234", SPEED_DIAL_GROUP, qx::core::heldCell(90, true));
+    if (values != FieldValues::Beyond) return;
     putBin(b, status, 4, "Line 99", "5551234", SPEED_DIAL_LINE, 99);
     putBin(b, status, 5, "Group 120", "5554321", SPEED_DIAL_GROUP, 120);
   };
@@ -206,7 +209,7 @@ inline void changeSpeedDial(SystemDatabase& db, int model, FieldValues values) {
   }
 }
 
-inline void changeKeys(SystemDatabase& db, int model) {
+inline void changeKeys(SystemDatabase& db, int model, FieldValues values) {
   const int lastTrunkPort = PORT_INDEX_TRUNK_BASE - 1;
   struct Key {
     int function;
@@ -235,6 +238,11 @@ inline void changeKeys(SystemDatabase& db, int model) {
       record.function[k] = keys[k].function;
       record.data[k] = keys[k].data;
     }
+    // Held: key codes 5 and 0x9C the system sent, which name no function.
+    if (values == FieldValues::Held) {
+      record.function[std::size(keys)] = qx::core::heldCell(5, true);
+      record.function[std::size(keys) + 1] = 0x9C;
+    }
   }
   // DSS keys: four-digit stations, one that no port has, an undefined key.
   const int dss[] = {2901, 4321, 300, qx::core::kDssKeyUndefined, 2999, 2902};
@@ -257,6 +265,8 @@ inline void changeKeys(SystemDatabase& db, int model) {
     console.data[k] = consoleKeys[k].data;
     console.label[k] = nameText(9, static_cast<int>(k));
   }
+  if (values == FieldValues::Held)
+    console.function[std::size(consoleKeys)] = qx::core::heldCell(5, true);
   for (std::size_t c = 1; c < DSS_CONSOLE_COUNT; ++c)
     for (std::size_t k = 0; k < DSS_CONSOLE_KEY_COUNT; k += 7)
       db.g_dss_console[c].label[k] = nameText(9, static_cast<int>(k));
@@ -375,15 +385,17 @@ inline void buildChangedDatabase(qx::core::SystemDatabase& db, int model, int re
   const int tollRegion = db.g_toll_region, tollRegionSelected = db.g_toll_region_selected,
             tollRegionLocked = db.g_toll_region_locked;
   changeFieldTables(db, model, region, pages, values);
-  // The region decides which toll pages there are: it stays the region's.
-  db.g_toll_region = tollRegion;
+  // The region decides which toll pages there are: it stays the region's (held, the United
+  // States' as a region code 0 the system sent, which reads as the United States).
+  db.g_toll_region =
+      values == FieldValues::Held && tollRegion == 0 ? qx::core::heldCell(0, true) : tollRegion;
   db.g_toll_region_selected = tollRegionSelected;
   db.g_toll_region_locked = tollRegionLocked;
   changeStationTypes(db);
   changeTrunkGroups(db, model, values);
   changeNumbering(db, model);
   changeSpeedDial(db, model, values);
-  changeKeys(db, model);
+  changeKeys(db, model, values);
   changeDialCodes(db, values);
   changeSlots(db, model, values);
   changeVoiceMail(db);

@@ -2,8 +2,9 @@
 // Other values in every field of every field-table page of a model, chosen from what the page's
 // own rows say the field takes: at its edges (the longest text, the end of a range, the other
 // choice of a list), or just beyond them (a text longer than the page lets one type, a number
-// past its range, a choice no item shows), as files of other installations hold them. Every
-// value stays one the data file reader takes.
+// past its range, a choice no item shows), as files of other installations hold them, or a code
+// the system sent that the cell keeps marked because its number is one of the field's values
+// (core::heldCell). Every value stays one the data file reader takes.
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/database/database.h"
+#include "core/database/held_code.h"
 #include "core/datafile/file_session.h"
 #include "core/datafile/layout.h"
 #include "gui/framework/page_registry.h"
@@ -22,7 +24,7 @@
 
 namespace qx::test {
 
-enum class FieldValues { Edges, Beyond };
+enum class FieldValues { Edges, Beyond, Held };
 
 namespace field_values {
 
@@ -96,7 +98,13 @@ struct TextNeeds {
 
 inline std::optional<int> changedInt(int current, const IntNeeds& n, FieldValues values) {
   std::vector<int> candidates;
-  if (values == FieldValues::Edges) {
+  if (values == FieldValues::Held) {
+    const auto held = [](int v) { return qx::core::heldCell(v, true); };
+    for (const auto& c : n.choices)
+      if (!c.empty()) candidates.push_back(held(*c.rbegin()));
+    for (const auto& [lo, hi] : n.ranges) candidates.push_back(held(lo));
+    if (n.free || n.listed) candidates.push_back(held(std::max(current, 0)));
+  } else if (values == FieldValues::Edges) {
     for (const auto& c : n.choices)
       for (auto it = c.rbegin(); it != c.rend(); ++it) candidates.push_back(*it);
     for (const auto& [lo, hi] : n.ranges) candidates.insert(candidates.end(), {hi, lo, hi - 1});
@@ -118,6 +126,7 @@ inline std::optional<int> changedInt(int current, const IntNeeds& n, FieldValues
 
 inline std::optional<std::string> changedText(const std::string& current, const TextNeeds& n,
                                               FieldValues values) {
+  if (values == FieldValues::Held) return std::nullopt;  // no text holds a code
   const int limit = n.maxChars == INT_MAX ? n.lineChars : std::min(n.maxChars, n.lineChars);
   // Beyond: longer than the page allows where the line has room, else the whole line.
   const int length = values == FieldValues::Edges || n.maxChars >= n.lineChars

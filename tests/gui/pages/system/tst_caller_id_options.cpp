@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/database/database.h"
+#include "core/database/held_code.h"
 #include "core/database/session_state.h"
 #include "core/rules/system/caller_id_options.h"
 #include "core/session/session_control.h"
@@ -69,16 +70,26 @@ class TestCallerIdOptions : public QObject {
     QTest::addColumn<int>("group1Size");
     QTest::addColumn<int>("callback");
     QTest::addColumn<int>("focused");
-    QTest::newRow("group size 100") << int{MODEL_QX2000} << 100 << 1 << Page::groupSizeEditId(0);
-    QTest::newRow("group size -4") << int{MODEL_QX2000} << -4 << 1 << Page::groupSizeEditId(0);
-    QTest::newRow("QX2000 line 65") << int{MODEL_QX2000} << 99 << 65 << int{Page::kLineGroupEdit};
-    QTest::newRow("QX1000 line 7") << int{MODEL_QX1000} << 99 << 7 << int{Page::kLineGroupEdit};
+    QTest::addColumn<QString>("shown");  // the Line/Group field
+    QTest::newRow("group size 100")
+        << int{MODEL_QX2000} << 100 << 1 << Page::groupSizeEditId(0) << "1";
+    QTest::newRow("group size -4")
+        << int{MODEL_QX2000} << -4 << 1 << Page::groupSizeEditId(0) << "1";
+    QTest::newRow("QX2000 line 65")
+        << int{MODEL_QX2000} << 99 << 65 << int{Page::kLineGroupEdit} << "65";
+    QTest::newRow("QX1000 line 7")
+        << int{MODEL_QX1000} << 99 << 7 << int{Page::kLineGroupEdit} << "7";
+    // A code 90 the system sent, kept apart from group 90: never shown as that group.
+    QTest::newRow("code 90 the system sent")
+        << int{MODEL_QX2000} << 99 << qx::core::heldCell(90, true) << int{Page::kLineGroupEdit}
+        << "UND";
   }
   void storedValuesPassedThroughStandAsTheyAre() {
     QFETCH(int, model);
     QFETCH(int, group1Size);
     QFETCH(int, callback);
     QFETCH(int, focused);
+    QFETCH(QString, shown);
     freshDatabase(model);
     g_cid_group_size[0] = group1Size;
     g_cid_callback_number = callback;
@@ -92,7 +103,7 @@ class TestCallerIdOptions : public QObject {
     QVERIFY(page.StoreToDatabase());
     QCOMPARE(ui.texts(), QStringList{});
     QCOMPARE(edit(page, Page::groupSizeEditId(0))->text(), QString::number(group1Size));
-    QCOMPARE(edit(page, Page::kLineGroupEdit)->text(), QString::number(callback));
+    QCOMPARE(edit(page, Page::kLineGroupEdit)->text(), shown);
     QCOMPARE(g_cid_group_size[0], group1Size);
     QCOMPARE(g_cid_callback_number, callback);
     QCOMPARE(g_page_modified.get(qx::core::CID_PM_GROUP_SIZE), 0);
