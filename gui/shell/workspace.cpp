@@ -315,6 +315,17 @@ void Workspace::scheduleWaiting(OnDemandData what, int delayMs) {
   });
 }
 
+int Workspace::shownOfSystemSubgroup(int subgroup) {
+  static constexpr int kShown[SYSTEM_SUBGROUP_COUNT] = {-1,
+                                                        qx::core::SHOWN_COS,
+                                                        qx::core::SHOWN_ACCOUNTS,
+                                                        qx::core::SHOWN_GROUPS,
+                                                        qx::core::SHOWN_TIMERS,
+                                                        qx::core::SHOWN_CALLER_ID,
+                                                        qx::core::SHOWN_DID};
+  return subgroup >= 0 && subgroup < SYSTEM_SUBGROUP_COUNT ? kShown[subgroup] : -1;
+}
+
 void Workspace::updateGroupShownFlags() {
   static constexpr int kShownOfGroup[GROUP_COUNT] = {qx::core::SHOWN_SYSTEM,
                                                      qx::core::SHOWN_PORTS,
@@ -325,13 +336,6 @@ void Workspace::updateGroupShownFlags() {
                                                      qx::core::SHOWN_DSS_CONSOLE,
                                                      qx::core::SHOWN_SYSTEM_SPEED_DIAL,
                                                      qx::core::SHOWN_VOICE_MAIL};
-  static constexpr int kShownOfSystemSubgroup[SYSTEM_SUBGROUP_COUNT] = {-1,
-                                                                        qx::core::SHOWN_COS,
-                                                                        qx::core::SHOWN_ACCOUNTS,
-                                                                        qx::core::SHOWN_GROUPS,
-                                                                        qx::core::SHOWN_TIMERS,
-                                                                        qx::core::SHOWN_CALLER_ID,
-                                                                        qx::core::SHOWN_DID};
   using qx::core::ShownGroup;
   const int open = g_workspace.openGroup();
   if (open == GROUP_COUNT) {
@@ -345,7 +349,7 @@ void Workspace::updateGroupShownFlags() {
   const auto shown = static_cast<ShownGroup>(kShownOfGroup[open]);
   const int sub = open == GROUP_SYSTEM ? g_workspace.subgroup[GROUP_SYSTEM] : 0;
   if (sub > 0 && sub < SYSTEM_SUBGROUP_COUNT) {
-    g_session_control.groupsShown({shown, static_cast<ShownGroup>(kShownOfSystemSubgroup[sub])});
+    g_session_control.groupsShown({shown, static_cast<ShownGroup>(shownOfSystemSubgroup(sub))});
   } else {
     g_session_control.groupsShown({shown});
   }

@@ -156,6 +156,8 @@ class Workspace : public QObject {
 
  private:
   void runItemMove(qx::session::ItemMove move);
+  // The shown-group entry of a System sub-group with data of its own (-1 for the others).
+  static int shownOfSystemSubgroup(int subgroup);
   friend class WorkspaceTestAccess;
 
   void openGroupImpl(GroupId group, bool rebuild);

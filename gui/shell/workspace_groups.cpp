@@ -261,17 +261,10 @@ bool Workspace::refreshRequested(GroupId group, int subgroup) const {
         return false;
     }
   } else {
-    static constexpr int kShownOfSystemSubgroup[SYSTEM_SUBGROUP_COUNT] = {-1,
-                                                                          qx::core::SHOWN_COS,
-                                                                          qx::core::SHOWN_ACCOUNTS,
-                                                                          qx::core::SHOWN_GROUPS,
-                                                                          qx::core::SHOWN_TIMERS,
-                                                                          qx::core::SHOWN_CALLER_ID,
-                                                                          qx::core::SHOWN_DID};
     if (group != GROUP_SYSTEM || subgroup >= SYSTEM_SUBGROUP_COUNT ||
         g_workspace.subgroup[GROUP_SYSTEM] != subgroup)
       return false;
-    shown = kShownOfSystemSubgroup[subgroup];
+    shown = shownOfSystemSubgroup(subgroup);
   }
   return shown >= 0 && !g_session_control.groupShown(static_cast<qx::core::ShownGroup>(shown));
 }
