@@ -40,6 +40,24 @@ int stationCell(int row, int slot) {
   return g_slot_station_port[static_cast<std::size_t>(row)][static_cast<std::size_t>(slot - 1)];
 }
 
+// The simulated system's factory QX2000 database reporting these cards in slots 1 onward (no card
+// in the rest), every slot installed.
+std::function<void(qx::sim::ProgramStore&)> reportingCards(std::initializer_list<int> cards) {
+  const std::vector<int> codes(cards);
+  return [codes](qx::sim::ProgramStore& store) {
+    auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+    qx::sim::storeDatabase(*db, MODEL_QX2000, store);
+    db->g_slot_reported_card_code.fill(0);
+    for (std::size_t slot = 0; slot < codes.size(); ++slot)
+      db->g_slot_reported_card_code[slot] = codes[slot];
+    db->g_slot_reported_status.fill(SLOT_STATUS_INSTALLED);
+    const auto* def = qx::programs::systemProgramDef(9900, MODEL_QX2000);
+    QVERIFY(def != nullptr);
+    const auto call = qx::programs::buildWriteCall(*def, *db, qx::programs::allGroups(8));
+    for (const auto& frame : call.frames) store.put(9900, frame.index, frame.items);
+  };
+}
+
 // Answers "Swap Slot Data" with the partner and the sides, or with Cancel.
 std::function<void(QDialog&)> swapWith(int partner, bool stations, bool trunks, bool ok = true) {
   return [=](QDialog& d) {
@@ -446,20 +464,8 @@ class TestSlotCommands : public QObject {
   }
 
   void anOnlineInitNumbersTheReportedCardsAndSendsEverySlot() {
-    const auto prepare = [](qx::sim::ProgramStore& store) {
-      auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
-      qx::sim::storeDatabase(*db, MODEL_QX2000, store);
-      db->g_slot_reported_card_code.fill(0);
-      db->g_slot_reported_card_code[1] = CARD_8_ASTU;
-      db->g_slot_reported_card_code[2] = CARD_T1;
-      db->g_slot_reported_status.fill(SLOT_STATUS_INSTALLED);
-      const auto* def = qx::programs::systemProgramDef(9900, MODEL_QX2000);
-      QVERIFY(def != nullptr);
-      const auto call = qx::programs::buildWriteCall(*def, *db, qx::programs::allGroups(8));
-      for (const auto& frame : call.frames) store.put(9900, frame.index, frame.items);
-    };
     PageSessionFixture s;
-    QVERIFY(s.goOnline(MODEL_QX2000, prepare));
+    QVERIFY(s.goOnline(MODEL_QX2000, reportingCards({0, CARD_8_ASTU, CARD_T1})));
     QVERIFY(s.show(slotPlace(2)) != nullptr);
     {
       ScriptedUi ui;
@@ -483,20 +489,8 @@ class TestSlotCommands : public QObject {
   // A trunk card reported in slot 1 leaves slot 1 without a station card: the first station
   // card after it is numbered from 1, and the system is told slot 1 holds no station card.
   void anOnlineInitGivesSlotOneNoStationCardWhenItReportsATrunkCard() {
-    const auto prepare = [](qx::sim::ProgramStore& store) {
-      auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
-      qx::sim::storeDatabase(*db, MODEL_QX2000, store);
-      db->g_slot_reported_card_code.fill(0);
-      db->g_slot_reported_card_code[0] = CARD_T1;
-      db->g_slot_reported_card_code[1] = CARD_8_ASTU;
-      db->g_slot_reported_status.fill(SLOT_STATUS_INSTALLED);
-      const auto* def = qx::programs::systemProgramDef(9900, MODEL_QX2000);
-      QVERIFY(def != nullptr);
-      const auto call = qx::programs::buildWriteCall(*def, *db, qx::programs::allGroups(8));
-      for (const auto& frame : call.frames) store.put(9900, frame.index, frame.items);
-    };
     PageSessionFixture s;
-    QVERIFY(s.goOnline(MODEL_QX2000, prepare));
+    QVERIFY(s.goOnline(MODEL_QX2000, reportingCards({CARD_T1, CARD_8_ASTU})));
     QVERIFY(s.show(slotPlace(1)) != nullptr);
     {
       ScriptedUi ui;
