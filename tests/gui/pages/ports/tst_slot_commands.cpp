@@ -40,6 +40,14 @@ int stationCell(int row, int slot) {
   return g_slot_station_port[static_cast<std::size_t>(row)][static_cast<std::size_t>(slot - 1)];
 }
 
+// The simulated system's slot status (9900) as `db` reports it.
+void storeSlotStatus(qx::sim::ProgramStore& store, qx::core::SystemDatabase& db) {
+  const auto* def = qx::programs::systemProgramDef(9900, MODEL_QX2000);
+  QVERIFY(def != nullptr);
+  const auto call = qx::programs::buildWriteCall(*def, db, qx::programs::allGroups(8));
+  for (const auto& frame : call.frames) store.put(9900, frame.index, frame.items);
+}
+
 // The simulated system's factory QX2000 database reporting these cards in slots 1 onward (no card
 // in the rest), every slot installed.
 std::function<void(qx::sim::ProgramStore&)> reportingCards(std::initializer_list<int> cards) {
@@ -51,10 +59,7 @@ std::function<void(qx::sim::ProgramStore&)> reportingCards(std::initializer_list
     for (std::size_t slot = 0; slot < codes.size(); ++slot)
       db->g_slot_reported_card_code[slot] = codes[slot];
     db->g_slot_reported_status.fill(SLOT_STATUS_INSTALLED);
-    const auto* def = qx::programs::systemProgramDef(9900, MODEL_QX2000);
-    QVERIFY(def != nullptr);
-    const auto call = qx::programs::buildWriteCall(*def, *db, qx::programs::allGroups(8));
-    for (const auto& frame : call.frames) store.put(9900, frame.index, frame.items);
+    storeSlotStatus(store, *db);
   };
 }
 
@@ -144,10 +149,7 @@ void reportSlotTwo(qx::sim::ProgramStore& store, int code, int firmware, int sta
   db->g_slot_reported_card_code[1] = code;
   db->g_slot_reported_firmware[1] = firmware;
   db->g_slot_reported_status[1] = status;
-  const auto* def = qx::programs::systemProgramDef(9900, MODEL_QX2000);
-  QVERIFY(def != nullptr);
-  const auto call = qx::programs::buildWriteCall(*def, *db, qx::programs::allGroups(8));
-  for (const auto& frame : call.frames) store.put(9900, frame.index, frame.items);
+  storeSlotStatus(store, *db);
 }
 
 // The three texts of "Slot Status (9900)".
