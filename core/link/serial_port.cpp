@@ -356,6 +356,12 @@ SerialPort::Wait SerialPort::waitReadable(int wait_ms, int count) {
     }
     if (fds[1].revents & POLLIN) return Wait::Stopped;
     if (rc == 0) {
+      // A silence that is over when the wait is over is the silence: the system has had all it
+      // is allowed, and a time-out would only ask it again.
+      if (limit > 0 && m_unanswered.load() && silentMs() >= limit) {
+        m_silence_exceeded = true;
+        return Wait::Stopped;
+      }
       if (remainingMs(deadline) == 0) return Wait::TimedOut;
       continue;  // a bound of the silence came first: looked at again above
     }

@@ -280,6 +280,17 @@ TEST_F(SerialPortTest, OnlyTimeSpentWaitingIsSilence) {
   EXPECT_GE(port.silentMs(), 500);
 }
 
+// A wait that ends with the silence allowed ends as the silence, whichever of the two timers
+// the machine happens to see first: a time-out there would only ask the silent system again.
+TEST_F(SerialPortTest, AWaitEndingWithTheSilenceEndsAsTheSilence) {
+  port.setSilenceLimit(200);
+  const uint8_t enq[] = {0x10, 0x05};
+  ASSERT_EQ(port.PutBuffer(enq, 2), 2);
+  pty.read(2);
+  EXPECT_EQ(port.ReadChar(200), SERIAL_READ_TIMEOUT);
+  EXPECT_TRUE(port.silenceExceeded());
+}
+
 TEST_F(SerialPortTest, ALongUnansweredWaitIsToldOnTheWaitingThread) {
   std::vector<bool> told;
   port.setLongWaitNotice(50, [&](bool waiting) { told.push_back(waiting); });
