@@ -86,17 +86,18 @@ TEST_F(SerialPortTest, TurnaroundRunsFromTheLastBytesReadToTheNextWrite) {
   ASSERT_EQ(port.ReadChar(2000), 'a');
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   pty.write({'b'});
+  // The turn lies within these two moments: its bytes are read after the first, and the write
+  // is handed over before the second (the pause before 'b' is outside).
+  const auto reading = std::chrono::steady_clock::now();
   ASSERT_EQ(port.ReadChar(2000), 'b');
-  const auto readAt = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::milliseconds(40));
   ASSERT_EQ(port.PutBuffer(&request, 1), 1);
-  const auto wroteAt = std::chrono::steady_clock::now();
+  const auto wrote = std::chrono::steady_clock::now();
   ASSERT_EQ(port.PutBuffer(&request, 1), 1);
   const SerialPort::Turnaround turn = port.turnaround();
   EXPECT_EQ(turn.turns, 1);
   EXPECT_GE(turn.ns, 40'000'000);
-  EXPECT_LE(turn.ns,
-            std::chrono::duration_cast<std::chrono::nanoseconds>(wroteAt - readAt).count());
+  EXPECT_LE(turn.ns, std::chrono::duration_cast<std::chrono::nanoseconds>(wrote - reading).count());
 }
 
 // A peer that sends one byte at a time, about as fast as a 9600-baud line.
