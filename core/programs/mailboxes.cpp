@@ -6,6 +6,7 @@
 
 #include "core/database/held_code.h"
 #include "core/programs/station_codecs.h"
+#include "core/programs/value_maps.h"
 #include "core/programs/voice_mail_programs.h"
 
 namespace qx::programs {
@@ -135,35 +136,12 @@ const ElementCodec kRoutingByte = {decodeByte<RoutingBoxes>, encodeByte<RoutingB
 const ElementCodec kRoutingTyped = {decodeTyped<RoutingBoxes>, encodeTyped<RoutingBoxes>};
 
 // List positions 0 to 7 travel one higher; another code is stored as received and goes back so.
-const ValueMap kListPosition = {[](int wire, int) -> std::optional<int> {
-                                  if (wire >= 1 && wire <= 8) return wire - 1;
-                                  return std::nullopt;
-                                },
-                                [](int value) -> std::optional<int> {
-                                  if (value >= 0 && value <= 7) return value + 1;
-                                  return std::nullopt;
-                                }};
+const ValueMap kListPosition = kOffsetRange<0, 7, 1>;
 // "Minimum Letters" of a routing mailbox: positions 0 to 2 travel as 1 to 3; as above.
-const ValueMap kMinimumLetters = {[](int wire, int) -> std::optional<int> {
-                                    if (wire >= 1 && wire <= 3) return wire - 1;
-                                    return std::nullopt;
-                                  },
-                                  [](int value) -> std::optional<int> {
-                                    if (value >= 0 && value <= 2) return value + 1;
-                                    return std::nullopt;
-                                  }};
+const ValueMap kMinimumLetters = kOffsetRange<0, 2, 1>;
 // A routing mailbox's Directory type (stored 3) travels as 4, the master mailboxes' code;
 // another code is kept as it came (a code 3 marked, so that it goes back as 3, not as 4).
-const ValueMap kRoutingType = {[](int wire, int) -> std::optional<int> {
-                                 if (wire >= 0 && wire <= 2) return wire;
-                                 if (wire == 4) return 3;
-                                 return std::nullopt;
-                               },
-                               [](int value) -> std::optional<int> {
-                                 if (value >= 0 && value <= 2) return value;
-                                 if (value == 3) return 4;
-                                 return std::nullopt;
-                               }};
+const ValueMap kRoutingType = kOneMovedCode<2, 3, 4>;
 
 // The codecs reach the table themselves: a byte item carries its row, a typed item its number.
 constexpr Field byteItem(const ElementCodec& codec, std::uint16_t item, std::int16_t row) {

@@ -12,26 +12,10 @@ using namespace qx::core;
 
 // Ring types A, B, C and Line travel as 3 to 6; another code is stored as received and goes
 // back so.
-const ValueMap kRingTypeCode = {[](int wire, int) -> std::optional<int> {
-                                  if (wire >= 3 && wire <= 6) return wire - 3;
-                                  return std::nullopt;
-                                },
-                                [](int type) -> std::optional<int> {
-                                  if (type >= 0 && type <= 3) return type + 3;
-                                  return std::nullopt;
-                                }};
+const ValueMap kRingTypeCode = kOffsetRange<0, 3, 3>;
 
 // "Include in Directory" All (9) travels as 11; another code is kept as it came.
-const ValueMap kDirectoryCode = {[](int wire, int) -> std::optional<int> {
-                                   if (wire >= 0 && wire <= 8) return wire;
-                                   if (wire == 11) return 9;
-                                   return std::nullopt;
-                                 },
-                                 [](int value) -> std::optional<int> {
-                                   if (value >= 0 && value <= 8) return value;
-                                   if (value == 9) return 11;
-                                   return std::nullopt;
-                                 }};
+const ValueMap kDirectoryCode = kOneMovedCode<8, 9, 11>;
 
 constexpr auto kFields1803 =
     fourPerByte(0, QX_INT_CELL(db.g_station_trunk_line_access[4 * c.element + c.param][portOf(c)]));

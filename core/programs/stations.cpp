@@ -2,6 +2,7 @@
 // part 2), one station port per read and per frame.
 #include "core/programs/station_codecs.h"
 #include "core/programs/station_programs.h"
+#include "core/programs/value_maps.h"
 
 namespace qx::programs {
 namespace {
@@ -51,16 +52,7 @@ const ValueMap kRelayOwner = {
     }};
 
 // Off-hook signalling Voice Over (2) travels as 3; another code is kept as it came.
-const ValueMap kVoiceOverCode = {[](int wire, int) -> std::optional<int> {
-                                   if (wire == 0 || wire == 1) return wire;
-                                   if (wire == 3) return 2;
-                                   return std::nullopt;
-                                 },
-                                 [](int value) -> std::optional<int> {
-                                   if (value == 0 || value == 1) return value;
-                                   if (value == 2) return 3;
-                                   return std::nullopt;
-                                 }};
+const ValueMap kVoiceOverCode = kOneMovedCode<1, 2, 3>;
 
 // ---- 1801 item 5: DSS console type, or the chime of a door box -----------------------------
 

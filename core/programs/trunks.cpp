@@ -51,26 +51,10 @@ const ValueMap kGainCode = {[](int wire, int) -> std::optional<int> {
                             }};
 
 // Short 0 and Long 1 travel as 1 and 2; another code is kept as it came.
-const ValueMap kLoopLengthCode = {[](int wire, int) -> std::optional<int> {
-                                    if (wire == 1) return 0;
-                                    if (wire == 2) return 1;
-                                    return std::nullopt;
-                                  },
-                                  [](int value) -> std::optional<int> {
-                                    if (value == 0) return 1;
-                                    if (value == 1) return 2;
-                                    return std::nullopt;
-                                  }};
+const ValueMap kLoopLengthCode = kOffsetRange<0, 1, 1>;
 
 // Ring types A, B, C travel as 3, 4, 5; another code is kept as received and goes back so.
-const ValueMap kRingTypeCode = {[](int wire, int) -> std::optional<int> {
-                                  if (wire >= 3 && wire <= 5) return wire - 3;
-                                  return std::nullopt;
-                                },
-                                [](int value) -> std::optional<int> {
-                                  if (value >= 0 && value <= 2) return value + 3;
-                                  return std::nullopt;
-                                }};
+const ValueMap kRingTypeCode = kOffsetRange<0, 2, 3>;
 
 // Item 1 of 1001 carries nothing the tables keep and always goes as FF FF.
 const ValueMap kAlwaysNone = {[](int, int current) -> std::optional<int> { return current; },

@@ -16,6 +16,34 @@ extern const ValueMap kSlotPortNumber;
 // 1806). Codes outside the list are stored as received and go back so.
 extern const ValueMap kCadenceCode;
 
+// Stored values First to Last travel as value + Offset; another code is stored as received and
+// goes back so.
+template <int First, int Last, int Offset>
+inline constexpr ValueMap kOffsetRange = {[](int wire, int) -> std::optional<int> {
+                                            if (wire >= First + Offset && wire <= Last + Offset)
+                                              return wire - Offset;
+                                            return std::nullopt;
+                                          },
+                                          [](int value) -> std::optional<int> {
+                                            if (value >= First && value <= Last)
+                                              return value + Offset;
+                                            return std::nullopt;
+                                          }};
+
+// Stored values 0 to Last travel as they are and Value (past them) as Code; another code is
+// stored as received and goes back so.
+template <int Last, int Value, int Code>
+inline constexpr ValueMap kOneMovedCode = {[](int wire, int) -> std::optional<int> {
+                                             if (wire >= 0 && wire <= Last) return wire;
+                                             if (wire == Code) return Value;
+                                             return std::nullopt;
+                                           },
+                                           [](int value) -> std::optional<int> {
+                                             if (value >= 0 && value <= Last) return value;
+                                             if (value == Value) return Code;
+                                             return std::nullopt;
+                                           }};
+
 std::optional<int> groupRingTypeFromWire(int code, int current);
 std::optional<int> groupRingTypeToWire(int value);
 std::optional<int> cadenceFromWire(int code, int current);
