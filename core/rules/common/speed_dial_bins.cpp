@@ -365,29 +365,15 @@ void SpeedDialBlockRun::putStatus(int k, int status) {
 }
 
 void refreshPersonalSpeedDialView(SystemDatabase& db, int column, int first, int last) {
-  const auto c = static_cast<std::size_t>(column);
-  const SpeedDialBlock& block = db.g_speed_dial_block[c];
-  PersonalSpeedDialRun run(db, column);
-  for (int k = first; k <= last; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    run.put(k, {block.number[i], block.name[i], block.type[i], block.line[i],
-                db.g_speed_dial_block_status[c][i]});
-  }
+  const SpeedDialBlockRun block(db, column);
+  PersonalSpeedDialRun view(db, column);
+  for (int k = first; k <= last; ++k) view.put(k, block.get(k));
 }
 
 void copyPersonalSpeedDialViewToBlock(SystemDatabase& db, int column, int first, int last) {
-  const auto c = static_cast<std::size_t>(column);
-  SpeedDialBlock& block = db.g_speed_dial_block[c];
-  const PersonalSpeedDialRun run(db, column);
-  for (int k = first; k <= last; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    const SpeedDialBin bin = run.get(k);
-    block.number[i] = bin.number;
-    block.name[i] = bin.name;
-    block.type[i] = bin.type;
-    block.line[i] = bin.line;
-    db.g_speed_dial_block_status[c][i] = bin.status;
-  }
+  const PersonalSpeedDialRun view(db, column);
+  SpeedDialBlockRun block(db, column);
+  for (int k = first; k <= last; ++k) block.put(k, view.get(k));
 }
 
 }  // namespace qx::core
