@@ -211,14 +211,11 @@ struct Download {
   }
 };
 
-// Receives the one reply, saves, opens into a fresh database and imports the program alone.
-void saveAndOpen(const Received& c) {
+// Saves what a download left, opens it into a fresh database and imports program `only` alone
+// (all of the file for kAlways); `holds` says whether a database keeps what was received. Saved
+// again, the opened file is the same to the byte.
+void saveOpenAndImport(Download& got, int only, const std::function<void(SystemDatabase&)>& holds) {
   qx::test::TempDir dir;
-  Download got;
-  got.link.addReply(c.program, c.index, c.reply);
-  ASSERT_EQ(c.receive(got.s), ReceiveOutcome::Received);
-  ASSERT_EQ(c.cell(*got.d.t), c.held) << "the receiver keeps the value";
-
   const auto path = dir / "download.qxx";
   const qx::core::Status saved = writeDataFile(path, *got.d.t, got.d.s, "FILE");
   ASSERT_TRUE(saved.ok()) << saved.message;
@@ -226,8 +223,7 @@ void saveAndOpen(const Received& c) {
   Database opened;
   const ReadResult open = openDataFile(path, *opened.t, opened.s, OpenOptions{});
   ASSERT_TRUE(open.status.ok()) << open.status.message;
-  EXPECT_EQ(c.cell(*opened.t), c.held);
-  // Saved again, the file is the same to the byte.
+  holds(*opened.t);
   const auto again = dir / "again.qxx";
   ASSERT_TRUE(writeDataFile(again, *opened.t, opened.s, "FILE").ok());
   EXPECT_EQ(
@@ -235,12 +231,21 @@ void saveAndOpen(const Received& c) {
       "");
 
   Database imported = qx::testing::factoryDatabase(MODEL_QX2000);
-  Selection only{};
-  if (c.entry != kAlways) only[static_cast<std::size_t>(c.entry)] = 1;
+  Selection selected{};
+  if (only != kAlways) selected[static_cast<std::size_t>(only)] = 1;
   const ReadResult import =
-      importDataFile(path, *imported.t, imported.s, ImportOptions{only, false});
+      importDataFile(path, *imported.t, imported.s, ImportOptions{selected, false});
   ASSERT_TRUE(import.status.ok()) << import.status.message;
-  EXPECT_EQ(c.cell(*imported.t), c.held);
+  holds(*imported.t);
+}
+
+// Receives the one reply, saves, opens into a fresh database and imports the program alone.
+void saveAndOpen(const Received& c) {
+  Download got;
+  got.link.addReply(c.program, c.index, c.reply);
+  ASSERT_EQ(c.receive(got.s), ReceiveOutcome::Received);
+  ASSERT_EQ(c.cell(*got.d.t), c.held) << "the receiver keeps the value";
+  saveOpenAndImport(got, c.entry, [&](SystemDatabase& db) { EXPECT_EQ(c.cell(db), c.held); });
 }
 
 TEST(DatafileReceivedValues, WhatAReceiverKeepsIsSavedAndOpenedExactly) {
@@ -253,7 +258,6 @@ TEST(DatafileReceivedValues, WhatAReceiverKeepsIsSavedAndOpenedExactly) {
 // The identity texts of program 0302 come from the system up to 24 characters long: saved, they
 // open and import back as they came, and the next save writes the same file.
 TEST(DatafileReceivedValues, TheLongestSystemNameAndPhoneAreSavedAndOpenedExactly) {
-  qx::test::TempDir dir;
   Download got;
   const Bytes name(24, 'N');
   const Bytes phone = bytesOf({1, 2, 3, 10, 11, 12}) + repeated(18, 9);
@@ -264,28 +268,10 @@ TEST(DatafileReceivedValues, TheLongestSystemNameAndPhoneAreSavedAndOpenedExactl
   ASSERT_EQ(heldName, std::string(24, 'N'));
   ASSERT_EQ(heldPhone.size(), 24u);
 
-  const auto path = dir / "identity.qxx";
-  const qx::core::Status saved = writeDataFile(path, *got.d.t, got.d.s, "FILE");
-  ASSERT_TRUE(saved.ok()) << saved.message;
-  Database opened;
-  const ReadResult open = openDataFile(path, *opened.t, opened.s, OpenOptions{});
-  ASSERT_TRUE(open.status.ok()) << open.status.message;
-  EXPECT_EQ(opened.t->g_system_identification.name, heldName);
-  EXPECT_EQ(opened.t->g_system_identification.phone, heldPhone);
-  const auto again = dir / "again.qxx";
-  ASSERT_TRUE(writeDataFile(again, *opened.t, opened.s, "FILE").ok());
-  EXPECT_EQ(
-      qx::testing::firstDifference(qx::testing::readBytes(path), qx::testing::readBytes(again)),
-      "");
-
-  Database imported = qx::testing::factoryDatabase(MODEL_QX2000);
-  Selection only{};
-  only[static_cast<std::size_t>(entry::p0302)] = 1;
-  const ReadResult import =
-      importDataFile(path, *imported.t, imported.s, ImportOptions{only, false});
-  ASSERT_TRUE(import.status.ok()) << import.status.message;
-  EXPECT_EQ(imported.t->g_system_identification.name, heldName);
-  EXPECT_EQ(imported.t->g_system_identification.phone, heldPhone);
+  saveOpenAndImport(got, entry::p0302, [&](SystemDatabase& db) {
+    EXPECT_EQ(db.g_system_identification.name, heldName);
+    EXPECT_EQ(db.g_system_identification.phone, heldPhone);
+  });
 }
 
 // The lines the file once refused: what they hold now opens as it stands, a value no receiver

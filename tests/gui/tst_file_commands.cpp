@@ -16,6 +16,7 @@
 #include "gui/shell/file_commands.h"
 #include "gui/shell/programming_main_dlg.h"
 #include "tests/gui/support/app_globals.h"
+#include "tests/gui/support/data_files.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::core;
@@ -25,29 +26,12 @@ using qx::gui::IDOK;
 using qx::gui::IDYES;
 using qx::session::g_session_control;
 using qx::session::SessionMode;
+using qx::test::chooseFile;
+using qx::test::dataFolder;
+using qx::test::inData;
 using qx::test::ScriptedUi;
 
 namespace {
-
-QString dataFolder() {
-  qx::core::ensureDir(qx::core::dataDir());
-  return QString::fromStdString(qx::core::dataDir().string());
-}
-
-QString inData(const QString& name) { return dataFolder() + "/" + name; }
-
-// Answers a file dialog with `path`, or cancels it when empty.
-std::function<void(QDialog&)> chooseFile(const QString& path) {
-  return [path](QDialog& d) {
-    auto& files = static_cast<QFileDialog&>(d);
-    if (path.isEmpty()) {
-      files.reject();
-      return;
-    }
-    files.selectFile(path);
-    static_cast<QDialog&>(files).accept();
-  };
-}
 
 // Writes a data file of a database whose system name is `name`.
 QString writeFile(const QString& file, const std::string& name, int model = MODEL_QX2000) {

@@ -18,6 +18,7 @@
 #include "core/datafile/file_session.h"
 #include "core/session/session_control.h"
 #include "gui/framework/ui_seam.h"
+#include "tests/gui/support/data_files.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/gui/support/workspace_fixture.h"
 
@@ -27,6 +28,9 @@ using qx::gui::IDNO;
 using qx::gui::IDOK;
 using qx::gui::IDYES;
 using qx::session::g_session_control;
+using qx::test::chooseFile;
+using qx::test::dataFolder;
+using qx::test::inData;
 using qx::test::ScriptedUi;
 using qx::test::TestPage;
 using qx::test::WorkspaceFixture;
@@ -70,27 +74,7 @@ class SystemNamePage : public TestPage {
   }
 };
 
-QString dataFolder() {
-  ensureDir(dataDir());
-  return QString::fromStdString(dataDir().string());
-}
-
-QString inData(const QString& name) { return dataFolder() + "/" + name; }
-
 QStringList dataFiles() { return QDir(dataFolder()).entryList({"*.qxx"}, QDir::Files); }
-
-// Answers a file dialog with `path`, or cancels it when empty.
-std::function<void(QDialog&)> chooseFile(const QString& path) {
-  return [path](QDialog& d) {
-    auto& files = static_cast<QFileDialog&>(d);
-    if (path.isEmpty()) {
-      files.reject();
-      return;
-    }
-    files.selectFile(path);
-    static_cast<QDialog&>(files).accept();
-  };
-}
 
 // Writes a data file of the current database under another system name.
 QString writeFile(const QString& file, const std::string& name) {

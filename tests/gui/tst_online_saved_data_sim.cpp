@@ -114,7 +114,7 @@ class TestOnlineSavedData : public QObject {
     const QByteArray saved = contents(s.savedFile());
 
     ScriptedUi ui;
-    ui.onDialog(PageSessionFixture::chooseFile(s.savedFile()));
+    ui.onDialog(qx::test::chooseFile(s.savedFile()));
     ui.answer(IDNO);
     s.dlg().OnCommand(kFileOpen);
     QCOMPARE(ui.texts(), QStringList{kSendFileNow});

@@ -76,7 +76,7 @@ Bytes stored(SimSession& f, int program, std::uint16_t index) {
 
 }  // namespace
 
-TEST(Programs2Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
+TEST(CallProgramsSim, SentProgramsLandInTheSystemAsWrittenByHand) {
   SimSession f(MODEL_QX2000);
   ASSERT_TRUE(f.started);
   auto& db = *f.db;
@@ -239,7 +239,7 @@ TEST(Programs2Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
   EXPECT_EQ(back.g_did_input[99], "12345678");
 }
 
-TEST(Programs2Sim, EverythingSentComesBackOnBothModels) {
+TEST(CallProgramsSim, EverythingSentComesBackOnBothModels) {
   for (int model : {MODEL_QX1000, MODEL_QX2000}) {
     SimSession f(model);
     ASSERT_TRUE(f.started);

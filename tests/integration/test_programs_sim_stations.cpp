@@ -39,9 +39,9 @@ const int kStationRows[] = {STATION_ROW_1701, STATION_ROW_1703, STATION_ROW_1705
 
 }  // namespace
 
-class Programs3Sim : public ::testing::TestWithParam<int> {};
+class StationProgramsSim : public ::testing::TestWithParam<int> {};
 
-TEST_P(Programs3Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
+TEST_P(StationProgramsSim, SentProgramsLandInTheSystemAsWrittenByHand) {
   SimSession t(GetParam());
   ASSERT_TRUE(t.started);
   auto& db = *t.db;
@@ -158,7 +158,7 @@ TEST_P(Programs3Sim, SentProgramsLandInTheSystemAsWrittenByHand) {
   EXPECT_EQ(r.db->g_vm_dial_action.number[11][5], "300");
 }
 
-TEST_P(Programs3Sim, EveryProgramRoundTripsThroughTheSystem) {
+TEST_P(StationProgramsSim, EveryProgramRoundTripsThroughTheSystem) {
   const int model = GetParam();
   const std::vector<int> ports = testPorts(model);
   SimSession up(model);
@@ -209,12 +209,12 @@ TEST_P(Programs3Sim, EveryProgramRoundTripsThroughTheSystem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, Programs3Sim, ::testing::Values(MODEL_QX1000, MODEL_QX2000),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(BothModels, StationProgramsSim,
+                         ::testing::Values(MODEL_QX1000, MODEL_QX2000), [](const auto& info) {
                            return info.param == MODEL_QX1000 ? "QX1000" : "QX2000";
                          });
 
-TEST(Programs3SimSlots, ASingleSlotReadOf9902DecodesBehindItsSixByteHeader) {
+TEST(StationProgramsSimSlots, ASingleSlotReadOf9902DecodesBehindItsSixByteHeader) {
   SimSession t(MODEL_QX2000);
   ASSERT_TRUE(t.started);
   // Slot 4: a station card (code 0x11) whose circuits 1 to 16 are ports 33 to 48, 17 to 32 none.
@@ -234,49 +234,37 @@ TEST(Programs3SimSlots, ASingleSlotReadOf9902DecodesBehindItsSixByteHeader) {
   EXPECT_EQ(t.db->g_station_port_used[31], 0);
 }
 
-// A station whose terminal code names no type is sent back with that code, and with the byte
-// the system keeps beside it, when its name is changed and sent: the system keeps its setting.
-TEST(Programs3SimHeld, ATerminalCodeOfNoTypeGoesBackAsItCame) {
-  SimSession t(MODEL_QX2000);
-  ASSERT_TRUE(t.started);
-  Bytes name = bytesOf({'D', 'E', 'S', 'K'}) + Bytes(16, 0x00);
-  t.sim.store().put(1801, 0, item(0, bytesOf({30})) + item(4, name) + item(5, bytesOf({2})));
-  ASSERT_EQ(ReceiveProgram1801(t.s, 0), ReceiveOutcome::Received);
-  EXPECT_EQ(t.db->g_station_type[0], 30);
-  EXPECT_EQ(t.db->g_station_name[0], "DESK");
+// A station whose terminal code the tables cannot take as sent is sent back with that code, and
+// with the byte the system keeps beside it, when its name is changed and sent: the system keeps
+// its setting. Code 30 names no type; code 3 names none either, but 3 is also the type whose code
+// is 6, so the station is kept apart from that type.
+TEST(StationProgramsSimHeld, ATerminalCodeTheTablesDoNotNameGoesBackAsItCame) {
+  struct Case {
+    std::uint8_t code;
+    std::uint8_t console;
+    int stored;
+  };
+  for (const Case c : {Case{30, 2, 30}, Case{3, 1, qx::core::heldCell(3, true)}}) {
+    SimSession t(MODEL_QX2000);
+    ASSERT_TRUE(t.started);
+    Bytes name = bytesOf({'D', 'E', 'S', 'K'}) + Bytes(16, 0x00);
+    t.sim.store().put(1801, 0,
+                      item(0, bytesOf({c.code})) + item(4, name) + item(5, bytesOf({c.console})));
+    ASSERT_EQ(ReceiveProgram1801(t.s, 0), ReceiveOutcome::Received) << int(c.code);
+    EXPECT_EQ(t.db->g_station_type[0], c.stored) << int(c.code);
+    EXPECT_EQ(t.db->g_station_name[0], "DESK") << int(c.code);
 
-  t.db->g_station_name[0] = "FRONT";
-  t.changes->g_station_modified.set(STATION_ROW_1801, 0, 1);
-  runSendPass(t.s, {});
-  EXPECT_TRUE(t.logEntries().empty());
+    t.db->g_station_name[0] = "FRONT";
+    t.changes->g_station_modified.set(STATION_ROW_1801, 0, 1);
+    runSendPass(t.s, {});
+    EXPECT_TRUE(t.logEntries().empty()) << int(c.code);
 
-  std::map<int, Bytes> items;
-  walkFlatItems(stored(t, 1801, 0), -1,
-                [&](const ItemView& v) { items[v.number] = Bytes(v.data.begin(), v.data.end()); });
-  EXPECT_EQ(items[0], bytesOf({30}));
-  EXPECT_EQ(items[5], bytesOf({2}));
-  EXPECT_EQ(items[4], bytesOf({'F', 'R', 'O', 'N', 'T'}) + Bytes(15, 0x00));
-}
-
-// A terminal code 3 names no type, but 3 is also the type whose code is 6: the station is kept
-// apart from that type, and goes back to the system with its own code when its name is sent.
-TEST(Programs3SimHeld, ATerminalCodeOfATypesNumberGoesBackAsItCame) {
-  SimSession t(MODEL_QX2000);
-  ASSERT_TRUE(t.started);
-  Bytes name = bytesOf({'D', 'E', 'S', 'K'}) + Bytes(16, 0x00);
-  t.sim.store().put(1801, 0, item(0, bytesOf({3})) + item(4, name) + item(5, bytesOf({1})));
-  ASSERT_EQ(ReceiveProgram1801(t.s, 0), ReceiveOutcome::Received);
-  EXPECT_EQ(t.db->g_station_type[0], qx::core::heldCell(3, true));
-
-  t.db->g_station_name[0] = "FRONT";
-  t.changes->g_station_modified.set(STATION_ROW_1801, 0, 1);
-  runSendPass(t.s, {});
-  EXPECT_TRUE(t.logEntries().empty());
-
-  std::map<int, Bytes> items;
-  walkFlatItems(stored(t, 1801, 0), -1,
-                [&](const ItemView& v) { items[v.number] = Bytes(v.data.begin(), v.data.end()); });
-  EXPECT_EQ(items[0], bytesOf({3}));
-  EXPECT_EQ(items[5], bytesOf({1}));
-  EXPECT_EQ(items[4], bytesOf({'F', 'R', 'O', 'N', 'T'}) + Bytes(15, 0x00));
+    std::map<int, Bytes> items;
+    walkFlatItems(stored(t, 1801, 0), -1, [&](const ItemView& v) {
+      items[v.number] = Bytes(v.data.begin(), v.data.end());
+    });
+    EXPECT_EQ(items[0], bytesOf({c.code})) << int(c.code);
+    EXPECT_EQ(items[5], bytesOf({c.console})) << int(c.code);
+    EXPECT_EQ(items[4], bytesOf({'F', 'R', 'O', 'N', 'T'}) + Bytes(15, 0x00)) << int(c.code);
+  }
 }

@@ -47,6 +47,7 @@
 #include "gui/shell/programming_main_dlg.h"
 #include "gui/shell/workspace.h"
 #include "tests/gui/support/connection_fixture.h"
+#include "tests/gui/support/data_files.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 
@@ -269,14 +270,6 @@ class PageSessionFixture {
     return out;
   }
 
-  // Answers a file dialog with `path`.
-  static std::function<void(QDialog&)> chooseFile(const QString& path) {
-    return [path](QDialog& d) {
-      auto& files = static_cast<QFileDialog&>(d);
-      files.selectFile(path);
-      static_cast<QDialog&>(files).accept();
-    };
-  }
   // True when `bytes` occur in `items`.
   static bool carries(const std::vector<std::uint8_t>& items, const QByteArray& bytes) {
     return std::search(items.begin(), items.end(), bytes.begin(), bytes.end(),

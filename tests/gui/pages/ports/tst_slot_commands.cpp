@@ -96,6 +96,14 @@ QString flagsOf(int slot) {
       .arg(g_slot_t1e1_modified[c].load());
 }
 
+// Init on the shown page, its one question answered Yes.
+bool initAnsweredYes(PageSessionFixture& s) {
+  ScriptedUi ui;
+  ui.answer(IDYES);
+  s.dlg().OnCommand(kInit);
+  return ui.texts() == QStringList{"Are You Sure?"};
+}
+
 // Slot 2 an 8 ASTU on 17-24 and a 4 ATRU on 1-4, slot 3 a 4 ASTU on 60-63 (stored).
 void twoSlots() {
   g_slot_station_card_type[1] = STATION_CARD_8_ASTU;
@@ -469,12 +477,7 @@ class TestSlotCommands : public QObject {
     PageSessionFixture s;
     QVERIFY(s.goOnline(MODEL_QX2000, reportingCards({0, CARD_8_ASTU, CARD_T1})));
     QVERIFY(s.show(slotPlace(2)) != nullptr);
-    {
-      ScriptedUi ui;
-      ui.answer(IDYES);
-      s.dlg().OnCommand(kInit);
-      QCOMPARE(ui.texts(), QStringList{"Are You Sure?"});
-    }
+    QVERIFY(initAnsweredYes(s));
     QCOMPARE(g_slot_station_card_type[0], STATION_CARD_16_DSTU);
     QCOMPARE(stationCell(0, 1), 1);
     QCOMPARE(g_slot_station_card_type[1], STATION_CARD_8_ASTU);
@@ -494,12 +497,7 @@ class TestSlotCommands : public QObject {
     PageSessionFixture s;
     QVERIFY(s.goOnline(MODEL_QX2000, reportingCards({CARD_T1, CARD_8_ASTU})));
     QVERIFY(s.show(slotPlace(1)) != nullptr);
-    {
-      ScriptedUi ui;
-      ui.answer(IDYES);
-      s.dlg().OnCommand(kInit);
-      QCOMPARE(ui.texts(), QStringList{"Are You Sure?"});
-    }
+    QVERIFY(initAnsweredYes(s));
     QCOMPARE(g_slot_station_card_type[0], STATION_CARD_UNASSIGNED);
     QCOMPARE(stationCell(0, 1), SLOT_PORT_UND);
     QCOMPARE(g_slot_station_card_type[1], STATION_CARD_8_ASTU);
@@ -529,12 +527,7 @@ class TestSlotCommands : public QObject {
     QVERIFY(s.fileNew(MODEL_QX2000));
     QVERIFY(s.show(slotPlace(slot)) != nullptr);
     clearSlotFlags();
-    {
-      ScriptedUi ui;
-      ui.answer(IDYES);
-      s.dlg().OnCommand(kInit);
-      QCOMPARE(ui.texts(), QStringList{"Are You Sure?"});
-    }
+    QVERIFY(initAnsweredYes(s));
     QCOMPARE(g_slot_station_card_type[0], STATION_CARD_16_DSTU);
     QCOMPARE(stationCell(15, 1), 16);
     for (int other = 1; other <= 8; ++other)

@@ -319,7 +319,7 @@ class TestDidPages : public QObject {
     QVERIFY(showOnline(s, 5));
     s.type(1567, "100");
     ScriptedUi ui;
-    ui.onDialog(PageSessionFixture::chooseFile(s.savedFile()));
+    ui.onDialog(qx::test::chooseFile(s.savedFile()));
     s.dlg().OnCommand(PageSessionFixture::kFileSave);
     QVERIFY2(ui.boxes().isEmpty(), qPrintable(ui.texts().join('|')));
     QVERIFY(QFile::exists(s.savedFile()));

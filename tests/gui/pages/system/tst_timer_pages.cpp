@@ -394,7 +394,7 @@ class TestTimerPages : public QObject {
     QVERIFY(showOnline(s, timers("TrunkT1SeparateTimersDialog")));
     s.type(1500, "200");
     ScriptedUi ui;
-    ui.onDialog(PageSessionFixture::chooseFile(s.savedFile()));
+    ui.onDialog(qx::test::chooseFile(s.savedFile()));
     s.dlg().OnCommand(PageSessionFixture::kFileSave);
     QVERIFY2(ui.boxes().isEmpty(), qPrintable(ui.texts().join('|')));
     QVERIFY(QFile::exists(s.savedFile()));
