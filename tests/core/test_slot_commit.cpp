@@ -312,6 +312,82 @@ TEST(SlotCommit, DuplicatesWithThePageRefuseAndOthersAreOnlyReported) {
   }
 }
 
+// Slot 1's voice-mail card and the one slots 2 to 8 may hold beside it both take the ports from
+// 201: the ports they share are reported and the page is stored, from either page. Such a port
+// on any other card, or a further pair with the page, still refuses with nothing written.
+TEST(SlotCommit, VoiceMailPortsSharedWithSlotOnesCardAreOnlyReported) {
+  constexpr int kVm4 = STATION_CARD_VANDRELUX_4_PORT, kVm8 = STATION_CARD_VANDRELUX_8_PORT,
+                kDstu = STATION_CARD_16_DSTU;
+  const std::string shared =
+      "Duplicates have been found between Slot   1 Extension   1 and Slot   3 Extension   1";
+  struct Case {
+    const char* name;
+    int pageColumn;  // 0 or 2: slot 1 or slot 3, the other one stored
+    int slotOneCard;
+    int slotThreeCard;
+    bool pageAlsoHoldsSlotFivesNumber;  // slot 3's page: second number 40, stored for slot 5
+    bool stored;
+    std::string message;
+  } cases[] = {
+      {"slot 3's page beside slot 1's card", 2, kVm4, kVm8, false, true, shared},
+      {"slot 1's page beside slot 3's card", 0, kVm8, kVm4, false, true, shared},
+      {"slot 1 a 16 DSTU holding 201", 2, kDstu, kVm8, false, false, shared},
+      {"slot 3's page a 16 DSTU holding 201", 2, kVm4, kDstu, false, false, shared},
+      {"slot 1's page a 16 DSTU holding 201", 0, kDstu, kVm4, false, false, shared},
+      {"and a station number slot 5 holds", 2, kVm4, kVm8, true, false,
+       "Duplicates have been found between Slot   3 Sec. Extension   1 and Slot   5 Extension   1"},
+  };
+  // A voice-mail card's ports from 201; a 16 DSTU with 201 on its first circuit.
+  const auto portsOf = [](int card) {
+    std::vector<int> rows(STATION_SLOT_ROWS, SLOT_PORT_UND);
+    const int ports = card == kVm4 ? 4 : card == kVm8 ? 8 : 1;
+    for (int k = 0; k < ports; ++k) rows[static_cast<std::size_t>(k)] = 201 + k;
+    return rows;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto db = emptySlots();
+    const int storedColumn = c.pageColumn == 0 ? 2 : 0;
+    const int pageCard = c.pageColumn == 0 ? c.slotOneCard : c.slotThreeCard;
+    const int storedCard = c.pageColumn == 0 ? c.slotThreeCard : c.slotOneCard;
+    const auto sc = static_cast<std::size_t>(storedColumn);
+    db->g_slot_station_card_type[sc] = storedCard;
+    db->g_slot_station_card_code[sc] = stationCardCode(storedCard);
+    const std::vector<int> storedPorts = portsOf(storedCard);
+    for (std::size_t r = 0; r < STATION_SLOT_ROWS; ++r)
+      db->g_slot_station_port[r][sc] = storedPorts[r];
+    if (c.pageAlsoHoldsSlotFivesNumber) db->g_slot_station_port[0][4] = 40;
+    const SystemDatabase before = *db;
+
+    const int trunkCard = c.pageColumn == 0 ? TRUNK_CARD_UNASSIGNED : TRUNK_CARD_4_ATRU;
+    SlotWorkingCopy page = pageOf(*db, c.pageColumn, pageCard, trunkCard);
+    const std::vector<int> pagePorts = portsOf(pageCard);
+    for (std::size_t r = 0; r < STATION_SLOT_ROWS; ++r)
+      page.station[r] = PortText::of(pagePorts[r]);
+    if (c.pageAlsoHoldsSlotFivesNumber) page.second(1) = "40";
+    if (c.pageColumn != 0) page.trunk[0] = "3";
+
+    const SlotCommitResult r = commitSlot(*db, page);
+    EXPECT_EQ(r.ok(), c.stored);
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(g_duplicates_found.load(), 1);
+    if (!c.stored) {
+      EXPECT_TRUE(*db == before);
+      continue;
+    }
+    const auto pc = static_cast<std::size_t>(c.pageColumn);
+    EXPECT_EQ(db->g_slot_station_card_type[pc], pageCard);
+    EXPECT_EQ(db->g_slot_station_card_code[pc], stationCardCode(pageCard));
+    for (std::size_t row = 0; row < STATION_SLOT_ROWS; ++row)
+      EXPECT_EQ(db->g_slot_station_port[row][pc], pagePorts[row]) << row;
+    EXPECT_EQ(db->g_slot_station_port[0][sc], 201) << "the other card keeps its ports";
+    if (c.pageColumn != 0) {
+      EXPECT_EQ(db->g_slot_trunk_card_type[pc], TRUNK_CARD_4_ATRU);
+      EXPECT_EQ(db->g_slot_trunk_port[0][pc], 3);
+    }
+  }
+}
+
 TEST(SlotCommit, SlotOneWritesTypeAndCodeAndNoTrunkSide) {
   auto db = emptySlots();
   db->g_slot_trunk_port[0][0] = 5;

@@ -129,6 +129,23 @@ void writeSides(SystemDatabase& db, const SlotWorkingCopy& page, Sides sides) {
   RewritePortUsed(db);
 }
 
+// Slot 1's voice-mail card and the one that slots 2 to 8 may hold beside it both take the ports
+// from 201 (Init gives them so when the system reports both): a port they share is reported
+// and stored, or neither page could ever be stored again. The page's column counts its choice.
+bool sharedVoiceMailPort(const SystemDatabase& db, const SlotWorkingCopy& page,
+                         const std::vector<int>& cells, const SlotPair& pair) {
+  const int first = (pair.first - 1) / 32;
+  const int second = (pair.second - 1) / 32;
+  if (first != 0 || second == 0) return false;
+  const int port = cells[static_cast<std::size_t>(pair.first - 1)];
+  if (port < VOICE_MAIL_PORT_FIRST_NUMBER || port > VOICE_MAIL_PORT_FIRST_NUMBER + 7) return false;
+  const auto card = [&](int column) {
+    return column == page.slot ? page.stationChoice
+                               : db.g_slot_station_card_type[static_cast<std::size_t>(column)];
+  };
+  return isVoiceMailCardChoice(card(first)) && isVoiceMailCardChoice(card(second));
+}
+
 }  // namespace
 
 std::optional<SlotFieldCorrection> checkStationField(const SystemDatabase& db,
@@ -207,6 +224,7 @@ SlotCommitResult commitSlot(SystemDatabase& db, SlotWorkingCopy& page) {
   auto inPage = [&](int position) { return (position - 1) / 32 == page.slot; };
   for (const SlotPair& p : pairs) {
     if (!inPage(p.first) && !inPage(p.second)) continue;
+    if (sharedVoiceMailPort(db, page, cells, p)) continue;
     g_duplicates_found = 1;
     return {SlotCommitResult::Refused, (inPage(p.second) ? p.second : p.first) - 1 - page.slot * 32,
             slotDuplicateMessage(p.first, p.second)};

@@ -51,8 +51,10 @@ struct SlotCommitResult {
 // Corrects the page silently (range, circuits the cards lack), refuses a malformed number or a
 // duplicate involving the page's column with nothing written, else writes the column (cards with
 // their codes, 32 station rows, and for slots 2-8 30 trunk rows and the six T1/E1 values) under
-// the database lock and rewrites the used-number flags. g_duplicates_found tells whether the
-// scan of the 256 station cells found a pair. The corrections stay in `page` either way.
+// the database lock and rewrites the used-number flags. A voice-mail port that slot 1's
+// voice-mail card shares with one in another slot is only reported, like a pair between two
+// other slots. g_duplicates_found tells whether the scan of the 256 station cells found a pair.
+// The corrections stay in `page` either way.
 SlotCommitResult commitSlot(SystemDatabase& db, SlotWorkingCopy& page);
 
 // The commit's corrections and form check alone; reads and writes no table.

@@ -512,6 +512,52 @@ class TestSlotCommands : public QObject {
     QCOMPARE(held->g_slot_station_port[0][1], 1);
   }
 
+  // Voice-mail cards reported in slots 1 and 3: Init gives both the ports from 201, and each
+  // page is then edited and stored, the ports they share reported, and sent.
+  void voiceMailCardsInSlotsOneAndThreeStayStorableAfterAnOnlineInit() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000,
+                       reportingCards({CARD_VANDRELUX_8_PORT, 0, CARD_VANDRELUX_4_PORT})));
+    QVERIFY(s.show(slotPlace(1)) != nullptr);
+    QVERIFY(initAnsweredYes(s));
+    QCOMPARE(stationCell(7, 1), 208);
+    QCOMPARE(stationCell(0, 3), 201);
+    const QStringList reported{
+        "Duplicates have been found between Slot   1 Extension   1 and Slot   3 Extension   1"};
+    const auto takeOut = [&s](int circuit) {
+      ScriptedUi ui;
+      s.type(stationFirstId(circuit - 1), "UND");
+      QVERIFY(runFocusedFieldCheck(s.page()->window()));
+      QCOMPARE(ui.texts(), QStringList{});
+    };
+
+    takeOut(8);  // slot 1's port 208
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      QVERIFY2(s.show(slotPlace(3)) != nullptr, "slot 1's page is let go");
+      QCOMPARE(ui.texts(), reported);
+    }
+    QCOMPARE(stationCell(7, 1), SLOT_PORT_UND);
+    QCOMPARE(stationCell(6, 1), 207);
+
+    takeOut(4);  // slot 3's port 204
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      QVERIFY(s.send());
+      QCOMPARE(ui.texts(), reported);
+    }
+    QCOMPARE(stationCell(3, 3), SLOT_PORT_UND);
+    const auto held = qx::sim::storedDatabase(s.simulator()->store(), MODEL_QX2000, REGION_US);
+    QCOMPARE(held->g_slot_station_card_type[0], STATION_CARD_VANDRELUX_8_PORT);
+    QCOMPARE(held->g_slot_station_port[6][0], 207);
+    QCOMPARE(held->g_slot_station_port[7][0], SLOT_PORT_UND);
+    QCOMPARE(held->g_slot_station_card_type[2], STATION_CARD_VANDRELUX_4_PORT);
+    QCOMPARE(held->g_slot_station_port[2][2], 203);
+    QCOMPARE(held->g_slot_station_port[3][2], SLOT_PORT_UND);
+  }
+
   // Offline, Init lays out the factory slots and marks the page's own slot: its station side,
   // and its trunk side where the slot has one.
   void anOfflineInitMarksThePagesSlot_data() {

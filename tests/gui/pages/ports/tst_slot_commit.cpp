@@ -2,18 +2,21 @@
 // Save, Send and leaving run (refusals write nothing), the duplicate report, and a slot's numbers
 // surviving Save and Open and reaching the simulated system in the 9902 frame.
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
 #include "core/database/database.h"
 #include "core/rules/ports/slot_commit.h"
 #include "core/rules/ports/slot_duplicates.h"
+#include "core/rules/ports/slot_numbering.h"
 #include "gui/framework/focus_check.h"
 #include "gui/pages/ports/slot_page.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
 using namespace qx::core;
+using qx::test::chooseFile;
 using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
@@ -21,6 +24,10 @@ using qx::test::ScriptedUi;
 namespace {
 
 const PagePlace kSlot2{GROUP_PORTS, 0, "SystemHardwareConfigSlot2PPage"};
+
+PagePlace slotPlace(int slot) {
+  return {GROUP_PORTS, 0, "SystemHardwareConfigSlot" + std::to_string(slot) + "PPage"};
+}
 
 // Types into a field and leaves it, as a click elsewhere does; the boxes it raised.
 QStringList typeAndLeave(PageSessionFixture& s, int id, const QString& text) {
@@ -210,6 +217,61 @@ class TestSlotCommit : public QObject {
                                             "Extension   1 and Slot   5 Extension   2"});
     QVERIFY(!stored);
     QCOMPARE(cell(0, 2), stored0);
+  }
+
+  // Slot 1's voice-mail card and one beside it in slots 2 to 8 both hold the ports from 201:
+  // the pair is reported, the page is let go with the card stored, and Save writes the file.
+  void aVoiceMailCardBesideSlotOnesIsStored_data() {
+    QTest::addColumn<int>("slot");
+    for (int slot = 2; slot <= 8; ++slot) QTest::addRow("slot %d", slot) << slot;
+  }
+  void aVoiceMailCardBesideSlotOnesIsStored() {
+    QFETCH(int, slot);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_slot_station_card_type[0] = STATION_CARD_VANDRELUX_4_PORT;
+    g_slot_station_card_code[0] = CARD_VANDRELUX_4_PORT;
+    for (std::size_t r = 0; r < STATION_SLOT_ROWS; ++r)
+      g_slot_station_port[r][0] = r < 4 ? 201 + static_cast<int>(r) : SLOT_PORT_UND;
+    RewritePortUsed(g_database);
+    const QStringList reported{
+        QStringLiteral("Duplicates have been found between Slot   1 Extension   1 and Slot "
+                       "  %1 Extension   1")
+            .arg(slot)};
+
+    QVERIFY(s.show(slotPlace(slot)) != nullptr);
+    QVERIFY(pickCard(s, IDC_SLOT_STATION_CARD, STATION_CARD_VANDRELUX_8_PORT).isEmpty());
+    QCOMPARE(s.text(stationFirstId(0)), QString("201"));
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      QVERIFY2(s.show(slotPlace(slot == 8 ? 2 : slot + 1)) != nullptr, "the page is let go");
+      QCOMPARE(ui.texts(), reported);
+    }
+    QCOMPARE(g_slot_station_card_type[static_cast<std::size_t>(slot - 1)],
+             STATION_CARD_VANDRELUX_8_PORT);
+    QCOMPARE(g_slot_station_card_code[static_cast<std::size_t>(slot - 1)], CARD_VANDRELUX_8_PORT);
+    for (int k = 0; k < 8; ++k) QCOMPARE(cell(k, slot), 201 + k);
+    QCOMPARE(cell(0, 1), 201);
+
+    // Still editable: the smaller card, and File > Save while the page is shown.
+    QVERIFY(s.show(slotPlace(slot)) != nullptr);
+    QVERIFY(pickCard(s, IDC_SLOT_STATION_CARD, STATION_CARD_VANDRELUX_4_PORT).isEmpty());
+    QFile::remove(s.savedFile());
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      ui.onDialog(chooseFile(s.savedFile()));
+      s.dlg().OnCommand(PageSessionFixture::kFileSave);
+      QCOMPARE(ui.texts(), reported);
+      QVERIFY(ui.allUsed());
+    }
+    QVERIFY(QFile::exists(s.savedFile()));
+    QVERIFY(s.reopen());
+    QCOMPARE(s.currentIndex(IDC_SLOT_STATION_CARD), int(STATION_CARD_VANDRELUX_4_PORT));
+    QCOMPARE(s.text(stationFirstId(3)), QString("204"));
+    QCOMPARE(s.text(stationFirstId(4)), QString("UND"));
+    QCOMPARE(cell(0, 1), 201);
   }
 
   void aSlotSurvivesSaveAndOpen() {
