@@ -11,13 +11,14 @@
 #include "core/database/paths.h"
 
 namespace qx::core {
-namespace {
 
-Status writeFailure(const std::filesystem::path& path, int err) {
+Status fileWriteFailure(const std::filesystem::path& path, int err) {
   return Status::failure(
       kFileWriteFailed,
       "The file \"" + path.string() + "\" could not be written (" + std::strerror(err) + ").");
 }
+
+namespace {
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -41,11 +42,12 @@ bool mayReplace(const std::filesystem::path& path) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-// The temporary file beside the target: removed unless it was renamed over the target.
+// The temporary file beside the target: removed unless it was renamed over the target. Its
+// name is short and of its own, not the target's with a suffix: any name the folder takes for
+// the target then leaves room for it.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const std::filesystem::path& dir, const std::filesystem::path& path)
-      : m_name((dir / (path.filename().string() + ".XXXXXX")).string()) {
+  explicit TemporaryFile(const std::filesystem::path& dir) : m_name((dir / ".qxXXXXXX").string()) {
     m_fd = ::mkostemp(m_name.data(), O_CLOEXEC);
     if (m_fd < 0) m_name.clear();
   }
@@ -90,13 +92,13 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
     return Status::failure(kFileWriteFailed,
                            "The folder \"" + dir.string() + "\" could not be created.");
   }
-  if (!mayReplace(path)) return writeFailure(path, EACCES);
+  if (!mayReplace(path)) return fileWriteFailure(path, EACCES);
 
-  TemporaryFile temp(dir, path);
-  if (temp.fd() < 0) return writeFailure(path, errno);
+  TemporaryFile temp(dir);
+  if (temp.fd() < 0) return fileWriteFailure(path, errno);
   if (::fchmod(temp.fd(), static_cast<mode_t>(mode)) != 0 || !writeAll(temp.fd(), bytes) ||
       ::fsync(temp.fd()) != 0 || !temp.close() || !temp.renameTo(path)) {
-    return writeFailure(path, errno);
+    return fileWriteFailure(path, errno);
   }
   // The rename itself must reach the disk too, or a crash could bring back the old file.
   const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

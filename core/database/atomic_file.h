@@ -16,11 +16,16 @@ enum class MissingFolder { Create, Refuse };
 inline constexpr std::filesystem::perms kPrivateFileMode =
     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
+// The failure writeFileAtomically reports when writing path failed with errno err.
+Status fileWriteFailure(const std::filesystem::path& path, int err);
+
 // Writes `bytes` as the whole new content of `path` with the given permission bits (the
 // settings files are private to the user: 0600). A missing folder is created (0700) for the
 // program's own files and refused for a file the user named. A file that exists but that the
 // user may not write (no write permission bit for them, even for root) is not replaced. No
-// temporary file is left behind, whatever fails.
+// temporary file is left behind, whatever fails. A write past the file size limit fails here
+// like one onto a full disk only where SIGXFSZ is ignored (the program ignores it from its
+// start); otherwise that signal ends the process in the middle of the write.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            std::filesystem::perms mode = kPrivateFileMode,
                            MissingFolder folder = MissingFolder::Create);

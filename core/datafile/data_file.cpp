@@ -1,6 +1,7 @@
 #include "core/datafile/data_file.h"
 
 #include <array>
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -171,14 +172,27 @@ bool layOut(core::SystemDatabase& db, FileSession& written, std::string& out, Fa
   return writeLayout(view, out, fault);
 }
 
-// Saving to path: a symbolic link keeps pointing at the saved data.
-std::filesystem::path saveTarget(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_symlink(path, ec)) {
-    auto target = std::filesystem::weakly_canonical(path, ec);
-    if (!ec) return target;
+// Where saving to path writes. A symbolic link is written through, as editors do: the link stays
+// and keeps pointing at the saved data. A link whose file does not exist yet gets that file,
+// in the folder the link names, which must exist as for any new file. A chain of links is
+// followed to its end; one that comes back on itself is refused (the errno in err).
+std::filesystem::path saveTarget(const std::filesystem::path& path, int& err) {
+  constexpr int kMostLinks = 40;  // as many as the system follows in one name
+  std::filesystem::path at = path;
+  for (int followed = 0; followed <= kMostLinks; ++followed) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(at, ec)) return at;
+    const std::filesystem::path next = std::filesystem::read_symlink(at, ec);
+    if (ec) {
+      err = ec.value();
+      return {};
+    }
+    // A relative link names a file in the link's own folder; not normalised, so that ".."
+    // after a linked folder goes where the system would take it.
+    at = next.is_absolute() ? next : at.parent_path() / next;
   }
-  return path;
+  err = ELOOP;
+  return {};
 }
 
 // An existing file keeps its permissions; a new one is the user's alone, for a data file holds
@@ -206,9 +220,12 @@ core::Status writeDataFile(const std::filesystem::path& name, core::SystemDataba
   std::string bytes;
   Fault fault;
   if (!layOut(db, written, bytes, fault)) return notSaved(path, fault);
-  const std::filesystem::path target = saveTarget(path);
+  int linkError = 0;
+  const std::filesystem::path target = saveTarget(path, linkError);
   const core::Status io =
-      core::writeFileAtomically(target, bytes, saveMode(target), core::MissingFolder::Refuse);
+      linkError == 0
+          ? core::writeFileAtomically(target, bytes, saveMode(target), core::MissingFolder::Refuse)
+          : core::fileWriteFailure(path, linkError);
   if (!io.ok()) {
     return core::Status::failure(kCannotSave, "The data file " + quotedPath(path) +
                                                   " was not saved.\n" + io.message +

@@ -15,6 +15,7 @@ enum DataFileError : int {
   kNotThisVersion,   // line 3 is not a version 3 file
   kValueDoesNotFit,  // saving: a value that would not read back
   kCannotSave,       // saving: the file cannot be written
+  kCarriageReturn,   // a text line that holds a carriage return
 };
 
 }  // namespace qx::datafile

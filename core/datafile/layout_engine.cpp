@@ -13,10 +13,37 @@
 namespace qx::datafile {
 namespace {
 
+// A value of the file as a message shows it. The file's texts are Latin-1 bytes and the messages
+// UTF-8, so a letter is re-encoded; a control character is named in angle brackets ("<CR>"), for
+// a carriage return or an escape inside a text would otherwise not be seen at all.
 std::string quoted(std::string_view s) {
   constexpr std::size_t kShown = 60;
+  static constexpr const char* kControlNames[32] = {
+      "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
+      "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+      "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string q = "\"";
-  q.append(s.substr(0, kShown));
+  for (const char ch : s.substr(0, kShown)) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20) {
+      q += '<';
+      q += kControlNames[c];
+      q += '>';
+    } else if (c == 0x7F) {
+      q += "<DEL>";
+    } else if (c < 0x80) {
+      q += ch;
+    } else if (c < 0xA0) {
+      q += "<0x";
+      q += kHex[c >> 4];
+      q += kHex[c & 0xF];
+      q += '>';
+    } else {
+      q += static_cast<char>(0xC0 | (c >> 6));
+      q += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
   if (s.size() > kShown) q += "...";
   q += '"';
   return q;
@@ -461,6 +488,13 @@ bool readLine(Db& db, const Field& f, int rep, int i, void* cell, bool store, Li
       return true;
     case LineKind::Section:
     case LineKind::Text:
+      // Only the CR before the LF belongs to the line end. A text holding another one could
+      // never be saved again: the writer would end the line there.
+      if (std::memchr(line.data(), '\r', line.size()) != nullptr) {
+        return ctx.fail(
+            at, kCarriageReturn,
+            std::string("the ") + f.what + " " + quoted(line) + " holds a carriage return");
+      }
       if (store) static_cast<std::string*>(cell)->assign(line);
       return true;
     case LineKind::Number:

@@ -1,6 +1,7 @@
 #include "gui/shell/qx_application.h"
 
 #include <QApplication>
+#include <csignal>
 
 #include "core/database/factory_defaults.h"
 #include "core/database/file_read.h"
@@ -47,6 +48,9 @@ void ExitInstance(const ShellServices& services, qx::core::SecretStore& store) {
 }
 
 int runApplication(QApplication& app, qx::core::SecretStore* store) {
+  // A write past the file size limit then fails and is reported like one onto a full disk, the
+  // old file kept; the signal would end the program in the middle of a save.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication::setApplicationName(QStringLiteral("QX Administrator"));
   if (const std::string problem = qx::core::userFoldersProblem(); !problem.empty()) {
     AfxMessageBox(QString::fromStdString(problem), MB_ICONSTOP);

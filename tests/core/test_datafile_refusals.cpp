@@ -49,6 +49,14 @@ const Refusal kRefusals[] = {
     {"model name in lower case", [](FixtureFile& f) { f.set(2, "qx2000"); }, kNotThisSystem, 2},
     {"version 2", [](FixtureFile& f) { f.set(3, "Version 2.00.00"); }, kNotThisVersion, 3},
     {"version without a number", [](FixtureFile& f) { f.set(3, "Version "); }, kNotThisVersion, 3},
+    // A text holding a CR would be refused by every later save.
+    {"carriage return inside a name", [](FixtureFile& f) { f.set(1256, "Front\rDesk"); },
+     kCarriageReturn, 1256},
+    {"name ended CR CR LF", [](FixtureFile& f) { f.set(1256, "Desk\r"); }, kCarriageReturn, 1256},
+    {"section line ended CR CR LF", [](FixtureFile& f) { f.set(816, "This is data for 02XX\r"); },
+     kCarriageReturn, 816},
+    {"version ended CR CR LF", [](FixtureFile& f) { f.set(3, "Version 3.00.00\r"); },
+     kCarriageReturn, 3},
 };
 
 // The database a refused file must leave alone: not the defaults, so that a partial read shows.
@@ -96,6 +104,54 @@ TEST(DatafileRefusals, OpenAndImportRefuseABadFileAndChangeNothing) {
     expectRefused(openDataFile(path, *db.t, db.s, OpenOptions{true}), c, path);
     EXPECT_TRUE(db == connected);
   }
+}
+
+// A value a message quotes shows what the file holds: a control character by its name, a Latin-1
+// letter as that letter.
+TEST(DatafileRefusals, MessagesShowEveryCharacterOfAValue) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::filesystem::path& dir)> file;  // returns its path
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"every line ended CR CR LF",
+       [](const std::filesystem::path& dir) {
+         return FixtureFile().writeTo((dir / "crcrlf.qxx").string(), "\r\r\n");
+       },
+       "Line 1: a number (model number) was expected, not \"2000<CR>\"."},
+      {"carriage return inside a name",
+       [](const std::filesystem::path& dir) {
+         FixtureFile f;
+         f.set(1256, "Front\rDesk");
+         return f.writeTo((dir / "name.qxx").string());
+       },
+       "\"Front<CR>Desk\" holds a carriage return"},
+      {"escape, a letter and a C1 control on a number line",
+       [](const std::filesystem::path& dir) {
+         FixtureFile f;
+         f.set(1006,
+               "\x1b"
+               "caf\xe9\x85");
+         return f.writeTo((dir / "number.qxx").string());
+       },
+       "not \"<ESC>caf\xc3\xa9<0x85>\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qx::test::TempDir dir;
+    const std::string path = c.file(dir.path());
+    Database db = startingDatabase();
+    const ReadResult r = openDataFile(path, *db.t, db.s, OpenOptions{});
+    EXPECT_NE(r.status.message.find(c.shown), std::string::npos) << r.status.message;
+  }
+
+  // Saving quotes a value in the same form.
+  qx::test::TempDir dir;
+  Database db;
+  db.t->g_trunk_name[0] = "cr\r";
+  const qx::core::Status st = writeDataFile(dir / "cr.qxx", *db.t, db.s, "FILE");
+  EXPECT_NE(st.message.find("\"cr<CR>\" holds a line break"), std::string::npos) << st.message;
 }
 
 TEST(DatafileRefusals, FilesThatCannotBeReadAreRefused) {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/datafile/data_file.h"
 #include "core/datafile/layout_engine.h"
@@ -197,6 +199,99 @@ TEST(DatafileSave, AnExistingFileKeepsItsPermissionsAndLinks) {
   struct stat st {};
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// The names in dir, links included, sorted.
+std::vector<std::string> entries(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The temporary file of a save takes no room from the name: any name the folder takes saves, and
+// one it does not take is a message that leaves nothing behind.
+TEST(DatafileSave, EveryNameTheFolderTakesCanBeSaved) {
+  for (const std::size_t length : {249u, 252u, 255u, 256u}) {
+    SCOPED_TRACE(length);
+    qx::test::TempDir dir;
+    const std::string name = std::string(length - 4, 'n') + ".qxx";
+    Database db;
+    qx::testing::scribble(db, 1);
+    const Database before = db.copy();
+    const qx::core::Status st = writeDataFile(dir / name, *db.t, db.s, "FILE");
+    if (length <= 255) {
+      ASSERT_TRUE(st.ok()) << st.message;
+      EXPECT_EQ(entries(dir.path()), std::vector<std::string>{name});
+      Database back;
+      ASSERT_TRUE(openDataFile(dir / name, *back.t, back.s, OpenOptions{}).status.ok());
+      EXPECT_TRUE(*back.t == *db.t);
+    } else {
+      EXPECT_EQ(st.code, kCannotSave);
+      EXPECT_NE(st.message.find("File name too long"), std::string::npos) << st.message;
+      EXPECT_TRUE(db == before);
+      EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    }
+  }
+}
+
+// A save through a symbolic link writes the file the link names and keeps the link, whether or
+// not that file exists yet; a link it cannot write through is a message, and every link stays.
+TEST(DatafileSave, ALinkIsWrittenThroughToTheFileItNames) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, std::string>> links;  // name, target ("@" = the folder)
+    const char* written;  // the file the save creates, or null when it is refused
+    const char* message;  // what the refusal says
+  };
+  const Case cases[] = {
+      {"to a file not yet there", {{"link.qxx", "new.qxx"}}, "new.qxx", nullptr},
+      {"a chain, the last absolute",
+       {{"link.qxx", "second"}, {"second", "@/sub/deep"}},
+       "sub/deep",
+       nullptr},
+      {"into a folder that is missing",
+       {{"link.qxx", "gone/new.qxx"}},
+       nullptr,
+       "/gone\" does not exist"},
+      {"in a loop",
+       {{"link.qxx", "second"}, {"second", "link.qxx"}},
+       nullptr,
+       "Too many levels of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qx::test::TempDir dir;
+    std::filesystem::create_directory(dir / "sub");
+    for (const auto& [name, target] : c.links) {
+      std::string to = target;
+      if (to.starts_with("@")) to = dir.path().string() + to.substr(1);
+      std::filesystem::create_symlink(to, dir / name);
+    }
+    const auto namesBefore = entries(dir.path());
+    Database db;
+    const Database before = db.copy();
+    const qx::core::Status st = writeDataFile(dir / "link.qxx", *db.t, db.s, "FILE");
+    for (const auto& [name, target] : c.links) {
+      EXPECT_TRUE(std::filesystem::is_symlink(dir / name)) << name;
+    }
+    if (c.written) {
+      ASSERT_TRUE(st.ok()) << st.message;
+      EXPECT_EQ(splitLines(readBytes(dir / "link.qxx")).size(), 108777u);
+      struct stat sb {};
+      ASSERT_EQ(::stat((dir / c.written).c_str(), &sb), 0);
+      EXPECT_EQ(sb.st_mode & 0777, 0600u) << "a new file is the user's alone";
+    } else {
+      EXPECT_EQ(st.code, kCannotSave);
+      EXPECT_NE(st.message.find((dir / "link.qxx").string()), std::string::npos) << st.message;
+      EXPECT_NE(st.message.find(c.message), std::string::npos) << st.message;
+      EXPECT_TRUE(db == before);
+      EXPECT_EQ(entries(dir.path()), namesBefore);
+      EXPECT_TRUE(std::filesystem::is_empty(dir / "sub"));
+    }
+  }
 }
 
 // The bytes laid out without a file are a saved file's: the long speed-dial numbers split, the

@@ -1,7 +1,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "core/database/change_flags.h"
@@ -151,6 +153,90 @@ class TestFileCommands : public QObject {
     QCOMPARE(QString::fromStdString(g_status_no_data_file), QString("No Data File"));
     QCOMPARE(g_system_model.load(), model);
     QVERIFY(g_database == *before);
+  }
+
+  // A text holding a carriage return is refused at Open with the file, the line and the reason
+  // shown: the session stays on its own file, and Save still writes it.
+  void openRefusesACarriageReturnAndTheSessionStillSaves() {
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    startOfflineSession(*m_dlg);
+    const QString current = writeFile("current.qxx", "Current");
+    g_status_no_data_file = current.toStdString();
+    const QString bad = writeFile("bad.qxx", "FrontXDesk");
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bytes.replace("FrontXDesk", "Front\rDesk");
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    const auto before = snapshot();
+    ui.onDialog(chooseFile(bad));
+    m_dlg->OnCommand(1142);
+    QCOMPARE(ui.boxes().size(), 1);
+    const QString& text = ui.boxes()[0].text;
+    QVERIFY2(text.contains(bad) && text.contains("Line 935:") &&
+                 text.contains("\"Front<CR>Desk\" holds a carriage return"),
+             qPrintable(text));
+    QVERIFY(g_database == *before);
+    QVERIFY(g_session_control.active());
+    QCOMPARE(QString::fromStdString(g_status_no_data_file), current);
+
+    g_database.g_system_identification.name = "Saved";
+    m_dlg->OnCommand(1143);
+    QCOMPARE(ui.boxes().size(), 1);
+    auto db = std::make_unique<SystemDatabase>();
+    qx::datafile::FileSession s;
+    QVERIFY(qx::datafile::openDataFile(current.toStdString(), *db, s, {}).status.ok());
+    QCOMPARE(QString::fromStdString(db->g_system_identification.name), QString("Saved"));
+  }
+
+  // Save through a symbolic link writes the file the link names and keeps the link; a link it
+  // cannot write through is a message, and the link, the session and its changes stay.
+  void saveThroughALink() {
+    struct Case {
+      const char* what;
+      const char* target;  // of link.qxx, in the data folder
+      const char* shown;   // in the message, or null when the save writes
+    };
+    const Case cases[] = {
+        {"to a file not yet there", "made.qxx", nullptr},
+        {"into a folder that is missing", "gone/made.qxx", "/gone\" does not exist"},
+        {"to itself", "link.qxx", "Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+      qx::test::resetAppGlobals();
+      QDir(dataFolder()).removeRecursively();
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      startOfflineSession(*m_dlg);
+      const QString link = inData("link.qxx");
+      std::filesystem::create_symlink(c.target, link.toStdString());
+      g_status_no_data_file = link.toStdString();
+      g_page_modified[0] = 1;
+      const auto before = snapshot();
+      m_dlg->OnCommand(1143);
+      QVERIFY2(QFileInfo(link).isSymLink(), c.what);
+      QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(inData(c.target)).absoluteFilePath());
+      if (!c.shown) {
+        QVERIFY2(ui.boxes().isEmpty(), qPrintable(ui.texts().join('|')));
+        QVERIFY2(QFileInfo(inData(c.target)).isFile(), c.what);
+        QCOMPARE(g_page_modified[0].load(), 0);
+        continue;
+      }
+      QCOMPARE(ui.boxes().size(), 1);
+      const QString& text = ui.boxes()[0].text;
+      QVERIFY2(text.contains(link) && text.contains(c.shown), qPrintable(text));
+      QVERIFY(g_database == *before);
+      QVERIFY(g_session_control.active());
+      QCOMPARE(QString::fromStdString(g_status_no_data_file), link);
+      QCOMPARE(g_page_modified[0].load(), 1);
+      QCOMPARE(
+          QDir(dataFolder())
+              .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+          QStringList{"link.qxx"});
+    }
   }
 
   // Yes to saving the changes, then a cancelled Save As: the open does not go on.
