@@ -299,9 +299,17 @@ bool DialCodeTablePage::checkEntry(int entry) {
 
 void DialCodeTablePage::OnSort() {
   readControls();
-  DialCodes codes = pageCodes();
+  const DialCodes before = pageCodes();
+  DialCodes codes = before;
   sortDialCodes(codes);
   showCodes(codes);
+  if (!m_descriptor.sortMarks) return;
+  // One mark is the level's: the store writes all 100 slots.
+  for (int s = 0; s < m_descriptor.shown; ++s)
+    if (codes[static_cast<std::size_t>(s)] != before[static_cast<std::size_t>(s)]) {
+      markEdited(m_ids[static_cast<std::size_t>(s)]);
+      break;
+    }
 }
 
 void DialCodeTablePage::OnClearAll() {
