@@ -60,6 +60,7 @@ struct DialCodeTableDescriptor {
   DialCodeLastColumn last = DialCodeLastColumn::From1355;
   bool roomCheck = false;
   bool sortMarks = false;  // a Sort that moves a shown code is a change of the level
+  int plainLabel = 0;      // an entry 1 to 9 whose number label has no leading blanks (0: none)
   int pageModified = -1;   // caller-ID: its entry of g_page_modified
   DialCodeTabOrder tabOrder = DialCodeTabOrder::ButtonsFirst;
 };
@@ -77,6 +78,8 @@ class DialCodeTablePage : public TollLevelPage {
   qx::core::DialCodeTableId tableOfLevel(int level) const;
   // The edit of entry N (1 to 96).
   int entryId(int entry) const { return m_ids[static_cast<std::size_t>(entry - 1)]; }
+  // The number label beside entry N: "  1" to "  9", then "10" to "96".
+  QString entryLabel(int entry) const;
 
   // Shows the table and gives entry 1 the focus.
   bool OnSetActive() override;
