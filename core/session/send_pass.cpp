@@ -104,7 +104,8 @@ void RunSendPass(PassEnvironment& env) {
   // Taken now, so that a Send pressed during the pass (for a program whose turn is over) asks
   // for one more pass instead of being forgotten.
   env.requests().sendTaken();
-  comm.g_programs_left_to_send = CountChangedPrograms(s.changes, comm, s.model());
+  const int programs = CountChangedPrograms(s.changes, comm, s.model());
+  comm.g_programs_left_to_send = programs;
   env.post(WM_COMM_SEND_PROGRESS);
 
   qx::programs::SendProgress progress;
@@ -146,10 +147,13 @@ void RunSendPass(PassEnvironment& env) {
   // a pass before this one would use the clear up.
   comm.g_comm_log_written = 0;
   env.post(WM_COMM_SEND_PROGRESS);
-  // A send with failures does not look like a good one (a lost line has its own notice).
-  if (const int failed = failedPrograms(env.logSince(logMark), /*reads=*/false);
-      failed > 0 && !env.lineLost())
+  // A send with failures does not look like a good one (a lost line has its own notice), and
+  // one that sent everything leaves no line of an earlier pass's failures.
+  if (env.lineLost()) return;
+  if (const int failed = failedPrograms(env.logSince(logMark), /*reads=*/false); failed > 0)
     env.status(notSentText(failed));
+  else if (programs > 0)
+    env.status({});
 }
 
 int failedPrograms(const std::vector<qx::link::CommLogEntry>& entries, bool reads) {

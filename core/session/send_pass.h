@@ -36,7 +36,7 @@ class PassEnvironment {
   virtual bool transferBroken() = 0;
   // The entries appended since `mark` (a value of logAppended()), oldest first.
   virtual std::vector<qx::link::CommLogEntry> logSince(std::uint64_t mark) = 0;
-  // A line for the status bar's progress pane, shown once.
+  // A line for the status bar's progress pane, shown once; an empty one empties the pane.
   virtual void status(const std::string& text) = 0;
 };
 

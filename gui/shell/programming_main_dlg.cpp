@@ -331,6 +331,8 @@ void CProgrammingMainDlg::CreateControls() {
 
   m_wndStatusBar = new MainStatusBar(this);
   outer->addWidget(m_wndStatusBar);
+  connect(m_wndStatusBar, &MainStatusBar::panesLaidOut, this,
+          &CProgrammingMainDlg::layoutProgressBar);
   g_progress_bar_2 = new QProgressBar(this);
   setControlId(g_progress_bar_2, kStatusBarId);
   g_progress_bar_2->setTextVisible(false);
@@ -515,11 +517,17 @@ QString CProgrammingMainDlg::paneText(int pane) const {
 
 void CProgrammingMainDlg::layoutProgressBar() {
   if (g_progress_bar_2 == nullptr || !isAncestorOf(g_progress_bar_2)) return;
-  // Over pane 2, from a third to two thirds of the client width.
+  // Over pane 2, from a third to two thirds of the client width; when a long text of pane 1
+  // took pane 2's room, over what is left of pane 2.
   const int w = width();
   const QRect bar = m_wndStatusBar->geometry();
-  const int left = static_cast<int>(w * 0.34);
-  const int right = static_cast<int>(w * 0.67);
+  int left = static_cast<int>(w * 0.34);
+  int right = static_cast<int>(w * 0.67);
+  const auto edges = m_wndStatusBar->paneEdges();
+  if (edges[1] > statusPaneEdges(frameGeometry().width())[1]) {
+    left = std::max(left, bar.left() + edges[1]);
+    right = std::max(right, bar.left() + edges[2]);
+  }
   g_progress_bar_2->setGeometry(left, bar.top() + 2, right - left, std::max(4, bar.height() - 4));
   g_progress_bar_2->raise();
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,6 +22,9 @@
 #include "core/session/send_pass.h"
 #include "core/session/session_control.h"
 #include "gui/shell/connect_wait.h"
+#include "gui/shell/main_status_bar.h"
+#include "gui/shell/programming_main_dlg.h"
+#include "tests/gui/support/layout_check.h"
 #include "tests/gui/support/online_session_fixture.h"
 #include "tests/test_timing.h"
 
@@ -277,6 +281,40 @@ class TestSessionLineFaults : public QObject {
     ui.answer(IDNO);
     s.command(kClose);
     QCOMPARE(ui.texts(), QStringList{kSendQuestion});
+  }
+
+  // Levels 1 of programs 0603 and 0604 to send, the first frame NAKed twice: 0603 fails and
+  // the pane says so in full. The next Send puts 0603 through and the line goes.
+  void aSendThatGoesThroughClearsTheFailureLine() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    s.dlg().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.dlg()));
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    g_toll_level_modified.set(1 + TOLL_FAMILY_NPA, 0, 1);
+    g_toll_level_modified.set(1 + TOLL_FAMILY_SIX_DIGIT_ANALYSIS, 0, 1);
+    s.system.sim->faults().nak(2);
+    s.command(kSend);
+    QVERIFY(s.bridge->waitForSendPass(20000));
+    const QString notSent("1 program was not sent; the Communication Events Log lists it.");
+    QTRY_COMPARE(s.dlg().paneText(1), notSent);
+    qx::test::settleLayouts();
+    const QStringList cut = qx::test::layoutFaults(s.dlg().statusBar(), "status bar");
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    // The progress bar, idle over pane 2, leaves the line uncovered.
+    MainStatusBar* bar = s.dlg().statusBar();
+    QVERIFY(g_progress_bar_2->geometry().left() >= bar->geometry().left() + bar->paneEdges()[1]);
+    QCOMPARE(g_toll_level_modified.get(1 + TOLL_FAMILY_NPA, 0), 1);
+    QCOMPARE(g_toll_level_modified.get(1 + TOLL_FAMILY_SIX_DIGIT_ANALYSIS, 0), 0);
+
+    s.command(kSend);
+    QVERIFY(s.bridge->waitForSendPass(20000));
+    QTRY_COMPARE(g_toll_level_modified.get(1 + TOLL_FAMILY_NPA, 0), 0);
+    QTRY_COMPARE(s.dlg().paneText(1), QString());
+    QTest::qWait(50);  // idle passes leave it empty
+    QCOMPARE(s.dlg().paneText(1), QString());
+    QVERIFY(ui.texts().isEmpty());
   }
 
   // A connect to a silent system: after a moment a progress window offers Cancel, which breaks

@@ -171,7 +171,7 @@ void DialCodeTablePage::CreateControls(QWidget* window) {
   for (int entry = 1; entry <= m_descriptor.shown; ++entry) {
     const int column = (entry - 1) / rows;
     const int row = (entry - 1) % rows;
-    auto* label = new QLabel(QString::number(entry).rightJustified(3, QLatin1Char(' ')), box);
+    auto* label = new QLabel(entryLabel(entry), box);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(label, row, 2 * column);
     auto* edit = makeControl<QLineEdit>(box, entryId(entry));
@@ -182,6 +182,12 @@ void DialCodeTablePage::CreateControls(QWidget* window) {
   }
   grid->setColumnStretch(2 * ((m_descriptor.shown + rows - 1) / rows), 1);
   orderTabs();
+}
+
+QString DialCodeTablePage::entryLabel(int entry) const {
+  const QString number = QString::number(entry);
+  if (entry >= 10 || entry == m_descriptor.plainLabel) return number;
+  return QStringLiteral("  ") + number;
 }
 
 void DialCodeTablePage::orderTabs() {
@@ -299,9 +305,17 @@ bool DialCodeTablePage::checkEntry(int entry) {
 
 void DialCodeTablePage::OnSort() {
   readControls();
-  DialCodes codes = pageCodes();
+  const DialCodes before = pageCodes();
+  DialCodes codes = before;
   sortDialCodes(codes);
   showCodes(codes);
+  if (!m_descriptor.sortMarks) return;
+  // One mark is the level's: the store writes all 100 slots.
+  for (int s = 0; s < m_descriptor.shown; ++s)
+    if (codes[static_cast<std::size_t>(s)] != before[static_cast<std::size_t>(s)]) {
+      markEdited(m_ids[static_cast<std::size_t>(s)]);
+      break;
+    }
 }
 
 void DialCodeTablePage::OnClearAll() {

@@ -5,7 +5,9 @@
 //
 //   - Leaving an entry checks it: empty, or exactly the table's code length of "0" to "9" and
 //     "*"; a code that differs from the stored one must keep all 38 tables within 600 units.
-//   - "Sort" puts each code once, in ascending order, from entry 1 on; it marks nothing.
+//   - "Sort" puts each code once, in ascending order, from entry 1 on. It marks nothing, but
+//     on a page whose Sort changes the level (sortMarks) a Sort that moves a shown code marks
+//     the level, so that leaving the page stores the sorted order.
 //   - "Clear All" empties the table and stores it at once.
 //   - The store sorts, writes the table type, the 100 codes and the counts, and leaves
 //     g_dial_code_units as 600 minus the units in use. A page with the room check (the Latin
@@ -57,7 +59,9 @@ struct DialCodeTableDescriptor {
   int entry83 = 1351;  // edit of entry 83; entry 84 has the next id
   DialCodeLastColumn last = DialCodeLastColumn::From1355;
   bool roomCheck = false;
-  int pageModified = -1;  // caller-ID: its entry of g_page_modified
+  bool sortMarks = false;  // a Sort that moves a shown code is a change of the level
+  int plainLabel = 0;      // an entry 1 to 9 whose number label has no leading blanks (0: none)
+  int pageModified = -1;   // caller-ID: its entry of g_page_modified
   DialCodeTabOrder tabOrder = DialCodeTabOrder::ButtonsFirst;
 };
 
@@ -74,6 +78,8 @@ class DialCodeTablePage : public TollLevelPage {
   qx::core::DialCodeTableId tableOfLevel(int level) const;
   // The edit of entry N (1 to 96).
   int entryId(int entry) const { return m_ids[static_cast<std::size_t>(entry - 1)]; }
+  // The number label beside entry N: "  1" to "  9", then "10" to "96".
+  QString entryLabel(int entry) const;
 
   // Shows the table and gives entry 1 the focus.
   bool OnSetActive() override;

@@ -26,12 +26,17 @@ DialCodeTableDescriptor callerIdTable(int dialog, const char* caption, const cha
       .tabOrder = DialCodeTabOrder::EntriesFirst};
 }
 
+DialCodeTableDescriptor hnpaTable() {
+  DialCodeTableDescriptor descriptor =
+      callerIdTable(740, "HNPA", "HNPA Codes (1303)", DIAL_CODE_HNPA, DialCodeType::None, 16, 1351,
+                    DialCodeLastColumn::From1353);
+  descriptor.plainLabel = 4;  // this page's label of entry 4 reads "4"
+  return descriptor;
+}
+
 }  // namespace
 
-TollRestrictCallerIDHNPAPPage::TollRestrictCallerIDHNPAPPage()
-    : DialCodeTablePage(callerIdTable(740, "HNPA", "HNPA Codes (1303)", DIAL_CODE_HNPA,
-                                      DialCodeType::None, 16, 1351, DialCodeLastColumn::From1353)) {
-}
+TollRestrictCallerIDHNPAPPage::TollRestrictCallerIDHNPAPPage() : DialCodeTablePage(hnpaTable()) {}
 
 TollRestrictCallerIDHNPANXXPPage::TollRestrictCallerIDHNPANXXPPage()
     : DialCodeTablePage(callerIdTable(741, "HNPA Exceptions", "HNPA + NXX Exception Codes (1304)",

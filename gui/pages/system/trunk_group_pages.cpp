@@ -230,6 +230,9 @@ bool TrunkGroupOrderPage::checkOrderField(int position) {
   auto* field = control<QLineEdit>(id);
   if (field == nullptr) return true;
   // What is no number shows the number the field held; a number past 0..64 stays to be mended.
+  // The whole text must be the number, as in every number field of the program: "7x" is
+  // refused, not read as 7, so that the nine group pages agree and no trunk is taken from a
+  // text the installer may not have finished.
   int typed = 0;
   if (!parseInteger(field->text(), typed)) {
     AfxMessageBox(textPleaseEnterInteger(), MB_ICONEXCLAMATION);
@@ -276,7 +279,9 @@ DataCheckResult TrunkGroupOrderPage::runDataCheck(bool typedOnly) {
     setMembers(positions);
     UpdateData(false);
   }
-  if (result.otherChanged && !result.refused) {
+  // What the answers cleared in other groups is the installer's word, kept even when this
+  // list is refused.
+  if (result.otherChanged) {
     m_otherColumns = table;
   } else {
     m_checkedFrom.reset();
@@ -306,6 +311,10 @@ void TrunkGroupOrderPage::writeOtherColumns() {
 bool TrunkGroupOrderPage::checkPage() {
   const DataCheckResult result = runDataCheck(true);
   if (!result.refused) return true;
+  if (m_otherColumns) {
+    std::lock_guard lock(databaseMutex());
+    writeOtherColumns();
+  }
   const OrderPositions positions = members();
   for (int p = 1; p <= kPositions; ++p)
     if (fieldEdited(orderEditId(p)) && duplicateAt(positions, p) != 0) {

@@ -8,6 +8,9 @@ using L = DialCodeLastColumn;
 
 using T = DialCodeTabOrder;
 
+// Six Digit A and Three Digit B take a Sort that moves a shown code as a change of the level.
+constexpr bool kSortMarks = true;
+
 DialCodeTableDescriptor usTable(int dialog, const char* caption, const char* box, int family,
                                 int entry83, L last, T tabs = T::ButtonsFirst,
                                 DialCodeType type = DialCodeType::DenyAllow) {
@@ -22,9 +25,11 @@ DialCodeTableDescriptor usTable(int dialog, const char* caption, const char* box
 }
 
 DialCodeTableDescriptor laTable(int dialog, const char* caption, const char* box, int family,
-                                int entry83, L last, T tabs = T::ButtonsFirst) {
+                                int entry83, L last, T tabs = T::ButtonsFirst,
+                                bool sortMarks = false) {
   DialCodeTableDescriptor descriptor = usTable(dialog, caption, box, family, entry83, last, tabs);
   descriptor.roomCheck = true;
+  descriptor.sortMarks = sortMarks;
   return descriptor;
 }
 
@@ -62,11 +67,12 @@ TollRestrictLASCThreeDigitA::TollRestrictLASCThreeDigitA()
 
 TollRestrictLASCSixDigitA::TollRestrictLASCSixDigitA()
     : DialCodeTablePage(laTable(939, "Six Digit A", "Six Digit Dial Codes Table A (0604)",
-                                TOLL_FAMILY_SIX_DIGIT_ANALYSIS, 1351, L::From1356)) {}
+                                TOLL_FAMILY_SIX_DIGIT_ANALYSIS, 1351, L::From1356, T::ButtonsFirst,
+                                kSortMarks)) {}
 
 TollRestrictLASCThreeDigitB::TollRestrictLASCThreeDigitB()
     : DialCodeTablePage(laTable(935, "Three Digit B", "Three Digit Dial Codes Table B (0605)",
-                                TOLL_FAMILY_NXX, 1352, L::From1356, T::SortLast)) {}
+                                TOLL_FAMILY_NXX, 1352, L::From1356, T::SortLast, kSortMarks)) {}
 
 TollRestrictLASCSixDigitB::TollRestrictLASCSixDigitB()
     : DialCodeTablePage(laTable(936, "Six Digit B", "Six Digit Dial Codes Table B (0606)",

@@ -147,7 +147,7 @@ class TestTrunkGroupPages : public QObject {
   }
 
   // A field typed into and left: "07" shows as 7; 65 gives the range prompt and keeps the focus
-  // and its text; an emptied field gives the integer prompt and shows its number again.
+  // and its text; an emptied field or "7x" gives the integer prompt and shows its number again.
   void leavingATypedFieldReadsItsNumber_data() {
     QTest::addColumn<int>("column");
     QTest::newRow("Group 91") << 1;
@@ -176,12 +176,14 @@ class TestTrunkGroupPages : public QObject {
     s.type(P::orderEditId(6), "3");
     ui.clear();
 
-    s.type(P::orderEditId(8), "");
-    leaveField(s, 8);
-    QCOMPARE(ui.texts(), QStringList{"Please enter an integer."});
-    QTRY_COMPARE(QApplication::focusWidget(), s.control(P::orderEditId(8)));
-    QCOMPARE(s.text(P::orderEditId(8)), QString("12"));
-    ui.clear();
+    for (const char* typed : {"", "7x"}) {
+      s.type(P::orderEditId(8), QString::fromLatin1(typed));
+      leaveField(s, 8);
+      QCOMPARE(ui.texts(), QStringList{"Please enter an integer."});
+      QTRY_COMPARE(QApplication::focusWidget(), s.control(P::orderEditId(8)));
+      QCOMPARE(s.text(P::orderEditId(8)), QString("12"));
+      ui.clear();
+    }
     QVERIFY(s.workspace().commitShownGroup());
     QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
     // The list closed up: 7, 3 and 12 at positions 1 to 3.
@@ -321,6 +323,64 @@ class TestTrunkGroupPages : public QObject {
     QVERIFY(s.workspace().commitShownGroup());
     QCOMPARE(cell(3, 1), 7);
     QCOMPARE(cell(3, 3), 0);
+  }
+
+  // Trunk 12 at positions 3 and 10 of Group 92 and at position 1 of Group 95; a Data Check by
+  // the button (the list loaded so) or by leaving the page (12 typed twice): the question names
+  // group 5 once, Yes clears Group 95's entry although the list is refused for holding 12
+  // twice, and that clearing is kept when the installer mends the list and leaves.
+  void aYesIsKeptWhenTheListIsRefused_data() {
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Data Check") << true;
+    QTest::newRow("leaving the page") << false;
+  }
+  void aYesIsKeptWhenTheListIsRefused() {
+    QFETCH(bool, byButton);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    clearTable();
+    cell(5, 1) = 12;
+    cell(5, 2) = 30;
+    if (byButton) {
+      cell(2, 3) = 12;
+      cell(2, 10) = 12;
+    }
+    PropertyPage* page = s.show(group(2));
+    QVERIFY(page != nullptr);
+    if (!byButton) {
+      s.type(P::orderEditId(3), "12");
+      s.type(P::orderEditId(10), "12");
+      s.control(P::orderEditId(20))->setFocus();  // no leave check sees the second 12
+    }
+    {
+      ScriptedUi ui;
+      ui.answer(IDYES).answerOkBoxes();
+      if (byButton)
+        QVERIFY(qx::test::clickControl(page->window(), P::kDataCheckButton));
+      else
+        chooseTab(s, 3);
+      QCOMPARE(ui.texts(),
+               (QStringList{QString::fromStdString(qx::core::trunkInOtherGroupQuestion(5)),
+                            kDuplicateAssigned}));
+    }
+    QCOMPARE(s.workspace().activePage(), page);
+    // Group 95 lost the trunk and closed its gap; Group 92 still shows the list as it was.
+    QCOMPARE(cell(5, 1), 30);
+    QCOMPARE(cell(5, 2), 0);
+    QCOMPARE(s.text(P::orderEditId(3)), QString("12"));
+    QCOMPARE(s.text(P::orderEditId(10)), QString("12"));
+
+    s.type(P::orderEditId(10), "0");
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      chooseTab(s, 3);
+      QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    }
+    QVERIFY(s.workspace().activePage() != page);
+    QCOMPARE(cell(2, 1), 12);
+    QCOMPARE(cell(2, 3), 0);
+    QCOMPARE(cell(5, 1), 30);
   }
 
   // The hidden group list (no user reaches it): Yes keeps the shown list in the page's own column

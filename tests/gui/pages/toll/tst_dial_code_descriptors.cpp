@@ -2,6 +2,8 @@
 // tables), each shown through its group as a user opens it: its dialog, texts, entry ids, code
 // length, the table and count cell a store writes, the focus on entry 1 and the tab order.
 #include <QGroupBox>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <array>
@@ -308,6 +310,17 @@ class TestDialCodeDescriptors : public QObject {
     for (int entry = 1; entry <= 96; ++entry)
       QCOMPARE(page->entryId(entry), expectedEntryId(c, entry));
     QCOMPARE(page->window()->findChildren<QLineEdit*>().size(), qsizetype{c.shown});
+    // The number beside each entry: "  1" to "  9" (on the HNPA page "4" has no blanks), then
+    // "10" on.
+    QHash<QWidget*, QString> labels;
+    for (QLabel* label : page->window()->findChildren<QLabel*>())
+      if (label->buddy() != nullptr) labels.insert(label->buddy(), label->text());
+    const bool hnpa = QByteArray(c.className) == "TollRestrictCallerIDHNPAPPage";
+    for (int entry = 1; entry <= c.shown; ++entry) {
+      const QString number = QString::number(entry);
+      const QString expected = entry >= 10 || (hnpa && entry == 4) ? number : "  " + number;
+      QCOMPARE(labels.value(t.s.control(expectedEntryId(c, entry))), expected);
+    }
     for (int entry : {1, c.shown}) {
       auto* edit = t.s.control<QLineEdit>(expectedEntryId(c, entry));
       QVERIFY2(edit != nullptr, qPrintable(QString::number(entry)));

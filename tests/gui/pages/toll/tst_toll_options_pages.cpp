@@ -289,6 +289,60 @@ class TestTollOptionsPages : public QObject {
     QCOMPARE(g_dial_code_count[14], 5);
   }
 
+  // Level 1 holding 305176 and 048361 (cut to the table's code length) in slots 0 and 1; Sort,
+  // then another tab. Six Digit A and Three Digit B take the Sort as a change of the level and
+  // store the sorted order; the other pages store nothing for a Sort alone. A Sort that moves
+  // nothing marks nothing on any page.
+  void aSortIsStoredWhereItMarksTheLevel_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<bool>("marks");
+    QTest::newRow("Local") << "TollRestrictLASCLocal" << int{TOLL_FAMILY_EQUAL_ACCESS} << false;
+    QTest::newRow("Three Digit A")
+        << "TollRestrictLASCThreeDigitA" << int{TOLL_FAMILY_NPA} << false;
+    QTest::newRow("Six Digit A") << "TollRestrictLASCSixDigitA"
+                                 << int{TOLL_FAMILY_SIX_DIGIT_ANALYSIS} << true;
+    QTest::newRow("Three Digit B") << "TollRestrictLASCThreeDigitB" << int{TOLL_FAMILY_NXX} << true;
+    QTest::newRow("Six Digit B") << "TollRestrictLASCSixDigitB"
+                                 << int{TOLL_FAMILY_NON1_PLUS_SIX_DIGIT} << false;
+  }
+  void aSortIsStoredWhereItMarksTheLevel() {
+    QFETCH(QString, className);
+    QFETCH(int, family);
+    QFETCH(bool, marks);
+    const PagePlace place{GROUP_TOLL_RESTRICTION, 0, className.toStdString()};
+    Session t(place, TOLL_REGION_LATIN_AMERICA);
+    const auto length = static_cast<std::size_t>(
+        DialCodeTableId::toll(static_cast<std::size_t>(family), 1).codeLength());
+    const std::string later = std::string("305176").substr(0, length);
+    const std::string earlier = std::string("048361").substr(0, length);
+    // In order already: nothing moves and nothing is marked.
+    tollCode(family, 1, 0) = earlier;
+    tollCode(family, 1, 1) = later;
+    t.reload();
+    {
+      ScriptedUi ui;
+      QVERIFY(qx::test::clickControl(t.page->window(), DialCodeTablePage::kSort));
+    }
+    QCOMPARE(g_toll_level_modified.get(1 + family, 0), 0);
+
+    tollCode(family, 1, 0) = later;
+    tollCode(family, 1, 1) = earlier;
+    t.reload();
+    QCOMPARE(t.s.text(kEntry1), QString::fromStdString(later));
+    {
+      ScriptedUi ui;
+      QVERIFY(qx::test::clickControl(t.page->window(), DialCodeTablePage::kSort));
+      QCOMPARE(t.s.text(kEntry1), QString::fromStdString(earlier));
+      t.ws().shownSheet()->tabBar()->setCurrentIndex(0);
+      QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    }
+    QVERIFY(t.ws().activePage() != t.page);
+    QCOMPARE(tollCode(family, 1, 0), marks ? earlier : later);
+    QCOMPARE(tollCode(family, 1, 1), marks ? later : earlier);
+    QCOMPARE(g_toll_level_modified.get(1 + family, 0), marks ? 1 : 0);
+  }
+
   // Initialize Toll Restriction offline: Cancel and No change nothing; Yes with Latin America
   // shows the six Latin America pages from level 1.
   void initializeTollRestrictionChoosesTheRegion() {
