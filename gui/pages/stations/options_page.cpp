@@ -344,6 +344,8 @@ ExtensionOptionsPPage::ExtensionOptionsPPage()
     : StationPage(IDD, QStringLiteral("Options"), optionFields(),
                   qx::core::StationLanguage::TravelsWith1807) {
   storeBeforeStationsMark();
+  // A Copy checks and stores only the programs it carries; the page keeps its other edits.
+  storeOnlyWhatCopyCarries();
 }
 
 // ---- Controls ----------------------------------------------------------------------------
@@ -535,27 +537,12 @@ void ExtensionOptionsPPage::onUserEdit(int id) {
 
 // ---- Copy and Swap -----------------------------------------------------------------------
 
-void ExtensionOptionsPPage::revertProgram(int program) {
-  const bool part1 = program == STATION_PROGRAM_1802;
-  for (std::span<const FieldRow> rows :
-       {part1 ? std::span<const FieldRow>(kPart1Fields) : kPart2Fields,
-        part1 ? std::span<const FieldRow>(kPart1Own) : kPart2Own})
-    for (const FieldRow& f : rows) revertField(f.id);
-}
-
 bool ExtensionOptionsPPage::checkBeforeMove(StationCommand command, const StationProgramSet& ticked,
                                             int station) {
   const bool before = std::exchange(m_commandStore, true);
   const bool stored = StationPage::checkBeforeMove(command, ticked, station);
   m_commandStore = before;
   return stored;
-}
-
-// A Copy carries only the ticked programs: edits of the others are not stored by it.
-void ExtensionOptionsPPage::dropUntickedEdits(const StationProgramSet& ticked) {
-  for (int program : {STATION_PROGRAM_1802, STATION_PROGRAM_1807})
-    if (!ticked[static_cast<std::size_t>(program)]) revertProgram(program);
-  UpdateData(false);
 }
 
 }  // namespace qx::gui

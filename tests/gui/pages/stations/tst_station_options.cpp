@@ -672,7 +672,11 @@ class TestStationOptions : public QObject {
     QCOMPARE(g_station_headset[4], 1);
     QCOMPARE(g_station_language[8], 1);
     QCOMPARE(g_station_headset[9], 1);
-    QVERIFY(!o.s.isChecked(kDnd));  // reloaded: the unstored 1802 edit is gone
+    // The 1802 edit the Copy did not carry stays on the page, to be stored with the station.
+    QVERIFY(o.s.isChecked(kDnd));
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_dnd[4], 1);
+    QCOMPARE(g_station_dnd[8], 0);
   }
 
   void aRefusedEntryEndsTheCopyWithNothingMoved() {
