@@ -300,7 +300,7 @@ class TestCopySwapEngine : public QObject {
       QCOMPARE(values(g_database, program, 5, ShareScope::Defaulted),
                values(*factory, program, 5, ShareScope::Defaulted));
       QCOMPARE(values(g_database, program, 9), values(*before, program, 9));
-      QCOMPARE(f.page.log, QStringList({"reload 5"}));
+      QCOMPARE(f.page.log, QStringList({"read", "reload 5"}));
       QCOMPARE(modifiedOf(program, 5), 1);
       QCOMPARE(receivedOf(program, 5), online ? 1 : 0);  // Default marks no data as received
       QVERIFY(!g_session_control.requestedItem());
@@ -312,39 +312,39 @@ class TestCopySwapEngine : public QObject {
     }
   }
 
-  // What the page is asked to do when a command ends early, and what stays of its edits.
+  // What the page is asked to do when a command ends early: it has read what was typed before
+  // the first dialog, and shows it again where the command got that far; nothing is written.
   void commandsThatEndEarly_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QStringList>("log");
-    QTest::addColumn<QString>("pageShows");
+    const QStringList read{"read"};
+    const QStringList shown{"read", "refresh"};
     QTest::newRow("copy: options cancelled") << "copy"
-                                             << "options cancel" << QStringList() << "Edited";
+                                             << "options cancel" << read;
     QTest::newRow("copy: None") << "copy"
-                                << "options none" << QStringList() << "Edited";
+                                << "options none" << read;
     QTest::newRow("copy: range cancelled") << "copy"
-                                           << "second cancel" << QStringList{"reload 5"} << "Five";
+                                           << "second cancel" << shown;
     QTest::newRow("copy: resume answered No") << "copy"
-                                              << "resume no" << QStringList{"reload 5"} << "Five";
+                                              << "resume no" << shown;
     QTest::newRow("swap: options cancelled") << "swap"
-                                             << "options cancel" << QStringList() << "Edited";
+                                             << "options cancel" << read;
     QTest::newRow("swap: None") << "swap"
-                                << "options none" << QStringList() << "Edited";
-    QTest::newRow("swap: stations cancelled")
-        << "swap"
-        << "second cancel" << QStringList{"refresh"} << "Edited";
+                                << "options none" << read;
+    QTest::newRow("swap: stations cancelled") << "swap"
+                                              << "second cancel" << shown;
     QTest::newRow("swap: resume answered No") << "swap"
-                                              << "resume no" << QStringList{"refresh"} << "Edited";
+                                              << "resume no" << shown;
     QTest::newRow("default: options cancelled") << "default"
-                                                << "options cancel" << QStringList() << "Edited";
+                                                << "options cancel" << read;
     QTest::newRow("default: None") << "default"
-                                   << "options none" << QStringList{"reload 5"} << "Five";
+                                   << "options none" << shown;
   }
   void commandsThatEndEarly() {
     QFETCH(QString, command);
     QFETCH(QString, how);
     QFETCH(QStringList, log);
-    QFETCH(QString, pageShows);
     EngineFixture f;
     g_station_name[4] = "Five";
     f.page.OnSetActive();
@@ -371,7 +371,7 @@ class TestCopySwapEngine : public QObject {
     QCOMPARE(f.page.log, log);
     QVERIFY(g_database == *before);
     QCOMPARE(flagValues(), flagsBefore);
-    QCOMPARE(f.page.nameEdit()->text(), pageShows);
+    QCOMPARE(f.page.nameEdit()->text(), QString("Edited"));
     QVERIFY(!stationMoveWaits());
     QVERIFY(!g_session_control.requestedItem() && !g_session_control.requestedSwapItem());
   }
@@ -467,7 +467,7 @@ class TestCopySwapEngine : public QObject {
     QCOMPARE(modifiedOf(STATION_PROGRAM_1801, station), 1);
     QCOMPARE(modifiedOf(STATION_PROGRAM_1807, station), 1);
     QCOMPARE(modifiedOf(STATION_PROGRAM_1802, station), 0);
-    QCOMPARE(f.page.log, QStringList{QStringLiteral("reload %1").arg(station)});
+    QCOMPARE(f.page.log, (QStringList{"read", QStringLiteral("reload %1").arg(station)}));
   }
 
   // A swap that waits is reported once its data is in, whatever an earlier wait left behind;
@@ -630,7 +630,7 @@ class TestCopySwapEngine : public QObject {
       command == "copy" ? f.page.OnCopy(5) : f.page.OnSwap(5);
       QVERIFY(g_database == *before);
       QCOMPARE(flagValues(), flagsBefore);
-      QCOMPARE(f.page.log, QStringList{command == "copy" ? "reload 5" : "refresh"});
+      QCOMPARE(f.page.log, QStringList({"read", "refresh"}));
     }
   }
 

@@ -348,7 +348,7 @@ class TestTrunkCopySwapEngine : public QObject {
       QVERIFY(clickControl(&d, IDCANCEL));
     });
     f.page.OnCopy(5);
-    QCOMPARE(f.page.log, QStringList{"reload 5"});  // a cancelled range still reloads
+    QCOMPARE(f.page.log, QStringList{"refresh"});  // a cancelled range shows the page again
   }
 
   void aSourceInsideItsRangeAndSwapsOfOneTrunk() {

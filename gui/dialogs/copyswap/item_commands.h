@@ -18,12 +18,17 @@
 //   bool store(page, command, ticked, item)           the page's check and store before data
 //                                                     moves; false: the page refused (it said
 //                                                     why), its fields are shown again
-//   reload(page, command, ticked, item)
+//   reload(page, command, ticked, item)               after a command that wrote the tables
 //   copySource(), copyFirst(), copyLast(), copyOk(),
 //   swapFirst(), swapSecond(), swapOk() (ints); copyWaiting(), swapWaiting() (Sets)
 //   bool runCopyDialog(from, to, through); bool runSwapDialog(first, second)
 //   kCopiedItem ("station", "trunk"); kItem (whose data the thread fetches, and whose copy or
 //   swap waits for them); kCopyWaits (the group waits for a copy's fetch)
+//
+// What the installer typed is never dropped: every command first reads the page's controls
+// into its fields, before any dialog; one that goes ahead has the page store them (as far as
+// the page's store takes them) before data moves, and one that does not (cancelled, None, a
+// resume answered No) writes nothing and shows the page's fields again as they were read.
 #include <QString>
 #include <algorithm>
 #include <mutex>
@@ -97,6 +102,7 @@ bool chooseCopyRange() {
 
 template <class A>
 void runCopy(typename A::Hooks& page, int item) {
+  page.readPageControls();
   typename A::Set ticked{};
   if (copyWaits<A>() && A::selectNone() == 0) {
     const int answer = AfxMessageBox(QStringLiteral("The data requested for %1 %2 has been "
@@ -116,11 +122,10 @@ void runCopy(typename A::Hooks& page, int item) {
   }
   const int source = A::copySource();
   if (A::copyOk() != 1 || !A::movable(source)) {
-    A::reload(page, ItemCommand::Copy, ticked, item);
+    page.refreshPageControls();
     return;
   }
 
-  page.readPageControls();
   const int first = std::max(A::copyFirst(), 1);
   const int last = std::min(A::copyLast(), A::limit());
   const bool online = checksWithSystem();
@@ -182,6 +187,7 @@ bool chooseSwapItems() {
 
 template <class A>
 void runSwap(typename A::Hooks& page, int item) {
+  page.readPageControls();
   A::swapOk() = 0;
   typename A::Set ticked{};
   if (swapWaits<A>() && A::selectNone() == 0) {
@@ -207,7 +213,6 @@ void runSwap(typename A::Hooks& page, int item) {
     return;
   }
 
-  page.readPageControls();
   const bool online = checksWithSystem();
   if (online && requestSwapItems<A>(ticked, a, b)) {
     if (AfxMessageBox(QStringLiteral("The system needs to get data for one or both of the "
@@ -248,9 +253,16 @@ void runSwap(typename A::Hooks& page, int item) {
 
 template <class A>
 void runDefault(typename A::Hooks& page, int item) {
+  page.readPageControls();
   if (!A::chooseForDefault()) return;
   const typename A::Set ticked = A::selection();
-  if (std::any_of(ticked.begin(), ticked.end(), [](bool t) { return t; }) && A::defaultable(item)) {
+  // None, or nothing to default: nothing is written and the page keeps what it shows.
+  if (std::none_of(ticked.begin(), ticked.end(), [](bool t) { return t; }) ||
+      !A::defaultable(item)) {
+    page.refreshPageControls();
+    return;
+  }
+  {
     const auto factory = A::factory();
     std::lock_guard lock(qx::core::databaseMutex());
     forTicked(ticked, [&](int p) {

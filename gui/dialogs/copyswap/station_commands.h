@@ -7,7 +7,7 @@
 //
 // A page takes part through four hooks, each with a default that does nothing:
 //
-//   readPageControls()        the page's controls into its fields, before its store
+//   readPageControls()        the page's controls into its fields, as each command starts
 //   checkBeforeMove(...)      Copy and Swap, once they go ahead and before any station is
 //                             marked: false when the page refuses what it shows (it has said
 //                             why); the command then ends with the fields shown again
@@ -17,10 +17,14 @@
 //                             a page may store only what the Copy carries); like every store,
 //                             only the station the page loaded, and nothing online before that
 //                             station's data has arrived
-//   reloadAfterCommand(...)   the page shows its station again: after a Copy (also one cancelled
-//                             in its range dialog), after a Swap that went ahead, after a Default;
-//                             page-specific side effects of a Default go here too
-//   refreshPageControls()     a Swap that did not go ahead: the fields shown in the controls again
+//   reloadAfterCommand(...)   the page shows its station again after a command that wrote the
+//                             tables: a Copy or Swap that went ahead, a Default of some program;
+//                             it keeps what was typed and not stored, but for the programs a
+//                             Default has just written; page-specific side effects of a Default
+//                             go here too
+//   refreshPageControls()     a command that did not go ahead (cancelled, None, a resume answered
+//                             No) or that the page's store refused: the fields, as read, shown in
+//                             the controls again
 //   displayLanguage()         whether this page's commands carry the display language with
 //                             program 1807 (core/rules/copyswap/station_copy_catalogue.h); most do
 //                             not

@@ -6,14 +6,16 @@
 //
 // A page takes part through its hooks, each with a default that does nothing:
 //
-//   readPageControls()          the page's controls into its fields, before its store
+//   readPageControls()          the page's controls into its fields, as each command starts
 //   storeTrunkBeforeMove(...)   Copy and Swap, only when they go ahead and before any data
 //                               moves: the page's own store for `trunk`, with its checks and
 //                               messages; false when it refused (the command then moves nothing)
-//   reloadTrunkAfterCommand(...) the page shows its trunk again (after a Copy, also one cancelled
-//                               in its range dialog, after a Swap that went ahead, after a
-//                               Default)
-//   refreshPageControls()       a Swap that did not go ahead: the fields shown again
+//   reloadTrunkAfterCommand(...) the page shows its trunk again after a command that wrote the
+//                               tables (a Copy or Swap that went ahead, a Default of some
+//                               program), keeping what was typed and not stored but for the
+//                               programs a Default has just written
+//   refreshPageControls()       a command that did not go ahead or that the store refused: the
+//                               fields, as read, shown again
 #include "core/rules/copyswap/trunk_copy_catalogue.h"
 #include "gui/dialogs/copyswap/item_command.h"
 

@@ -676,7 +676,7 @@ bool FieldPage::StoreToDatabase() {
   if (!itemDataArrived(currentItem())) return true;
   if (!UpdateData(true)) return false;
   for (Slot& s : m_slots)
-    if (!m_fields[s.field].displayOnly && edited(s) && !checkSlot(s)) return false;
+    if (!m_fields[s.field].displayOnly && edited(s) && storesSlot(s) && !checkSlot(s)) return false;
   if (!checkPage()) return false;
   const std::vector<std::pair<std::size_t, FormEntry>> entries = enterForms();
   const auto entryOf = [&entries](std::size_t k) -> const FormEntry* {
@@ -686,6 +686,7 @@ bool FieldPage::StoreToDatabase() {
   };
 
   std::vector<const Slot*> written;
+  bool heldBack = false;  // edits this store leaves on the page
   {
     std::lock_guard lock(data().lock);
     for (std::size_t k = 0; k < m_slots.size(); ++k) {
@@ -693,6 +694,10 @@ bool FieldPage::StoreToDatabase() {
       const FieldRow& f = m_fields[s.field];
       const bool withProgram = f.withItsFlag && !f.holdsText();
       if (f.displayOnly || (!edited(s) && !withProgram)) continue;
+      if (!storesSlot(s)) {
+        heldBack = heldBack || edited(s);
+        continue;
+      }
       const Cell cell = cellOf(s, m_item);
       const FieldForm* form = f.form;
       // An entry goes through the form's write, or into the row's cell.
@@ -738,8 +743,39 @@ bool FieldPage::StoreToDatabase() {
   // What was stored is to be sent, whoever cleared the flag since the first keystroke.
   for (const Slot* s : written) raiseFlag(*s);
   if (!commitRows()) return false;
-  markClean();
+  if (!heldBack) markClean();
   return true;
+}
+
+bool FieldPage::raisesOneOf(const Slot& s, const std::vector<const qx::core::Flag*>& flags) const {
+  const FieldRow& f = m_fields[s.field];
+  if (f.flag == nullptr) return false;
+  const qx::core::Flag* raised = &f.flag(data().flags, cellOf(s, m_item));
+  return std::find(flags.begin(), flags.end(), raised) != flags.end();
+}
+
+bool FieldPage::storeRowsRaising(const std::vector<const qx::core::Flag*>& flags) {
+  const auto* before = std::exchange(m_storedFlags, &flags);
+  const bool stored = StoreToDatabase();
+  m_storedFlags = before;
+  return stored;
+}
+
+void FieldPage::dropEditsRaising(const std::vector<const qx::core::Flag*>& flags) {
+  for (Slot& s : m_slots) {
+    if (m_fields[s.field].displayOnly || !raisesOneOf(s, flags)) continue;
+    s.text = s.loadedText;
+    s.value = s.loadedValue;
+    s.touched = s.changed = false;
+    // The control too: a later read of the controls would take the edit back.
+    showSlot(s);
+  }
+}
+
+bool FieldPage::holdsTypedEdits() const {
+  if (!isModified()) return false;
+  return std::any_of(m_slots.begin(), m_slots.end(),
+                     [this](const Slot& s) { return !m_fields[s.field].displayOnly && s.touched; });
 }
 
 // ---- Controls ----------------------------------------------------------------------------

@@ -124,6 +124,8 @@ class FieldPage : public ProgrammingPage {
 
   // The controls the user changed into the members (nothing without a window or an edit).
   void readPageControls();
+  // The user changed a field since the page loaded it, and no store has taken the change.
+  bool holdsTypedEdits() const;
 
  protected:
   // Hooks for what is special; each default does nothing.
@@ -185,6 +187,12 @@ class FieldPage : public ProgrammingPage {
   void showField(int id, int index = 0);
   // The store of an item page that moves to another item (leavingItem()).
   bool storeLeavingItem();
+  // A store of the rows whose flag, for the item loaded, is one of `flags`: the edits of the
+  // other rows are neither checked nor written and stay on the page, still edits.
+  bool storeRowsRaising(const std::vector<const qx::core::Flag*>& flags);
+  // The edits of the rows whose flag, for the item loaded, is one of `flags` give way: the fields
+  // show what was loaded, and the next load what the tables hold.
+  void dropEditsRaising(const std::vector<const qx::core::Flag*>& flags);
   // Rows over the page's own cells (a working copy) only, the page's code changing the copy:
   // writeRows puts every member into its cell as it is, unchecked; reloadRows takes every member
   // from its cell again and shows it. Neither changes whether the page holds edits.
@@ -242,6 +250,11 @@ class FieldPage : public ProgrammingPage {
   bool sameFlag(const FieldRow& a, const Cell& ca, const FieldRow& b, const Cell& cb) const;
   bool flagEdited(const Slot& s) const;
   void markSlotEdited(std::size_t slot);
+  bool raisesOneOf(const Slot& s, const std::vector<const qx::core::Flag*>& flags) const;
+  // The store takes this slot (every slot but for storeRowsRaising).
+  bool storesSlot(const Slot& s) const {
+    return m_storedFlags == nullptr || raisesOneOf(s, *m_storedFlags);
+  }
 
   std::vector<FieldRow> m_fields;
   std::vector<Slot> m_slots;
@@ -255,6 +268,7 @@ class FieldPage : public ProgrammingPage {
   bool m_hasItem = false;  // the members hold an item's values
   bool m_filled = false;   // the window's controls show the members
   StoreCause m_cause = StoreCause::Commit;
+  const std::vector<const qx::core::Flag*>* m_storedFlags = nullptr;  // storeRowsRaising's
 };
 
 }  // namespace qx::gui

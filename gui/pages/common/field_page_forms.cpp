@@ -109,7 +109,7 @@ std::vector<std::pair<std::size_t, FormEntry>> FieldPage::enterForms() {
     Slot& s = m_slots[k];
     const FieldRow& f = m_fields[s.field];
     if (f.displayOnly || f.form == nullptr || f.form->enter == nullptr || !f.holdsText() ||
-        !edited(s) || !differs(s))
+        !edited(s) || !differs(s) || !storesSlot(s))
       continue;
     FormEntry e;
     {

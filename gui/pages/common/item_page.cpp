@@ -23,28 +23,82 @@ void ItemCommandPage::OnDefault(int item) {
   if (itemKind() == PageItem::Trunk) TrunkDefault(*this, item);
 }
 
-bool ItemCommandPage::checkBeforeMove(StationCommand command,
-                                      const qx::core::StationProgramSet& ticked, int) {
-  if (!m_storeFirst) return true;
+namespace {
+
+// The change flags of the ticked programs for a station or trunk (1-based): a row that raises one
+// of them belongs to that program.
+std::vector<const qx::core::Flag*> stationProgramFlags(const qx::core::ChangeFlags& flags,
+                                                       const qx::core::StationProgramSet& ticked,
+                                                       int station) {
+  std::vector<const qx::core::Flag*> out;
+  if (station < 1 || station > static_cast<int>(STATION_PORT_COUNT)) return out;
+  for (std::size_t p = 0; p < ticked.size(); ++p)
+    if (ticked[p])
+      out.push_back(&flags.g_station_modified[static_cast<std::size_t>(
+          qx::core::stationProgramInfo(static_cast<int>(p))->modifiedRow)]
+                                             [static_cast<std::size_t>(station - 1)]);
+  return out;
+}
+
+std::vector<const qx::core::Flag*> trunkProgramFlags(const qx::core::ChangeFlags& flags,
+                                                     const qx::core::TrunkProgramSet& ticked,
+                                                     int trunk) {
+  std::vector<const qx::core::Flag*> out;
+  if (trunk < 1 || trunk > static_cast<int>(TRUNK_COUNT)) return out;
+  for (std::size_t p = 0; p < ticked.size(); ++p)
+    if (ticked[p])
+      out.push_back(&flags.g_trunk_modified[static_cast<std::size_t>(
+          qx::core::trunkProgramInfo(static_cast<int>(p))->modifiedRow)]
+                                           [static_cast<std::size_t>(trunk - 1)]);
+  return out;
+}
+
+}  // namespace
+
+bool ItemCommandPage::storeForStations(StationCommand command,
+                                       const qx::core::StationProgramSet& ticked, int) {
   readPageControls();
-  if (command == StationCommand::Copy) dropUntickedEdits(ticked);
+  if (command == StationCommand::Copy && m_storeCarriedOnly)
+    return storeRowsRaising(stationProgramFlags(data().flags, ticked, loadedItem() + 1));
   return StoreToDatabase();
 }
 
-void ItemCommandPage::storeBeforeMove(StationCommand, const qx::core::StationProgramSet&, int) {
-  StoreToDatabase();
+bool ItemCommandPage::checkBeforeMove(StationCommand command,
+                                      const qx::core::StationProgramSet& ticked, int station) {
+  return !m_storeFirst || storeForStations(command, ticked, station);
 }
 
-void ItemCommandPage::reloadAfterCommand(StationCommand, const qx::core::StationProgramSet&, int) {
-  UndoChanges();
+void ItemCommandPage::storeBeforeMove(StationCommand command,
+                                      const qx::core::StationProgramSet& ticked, int station) {
+  if (!m_storeFirst) storeForStations(command, ticked, station);
+}
+
+void ItemCommandPage::reloadAfterCommand(StationCommand command,
+                                         const qx::core::StationProgramSet& ticked, int station) {
+  // A Default's programs show their factory values; every other edit stays.
+  if (command == StationCommand::Default)
+    dropEditsRaising(stationProgramFlags(data().flags, ticked, station));
+  reloadKeepingEdits();
 }
 
 bool ItemCommandPage::storeTrunkBeforeMove(TrunkCommand, const qx::core::TrunkProgramSet&, int) {
   return StoreToDatabase();
 }
 
-void ItemCommandPage::reloadTrunkAfterCommand(TrunkCommand, const qx::core::TrunkProgramSet&, int) {
-  UndoChanges();
+void ItemCommandPage::reloadTrunkAfterCommand(TrunkCommand command,
+                                              const qx::core::TrunkProgramSet& ticked, int trunk) {
+  if (command == TrunkCommand::Default)
+    dropEditsRaising(trunkProgramFlags(data().flags, ticked, trunk));
+  reloadKeepingEdits();
+}
+
+void ItemCommandPage::reloadKeepingEdits() {
+  if (!holdsTypedEdits()) {
+    UndoChanges();
+    return;
+  }
+  // The load keeps the fields the user changed and refreshes the others.
+  OnSetActive();
 }
 
 void ItemCommandPage::refreshPageControls() {

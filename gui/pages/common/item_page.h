@@ -42,6 +42,10 @@ enum class NavMove { First, Next, Prev, Goto };
 // trunk command). The hooks read the controls, store the rows for the item loaded before
 // anything moves, and reload afterwards. Every item page is one; a page without navigation
 // that wants the commands derives from it directly.
+//
+// What was typed is never dropped by a command: the reload after one keeps every edit the
+// page's store did not take, except those of the programs a Default has just put back to their
+// factory values.
 class ItemCommandPage : public FieldPage, public StationCommandHooks, public TrunkCommandHooks {
   Q_OBJECT
  public:
@@ -70,11 +74,18 @@ class ItemCommandPage : public FieldPage, public StationCommandHooks, public Tru
   // A station Copy or Swap stores what the page shows before any station is marked, so that a
   // refused entry ends the command with nothing moved (the constructor says so).
   void storeBeforeStationsMark() { m_storeFirst = true; }
-  // Such a store for a Copy: the page drops its edits of the programs the Copy does not carry.
-  virtual void dropUntickedEdits(const qx::core::StationProgramSet& ticked) { (void)ticked; }
+  // A station Copy stores only the rows of the programs it carries; the page keeps the edits of
+  // the others (the constructor says so).
+  void storeOnlyWhatCopyCarries() { m_storeCarriedOnly = true; }
 
  private:
+  bool storeForStations(StationCommand command, const qx::core::StationProgramSet& ticked,
+                        int station);
+  // The page shows its item again as the tables now hold it, with the edits it still holds.
+  void reloadKeepingEdits();
+
   bool m_storeFirst = false;
+  bool m_storeCarriedOnly = false;
 };
 
 class ItemPage : public ItemCommandPage {

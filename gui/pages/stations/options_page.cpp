@@ -75,12 +75,32 @@ int numberOf(const QString& text) {
   return parseInteger(text, value) ? value : 0;
 }
 
+// The store before a Copy or Swap and the store of a move to another station look a
+// destination up without judging its form first: an entry of any form that names nothing keeps
+// the stored value, with a message, and the command or the move goes on. Save, Send and leaving
+// the page refuse an entry of the wrong form first.
+bool looksUpOnly(const FormView& v) {
+  const auto& page = static_cast<const ExtensionOptionsPPage&>(v.page);
+  return page.storingForCommand() || page.leavingItem();
+}
+std::optional<FormFix> formChecked(const FieldForm& f, const FormView& v, const QString& typed) {
+  if (looksUpOnly(v)) return std::nullopt;
+  return destinationChecked(f, v, typed);
+}
+FormEntry lookedUp(const FieldForm& f, const FormView& v, const QString& typed) {
+  FormEntry e = destinationEntered(f, v, typed);
+  // An entry of the wrong form names nothing: the stored value is shown again.
+  if (e.kind == FormEntry::Correct && looksUpOnly(v))
+    e = FormEntry::restore(f.noMatchText != nullptr ? f.noMatchText(v.cell) : std::string());
+  return e;
+}
+
 // An Operator or hunting Destination that names nothing is said in the field's own words when
 // the page is left and before a Copy or Swap, and in the words of an overflow destination when
 // Save, Send or a move to another station stores it. Leaving the page says it too: an entry
 // dropped without a word would look stored.
 FormEntry namedOrRestored(const FieldForm& f, const FormView& v, const QString& typed) {
-  FormEntry e = destinationEntered(f, v, typed);
+  FormEntry e = lookedUp(f, v, typed);
   const auto& page = static_cast<const ExtensionOptionsPPage&>(v.page);
   if (e.kind == FormEntry::Restore && !page.leaving() && !page.storingForCommand())
     e.message = std::string(kOverflowDestinationInvalid);
@@ -91,6 +111,7 @@ FormEntry namedOrRestored(const FieldForm& f, const FormView& v, const QString& 
 constexpr FieldForm kOperatorForm =
     stationPortForm(EntryShape::Decimal, BadForm::Refused)
         .saying(QX_FORM_TEXT(kOperatorBadForm), QX_FORM_TEXT(kOperatorNoMatch))
+        .checkedBy(formChecked)
         .enteredBy(namedOrRestored);
 
 // The ring-down Destination as its type reads it: "UND" for None, an extension (kept as its
@@ -111,12 +132,12 @@ constexpr FieldForm kRingDownForm =
         .checkedBy([](const FieldForm& f, const FormView& v,
                       const QString& typed) -> std::optional<FormFix> {
           if (ringDownType(v) != RING_DOWN_EXTENSION) return std::nullopt;
-          return destinationChecked(f, v, typed);
+          return formChecked(f, v, typed);
         })
         .enteredBy([](const FieldForm& f, const FormView& v, const QString& typed) {
           const int type = ringDownType(v);
           if (type == RING_DOWN_NONE) return FormEntry::storeText(Text(kDestinationUnd));
-          if (type == RING_DOWN_EXTENSION) return destinationEntered(f, v, typed);
+          if (type == RING_DOWN_EXTENSION) return lookedUp(f, v, typed);
           const auto bin = storedRingDownBin(type, enteredText(typed), speedDialDigits(v));
           return bin ? FormEntry::storeText(*bin) : FormEntry::keep();
         })
@@ -134,6 +155,7 @@ constexpr FieldForm kHuntForm =
         .shownBy([](const FieldForm& f, const FormView& v) {
           return huntType(v) == HUNT_TYPE_NONE ? undText() : destinationShown(f, v);
         })
+        .checkedBy(formChecked)
         .enteredBy(namedOrRestored)
         .checkedWhenLeftBy([](const FieldForm&, const FormView& v, const QString& typed) {
           const DestinationLookup lookup = destinationLookup(v);
@@ -344,6 +366,8 @@ ExtensionOptionsPPage::ExtensionOptionsPPage()
     : StationPage(IDD, QStringLiteral("Options"), optionFields(),
                   qx::core::StationLanguage::TravelsWith1807) {
   storeBeforeStationsMark();
+  // A Copy checks and stores only the programs it carries; the page keeps its other edits.
+  storeOnlyWhatCopyCarries();
 }
 
 // ---- Controls ----------------------------------------------------------------------------
@@ -535,27 +559,12 @@ void ExtensionOptionsPPage::onUserEdit(int id) {
 
 // ---- Copy and Swap -----------------------------------------------------------------------
 
-void ExtensionOptionsPPage::revertProgram(int program) {
-  const bool part1 = program == STATION_PROGRAM_1802;
-  for (std::span<const FieldRow> rows :
-       {part1 ? std::span<const FieldRow>(kPart1Fields) : kPart2Fields,
-        part1 ? std::span<const FieldRow>(kPart1Own) : kPart2Own})
-    for (const FieldRow& f : rows) revertField(f.id);
-}
-
 bool ExtensionOptionsPPage::checkBeforeMove(StationCommand command, const StationProgramSet& ticked,
                                             int station) {
   const bool before = std::exchange(m_commandStore, true);
   const bool stored = StationPage::checkBeforeMove(command, ticked, station);
   m_commandStore = before;
   return stored;
-}
-
-// A Copy carries only the ticked programs: edits of the others are not stored by it.
-void ExtensionOptionsPPage::dropUntickedEdits(const StationProgramSet& ticked) {
-  for (int program : {STATION_PROGRAM_1802, STATION_PROGRAM_1807})
-    if (!ticked[static_cast<std::size_t>(program)]) revertProgram(program);
-  UpdateData(false);
 }
 
 }  // namespace qx::gui

@@ -27,13 +27,11 @@ class ExtensionOptionsPPage : public StationPage {
                        int station) override;
 
  protected:
-  void dropUntickedEdits(const qx::core::StationProgramSet& ticked) override;
   void CreateControls(QWidget* window) override;
   void afterLoad() override;
   void onUserEdit(int id) override;
 
  private:
-  void revertProgram(int program);
   void applyEnabling();
 
   bool m_commandStore = false;

@@ -171,6 +171,40 @@ class TestStationMailbox : public QObject {
     QCOMPARE(o.s.text(kNextCall), QString("9"));
   }
 
+  // Number of Messages typed, the focus left in it: a command that does not go ahead keeps it
+  // on the page, still to be stored for the station.
+  void aCommandNotDoneKeepsWhatWasTyped_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("program");  // -1: the option dialog cancelled
+    QTest::newRow("Swap of 1808, swap dialog cancelled") << 1010 << int{STATION_PROGRAM_1808};
+    QTest::newRow("Swap of 1701, swap dialog cancelled") << 1010 << int{STATION_PROGRAM_1701};
+    QTest::newRow("Swap, option dialog cancelled") << 1010 << -1;
+    QTest::newRow("Copy of 1808, range dialog cancelled") << 1009 << int{STATION_PROGRAM_1808};
+  }
+  void aCommandNotDoneKeepsWhatWasTyped() {
+    QFETCH(int, command);
+    QFETCH(int, program);
+    Mailbox o;
+    o.gotoStation(5);
+    QCOMPARE(o.s.text(kMaxMessages), QString("20"));
+    o.s.type(kMaxMessages, "42");
+    ScriptedUi ui;
+    ui.onDialog([program](QDialog& d) {
+      if (program < 0) return void(clickControl(&d, IDCANCEL));
+      QVERIFY(
+          clickControl(&d, ExtensionCopyDialog::kProgramIds[static_cast<std::size_t>(program)]));
+      QVERIFY(clickControl(&d, IDOK));
+    });
+    if (program >= 0) ui.onDialog([](QDialog& d) { QVERIFY(clickControl(&d, IDCANCEL)); });
+    o.s.dlg().OnCommand(command);
+    QVERIFY(ui.allUsed());
+    QVERIFY(ui.boxes().isEmpty());
+    QCOMPARE(o.s.text(kMaxMessages), QString("42"));
+    QCOMPARE(g_mailbox_max_messages[4], 20);
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_mailbox_max_messages[4], 42);
+  }
+
   // ---- The voice-mail port setup page -------------------------------------------------
 
   void voiceMailPortSetupStore() {

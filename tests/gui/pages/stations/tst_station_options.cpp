@@ -519,11 +519,9 @@ class TestStationOptions : public QObject {
     o.gotoStation(5);
     ScriptedUi ui;
     ui.answerOkBoxes();
-    o.s.type(kOperator, "1 2");
+    o.s.type(kSpeedDialBlock, "1 2");
     o.ws().OnNext();
-    QCOMPARE(ui.texts(),
-             QStringList{
-                 "The Data entered for the operator extension is invalid and will be set to UND"});
+    QCOMPARE(ui.texts(), QStringList{"Please enter an integer."});
     QCOMPARE(o.station(), 5);
     QCOMPARE(o.page->shownItem(), 5);
     QCOMPARE(g_current_station.load(), 5);
@@ -672,35 +670,116 @@ class TestStationOptions : public QObject {
     QCOMPARE(g_station_headset[4], 1);
     QCOMPARE(g_station_language[8], 1);
     QCOMPARE(g_station_headset[9], 1);
-    QVERIFY(!o.s.isChecked(kDnd));  // reloaded: the unstored 1802 edit is gone
+    // The 1802 edit the Copy did not carry stays on the page, to be stored with the station.
+    QVERIFY(o.s.isChecked(kDnd));
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_dnd[4], 1);
+    QCOMPARE(g_station_dnd[8], 0);
   }
 
-  void aRefusedEntryEndsTheCopyWithNothingMoved() {
+  // An Operator, ring-down or hunting Destination of the wrong form ("1x", nothing) names no
+  // station: the store before a Copy or Swap, and a move's, say so, show the stored value again
+  // and go on, and the command carries the stored value with the page's other edits. (Typed
+  // without the field's own leave check, which a ring-down or hunting Destination runs first.)
+  void wrongFormEntriesNameNothing_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    const QString op =
+        "The extension entered for the operator extension is invalid.  This items original "
+        "value will be restored.";
+    const QString ringDown =
+        "The extension entered for the ring down destination is invalid.  This items original "
+        "value will be restored.";
+    const QString hunt =
+        "The extension entered for the Hunt Destination is invalid.  This items original value "
+        "will be restored.";
+    QTest::newRow("Operator 1x, Copy") << kOperator << "1x"
+                                       << "copy" << op;
+    QTest::newRow("Operator empty, Copy") << kOperator << ""
+                                          << "copy" << op;
+    QTest::newRow("Operator 1x, Swap") << kOperator << "1x"
+                                       << "swap" << op;
+    QTest::newRow("Operator empty, Swap") << kOperator << ""
+                                          << "swap" << op;
+    QTest::newRow("Operator 1x, Next") << kOperator << "1x"
+                                       << "next" << kOverflowNoMatch;
+    QTest::newRow("ring-down 1x, Copy") << kRingDownDestination << "1x"
+                                        << "copy" << ringDown;
+    QTest::newRow("ring-down empty, Swap") << kRingDownDestination << ""
+                                           << "swap" << ringDown;
+    QTest::newRow("ring-down 1x, Next") << kRingDownDestination << "1x"
+                                        << "next" << ringDown;
+    QTest::newRow("hunting 1x, Copy") << kHuntDestination << "1x"
+                                      << "copy" << hunt;
+    QTest::newRow("hunting empty, Swap") << kHuntDestination << ""
+                                         << "swap" << hunt;
+    QTest::newRow("hunting 1x, Next") << kHuntDestination << "1x"
+                                      << "next" << kOverflowNoMatch;
+  }
+  void wrongFormEntriesNameNothing() {
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QString, command);
+    QFETCH(QString, message);
     Options o;
     o.gotoStation(5);
+    g_station_operator[4] = "3";
+    g_station_ring_down_type[4] = 1;  // Extension
+    g_station_ring_down_destination[4] = "2";
+    g_station_hunt_type[4] = 1;
+    g_station_hunt_destination[4] = "6";
+    o.reload();
+    const auto table = [field](int station) -> std::string& {
+      if (field == kOperator) return g_station_operator[port(station)];
+      if (field == kRingDownDestination) return g_station_ring_down_destination[port(station)];
+      return g_station_hunt_destination[port(station)];
+    };
+    const std::string stored = table(5);
+    const QString shown = o.s.text(field);
+    const std::string other = table(9);
     o.s.click(kDnd);
-    o.enter(kOperator, "1x");
+    o.s.click(kHeadset);
+    o.enter(field, entry);
     ScriptedUi ui;
     ui.answerOkBoxes();
-    ui.onDialog([](QDialog& d) {
-      QVERIFY(clickControl(&d, ExtensionCopyDialog::kProgramIds[STATION_PROGRAM_1802]));
-      QVERIFY(clickControl(&d, IDOK));
-    });
-    ui.onDialog([](QDialog& d) {
-      findControl<QLineEdit>(&d, 1058)->setText("5");
-      findControl<QLineEdit>(&d, 1059)->setText("9");
-      findControl<QLineEdit>(&d, 1060)->setText("9");
-      QVERIFY(clickControl(&d, IDOK));
-    });
-    o.ws().OnCopy();
-    QCOMPARE(ui.texts(),
-             QStringList{
-                 "The Data entered for the operator extension is invalid and will be set to UND"});
-    QCOMPARE(g_station_dnd[4], 0);
-    QCOMPARE(g_station_dnd[8], 0);
-    QCOMPARE(g_station_modified.get(STATION_ROW_1802, 8), 0);
-    QCOMPARE(o.s.text(kOperator), QString("UND"));
-    QVERIFY(o.s.isChecked(kDnd));  // the edits stay on the page
+    if (command != "next") {
+      ui.onDialog([](QDialog& d) {
+        QVERIFY(clickControl(&d, ExtensionCopyDialog::kProgramIds[STATION_PROGRAM_1802]));
+        QVERIFY(clickControl(&d, ExtensionCopyDialog::kProgramIds[STATION_PROGRAM_1807]));
+        QVERIFY(clickControl(&d, IDOK));
+      });
+      ui.onDialog([command](QDialog& d) {
+        const bool copy = command == "copy";
+        for (auto [id, station] : copy ? QList<QPair<int, int>>{{1058, 5}, {1059, 9}, {1060, 9}}
+                                       : QList<QPair<int, int>>{{5072, 5}, {5073, 9}})
+          findControl<QLineEdit>(&d, id)->setText(QString::number(station));
+        QVERIFY(clickControl(&d, IDOK));
+      });
+    }
+    if (command == "copy") o.s.dlg().OnCommand(1009);
+    if (command == "swap") o.s.dlg().OnCommand(1010);
+    if (command == "next") o.ws().OnNext();
+    QVERIFY(ui.allUsed());
+    QCOMPARE(ui.texts(), QStringList{message});
+    if (command == "copy") {
+      QCOMPARE(table(5), stored);
+      QCOMPARE(table(9), stored);
+      QCOMPARE(o.s.text(field), shown);  // the stored value again, not "UND"
+      QCOMPARE(g_station_dnd[8], 1);     // the other edits travelled with it
+      QCOMPARE(g_station_headset[8], 1);
+    } else if (command == "swap") {
+      QCOMPARE(table(9), stored);
+      QCOMPARE(table(5), other);
+      QCOMPARE(g_station_dnd[8], 1);
+      QCOMPARE(g_station_headset[8], 1);
+    } else {
+      QCOMPARE(o.station(), 6);
+      QCOMPARE(table(5), stored);
+      QCOMPARE(g_station_dnd[4], 1);
+      QCOMPARE(g_station_headset[4], 1);
+    }
   }
 
   void swapStoresBothWithMessagesInOrder() {
