@@ -7,6 +7,7 @@
 #include "core/database/comm_state.h"
 #include "core/database/factory_defaults.h"
 #include "core/database/session_state.h"
+#include "gui/pages/common/item_page.h"
 #include "tests/gui/support/online_session_fixture.h"
 
 using namespace qx::gui;
@@ -68,6 +69,55 @@ class TestSessionRefresh : public QObject {
     // The pane follows when the window handles the thread's word that the data came.
     QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
     QVERIFY(ui.texts().isEmpty());
+  }
+
+  void anItemReachedBeforeItsDataShowsThemOnceTheyCome_data() {
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("field");     // a field of the first page, disabled until the data came
+    QTest::addColumn<bool>("confirm");  // the Goto asks before it takes a new entry
+    QTest::newRow("Stations") << int(ID_GROUP_STATIONS) << 100 << 1918 << false;
+    QTest::newRow("Trunks") << int(ID_GROUP_TRUNKS) << 30 << 1665 << true;
+  }
+  // ">>" to an item whose programs are still to come: the page holds the item it showed, greyed,
+  // until the thread has read the new one, then shows it where it stands.
+  void anItemReachedBeforeItsDataShowsThemOnceTheyCome() {
+    QFETCH(int, group);
+    QFETCH(int, target);
+    QFETCH(int, field);
+    QFETCH(bool, confirm);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(50),
+                                 qx::sim::kAlways, 'R');
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    s.command(group);
+    auto page = [&] { return dynamic_cast<ItemPage*>(s.ws->activePage()); };
+    auto enabled = [&] {
+      QWidget* w = page() != nullptr ? page()->GetDlgItem(field) : nullptr;
+      return w != nullptr && w->isEnabled();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(page() != nullptr && !page()->awaitingData(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
+
+    if (confirm) ui.answer(IDOK);
+    ui.onDialog([target](QDialog& d) {
+      findControl<QLineEdit>(&d, 1058)->setText(QString::number(target));
+      QVERIFY(qx::test::clickControl(&d, IDOK));
+    });
+    s.command(ID_NAV_GOTO);
+    QVERIFY(ui.allUsed());
+    // Eleven reads of at least 50 ms each are still to come.
+    QVERIFY(page()->awaitingData());
+    QVERIFY(!enabled());
+    QCOMPARE(s.dlg().paneText(0), QString("Waiting for port data"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->awaitingData(), 30000);
+    QCOMPARE(page()->shownItem(), target);
+    QVERIFY(enabled());
+    QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
+    QCOMPARE(ui.texts(), confirm ? QStringList{"Exit Dialog and Use New Entry?"} : QStringList{});
   }
 };
 
