@@ -33,24 +33,14 @@ namespace {
 
 constexpr int kLastStage = RECEIVE_STAGE_8008;
 
-// The group each on-demand stage refreshes (-1 none).
-constexpr std::array<int, RECEIVE_STAGE_COUNT> kStageGroup = {WAITING_COS,
-                                                              WAITING_TIMERS,
-                                                              WAITING_ACCOUNTS,
-                                                              WAITING_GROUPS,
-                                                              WAITING_CALLER_ID,
-                                                              WAITING_DID,
-                                                              WAITING_SYSTEM_SPEED_DIAL,
-                                                              WAITING_TOLL_RESTRICTION,
-                                                              WAITING_STATIONS,
-                                                              WAITING_TRUNKS,
-                                                              WAITING_DSS_CONSOLE,
-                                                              WAITING_VOICE_MAIL,
-                                                              -1,
-                                                              -1,
-                                                              -1,
-                                                              -1,
-                                                              -1};
+// The group each on-demand stage refreshes: 8004 to 8008 that of the Voice Mail sub-group
+// sheets that show them.
+constexpr std::array<int, RECEIVE_STAGE_COUNT> kStageGroup = {
+    WAITING_COS,        WAITING_TIMERS,     WAITING_ACCOUNTS,          WAITING_GROUPS,
+    WAITING_CALLER_ID,  WAITING_DID,        WAITING_SYSTEM_SPEED_DIAL, WAITING_TOLL_RESTRICTION,
+    WAITING_STATIONS,   WAITING_TRUNKS,     WAITING_DSS_CONSOLE,       WAITING_VOICE_MAIL,
+    WAITING_VOICE_MAIL, WAITING_VOICE_MAIL, WAITING_VOICE_MAIL,        WAITING_VOICE_MAIL,
+    WAITING_VOICE_MAIL};
 
 // The stage requested when a pass finds stages not done, one per pass.
 constexpr std::array<int, RECEIVE_STAGE_COUNT> kFallbackOrder = {
@@ -585,8 +575,7 @@ void CommunicationThread::runStage(int stage) {
   else
     comm.g_stage_done.set(stage, 1);
   chainFrom(stage);
-  const int group = kStageGroup[static_cast<std::size_t>(stage)];
-  if (group >= 0) refresh(group);
+  refresh(kStageGroup[static_cast<std::size_t>(stage)]);
   if (toll) {
     post(WM_COMM_TOLL_MENU);
     if (comm.g_undo_after_toll.load()) {

@@ -117,7 +117,12 @@ void Workspace::openGroupImpl(GroupId group, bool rebuild) {
   if (!rebuild && !copySwapGuard(group)) return;
   setTitle(group);
 
-  const GroupData gd = groupData(group);
+  GroupData gd = groupData(group);
+  // Once the voice-mail setup is in, a staged sub-group's sheet waits for its own program.
+  if (group == GROUP_VOICE_MAIL && dataPresent(gd.data)) {
+    const SubgroupData sd = subgroupData(group, g_workspace.subgroup[GROUP_VOICE_MAIL]);
+    if (sd.onDemand) gd.data = sd.data;
+  }
   const DataState state = gd.onDemand ? dataState(gd.data) : DataState::Present;
   const bool waiting = state != DataState::Present;
   if (waiting) {
@@ -306,7 +311,6 @@ void Workspace::switchSubgroupImpl(GroupId group, int subgroup, bool rebuild) {
                      (group == GROUP_SYSTEM && subgroup == SYSTEM_COS) ||
                      (group == GROUP_VOICE_MAIL && subgroup == VM_SYSTEM);
   if (!waiting && !quiet) connectionText();
-  if (group == GROUP_VOICE_MAIL && subgroup != VM_SYSTEM) connectionText();
   refreshDialog();
   if (!waiting) return;
   if (state == DataState::FirstRequest) markDataRequested(sd.data);
