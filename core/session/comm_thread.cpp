@@ -11,6 +11,7 @@
 #include "core/database/database.h"
 #include "core/database/paths.h"
 #include "core/database/session_state.h"
+#include "core/database/station_fetch.h"
 #include "core/programs/download.h"
 #include "core/programs/program_table.h"
 #include "core/session/change_flag_ops.h"
@@ -32,24 +33,14 @@ namespace {
 
 constexpr int kLastStage = RECEIVE_STAGE_8008;
 
-// The group each on-demand stage refreshes (-1 none).
-constexpr std::array<int, RECEIVE_STAGE_COUNT> kStageGroup = {WAITING_COS,
-                                                              WAITING_TIMERS,
-                                                              WAITING_ACCOUNTS,
-                                                              WAITING_GROUPS,
-                                                              WAITING_CALLER_ID,
-                                                              WAITING_DID,
-                                                              WAITING_SYSTEM_SPEED_DIAL,
-                                                              WAITING_TOLL_RESTRICTION,
-                                                              WAITING_STATIONS,
-                                                              WAITING_TRUNKS,
-                                                              WAITING_DSS_CONSOLE,
-                                                              WAITING_VOICE_MAIL,
-                                                              -1,
-                                                              -1,
-                                                              -1,
-                                                              -1,
-                                                              -1};
+// The group each on-demand stage refreshes: 8004 to 8008 that of the Voice Mail sub-group
+// sheets that show them.
+constexpr std::array<int, RECEIVE_STAGE_COUNT> kStageGroup = {
+    WAITING_COS,        WAITING_TIMERS,     WAITING_ACCOUNTS,          WAITING_GROUPS,
+    WAITING_CALLER_ID,  WAITING_DID,        WAITING_SYSTEM_SPEED_DIAL, WAITING_TOLL_RESTRICTION,
+    WAITING_STATIONS,   WAITING_TRUNKS,     WAITING_DSS_CONSOLE,       WAITING_VOICE_MAIL,
+    WAITING_VOICE_MAIL, WAITING_VOICE_MAIL, WAITING_VOICE_MAIL,        WAITING_VOICE_MAIL,
+    WAITING_VOICE_MAIL};
 
 // The stage requested when a pass finds stages not done, one per pass.
 constexpr std::array<int, RECEIVE_STAGE_COUNT> kFallbackOrder = {
@@ -557,8 +548,17 @@ void CommunicationThread::runStage(int stage) {
   CommState& comm = m_setup.comm;
   const bool toll = stage == RECEIVE_STAGE_TOLL;
   if (toll) post(WM_COMM_TOLL_MENU);
-  qx::programs::runDispatcher(m_session,
-                              qx::programs::missingDispatchers()[static_cast<std::size_t>(stage)]);
+  const auto& dispatcher = qx::programs::missingDispatchers()[static_cast<std::size_t>(stage)];
+  // The station and trunk stages bring the item the pages show, taken as the stage begins: it
+  // is that item that they mark fetched.
+  const bool station = stage == RECEIVE_STAGE_STATIONS;
+  const bool trunk = stage == RECEIVE_STAGE_TRUNKS;
+  const int item = station ? currentStationPort() : currentTrunk();
+  if (station || trunk) {
+    receiveItem(dispatcher, item, station);
+  } else {
+    qx::programs::runDispatcher(m_session, dispatcher);
+  }
   if (toll) {
     {
       std::lock_guard lock(databaseMutex());
@@ -568,15 +568,14 @@ void CommunicationThread::runStage(int stage) {
   }
   lowerProgress(stageStep(stage, m_session.model() == MODEL_QX2000));
   post(WM_COMM_RECEIVE_PROGRESS);
-  if (stage == RECEIVE_STAGE_STATIONS)
-    comm.g_station_fetched.set(currentStationPort(), 1);
-  else if (stage == RECEIVE_STAGE_TRUNKS)
-    comm.g_trunk_fetched.set(currentTrunk(), 1);
+  if (station)
+    comm.g_station_fetched.set(item, 1);
+  else if (trunk)
+    comm.g_trunk_fetched.set(item, 1);
   else
     comm.g_stage_done.set(stage, 1);
   chainFrom(stage);
-  const int group = kStageGroup[static_cast<std::size_t>(stage)];
-  if (group >= 0) refresh(group);
+  refresh(kStageGroup[static_cast<std::size_t>(stage)]);
   if (toll) {
     post(WM_COMM_TOLL_MENU);
     if (comm.g_undo_after_toll.load()) {
@@ -587,6 +586,16 @@ void CommunicationThread::runStage(int stage) {
     }
   }
   lineLost();
+}
+
+void CommunicationThread::receiveItem(const qx::programs::MissingDispatcher& dispatcher, int index,
+                                      bool station) {
+  for (const qx::programs::DispatchCall& call : dispatcher.calls) {
+    if (m_setup.comm.g_comm_abort.load()) continue;
+    // A QX2000's voice-mail ports have no key programs.
+    if (station && !portFetchBrings(call.program, index + 1, m_session.model())) continue;
+    if (auto receive = qx::programs::findReceiver(call.program)) receive(m_session, index);
+  }
 }
 
 void CommunicationThread::chainFrom(int stage) {
@@ -652,8 +661,9 @@ void CommunicationThread::indexLoop() {
   };
 
   int last = 0;
-  // Index 0 came with the station and trunk stages.
-  for (int index = 1; index < kEnd;) {
+  // The station and trunk stages brought the items shown then, port 0 only when it was shown:
+  // what came is skipped without a read.
+  for (int index = 0; index < kEnd;) {
     if (m_service.sendRequested() || comm.g_thread_stop.load() || m_stopRequested.load()) break;
     comm.g_receive_busy = 1;
     if (comm.g_session_closing.load()) {

@@ -117,6 +117,8 @@ class CommunicationThread final : private PassEnvironment {
   bool stageDone(int stage) const;
   bool stageDue(int stage) const;
   void runStage(int stage);
+  // The programs of a station (trunk) stage for the port or trunk at index.
+  void receiveItem(const qx::programs::MissingDispatcher& dispatcher, int index, bool station);
   void chainFrom(int stage);
   void requestFallbackStage();
   bool allStagesDone() const;

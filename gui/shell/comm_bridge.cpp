@@ -298,7 +298,9 @@ void CommBridge::OnCommPendingOp() {
 }
 
 void CommBridge::OnCommRefreshGroup() {
-  g_session_control.refreshWaitingGroup([this](int command) { runCommand(command); });
+  g_session_control.refreshWaitingGroup([this](int command) {
+    if (m_services.refreshGroup) m_services.refreshGroup(command);
+  });
 }
 
 void CommBridge::OnCommPortStatus() {

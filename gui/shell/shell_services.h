@@ -47,6 +47,9 @@ struct ShellServices {
   std::function<bool()> commitShownGroup;
   std::function<void()> send;  // offline it only commits the open group's pages
   std::function<void()> clearPageModifiedFlags;
+  // The thread's refresh: the open group (or System sub-group) that button `command` shows
+  // takes the data that came.
+  std::function<void(int command)> refreshGroup;
   std::function<void()> destroyGroupSheets;       // every group sheet, no page committed
   std::function<void()> selectSystemOptionsPage;  // File New opens System on its Options
   // After Close: no group sheet left, the navigation and the copy and swap bookkeeping as at

@@ -306,12 +306,8 @@ void Workspace::scheduleWaiting(OnDemandData what, int delayMs) {
     g_session_control.groupWaits(static_cast<qx::core::WaitingGroup>(waitingEntryOf(what)));
     // The thread refreshes only a group waiting when its data comes: data that came before the
     // entry was set is shown now, as that refresh would have shown it.
-    if (dataPresent(what)) {
-      g_session_control.refreshWaitingGroup([this](int command) {
-        const auto it = m_dlg.services().commands.find(command);
-        if (it != m_dlg.services().commands.end() && it->second) it->second();
-      });
-    }
+    if (dataPresent(what))
+      g_session_control.refreshWaitingGroup([this](int command) { refreshGroup(command); });
   });
 }
 

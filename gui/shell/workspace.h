@@ -10,9 +10,9 @@
 // store its edits; a page that refuses stops the operation and stays shown.
 //
 // The communication thread is reached only through the session object (stage requests, the
-// groups waiting) and reaches the workspace only through the dialog's handlers of its posted
-// messages:
-// OnCommRefreshGroup, OnCommCopyDone, OnCommSwapDone, OnCommUndo, OnCommPendingSlotCommand.
+// groups waiting) and reaches the workspace only through the comm bridge's handlers of its
+// posted messages (gui/shell/comm_bridge.h): the refresh of a group whose data came
+// (refreshGroup), and the Copy, Swap, Undo and slot commands they run again.
 #include <QObject>
 #include <QPointer>
 #include <atomic>
@@ -128,13 +128,11 @@ class Workspace : public QObject {
   void OnSlotsInit();
   void OnSlotsAutoId();
 
-  // Handlers of the communication thread's messages.
-  void OnCommRefreshGroup();
-  void OnCommCopyDone();
-  void OnCommSwapDone();
-  void OnCommUndo() { OnUndo(); }
-  // A deferred slot command runs again (Auto-ID before Init).
-  void OnCommPendingSlotCommand();
+  // The thread's refresh: the data of the group (or System sub-group) of button `command` came.
+  // A sheet whose shown flag went with the refresh is built again from the tables, its active
+  // page storing its edits first (a page that refuses keeps the sheet); System, Ports and
+  // Extension Numbering keep theirs. A group left meanwhile stays closed.
+  void refreshGroup(int command);
 
   // After every command: the group and sub-group buttons show which one is pushed (a click whose
   // handler did nothing is put back).

@@ -207,30 +207,6 @@ void Workspace::OnDefault() {
   }
 }
 
-void Workspace::OnCommCopyDone() {
-  using qx::session::ItemKind;
-  using qx::session::ItemMove;
-  if (g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Station) &&
-      isGroupOpen(GROUP_STATIONS))
-    OnCopy();
-  if (g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Trunk) &&
-      isGroupOpen(GROUP_TRUNKS))
-    OnCopy();
-}
-
-void Workspace::OnCommSwapDone() {
-  using qx::session::ItemKind;
-  using qx::session::ItemMove;
-  if (g_session_control.waitingToResume(ItemMove::Swap, ItemKind::Station) &&
-      isGroupOpen(GROUP_STATIONS))
-    OnSwap();
-  if (g_session_control.waitingToResume(ItemMove::Swap, ItemKind::Trunk) &&
-      isGroupOpen(GROUP_TRUNKS))
-    OnSwap();
-  g_session_control.stopWaitingToResume(ItemMove::Swap, ItemKind::Station);
-  g_session_control.stopWaitingToResume(ItemMove::Swap, ItemKind::Trunk);
-}
-
 namespace {
 
 struct SlotCommandTexts {
@@ -305,14 +281,6 @@ void Workspace::runSlotCommand(bool autoId) {
     m_hooks.receiveSlotStatus(work);
   } else {
     work();
-  }
-}
-
-void Workspace::OnCommPendingSlotCommand() {
-  if (g_session_control.deferred(PENDING_SLOTS_AUTO_ID)) {
-    OnSlotsAutoId();
-  } else if (g_session_control.deferred(PENDING_SLOTS_INIT)) {
-    OnSlotsInit();
   }
 }
 

@@ -1,4 +1,5 @@
 // The group and sub-group handlers, and the refresh when a group's data has arrived.
+#include <algorithm>
 #include <mutex>
 
 #include "core/database/change_flags.h"
@@ -116,7 +117,12 @@ void Workspace::openGroupImpl(GroupId group, bool rebuild) {
   if (!rebuild && !copySwapGuard(group)) return;
   setTitle(group);
 
-  const GroupData gd = groupData(group);
+  GroupData gd = groupData(group);
+  // Once the voice-mail setup is in, a staged sub-group's sheet waits for its own program.
+  if (group == GROUP_VOICE_MAIL && dataPresent(gd.data)) {
+    const SubgroupData sd = subgroupData(group, g_workspace.subgroup[GROUP_VOICE_MAIL]);
+    if (sd.onDemand) gd.data = sd.data;
+  }
   const DataState state = gd.onDemand ? dataState(gd.data) : DataState::Present;
   const bool waiting = state != DataState::Present;
   if (waiting) {
@@ -305,7 +311,6 @@ void Workspace::switchSubgroupImpl(GroupId group, int subgroup, bool rebuild) {
                      (group == GROUP_SYSTEM && subgroup == SYSTEM_COS) ||
                      (group == GROUP_VOICE_MAIL && subgroup == VM_SYSTEM);
   if (!waiting && !quiet) connectionText();
-  if (group == GROUP_VOICE_MAIL && subgroup != VM_SYSTEM) connectionText();
   refreshDialog();
   if (!waiting) return;
   if (state == DataState::FirstRequest) markDataRequested(sd.data);
@@ -354,78 +359,32 @@ void Workspace::rebuildShown(GroupId group, int subgroup) {
   }
 }
 
-void Workspace::OnCommRefreshGroup() {
-  const std::optional<qx::core::WaitingGroup> due = g_session_control.takeRefresh();
-  if (!due) return;
-  const int entry = *due;
-  // Served once: the entry goes, so that a later pass of the thread posts no second refresh.
-  g_session_control.stopWaiting(*due);
-
-  auto subgroupOf = [](int e) {
-    switch (e) {
-      case qx::core::WAITING_COS:
-        return static_cast<int>(SYSTEM_COS);
-      case qx::core::WAITING_DID:
-        return static_cast<int>(SYSTEM_DID);
-      case qx::core::WAITING_CALLER_ID:
-        return static_cast<int>(SYSTEM_CALLER_ID);
-      case qx::core::WAITING_ACCOUNTS:
-        return static_cast<int>(SYSTEM_ACCOUNTS);
-      case qx::core::WAITING_GROUPS:
-        return static_cast<int>(SYSTEM_GROUPS);
-      case qx::core::WAITING_TIMERS:
-        return static_cast<int>(SYSTEM_TIMERS);
-      default:
-        return -1;
-    }
-  };
-  switch (entry) {
-    case qx::core::WAITING_SYSTEM:
-      if (isGroupOpen(GROUP_SYSTEM)) {
-        // The Options sheet shows what came, unless its page holds edits of its own.
-        ProgrammingPage* page = activeProgrammingPage();
-        if (g_workspace.subgroup[GROUP_SYSTEM] == SYSTEM_OPTIONS && page != nullptr &&
-            !page->hasUnstoredEdits())
-          page->OnSetActive();
-        connectionText();
-        pushGroupButton(GROUP_SYSTEM);
-      }
-      break;
-    case qx::core::WAITING_PORTS:
-    case qx::core::WAITING_EXTENSION_NUMBERING: {
-      const GroupId group = entry == qx::core::WAITING_PORTS ? GROUP_PORTS : GROUP_EXT_NUMBERING;
-      if (isGroupOpen(group)) {
-        connectionText();
-        pushGroupButton(group);
-      }
-      break;
-    }
-    case qx::core::WAITING_STATIONS:
-    case qx::core::WAITING_TRUNKS:
-    case qx::core::WAITING_DSS_CONSOLE:
-    case qx::core::WAITING_SYSTEM_SPEED_DIAL:
-    case qx::core::WAITING_TOLL_RESTRICTION:
-    case qx::core::WAITING_VOICE_MAIL: {
-      static const std::pair<int, GroupId> kGroups[] = {
-          {qx::core::WAITING_STATIONS, GROUP_STATIONS},
-          {qx::core::WAITING_TRUNKS, GROUP_TRUNKS},
-          {qx::core::WAITING_DSS_CONSOLE, GROUP_DSS_CONSOLE},
-          {qx::core::WAITING_SYSTEM_SPEED_DIAL, GROUP_SPEED_DIAL},
-          {qx::core::WAITING_TOLL_RESTRICTION, GROUP_TOLL_RESTRICTION},
-          {qx::core::WAITING_VOICE_MAIL, GROUP_VOICE_MAIL}};
-      for (const auto& [e, group] : kGroups) {
-        if (e == entry && isGroupOpen(group)) rebuildShown(group, -1);
-      }
-      break;
-    }
-    default: {
-      const int sub = subgroupOf(entry);
-      if (sub >= 0 && isGroupOpen(GROUP_SYSTEM) && g_workspace.subgroup[GROUP_SYSTEM] == sub)
-        rebuildShown(GROUP_SYSTEM, sub);
-      break;
-    }
+void Workspace::refreshGroup(int command) {
+  GroupId group = groupOfButton(command);
+  int subgroup = -1;
+  if (group == GROUP_COUNT) {
+    const std::vector<int>& buttons = groupDef(GROUP_SYSTEM).subgroupButtons;
+    const auto it = std::find(buttons.begin(), buttons.end(), command);
+    if (it == buttons.end()) return;
+    group = GROUP_SYSTEM;
+    subgroup = static_cast<int>(it - buttons.begin());
   }
-  g_session_control.refreshEnded();
+  // A group (or System sub-group) the installer left meanwhile is not shown again.
+  if (!g_session_control.active() || !isGroupOpen(group)) return;
+  if (subgroup >= 0 && g_workspace.subgroup[GROUP_SYSTEM] != subgroup) return;
+  if (refreshRequested(group, subgroup)) {
+    refreshShown(group, subgroup);
+  } else {
+    // System, Ports and Extension Numbering keep their sheets; the Options page shows what
+    // came, unless it holds edits of its own.
+    ProgrammingPage* page = activeProgrammingPage();
+    if (group == GROUP_SYSTEM && g_workspace.subgroup[GROUP_SYSTEM] == SYSTEM_OPTIONS &&
+        page != nullptr && !page->hasUnstoredEdits())
+      page->OnSetActive();
+    connectionText();
+    pushGroupButton(group);
+  }
+  applyButtonStates();
 }
 
 }  // namespace qx::gui

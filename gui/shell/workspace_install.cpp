@@ -71,6 +71,9 @@ void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
   services.commitShownGroup = [guard = QPointer<Workspace>(ws)] {
     return !guard || guard->commitShownGroup();
   };
+  services.refreshGroup = [guard = QPointer<Workspace>(ws)](int command) {
+    if (guard) guard->refreshGroup(command);
+  };
   services.destroyGroupSheets = [ws] { ws->destroyGroupSheets(); };
   fileCommandHooks().reloadOtherShownPages = [guard = QPointer<Workspace>(ws)] {
     if (guard) guard->reloadOtherShownPages();

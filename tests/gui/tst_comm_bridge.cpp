@@ -109,8 +109,9 @@ class TestCommBridge : public QObject {
   void refreshRunsTheFirstWaitingGroupsCommand() {
     MainDialogFixture f;
     QStringList ran;
-    f.dlg->services().commands[1145] = [&] { ran << "COS"; };
-    f.dlg->services().commands[1002] = [&] { ran << "Stations"; };
+    f.dlg->services().refreshGroup = [&](int command) {
+      ran << (command == 1145 ? "COS" : command == 1002 ? "Stations" : QString::number(command));
+    };
     auto& session = qx::session::g_session_control;
     const auto anyWaiting = [&] {
       for (std::size_t g = 0; g < qx::core::GROUP_WAITING_COUNT; ++g)
@@ -176,9 +177,9 @@ class TestCommBridge : public QObject {
     bridge->setTiming({5, 0, 5});
     QStringList ran;
     bool onDialogThread = true;
-    f.dlg->services().commands[1145] = [&] {
+    f.dlg->services().refreshGroup = [&](int command) {
       onDialogThread = onDialogThread && QThread::currentThread() == f.dlg->thread();
-      ran << "COS";
+      if (command == 1145) ran << "COS";
     };
     qx::session::g_session_control.groupWaits(qx::core::WAITING_COS);
     f.dlg->services().startCommunicationThread();

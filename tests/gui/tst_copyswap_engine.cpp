@@ -671,11 +671,11 @@ class TestCopySwapEngine : public QObject {
     g_session_control.withdrawItemRequests();
     ui.answer(IDYES);
     if (command == "copy") {
-      f.ws->OnCommCopyDone();
+      f.post(qx::session::WM_COMM_COPY_DONE);
       QCOMPARE(values(g_database, STATION_PROGRAM_1803, 3),
                values(*before, STATION_PROGRAM_1803, 12));
     } else {
-      f.ws->OnCommSwapDone();
+      f.post(qx::session::WM_COMM_SWAP_DONE);
       QCOMPARE(values(g_database, STATION_PROGRAM_1803, 3),
                values(*before, STATION_PROGRAM_1803, 12));
       QCOMPARE(values(g_database, STATION_PROGRAM_1803, 12),

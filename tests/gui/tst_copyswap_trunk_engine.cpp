@@ -492,9 +492,9 @@ class TestTrunkCopySwapEngine : public QObject {
     g_session_control.withdrawItemRequests();
     ui.answer(IDYES);
     if (command == "copy")
-      f.ws->OnCommCopyDone();
+      f.post(qx::session::WM_COMM_COPY_DONE);
     else
-      f.ws->OnCommSwapDone();
+      f.post(qx::session::WM_COMM_SWAP_DONE);
     QCOMPARE(values(g_database, TRUNK_PROGRAM_1006, 1), values(*before, TRUNK_PROGRAM_1006, 12));
     QVERIFY(!anyCopyOrSwapPending());
     QCOMPARE(modifiedOf(TRUNK_PROGRAM_1006, 1), 1);

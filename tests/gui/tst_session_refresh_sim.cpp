@@ -7,6 +7,8 @@
 #include "core/database/comm_state.h"
 #include "core/database/factory_defaults.h"
 #include "core/database/session_state.h"
+#include "gui/pages/common/item_page.h"
+#include "sim/sim_database.h"
 #include "tests/gui/support/online_session_fixture.h"
 
 using namespace qx::gui;
@@ -68,6 +70,96 @@ class TestSessionRefresh : public QObject {
     // The pane follows when the window handles the thread's word that the data came.
     QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
     QVERIFY(ui.texts().isEmpty());
+  }
+
+  // The sub-groups whose program comes in a stage of its own, 8004 to 8008, shown before it
+  // came: the sheet shows it once it is in, as every group does.
+  void aVoiceMailSubgroupShowsItsProgramOnceItCame_data() {
+    QTest::addColumn<QList<int>>("commands");
+    QTest::addColumn<int>("field");  // of the sheet's first page
+    const int vm = ID_GROUP_VOICE_MAIL;
+    QTest::newRow("Options, 8004") << QList<int>{vm, ID_VOICE_MAIL_OPTIONS} << 1064;
+    QTest::newRow("Master, 8005") << QList<int>{vm, ID_VOICE_MAIL_MASTER} << 1096;
+    QTest::newRow("Routing, 8006") << QList<int>{vm, ID_VOICE_MAIL_ROUTING} << 1096;
+    QTest::newRow("Answer, 8007") << QList<int>{vm, ID_VOICE_MAIL_ANSWER} << 1096;
+    QTest::newRow("Action, 8008") << QList<int>{vm, ID_VOICE_MAIL_ACTION} << 1097;
+    // The group opened again on the sub-group it was left on.
+    QTest::newRow("Answer, the group reopened")
+        << QList<int>{vm, ID_VOICE_MAIL_ANSWER, ID_GROUP_SYSTEM, vm} << 1096;
+  }
+  void aVoiceMailSubgroupShowsItsProgramOnceItCame() {
+    QFETCH(QList<int>, commands);
+    QFETCH(int, field);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    // The built-in voice mail: its pages' fields open once their programs are in.
+    auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+    db->g_vm_type = VM_TYPE_BUILT_IN;
+    qx::sim::storeDatabase(*db, MODEL_QX2000, s.system.sim->store());
+    s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(50),
+                                 qx::sim::kAlways, 'R');
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    for (int id : commands) s.command(id);
+    auto enabled = [&] {
+      PropertyPage* page = s.ws->activePage();
+      QWidget* w = page != nullptr ? page->GetDlgItem(field) : nullptr;
+      return w != nullptr && w->isEnabled();
+    };
+    QVERIFY(!enabled());
+    QCOMPARE(s.dlg().paneText(0), QString("Waiting for voice mail data"));
+    QTRY_VERIFY_WITH_TIMEOUT(enabled(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
+    QVERIFY(ui.texts().isEmpty());
+  }
+
+  void anItemReachedBeforeItsDataShowsThemOnceTheyCome_data() {
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("field");     // a field of the first page, disabled until the data came
+    QTest::addColumn<bool>("confirm");  // the Goto asks before it takes a new entry
+    QTest::newRow("Stations") << int(ID_GROUP_STATIONS) << 100 << 1918 << false;
+    QTest::newRow("Trunks") << int(ID_GROUP_TRUNKS) << 30 << 1665 << true;
+  }
+  // ">>" to an item whose programs are still to come: the page holds the item it showed, greyed,
+  // until the thread has read the new one, then shows it where it stands.
+  void anItemReachedBeforeItsDataShowsThemOnceTheyCome() {
+    QFETCH(int, group);
+    QFETCH(int, target);
+    QFETCH(int, field);
+    QFETCH(bool, confirm);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(50),
+                                 qx::sim::kAlways, 'R');
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    s.command(group);
+    auto page = [&] { return dynamic_cast<ItemPage*>(s.ws->activePage()); };
+    auto enabled = [&] {
+      QWidget* w = page() != nullptr ? page()->GetDlgItem(field) : nullptr;
+      return w != nullptr && w->isEnabled();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(page() != nullptr && !page()->awaitingData(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
+
+    if (confirm) ui.answer(IDOK);
+    ui.onDialog([target](QDialog& d) {
+      findControl<QLineEdit>(&d, 1058)->setText(QString::number(target));
+      QVERIFY(qx::test::clickControl(&d, IDOK));
+    });
+    s.command(ID_NAV_GOTO);
+    QVERIFY(ui.allUsed());
+    // Eleven reads of at least 50 ms each are still to come.
+    QVERIFY(page()->awaitingData());
+    QVERIFY(!enabled());
+    QCOMPARE(s.dlg().paneText(0), QString("Waiting for port data"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->awaitingData(), 30000);
+    QCOMPARE(page()->shownItem(), target);
+    QVERIFY(enabled());
+    QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
+    QCOMPARE(ui.texts(), confirm ? QStringList{"Exit Dialog and Use New Entry?"} : QStringList{});
   }
 };
 

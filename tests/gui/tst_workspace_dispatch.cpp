@@ -210,7 +210,7 @@ class TestWorkspaceDispatch : public QObject {
     WorkspaceFixture f;
     f.command(1001);
     g_session_control.waitToResume(qx::session::ItemMove::Copy, qx::session::ItemKind::Station);
-    f.ws->OnCommCopyDone();
+    f.post(qx::session::WM_COMM_COPY_DONE);
     QVERIFY(f.log.filter("copy").isEmpty());
     QVERIFY(g_session_control.waitingToResume(qx::session::ItemMove::Copy,
                                               qx::session::ItemKind::Station));
@@ -218,7 +218,7 @@ class TestWorkspaceDispatch : public QObject {
                                           qx::session::ItemKind::Station);
     f.command(1002);
     g_session_control.waitToResume(qx::session::ItemMove::Copy, qx::session::ItemKind::Station);
-    f.ws->OnCommCopyDone();
+    f.post(qx::session::WM_COMM_COPY_DONE);
     QCOMPARE(f.log.filter("copy"), QStringList{"ExtensionPortSetupPPage: copy 1"});
     g_session_control.stopWaitingToResume(qx::session::ItemMove::Copy,
                                           qx::session::ItemKind::Station);
@@ -267,7 +267,7 @@ class TestWorkspaceDispatch : public QObject {
     QVERIFY(!f.page("SystemHardwareConfigSlot6PPage").hasWindow());
     g_session_control.deferCommand(PENDING_SLOTS_AUTO_ID);
     f.clearLog();
-    f.ws->OnCommPendingSlotCommand();
+    f.post(qx::session::WM_COMM_PENDING_OP);
     QVERIFY(f.ws->isGroupOpen(GROUP_PORTS));
     QVERIFY(f.page("SystemHardwareConfigSlot6PPage").hasWindow());
     QVERIFY(f.log.contains("SystemHardwareConfigSlot6PPage: sync cards"));

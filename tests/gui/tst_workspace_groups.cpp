@@ -363,7 +363,7 @@ class TestWorkspaceGroups : public QObject {
     const int loads = page.loads;
     g_station_fetched[0] = 1;
     f.clearLog();
-    f.ws->OnCommRefreshGroup();
+    f.post(qx::session::WM_COMM_REFRESH_GROUP);
     QCOMPARE(f.log.first(), QString("ExtensionPortSetupPPage: stored"));
     QVERIFY(page.loads > loads);
     QCOMPARE(f.dlg().paneText(0), QString("Local Connection"));
@@ -373,7 +373,7 @@ class TestWorkspaceGroups : public QObject {
     for (int id : {1009, 1010, 1011}) QVERIFY(f.enabled(id));
     // Served once: a second message finds nothing to do.
     f.clearLog();
-    f.ws->OnCommRefreshGroup();
+    f.post(qx::session::WM_COMM_REFRESH_GROUP);
     QVERIFY(f.log.isEmpty());
   }
 
@@ -440,8 +440,26 @@ class TestWorkspaceGroups : public QObject {
     QCoreApplication::processEvents();
     QVERIFY(!anyGroupWaiting());
     g_program_received[qx::core::RECEIVED_1101] = 1;
-    f.ws->OnCommRefreshGroup();
+    f.post(qx::session::WM_COMM_REFRESH_GROUP);
     QVERIFY(f.ws->isGroupOpen(GROUP_SYSTEM));
+  }
+
+  // A refresh for a group the installer has left meanwhile does not take him back to it.
+  void aRefreshForAGroupLeftMeanwhileOpensNothing() {
+    WorkspaceFixture f(MODEL_QX2000, false);
+    f.command(1003);
+    QCoreApplication::processEvents();
+    g_trunk_fetched[0] = 1;
+    f.post(qx::session::WM_COMM_REFRESH_GROUP);
+    QCOMPARE(f.dlg().paneText(0), QString("Local Connection"));
+    // The Trunks entry stays for the trunk fetches; the Stations entry is set only after its
+    // pause, and a trunk refresh may come before.
+    QVERIFY(g_session_control.groupWaiting(qx::core::WAITING_TRUNKS));
+    f.command(1002);
+    f.post(qx::session::WM_COMM_REFRESH_GROUP);
+    QVERIFY(f.ws->isGroupOpen(GROUP_STATIONS));
+    QVERIFY(f.dlg().button(1002)->isChecked());
+    QCOMPARE(f.dlg().paneText(0), QString("Waiting for station data"));
   }
 
   void aGroupWhoseDataWasReplacedIsBuiltAgainWithoutCommitting() {
@@ -519,12 +537,12 @@ class TestWorkspaceGroups : public QObject {
     f.command(1001);
     g_session_control.groupWaits(qx::core::WAITING_SYSTEM);
     f.clearLog();
-    f.ws->OnCommRefreshGroup();
+    f.post(qx::session::WM_COMM_REFRESH_GROUP);
     QCOMPARE(f.log, QStringList{"SystemOptionsPPage: load"});
     f.page("SystemOptionsPPage").edit("mine");
     g_session_control.groupWaits(qx::core::WAITING_SYSTEM);
     f.clearLog();
-    f.ws->OnCommRefreshGroup();
+    f.post(qx::session::WM_COMM_REFRESH_GROUP);
     QVERIFY(f.log.isEmpty());
     QCOMPARE(f.page("SystemOptionsPPage").text(), QString("mine"));
   }

@@ -2,8 +2,10 @@
 // served first, the stages it skipped picked up in the fallback order within the same pass, and
 // the messages of a stage in their order.
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
+#include "core/database/station_fetch.h"
 #include "tests/integration/support/comm_session.h"
 
 namespace qx::link {
@@ -122,6 +124,37 @@ TEST_F(StageOrderTest, NoStageIsRefreshedWhileTwoGroupsWait) {
   const auto posted = messages();
   EXPECT_EQ(std::count(posted.begin(), posted.end(), WM_COMM_REFRESH_GROUP), 1);
   EXPECT_EQ(g_session_control.takeRefresh(), WAITING_STATIONS);
+}
+
+// The station and trunk stages read the station and trunk the pages show, not the first port:
+// the refresh of the Stations group that waits comes with that station's programs in, and the
+// first port follows with the others.
+TEST_F(CommSession, StationAndTrunkStagesReadTheItemsShown) {
+  std::atomic<int> refreshes = 0;
+  std::atomic<bool> shownCameFirst = false;
+  sink.onPost = [&](CommMessage message) {
+    if (message != WM_COMM_REFRESH_GROUP || refreshes++ != 0) return;
+    shownCameFirst = stationDataReceived(g_change_flags, 100, MODEL_QX2000);
+  };
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000, {}, [] {
+    g_session_control.setCurrentStation(100);
+    g_session_control.setCurrentTrunk(30);
+    g_session_control.groupWaits(WAITING_STATIONS);
+  }));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_GE(refreshes.load(), 1);
+  EXPECT_TRUE(shownCameFirst);
+  const auto all = reads();
+  auto firstIndexOf = [&](int program) {
+    const auto it = std::find_if(all.begin() + static_cast<std::ptrdiff_t>(logonReads), all.end(),
+                                 [program](const auto& r) { return r.first == program; });
+    return it == all.end() ? -1 : it->second;
+  };
+  EXPECT_EQ(firstIndexOf(1801), 99);
+  EXPECT_EQ(firstIndexOf(1003), 216 + 29);  // a trunk's place in the port space
+  EXPECT_TRUE(stationDataReceived(g_change_flags, 1, MODEL_QX2000));
+  for (std::size_t row = 0; row < TRUNK_PROGRAM_COUNT; ++row)
+    EXPECT_EQ(g_trunk_received.get(static_cast<long long>(row), 0), 1) << row;
 }
 
 }  // namespace

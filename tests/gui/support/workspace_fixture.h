@@ -19,6 +19,7 @@
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/programming_page.h"
+#include "gui/shell/comm_bridge.h"
 #include "gui/shell/group_table.h"
 #include "gui/shell/workspace.h"
 #include "tests/gui/support/main_dialog_fixture.h"
@@ -179,6 +180,10 @@ struct WorkspaceFixture {
     sheet->tabBar()->setCurrentIndex(index);
   }
   void command(int id) { main.dlg->OnCommand(id); }
+  // A message of the communication thread, handled as the queued call from the thread runs it.
+  void post(qx::session::CommMessage message) {
+    qx::gui::CommBridge::of(*main.dlg)->handle(message);
+  }
   bool shown(int id) { return !main.dlg->GetDlgItem(id)->isHidden(); }
   bool enabled(int id) { return main.dlg->GetDlgItem(id)->isEnabled(); }
   void clearLog() { log.clear(); }

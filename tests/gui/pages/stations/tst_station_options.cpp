@@ -17,6 +17,7 @@
 #include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/options_page.h"
+#include "gui/shell/comm_bridge.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
 #include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/layout_check.h"
@@ -605,7 +606,7 @@ class TestStationOptions : public QObject {
     g_session_control.withdrawItemRequests();
     g_station_received.set(STATION_RECEIVED_1802, 1, 1);
     g_station_fetched.set(1, 1);
-    o.ws().OnCommRefreshGroup();
+    CommBridge::of(o.s.dlg())->handle(qx::session::WM_COMM_REFRESH_GROUP);
     o.page = dynamic_cast<ExtensionOptionsPPage*>(o.ws().activePage());
     QVERIFY(o.page != nullptr);
     QVERIFY(!o.page->awaitingData());
