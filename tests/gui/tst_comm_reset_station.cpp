@@ -46,12 +46,6 @@ void typeAndLeave(UtilityResetStationPort& d, int id, const QString& text) {
 
 QString field(const QDialog& d, int id) { return control<QLineEdit>(&d, id)->text(); }
 
-class RecordingLink final : public ResetStationPortLink {
- public:
-  std::vector<std::uint16_t> sent;
-  void SendResetStationPort(std::uint16_t n) override { sent.push_back(n); }
-};
-
 }  // namespace
 
 class TestCommResetStation : public QObject {
@@ -128,23 +122,6 @@ class TestCommResetStation : public QObject {
     }
     QCOMPARE(d.result(), result == int(QDialog::Accepted) ? IDOK : IDCANCEL);
     QCOMPARE(g_upload_break_choice, 0);
-  }
-
-  void resetStationPortNumber_data() {
-    QTest::addColumn<int>("station");
-    QTest::addColumn<int>("number");  // -1: cannot be sent
-    QTest::newRow("station 1") << 1 << 300;
-    QTest::newRow("272 carries a DLE byte") << 100 << 272;
-    QTest::newRow("UND") << 5 << 0;
-    QTest::newRow("too large for the frame") << 101 << -1;
-    QTest::newRow("station 0") << 0 << -1;
-    QTest::newRow("station 129") << 129 << -1;
-  }
-  void resetStationPortNumber() {
-    QFETCH(int, station);
-    QFETCH(int, number);
-    const std::optional<std::uint16_t> n = qx::gui::resetStationPortNumber(station);
-    QCOMPARE(n ? int(*n) : -1, number);
   }
 
   void confirmedAtOnce_data() {
@@ -291,39 +268,6 @@ class TestCommResetStation : public QObject {
     QVERIFY(!again.hasEnded());
     QCOMPARE(messages.texts(), QStringList{kInvalidExtension});
     QCOMPARE(field(again, 1059), QString("300"));
-  }
-
-  void commandHandsTheNumberToTheLink_data() {
-    QTest::addColumn<QString>("station");
-    QTest::addColumn<bool>("confirm");
-    QTest::addColumn<QList<int>>("sent");
-    QTest::addColumn<QStringList>("messages");
-    QTest::newRow("extension 272") << "100" << true << QList<int>{272} << QStringList{};
-    QTest::newRow("cancelled") << "100" << false << QList<int>{} << QStringList{};
-    QTest::newRow("too large for the frame")
-        << "101" << true << QList<int>{} << QStringList{kInvalidPort};
-  }
-  void commandHandsTheNumberToTheLink() {
-    QFETCH(QString, station);
-    QFETCH(bool, confirm);
-    QFETCH(QList<int>, sent);
-    QFETCH(QStringList, messages);
-    ScriptedUi boxes;
-    boxes.answerOkBoxes();
-    boxes.onDialog([&](QDialog& d) {
-      control<QLineEdit>(&d, 1058)->setText(station);
-      control<QLineEdit>(&d, 1059)->setText(QString::fromStdString(
-          g_station_ext_number[static_cast<std::size_t>(station.toInt() - 1)]));
-      qx::test::clickControl(&d, confirm ? IDOK : IDCANCEL);
-    });
-    RecordingLink link;
-    const bool ran = RunResetStationPortDialog(nullptr, link);
-    QCOMPARE(ran, !sent.isEmpty());
-    QList<int> got;
-    for (auto n : link.sent) got << n;
-    QCOMPARE(got, sent);
-    QCOMPARE(boxes.texts(), messages);
-    QCOMPARE(boxes.dialogs(), QStringList{"Reset Station Port"});
   }
 };
 

@@ -1,8 +1,7 @@
-// The station Copy, Swap and Default engine on a test page: every program of the option dialog
-// with every command, offline, online with the data there and online without it.
+// The station Copy, Swap and Default engine on a one-row station page: every program of the option
+// dialog with every command, offline, online with the data there and online without it.
 #include <QLineEdit>
 #include <QTest>
-#include <QVBoxLayout>
 #include <memory>
 
 #include "core/database/comm_state.h"
@@ -15,8 +14,8 @@
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/framework/property_sheet.h"
-#include "gui/pages/common/station_command_page.h"
 #include "gui/pages/stations/port_setup_page.h"
+#include "gui/pages/stations/station_page.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/workspace_state.h"
 #include "tests/gui/support/app_globals.h"
@@ -45,45 +44,44 @@ bool stationMoveWaits() {
          g_session_control.waitingToResume(ItemMove::Swap, ItemKind::Station);
 }
 
-// A station page that shows its station's name (edit 1001), stores it before data moves and
-// logs what the engine asks of it.
-class EngineTestPage : public StationCommandPage {
- public:
-  EngineTestPage() : StationCommandPage(9901, QStringLiteral("Engine")) {}
-  QStringList log;
-  QString m_name;
-  int m_station = 1;
+constexpr FieldRow kNameFields[] = {
+    editField(1001, QX_TEXT_CELL(db.g_station_name[c.group]))
+        .label("Name")
+        .maxLength(15)
+        .raises(QX_FLAG_CELL(f.g_station_modified[STATION_ROW_1801][c.group])),
+};
 
-  bool OnSetActive() override {
-    m_station = g_current_station;
-    m_name = QString::fromStdString(g_station_name[static_cast<std::size_t>(m_station - 1)]);
-    UpdateData(false);
-    return true;
-  }
+// A station page on the base every station page has, showing its station's name (edit 1001,
+// program 1801) and logging what the engine asks of it; its read, store, reload and refresh are
+// the base's. The store reads the controls again, so a store logs a second read.
+class EngineTestPage : public StationPage {
+ public:
+  EngineTestPage() : StationPage(9901, QStringLiteral("Engine"), kNameFields) {}
+  QStringList log;
+
   void readPageControls() override {
     log << "read";
-    StationCommandPage::readPageControls();
+    StationPage::readPageControls();
   }
-  void storeBeforeMove(StationCommand, const StationProgramSet&, int station) override {
+  void storeBeforeMove(StationCommand c, const StationProgramSet& t, int station) override {
     log << QStringLiteral("store %1").arg(station);
-    g_station_name[static_cast<std::size_t>(station - 1)] = m_name.toStdString();
+    StationPage::storeBeforeMove(c, t, station);
   }
   void reloadAfterCommand(StationCommand c, const StationProgramSet& t, int station) override {
     log << QStringLiteral("reload %1").arg(station);
-    StationCommandPage::reloadAfterCommand(c, t, station);
+    StationPage::reloadAfterCommand(c, t, station);
   }
   void refreshPageControls() override {
     log << "refresh";
-    StationCommandPage::refreshPageControls();
+    StationPage::refreshPageControls();
   }
   QLineEdit* nameEdit() const { return control<QLineEdit>(1001); }
-
- protected:
-  void CreateControls(QWidget* w) override {
-    auto* layout = new QVBoxLayout(w);
-    layout->addWidget(makeControl<QLineEdit>(w, 1001));
+  // The installer types over the name.
+  void typeName(const QString& text) {
+    nameEdit()->setFocus();
+    nameEdit()->selectAll();
+    QTest::keyClicks(nameEdit(), text);
   }
-  void DoDataExchange(DataExchange& dx) override { DDX_Text(dx, 1001, m_name); }
 };
 
 // The page in a sheet, on a fresh QX2000 database, offline, showing station 5.
@@ -271,7 +269,7 @@ class TestCopySwapEngine : public QObject {
       QCOMPARE(values(g_database, program, 9), values(*before, program, 5));
       QCOMPARE(values(g_database, program, 10), values(*before, program, 5));
       QCOMPARE(values(g_database, program, 5), values(*before, program, 5));
-      QCOMPARE(f.page.log, QStringList({"read", "store 5", "reload 5"}));
+      QCOMPARE(f.page.log, QStringList({"read", "store 5", "read", "reload 5"}));
       for (int s : {9, 10}) {
         QCOMPARE(modifiedOf(program, s), online ? 1 : 0);
         QCOMPARE(receivedOf(program, s), online ? 1 : 0);
@@ -286,7 +284,7 @@ class TestCopySwapEngine : public QObject {
       QCOMPARE(values(g_database, program, 9), values(*before, program, 5));
       QCOMPARE(values(g_database, program, 5), values(*before, program, 9));
       QCOMPARE(values(g_database, program, 10), values(*before, program, 10));
-      QCOMPARE(f.page.log, QStringList({"read", "store 5", "reload 5"}));
+      QCOMPARE(f.page.log, QStringList({"read", "store 5", "read", "reload 5"}));
       // Swap marks offline as well.
       for (int s : {5, 9}) {
         QCOMPARE(modifiedOf(program, s), 1);
@@ -348,7 +346,7 @@ class TestCopySwapEngine : public QObject {
     EngineFixture f;
     g_station_name[4] = "Five";
     f.page.OnSetActive();
-    f.page.nameEdit()->setText("Edited");
+    f.page.typeName("Edited");
     ScriptedUi ui;
     if (how == "resume no") {
       g_copy_select_none = 0;
@@ -383,7 +381,7 @@ class TestCopySwapEngine : public QObject {
       g_station_name[4] = "Five";
       g_station_name[8] = "Nine";
       f.page.OnSetActive();
-      f.page.nameEdit()->setText("Edited");
+      f.page.typeName("Edited");
       ScriptedUi ui;
       tickAndOk(ui, STATION_PROGRAM_1801);
       if (command == "copy") {

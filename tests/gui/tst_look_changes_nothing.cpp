@@ -1,8 +1,9 @@
 // Looking changes nothing: a data file with values other than the factory's in every page family
 // is opened through File Open, every page of every group, sub-group and tab is shown and every
 // field of it clicked into and left without a key pressed, and Save As must write the very same
-// lines, with no box, no flag raised and no page that would not be left. A failure names each
-// changed line, what it holds and the page (and field) that changed it.
+// lines, with no box, no flag raised, no control the data exchange looks for in vain and no page
+// that would not be left. A failure names each changed line, what it holds and the page (and
+// field) that changed it.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -31,6 +32,7 @@
 #include "gui/shell/workspace.h"
 #include "gui/shell/workspace_state.h"
 #include "tests/gui/support/changed_data_file.h"
+#include "tests/gui/support/exchange_warnings.h"
 #include "tests/gui/support/field_table_values.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 
@@ -402,6 +404,9 @@ class TestLookChangesNothing : public QObject {
     // Focus moves, and the fields' leave checks run, in the active window only.
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     Recorder ui;
+    // A row whose control is missing is a fault of the page under way.
+    qx::test::ExchangeWarnings missing(
+        [&ui](const QString& text) { ui.faults << QStringLiteral("%1: %2").arg(ui.where, text); });
     Walk walk(dlg, ui);
     ui.where = QStringLiteral("File Open");
     ui.fileToChoose = opened;

@@ -38,17 +38,6 @@ std::optional<int> stationOfExtension(const std::string& extension) {
   return std::nullopt;
 }
 
-std::optional<std::uint16_t> resetStationPortNumber(int station) {
-  if (!validStation(station)) return std::nullopt;
-  unsigned value = 0;
-  for (char c : stationExtensionText(station)) {
-    if (c < '0' || c > '9') break;
-    value = value * 10 + static_cast<unsigned>(c - '0');
-    if (value > 0xFFFF) return std::nullopt;
-  }
-  return static_cast<std::uint16_t>(value);
-}
-
 UtilityResetStationPort::UtilityResetStationPort(QWidget* parent) : Dialog(IDD, parent) {
   setWindowTitle(QStringLiteral("Reset Station Port"));
 }
@@ -115,18 +104,6 @@ void UtilityResetStationPort::OnOK() {
     return;
   }
   EndDialog(IDOK);
-}
-
-bool RunResetStationPortDialog(QWidget* parent, ResetStationPortLink& link) {
-  UtilityResetStationPort dialog(parent);
-  if (dialog.DoModal() != IDOK) return false;
-  const std::optional<std::uint16_t> number = resetStationPortNumber(dialog.m_station);
-  if (!number) {
-    AfxMessageBox(QString::fromLatin1(kInvalidPort));
-    return false;
-  }
-  link.SendResetStationPort(*number);
-  return true;
 }
 
 }  // namespace qx::gui

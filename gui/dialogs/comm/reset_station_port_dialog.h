@@ -1,7 +1,6 @@
 #pragma once
 // "Reset Station Port": which station port the telephone system is to reset, given by its
 // station number (1 to 128) or by its extension number; each field fills in the other.
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,10 +14,6 @@ inline constexpr int kResetStationMax = 128;
 std::string stationExtensionText(int station);
 // The lowest station 1..128 whose extension text is exactly this one.
 std::optional<int> stationOfExtension(const std::string& extension);
-// The number the reset frame carries for a station: its extension text read as a decimal
-// number (a text without leading digits gives 0). Nothing when it does not fit the frame's
-// 16 bits or the station is outside 1..128.
-std::optional<std::uint16_t> resetStationPortNumber(int station);
 
 class UtilityResetStationPort : public Dialog {
   Q_OBJECT
@@ -40,16 +35,5 @@ class UtilityResetStationPort : public Dialog {
  private:
   int m_corrections = 0;  // messages the leave checks have shown
 };
-
-// What the Reset Station Port command sends after the dialog; the online utilities fill it.
-class ResetStationPortLink {
- public:
-  virtual ~ResetStationPortLink() = default;
-  virtual void SendResetStationPort(std::uint16_t extension_number) = 0;
-};
-
-// Runs the dialog; after OK hands the chosen station's number to the link. False when the
-// installer cancelled (or the number cannot be sent, which is reported).
-bool RunResetStationPortDialog(QWidget* parent, ResetStationPortLink& link);
 
 }  // namespace qx::gui

@@ -29,8 +29,8 @@
 //                             program 1807 (core/rules/copyswap/station_copy_catalogue.h); most do
 //                             not
 //
-// StationCommandPage (gui/pages/common/station_command_page.h) gives a programming page the three
-// commands with sensible defaults for the hooks.
+// Every station page takes part through ItemCommandPage (gui/pages/common/item_page.h), which
+// gives the hooks their store and reload.
 #include "core/rules/copyswap/station_copy_catalogue.h"
 #include "gui/dialogs/copyswap/item_command.h"
 

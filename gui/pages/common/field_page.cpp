@@ -437,6 +437,7 @@ void FieldPage::CreateControls(QWidget* window) {
   int row = 0;
   for (const Slot& s : m_slots) {
     const FieldRow& f = m_fields[s.field];
+    if (f.noControl) continue;
     const QString text = labelText(f, f.first + s.index);
     switch (f.kind) {
       case FieldKind::Edit:
@@ -496,6 +497,7 @@ void FieldPage::exchange(DataExchange& dx) {
 
 void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
   const FieldRow& f = m_fields[s.field];
+  if (f.noControl) return;
   const bool save = dx.m_bSaveAndValidate;
   switch (f.kind) {
     case FieldKind::Edit:

@@ -27,6 +27,9 @@
 //     shown from the stored number) is written, where it differs from its cell, whenever the
 //     page stores any row that raises the same flag: the program goes out whole;
 //   - `.showOnly()`: loaded and shown, never marked, checked or stored (another page owns it);
+//   - `.withoutControl()`: a member the page's own code keeps and shows its own way, with no
+//     control of its id: loaded, checked and stored like any row, never exchanged with a control
+//     (a row whose control is missing otherwise is a fault, and the exchange says so);
 //   - `.shownAs(form)`: a field whose screen text is not its cell (a destination code shown as
 //     its extension, an integer shown as "UND"): how the cell is shown, how what was typed is
 //     entered, and whether the field checks itself when left (page_forms.h);
@@ -135,6 +138,7 @@ struct FieldRow {
   EnableRule enable = nullptr;
   PageRule pageEnable = nullptr;
   bool displayOnly = false;
+  bool noControl = false;
   bool withItsFlag = false;
   const char* caption = nullptr;
   std::span<const char* const> itemTexts = {};
@@ -177,6 +181,9 @@ struct FieldRow {
     return withMembers(*this, &FieldRow::pageEnable, rule);
   }
   constexpr FieldRow showOnly() const { return withMembers(*this, &FieldRow::displayOnly, true); }
+  constexpr FieldRow withoutControl() const {
+    return withMembers(*this, &FieldRow::noControl, true);
+  }
   constexpr FieldRow storedWithItsFlag() const {
     return withMembers(*this, &FieldRow::withItsFlag, true);
   }

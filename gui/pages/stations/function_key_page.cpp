@@ -96,6 +96,7 @@ const FieldRow kKeyFields[] = {
     editField(Self::IDC_KEY_DATA, QX_INT_CELL(db.g_station_function_key[c.group].data[c.element]))
         .repeat(Self::kKeys)
         .shownAs(kDataForm)
+        .withoutControl()
         .QX_1701,
 };
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "gui/framework/data_exchange.h"
 #include "gui/pages/common/field_page.h"
 #include "gui/pages/common/table_text.h"
+#include "tests/gui/support/exchange_warnings.h"
 #include "tests/gui/support/extension_pages_fixture.h"
 #include "tests/gui/support/page_session_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
@@ -111,6 +113,40 @@ class OwnLimitPage : public FieldPage {
   }
 };
 
+// The toll level held without a control, as a page keeps a member its own code shows; a page
+// with a layout of its own may forget to build a row's control (the chime).
+constexpr FieldRow kHeldFields[] = {
+    editField(kName, QX_TEXT_CELL(db.g_station_name[c.group])).label("Name").raises(kFlag1801),
+    numberField(kToll, QX_INT_CELL(db.g_station_toll_level_day[c.group]))
+        .range(1, 7)
+        .withoutControl()
+        .raises(kFlag1801),
+    checkField(kChime, QX_INT_CELL(db.g_station_door_box_chime[c.group]))
+        .label("Chime")
+        .raises(kFlag1801),
+};
+
+class HeldRowPage : public FieldPage {
+ public:
+  explicit HeldRowPage(bool forgetChime)
+      : FieldPage(902, QStringLiteral("Held"), kHeldFields, PageItem::Station),
+        m_forgetChime(forgetChime) {}
+  using FieldPage::markEdited;
+
+ protected:
+  void CreateControls(QWidget* window) override {
+    if (!m_forgetChime) {
+      FieldPage::CreateControls(window);
+      return;
+    }
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(makeControl<QLineEdit>(window, kName));
+  }
+
+ private:
+  bool m_forgetChime;
+};
+
 // Station 3's values, and station 4's, so that a store into the wrong item shows.
 void freshTables() {
   qx::test::extpages::freshDatabase(MODEL_QX2000);
@@ -197,6 +233,37 @@ class TestFieldPage : public QObject {
   Q_OBJECT
  private slots:
   void init() { freshTables(); }
+
+  // A row held without a control loads, checks and stores like any row and is never looked for
+  // among the controls; a row whose control is missing is, and the exchange says so.
+  void aRowHeldWithoutAControlIsNotLookedFor() {
+    for (bool forgetChime : {false, true}) {
+      freshTables();
+      QStringList warnings;
+      qx::test::ExchangeWarnings capture([&warnings](const QString& text) { warnings << text; });
+      HeldRowPage page(forgetChime);
+      SheetHost host({&page});
+      QVERIFY(page.GetDlgItem(kToll) == nullptr);
+      QCOMPARE(page.fieldText(kToll), QString("2"));
+      page.setFieldText(kToll, "9");
+      page.markEdited(kToll);
+      {
+        ScriptedUi ui;
+        ui.answer(IDOK);
+        QVERIFY(!page.StoreToDatabase());
+        QCOMPARE(ui.texts(), QStringList{"Please enter an integer between 1 and 7."});
+      }
+      page.setFieldText(kToll, "5");
+      QVERIFY(page.StoreToDatabase());
+      QCOMPARE(g_station_toll_level_day[2], 5);
+      QCOMPARE(g_station_modified[STATION_ROW_1801][2].load(), 1);
+      page.UndoChanges();
+      QCOMPARE(page.fieldText(kToll), QString("5"));
+      for (const QString& w : warnings)
+        QCOMPARE(w, QString("data exchange: no control %1").arg(kChime));
+      QCOMPARE(warnings.isEmpty(), !forgetChime);
+    }
+  }
 
   void buildsAndLoadsEveryKindForTheCurrentItem() {
     KindsPage page;
