@@ -650,8 +650,8 @@ void CommunicationThread::receiveAt(int program, int index, bool lower) {
 }
 
 void CommunicationThread::itemProgramCame(bool trunk, int index) {
-  // Only the item shown, once its last missing program is in: its page was greyed because an
-  // earlier read of it failed, and waits for this one. The ports the loop merely passes over
+  // Only the item shown, once its last missing program is in: its page stays greyed until then
+  // (an earlier read of it failed) and its group waits. The ports the loop merely passes over
   // refresh nothing.
   if (index != (trunk ? currentTrunk() : currentStationPort())) return;
   const ChangeFlags& changes = m_setup.changes;
