@@ -63,6 +63,11 @@ void Faults::refuseReads(std::uint8_t reason, int times) {
   m_readRefusals.push_back({reason, times});
 }
 
+void Faults::refuseRead(int program, int index, std::uint8_t reason, int times) {
+  std::lock_guard lock(m_mutex);
+  m_keyedRefusals.push_back({program, index, reason, times});
+}
+
 void Faults::writeAnswer(WriteAnswer answer, int times) {
   std::lock_guard lock(m_mutex);
   m_writeAnswers.push_back({answer, times});
@@ -82,6 +87,7 @@ void Faults::clear() {
   m_writeAnswers.clear();
   m_utilityResults.clear();
   m_readDrops.clear();
+  m_keyedRefusals.clear();
 }
 
 FaultDecision Faults::decide(Step step, std::uint8_t kind, bool isFrame) {
@@ -145,6 +151,17 @@ bool Faults::takeReadDrop(int program, int index) {
 std::optional<std::uint8_t> Faults::takeReadRefusal() {
   std::lock_guard lock(m_mutex);
   return take(m_readRefusals);
+}
+
+std::optional<std::uint8_t> Faults::takeReadRefusal(int program, int index) {
+  std::lock_guard lock(m_mutex);
+  for (auto it = m_keyedRefusals.begin(); it != m_keyedRefusals.end(); ++it) {
+    if (it->program != program || it->index != index) continue;
+    const std::uint8_t reason = it->reason;
+    if (--it->remaining <= 0) m_keyedRefusals.erase(it);
+    return reason;
+  }
+  return std::nullopt;
 }
 
 std::optional<WriteAnswer> Faults::takeWriteAnswer() {

@@ -71,6 +71,8 @@ class Faults {
   static constexpr int kAnyIndex = -1;
   void dropLineOnRead(int program, int index = kAnyIndex);
   void refuseReads(std::uint8_t reason, int times = 1);  // 'F' replies with this reason
+  // The same for the next reads of the program at the index only, whatever is read between.
+  void refuseRead(int program, int index, std::uint8_t reason, int times = 1);
   void writeAnswer(WriteAnswer answer, int times = 1);
   void utilityResult(std::uint8_t result, int times = 1);
   void clear();
@@ -79,6 +81,7 @@ class Faults {
   FaultDecision decide(Step step, std::uint8_t kind, bool isFrame);
   bool takeNak();
   std::optional<std::uint8_t> takeReadRefusal();
+  std::optional<std::uint8_t> takeReadRefusal(int program, int index);
   // True once for the read that dropLineOnRead named.
   bool takeReadDrop(int program, int index);
   std::optional<WriteAnswer> takeWriteAnswer();
@@ -113,6 +116,13 @@ class Faults {
   std::vector<Counted<WriteAnswer>> m_writeAnswers;
   std::vector<Counted<std::uint8_t>> m_utilityResults;
   std::vector<std::pair<int, int>> m_readDrops;  // (program, index)
+  struct KeyedRefusal {
+    int program;
+    int index;
+    std::uint8_t reason;
+    int remaining;
+  };
+  std::vector<KeyedRefusal> m_keyedRefusals;
 };
 
 }  // namespace qx::sim

@@ -269,15 +269,19 @@ Bytes SystemLink::readRecord(int program, std::uint16_t index, std::uint8_t leve
 void SystemLink::prepareRead(const Bytes& body) {
   const std::uint8_t level = body.size() > 1 ? body[1] : 0;
   const int program = body.size() >= 4 ? programFromBcd(body[2], body[3]) : -1;
+  const bool wellFormed = body.size() == 6 && program >= 0;
+  const auto index = wellFormed ? static_cast<std::uint16_t>((body[4] << 8) | body[5]) : 0;
   Bytes record;
+  std::optional<std::uint8_t> keyed;
   if (levelRefused(level)) {
     record = refusedReplyRecord(std::max(program, 0), level, kReadAccessDenied);
   } else if (auto reason = m_faults.takeReadRefusal()) {
     record = refusedReplyRecord(std::max(program, 0), level, *reason);
-  } else if (body.size() != 6 || program < 0) {
+  } else if (!wellFormed) {
     record = refusedReplyRecord(std::max(program, 0), level, kReadAbort);
+  } else if ((keyed = m_faults.takeReadRefusal(program, index))) {
+    record = refusedReplyRecord(program, level, *keyed);
   } else {
-    const auto index = static_cast<std::uint16_t>((body[4] << 8) | body[5]);
     // The line drops where the system would have said its answer is ready.
     if (m_faults.takeReadDrop(program, index)) m_faults.dropLine(Step::SystemEnq, 1, 'R');
     record = readRecord(program, index, level);

@@ -641,11 +641,27 @@ void CommunicationThread::receiveAt(int program, int index, bool lower) {
         changes.g_station_received.set(row, index, 1);
         if (program == 1806) changes.g_station_received.set(STATION_RECEIVED_1806, index, 1);
       }
+      itemProgramCame(trunk, index);
     }
   }
   if (lower) lowerProgress(1);
   post(WM_COMM_RECEIVE_PROGRESS);
   lineLost();
+}
+
+void CommunicationThread::itemProgramCame(bool trunk, int index) {
+  // Only the item shown, once its last missing program is in: its page stays greyed until then
+  // (an earlier read of it failed) and its group waits. The ports the loop merely passes over
+  // refresh nothing.
+  if (index != (trunk ? currentTrunk() : currentStationPort())) return;
+  const ChangeFlags& changes = m_setup.changes;
+  if (trunk) {
+    for (const IndexProgram& p : kTrunkPrograms)
+      if (!changes.g_trunk_received.get(p.row, index)) return;
+  } else if (!stationDataReceived(changes, index + 1, m_session.model())) {
+    return;
+  }
+  refresh(trunk ? WAITING_TRUNKS : WAITING_STATIONS);
 }
 
 void CommunicationThread::indexLoop() {

@@ -124,6 +124,8 @@ class CommunicationThread final : private PassEnvironment {
   bool allStagesDone() const;
   void indexLoop();
   void receiveAt(int program, int index, bool lower);
+  // A read of the index loop brought a program of the station (trunk) at index.
+  void itemProgramCame(bool trunk, int index);
   void lowerProgress(int by);
   void refresh(int waitingGroup);
   int currentStationPort() const;

@@ -1,6 +1,7 @@
 // The group and sub-group handlers, and the refresh when a group's data has arrived.
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 #include "core/database/change_flags.h"
 #include "core/database/database.h"
@@ -83,6 +84,16 @@ SubgroupData subgroupData(GroupId group, int subgroup) {
   return {false, DATA_COUNT, "", ""};
 }
 
+// The item shown by the Stations or Trunks group online that is still missing programs: a fetch
+// that brought only part of it leaves its page greyed.
+std::optional<qx::core::WaitingGroup> itemStillAwaited(GroupId group) {
+  if (!g_session_control.online()) return std::nullopt;
+  if (group == GROUP_STATIONS && !stationDataComplete(g_current_station))
+    return qx::core::WAITING_STATIONS;
+  if (group == GROUP_TRUNKS && !trunkDataComplete(g_current_trunk)) return qx::core::WAITING_TRUNKS;
+  return std::nullopt;
+}
+
 }  // namespace
 
 void Workspace::OnProgrammingSystem() { openGroup(GROUP_SYSTEM); }
@@ -132,6 +143,10 @@ void Workspace::openGroupImpl(GroupId group, bool rebuild) {
   } else {
     // The Trunks group leaves the entries alone: a pending trunk copy may be waiting on them.
     if (group != GROUP_TRUNKS) g_session_control.noGroupWaits();
+    // A greyed item's group is the one waiting (a trunk copy waits on that same entry), so that
+    // the read that brings the rest refreshes it; set before the sheet is built, so that data
+    // coming meanwhile are not missed.
+    if (const auto awaited = itemStillAwaited(group)) g_session_control.groupWaits(*awaited);
     connectionText();
   }
 

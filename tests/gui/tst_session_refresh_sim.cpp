@@ -7,12 +7,14 @@
 #include "core/database/comm_state.h"
 #include "core/database/factory_defaults.h"
 #include "core/database/session_state.h"
+#include "core/session/session_control.h"
 #include "gui/pages/common/item_page.h"
 #include "sim/sim_database.h"
 #include "tests/gui/support/online_session_fixture.h"
 
 using namespace qx::gui;
 using namespace qx::test::online;
+using qx::session::g_session_control;
 using qx::test::ScriptedUi;
 
 class TestSessionRefresh : public QObject {
@@ -157,6 +159,81 @@ class TestSessionRefresh : public QObject {
 
     QTRY_VERIFY_WITH_TIMEOUT(!page()->awaitingData(), 30000);
     QCOMPARE(page()->shownItem(), target);
+    QVERIFY(enabled());
+    QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
+    QCOMPARE(ui.texts(), confirm ? QStringList{"Exit Dialog and Use New Entry?"} : QStringList{});
+  }
+
+  void anItemWhoseReadFailedShowsItsDataOnceALaterReadBringsThem_data() {
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("target");    // reached with Goto; 0: the item the group opens on
+    QTest::addColumn<int>("program");   // its read refused
+    QTest::addColumn<int>("index");     // the item's index on the line
+    QTest::addColumn<int>("refusals");  // the stage's read, and the port fetch's after a Goto
+    QTest::addColumn<int>("field");     // a field of the first page, disabled until the data came
+    QTest::addColumn<bool>("confirm");  // the Goto asks before it takes a new entry
+    const int trunkBase = PORT_INDEX_TRUNK_BASE;
+    QTest::newRow("Station 1") << int(ID_GROUP_STATIONS) << 0 << 1801 << 0 << 1 << 1918 << false;
+    QTest::newRow("Trunk 1") << int(ID_GROUP_TRUNKS) << 0 << 1001 << trunkBase << 1 << 1665
+                             << false;
+    QTest::newRow("Station 100, reached")
+        << int(ID_GROUP_STATIONS) << 100 << 1808 << 99 << 2 << 1918 << false;
+    QTest::newRow("Trunk 30, reached")
+        << int(ID_GROUP_TRUNKS) << 30 << 1004 << trunkBase + 29 << 2 << 1665 << true;
+  }
+  // The system refuses a program of the item shown each time the item's own fetch asks for it:
+  // the page stays greyed over what came, and shows the item once the download's later read has
+  // brought the rest.
+  void anItemWhoseReadFailedShowsItsDataOnceALaterReadBringsThem() {
+    QFETCH(int, group);
+    QFETCH(int, target);
+    QFETCH(int, program);
+    QFETCH(int, index);
+    QFETCH(int, refusals);
+    QFETCH(int, field);
+    QFETCH(bool, confirm);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    qx::sim::Faults& faults = s.system.sim->faults();
+    faults.delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(50), qx::sim::kAlways, 'R');
+    faults.refuseRead(program, index, 0x00, refusals);
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    s.command(group);
+    auto page = [&] { return dynamic_cast<ItemPage*>(s.ws->activePage()); };
+    auto enabled = [&] {
+      QWidget* w = page() != nullptr ? page()->GetDlgItem(field) : nullptr;
+      return w != nullptr && w->isEnabled();
+    };
+    if (target != 0) {
+      QTRY_VERIFY_WITH_TIMEOUT(page() != nullptr && !page()->awaitingData(), 30000);
+      QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
+      if (confirm) ui.answer(IDOK);
+      ui.onDialog([target](QDialog& d) {
+        findControl<QLineEdit>(&d, 1058)->setText(QString::number(target));
+        QVERIFY(qx::test::clickControl(&d, IDOK));
+      });
+      s.command(ID_NAV_GOTO);
+      QVERIFY(ui.allUsed());
+    }
+    const int shown = target != 0 ? target : 1;
+    const bool station = group == ID_GROUP_STATIONS;
+    auto fetched = [&] {
+      return station ? g_session_control.stationFetched(shown - 1)
+                     : g_session_control.trunkFetched(shown - 1);
+    };
+    // The item's fetch is over and the window has handled its word: greyed, all else in.
+    QTRY_COMPARE_WITH_TIMEOUT(s.readsOf(program, index), refusals, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(fetched(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
+    QVERIFY(page() != nullptr && page()->awaitingData());
+    QVERIFY(!enabled());
+
+    // The rest of the download at full speed: its read of the item brings the program.
+    faults.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(s.readsOf(program, index) > refusals, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(page() != nullptr && !page()->awaitingData(), 10000);
+    QCOMPARE(page()->shownItem(), shown);
     QVERIFY(enabled());
     QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
     QCOMPARE(ui.texts(), confirm ? QStringList{"Exit Dialog and Use New Entry?"} : QStringList{});

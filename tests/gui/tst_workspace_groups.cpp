@@ -42,6 +42,14 @@ bool anyGroupWaiting() {
   return false;
 }
 
+// What the thread's fetch of station 1 leaves when all its reads went through: the port fetched
+// and every program of it in. (Fetched alone is a station whose page stays greyed, waiting.)
+void stationOneCame() {
+  g_station_fetched[0] = 1;
+  for (long long row = 0; row <= qx::core::STATION_RECEIVED_1703; ++row)
+    g_station_received.set(row, 0, 1);
+}
+
 QSet<int> shownSet(WorkspaceFixture& f) {
   QSet<int> out;
   for (int id : topRowControls()) {
@@ -361,7 +369,7 @@ class TestWorkspaceGroups : public QObject {
     auto& page = f.page("ExtensionPortSetupPPage");
     page.edit("kept");
     const int loads = page.loads;
-    g_station_fetched[0] = 1;
+    stationOneCame();
     f.clearLog();
     f.post(qx::session::WM_COMM_REFRESH_GROUP);
     QCOMPARE(f.log.first(), QString("ExtensionPortSetupPPage: stored"));
@@ -389,7 +397,7 @@ class TestWorkspaceGroups : public QObject {
     QVERIFY(g_session_control.groupWaiting(qx::core::WAITING_STATIONS));
     auto& page = f.page("ExtensionPortSetupPPage");
     page.edit("kept");
-    g_station_fetched[0] = 1;
+    stationOneCame();
     f.clearLog();
     bridge->handle(qx::session::WM_COMM_REFRESH_GROUP);
     QCOMPARE(f.log.value(0), QString("ExtensionPortSetupPPage: stored"));
@@ -423,11 +431,30 @@ class TestWorkspaceGroups : public QObject {
     QVERIFY(!f.enabled(1427));
     auto& page = f.page("ExtensionPortSetupPPage");
     const int loads = page.loads;
-    g_station_fetched[0] = 1;
+    stationOneCame();
     QCoreApplication::processEvents();
     QVERIFY(page.loads > loads);
     QCOMPARE(f.dlg().paneText(0), QString("Local Connection"));
     QVERIFY(f.enabled(1427));
+    QVERIFY(!anyGroupWaiting());
+  }
+
+  // A fetch that left station 1 short (one of its reads failed) counts as over: the refresh
+  // builds the sheet again without "Waiting", but the Stations group still waits, so that the
+  // read that brings the rest refreshes it; then nothing waits.
+  void aStationLeftShortKeepsItsGroupWaiting() {
+    WorkspaceFixture f(MODEL_QX2000, false);
+    f.command(1002);
+    QCoreApplication::processEvents();
+    g_station_fetched[0] = 1;
+    f.post(qx::session::WM_COMM_REFRESH_GROUP);
+    QCOMPARE(f.dlg().paneText(0), QString("Local Connection"));
+    QVERIFY(g_session_control.groupWaiting(qx::core::WAITING_STATIONS));
+    stationOneCame();
+    auto& page = f.page("ExtensionPortSetupPPage");
+    const int loads = page.loads;
+    f.post(qx::session::WM_COMM_REFRESH_GROUP);
+    QVERIFY(page.loads > loads);
     QVERIFY(!anyGroupWaiting());
   }
 

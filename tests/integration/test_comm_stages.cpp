@@ -157,5 +157,57 @@ TEST_F(CommSession, StationAndTrunkStagesReadTheItemsShown) {
     EXPECT_EQ(g_trunk_received.get(static_cast<long long>(row), 0), 1) << row;
 }
 
+// The Stations or Trunks group waits for the item shown all through the download. A read of the
+// item that the system refuses leaves it short after its stage (whose refresh shows that); the
+// index loop's read brings the rest and refreshes the group once more, now whole. The other ports
+// the loop reads refresh nothing.
+struct ShortItemCase {
+  const char* name;
+  bool trunk;
+  int refused;  // 0: nothing
+  int program;  // of the item, refused or not
+  int index;    // the item's on the line
+  std::vector<bool> refreshedWhole;
+};
+void PrintTo(const ShortItemCase& c, std::ostream* os) { *os << c.name; }
+class ShortItemTest : public CommSession, public ::testing::WithParamInterface<ShortItemCase> {};
+
+TEST_P(ShortItemTest, TheIndexLoopRefreshesTheItemShownOnceItsRestCame) {
+  const ShortItemCase& c = GetParam();
+  std::mutex mutex;
+  std::vector<bool> refreshedWhole;
+  auto whole = [&c] {
+    if (!c.trunk) return stationDataReceived(g_change_flags, 100, MODEL_QX2000);
+    for (std::size_t row = 0; row < TRUNK_PROGRAM_COUNT; ++row)
+      if (g_trunk_received.get(static_cast<long long>(row), 29) != 1) return false;
+    return true;
+  };
+  sink.onPost = [&](CommMessage message) {
+    if (message != WM_COMM_REFRESH_GROUP) return;
+    std::lock_guard lock(mutex);
+    refreshedWhole.push_back(whole());
+  };
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000, {}, [&] {
+    if (c.refused) sim->faults().refuseRead(c.refused, c.index, 0x00);
+    g_session_control.setCurrentStation(100);
+    g_session_control.setCurrentTrunk(30);
+    g_session_control.groupWaits(c.trunk ? WAITING_TRUNKS : WAITING_STATIONS);
+  }));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_TRUE(whole());
+  const auto all = reads();
+  EXPECT_EQ(std::count(all.begin(), all.end(), std::pair{c.program, c.index}), c.refused ? 2 : 1);
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(refreshedWhole, c.refreshedWhole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ShortItemTest,
+    ::testing::Values(ShortItemCase{"Station", false, 0, 1801, 99, {true}},
+                      ShortItemCase{"StationRefused", false, 1801, 1801, 99, {false, true}},
+                      ShortItemCase{"Trunk", true, 0, 1003, 216 + 29, {true}},
+                      ShortItemCase{"TrunkRefused", true, 1003, 1003, 216 + 29, {false, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace qx::link

@@ -340,5 +340,28 @@ TEST(SimFaults, ScriptedRefusals) {
   EXPECT_EQ(reply[6], 0x20);
 }
 
+// A refusal armed for one program at one index leaves the reads of other indexes alone and is
+// used up by the reads it names.
+TEST(SimFaults, RefusalOfOneProgramAtOneIndex) {
+  SimFixture f;
+  ASSERT_TRUE(f.status);
+  f.sim.store().put(101, 4, hex("00 01 05"));
+  f.sim.store().put(101, 5, hex("00 01 06"));
+  ASSERT_TRUE(logOn(*f.line));
+  f.sim.faults().refuseRead(101, 5, 0x00, 2);
+  const Bytes at4 = plainFrame(hex("52 00 01 01 00 04"));
+  const Bytes at5 = plainFrame(hex("52 00 01 01 00 05"));
+  for (const auto& [request, answer] :
+       {std::pair{at4, 'A'}, std::pair{at5, 'F'}, std::pair{at4, 'A'}, std::pair{at5, 'F'},
+        std::pair{at5, 'A'}}) {
+    exchange(*f.line, request, 0);
+    const DecodedBlock block = readBlock(*f.line);
+    ASSERT_FALSE(block.data.empty());
+    EXPECT_EQ(block.data[0], answer);
+    f.line->write(hex("10 06"));
+    EXPECT_EQ(f.line->read(2), hex("10 04"));
+  }
+}
+
 }  // namespace
 }  // namespace qx::sim

@@ -104,14 +104,20 @@ struct OnlineSession {
     return db->g_station_ext_number[static_cast<std::size_t>(station - 1)];
   }
   // How many writes of `program` the system read.
-  int writesOf(int program) const {
+  int writesOf(int program) const { return framesOf('W', program, -1); }
+  // How many reads of `program` at wire index `index` the system was asked for.
+  int readsOf(int program, int index) const { return framesOf('R', program, index); }
+  // Frames of `kind` for `program`, at `index` unless it is -1.
+  int framesOf(char kind, int program, int index) const {
     const int high = (program / 1000) << 4 | (program / 100 % 10);
     const int low = (program / 10 % 10) << 4 | (program % 10);
     int n = 0;
-    for (const auto& frame : system.sim->receivedFrames())
-      if (frame.kind() == 'W' && frame.data.size() > 3 && frame.data[2] == high &&
-          frame.data[3] == low)
-        ++n;
+    for (const auto& frame : system.sim->receivedFrames()) {
+      const auto& d = frame.data;
+      if (frame.kind() != kind || d.size() <= 3 || d[2] != high || d[3] != low) continue;
+      if (index >= 0 && (d.size() <= 5 || (d[4] << 8 | d[5]) != index)) continue;
+      ++n;
+    }
     return n;
   }
 };
