@@ -37,4 +37,24 @@ if grep -rnw 'g_group_waiting' gui >&2; then
   echo "gui/ names g_group_waiting: the groups wait through SessionControl." >&2
   status=1
 fi
+# Nor does it name a flag of the thread's bookkeeping (every member comm_state.h declares, so a
+# new one is covered) or a request that the session object holds now.
+mapfile -t THREAD_FLAGS < <(
+  sed -nE 's/^[[:space:]]+(Flag|FlagArray<[^>]*>|std::atomic<[^>]*>)[[:space:]]+(g_[a-z0-9_]+).*/\2/p' \
+    core/database/comm_state.h
+)
+THREAD_FLAGS+=(g_comm_state g_session_closing g_utility_running g_stage_request
+  g_receive_system_programs g_all_ports_received g_undo_after_toll g_utility_send_interrupted
+  g_comm_abort g_thread_stop)
+if grep -rnwE "$(IFS='|'; echo "${THREAD_FLAGS[*]}")" gui >&2; then
+  echo "gui/ names a flag of the communication thread: ask and read through SessionControl." >&2
+  status=1
+fi
+# The thread downloads the station and trunk shown first: the window moves them only through
+# SessionControl::setCurrentStation and setCurrentTrunk, which tell the thread.
+if grep -rnE '\bg_current_(station|trunk)\b[[:space:]]*([-+*/]?=[^=]|\+\+|--|\.(store|exchange|fetch_))' \
+  gui >&2; then
+  echo "gui/ moves the current station or trunk by hand: use SessionControl." >&2
+  status=1
+fi
 exit "$status"

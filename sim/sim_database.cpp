@@ -1,5 +1,6 @@
 #include "sim/sim_database.h"
 
+#include "core/database/comm_state.h"
 #include "core/database/factory_defaults.h"
 #include "core/database/session_state.h"
 #include "core/datafile/data_file.h"

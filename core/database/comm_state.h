@@ -6,6 +6,10 @@
 #include <atomic>
 #include <cstdint>
 
+#ifdef QX_WINDOW_SIDE
+#error "The window reaches the communication thread only through qx::session::SessionControl."
+#endif
+
 #include "core/database/atomic_flags.h"
 #include "core/database/comm_enums.h"
 #include "core/database/enums.h"

@@ -1,5 +1,6 @@
 // The send pass's rows of the toll, DID, trunk, speed-dial, account-code and caller-ID
 // programs: what makes each one due, and how its sender is called.
+#include "core/database/comm_state.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/send_table.h"
 

@@ -1,6 +1,7 @@
 // The DID programs of the QX2000: 1401 (the number of DID digits), 1402 (the translation table
 // of 100 entries: input, day and night output) and 1403 (the MFC category of each entry). The
 // QX1000 has no DID: nothing is requested or sent there.
+#include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/element_codecs.h"

@@ -1,4 +1,5 @@
 // The missing-program dispatchers and the per-port receive of the communication thread.
+#include "core/database/comm_state.h"
 #include "core/database/station_fetch.h"
 #include "core/programs/download.h"
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/database/comm_state.h"
+
 namespace qx::programs {
 namespace {
 

@@ -2,6 +2,7 @@
 // Passwords are never logged.
 #include <mutex>
 
+#include "core/database/comm_state.h"
 #include "core/programs/system_programs.h"
 #include "core/rules/system/level_passwords.h"
 

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <numeric>
 
+#include "core/database/comm_state.h"
 #include "core/programs/reply_reader.h"
 
 namespace qx::programs {

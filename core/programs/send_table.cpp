@@ -1,5 +1,6 @@
 #include "core/programs/send_table.h"
 
+#include "core/database/comm_state.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/station_codecs.h"
 #include "core/programs/station_programs.h"

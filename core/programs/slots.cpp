@@ -5,6 +5,7 @@
 #include <array>
 #include <mutex>
 
+#include "core/database/comm_state.h"
 #include "core/programs/system_programs.h"
 #include "core/programs/value_maps.h"
 #include "core/rules/ports/slot_numbering.h"

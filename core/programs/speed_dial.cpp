@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "core/database/comm_state.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/element_codecs.h"
 #include "core/programs/reply_reader.h"

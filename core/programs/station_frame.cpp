@@ -2,6 +2,7 @@
 // destination-text form that the station and voice-mail programs share.
 #include <array>
 
+#include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/programs/send_table.h"
 #include "core/programs/station_codecs.h"

@@ -1,5 +1,6 @@
 // Programs 0401 to 0408, the timers: one item per timer, 16 bits high byte first, a few
 // one-byte choices among them.
+#include "core/database/comm_state.h"
 #include "core/programs/system_programs.h"
 
 namespace qx::programs {

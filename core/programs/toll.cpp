@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 
+#include "core/database/comm_state.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/element_codecs.h"
 

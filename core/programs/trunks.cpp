@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/database/comm_state.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/element_codecs.h"
 #include "core/programs/value_maps.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/database/comm_state.h"
 #include "core/database/program_selection.h"
 #include "core/programs/system_programs.h"
 

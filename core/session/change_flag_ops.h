@@ -6,8 +6,11 @@
 #include <span>
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/database.h"
+
+namespace qx::core {
+struct CommState;
+}  // namespace qx::core
 
 namespace qx::session {
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/link/link_state.h"

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/database/comm_state.h"
 #include "core/link/link.h"
 
 namespace qx::session {

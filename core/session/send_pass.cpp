@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/programs/download.h"
 #include "core/programs/send_table.h"

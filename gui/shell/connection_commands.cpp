@@ -239,8 +239,8 @@ void ConnectionCommands::returnToStartState() {
   callIf(m_dlg.services().resetWorkspaceAfterClose);
   const qx::core::SessionFlags start;
   g_entry_dialog_mode = start.g_entry_dialog_mode.load();
-  g_current_station = start.g_current_station.load();
-  g_current_trunk = start.g_current_trunk.load();
+  g_session_control.setCurrentStation(start.g_current_station.load());
+  g_session_control.setCurrentTrunk(start.g_current_trunk.load());
   g_current_toll_level = start.g_current_toll_level.load();
   g_current_speed_dial_station = start.g_current_speed_dial_station.load();
   g_current_speed_dial_block = start.g_current_speed_dial_block.load();

@@ -212,7 +212,7 @@ void Workspace::resetAfterClose() {
   g_no_group_shown = 0;
   m_dlg.m_nStation = 1;
   m_dlg.m_nTrunk = 1;
-  g_current_trunk = 1;
+  g_session_control.setCurrentTrunk(1);
   // The database goes back to its defaults after a close: toll level 1 in both places.
   m_dlg.m_nBin = 1;
   g_current_toll_level = 1;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/database/comm_state.h"
 #include "core/database/program_selection.h"
 #include "core/session/change_flag_ops.h"
 #include "core/session/send_commands.h"

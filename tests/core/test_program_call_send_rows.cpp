@@ -1,6 +1,7 @@
 // The send pass's rows of the toll, DID, trunk, speed-dial, account-code and caller-ID programs.
 #include <gtest/gtest.h>
 
+#include "core/database/comm_state.h"
 #include "core/programs/send_table.h"
 #include "tests/core/test_program_call_support.h"
 

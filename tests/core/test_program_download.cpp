@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/database/comm_state.h"
 #include "core/programs/download.h"
 #include "core/programs/send_table.h"
 #include "core/programs/system_programs.h"

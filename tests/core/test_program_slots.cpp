@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/database/comm_state.h"
 #include "core/programs/system_programs.h"
 #include "tests/core/test_program_support.h"
 

@@ -2,6 +2,7 @@
 // send pass over the marked ports.
 #include <gtest/gtest.h>
 
+#include "core/database/comm_state.h"
 #include "core/programs/send_table.h"
 #include "core/programs/station_programs.h"
 #include "tests/core/test_program_station_support.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/database/comm_state.h"
 #include "core/programs/program_def.h"
 
 namespace qx::programs::test {

@@ -1,6 +1,7 @@
 // Toll restriction: 0601 level options and the dial-code tables 0602 to 0606.
 #include <gtest/gtest.h>
 
+#include "core/database/comm_state.h"
 #include "core/link/frame_coder.h"
 #include "core/programs/element_codecs.h"
 #include "tests/core/test_program_call_support.h"

@@ -1,6 +1,7 @@
 // The trunk programs: 1001 and 1003 to 1006 per trunk, 1002 trunk group order.
 #include <gtest/gtest.h>
 
+#include "core/database/comm_state.h"
 #include "core/programs/download.h"
 #include "tests/core/test_program_call_support.h"
 

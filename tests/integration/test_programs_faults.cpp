@@ -1,4 +1,5 @@
 // Refusals, NAKs, bad answers and malformed replies from the simulated system.
+#include "core/database/comm_state.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/program_table.h"
 #include "core/programs/station_programs.h"
