@@ -1,6 +1,5 @@
 // The send pass's rows of the toll, DID, trunk, speed-dial, account-code and caller-ID
 // programs: what makes each one due, and how its sender is called.
-#include "core/database/comm_state.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/send_table.h"
 
@@ -12,7 +11,7 @@ constexpr int kLevels = static_cast<int>(TOLL_LEVEL_COUNT);
 void progressed(const SendProgress& p) {
   if (p.sent) p.sent();
 }
-bool closing(const ProgramSession& s) { return s.comm.g_session_closing.load() != 0; }
+bool closing(const ProgramSession& s) { return s.stopped(Transfer::Sending); }
 
 // ---- Toll levels (row 0 is 0601 ... row 5 is 0606) -----------------------------------------
 

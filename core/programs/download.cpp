@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "core/database/comm_state.h"
-
 namespace qx::programs {
 namespace {
 
@@ -14,7 +12,7 @@ constexpr DownloadStep kLogonOrder[] = {
     {9805, -1, false}, {202, -1, false}, {203, -1, false}, {610, -1, false},
 };
 
-bool aborted(const ProgramSession& s) { return s.comm.g_comm_abort.load() != 0; }
+bool aborted(const ProgramSession& s) { return s.stopped(Transfer::Reception); }
 
 ReceiveOutcome callReceiver(ProgramSession& s, Receiver receive, int argument) {
   return receive ? receive(s, argument) : ReceiveOutcome::Skipped;

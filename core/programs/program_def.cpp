@@ -128,6 +128,12 @@ bool changeFlagsSet(const ProgramDef& def, const ChangeFlags& changes) {
          anySet(changes.g_program_changed, def.programChanged);
 }
 
+bool ProgramSession::stopped(Transfer transfer) const {
+  if (control) return control->transferStopped(transfer);
+  return transfer == Transfer::Reception ? comm.g_comm_abort.load() != 0
+                                         : comm.g_session_closing.load() != 0;
+}
+
 ProgramSession globalProgramSession(ProgramLink& link) {
   return ProgramSession{g_database, g_change_flags, g_comm_state, g_session_flags, link};
 }

@@ -14,9 +14,24 @@ using qx::core::ChangeFlags;
 using qx::core::CommState;
 using qx::core::SessionFlags;
 
+// What a codec runs: reads of the system's programs, or sends to it.
+enum class Transfer : std::uint8_t { Reception, Sending };
+
+// Asked by a codec between two exchanges: is the transfer in hand to stop? A reception stops
+// once it is given up (Stop, Close, a lost line); sending stops once the session is ending or a
+// command breaks into the line.
+class TransferControl {
+ public:
+  virtual bool transferStopped(Transfer transfer) const = 0;
+
+ protected:
+  ~TransferControl() = default;
+};
+
 // Everything a receiver or sender works with: the tables, the change and received flags, the
-// thread's flags (receive error, abort), the session (model, online) and the link. The
-// communication thread binds the globals (globalProgramSession); tests use fresh instances.
+// thread's bookkeeping (receive error), the session (model, online), the link, and who says
+// whether the transfer in hand goes on. The communication thread binds the globals
+// (globalProgramSession); tests use fresh instances.
 struct ProgramSession {
   SystemDatabase& db;
   ChangeFlags& changes;
@@ -25,8 +40,13 @@ struct ProgramSession {
   ProgramLink& link;
   // A local or remote session is on the line: some programs go only then.
   bool online = false;
+  // The communication thread, or the session object for the window's own exchanges; nullptr:
+  // the thread's bookkeeping alone answers (a session of its own, as tests have one).
+  const TransferControl* control = nullptr;
 
   int model() const { return session.g_system_model.load(); }
+  // The transfer of this kind in hand is to stop.
+  bool stopped(Transfer transfer) const;
 };
 
 ProgramSession globalProgramSession(ProgramLink& link);

@@ -1,6 +1,5 @@
 #include "core/programs/send_table.h"
 
-#include "core/database/comm_state.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/station_codecs.h"
 #include "core/programs/station_programs.h"
@@ -169,7 +168,7 @@ std::span<const SendRow> sendTable() { return kRows; }
 
 void runSendPass(ProgramSession& s, const SendProgress& progress) {
   for (const SendRow& row : kRows) {
-    if (s.comm.g_session_closing.load()) return;
+    if (s.stopped(Transfer::Sending)) return;
     if (row.due(s)) row.run(s, progress);
   }
 }

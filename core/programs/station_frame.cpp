@@ -112,7 +112,7 @@ template <int Program>
 void sendMarkedStations(ProgramSession& s, const SendProgress& progress) {
   const PortProgram& program = portProgram(Program);
   for (int port : passPorts(Program, s.model())) {
-    if (s.comm.g_session_closing.load()) return;
+    if (s.stopped(Transfer::Sending)) return;
     if (!portMarked(s, program.row, port)) continue;
     program.send(s, port);
     if (progress.sent) progress.sent();

@@ -28,6 +28,7 @@ using link::WriteResult;
 using namespace qx::core;
 using qx::programs::ProgramSession;
 using qx::programs::ReceiveOutcome;
+using qx::programs::Transfer;
 
 namespace {
 
@@ -517,7 +518,7 @@ void CommunicationThread::systemProgramStage() {
     const CatalogueProgram* info = findCatalogueProgram(p.program);
     if (info && info->received >= 0 && changes.g_program_received.get(info->received)) continue;
     if (auto receive = receiverOf(p.program))
-      if (!comm.g_comm_abort.load()) receive(m_session, -1);
+      if (!m_session.stopped(Transfer::Reception)) receive(m_session, -1);
     lowerProgress(1);
     post(WM_COMM_RECEIVE_PROGRESS);
     refresh(p.group);
@@ -591,7 +592,7 @@ void CommunicationThread::runStage(int stage) {
 void CommunicationThread::receiveItem(const qx::programs::MissingDispatcher& dispatcher, int index,
                                       bool station) {
   for (const qx::programs::DispatchCall& call : dispatcher.calls) {
-    if (m_setup.comm.g_comm_abort.load()) continue;
+    if (m_session.stopped(Transfer::Reception)) continue;
     // A QX2000's voice-mail ports have no key programs.
     if (station && !portFetchBrings(call.program, index + 1, m_session.model())) continue;
     if (auto receive = qx::programs::findReceiver(call.program)) receive(m_session, index);
@@ -621,7 +622,6 @@ void CommunicationThread::requestFallbackStage() {
 }
 
 void CommunicationThread::receiveAt(int program, int index, bool lower) {
-  CommState& comm = m_setup.comm;
   ChangeFlags& changes = m_setup.changes;
   const bool trunk = trunkProgram(program);
   int row = -1;
@@ -632,7 +632,7 @@ void CommunicationThread::receiveAt(int program, int index, bool lower) {
       if (p.program == program) row = p.row;
   const int received =
       trunk ? changes.g_trunk_received.get(row, index) : changes.g_station_received.get(row, index);
-  if (comm.g_comm_abort.load() || received) return;
+  if (m_session.stopped(Transfer::Reception) || received) return;
   if (auto receive = receiverOf(program)) {
     if (receive(m_session, index) == ReceiveOutcome::Received) {
       if (trunk) {

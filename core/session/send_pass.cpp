@@ -18,6 +18,7 @@ using link::COMM_RESULT_READ_ACK_ERROR;
 using link::COMM_RESULT_READ_ENQ_ERROR;
 using link::COMM_RESULT_READ_PROGRAM_FAILED;
 using link::CommLogEntry;
+using qx::programs::Transfer;
 
 using namespace qx::core;
 
@@ -121,22 +122,22 @@ void RunSendPass(PassEnvironment& env) {
     env.post(WM_COMM_SEND_PROGRESS);
   };
   for (const qx::programs::SendRow& row : qx::programs::sendTable()) {
-    if (comm.g_session_closing.load()) break;
+    if (s.stopped(Transfer::Sending)) break;
     if (!row.due(s)) continue;
     // The row sends from a copy of its flags; a store while its frames go out marks the
     // program's own flags again.
     FlagsInFlight flags(s.changes, row.program, s.model());
-    qx::programs::ProgramSession sending{s.db, flags.copy(), s.comm, s.session, s.link, s.online};
+    qx::programs::ProgramSession sending{s.db,   flags.copy(), s.comm,   s.session,
+                                         s.link, s.online,     s.control};
     const std::uint64_t logged = env.logAppended();
     row.run(sending, progress);
     // A row that logged nothing went through as a whole, unless a closing session cut it short
     // with items still marked; one that failed stays marked for the next Send.
-    const bool cutShort =
-        comm.g_session_closing.load() && IndexFlagsLeft(flags.copy(), row.program);
+    const bool cutShort = s.stopped(Transfer::Sending) && IndexFlagsLeft(flags.copy(), row.program);
     flags.finish(env.logAppended() == logged && !env.transferBroken() && !cutShort);
   }
 
-  if (!comm.g_session_closing.load()) comm.g_sending = 0;
+  if (!s.stopped(Transfer::Sending)) comm.g_sending = 0;
   // A page whose numbers its last check found duplicated is sent again once they are mended.
   qx::core::remarkPagesWithDuplicates(s.changes);
 
