@@ -23,8 +23,6 @@ struct CommState {
   Flag g_receive_busy{0};
   Flag g_reception_incomplete{0};
   Flag g_thread_stop{0};
-  Flag g_session_closing{0};
-  Flag g_utility_running{0};
   Flag g_comm_abort{0};
   Flag g_receive_system_programs{0};
   Flag g_receive_error{0};
@@ -68,8 +66,6 @@ inline qx::core::CommState g_comm_state;
 inline auto& g_receive_busy = g_comm_state.g_receive_busy;
 inline auto& g_reception_incomplete = g_comm_state.g_reception_incomplete;
 inline auto& g_thread_stop = g_comm_state.g_thread_stop;
-inline auto& g_session_closing = g_comm_state.g_session_closing;
-inline auto& g_utility_running = g_comm_state.g_utility_running;
 inline auto& g_comm_abort = g_comm_state.g_comm_abort;
 inline auto& g_receive_system_programs = g_comm_state.g_receive_system_programs;
 inline auto& g_receive_error = g_comm_state.g_receive_error;

@@ -219,9 +219,7 @@ void resetTablesToDefaults(SystemDatabase& db, int model, const FactoryPasswords
 void ResetDatabaseToDefaults() {
   // Session bookkeeping first.
   g_receive_error = 0;
-  g_session_closing = 0;
   g_receive_busy = 0;
-  g_utility_running = 0;
   g_send_pass_active = 0;
   g_utility_send_interrupted = 0;
   g_status_no_data_file.clear();

@@ -130,8 +130,7 @@ bool changeFlagsSet(const ProgramDef& def, const ChangeFlags& changes) {
 
 bool ProgramSession::stopped(Transfer transfer) const {
   if (control) return control->transferStopped(transfer);
-  return transfer == Transfer::Reception ? comm.g_comm_abort.load() != 0
-                                         : comm.g_session_closing.load() != 0;
+  return transfer == Transfer::Reception && comm.g_comm_abort.load() != 0;
 }
 
 ProgramSession globalProgramSession(ProgramLink& link) {

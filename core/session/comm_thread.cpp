@@ -175,7 +175,8 @@ CommunicationThread::CommunicationThread(CommThreadSetup setup)
       m_service(m_setup.control),
       m_noticeLink(std::make_unique<NoticeLink>(m_setup.transport, m_setup.sink, m_setup.link)),
       // The thread serves a session on the line.
-      m_session{m_setup.db, m_setup.changes, m_setup.comm, m_setup.session, *m_noticeLink, true},
+      m_session{m_setup.db, m_setup.changes, m_setup.comm, m_setup.session, *m_noticeLink, true,
+                this},
       m_clock(m_setup.clock ? *m_setup.clock : systemClock()) {}
 
 CommunicationThread::~CommunicationThread() {
@@ -212,10 +213,8 @@ void CommunicationThread::start() {
 
 void CommunicationThread::startSendOnly() {
   CommState& comm = m_setup.comm;
-  comm.g_session_closing = 0;
   comm.g_thread_stop = 0;
-  m_setup.control.resumeReceiving();
-  m_setup.control.withdrawReReceive();
+  m_service.sendOnlyStart();
   comm.g_receive_system_programs = 0;
   comm.g_all_ports_received = 1;
   comm.g_stage_done.fill(1);
@@ -324,16 +323,15 @@ bool CommunicationThread::sleeping() const {
   return m_sleeping;
 }
 
-bool CommunicationThread::idle() const {
+bool CommunicationThread::idle(const SessionRequests& r) const {
   const CommState& comm = m_setup.comm;
-  if (m_finished || comm.g_thread_stop.load() || comm.g_session_closing.load()) return false;
+  if (m_finished || comm.g_thread_stop.load() || m_lineLostSeen) return false;
   if (!comm.g_all_ports_received.load() || !allStagesDone()) return false;
-  if (m_service.requestPending()) return false;
+  if (SessionService::requestPending(r) || r.end != SessionEnd::None) return false;
   // A command that holds the line ends with a request of its own, but is watched meanwhile.
-  if (m_service.receivingStopped() || comm.g_utility_running.load()) return false;
+  if (SessionService::lineHeld(r)) return false;
   if (comm.g_receive_system_programs.load() || comm.g_undo_after_rereceive.load()) return false;
   if (!comm.g_comm_log_written.load()) return false;
-  const SessionRequests r = m_service.requests();
   if (r.deferred && !r.deferredReported) return false;
   const bool copyDue = (r.copyWaits[0] || r.copyWaits[1]) && !r.copyReported;
   const bool swapDue = (r.swapWaits[0] || r.swapWaits[1]) && !r.swapReported;
@@ -371,6 +369,11 @@ void CommunicationThread::noteReceptionState(bool complete) {
   m_receiveMark = logAppended();
 }
 
+bool CommunicationThread::transferStopped(Transfer transfer) const {
+  if (transfer == Transfer::Reception) return m_setup.comm.g_comm_abort.load() != 0;
+  return m_lineLostSeen || m_service.transferToStop();
+}
+
 bool CommunicationThread::transferBroken() {
   return m_stopRequested.load() || (m_setup.link && m_setup.link->aborted());
 }
@@ -383,7 +386,6 @@ bool CommunicationThread::lineLost() {
   // Nothing more goes to the line: every receiver is skipped, the transfer in hand ends, and
   // the thread finishes after this pass.
   comm.g_comm_abort = 1;
-  comm.g_session_closing = 1;
   const bool sending = comm.g_send_pass_active.load() != 0;
   const char* text = sending                                  ? TEXT_LINE_LOST_SENDING
                      : m_setup.link->port().silenceExceeded() ? TEXT_SYSTEM_NOT_ANSWERING
@@ -440,12 +442,10 @@ bool CommunicationThread::pass() {
   writeLogIfDue();
   // A line that went in the middle of the requests ends the session too.
   lineLost();
-  // A command holds the line.
-  const bool held = m_service.receivingStopped() || comm.g_utility_running.load();
-  if (held) {
-    comm.g_all_ports_received = 1;
-    comm.g_session_closing = 0;
-  }
+  // The requests as the pass leaves them: a command that holds the line, an end asked for.
+  const SessionRequests left = m_service.requests();
+  const bool held = SessionService::lineHeld(left);
+  if (held) comm.g_all_ports_received = 1;
   // Idle or still downloading.
   if (comm.g_all_ports_received.load() && allStagesDone() && !stopping()) {
     comm.g_receive_busy = 0;
@@ -459,17 +459,16 @@ bool CommunicationThread::pass() {
     noteReceptionState(false);
   }
   // A held line is not a reception.
-  if (m_service.receivingStopped() || comm.g_utility_running.load()) comm.g_receive_busy = 0;
-  // A closing session ends the thread after this pass, unless a command holds the line (it
-  // may have raised both flags after the look above).
-  if (comm.g_session_closing.load() && !m_service.receivingStopped() &&
-      !comm.g_utility_running.load())
-    m_finished = true;
+  if (held) comm.g_receive_busy = 0;
+  // A session that is ending ends the thread after this pass, unless a command holds the line.
+  if ((left.end != SessionEnd::None || m_lineLostSeen) && !held) m_finished = true;
   // Commands that waited for the thread, and a copy or swap whose data came.
   DispatchDeferredCommands(*this, m_setup.timing.dispatch_ms);
   // With nothing left to do the thread sleeps until the window asks for something, waking
-  // only to look at the line; a request ends either sleep.
-  waitForRequest(idle() ? m_setup.timing.line_check_ms : m_setup.timing.pass_ms);
+  // only to look at the line; a request ends either sleep. Idle is judged on the requests as
+  // they stand now: this pass has served some of those it took.
+  waitForRequest(idle(m_service.requests()) ? m_setup.timing.line_check_ms
+                                            : m_setup.timing.pass_ms);
   return true;
 }
 
@@ -682,7 +681,7 @@ void CommunicationThread::indexLoop() {
   for (int index = 0; index < kEnd;) {
     if (m_service.sendRequested() || comm.g_thread_stop.load() || m_stopRequested.load()) break;
     comm.g_receive_busy = 1;
-    if (comm.g_session_closing.load()) {
+    if (m_lineLostSeen || m_service.transferToStop()) {
       index = kEnd;
       toTotal();
     }

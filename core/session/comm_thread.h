@@ -72,7 +72,7 @@ struct CommThreadSetup {
                                  Link* link = nullptr);
 };
 
-class CommunicationThread final : private PassEnvironment {
+class CommunicationThread final : private PassEnvironment, private qx::programs::TransferControl {
  public:
   explicit CommunicationThread(CommThreadSetup setup);
   ~CommunicationThread() override;  // stops and joins
@@ -104,8 +104,9 @@ class CommunicationThread final : private PassEnvironment {
 
   void run();
   bool pass();  // one pass; false when the thread is to end
-  // Nothing for a pass to do until the window asks for something or the line changes.
-  bool idle() const;
+  // Nothing for a pass to do until the window asks for something or the line changes: what
+  // the requests `r` (a copy) and the thread's own state say.
+  bool idle(const SessionRequests& r) const;
   // The send-only start: the download as over.
   void startSendOnly();
   // Sleeps at most ms (the thread's clock), less when a request comes or the thread is stopped.
@@ -144,6 +145,8 @@ class CommunicationThread final : private PassEnvironment {
   std::vector<CommLogEntry> logSince(std::uint64_t mark) override;
   void status(const std::string& text) override;
   void noteReceptionState(bool complete);
+  // TransferControl: the codecs of the thread's session ask it.
+  bool transferStopped(qx::programs::Transfer transfer) const override;
   // From the port, on the thread that waits: the thread's own long waits show in the progress.
   void longWait(bool waiting);
   void releaseLink();
@@ -163,10 +166,12 @@ class CommunicationThread final : private PassEnvironment {
   std::atomic<bool> m_running{false};
   std::atomic<long> m_passes{0};
   std::atomic<std::thread::id> m_worker{};
-  bool m_noticeSet = false;     // the port tells this thread of long waits (owner's thread only)
-  bool m_finished = false;      // the loop's finished mark (worker only)
-  bool m_lineLostSeen = false;  // the notice went out once (worker only)
-  bool m_receiving = true;      // a download is under way (worker only)
+  bool m_noticeSet = false;  // the port tells this thread of long waits (owner's thread only)
+  bool m_finished = false;   // the loop's finished mark (worker only)
+  // The line has gone: the notice went out once, and the thread ends the transfer in hand and
+  // then itself (worker only).
+  bool m_lineLostSeen = false;
+  bool m_receiving = true;          // a download is under way (worker only)
   std::uint64_t m_receiveMark = 0;  // the log's count when it began
 };
 

@@ -203,10 +203,7 @@ void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
   if (deferIfBusy(hooks, initialize ? kInitSystem : kResetSystem) != UtilityRun::Done) return;
   g_session_control.withdrawExit();
   if (!hooks.askYesNo(TEXT_ARE_YOU_SURE)) {
-    g_session_control.requestSend();
-    g_session_closing = 0;
-    g_utility_running = 0;
-    g_all_ports_received = 0;
+    g_session_control.releaseLine(/*sendAgain=*/true, /*portsAgain=*/true);
     hooks.controlsToMembers();
     hooks.setStatusPane(3, "");
     hooks.wait(500);
@@ -214,8 +211,7 @@ void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
   }
 
   // The thread holds the line and leaves the transfer in hand while the system is asked.
-  g_utility_running = 1;
-  g_session_closing = 1;
+  g_session_control.holdLine(LineHold::Interrupting);
   std::vector<uint8_t> operands{initialize ? SYSTEM_INITIALIZE : SYSTEM_RESET};
   const auto field = utilityPasswordField(g_remembered_password);
   operands.insert(operands.end(), field.begin(), field.end());
@@ -375,10 +371,7 @@ UtilityRun InitializeTollRestrictionOnline(Link& link, UtilityHooks& hooks, bool
   // While the thread sends or receives, the tables are left alone: the deferred command empties
   // them when it runs, with the line held.
   if (const UtilityRun d = deferIfBusy(hooks, kInitToll); d != UtilityRun::Done) return d;
-  g_utility_running = 1;
-  g_session_control.requestSend();
-  g_session_control.resumeReceiving();
-  g_session_closing = 1;
+  g_session_control.interruptTransfer();
   {
     std::lock_guard lock(databaseMutex());
     g_database.g_toll_region_locked = 1;
@@ -425,16 +418,13 @@ UtilityRun InitializeTollRestrictionOnline(Link& link, UtilityHooks& hooks, bool
 UtilityRun OnInitializeCidLog(Link& link, UtilityHooks& hooks) {
   if (const UtilityRun d = deferIfBusy(hooks, kInitCidLog); d != UtilityRun::Done) return d;
   if (!hooks.askYesNo(TEXT_ARE_YOU_SURE)) {
-    g_session_control.requestSend();
-    g_utility_running = 0;
-    g_session_closing = 0;
-    g_all_ports_received = 0;
+    g_session_control.releaseLine(/*sendAgain=*/true, /*portsAgain=*/true);
     hooks.setStatusPane(3, "");
     hooks.controlsToMembers();
     hooks.wait(500);
     return UtilityRun::Dropped;
   }
-  g_utility_running = 1;
+  g_session_control.holdLine();
   const UtilityExchangeResult r =
       exchangeOnce(link, hooks, UTILITY_OP_INIT_CALLER_ID_LOG, {}, UTILITY_CID_ENQ_READ_MS);
   if (const int code = failureCode(r)) {
@@ -468,7 +458,7 @@ UtilityRun OnResetStationPort(Link& link, UtilityHooks& hooks) {
     hooks.wait(500);
     return UtilityRun::Dropped;
   }
-  g_utility_running = 1;
+  g_session_control.holdLine();
   const std::vector<uint8_t> operands{static_cast<uint8_t>(number >> 8),
                                       static_cast<uint8_t>(number & 0xFF)};
   const UtilityExchangeResult r =

@@ -92,7 +92,7 @@ void ServeDialogRequests(PassEnvironment& env, const SessionRequests& asked, int
     requests.reReceiveServed(asked);
     env.post(WM_COMM_PORT_STATUS);
     comm.g_undo_after_rereceive = 2;
-  } else if (!requests.receivingStopped() && !comm.g_utility_running.load()) {
+  } else if (!requests.lineHeld()) {
     RunSendPass(env);
   }
 }
@@ -114,8 +114,9 @@ void RunSendPass(PassEnvironment& env) {
   progress.sent = [&] {
     comm.g_programs_left_to_send.fetch_sub(1);
     env.post(WM_COMM_SEND_PROGRESS);
-    // A lost line ends the pass like a Close: the programs not sent keep their flags.
-    if (env.lineLost()) comm.g_session_closing = 1;
+    // A lost line ends the pass like a Close (the thread ends what it sends once it has seen
+    // the line go): the programs not sent keep their flags.
+    env.lineLost();
   };
   progress.allSent = [&] {
     comm.g_programs_left_to_send = 0;

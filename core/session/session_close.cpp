@@ -21,7 +21,7 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   g_comm_log_written = 0;
   const bool local = g_session_control.local();
   const bool remote = !local && g_session_control.remote();
-  if (local || remote) g_session_closing = 1;
+  if (local || remote) g_session_control.lineClosing();
 
   // The thread may sit in a wait on the line: break it, and touch the port only once the thread
   // has ended.

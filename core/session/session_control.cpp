@@ -477,10 +477,8 @@ int SessionControl::refreshWaitingGroup(const std::function<void(int command)>& 
 void SessionControl::closeReception() {
   {
     std::lock_guard lock(m_mutex);
-    // The closing before the request that wakes the thread: a thread woken first would take the
-    // request for a send pass or a new download.
     m_requests.reReceive = false;
-    g_session_closing = 1;
+    m_requests.end = SessionEnd::ReceptionClosed;
     askSend();
   }
   notify();
@@ -489,7 +487,7 @@ void SessionControl::closeReception() {
 void SessionControl::exitReception() {
   {
     std::lock_guard lock(m_mutex);
-    g_session_closing = 1;
+    m_requests.end = SessionEnd::Exit;
     askSend();
   }
   notify();
@@ -498,23 +496,25 @@ void SessionControl::exitReception() {
 void SessionControl::breakSend() {
   {
     std::lock_guard lock(m_mutex);
-    g_session_closing = 1;
+    m_requests.end = SessionEnd::SendBroken;
     m_requests.reReceive = false;
   }
   notify();
 }
 
-void SessionControl::lineClosing() { g_session_closing = 1; }
+void SessionControl::lineClosing() {
+  std::lock_guard lock(m_mutex);
+  m_requests.end = SessionEnd::LineClosing;
+}
 
 void SessionControl::abortTransfer() { g_comm_abort = 1; }
 
 // ---- A command that holds the line ----------------------------------------------------------
 
 void SessionControl::deferCardCommand() {
-  // The hold first, so that the thread never reports the command without it.
-  g_utility_running = 1;
   {
     std::lock_guard lock(m_mutex);
+    m_requests.hold = LineHold::Held;
     m_requests.deferred = PENDING_PC_CARD;
     askSend();
   }
@@ -522,57 +522,50 @@ void SessionControl::deferCardCommand() {
   notify();
 }
 
-void SessionControl::holdLine() {
-  g_utility_running = 1;
+void SessionControl::holdLine(LineHold hold) {
+  {
+    std::lock_guard lock(m_mutex);
+    m_requests.hold = hold;
+  }
   // The thread sees the hold now, not at its next look at the line.
   notify();
 }
 
-void SessionControl::releaseCardHold() {
+void SessionControl::interruptTransfer() {
   {
     std::lock_guard lock(m_mutex);
-    // A send pass cut short goes on, and what is left to receive comes after.
-    if (g_sending.load() != 0) {
-      askSend();
-    } else {
-      m_requests.send = false;
-    }
+    m_requests.hold = LineHold::Interrupting;
+    m_requests.stopReceiving = false;
+    askSend();
   }
-  g_utility_running = 0;
-  g_all_ports_received = 0;
   notify();
 }
 
 void SessionControl::dropLineHold() {
-  {
-    std::lock_guard lock(m_mutex);
-    m_requests.send = false;
-  }
-  g_utility_running = 0;
+  std::lock_guard lock(m_mutex);
+  m_requests.send = false;
+  m_requests.hold = LineHold::None;
 }
 
 void SessionControl::deferUtility(PendingOp op, bool receiving, bool sending) {
   const bool system = op == PENDING_INIT_SYSTEM || op == PENDING_RESET_SYSTEM;
-  // The hold first, so that the thread never sees the closing without it.
-  g_utility_running = 1;
-  {
-    std::lock_guard lock(m_mutex);
-    m_requests.stopReceiving = false;
-    if (!system || receiving) askSend();
-  }
   if (sending) g_utility_send_interrupted = 1;
   g_undo_after_toll = op == PENDING_INIT_TOLL ? 1 : 0;
-  g_session_closing = 1;
   {
     std::lock_guard lock(m_mutex);
+    m_requests.hold = LineHold::Interrupting;
+    m_requests.stopReceiving = false;
+    if (!system || receiving) askSend();
     m_requests.deferred = op;
   }
   notify();
 }
 
+// A send pass that a command cut short is left marked sending: it goes on.
 void SessionControl::releaseLine() { releaseLine(g_sending.load() != 0, /*portsAgain=*/true); }
 
 void SessionControl::releaseLine(bool sendAgain, bool portsAgain) {
+  if (portsAgain) g_all_ports_received = 0;
   {
     std::lock_guard lock(m_mutex);
     if (sendAgain) {
@@ -580,12 +573,8 @@ void SessionControl::releaseLine(bool sendAgain, bool portsAgain) {
     } else {
       m_requests.send = false;
     }
+    m_requests.hold = LineHold::None;
   }
-  if (portsAgain) g_all_ports_received = 0;
-  // The closing raised to stop the transfer in hand has served: left set, it would end the
-  // thread at its next pass if that pass never saw the hold.
-  g_session_closing = 0;
-  g_utility_running = 0;
   // What is left of the download goes on.
   notify();
 }
@@ -636,6 +625,8 @@ void SessionControl::reset() {
 
 void SessionControl::sessionRequestsEnded() {
   std::lock_guard lock(m_mutex);
+  m_requests.end = SessionEnd::None;
+  m_requests.hold = LineHold::None;
   m_requests.deferred.reset();
   m_requests.deferredReported = false;
   m_requests.copyWaits = {};
@@ -671,13 +662,41 @@ SessionRequests SessionService::requests() const {
 
 bool SessionService::requestPending() const {
   std::lock_guard lock(m_c.m_mutex);
-  const SessionRequests& r = m_c.m_requests;
+  return requestPending(m_c.m_requests);
+}
+
+bool SessionService::requestPending(const SessionRequests& r) {
   return r.send || r.item || r.swapItem || r.reReceive || r.exit;
 }
 
 bool SessionService::sendRequested() const { return m_c.sendRequested(); }
 
 bool SessionService::receivingStopped() const { return m_c.receivingStopped(); }
+
+bool SessionService::lineHeld(const SessionRequests& r) {
+  return r.stopReceiving || r.hold != LineHold::None;
+}
+
+bool SessionService::transferToStop(const SessionRequests& r) {
+  return r.end != SessionEnd::None || r.hold == LineHold::Interrupting;
+}
+
+bool SessionService::lineHeld() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return lineHeld(m_c.m_requests);
+}
+
+bool SessionService::transferToStop() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return transferToStop(m_c.m_requests);
+}
+
+void SessionService::sendOnlyStart() {
+  std::lock_guard lock(m_c.m_mutex);
+  m_c.m_requests.end = SessionEnd::None;
+  m_c.m_requests.stopReceiving = false;
+  m_c.m_requests.reReceive = false;
+}
 
 std::optional<ItemRequest> SessionService::swapDataDue(const SessionRequests& r) {
   if (!r.swapPending || !r.swapItem) return std::nullopt;

@@ -13,6 +13,7 @@
 // The thread's own side (what it takes and what it tells of its service) is session_service.h.
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <mutex>
@@ -48,6 +49,24 @@ constexpr core::WaitingGroup waitingGroupOf(ItemKind kind) {
   return kind == ItemKind::Station ? core::WAITING_STATIONS : core::WAITING_TRUNKS;
 }
 
+// How the window has ended the session, or the transfer in hand: the thread ends the transfer
+// and, after its pass, itself (unless a command holds the line).
+enum class SessionEnd : std::uint8_t {
+  None,
+  ReceptionClosed,  // Close or Break during a reception: no new download follows
+  Exit,             // Exit during a reception
+  SendBroken,       // Break during a send, Terminate Now: the pass ends after the program in hand
+  LineClosing,      // the session's end goes on the line
+};
+
+// A command that has the line to itself (the PC card, an online utility): no send pass starts
+// and no download goes on after the pass; the thread watches the line meanwhile.
+enum class LineHold : std::uint8_t {
+  None,
+  Held,          // the command waited for the transfer in hand, or found none
+  Interrupting,  // the transfer in hand stops: a reception ends, a send pass is cut short
+};
+
 // What the window has asked of the thread: one plain value, read and changed only under the
 // session object's lock.
 struct SessionRequests {
@@ -58,6 +77,8 @@ struct SessionRequests {
   bool reReceive = false;               // a new download of what Receive All chose
   bool stopReceiving = false;           // a command holds the reception until it resumes
   bool exit = false;                    // the thread ends (the system restarts)
+  SessionEnd end = SessionEnd::None;
+  LineHold hold = LineHold::None;
   // A command the installer started while the thread was busy; reported once.
   std::optional<core::PendingOp> deferred;
   bool deferredReported = false;
@@ -237,20 +258,21 @@ class SessionControl {
   // ---- A command that holds the line -------------------------------------------------------
 
   // The PC card, while the thread is busy: it runs once the thread has left the transfer in hand
-  // and holds the line; a send pass cut short goes on after it.
+  // (a reception breaks off at the send asked for; a send pass ends first) and holds the line.
   void deferCardCommand();
-  // The PC card's exchange holds the line.
-  void holdLine();
-  // The PC card's exchange is over: a send pass it cut short goes on, and what is left of the
-  // download comes after.
-  void releaseCardHold();
+  // A command's exchanges hold the line (the PC card's dialog, a utility the thread was not busy
+  // for); Interrupting also stops a transfer in hand.
+  void holdLine(LineHold hold = LineHold::Held);
+  // A utility's exchange breaks in: the transfer in hand stops (a reception at the send asked
+  // for), a held reception is let go, and the line is held.
+  void interruptTransfer();
   // The card loaded a database into the system: no send waits, the line is let go.
   void dropLineHold();
   // A utility deferred itself while the thread was busy: the thread leaves the transfer in hand
   // (receiving: it holds the line; sending: the pass is cut short) until the dispatch runs it.
   void deferUtility(core::PendingOp op, bool receiving, bool sending);
-  // A utility is done with the line: the thread may send again what a deferral interrupted, and
-  // what is left of the download goes on (every port is looked at again).
+  // A command is done with the line: the thread sends again what a command cut short, and what
+  // is left of the download goes on (every port is looked at again).
   void releaseLine();
   // The same with the send decided by the caller (sendAgain, else no send waits), and the ports
   // looked at again only with portsAgain.
@@ -272,7 +294,8 @@ class SessionControl {
 
   // Back to how a start finds it: no session, no request.
   void reset();
-  // What a closed session leaves: no deferred command, no copy or swap waiting.
+  // What a closed session leaves: no deferred command, no copy or swap waiting, no end asked
+  // for, no hold.
   void sessionRequestsEnded();
 
  private:

@@ -25,9 +25,21 @@ class SessionService {
   // A request the thread has still to serve: a send, an item, a swap's data, a new download, or
   // the end.
   bool requestPending() const;
+  static bool requestPending(const SessionRequests& r);
   // Looked at during a pass: the download breaks off for a send or a held reception.
   bool sendRequested() const;
   bool receivingStopped() const;
+  // A command holds the line (a held reception included): no send pass starts.
+  bool lineHeld() const;
+  // Looked at during a transfer, between two exchanges: an end asked for, or a command that
+  // breaks in, stops the download of the ports and the send pass in hand.
+  bool transferToStop() const;
+  // What a copy of the requests says of them.
+  static bool lineHeld(const SessionRequests& r);
+  static bool transferToStop(const SessionRequests& r);
+  // A thread started again to send what changed: nothing ends it or holds its reception, and
+  // no new download is asked for.
+  void sendOnlyStart();
 
   // What is due in a copy of the requests.
   // The second item of a swap, while it is still to be fetched.

@@ -85,7 +85,7 @@ void ConnectionCommands::OnPcCardLoadSave() {
     g_session_control.dropLineHold();
     OnFileClose();
   }
-  g_session_control.releaseCardHold();
+  g_session_control.releaseLine();
 }
 
 }  // namespace qx::gui

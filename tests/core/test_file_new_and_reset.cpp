@@ -251,7 +251,6 @@ TEST_F(Session, ResetClearsSessionBookkeepingButNoChangeFlag) {
   g_station_changed[STATION_ROW_1801][4] = 1;
   const std::vector<int> flags = g_change_flags.values();
   g_receive_busy = 1;
-  g_utility_running = 1;
   g_stage_done[RECEIVE_STAGE_TOLL] = 1;
   g_stage_request[RECEIVE_STAGE_TRUNKS] = 1;
   g_stage_request[RECEIVE_STAGE_0101] = 0;
@@ -269,7 +268,6 @@ TEST_F(Session, ResetClearsSessionBookkeepingButNoChangeFlag) {
   EXPECT_EQ(g_change_flags.values(), flags);
   EXPECT_EQ(g_system_model.load(), MODEL_QX2000);
   EXPECT_EQ(g_receive_busy.load(), 0);
-  EXPECT_EQ(g_utility_running.load(), 0);
   EXPECT_EQ(g_stage_done[RECEIVE_STAGE_TOLL].load(), 0);
   EXPECT_EQ(g_stage_request[RECEIVE_STAGE_TRUNKS].load(), 0);
   EXPECT_EQ(g_stage_request[RECEIVE_STAGE_0101].load(), 1);

@@ -77,6 +77,8 @@ TEST(CallSendRows, ModelsAndClosing) {
 
   CallFixture g;
   for (int t = 0; t < 64; ++t) g.changes->g_trunk_modified.set(qx::core::TRUNK_ROW_1006, t, 1);
-  g.comm->g_session_closing = 1;
+  StoppedTransfers closing;
+  closing.sending = true;
+  g.s.control = &closing;
   EXPECT_TRUE(runPass(g).calls.empty());
 }

@@ -227,7 +227,9 @@ TEST(ProgramSendPass, SlotColumnsOfTheSmallModelAndClosing) {
 
   ProgramFixture g;
   g.changes->g_page_modified.fill(1);
-  g.comm->g_session_closing = 1;
+  StoppedTransfers closing;
+  closing.sending = true;
+  g.s.control = &closing;
   runSendPass(g.s, {});
   EXPECT_TRUE(g.link.calls.empty());
 }

@@ -56,6 +56,16 @@ inline Bytes refusal(int reason) {
   return out;
 }
 
+// What the communication thread answers the codecs, set by hand: a reception given up, a
+// session ending.
+struct StoppedTransfers final : TransferControl {
+  bool reception = false;
+  bool sending = false;
+  bool transferStopped(Transfer transfer) const override {
+    return transfer == Transfer::Reception ? reception : sending;
+  }
+};
+
 class FakeProgramLink : public ProgramLink {
  public:
   struct Request {

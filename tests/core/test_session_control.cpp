@@ -3,6 +3,9 @@
 // earlier one stays), the deferred command, copy and swap waiting, and the groups' refresh.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/session/session_control.h"
@@ -12,7 +15,9 @@ namespace {
 
 using qx::session::ItemKind;
 using qx::session::ItemMove;
+using qx::session::LineHold;
 using qx::session::SessionControl;
+using qx::session::SessionEnd;
 using qx::session::SessionMode;
 using qx::session::SessionRequests;
 using qx::session::SessionService;
@@ -282,17 +287,115 @@ TEST(SessionControl, TheRefreshIsForTheGroupWhoseDataCame) {
   EXPECT_FALSE(thread.itemServed(thread.requests()).groupWaited);
 }
 
-// The acts that end or hold the transfer in hand, each with its steps in its order.
-TEST(SessionControl, TheActsThatEndOrHoldTheTransfer) {
-  SessionControl c;
-  g_session_closing = 0;
-  c.requestReReceive();
-  c.withdrawSend();
-  c.closeReception();
-  EXPECT_EQ(g_session_closing.load(), 1);
-  EXPECT_FALSE(c.reReceiveRequested());
-  EXPECT_TRUE(c.sendRequested());
+// Each act that ends or holds the transfer in hand is one change of the requests, made before the
+// thread is woken: a copy the thread takes holds the act whole or not at all.
+TEST(SessionControl, EachActThatEndsOrHoldsTheTransferIsOneChange) {
+  struct Case {
+    const char* name;
+    std::function<void(SessionControl&)> act;
+    SessionEnd end;
+    LineHold hold;
+    bool send;
+    bool reReceive;
+    bool receptionHeld;  // a reception a command held stays held
+    std::optional<PendingOp> deferred;
+  };
+  using enum SessionEnd;
+  const Case cases[] = {
+      {"Close during a reception",
+       [](SessionControl& c) { c.closeReception(); },
+       ReceptionClosed,
+       LineHold::None,
+       true,
+       false,
+       true,
+       {}},
+      {"Exit during a reception",
+       [](SessionControl& c) { c.exitReception(); },
+       Exit,
+       LineHold::None,
+       true,
+       true,
+       true,
+       {}},
+      {"Break during a send",
+       [](SessionControl& c) { c.breakSend(); },
+       SendBroken,
+       LineHold::None,
+       false,
+       false,
+       true,
+       {}},
+      {"the end on the line",
+       [](SessionControl& c) { c.lineClosing(); },
+       LineClosing,
+       LineHold::None,
+       false,
+       true,
+       true,
+       {}},
+      {"the card's dialog",
+       [](SessionControl& c) { c.holdLine(); },
+       None,
+       LineHold::Held,
+       false,
+       true,
+       true,
+       {}},
+      {"a utility's exchange",
+       [](SessionControl& c) { c.holdLine(LineHold::Interrupting); },
+       None,
+       LineHold::Interrupting,
+       false,
+       true,
+       true,
+       {}},
+      {"the toll initialisation",
+       [](SessionControl& c) { c.interruptTransfer(); },
+       None,
+       LineHold::Interrupting,
+       true,
+       true,
+       false,
+       {}},
+      {"the card deferred", [](SessionControl& c) { c.deferCardCommand(); }, None, LineHold::Held,
+       true, true, true, PENDING_PC_CARD},
+      {"a utility deferred while receiving",
+       [](SessionControl& c) { c.deferUtility(PENDING_INIT_CID_LOG, true, false); }, None,
+       LineHold::Interrupting, true, true, false, PENDING_INIT_CID_LOG},
+      {"a system restart deferred while sending",
+       [](SessionControl& c) { c.deferUtility(PENDING_RESET_SYSTEM, false, true); }, None,
+       LineHold::Interrupting, false, true, false, PENDING_RESET_SYSTEM},
+  };
+  for (const Case& k : cases) {
+    SessionControl c;
+    SessionService thread(c);
+    int wakes = 0;
+    int owner = 0;
+    c.requestReReceive();
+    c.withdrawSend();
+    c.stopReceiving();
+    thread.attachThread(&owner, [&] { ++wakes; });
+    k.act(c);
+    const SessionRequests r = thread.requests();
+    EXPECT_EQ(r.end, k.end) << k.name;
+    EXPECT_EQ(r.hold, k.hold) << k.name;
+    EXPECT_EQ(r.send, k.send) << k.name;
+    EXPECT_EQ(r.reReceive, k.reReceive) << k.name;
+    EXPECT_EQ(r.stopReceiving, k.receptionHeld) << k.name;
+    EXPECT_EQ(r.deferred, k.deferred) << k.name;
+    EXPECT_EQ(SessionService::transferToStop(r), k.end != None || k.hold == LineHold::Interrupting)
+        << k.name;
+    EXPECT_EQ(wakes, k.end == LineClosing ? 0 : 1) << k.name;
+    thread.detachThread(&owner);
+  }
+}
 
+// Letting the line go ends the hold in the same change that decides the send, and touches no end
+// of the session.
+TEST(SessionControl, TheLineLetGo) {
+  SessionControl c;
+  SessionService thread(c);
   g_all_ports_received = 1;
   c.stopReceiving();
   c.restartReception();
@@ -302,14 +405,28 @@ TEST(SessionControl, TheActsThatEndOrHoldTheTransfer) {
 
   g_sending = 1;
   c.holdLine();
-  EXPECT_EQ(g_utility_running.load(), 1);
-  c.releaseCardHold();
+  c.releaseLine();
   EXPECT_TRUE(c.sendRequested()) << "the send pass the card cut short goes on";
-  EXPECT_EQ(g_utility_running.load(), 0);
+  EXPECT_EQ(thread.requests().hold, LineHold::None);
   g_sending = 0;
+  c.deferUtility(PENDING_INIT_CID_LOG, /*receiving=*/true, /*sending=*/false);
   c.releaseLine();
   EXPECT_FALSE(c.sendRequested());
-  EXPECT_EQ(g_session_closing.load(), 0);
+  EXPECT_FALSE(SessionService::transferToStop(thread.requests()))
+      << "nothing is left to stop the thread's next transfer";
+  c.holdLine(LineHold::Interrupting);
+  c.dropLineHold();
+  EXPECT_FALSE(SessionService::lineHeld(thread.requests()));
+
+  c.breakSend();
+  c.holdLine();
+  c.releaseLine(/*sendAgain=*/false, /*portsAgain=*/false);
+  EXPECT_EQ(thread.requests().end, SessionEnd::SendBroken) << "the Break still ends the session";
+  // A closed session leaves neither.
+  c.holdLine();
+  c.sessionRequestsEnded();
+  EXPECT_EQ(thread.requests().end, SessionEnd::None);
+  EXPECT_EQ(thread.requests().hold, LineHold::None);
   g_all_ports_received = 0;
 }
 

@@ -84,7 +84,6 @@ class TestConnectionClose : public QObject {
   // The thread's flags the fixture's reset leaves alone (it withdraws every request).
   void init() {
     g_thread_stop = 0;
-    g_utility_running = 0;
     g_upload_break_choice = 0;
   }
   void cleanup() { g_break_requested = 0; }
@@ -173,7 +172,8 @@ class TestConnectionClose : public QObject {
     QTimer thread;
     QObject::connect(&thread, &QTimer::timeout, [&] {
       // The thread sees the request and ends its reception a few polls later.
-      if (g_session_closing == 1 && ++polls == 3) {
+      if (qx::test::threadRequests().end == qx::session::SessionEnd::ReceptionClosed &&
+          ++polls == 3) {
         paneWhileWaiting = dlg.paneText(3);
         g_receive_busy = 0;
       }
@@ -237,7 +237,7 @@ class TestConnectionClose : public QObject {
     // A deferred Close is the only deferred command.
     QCOMPARE(g_session_control.deferred(qx::core::PENDING_OPEN), pending != 1);
     QCOMPARE(g_break_requested.load(), breakRequested);
-    QCOMPARE(g_session_closing.load(), closing);
+    QCOMPARE(qx::test::threadRequests().end == qx::session::SessionEnd::SendBroken, closing == 1);
     if (pending == 1) QCOMPARE(dlg.paneText(3), kBreakPending);
   }
 
@@ -307,7 +307,8 @@ class TestConnectionClose : public QObject {
     QCOMPARE(ui.texts(), QStringList{text});
     QVERIFY(ui.dialogs().isEmpty());
     QCOMPARE(g_session_control.deferred(qx::core::PENDING_PC_CARD), deferred);
-    QCOMPARE(g_utility_running.load(), deferred ? 1 : 0);
+    QCOMPARE(qx::test::threadRequests().hold,
+             deferred ? qx::session::LineHold::Held : qx::session::LineHold::None);
     QCOMPARE(dlg.paneText(3),
              deferred ? QString("Flash Save/Load Pending") : QString("No Data File"));
   }

@@ -489,7 +489,7 @@ class TestConnectionOnline : public QObject {
     }
     ui.onDialog([&](QDialog& d) {
       seen << "dialog";
-      QCOMPARE(g_utility_running.load(), 1);
+      QCOMPARE(qx::test::threadRequests().hold, qx::session::LineHold::Held);
       // The directory came over the session's line.
       QCOMPARE(findControl<QLineEdit>(&d, 1084)->text(), QString("OK"));
       if (loadSent) qx::session::g_card_load_sent = 1;
@@ -497,7 +497,7 @@ class TestConnectionOnline : public QObject {
     });
     dlg.OnCommand(32796);
     QCOMPARE(seen, calls);
-    QCOMPARE(g_utility_running.load(), 0);
+    QCOMPARE(qx::test::threadRequests().hold, qx::session::LineHold::None);
     QCOMPARE(g_session_control.local(), !loadSent);
     QCOMPARE(system.link.isOpen(), !loadSent);
     // The send pass, not the command, clears what it sent: here there is none.

@@ -104,7 +104,7 @@ class TestExit : public QObject {
       });
     };
     s.localEndOfSession = [&] {
-      QCOMPARE(g_session_closing.load(), 1);
+      QCOMPARE(qx::test::threadRequests().end, qx::session::SessionEnd::LineClosing);
       log << "endSession";
     };
     s.remoteHangUp = [&] { log << "hangUp"; };
@@ -153,7 +153,7 @@ class TestExit : public QObject {
     dlg.OnFileExit();
     QCOMPARE(dlg.paneText(3), QString("Program Exit Pending"));
     QVERIFY(g_session_control.sendRequested());
-    QCOMPARE(g_session_closing.load(), 1);
+    QCOMPARE(qx::test::threadRequests().end, qx::session::SessionEnd::Exit);
     QVERIFY(!dlg.hasEnded());
     dlg.OnCommand(1142);  // no other input meanwhile
     QCOMPARE(newCalls, 0);

@@ -35,7 +35,7 @@ class SendTest : public CommSession {
     sink.onPost = [this](CommMessage m) {
       if (m == WM_COMM_SEND_PROGRESS && onSendProgress.load()) {
         const int n = ++sendProgressPosts;
-        if (n == closeAtPost.load()) g_session_closing = 1;
+        if (n == closeAtPost.load()) g_session_control.breakSend();
         if (n == holdAtPost.load()) gate.arriveAndWait();
       }
     };

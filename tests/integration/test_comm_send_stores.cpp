@@ -168,7 +168,7 @@ TEST_F(SendStoreTest, ACloseInTheMiddleOfARowKeepsTheStationsNotSent) {
   g_station_modified[STATION_ROW_1802][4] = 1;
   g_station_modified[STATION_ROW_1802][9] = 1;
   wire.index = 4;
-  wire.store = [] { g_session_closing = 1; };
+  wire.store = [] { g_session_control.breakSend(); };
   wire.program = 1802;
   test::ScriptedDialog dialog;
   auto s = qx::programs::globalProgramSession(transport);

@@ -162,7 +162,7 @@ TEST_F(UtilityTest, EveryAnswerOfTheSystemIsReportedAndLogged) {
     ASSERT_EQ(frames.size(), framesBefore + 1);
     EXPECT_EQ(std::vector<uint8_t>(frames.back().begin() + 3, frames.back().end()), c.operands);
     // The thread is let go and goes on with the session.
-    EXPECT_EQ(g_utility_running, 0);
+    EXPECT_EQ(test::threadRequests().hold, LineHold::None);
     EXPECT_FALSE(g_session_control.exitRequested());
     EXPECT_TRUE(thread->running());
     sim->faults().clear();
@@ -205,7 +205,7 @@ TEST_F(UtilityTest, AnsweredNoSendsNothingAndLetsTheThreadGo) {
     run(link, dialog);
     EXPECT_EQ(dialog.questions, std::vector<std::string>{TEXT_ARE_YOU_SURE});
     EXPECT_EQ(dialog.lastPane(3), "");
-    EXPECT_EQ(g_utility_running, 0);
+    EXPECT_EQ(test::threadRequests().hold, LineHold::None);
     // The thread, woken by the No, has its pass (a send pass with nothing to send) before the
     // next command: one started during it would be asked whether to interrupt the send.
     ASSERT_TRUE(waitIdle());

@@ -7,6 +7,7 @@
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
 #include "core/session/session_control.h"
+#include "core/session/session_service.h"
 
 namespace qx::test {
 
@@ -19,6 +20,11 @@ inline void startSession(qx::session::SessionMode mode) {
     session.connected(mode);
 }
 
+// The window's requests as the thread takes them.
+inline qx::session::SessionRequests threadRequests() {
+  return qx::session::SessionService(qx::session::g_session_control).requests();
+}
+
 inline void resetAppGlobals() {
   qx::core::resetSessionFlags(g_session_flags);
   // No session and no request to the communication thread.
@@ -28,7 +34,6 @@ inline void resetAppGlobals() {
   g_change_flags.clearAll();
   g_receive_busy = 0;
   g_send_pass_active = 0;
-  g_session_closing = 0;
   g_comm_abort = 0;
   // A session's downloads on demand are its own: the next one fetches them again.
   g_stage_done.fill(0);

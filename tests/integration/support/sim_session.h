@@ -15,6 +15,7 @@
 #include "core/link/link_state.h"
 #include "core/link/port_map.h"
 #include "core/session/session_control.h"
+#include "core/session/session_service.h"
 #include "sim/simulator.h"
 #include "tests/integration/support/scripted_hooks.h"
 #include "tests/test_timing.h"
@@ -45,6 +46,11 @@ bool eventually(Condition condition) {
     std::this_thread::sleep_for(2ms);
   }
   return true;
+}
+
+// The window's requests as the thread takes them.
+inline qx::session::SessionRequests threadRequests() {
+  return qx::session::SessionService(qx::session::g_session_control).requests();
 }
 
 inline void resetGlobals() {
