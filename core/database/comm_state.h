@@ -24,10 +24,10 @@ struct CommState {
   Flag g_reception_incomplete{0};
   Flag g_thread_stop{0};
   Flag g_comm_abort{0};
-  Flag g_receive_system_programs{0};
   Flag g_receive_error{0};
   Flag g_waiting_for_system{0};  // a wait of the thread's transfer has long gone unanswered
-  FlagArray<RECEIVE_STAGE_COUNT> g_stage_request;
+  // The stages the thread's own download chains to (the window's requests are SessionControl's).
+  FlagArray<RECEIVE_STAGE_COUNT> g_stage_chained;
   FlagArray<RECEIVE_STAGE_COUNT> g_stage_done;
   FlagArray<RECEIVE_STAGE_COUNT> g_stage_result;
   FlagArray<STATION_PORT_COUNT> g_station_fetched;
@@ -38,13 +38,11 @@ struct CommState {
   Flag g_receive_blocks_total{0};
   Flag g_receive_blocks_left{0};
   Flag g_undo_after_rereceive{0};
+  Flag g_system_stage_due{0};  // a new download cleared system programs: their stage runs
   Flag g_comm_log_written{0};
   // Entries the communication log had ever been given when the connect began its download.
   std::atomic<std::uint64_t> g_download_log_mark{0};
   Flag g_rereceive_busy_value{0};
-
-  // The open pages are reloaded once the toll restriction data have come again.
-  Flag g_undo_after_toll{0};
 
   // Send pass.
   Flag g_sending{0};
@@ -53,10 +51,9 @@ struct CommState {
   Flag g_programs_left_to_send{PROGRAMS_LEFT_TO_SEND_AT_LOAD};
 
   // Online utilities.
-  Flag g_utility_send_interrupted{0};  // a utility deferred itself while a send pass ran
-  Flag g_toll_init_declined{0};        // No to the toll restriction initialisation
+  Flag g_toll_init_declined{0};  // No to the toll restriction initialisation
 
-  CommState() { g_stage_request[RECEIVE_STAGE_0101] = 1; }
+  CommState() { g_stage_chained[RECEIVE_STAGE_0101] = 1; }
 };
 
 }  // namespace qx::core
@@ -67,9 +64,8 @@ inline auto& g_receive_busy = g_comm_state.g_receive_busy;
 inline auto& g_reception_incomplete = g_comm_state.g_reception_incomplete;
 inline auto& g_thread_stop = g_comm_state.g_thread_stop;
 inline auto& g_comm_abort = g_comm_state.g_comm_abort;
-inline auto& g_receive_system_programs = g_comm_state.g_receive_system_programs;
 inline auto& g_receive_error = g_comm_state.g_receive_error;
-inline auto& g_stage_request = g_comm_state.g_stage_request;
+inline auto& g_stage_chained = g_comm_state.g_stage_chained;
 inline auto& g_stage_done = g_comm_state.g_stage_done;
 inline auto& g_stage_result = g_comm_state.g_stage_result;
 inline auto& g_station_fetched = g_comm_state.g_station_fetched;
@@ -81,12 +77,11 @@ inline auto& g_receive_blocks_total = g_comm_state.g_receive_blocks_total;
 inline auto& g_receive_blocks_left = g_comm_state.g_receive_blocks_left;
 inline auto& g_waiting_for_system = g_comm_state.g_waiting_for_system;
 inline auto& g_undo_after_rereceive = g_comm_state.g_undo_after_rereceive;
+inline auto& g_system_stage_due = g_comm_state.g_system_stage_due;
 inline auto& g_comm_log_written = g_comm_state.g_comm_log_written;
 inline auto& g_rereceive_busy_value = g_comm_state.g_rereceive_busy_value;
-inline auto& g_undo_after_toll = g_comm_state.g_undo_after_toll;
 inline auto& g_sending = g_comm_state.g_sending;
 inline auto& g_send_pass_active = g_comm_state.g_send_pass_active;
 inline auto& g_changed_program_count = g_comm_state.g_changed_program_count;
 inline auto& g_programs_left_to_send = g_comm_state.g_programs_left_to_send;
-inline auto& g_utility_send_interrupted = g_comm_state.g_utility_send_interrupted;
 inline auto& g_toll_init_declined = g_comm_state.g_toll_init_declined;

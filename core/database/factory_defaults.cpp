@@ -221,7 +221,6 @@ void ResetDatabaseToDefaults() {
   g_receive_error = 0;
   g_receive_busy = 0;
   g_send_pass_active = 0;
-  g_utility_send_interrupted = 0;
   g_status_no_data_file.clear();
   {
     std::lock_guard lock(databaseMutex());
@@ -237,15 +236,15 @@ void ResetDatabaseToDefaults() {
   // class-of-service stage requested.
   g_stage_done.fill(0);
   g_stage_result.fill(0);
-  g_stage_request.fill(0);
+  g_stage_chained.fill(0);
   g_station_fetched.fill(0);
   g_trunk_fetched.fill(0);
   g_station_port_done.fill(0);
   g_trunk_port_done.fill(0);
   g_all_ports_received = 0;
   g_receive_busy = 0;
-  g_undo_after_toll = 0;
-  g_stage_request[RECEIVE_STAGE_0101] = 1;
+  g_system_stage_due = 0;
+  g_stage_chained[RECEIVE_STAGE_0101] = 1;
 }
 
 }  // namespace qx::core

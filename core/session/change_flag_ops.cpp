@@ -619,7 +619,7 @@ void PrepareReReceive(ChangeFlags& c, CommState& comm, int model) {
     if (e.kind == Kind::Station) comm.g_station_fetched.fill(0);
     if (e.kind == Kind::Trunk) comm.g_trunk_fetched.fill(0);
     comm.g_all_ports_received = 0;
-    if (e.info.stage == SYSTEM_STAGE) comm.g_receive_system_programs = 1;
+    if (e.info.stage == SYSTEM_STAGE) comm.g_system_stage_due = 1;
   }
 }
 

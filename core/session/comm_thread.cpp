@@ -2,8 +2,10 @@
 
 #include <sys/prctl.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <span>
 
 #include "core/database/change_flags.h"
@@ -215,7 +217,7 @@ void CommunicationThread::startSendOnly() {
   CommState& comm = m_setup.comm;
   comm.g_thread_stop = 0;
   m_service.sendOnlyStart();
-  comm.g_receive_system_programs = 0;
+  comm.g_system_stage_due = 0;
   comm.g_all_ports_received = 1;
   comm.g_stage_done.fill(1);
   comm.g_station_fetched.fill(1);
@@ -330,7 +332,7 @@ bool CommunicationThread::idle(const SessionRequests& r) const {
   if (SessionService::requestPending(r) || r.end != SessionEnd::None) return false;
   // A command that holds the line ends with a request of its own, but is watched meanwhile.
   if (SessionService::lineHeld(r)) return false;
-  if (comm.g_receive_system_programs.load() || comm.g_undo_after_rereceive.load()) return false;
+  if (receiveAgainDue(r) || comm.g_undo_after_rereceive.load()) return false;
   if (!comm.g_comm_log_written.load()) return false;
   if (r.deferred && !r.deferredReported) return false;
   const bool copyDue = (r.copyWaits[0] || r.copyWaits[1]) && !r.copyReported;
@@ -398,7 +400,8 @@ bool CommunicationThread::pass() {
   CommState& comm = m_setup.comm;
   auto stopping = [&] { return comm.g_thread_stop.load() != 0 || m_stopRequested.load(); };
   // What the window has asked for, as this pass serves it.
-  const SessionRequests asked = m_service.requests();
+  m_asked = m_service.requests();
+  const SessionRequests& asked = m_asked;
 
   // The end.
   if (m_finished) return false;
@@ -408,10 +411,20 @@ bool CommunicationThread::pass() {
     post(WM_COMM_RECEIVE_PROGRESS);
     return false;
   }
+  // Stages whose data the system emptied; the ports again once no command holds the line.
+  if (std::ranges::any_of(asked.stagesAgain, std::identity{})) {
+    for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage)
+      if (asked.stagesAgain[static_cast<std::size_t>(stage)]) comm.g_stage_done.set(stage, 0);
+    m_service.stagesAgainServed(asked);
+  }
+  if (asked.portsAgain && !SessionService::lineHeld(asked)) {
+    comm.g_all_ports_received = 0;
+    m_service.portsAgainServed(asked);
+  }
   // What is still to receive.
   comm.g_receive_blocks_left = CountReceiveBlocks(m_setup.changes, comm, m_session.model());
-  // System programs a Receive-all asked for again.
-  if (comm.g_receive_system_programs.load()) systemProgramStage();
+  // System programs the System Options sheet or a Receive-all asked for again.
+  if (asked.systemPrograms || comm.g_system_stage_due.load()) systemProgramStage();
   // The toll restriction menu waits while its data are still to come.
   if (!stopping() && !comm.g_stage_done[RECEIVE_STAGE_TOLL].load()) post(WM_COMM_TOLL_MENU);
   // The on-demand stages; a stage that runs may request its successor for this same pass.
@@ -523,7 +536,8 @@ void CommunicationThread::systemProgramStage() {
     refresh(p.group);
     lineLost();
   }
-  comm.g_receive_system_programs = 0;
+  comm.g_system_stage_due = 0;
+  m_service.systemProgramsServed(m_asked);
 }
 
 bool CommunicationThread::stageDone(int stage) const {
@@ -533,8 +547,18 @@ bool CommunicationThread::stageDone(int stage) const {
   return comm.g_stage_done.get(stage) != 0;
 }
 
+bool CommunicationThread::stageRequested(int stage) const {
+  return m_asked.stages[static_cast<std::size_t>(stage)] ||
+         m_setup.comm.g_stage_chained.get(stage) != 0;
+}
+
 bool CommunicationThread::stageDue(int stage) const {
-  return m_setup.comm.g_stage_request.get(stage) != 0 && !stageDone(stage);
+  return stageRequested(stage) && !stageDone(stage);
+}
+
+bool CommunicationThread::receiveAgainDue(const SessionRequests& r) const {
+  return r.systemPrograms || m_setup.comm.g_system_stage_due.load() != 0 || r.portsAgain ||
+         std::ranges::any_of(r.stagesAgain, std::identity{});
 }
 
 bool CommunicationThread::allStagesDone() const {
@@ -578,11 +602,10 @@ void CommunicationThread::runStage(int stage) {
   refresh(kStageGroup[static_cast<std::size_t>(stage)]);
   if (toll) {
     post(WM_COMM_TOLL_MENU);
-    if (comm.g_undo_after_toll.load()) {
+    if (m_service.takeUndoAfterToll()) {
       pause(m_setup.timing.short_ms);
       post(WM_COMM_UNDO);
       pause(m_setup.timing.short_ms);
-      comm.g_undo_after_toll = 0;
     }
   }
   lineLost();
@@ -600,21 +623,20 @@ void CommunicationThread::receiveItem(const qx::programs::MissingDispatcher& dis
 
 void CommunicationThread::chainFrom(int stage) {
   if (stage >= kLastStage) return;
-  auto& request = m_setup.comm.g_stage_request;
   const int successor = stage + 1;
   // A group the installer opened meanwhile, further down the chain, is served first.
   for (int later = successor + 1; later <= kLastStage; ++later) {
     if (stage == RECEIVE_STAGE_DID && later == RECEIVE_STAGE_TOLL) continue;
     if (stage == RECEIVE_STAGE_1101 && later == RECEIVE_STAGE_STATIONS) continue;
-    if (request.get(later)) return;
+    if (stageRequested(later)) return;
   }
-  request.set(successor, 1);
+  m_setup.comm.g_stage_chained.set(successor, 1);
 }
 
 void CommunicationThread::requestFallbackStage() {
   for (int stage : kFallbackOrder) {
     if (!stageDone(stage)) {
-      m_setup.comm.g_stage_request.set(stage, 1);
+      m_setup.comm.g_stage_chained.set(stage, 1);
       return;
     }
   }

@@ -116,7 +116,11 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
 
   void systemProgramStage();
   bool stageDone(int stage) const;
+  // Asked for by the window (this pass's copy) or by the thread's own chaining.
+  bool stageRequested(int stage) const;
   bool stageDue(int stage) const;
+  // Something asked to be received again has still to be.
+  bool receiveAgainDue(const SessionRequests& r) const;
   void runStage(int stage);
   // The programs of a station (trunk) stage for the port or trunk at index.
   void receiveItem(const qx::programs::MissingDispatcher& dispatcher, int index, bool station);
@@ -167,6 +171,7 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   std::atomic<long> m_passes{0};
   std::atomic<std::thread::id> m_worker{};
   bool m_noticeSet = false;  // the port tells this thread of long waits (owner's thread only)
+  SessionRequests m_asked;   // the requests this pass serves (worker only)
   bool m_finished = false;   // the loop's finished mark (worker only)
   // The line has gone: the notice went out once, and the thread ends the transfer in hand and
   // then itself (worker only).

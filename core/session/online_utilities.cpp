@@ -400,16 +400,14 @@ UtilityRun InitializeTollRestrictionOnline(Link& link, UtilityHooks& hooks, bool
           g_page_modified.set(i, 0);
     for (int k = 0; k < 6; ++k) g_program_received.set(RECEIVED_0601 + k, 0);
     for (int k = 2; k < 5; ++k) g_program_received.set(RECEIVED_1301 + k, 0);
-    if (g_utility_send_interrupted.load()) g_program_changed[CHANGED_0101] = 0;
-    g_all_ports_received = 0;
-    g_stage_done[RECEIVE_STAGE_TOLL] = 0;
-    g_stage_done[RECEIVE_STAGE_CALLER_ID] = 0;
+    if (g_session_control.sendInterruptedByUtility()) g_program_changed[CHANGED_0101] = 0;
+    g_session_control.receiveStagesAgain({RECEIVE_STAGE_TOLL, RECEIVE_STAGE_CALLER_ID});
   }
   if (emptyTables) {
     g_current_toll_level = 1;
     EmptyTollRestrictionTables();
   }
-  g_session_control.releaseLine(g_utility_send_interrupted.load() != 0,
+  g_session_control.releaseLine(g_session_control.sendInterruptedByUtility(),
                                 /*portsAgain=*/false);
   if (emptyTables) showEmptiedTollTables(hooks);
   return UtilityRun::Done;

@@ -1,6 +1,7 @@
 #include "core/session/session_control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/database/comm_state.h"
 #include "core/database/enums.h"
@@ -66,6 +67,11 @@ void SessionControl::ended() {
 void SessionControl::askSend() {
   m_requests.send = true;
   ++m_requests.sendAsked;
+}
+
+void SessionControl::askPortsAgain() {
+  m_requests.portsAgain = true;
+  ++m_requests.portsAgainAsked;
 }
 
 void SessionControl::requestSend() {
@@ -192,12 +198,11 @@ bool SessionControl::receivingStopped() const {
 }
 
 void SessionControl::restartReception() {
-  // Every port is to be looked at again before the thread is let go.
-  g_all_ports_received = 0;
   {
     std::lock_guard lock(m_mutex);
     m_requests.send = false;
     m_requests.stopReceiving = false;
+    askPortsAgain();
   }
   notify();
 }
@@ -233,8 +238,12 @@ void SessionControl::deferCommand(PendingOp op) {
 
 void SessionControl::deferCommand(PendingOp op, bool undoAfterToll) {
   if (op < 0 || op >= PENDING_OP_COUNT) return;
-  g_undo_after_toll = undoAfterToll ? 1 : 0;
-  deferCommand(op);
+  {
+    std::lock_guard lock(m_mutex);
+    m_requests.undoAfterToll = undoAfterToll;
+    m_requests.deferred = op;
+  }
+  notify();
 }
 
 std::optional<PendingOp> SessionControl::deferredCommand() const {
@@ -251,7 +260,7 @@ bool SessionControl::deferredDispatchHandled(bool complete) {
   std::lock_guard lock(m_mutex);
   if (complete) {
     m_requests.deferred.reset();
-    g_undo_after_toll = 0;
+    m_requests.undoAfterToll = false;
   }
   m_requests.deferredReported = false;
   return complete;
@@ -332,7 +341,22 @@ void SessionControl::setCurrentTrunk(int trunk) {
 
 void SessionControl::requestStage(ReceiveStage stage) {
   if (stage < 0 || stage >= RECEIVE_STAGE_COUNT) return;
-  g_stage_request[static_cast<std::size_t>(stage)] = 1;
+  {
+    std::lock_guard lock(m_mutex);
+    m_requests.stages[static_cast<std::size_t>(stage)] = true;
+  }
+  notify();
+}
+
+void SessionControl::receiveStagesAgain(std::initializer_list<ReceiveStage> stages) {
+  {
+    std::lock_guard lock(m_mutex);
+    for (ReceiveStage stage : stages)
+      if (stage >= 0 && stage < RECEIVE_STAGE_COUNT)
+        m_requests.stagesAgain[static_cast<std::size_t>(stage)] = true;
+    ++m_requests.stagesAgainAsked;
+    askPortsAgain();
+  }
   notify();
 }
 
@@ -341,9 +365,9 @@ void SessionControl::requestSystemPrograms() {
     std::lock_guard lock(m_mutex);
     noGroupWaitsLocked();
     m_requests.waiting[WAITING_SYSTEM] = true;
+    m_requests.systemPrograms = true;
+    ++m_requests.systemProgramsAsked;
   }
-  // The thread never finds the stage asked for without the System group waiting.
-  g_receive_system_programs = 1;
   notify();
 }
 
@@ -516,9 +540,9 @@ void SessionControl::deferCardCommand() {
     std::lock_guard lock(m_mutex);
     m_requests.hold = LineHold::Held;
     m_requests.deferred = PENDING_PC_CARD;
+    m_requests.undoAfterToll = false;
     askSend();
   }
-  g_undo_after_toll = 0;
   notify();
 }
 
@@ -549,10 +573,10 @@ void SessionControl::dropLineHold() {
 
 void SessionControl::deferUtility(PendingOp op, bool receiving, bool sending) {
   const bool system = op == PENDING_INIT_SYSTEM || op == PENDING_RESET_SYSTEM;
-  if (sending) g_utility_send_interrupted = 1;
-  g_undo_after_toll = op == PENDING_INIT_TOLL ? 1 : 0;
   {
     std::lock_guard lock(m_mutex);
+    if (sending) m_requests.sendInterrupted = true;
+    m_requests.undoAfterToll = op == PENDING_INIT_TOLL;
     m_requests.hold = LineHold::Interrupting;
     m_requests.stopReceiving = false;
     if (!system || receiving) askSend();
@@ -564,8 +588,12 @@ void SessionControl::deferUtility(PendingOp op, bool receiving, bool sending) {
 // A send pass that a command cut short is left marked sending: it goes on.
 void SessionControl::releaseLine() { releaseLine(g_sending.load() != 0, /*portsAgain=*/true); }
 
+bool SessionControl::sendInterruptedByUtility() const {
+  std::lock_guard lock(m_mutex);
+  return m_requests.sendInterrupted;
+}
+
 void SessionControl::releaseLine(bool sendAgain, bool portsAgain) {
-  if (portsAgain) g_all_ports_received = 0;
   {
     std::lock_guard lock(m_mutex);
     if (sendAgain) {
@@ -573,6 +601,7 @@ void SessionControl::releaseLine(bool sendAgain, bool portsAgain) {
     } else {
       m_requests.send = false;
     }
+    if (portsAgain) askPortsAgain();
     m_requests.hold = LineHold::None;
   }
   // What is left of the download goes on.
@@ -588,8 +617,11 @@ bool SessionControl::sending() const { return g_sending.load() != 0; }
 bool SessionControl::sendPassActive() const { return g_send_pass_active.load() != 0; }
 
 bool SessionControl::stageDone(ReceiveStage stage) const {
-  return stage >= 0 && stage < RECEIVE_STAGE_COUNT &&
-         g_stage_done.get(static_cast<std::size_t>(stage)) == 1;
+  if (stage < 0 || stage >= RECEIVE_STAGE_COUNT) return false;
+  const auto s = static_cast<std::size_t>(stage);
+  std::lock_guard lock(m_mutex);
+  // Asked for again, a stage is to come however it stood.
+  return !m_requests.stagesAgain[s] && g_stage_done.get(s) == 1;
 }
 
 bool SessionControl::stationFetched(int index) const {
@@ -627,6 +659,12 @@ void SessionControl::sessionRequestsEnded() {
   std::lock_guard lock(m_mutex);
   m_requests.end = SessionEnd::None;
   m_requests.hold = LineHold::None;
+  m_requests.stages = {};
+  m_requests.systemPrograms = false;
+  m_requests.portsAgain = false;
+  m_requests.stagesAgain = {};
+  m_requests.undoAfterToll = false;
+  m_requests.sendInterrupted = false;
   m_requests.deferred.reset();
   m_requests.deferredReported = false;
   m_requests.copyWaits = {};
@@ -693,9 +731,36 @@ bool SessionService::transferToStop() const {
 
 void SessionService::sendOnlyStart() {
   std::lock_guard lock(m_c.m_mutex);
-  m_c.m_requests.end = SessionEnd::None;
-  m_c.m_requests.stopReceiving = false;
-  m_c.m_requests.reReceive = false;
+  SessionRequests& r = m_c.m_requests;
+  r.end = SessionEnd::None;
+  r.stopReceiving = false;
+  r.reReceive = false;
+  r.systemPrograms = false;
+  r.portsAgain = false;
+  r.stagesAgain = {};
+}
+
+void SessionService::systemProgramsServed(const SessionRequests& taken) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.systemProgramsAsked == taken.systemProgramsAsked) r.systemPrograms = false;
+}
+
+void SessionService::portsAgainServed(const SessionRequests& taken) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.portsAgainAsked == taken.portsAgainAsked) r.portsAgain = false;
+}
+
+void SessionService::stagesAgainServed(const SessionRequests& taken) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.stagesAgainAsked == taken.stagesAgainAsked) r.stagesAgain = {};
+}
+
+bool SessionService::takeUndoAfterToll() {
+  std::lock_guard lock(m_c.m_mutex);
+  return std::exchange(m_c.m_requests.undoAfterToll, false);
 }
 
 std::optional<ItemRequest> SessionService::swapDataDue(const SessionRequests& r) {

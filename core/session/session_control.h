@@ -79,6 +79,14 @@ struct SessionRequests {
   bool exit = false;                    // the thread ends (the system restarts)
   SessionEnd end = SessionEnd::None;
   LineHold hold = LineHold::None;
+  // The on-demand stages the groups the installer opened ask for; they stay asked for.
+  std::array<bool, core::RECEIVE_STAGE_COUNT> stages{};
+  bool systemPrograms = false;  // the programs of the System Options sheet, received again
+  bool portsAgain = false;      // every port is looked at again (once no command holds the line)
+  // Stages whose data the system emptied: received again.
+  std::array<bool, core::RECEIVE_STAGE_COUNT> stagesAgain{};
+  bool undoAfterToll = false;    // the open pages are reloaded once the toll data have come again
+  bool sendInterrupted = false;  // a utility deferred itself while a send pass ran
   // A command the installer started while the thread was busy; reported once.
   std::optional<core::PendingOp> deferred;
   bool deferredReported = false;
@@ -97,6 +105,9 @@ struct SessionRequests {
   unsigned long itemAsked = 0;
   unsigned long swapAsked = 0;
   unsigned long reReceiveAsked = 0;
+  unsigned long systemProgramsAsked = 0;
+  unsigned long portsAgainAsked = 0;
+  unsigned long stagesAgainAsked = 0;
 };
 
 // A transfer's counts as the progress shows them.
@@ -214,6 +225,9 @@ class SessionControl {
   void setCurrentTrunk(int trunk);
   // A group whose data come in a stage of their own was opened: the thread receives that stage.
   void requestStage(core::ReceiveStage stage);
+  // The system emptied the data of these stages: the thread receives them again, and looks at
+  // every port again once the line is let go.
+  void receiveStagesAgain(std::initializer_list<core::ReceiveStage> stages);
   // The programs of the System Options sheet are to be received again; only System waits.
   void requestSystemPrograms();
   // Only `group` waits for its data.
@@ -271,6 +285,8 @@ class SessionControl {
   // A utility deferred itself while the thread was busy: the thread leaves the transfer in hand
   // (receiving: it holds the line; sending: the pass is cut short) until the dispatch runs it.
   void deferUtility(core::PendingOp op, bool receiving, bool sending);
+  // A utility deferred itself while a send pass ran (it stays so for the session).
+  bool sendInterruptedByUtility() const;
   // A command is done with the line: the thread sends again what a command cut short, and what
   // is left of the download goes on (every port is looked at again).
   void releaseLine();
@@ -283,7 +299,7 @@ class SessionControl {
   bool receiving() const;
   bool sending() const;
   bool sendPassActive() const;
-  // A stage of the download, a station port or a trunk (0-based) has come.
+  // A stage of the download (not asked for again), a station port or a trunk (0-based) has come.
   bool stageDone(core::ReceiveStage stage) const;
   bool stationFetched(int index) const;
   bool trunkFetched(int index) const;
@@ -295,14 +311,15 @@ class SessionControl {
   // Back to how a start finds it: no session, no request.
   void reset();
   // What a closed session leaves: no deferred command, no copy or swap waiting, no end asked
-  // for, no hold.
+  // for, no hold, nothing asked to be received.
   void sessionRequestsEnded();
 
  private:
   friend class SessionService;
   // Wakes the attached thread; never under m_mutex.
   void notify();
-  void askSend();  // under m_mutex
+  void askSend();        // under m_mutex
+  void askPortsAgain();  // under m_mutex
   void noGroupWaitsLocked();
 
   mutable std::mutex m_mutex;

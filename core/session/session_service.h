@@ -38,8 +38,15 @@ class SessionService {
   static bool lineHeld(const SessionRequests& r);
   static bool transferToStop(const SessionRequests& r);
   // A thread started again to send what changed: nothing ends it or holds its reception, and
-  // no new download is asked for.
+  // nothing is to be downloaded again.
   void sendOnlyStart();
+  // The System programs, the ports and the emptied stages asked for again in `taken` have been
+  // seen to; asked again meanwhile, they stay.
+  void systemProgramsServed(const SessionRequests& taken);
+  void portsAgainServed(const SessionRequests& taken);
+  void stagesAgainServed(const SessionRequests& taken);
+  // The toll data have come: whether the open pages are to be reloaded (the request is taken).
+  bool takeUndoAfterToll();
 
   // What is due in a copy of the requests.
   // The second item of a swap, while it is still to be fetched.

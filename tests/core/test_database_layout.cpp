@@ -65,8 +65,8 @@ TEST(SessionLoadValues, SettingsTextsAndNavigation) {
   EXPECT_EQ(f.g_entry_dialog_mode.load(), 1);
 
   const CommState c;
-  EXPECT_EQ(c.g_stage_request[RECEIVE_STAGE_0101].load(), 1);
-  EXPECT_EQ(c.g_stage_request[RECEIVE_STAGE_TIMERS].load(), 0);
+  EXPECT_EQ(c.g_stage_chained[RECEIVE_STAGE_0101].load(), 1);
+  EXPECT_EQ(c.g_stage_chained[RECEIVE_STAGE_TIMERS].load(), 0);
   EXPECT_EQ(c.g_programs_left_to_send.load(), 2000);
 }
 

@@ -252,8 +252,8 @@ TEST_F(Session, ResetClearsSessionBookkeepingButNoChangeFlag) {
   const std::vector<int> flags = g_change_flags.values();
   g_receive_busy = 1;
   g_stage_done[RECEIVE_STAGE_TOLL] = 1;
-  g_stage_request[RECEIVE_STAGE_TRUNKS] = 1;
-  g_stage_request[RECEIVE_STAGE_0101] = 0;
+  g_stage_chained[RECEIVE_STAGE_TRUNKS] = 1;
+  g_stage_chained[RECEIVE_STAGE_0101] = 0;
   g_station_fetched[10] = 1;
   g_all_ports_received = 1;
   g_station_port_used[3] = 1;
@@ -269,8 +269,8 @@ TEST_F(Session, ResetClearsSessionBookkeepingButNoChangeFlag) {
   EXPECT_EQ(g_system_model.load(), MODEL_QX2000);
   EXPECT_EQ(g_receive_busy.load(), 0);
   EXPECT_EQ(g_stage_done[RECEIVE_STAGE_TOLL].load(), 0);
-  EXPECT_EQ(g_stage_request[RECEIVE_STAGE_TRUNKS].load(), 0);
-  EXPECT_EQ(g_stage_request[RECEIVE_STAGE_0101].load(), 1);
+  EXPECT_EQ(g_stage_chained[RECEIVE_STAGE_TRUNKS].load(), 0);
+  EXPECT_EQ(g_stage_chained[RECEIVE_STAGE_0101].load(), 1);
   EXPECT_EQ(g_station_fetched[10].load(), 0);
   EXPECT_EQ(g_all_ports_received.load(), 0);
   EXPECT_EQ(g_station_port_used[3], 0);

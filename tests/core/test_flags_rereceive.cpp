@@ -49,7 +49,7 @@ TEST(FlagsReReceive, NothingClearedChangesNothingButTheBusyFlag) {
   PrepareReReceive(*s.c, *s.comm, MODEL_QX2000);
   EXPECT_EQ(s.comm->g_receive_busy, 1);
   EXPECT_EQ(s.comm->g_all_ports_received, 1);
-  EXPECT_EQ(s.comm->g_receive_system_programs, 0);
+  EXPECT_EQ(s.comm->g_system_stage_due, 0);
   EXPECT_EQ(s.c->g_page_modified[0], 1);
   EXPECT_EQ(s.c->g_station_modified[STATION_ROW_1802][12], 1);
 }
@@ -59,7 +59,7 @@ TEST(FlagsReReceive, ClearedProgramsLoseTheirEditsAndAreReceivedAgain) {
     const char* name;
     int received;
     int stage;         // g_stage_done entry cleared, or -1
-    bool systemStage;  // g_receive_system_programs raised
+    bool systemStage;  // the system programs' stage made due
     bool stations;     // station ports fetched again
   } cases[] = {
       {"0101", RECEIVED_0101, RECEIVE_STAGE_0101, false, false},
@@ -73,7 +73,7 @@ TEST(FlagsReReceive, ClearedProgramsLoseTheirEditsAndAreReceivedAgain) {
     s.c->g_program_received[static_cast<size_t>(k.received)] = 0;
     PrepareReReceive(*s.c, *s.comm, MODEL_QX2000);
     EXPECT_EQ(s.comm->g_all_ports_received, 0) << k.name;
-    EXPECT_EQ(s.comm->g_receive_system_programs, k.systemStage ? 1 : 0) << k.name;
+    EXPECT_EQ(s.comm->g_system_stage_due, k.systemStage ? 1 : 0) << k.name;
     for (int st = 0; st < RECEIVE_STAGE_COUNT; ++st)
       EXPECT_EQ(s.comm->g_stage_done[static_cast<size_t>(st)], st == k.stage ? 0 : 1)
           << k.name << " stage " << st;
@@ -95,24 +95,24 @@ TEST(FlagsReReceive, ClearedProgramsLoseTheirEditsAndAreReceivedAgain) {
 // ran on a complete one, though the command itself started a new reception.
 TEST(FlagsPendingDispatch, TheDeferredCommandGoesOnceItRanOnACompleteReception) {
   qx::session::SessionControl control;
+  const qx::session::SessionService thread(control);
   control.deferCommand(PENDING_INIT_SYSTEM);
-  control.deferCommand(PENDING_CLOSE);
+  control.deferCommand(PENDING_CLOSE, /*undoAfterToll=*/true);
   EXPECT_EQ(control.deferredCommand(), PENDING_CLOSE) << "the later command replaces the earlier";
-  g_undo_after_toll = 1;
   g_reception_incomplete = 1;
   // Still downloading when the command ran: the command stays to be tried again.
   const bool before = control.receptionComplete();
   EXPECT_FALSE(before);
   EXPECT_FALSE(control.deferredDispatchHandled(before));
   EXPECT_EQ(control.deferredCommand(), PENDING_CLOSE);
-  EXPECT_EQ(g_undo_after_toll, 1);
+  EXPECT_TRUE(thread.requests().undoAfterToll);
   // Complete when the command ran, though the command itself started a new reception.
   g_reception_incomplete = 0;
   const bool complete = control.receptionComplete();
   g_reception_incomplete = 1;
   EXPECT_TRUE(control.deferredDispatchHandled(complete));
   EXPECT_FALSE(control.deferredCommand());
-  EXPECT_EQ(g_undo_after_toll, 0);
+  EXPECT_FALSE(thread.requests().undoAfterToll);
   g_reception_incomplete = 0;
 }
 

@@ -204,16 +204,18 @@ TEST(SessionControl, TheDeferredCommandIsOneValueReportedOnce) {
   EXPECT_FALSE(thread.deferredDue());
   EXPECT_FALSE(c.deferredDispatchHandled(/*complete=*/false));
   EXPECT_EQ(thread.deferredDue(), PENDING_IMPORT) << "not done with: the next pass reports it";
-  g_undo_after_toll = 1;
+  c.deferCommand(PENDING_IMPORT, /*undoAfterToll=*/true);
   EXPECT_TRUE(c.deferredDispatchHandled(/*complete=*/true));
   EXPECT_FALSE(c.deferredCommand());
-  EXPECT_EQ(g_undo_after_toll.load(), 0);
+  EXPECT_FALSE(thread.requests().undoAfterToll);
 
   c.deferCommand(PENDING_INIT_TOLL, /*undoAfterToll=*/true);
-  EXPECT_EQ(g_undo_after_toll.load(), 1);
+  EXPECT_TRUE(thread.requests().undoAfterToll);
   c.deferredCommandRan(PENDING_INIT_TOLL);
   EXPECT_FALSE(c.deferredCommand());
-  g_undo_after_toll = 0;
+  // The toll data came: the thread takes the reload once.
+  EXPECT_TRUE(thread.takeUndoAfterToll());
+  EXPECT_FALSE(thread.takeUndoAfterToll());
 }
 
 // A copy or swap that waits for data is reported once its data came (no item still asked for);
@@ -277,8 +279,10 @@ TEST(SessionControl, TheRefreshIsForTheGroupWhoseDataCame) {
   c.requestSystemPrograms();
   EXPECT_FALSE(c.groupWaiting(WAITING_TRUNKS));
   EXPECT_TRUE(thread.onlyGroupWaiting(WAITING_SYSTEM));
-  EXPECT_EQ(g_receive_system_programs.load(), 1);
-  g_receive_system_programs = 0;
+  const SessionRequests asked = thread.requests();
+  EXPECT_TRUE(asked.systemPrograms);
+  thread.systemProgramsServed(asked);
+  EXPECT_FALSE(thread.requests().systemPrograms);
   EXPECT_EQ(c.refreshWaitingGroup(run), 1001);
   EXPECT_FALSE(c.groupWaiting(WAITING_SYSTEM));
 
@@ -396,18 +400,20 @@ TEST(SessionControl, EachActThatEndsOrHoldsTheTransferIsOneChange) {
 TEST(SessionControl, TheLineLetGo) {
   SessionControl c;
   SessionService thread(c);
-  g_all_ports_received = 1;
   c.stopReceiving();
   c.restartReception();
   EXPECT_FALSE(c.sendRequested());
   EXPECT_FALSE(c.receivingStopped());
-  EXPECT_EQ(g_all_ports_received.load(), 0);
+  EXPECT_TRUE(thread.requests().portsAgain);
+  thread.portsAgainServed(thread.requests());
 
   g_sending = 1;
   c.holdLine();
   c.releaseLine();
   EXPECT_TRUE(c.sendRequested()) << "the send pass the card cut short goes on";
   EXPECT_EQ(thread.requests().hold, LineHold::None);
+  EXPECT_TRUE(thread.requests().portsAgain) << "what is left of the download goes on";
+  thread.portsAgainServed(thread.requests());
   g_sending = 0;
   c.deferUtility(PENDING_INIT_CID_LOG, /*receiving=*/true, /*sending=*/false);
   c.releaseLine();
@@ -418,16 +424,49 @@ TEST(SessionControl, TheLineLetGo) {
   c.dropLineHold();
   EXPECT_FALSE(SessionService::lineHeld(thread.requests()));
 
+  thread.portsAgainServed(thread.requests());
   c.breakSend();
   c.holdLine();
   c.releaseLine(/*sendAgain=*/false, /*portsAgain=*/false);
   EXPECT_EQ(thread.requests().end, SessionEnd::SendBroken) << "the Break still ends the session";
+  EXPECT_FALSE(thread.requests().portsAgain);
   // A closed session leaves neither.
   c.holdLine();
   c.sessionRequestsEnded();
   EXPECT_EQ(thread.requests().end, SessionEnd::None);
   EXPECT_EQ(thread.requests().hold, LineHold::None);
-  g_all_ports_received = 0;
+}
+
+// What is to be received again stays asked for until the thread has seen to it, and a request
+// made again meanwhile outlives the service of the earlier one; the window sees an emptied stage
+// as not done from the moment it asks.
+TEST(SessionControl, WhatIsReceivedAgainIsKeptUntilServed) {
+  SessionControl c;
+  SessionService thread(c);
+  g_stage_done[RECEIVE_STAGE_TOLL] = 1;
+  g_stage_done[RECEIVE_STAGE_CALLER_ID] = 1;
+  EXPECT_TRUE(c.stageDone(RECEIVE_STAGE_TOLL));
+  c.receiveStagesAgain({RECEIVE_STAGE_TOLL, RECEIVE_STAGE_CALLER_ID});
+  EXPECT_FALSE(c.stageDone(RECEIVE_STAGE_TOLL));
+  EXPECT_FALSE(c.stageDone(RECEIVE_STAGE_CALLER_ID));
+  const SessionRequests first = thread.requests();
+  EXPECT_TRUE(first.portsAgain);
+  c.receiveStagesAgain({RECEIVE_STAGE_TOLL});
+  thread.stagesAgainServed(first);
+  thread.portsAgainServed(first);
+  EXPECT_TRUE(thread.requests().stagesAgain[RECEIVE_STAGE_TOLL]) << "asked again meanwhile";
+  EXPECT_TRUE(thread.requests().portsAgain);
+  thread.stagesAgainServed(thread.requests());
+  thread.portsAgainServed(thread.requests());
+  EXPECT_TRUE(c.stageDone(RECEIVE_STAGE_TOLL)) << "as the thread's bookkeeping has it now";
+  EXPECT_FALSE(thread.requests().portsAgain);
+
+  c.requestSystemPrograms();
+  const SessionRequests asked = thread.requests();
+  c.requestSystemPrograms();
+  thread.systemProgramsServed(asked);
+  EXPECT_TRUE(thread.requests().systemPrograms) << "asked again during the stage";
+  g_stage_done.fill(0);
 }
 
 }  // namespace

@@ -360,7 +360,7 @@ class TestWorkspaceGroups : public QObject {
     WorkspaceFixture f(MODEL_QX2000, false);
     f.command(1002);
     QCOMPARE(f.dlg().paneText(0), QString("Waiting for station data"));
-    QCOMPARE(g_stage_request[qx::core::RECEIVE_STAGE_STATIONS].load(), 1);
+    QVERIFY(qx::test::threadRequests().stages[qx::core::RECEIVE_STAGE_STATIONS]);
     for (int id : {1432, 1428, 1427, 1429, 1009, 1010, 1011}) QVERIFY(!f.enabled(id));
     QVERIFY(!g_session_control.groupWaiting(qx::core::WAITING_STATIONS));
     QCoreApplication::processEvents();
@@ -540,7 +540,7 @@ class TestWorkspaceGroups : public QObject {
       f.command(1001);
       f.command(1145);
       f.command(1064);
-      QVERIFY2(g_receive_system_programs == c.expectedRequest, c.name);
+      QVERIFY2(qx::test::threadRequests().systemPrograms == (c.expectedRequest == 1), c.name);
       QVERIFY2(g_session_control.groupWaiting(qx::core::WAITING_SYSTEM) == (c.expectedRequest == 1),
                c.name);
       g_change_flags.clearAll();
@@ -556,7 +556,7 @@ class TestWorkspaceGroups : public QObject {
       f.command(1001);
       f.command(1145);
       f.command(1064);
-      QCOMPARE(g_receive_system_programs.load(), 0);
+      QVERIFY(!qx::test::threadRequests().systemPrograms);
       g_change_flags.clearAll();
     }
     // The thread's refresh shows what came on the page shown, unless it holds edits.

@@ -195,7 +195,7 @@ TEST_F(DeferredTest, TollRestrictionStartedDuringASendEmptiesTheTablesOnlyWhenIt
 
   ASSERT_TRUE(waitForPendingOp());
   ASSERT_EQ(g_session_control.deferredCommand(), PENDING_INIT_TOLL);
-  EXPECT_EQ(g_utility_send_interrupted, 1);
+  EXPECT_TRUE(g_session_control.sendInterruptedByUtility());
   EXPECT_EQ(g_sending, 1);                                      // the pass was cut short
   const bool complete = g_session_control.receptionComplete();  // as the dispatch finds it
   ScriptedDialog rerun;

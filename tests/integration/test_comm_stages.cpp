@@ -73,8 +73,8 @@ TEST_F(StageOrderTest, EveryStageRunsInChainOrderWithinTheFirstPass) {
 
 TEST_F(StageOrderTest, VoiceMailOpenedDuringTheDownloadIsServedFirstThenTheRestAtOnce) {
   // The installer opened the Voice Mail group before the thread's first pass.
-  g_stage_request[RECEIVE_STAGE_VOICE_MAIL] = 1;
-  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
+  ASSERT_NO_FATAL_FAILURE(
+      connect(MODEL_QX2000, {}, [] { g_session_control.requestStage(RECEIVE_STAGE_VOICE_MAIL); }));
   ASSERT_TRUE(waitIdle());
   const auto d = done();
   const std::vector<int> expected = {
@@ -91,14 +91,16 @@ TEST_F(StageOrderTest, VoiceMailOpenedDuringTheDownloadIsServedFirstThenTheRestA
 }
 
 TEST_F(StageOrderTest, TollStageTellsTheMenuAroundItsDownloadThenRefreshesAndUndoes) {
-  // The Toll Restriction sheet waits for its data; Initialize Toll Restriction asked for Undo.
-  g_undo_after_toll = 1;
+  // The Toll Restriction sheet waits for its data; Initialize Toll Restriction, deferred, asked
+  // for Undo.
   {
     std::lock_guard lock(databaseMutex());
     g_database.g_toll_region_locked = 1;
   }
-  ASSERT_NO_FATAL_FAILURE(
-      connect(MODEL_QX2000, {}, [] { g_session_control.groupWaits(WAITING_TOLL_RESTRICTION); }));
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000, {}, [] {
+    g_session_control.groupWaits(WAITING_TOLL_RESTRICTION);
+    g_session_control.deferCommand(PENDING_INIT_TOLL, /*undoAfterToll=*/true);
+  }));
   ASSERT_TRUE(waitIdle());
   const auto posted = messages();
   const std::vector<CommMessage> tollStage = {WM_COMM_TOLL_MENU,        WM_COMM_TOLL_MENU,
@@ -108,7 +110,7 @@ TEST_F(StageOrderTest, TollStageTellsTheMenuAroundItsDownloadThenRefreshesAndUnd
             posted.end());
   EXPECT_EQ(std::count(posted.begin(), posted.end(), WM_COMM_REFRESH_GROUP), 1);
   EXPECT_EQ(std::count(posted.begin(), posted.end(), WM_COMM_UNDO), 1);
-  EXPECT_EQ(g_undo_after_toll, 0);
+  EXPECT_FALSE(test::threadRequests().undoAfterToll);
   std::lock_guard lock(databaseMutex());
   EXPECT_EQ(g_database.g_toll_region_locked, 0);
 }

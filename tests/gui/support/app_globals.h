@@ -37,7 +37,7 @@ inline void resetAppGlobals() {
   g_comm_abort = 0;
   // A session's downloads on demand are its own: the next one fetches them again.
   g_stage_done.fill(0);
-  g_stage_request.fill(0);
+  g_stage_chained.fill(0);
   // So are the ports it fetched: a download starting from "all received" would fetch none.
   g_all_ports_received = 0;
   g_station_port_done.fill(0);

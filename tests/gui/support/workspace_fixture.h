@@ -143,10 +143,10 @@ struct WorkspaceFixture {
     }
     // What the thread and the link share with the workspace, as a fresh start has it.
     g_vm_ports_in_navigation = 0;
-    g_receive_system_programs = 0;
+    g_system_stage_due = 0;
     // No copy or swap waits, no group waits, nothing is asked for.
     qx::session::g_session_control.reset();
-    g_stage_request.fill(0);
+    g_stage_chained.fill(0);
     g_stage_done.fill(0);
     g_station_fetched.fill(0);
     g_trunk_fetched.fill(0);
