@@ -133,8 +133,9 @@ bool ProgramSession::stopped(Transfer transfer) const {
   return transfer == Transfer::Reception && comm.g_comm_abort.load() != 0;
 }
 
-ProgramSession globalProgramSession(ProgramLink& link) {
-  return ProgramSession{g_database, g_change_flags, g_comm_state, g_session_flags, link};
+ProgramSession globalProgramSession(ProgramLink& link, const TransferControl* control) {
+  return ProgramSession{g_database, g_change_flags, g_comm_state, g_session_flags,
+                        link,       false,          control};
 }
 
 std::span<const int> allGroups(int n) {

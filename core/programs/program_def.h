@@ -7,26 +7,13 @@
 
 #include "core/programs/layout.h"
 #include "core/programs/program_link.h"
+#include "core/programs/transfer_control.h"
 
 namespace qx::programs {
 
 using qx::core::ChangeFlags;
 using qx::core::CommState;
 using qx::core::SessionFlags;
-
-// What a codec runs: reads of the system's programs, or sends to it.
-enum class Transfer : std::uint8_t { Reception, Sending };
-
-// Asked by a codec between two exchanges: is the transfer in hand to stop? A reception stops
-// once it is given up (Stop, Close, a lost line); sending stops once the session is ending or a
-// command breaks into the line.
-class TransferControl {
- public:
-  virtual bool transferStopped(Transfer transfer) const = 0;
-
- protected:
-  ~TransferControl() = default;
-};
 
 // Everything a receiver or sender works with: the tables, the change and received flags, the
 // thread's bookkeeping (receive error), the session (model, online), the link, and who says
@@ -49,7 +36,9 @@ struct ProgramSession {
   bool stopped(Transfer transfer) const;
 };
 
-ProgramSession globalProgramSession(ProgramLink& link);
+// The program's tables and flags; control answers whether the transfer in hand goes on (the
+// window's own exchanges give the session object).
+ProgramSession globalProgramSession(ProgramLink& link, const TransferControl* control = nullptr);
 
 enum class ReceiveOutcome : std::uint8_t {
   Skipped,     // not requested (receive error set, or not on this model)

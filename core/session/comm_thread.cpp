@@ -190,8 +190,10 @@ CommunicationThread::~CommunicationThread() {
 void CommunicationThread::start() {
   if (m_thread.joinable()) return;
   CommState& comm = m_setup.comm;
-  // An abort that the stop of an earlier thread raised is not this one's.
+  // An abort or an end that an earlier thread was given is not this one's.
   comm.g_comm_abort = 0;
+  comm.g_thread_stop = 0;
+  m_service.threadStarting();
   if (m_setup.sendOnly) startSendOnly();
   comm.g_receive_busy = m_setup.sendOnly ? 0 : 1;
   CountReceiveBlocks(m_setup.changes, comm, m_session.model());
@@ -215,7 +217,6 @@ void CommunicationThread::start() {
 
 void CommunicationThread::startSendOnly() {
   CommState& comm = m_setup.comm;
-  comm.g_thread_stop = 0;
   m_service.sendOnlyStart();
   comm.g_system_stage_due = 0;
   comm.g_all_ports_received = 1;
@@ -372,8 +373,15 @@ void CommunicationThread::noteReceptionState(bool complete) {
 }
 
 bool CommunicationThread::transferStopped(Transfer transfer) const {
-  if (transfer == Transfer::Reception) return m_setup.comm.g_comm_abort.load() != 0;
+  if (transfer == Transfer::Reception)
+    return m_setup.comm.g_comm_abort.load() != 0 || m_service.transferGivenUp();
   return m_lineLostSeen || m_service.transferToStop();
+}
+
+bool CommunicationThread::stopRequested() const {
+  // Looked at live between two stages and two ports: a Close cuts a long download short.
+  return m_setup.comm.g_thread_stop.load() != 0 || m_stopRequested.load() ||
+         m_service.sessionClosed();
 }
 
 bool CommunicationThread::transferBroken() {
@@ -398,7 +406,7 @@ bool CommunicationThread::lineLost() {
 
 bool CommunicationThread::pass() {
   CommState& comm = m_setup.comm;
-  auto stopping = [&] { return comm.g_thread_stop.load() != 0 || m_stopRequested.load(); };
+  auto stopping = [&] { return stopRequested(); };
   // What the window has asked for, as this pass serves it.
   m_asked = m_service.requests();
   const SessionRequests& asked = m_asked;
@@ -701,7 +709,7 @@ void CommunicationThread::indexLoop() {
   // The station and trunk stages brought the items shown then, port 0 only when it was shown:
   // what came is skipped without a read.
   for (int index = 0; index < kEnd;) {
-    if (m_service.sendRequested() || comm.g_thread_stop.load() || m_stopRequested.load()) break;
+    if (m_service.sendRequested() || stopRequested()) break;
     comm.g_receive_busy = 1;
     if (m_lineLostSeen || m_service.transferToStop()) {
       index = kEnd;

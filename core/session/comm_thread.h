@@ -151,6 +151,8 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   void noteReceptionState(bool complete);
   // TransferControl: the codecs of the thread's session ask it.
   bool transferStopped(qx::programs::Transfer transfer) const override;
+  // The thread is to end at once: stopped, a deferred Close reported, or the session closed.
+  bool stopRequested() const;
   // From the port, on the thread that waits: the thread's own long waits show in the progress.
   void longWait(bool waiting);
   void releaseLink();

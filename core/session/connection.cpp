@@ -4,7 +4,6 @@
 #include <array>
 #include <atomic>
 
-#include "core/database/comm_state.h"
 #include "core/database/enums.h"
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
@@ -134,13 +133,6 @@ void acknowledgeLogon(Link& link) {
   link.port().GetBuffer(rest, 6, 2000);
 }
 
-void resetThreadRequests() {
-  g_session_control.withdrawExit();
-  g_comm_log_written = 0;
-  g_thread_stop = 0;
-  g_comm_abort = 0;
-}
-
 bool askPassword(SessionHooks& hooks, std::string& password) {
   PasswordPrompt prompt;
   prompt.remember = g_remember_password;
@@ -264,11 +256,9 @@ Attempt finishLogon(Link& link, const LogonReply& reply, const SessionKind& kind
 }
 
 Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
-  resetThreadRequests();
-  g_comm_state.g_download_log_mark = link.commLog().appended();
+  g_session_control.connectStarting(link.commLog().appended());
   link.clearAbort();
   hooks.applyMenuState(true);
-  g_receive_error = 0;
   hooks.clearReceivedFlags();
   if (!checkPort(ports, g_com_port, hooks)) return {ConnectOutcome::PortUnusable};
 
@@ -332,13 +322,11 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
 }
 
 Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
-  resetThreadRequests();
-  g_comm_state.g_download_log_mark = link.commLog().appended();
+  g_session_control.connectStarting(link.commLog().appended());
   link.clearAbort();
   if (!checkPort(ports, g_modem_com_port, hooks)) return {ConnectOutcome::PortUnusable};
   if (!g_hide_remote_note) hooks.showRemoteNote();
   hooks.applyMenuState(true);
-  g_comm_abort = 0;
   hooks.clearReceivedFlags();
 
   const std::optional<std::string> number = hooks.dialRemoteSystem();

@@ -1,7 +1,6 @@
 #include "core/session/session_close.h"
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/factory_defaults.h"
 #include "core/database/session_state.h"
 #include "core/link/comm_log.h"
@@ -16,12 +15,9 @@ using link::FlushCommLog;
 using link::Link;
 
 void CloseSession(Link& link, SessionHooks& hooks) {
-  g_thread_stop = 1;
-  g_comm_abort = 1;
-  g_comm_log_written = 0;
+  g_session_control.closeSession();
   const bool local = g_session_control.local();
   const bool remote = !local && g_session_control.remote();
-  if (local || remote) g_session_control.lineClosing();
 
   // The thread may sit in a wait on the line: break it, and touch the port only once the thread
   // has ended.
@@ -59,8 +55,6 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   hooks.applyMenuState(false);
   g_vm_ports_in_navigation = 0;
   g_file_data_unsent = 0;
-  for (int stage = 0; stage < 5; ++stage) g_stage_done[static_cast<size_t>(stage)] = 0;
-  g_receive_busy = 0;
 }
 
 }  // namespace qx::session

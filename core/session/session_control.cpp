@@ -531,7 +531,36 @@ void SessionControl::lineClosing() {
   m_requests.end = SessionEnd::LineClosing;
 }
 
-void SessionControl::abortTransfer() { g_comm_abort = 1; }
+void SessionControl::abortTransfer() {
+  std::lock_guard lock(m_mutex);
+  m_requests.abort = true;
+}
+
+void SessionControl::closeSession() {
+  // The log's entries since its last write go to the file when the session has ended.
+  g_comm_log_written = 0;
+  std::lock_guard lock(m_mutex);
+  m_requests.end = SessionEnd::Closed;
+  m_requests.abort = true;
+}
+
+void SessionControl::connectStarting(std::uint64_t logMark) {
+  {
+    std::lock_guard lock(m_mutex);
+    m_requests.exit = false;
+    m_requests.abort = false;
+  }
+  // No thread runs yet: its bookkeeping of the session before is put aside.
+  g_comm_log_written = 0;
+  g_receive_error = 0;
+  g_comm_state.g_download_log_mark = logMark;
+}
+
+bool SessionControl::transferStopped(programs::Transfer transfer) const {
+  std::lock_guard lock(m_mutex);
+  return transfer == programs::Transfer::Reception ? m_requests.abort
+                                                   : SessionService::transferToStop(m_requests);
+}
 
 // ---- A command that holds the line ----------------------------------------------------------
 
@@ -658,6 +687,7 @@ void SessionControl::reset() {
 void SessionControl::sessionRequestsEnded() {
   std::lock_guard lock(m_mutex);
   m_requests.end = SessionEnd::None;
+  m_requests.abort = false;
   m_requests.hold = LineHold::None;
   m_requests.stages = {};
   m_requests.systemPrograms = false;
@@ -727,6 +757,21 @@ bool SessionService::lineHeld() const {
 bool SessionService::transferToStop() const {
   std::lock_guard lock(m_c.m_mutex);
   return transferToStop(m_c.m_requests);
+}
+
+bool SessionService::transferGivenUp() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return m_c.m_requests.abort;
+}
+
+bool SessionService::sessionClosed() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return m_c.m_requests.end == SessionEnd::Closed;
+}
+
+void SessionService::threadStarting() {
+  std::lock_guard lock(m_c.m_mutex);
+  m_c.m_requests.abort = false;
 }
 
 void SessionService::sendOnlyStart() {

@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "core/database/comm_enums.h"
+#include "core/programs/transfer_control.h"
 
 namespace qx::session {
 
@@ -57,6 +58,7 @@ enum class SessionEnd : std::uint8_t {
   Exit,             // Exit during a reception
   SendBroken,       // Break during a send, Terminate Now: the pass ends after the program in hand
   LineClosing,      // the session's end goes on the line
+  Closed,           // Close: the thread ends at once
 };
 
 // A command that has the line to itself (the PC card, an online utility): no send pass starts
@@ -77,6 +79,7 @@ struct SessionRequests {
   bool reReceive = false;               // a new download of what Receive All chose
   bool stopReceiving = false;           // a command holds the reception until it resumes
   bool exit = false;                    // the thread ends (the system restarts)
+  bool abort = false;                   // the reception in hand is given up (Stop, Close)
   SessionEnd end = SessionEnd::None;
   LineHold hold = LineHold::None;
   // The on-demand stages the groups the installer opened ask for; they stay asked for.
@@ -119,7 +122,8 @@ struct TransferCounts {
 
 class SessionService;
 
-class SessionControl {
+// The codecs of the window's own exchanges (the logon download) ask it whether to go on.
+class SessionControl final : public programs::TransferControl {
  public:
   SessionControl() = default;
   SessionControl(const SessionControl&) = delete;
@@ -268,6 +272,14 @@ class SessionControl {
   void lineClosing();
   // The Stop button: the transfer in hand is given up.
   void abortTransfer();
+  // Close: the thread ends at once, giving up the transfer in hand, and comm.log is written
+  // afresh once it has.
+  void closeSession();
+  // A connect begins: no exit or abort is left from before, and the thread's log and read
+  // errors start afresh, its download counting the communication log from logMark on.
+  void connectStarting(std::uint64_t logMark);
+  // TransferControl: a reception given up, a session ending or a command breaking in.
+  bool transferStopped(programs::Transfer transfer) const override;
 
   // ---- A command that holds the line -------------------------------------------------------
 

@@ -37,6 +37,12 @@ class SessionService {
   // What a copy of the requests says of them.
   static bool lineHeld(const SessionRequests& r);
   static bool transferToStop(const SessionRequests& r);
+  // Looked at between two exchanges: the reception in hand is given up; the session is closed
+  // and the thread is to end at once.
+  bool transferGivenUp() const;
+  bool sessionClosed() const;
+  // A thread starts: an abort asked of an earlier one is not this one's.
+  void threadStarting();
   // A thread started again to send what changed: nothing ends it or holds its reception, and
   // nothing is to be downloaded again.
   void sendOnlyStart();

@@ -389,12 +389,12 @@ void CommBridge::OnCommSwapDone() {
 // ---- Commands ----
 
 void CommBridge::OnSend() {
-  auto s = qx::programs::globalProgramSession(transportOver(connectionLink()));
+  auto s = qx::programs::globalProgramSession(transportOver(connectionLink()), &g_session_control);
   qx::session::OnSend(s, *m_hooks);
 }
 
 void CommBridge::OnReceiveAll() {
-  auto s = qx::programs::globalProgramSession(transportOver(connectionLink()));
+  auto s = qx::programs::globalProgramSession(transportOver(connectionLink()), &g_session_control);
   qx::session::OnReceiveAll(s, *m_hooks);
 }
 

@@ -191,7 +191,8 @@ void ConnectionCommands::receiveSystemPrograms() {
         g_progress_bar_2->setValue(std::min(100, g_progress_bar_2->value() + by));
     });
   };
-  auto session = qx::programs::globalProgramSession(transportOver(connectionLink()));
+  auto session =
+      qx::programs::globalProgramSession(transportOver(connectionLink()), &g_session_control);
   qx::programs::ReceiveSystemPrograms(session, progress);
 }
 

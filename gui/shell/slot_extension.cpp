@@ -5,6 +5,7 @@
 #include "core/programs/link_transport.h"
 #include "core/programs/system_programs.h"
 #include "core/session/send_commands.h"
+#include "core/session/session_control.h"
 #include "gui/dialogs/comm/responsive_run.h"
 #include "gui/pages/ports/slot_conflict_dialog.h"
 #include "gui/pages/ports/slot_services.h"
@@ -17,7 +18,8 @@ namespace qx::gui {
 namespace {
 
 void withSlotSession(const std::function<void(qx::programs::ProgramSession&)>& work) {
-  auto s = qx::programs::globalProgramSession(transportOver(connectionLink()));
+  auto s = qx::programs::globalProgramSession(transportOver(connectionLink()),
+                                              &qx::session::g_session_control);
   work(s);
 }
 

@@ -8,8 +8,10 @@
 
 #include "core/database/comm_state.h"
 #include "core/database/session_state.h"
+#include "core/programs/download.h"
 #include "core/session/session_control.h"
 #include "core/session/session_service.h"
+#include "tests/core/test_program_support.h"
 
 namespace {
 
@@ -467,6 +469,37 @@ TEST(SessionControl, WhatIsReceivedAgainIsKeptUntilServed) {
   thread.systemProgramsServed(asked);
   EXPECT_TRUE(thread.requests().systemPrograms) << "asked again during the stage";
   g_stage_done.fill(0);
+}
+
+// Stop gives up the reception in hand; Close also ends what is sent. The codecs of the window's
+// own exchanges (the logon download) ask the session object.
+TEST(SessionControl, StopAndCloseAreWhatTheCodecsAreAnswered) {
+  using qx::programs::Transfer;
+  SessionControl c;
+  SessionService thread(c);
+  qx::programs::test::ProgramFixture f;
+  f.s.control = &c;
+  c.abortTransfer();
+  EXPECT_TRUE(c.transferStopped(Transfer::Reception));
+  EXPECT_FALSE(c.transferStopped(Transfer::Sending));
+  qx::programs::ReceiveSystemPrograms(f.s, {});
+  EXPECT_TRUE(f.link.requests.empty()) << "the logon download reads nothing after Stop";
+  // A new thread and a new connect each start without it.
+  thread.threadStarting();
+  EXPECT_FALSE(c.transferStopped(Transfer::Reception));
+  c.abortTransfer();
+  c.connectStarting(0);
+  EXPECT_FALSE(c.transferStopped(Transfer::Reception));
+  EXPECT_FALSE(c.exitRequested());
+
+  c.closeSession();
+  EXPECT_TRUE(c.transferStopped(Transfer::Reception));
+  EXPECT_TRUE(c.transferStopped(Transfer::Sending));
+  EXPECT_TRUE(thread.sessionClosed());
+  c.sessionRequestsEnded();
+  EXPECT_FALSE(c.transferStopped(Transfer::Reception));
+  EXPECT_FALSE(thread.sessionClosed());
+  g_comm_log_written = 0;
 }
 
 }  // namespace

@@ -81,11 +81,8 @@ class TestConnectionClose : public QObject {
     connectionTiming().pauseMs = 1;
   }
   void cleanupTestCase() { setConnectionLink(nullptr); }
-  // The thread's flags the fixture's reset leaves alone (it withdraws every request).
-  void init() {
-    g_thread_stop = 0;
-    g_upload_break_choice = 0;
-  }
+  // What the fixture's reset leaves alone (it withdraws every request).
+  void init() { g_upload_break_choice = 0; }
   void cleanup() { g_break_requested = 0; }
 
   // Unsaved changes: saved offline, sent online, before the session ends; Cancel keeps the
@@ -143,7 +140,9 @@ class TestConnectionClose : public QObject {
       QCOMPARE(g_close_save_pending.load(), 0);
     } else {
       QCOMPARE(g_page_modified[3].load(), 1);
-      QCOMPARE(g_thread_stop.load(), 0);
+      // The thread is not told to end.
+      QCOMPARE(qx::test::threadRequests().end, qx::session::SessionEnd::None);
+      QVERIFY(!qx::test::threadRequests().abort);
     }
     const bool deferred = !passEnds && answer == IDYES;
     QCOMPARE(g_session_control.deferred(qx::core::PENDING_CLOSE), deferred);

@@ -97,6 +97,13 @@ class IndexLoopTest : public CommSession, public ::testing::WithParamInterface<i
     std::lock_guard lock(g_calls_mutex);
     g_on_call = nullptr;
   }
+  // The installer acts while the loop receives `at` (before the thread starts).
+  static void actAt(Call at, std::function<void()> act) {
+    std::lock_guard lock(g_calls_mutex);
+    g_on_call = [at, act = std::move(act)](const Call& c) {
+      if (c == at) act();
+    };
+  }
 };
 
 TEST_P(IndexLoopTest, AsksForEveryRemainingPortOfTheModelOnceInAscendingOrder) {
@@ -136,6 +143,29 @@ TEST_P(IndexLoopTest, SendInTheMiddleStopsTheLoopWhichResumesAfterThePass) {
   EXPECT_EQ(sendLeftWhenResumed.load(), 0);
   for (std::size_t i = 1; i < made.size(); ++i) EXPECT_LE(made[i - 1].second, made[i].second);
   EXPECT_EQ(g_all_ports_received, 1);
+}
+
+// Stop or Close pressed while a port is received (the one question the receivers ask is
+// answered live): the port's other programs and every later port are not read.
+TEST_P(IndexLoopTest, StopInTheMiddleReadsNothingMoreAndLeavesTheThreadIdle) {
+  actAt({1802, 10}, [] { g_session_control.abortTransfer(); });
+  ASSERT_NO_FATAL_FAILURE(connect(GetParam()));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_TRUE(thread->running());
+  const auto made = calls();
+  ASSERT_FALSE(made.empty());
+  EXPECT_EQ(made.back(), (Call{1802, 10}));
+  EXPECT_EQ(g_receive_busy, 0);
+}
+
+TEST_P(IndexLoopTest, CloseInTheMiddleReadsNothingMoreAndEndsTheThread) {
+  actAt({1802, 10}, [] { g_session_control.closeSession(); });
+  ASSERT_NO_FATAL_FAILURE(connect(GetParam()));
+  ASSERT_TRUE(test::waitUntil([&] { return !thread->running(); }));
+  const auto made = calls();
+  ASSERT_FALSE(made.empty());
+  EXPECT_EQ(made.back(), (Call{1802, 10}));
+  EXPECT_EQ(g_receive_busy, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, IndexLoopTest, ::testing::Values(MODEL_QX1000, MODEL_QX2000),

@@ -156,7 +156,7 @@ class CommSession : public SimSession {
     if (prepare) prepare();
     hooks.passwords = {"518846"};
     hooks.on_start_session = [this] {
-      auto s = qx::programs::globalProgramSession(transport);
+      auto s = qx::programs::globalProgramSession(transport, &qx::session::g_session_control);
       qx::programs::ReceiveSystemPrograms(s, {});
       // Counted before the thread reads anything: a loaded machine may let it read at once.
       logonReads = reads().size();
