@@ -329,7 +329,9 @@ bool CommunicationThread::sleeping() const {
 bool CommunicationThread::idle(const SessionRequests& r) const {
   const CommState& comm = m_setup.comm;
   if (m_finished || comm.g_thread_stop.load() || m_lineLostSeen) return false;
-  if (!comm.g_all_ports_received.load() || !allStagesDone()) return false;
+  if (!comm.g_all_ports_received.load() ||
+      !allStagesDone(shownAs(r.currentStation, r.currentTrunk)))
+    return false;
   if (SessionService::requestPending(r) || r.end != SessionEnd::None) return false;
   // A command that holds the line ends with a request of its own, but is watched meanwhile.
   if (SessionService::lineHeld(r)) return false;
@@ -449,7 +451,7 @@ bool CommunicationThread::pass() {
     for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage) due = due || stageDue(stage);
     if (!due) break;
   }
-  if (!stopping() && allStagesDone() && !comm.g_all_ports_received.load()) indexLoop();
+  if (!stopping() && allStagesDone(shown()) && !comm.g_all_ports_received.load()) indexLoop();
   // Reload the open pages after a re-receive.
   if (comm.g_undo_after_rereceive.load() == 2) {
     pause(m_setup.timing.short_ms);
@@ -468,7 +470,8 @@ bool CommunicationThread::pass() {
   const bool held = SessionService::lineHeld(left);
   if (held) comm.g_all_ports_received = 1;
   // Idle or still downloading.
-  if (comm.g_all_ports_received.load() && allStagesDone() && !stopping()) {
+  if (comm.g_all_ports_received.load() &&
+      allStagesDone(shownAs(left.currentStation, left.currentTrunk)) && !stopping()) {
     comm.g_receive_busy = 0;
     comm.g_reception_incomplete = 0;
     comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
@@ -517,14 +520,13 @@ qx::programs::Receiver CommunicationThread::receiverOf(int program) const {
   return m_setup.receivers ? m_setup.receivers(program) : qx::programs::findReceiver(program);
 }
 
-int CommunicationThread::currentStationPort() const {
-  const int station = m_setup.session.g_current_station.load();
-  return station >= 1 && station <= static_cast<int>(STATION_PORT_COUNT) ? station - 1 : 0;
+CommunicationThread::Shown CommunicationThread::shownAs(int station, int trunk) {
+  return {station >= 1 && station <= static_cast<int>(STATION_PORT_COUNT) ? station - 1 : 0,
+          trunk >= 1 && trunk <= static_cast<int>(TRUNK_COUNT) ? trunk - 1 : 0};
 }
 
-int CommunicationThread::currentTrunk() const {
-  const int trunk = m_setup.session.g_current_trunk.load();
-  return trunk >= 1 && trunk <= static_cast<int>(TRUNK_COUNT) ? trunk - 1 : 0;
+CommunicationThread::Shown CommunicationThread::shown() const {
+  return shownAs(m_service.currentStation(), m_service.currentTrunk());
 }
 
 void CommunicationThread::systemProgramStage() {
@@ -548,10 +550,13 @@ void CommunicationThread::systemProgramStage() {
   m_service.systemProgramsServed(m_asked);
 }
 
-bool CommunicationThread::stageDone(int stage) const {
+bool CommunicationThread::stageDone(int stage, const Shown* at) const {
   const CommState& comm = m_setup.comm;
-  if (stage == RECEIVE_STAGE_STATIONS) return comm.g_station_fetched.get(currentStationPort());
-  if (stage == RECEIVE_STAGE_TRUNKS) return comm.g_trunk_fetched.get(currentTrunk());
+  if (stage == RECEIVE_STAGE_STATIONS || stage == RECEIVE_STAGE_TRUNKS) {
+    const Shown now = at ? *at : shown();
+    return stage == RECEIVE_STAGE_STATIONS ? comm.g_station_fetched.get(now.stationPort) != 0
+                                           : comm.g_trunk_fetched.get(now.trunk) != 0;
+  }
   return comm.g_stage_done.get(stage) != 0;
 }
 
@@ -569,9 +574,9 @@ bool CommunicationThread::receiveAgainDue(const SessionRequests& r) const {
          std::ranges::any_of(r.stagesAgain, std::identity{});
 }
 
-bool CommunicationThread::allStagesDone() const {
+bool CommunicationThread::allStagesDone(const Shown& at) const {
   for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage)
-    if (!stageDone(stage)) return false;
+    if (!stageDone(stage, &at)) return false;
   return true;
 }
 
@@ -585,7 +590,8 @@ void CommunicationThread::runStage(int stage) {
   // is that item that they mark fetched.
   const bool station = stage == RECEIVE_STAGE_STATIONS;
   const bool trunk = stage == RECEIVE_STAGE_TRUNKS;
-  const int item = station ? currentStationPort() : currentTrunk();
+  const Shown now = shown();
+  const int item = station ? now.stationPort : now.trunk;
   if (station || trunk) {
     receiveItem(dispatcher, item, station);
   } else {
@@ -682,7 +688,8 @@ void CommunicationThread::itemProgramCame(bool trunk, int index) {
   // Only the item shown, once its last missing program is in: its page stays greyed until then
   // (an earlier read of it failed) and its group waits. The ports the loop merely passes over
   // refresh nothing.
-  if (index != (trunk ? currentTrunk() : currentStationPort())) return;
+  const Shown now = shown();
+  if (index != (trunk ? now.trunk : now.stationPort)) return;
   const ChangeFlags& changes = m_setup.changes;
   if (trunk) {
     for (const IndexProgram& p : kTrunkPrograms)

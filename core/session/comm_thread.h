@@ -115,7 +115,17 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   void finishThread();
 
   void systemProgramStage();
-  bool stageDone(int stage) const;
+  // The station port and trunk the pages show (0-based).
+  struct Shown {
+    int stationPort = 0;
+    int trunk = 0;
+  };
+  // As the session object has them now: a stage begins with them, the index loop compares
+  // what it brings with them.
+  Shown shown() const;
+  static Shown shownAs(int station, int trunk);  // from 1-based numbers
+  // The station and trunk stages are done by the items shown (`at`, or those shown now).
+  bool stageDone(int stage, const Shown* at = nullptr) const;
   // Asked for by the window (this pass's copy) or by the thread's own chaining.
   bool stageRequested(int stage) const;
   bool stageDue(int stage) const;
@@ -126,15 +136,13 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   void receiveItem(const qx::programs::MissingDispatcher& dispatcher, int index, bool station);
   void chainFrom(int stage);
   void requestFallbackStage();
-  bool allStagesDone() const;
+  bool allStagesDone(const Shown& at) const;
   void indexLoop();
   void receiveAt(int program, int index, bool lower);
   // A read of the index loop brought a program of the station (trunk) at index.
   void itemProgramCame(bool trunk, int index);
   void lowerProgress(int by);
   void refresh(int waitingGroup);
-  int currentStationPort() const;
-  int currentTrunk() const;
   qx::programs::Receiver receiverOf(int program) const;
   void writeLogIfDue();
 

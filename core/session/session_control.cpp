@@ -329,13 +329,22 @@ void SessionControl::cancelItemMoves() {
 // ---- The items and groups the window shows --------------------------------------------------
 
 void SessionControl::setCurrentStation(int station) {
-  g_current_station = station;
+  {
+    std::lock_guard lock(m_mutex);
+    // The pages' navigation, and the thread's.
+    g_current_station = station;
+    m_requests.currentStation = station;
+  }
   // The thread downloads the current station first: it looks again.
   notify();
 }
 
 void SessionControl::setCurrentTrunk(int trunk) {
-  g_current_trunk = trunk;
+  {
+    std::lock_guard lock(m_mutex);
+    g_current_trunk = trunk;
+    m_requests.currentTrunk = trunk;
+  }
   notify();
 }
 
@@ -757,6 +766,16 @@ bool SessionService::lineHeld() const {
 bool SessionService::transferToStop() const {
   std::lock_guard lock(m_c.m_mutex);
   return transferToStop(m_c.m_requests);
+}
+
+int SessionService::currentStation() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return m_c.m_requests.currentStation;
+}
+
+int SessionService::currentTrunk() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return m_c.m_requests.currentTrunk;
 }
 
 bool SessionService::transferGivenUp() const {

@@ -88,6 +88,9 @@ struct SessionRequests {
   bool portsAgain = false;      // every port is looked at again (once no command holds the line)
   // Stages whose data the system emptied: received again.
   std::array<bool, core::RECEIVE_STAGE_COUNT> stagesAgain{};
+  // The station and trunk the pages show (1-based): the thread downloads theirs first.
+  int currentStation = 1;
+  int currentTrunk = 1;
   bool undoAfterToll = false;    // the open pages are reloaded once the toll data have come again
   bool sendInterrupted = false;  // a utility deferred itself while a send pass ran
   // A command the installer started while the thread was busy; reported once.

@@ -37,6 +37,10 @@ class SessionService {
   // What a copy of the requests says of them.
   static bool lineHeld(const SessionRequests& r);
   static bool transferToStop(const SessionRequests& r);
+  // The station and trunk the pages show now (1-based): a stage that brings them and the index
+  // loop look when they need them, a move during a long pass is followed at once.
+  int currentStation() const;
+  int currentTrunk() const;
   // Looked at between two exchanges: the reception in hand is given up; the session is closed
   // and the thread is to end at once.
   bool transferGivenUp() const;

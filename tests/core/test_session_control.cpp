@@ -99,6 +99,8 @@ TEST(SessionControl, EachRequestWakesTheThreadAndAsksForWhatItNames) {
   EXPECT_EQ(c.deferredCommand(), PENDING_SAVE);
   EXPECT_EQ(g_current_station.load(), 3);
   EXPECT_EQ(g_current_trunk.load(), 2);
+  EXPECT_EQ(thread.currentStation(), 3) << "the thread's, with the pages'";
+  EXPECT_EQ(thread.currentTrunk(), 2);
   g_current_station = 1;
   g_current_trunk = 1;
 

@@ -123,7 +123,8 @@ class TestConnectionOnline : public QObject {
     // What a session leaves in the tables goes with it.
     g_database.g_station_ext_number[0] = "777";
     g_database.g_station_ext_number[127] = "778";
-    g_current_station = 12;
+    qx::session::g_session_control.setCurrentStation(12);
+    qx::session::g_session_control.setCurrentTrunk(5);
     dlg.m_nStation = 12;
     g_current_toll_level = 3;
     dlg.m_nBin = 3;
@@ -136,8 +137,11 @@ class TestConnectionOnline : public QObject {
     QCOMPARE(dlg.m_nBin, 1);
     QVERIFY(dlg.findChildren<PropertySheet*>().isEmpty());
     QVERIFY(!qx::session::g_session_control.groupShown(qx::core::SHOWN_SYSTEM));
-    // Navigation as at program start.
+    // Navigation as at program start, the pages' and the thread's.
     QCOMPARE(g_current_station.load(), 1);
+    QCOMPARE(g_current_trunk.load(), 1);
+    QCOMPARE(qx::test::threadRequests().currentStation, 1);
+    QCOMPARE(qx::test::threadRequests().currentTrunk, 1);
     QCOMPARE(dlg.m_nStation, 1);
     QCOMPARE(g_current_toll_level.load(), 1);
     QVERIFY(ui.texts().isEmpty());

@@ -203,6 +203,28 @@ TEST_P(ShortItemTest, TheIndexLoopRefreshesTheItemShownOnceItsRestCame) {
   EXPECT_EQ(refreshedWhole, c.refreshedWhole);
 }
 
+// The installer moves to another station while the index loop runs: the loop's reads of that
+// station refresh the waiting group as soon as its data are in, not after the loop.
+TEST_F(CommSession, AStationShownDuringTheIndexLoopIsRefreshedAsTheLoopBringsIt) {
+  std::atomic<bool> moved = false;
+  std::atomic<bool> refreshedInLoop = false;
+  sink.onPost = [&](CommMessage message) {
+    if (!moved && g_station_received.get(STATION_RECEIVED_1801, 10) == 1) {
+      moved = true;
+      g_session_control.setCurrentStation(100);
+    }
+    if (message == WM_COMM_REFRESH_GROUP &&
+        stationDataReceived(g_change_flags, 100, MODEL_QX2000) &&
+        g_station_received.get(STATION_RECEIVED_1801, 120) == 0)
+      refreshedInLoop = true;
+  };
+  ASSERT_NO_FATAL_FAILURE(
+      connect(MODEL_QX2000, {}, [] { g_session_control.groupWaits(WAITING_STATIONS); }));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_TRUE(moved);
+  EXPECT_TRUE(refreshedInLoop);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Items, ShortItemTest,
     ::testing::Values(ShortItemCase{"Station", false, 0, 1801, 99, {true}},
