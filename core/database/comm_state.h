@@ -1,8 +1,9 @@
 #pragma once
-// The communication thread's bookkeeping: 0/1 flags and counters, all atomics. What the window
-// asks of the thread and reads of it goes through qx::session::SessionControl, never here.
-// Declared beside the database because the reset after a session clears them together with the
-// tables.
+// The communication thread's bookkeeping: what it has done and found, 0/1 flags and counters,
+// all atomics, written by the thread's side of the session. What the window asks of the thread
+// is qx::session::SessionRequests, changed only through qx::session::SessionControl, which is
+// also where the window reads this. Declared beside the database because the reset after a
+// session clears them together with the tables.
 #include <atomic>
 #include <cstdint>
 
@@ -22,7 +23,9 @@ struct CommState {
   // Thread state.
   Flag g_receive_busy{0};
   Flag g_reception_incomplete{0};
-  Flag g_thread_stop{0};
+  Flag g_thread_stop{0};  // the thread reported a deferred Close: it ends
+  // The reception in hand is given up: the thread was stopped or lost its line (a session
+  // without a thread answers its codecs from it).
   Flag g_comm_abort{0};
   Flag g_receive_error{0};
   Flag g_waiting_for_system{0};  // a wait of the thread's transfer has long gone unanswered
@@ -42,16 +45,12 @@ struct CommState {
   Flag g_comm_log_written{0};
   // Entries the communication log had ever been given when the connect began its download.
   std::atomic<std::uint64_t> g_download_log_mark{0};
-  Flag g_rereceive_busy_value{0};
 
   // Send pass.
   Flag g_sending{0};
   Flag g_send_pass_active{0};
   Flag g_changed_program_count{0};
   Flag g_programs_left_to_send{PROGRAMS_LEFT_TO_SEND_AT_LOAD};
-
-  // Online utilities.
-  Flag g_toll_init_declined{0};  // No to the toll restriction initialisation
 
   CommState() { g_stage_chained[RECEIVE_STAGE_0101] = 1; }
 };
@@ -79,9 +78,7 @@ inline auto& g_waiting_for_system = g_comm_state.g_waiting_for_system;
 inline auto& g_undo_after_rereceive = g_comm_state.g_undo_after_rereceive;
 inline auto& g_system_stage_due = g_comm_state.g_system_stage_due;
 inline auto& g_comm_log_written = g_comm_state.g_comm_log_written;
-inline auto& g_rereceive_busy_value = g_comm_state.g_rereceive_busy_value;
 inline auto& g_sending = g_comm_state.g_sending;
 inline auto& g_send_pass_active = g_comm_state.g_send_pass_active;
 inline auto& g_changed_program_count = g_comm_state.g_changed_program_count;
 inline auto& g_programs_left_to_send = g_comm_state.g_programs_left_to_send;
-inline auto& g_toll_init_declined = g_comm_state.g_toll_init_declined;

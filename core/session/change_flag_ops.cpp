@@ -498,7 +498,7 @@ int CountReceiveBlocks(const ChangeFlags& c, CommState& comm, int model) {
   return total;
 }
 
-int CountChangedPrograms(const ChangeFlags& c, CommState& comm, int model) {
+int ChangedProgramCount(const ChangeFlags& c, int model) {
   const bool big = model == MODEL_QX2000;
   bool everything = true;
   for (std::size_t i = 0; i < PROGRAM_CHANGED_COUNT && everything; ++i)
@@ -544,6 +544,11 @@ int CountChangedPrograms(const ChangeFlags& c, CommState& comm, int model) {
           c.g_mailbox_changed.dial_action[t].load() == 1)
         ++count;
   }
+  return count;
+}
+
+int CountChangedPrograms(const ChangeFlags& c, CommState& comm, int model) {
+  const int count = ChangedProgramCount(c, model);
   comm.g_changed_program_count = count;
   return count;
 }
@@ -608,7 +613,7 @@ bool IndexFlagsLeft(const ChangeFlags& c, int program) {
 }
 
 void PrepareReReceive(ChangeFlags& c, CommState& comm, int model) {
-  comm.g_receive_busy = comm.g_rereceive_busy_value.load();
+  comm.g_receive_busy = 1;
   for (const Entry& e : kCatalogue) {
     if (e.info.received < 0 || c.g_program_received.get(e.info.received) != 0) continue;
     clearWholeFlags(c, e, model);

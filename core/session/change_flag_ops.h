@@ -71,12 +71,14 @@ bool IndexFlagsLeft(const ChangeFlags& c, int program);
 // The blocks still to receive (2000 or 525 when the download set is ALL): sets
 // g_receive_blocks_total and returns it.
 int CountReceiveBlocks(const ChangeFlags& c, CommState& comm, int model);
-// The send steps of the changed programs (1885 or 560 for a whole database): sets
-// g_changed_program_count and returns it.
+// The send steps of the changed programs (1885 or 560 for a whole database).
+int ChangedProgramCount(const ChangeFlags& c, int model);
+// The same, set as g_changed_program_count (the send pass's total) and returned.
 int CountChangedPrograms(const ChangeFlags& c, CommState& comm, int model);
 
 // Before the download again of every program whose received flag is clear: forgets their edits
-// and the thread's bookkeeping of them, so the next passes receive them anew.
+// and the thread's bookkeeping of them, so the next passes receive them anew; the reception is
+// busy from then.
 void PrepareReReceive(ChangeFlags& c, CommState& comm, int model);
 
 // The programs in catalogue order and what the flag functions know of each.

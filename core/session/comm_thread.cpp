@@ -408,14 +408,13 @@ bool CommunicationThread::lineLost() {
 
 bool CommunicationThread::pass() {
   CommState& comm = m_setup.comm;
-  auto stopping = [&] { return stopRequested(); };
   // What the window has asked for, as this pass serves it.
   m_asked = m_service.requests();
   const SessionRequests& asked = m_asked;
 
   // The end.
   if (m_finished) return false;
-  if (asked.exit || stopping()) {
+  if (asked.exit || stopRequested()) {
     m_finished = true;
     comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
     post(WM_COMM_RECEIVE_PROGRESS);
@@ -436,22 +435,22 @@ bool CommunicationThread::pass() {
   // System programs the System Options sheet or a Receive-all asked for again.
   if (asked.systemPrograms || comm.g_system_stage_due.load()) systemProgramStage();
   // The toll restriction menu waits while its data are still to come.
-  if (!stopping() && !comm.g_stage_done[RECEIVE_STAGE_TOLL].load()) post(WM_COMM_TOLL_MENU);
+  if (!stopRequested() && !comm.g_stage_done[RECEIVE_STAGE_TOLL].load()) post(WM_COMM_TOLL_MENU);
   // The on-demand stages; a stage that runs may request its successor for this same pass.
   // A stage left over (a group opened meanwhile broke the chain) is requested in the
   // fallback order and served at once: the line never waits for the next pass between two
   // stages. With all done, the other ports.
   // Each round marks at least one stage done, so the rounds are bounded by the stages.
-  for (int round = 0; round <= RECEIVE_STAGE_COUNT && !stopping(); ++round) {
+  for (int round = 0; round <= RECEIVE_STAGE_COUNT && !stopRequested(); ++round) {
     for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage)
-      if (!stopping() && stageDue(stage)) runStage(stage);
-    if (stopping()) break;
+      if (!stopRequested() && stageDue(stage)) runStage(stage);
+    if (stopRequested()) break;
     requestFallbackStage();
     bool due = false;
     for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage) due = due || stageDue(stage);
     if (!due) break;
   }
-  if (!stopping() && allStagesDone(shown()) && !comm.g_all_ports_received.load()) indexLoop();
+  if (!stopRequested() && allStagesDone(shown()) && !comm.g_all_ports_received.load()) indexLoop();
   // Reload the open pages after a re-receive.
   if (comm.g_undo_after_rereceive.load() == 2) {
     pause(m_setup.timing.short_ms);
@@ -471,13 +470,13 @@ bool CommunicationThread::pass() {
   if (held) comm.g_all_ports_received = 1;
   // Idle or still downloading.
   if (comm.g_all_ports_received.load() &&
-      allStagesDone(shownAs(left.currentStation, left.currentTrunk)) && !stopping()) {
+      allStagesDone(shownAs(left.currentStation, left.currentTrunk)) && !stopRequested()) {
     comm.g_receive_busy = 0;
     comm.g_reception_incomplete = 0;
     comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
     post(WM_COMM_RECEIVE_PROGRESS);
     noteReceptionState(true);
-  } else if (!stopping()) {
+  } else if (!stopRequested()) {
     comm.g_receive_busy = 1;
     comm.g_reception_incomplete = 1;
     noteReceptionState(false);

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/link/link_state.h"
@@ -91,8 +90,8 @@ constexpr std::size_t kEmptiedCodes = 96;
 // (the thread stops the transfer in hand and holds the line until the dispatch runs it again),
 // Cancel drops it. Run when the thread is neither receiving nor sending.
 UtilityRun deferIfBusy(UtilityHooks& hooks, const Deferral& d) {
-  const bool receiving = g_receive_busy.load() != 0;
-  const bool sending = !receiving && g_send_pass_active.load() != 0;
+  const bool receiving = g_session_control.receiving();
+  const bool sending = !receiving && g_session_control.sendPassActive();
   if (!receiving && !sending) {
     g_session_control.deferredCommandRan(d.pending);  // a pending run of this command is used up
     return UtilityRun::Done;

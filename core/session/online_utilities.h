@@ -6,6 +6,7 @@
 // holds the line and the pending-command dispatch runs it again) or dropped, as the installer
 // chooses. Every command runs on the dialog's thread; the window's part comes through
 // UtilityHooks.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,6 +18,9 @@
 namespace qx::session {
 
 using link::Link;
+
+// The installer answered No to the toll restriction initialisation (the last time it was asked).
+inline std::atomic<int> g_toll_init_declined{0};
 
 enum UtilityOp : uint8_t {
   UTILITY_OP_SYSTEM = 0,

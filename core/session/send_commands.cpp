@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "core/database/change_flags.h"
-#include "core/database/comm_state.h"
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/programs/download.h"
@@ -74,16 +73,14 @@ bool slotConflict(const SystemDatabase& db) {
 }
 
 SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
-  CommState& comm = s.comm;
-  if (comm.g_receive_busy.load() && !comm.g_send_pass_active.load()) {
+  if (g_session_control.receiving() && !g_session_control.sendPassActive()) {
     if (!hooks.askOkCancel(TEXT_SEND_INTERRUPTS_RECEPTION)) return SendRun::Stopped;
     hooks.setStatusPane(3, "Data Send Pending");
     g_session_control.requestSend();
     hooks.controlsToMembers();
-  } else if (comm.g_send_pass_active.load()) {
+  } else if (g_session_control.sendPassActive()) {
     // Joins the pass in hand; its total covers the new changes.
-    g_session_control.requestSend();
-    comm.g_programs_left_to_send = CountChangedPrograms(s.changes, comm, s.model());
+    g_session_control.joinSendPass(ChangedProgramCount(s.changes, s.model()));
     hooks.controlsToMembers();
   }
   if (!hooks.commitShownGroup()) return SendRun::Stopped;
@@ -145,17 +142,16 @@ bool SendChangesBeforeClose(qx::programs::ProgramSession& s, SendCommandHooks& h
 }
 
 ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
-  CommState& comm = s.comm;
-  if (comm.g_receive_busy.load() == 1) {
+  if (g_session_control.receiving()) {
     if (g_session_control.deferred(PENDING_RECEIVE_ALL)) {
-      comm.g_reception_incomplete = 1;
+      g_session_control.deferredCommandWaits();
       return ReceiveAllRun::Deferred;
     }
     if (!hooks.askOkCancel(TEXT_RECEIVE_ALL_WHILE_RECEIVING)) return ReceiveAllRun::Dropped;
     deferReceiveAll(hooks);
     return ReceiveAllRun::Deferred;
   }
-  if (comm.g_send_pass_active.load() == 1) {
+  if (g_session_control.sendPassActive()) {
     if (!hooks.askOkCancel(TEXT_RECEIVE_ALL_WHILE_SENDING)) return ReceiveAllRun::Dropped;
     deferReceiveAll(hooks);
     return ReceiveAllRun::Deferred;
@@ -185,18 +181,12 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
 
   const std::optional<ProgramSelectFlags> chosen = hooks.selectPrograms(g_program_select_download);
   if (!chosen) {
-    comm.g_reception_incomplete = 0;
-    g_session_control.requestSend();
-    g_session_control.withdrawReReceive();
-    comm.g_rereceive_busy_value = 0;
+    g_session_control.receiveAllDropped();
     hooks.membersToControls();
     return ReceiveAllRun::Dropped;
   }
   storeDownloadSelection(*chosen);
   clearSelectedReceivedFlags(s.changes, *chosen);
-  // The progress first, the request last: the thread acts on the request at once.
-  comm.g_rereceive_busy_value = 1;
-  comm.g_reception_incomplete = 0;
   g_session_control.requestReReceive();
   hooks.membersToControls();
   hooks.wait(1000);

@@ -1,9 +1,9 @@
 #pragma once
 // The session as the window sees it: which mode the program is in, what the window asks of the
 // communication thread, and what it reads of a transfer. One object, as the database is one.
-// Every act of the window on the thread is a call here: it changes the requests under this
-// object's lock and wakes the thread, which otherwise sleeps while it has nothing to do. An act
-// that takes several steps in an order keeps that order inside its call.
+// Every act of the window on the thread is a call here: one change of the requests under this
+// object's lock (the copy the thread takes holds it whole or not at all), then the thread is
+// woken, which otherwise sleeps while it has nothing to do.
 //
 //   g_session_control.beginOffline();               // File New, File Open
 //   if (g_session_control.online()) ...             // local or remote
@@ -65,7 +65,7 @@ enum class SessionEnd : std::uint8_t {
 // and no download goes on after the pass; the thread watches the line meanwhile.
 enum class LineHold : std::uint8_t {
   None,
-  Held,          // the command waited for the transfer in hand, or found none
+  Held,          // a transfer in hand goes on to its end (the PC card waits for a send pass)
   Interrupting,  // the transfer in hand stops: a reception ends, a send pass is cut short
 };
 
@@ -162,6 +162,9 @@ class SessionControl final : public programs::TransferControl {
 
   // The next pass sends what has changed (and ends a reception in hand).
   void requestSend();
+  // A Send while a send pass runs: one more pass is asked for, and the progress counts the
+  // changes as they stand now (programs).
+  void joinSendPass(int programs);
   void withdrawSend();
   bool sendRequested() const;
   // A send is asked for or under way.
@@ -181,9 +184,13 @@ class SessionControl final : public programs::TransferControl {
   std::optional<int> requestedSwapItem() const;
   bool swapDataPending() const;
   bool reReceiveRequested() const;
-  // A new download of what Receive All chose (the send request carries it to the thread).
+  // A new download of what Receive All chose (the send request carries it to the thread); the
+  // reception counts as complete until the thread has prepared it.
   void requestReReceive();
   void withdrawReReceive();
+  // Receive All with nothing chosen: no new download, the reception counts as complete, and the
+  // thread is woken to go on.
+  void receiveAllDropped();
   // The thread ends the reception in hand and receives nothing until resumeReceiving().
   void stopReceiving();
   void resumeReceiving();
@@ -207,6 +214,9 @@ class SessionControl final : public programs::TransferControl {
   bool deferred(core::PendingOp op) const { return deferredCommand() == op; }
   // A deferred run of op has been used up (the command ran); another command's stays.
   void deferredCommandRan(core::PendingOp op);
+  // A deferred command run again while the thread still receives stays deferred: the reception
+  // counts as incomplete.
+  void deferredCommandWaits();
   // The window's handler of the thread's report: `complete` is whether the reception was complete
   // when the command ran. Then the deferred command is done with (true is returned); otherwise
   // it stays, to be reported again.

@@ -45,7 +45,6 @@ struct Session {
 
 TEST(FlagsReReceive, NothingClearedChangesNothingButTheBusyFlag) {
   Session s;
-  s.comm->g_rereceive_busy_value = 1;
   PrepareReReceive(*s.c, *s.comm, MODEL_QX2000);
   EXPECT_EQ(s.comm->g_receive_busy, 1);
   EXPECT_EQ(s.comm->g_all_ports_received, 1);

@@ -371,7 +371,7 @@ class TestTollOptionsPages : public QObject {
       t.s.dlg().OnCommand(kInitializeTollRestriction);
       QVERIFY(ui.allUsed());
     }
-    QCOMPARE(g_toll_init_declined.load(), 1);
+    QCOMPARE(qx::session::g_toll_init_declined.load(), 1);
     QCOMPARE(g_toll_region, TOLL_REGION_UNITED_STATES);
     QCOMPARE(tollCode(TOLL_FAMILY_NPA, 2, 0), std::string("212"));
     {
@@ -385,7 +385,7 @@ class TestTollOptionsPages : public QObject {
       t.s.dlg().OnCommand(kInitializeTollRestriction);
       QVERIFY(ui.allUsed());
     }
-    QCOMPARE(g_toll_init_declined.load(), 0);
+    QCOMPARE(qx::session::g_toll_init_declined.load(), 0);
     QCOMPARE(g_toll_region, TOLL_REGION_LATIN_AMERICA);
     QCOMPARE(tollCode(TOLL_FAMILY_NPA, 2, 0), std::string());
     QCOMPARE(t.tabCount(), 6);

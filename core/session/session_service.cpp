@@ -1,0 +1,242 @@
+#include "core/session/session_service.h"
+
+#include <utility>
+
+#include "core/database/comm_enums.h"
+
+namespace qx::session {
+
+using namespace qx::core;
+
+namespace {
+
+bool any(const std::array<bool, 2>& kinds) { return kinds[0] || kinds[1]; }
+
+}  // namespace
+
+void SessionService::attachThread(const void* owner, std::function<void()> wake) {
+  std::lock_guard lock(m_c.m_mutex);
+  m_c.m_owner = owner;
+  m_c.m_wake = std::move(wake);
+}
+
+void SessionService::detachThread(const void* owner) {
+  std::lock_guard lock(m_c.m_mutex);
+  if (m_c.m_owner != owner) return;
+  m_c.m_owner = nullptr;
+  m_c.m_wake = nullptr;
+}
+
+SessionRequests SessionService::requests() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return m_c.m_requests;
+}
+
+bool SessionService::requestPending() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return requestPending(m_c.m_requests);
+}
+
+bool SessionService::requestPending(const SessionRequests& r) {
+  return r.send || r.item || r.swapItem || r.reReceive || r.exit;
+}
+
+bool SessionService::sendRequested() const { return m_c.sendRequested(); }
+
+bool SessionService::receivingStopped() const { return m_c.receivingStopped(); }
+
+bool SessionService::lineHeld(const SessionRequests& r) {
+  return r.stopReceiving || r.hold != LineHold::None;
+}
+
+bool SessionService::transferToStop(const SessionRequests& r) {
+  return r.end != SessionEnd::None || r.hold == LineHold::Interrupting;
+}
+
+bool SessionService::lineHeld() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return lineHeld(m_c.m_requests);
+}
+
+bool SessionService::transferToStop() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return transferToStop(m_c.m_requests);
+}
+
+int SessionService::currentStation() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return m_c.m_requests.currentStation;
+}
+
+int SessionService::currentTrunk() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return m_c.m_requests.currentTrunk;
+}
+
+bool SessionService::transferGivenUp() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return m_c.m_requests.abort;
+}
+
+bool SessionService::sessionClosed() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return m_c.m_requests.end == SessionEnd::Closed;
+}
+
+void SessionService::threadStarting() {
+  std::lock_guard lock(m_c.m_mutex);
+  m_c.m_requests.abort = false;
+}
+
+void SessionService::sendOnlyStart() {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  r.end = SessionEnd::None;
+  r.stopReceiving = false;
+  r.reReceive = false;
+  r.systemPrograms = false;
+  r.portsAgain = false;
+  r.stagesAgain = {};
+}
+
+void SessionService::systemProgramsServed(const SessionRequests& taken) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.systemProgramsAsked == taken.systemProgramsAsked) r.systemPrograms = false;
+}
+
+void SessionService::portsAgainServed(const SessionRequests& taken) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.portsAgainAsked == taken.portsAgainAsked) r.portsAgain = false;
+}
+
+void SessionService::stagesAgainServed(const SessionRequests& taken) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.stagesAgainAsked == taken.stagesAgainAsked) r.stagesAgain = {};
+}
+
+bool SessionService::takeUndoAfterToll() {
+  std::lock_guard lock(m_c.m_mutex);
+  return std::exchange(m_c.m_requests.undoAfterToll, false);
+}
+
+std::optional<ItemRequest> SessionService::swapDataDue(const SessionRequests& r) {
+  if (!r.swapPending || !r.swapItem) return std::nullopt;
+  return r.swapItem;
+}
+
+std::optional<ItemRequest> SessionService::itemDue(const SessionRequests& r) {
+  if (!r.send || !r.item) return std::nullopt;
+  return r.item;
+}
+
+bool SessionService::reReceiveDue(const SessionRequests& r) {
+  return r.send && !r.item && r.reReceive;
+}
+
+SessionService::ItemServed SessionService::swapDataServed(const SessionRequests& taken) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.swapAsked == taken.swapAsked) {
+    r.swapPending = false;
+    r.swapItem.reset();
+  }
+  if (r.sendAsked == taken.sendAsked) r.send = false;
+  if (r.item) r.send = true;
+  const bool waited = taken.swapItem && r.waiting[waitingGroupOf(taken.swapItem->kind)];
+  return {waited, r};
+}
+
+SessionService::ItemServed SessionService::itemServed(const SessionRequests& taken) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.sendAsked == taken.sendAsked) r.send = false;
+  if (r.itemAsked == taken.itemAsked) r.item.reset();
+  const bool waited = taken.item && r.waiting[waitingGroupOf(taken.item->kind)];
+  return {waited, r};
+}
+
+SessionRequests SessionService::reReceiveServed(const SessionRequests& taken) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.sendAsked == taken.sendAsked) r.send = false;
+  if (r.reReceiveAsked == taken.reReceiveAsked) r.reReceive = false;
+  return r;
+}
+
+void SessionService::sendTaken() {
+  std::lock_guard lock(m_c.m_mutex);
+  m_c.m_requests.send = false;
+}
+
+void SessionService::sendPassEnded() {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.item || r.swapItem) r.send = true;
+  r.swapPending = r.swapItem.has_value();
+}
+
+std::optional<PendingOp> SessionService::deferredDue() const {
+  std::lock_guard lock(m_c.m_mutex);
+  const SessionRequests& r = m_c.m_requests;
+  if (!r.deferred || r.deferredReported) return std::nullopt;
+  return r.deferred;
+}
+
+void SessionService::deferredReported(bool receptionComplete) {
+  std::lock_guard lock(m_c.m_mutex);
+  if (receptionComplete) m_c.m_requests.deferredReported = true;
+}
+
+bool SessionService::takeCopyResume() {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.item || !any(r.copyWaits) || r.copyReported) return false;
+  r.copyReported = true;
+  return true;
+}
+
+bool SessionService::takeSwapResume() {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.item || r.swapItem || !any(r.swapWaits) || r.swapReported) return false;
+  r.swapReported = true;
+  return true;
+}
+
+bool SessionService::onlyGroupWaiting(WaitingGroup group) const {
+  std::lock_guard lock(m_c.m_mutex);
+  const auto& waiting = m_c.m_requests.waiting;
+  if (!waiting[group]) return false;
+  for (std::size_t g = 0; g < GROUP_WAITING_COUNT; ++g)
+    if (static_cast<int>(g) != group && waiting[g]) return false;
+  return true;
+}
+
+void SessionService::groupDataArrived(WaitingGroup group) {
+  std::lock_guard lock(m_c.m_mutex);
+  m_c.m_requests.arrived[group] = true;
+}
+
+void SessionService::waitServed(WaitingGroup group) {
+  std::lock_guard lock(m_c.m_mutex);
+  m_c.m_requests.waiting[group] = false;
+}
+
+void SessionService::systemProgramsWait() {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  // Each test that matches makes its group the only one waiting; a later match wins.
+  for (auto [shown, waiting] :
+       {std::pair{SHOWN_SYSTEM, WAITING_SYSTEM}, std::pair{SHOWN_PORTS, WAITING_PORTS},
+        std::pair{SHOWN_EXTENSION_NUMBERING, WAITING_EXTENSION_NUMBERING}}) {
+    if (r.shown[shown]) {
+      r.waiting.fill(false);
+      r.waiting[waiting] = true;
+    }
+  }
+}
+
+}  // namespace qx::session
