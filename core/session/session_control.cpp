@@ -647,13 +647,13 @@ void SessionControl::deferUtility(PendingOp op, bool receiving, bool sending) {
   notify();
 }
 
-// A send pass that a command cut short is left marked sending: it goes on.
-void SessionControl::releaseLine() { releaseLine(g_sending.load() != 0, /*portsAgain=*/true); }
-
 bool SessionControl::sendInterruptedByUtility() const {
   std::lock_guard lock(m_mutex);
   return m_requests.sendInterrupted;
 }
+
+// A send pass that a command cut short is left marked sending: it goes on.
+void SessionControl::releaseLine() { releaseLine(g_sending.load() != 0, /*portsAgain=*/true); }
 
 void SessionControl::releaseLine(bool sendAgain, bool portsAgain) {
   {
