@@ -103,7 +103,7 @@ TEST_F(DeferredTest,
   portGate.release();
 
   ASSERT_TRUE(waitForPendingOp());
-  EXPECT_NE(test::threadRequests().hold, LineHold::None);
+  EXPECT_EQ(test::threadRequests().hold, LineHold::Interrupting);
   EXPECT_EQ(g_receive_busy, 0);
   EXPECT_GE(pacing.longPauses(), 1);  // a second before the message
   ASSERT_EQ(g_session_control.deferredCommand(), PENDING_INIT_CID_LOG);
