@@ -111,7 +111,7 @@ void ReceivePortPrograms(ProgramSession& s, int index, ReceiverLookup lookup) {
   if (index >= 0 && index < trunks) {
     bool retry = false;  // a read failed on the line: the next pass over the trunks asks again
     for (const PortProgram& p : kTrunkPrograms) {
-      if (!s.stopped(Transfer::Reception) && s.changes.g_trunk_received.get(p.row, index) == 0) {
+      if (s.changes.g_trunk_received.get(p.row, index) == 0 && !s.stopped(Transfer::Reception)) {
         Receiver receive = lookup(p.program);
         ReceiveOutcome outcome = receive ? receive(s, index) : ReceiveOutcome::Skipped;
         if (outcome == ReceiveOutcome::Received) s.changes.g_trunk_received.set(p.row, index, 1);
@@ -123,7 +123,7 @@ void ReceivePortPrograms(ProgramSession& s, int index, ReceiverLookup lookup) {
   }
   for (const PortProgram& p : kStationPrograms) {
     if (!qx::core::portFetchBrings(p.program, index + 1, s.model())) continue;
-    if (!s.stopped(Transfer::Reception) && s.changes.g_station_received.get(p.row, index) == 0) {
+    if (s.changes.g_station_received.get(p.row, index) == 0 && !s.stopped(Transfer::Reception)) {
       Receiver receive = lookup(p.program);
       if (receive && receive(s, index) == ReceiveOutcome::Received) {
         s.changes.g_station_received.set(p.row, index, 1);

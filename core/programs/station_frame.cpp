@@ -112,8 +112,8 @@ template <int Program>
 void sendMarkedStations(ProgramSession& s, const SendProgress& progress) {
   const PortProgram& program = portProgram(Program);
   for (int port : passPorts(Program, s.model())) {
-    if (s.stopped(Transfer::Sending)) return;
     if (!portMarked(s, program.row, port)) continue;
+    if (s.stopped(Transfer::Sending)) return;
     program.send(s, port);
     if (progress.sent) progress.sent();
   }

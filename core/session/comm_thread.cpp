@@ -386,6 +386,11 @@ bool CommunicationThread::stopRequested() const {
          m_service.sessionClosed();
 }
 
+bool CommunicationThread::stopRequested(const SessionRequests& now) const {
+  return m_setup.comm.g_thread_stop.load() != 0 || m_stopRequested.load() ||
+         now.end == SessionEnd::Closed;
+}
+
 bool CommunicationThread::transferBroken() {
   return m_stopRequested.load() || (m_setup.link && m_setup.link->aborted());
 }
@@ -666,7 +671,7 @@ void CommunicationThread::receiveAt(int program, int index, bool lower) {
       if (p.program == program) row = p.row;
   const int received =
       trunk ? changes.g_trunk_received.get(row, index) : changes.g_station_received.get(row, index);
-  if (m_session.stopped(Transfer::Reception) || received) return;
+  if (received || m_session.stopped(Transfer::Reception)) return;
   if (auto receive = receiverOf(program)) {
     if (receive(m_session, index) == ReceiveOutcome::Received) {
       if (trunk) {
@@ -715,13 +720,15 @@ void CommunicationThread::indexLoop() {
   // The station and trunk stages brought the items shown then, port 0 only when it was shown:
   // what came is skipped without a read.
   for (int index = 0; index < kEnd;) {
-    if (m_service.sendRequested() || stopRequested()) break;
+    // What the window asks as this port comes, in one look.
+    const SessionRequests now = m_service.requests();
+    if (now.send || stopRequested(now)) break;
     comm.g_receive_busy = 1;
-    if (m_lineLostSeen || m_service.transferToStop()) {
+    if (m_lineLostSeen || SessionService::transferToStop(now)) {
       index = kEnd;
       toTotal();
     }
-    if (m_service.receivingStopped()) {
+    if (now.stopReceiving) {
       index = kEnd;
       toTotal();
       last = kEnd;

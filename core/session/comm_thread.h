@@ -159,8 +159,10 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   void noteReceptionState(bool complete);
   // TransferControl: the codecs of the thread's session ask it.
   bool transferStopped(qx::programs::Transfer transfer) const override;
-  // The thread is to end at once: stopped, a deferred Close reported, or the session closed.
+  // The thread is to end at once: stopped, a deferred Close reported, or the session closed (as
+  // the session object has it now, or as `now`, a copy of its requests, has it).
   bool stopRequested() const;
+  bool stopRequested(const SessionRequests& now) const;
   // From the port, on the thread that waits: the thread's own long waits show in the progress.
   void longWait(bool waiting);
   void releaseLink();
