@@ -72,6 +72,7 @@ class TestCommResetStationSim : public QObject {
         {"cancelled", 100, false, {}, {}},
     };
     for (const Case& c : cases) {
+      QVERIFY2(OnlineSession::settled(), c.name);
       ui.clear();
       ui.answerOkBoxes();
       const std::size_t sentBefore = utilityOperands(s).size();

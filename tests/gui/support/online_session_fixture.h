@@ -13,6 +13,7 @@
 #include "core/database/factory_defaults.h"
 #include "core/database/session_state.h"
 #include "core/programs/system_programs.h"
+#include "core/session/session_service.h"
 #include "gui/pages/extension/station_number_pages.h"
 #include "gui/shell/comm_bridge.h"
 #include "gui/shell/programming_main_dlg.h"
@@ -77,9 +78,18 @@ struct OnlineSession {
   // Logs on and waits until the thread has received everything.
   bool logOn(ScriptedUi& ui) {
     if (!connect(ui)) return false;
-    up = QTest::qWaitFor(
-        [] { return g_all_ports_received.load() == 1 && g_receive_busy.load() == 0; }, 30000);
+    up = settled();
     return up;
+  }
+  // The download is done and the thread is not receiving: a utility that releases the line asks
+  // the ports again, and the next command waits for that short pass.
+  static bool settled() {
+    return QTest::qWaitFor(
+        [] {
+          return !qx::session::SessionService(qx::session::g_session_control).requests().portsAgain &&
+                 g_all_ports_received.load() == 1 && g_receive_busy.load() == 0;
+        },
+        30000);
   }
 
   // Extension Numbering > Stations, on its first page.
