@@ -86,7 +86,9 @@ struct OnlineSession {
   static bool settled() {
     return QTest::qWaitFor(
         [] {
-          return !qx::session::SessionService(qx::session::g_session_control).requests().portsAgain &&
+          return !qx::session::SessionService(qx::session::g_session_control)
+                      .requests()
+                      .portsAgain &&
                  g_all_ports_received.load() == 1 && g_receive_busy.load() == 0;
         },
         30000);
