@@ -17,6 +17,40 @@ using namespace qx::test::online;
 using qx::session::g_session_control;
 using qx::test::ScriptedUi;
 
+namespace {
+
+// Reads slow enough that the thread is still on its way to a group's programs when the group
+// opens and its waiting entry is set.
+void slowReads(OnlineSession& s) {
+  s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(50),
+                               qx::sim::kAlways, 'R');
+}
+
+// Whether `field` of the page shown is there and enabled.
+bool fieldEnabled(OnlineSession& s, int field) {
+  PropertyPage* page = s.ws->activePage();
+  QWidget* w = page != nullptr ? page->GetDlgItem(field) : nullptr;
+  return w != nullptr && w->isEnabled();
+}
+
+ItemPage* itemPage(OnlineSession& s) { return dynamic_cast<ItemPage*>(s.ws->activePage()); }
+
+// Once the page shows its item with the pane back at rest, Goto `target` (answering the question
+// of a new entry when `confirm`).
+void gotoOnceShown(OnlineSession& s, ScriptedUi& ui, int target, bool confirm) {
+  QTRY_VERIFY_WITH_TIMEOUT(itemPage(s) != nullptr && !itemPage(s)->awaitingData(), 30000);
+  QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
+  if (confirm) ui.answer(IDOK);
+  ui.onDialog([target](QDialog& d) {
+    findControl<QLineEdit>(&d, 1058)->setText(QString::number(target));
+    QVERIFY(qx::test::clickControl(&d, IDOK));
+  });
+  s.command(ID_NAV_GOTO);
+  QVERIFY(ui.allUsed());
+}
+
+}  // namespace
+
 class TestSessionRefresh : public QObject {
   Q_OBJECT
   QTemporaryDir m_home;
@@ -53,19 +87,12 @@ class TestSessionRefresh : public QObject {
     QFETCH(int, field);
     OnlineSession s;
     QVERIFY(s.system.started);
-    // Reads slow enough that the thread is still on its way to the group's programs when the
-    // group opens and its waiting entry is set.
-    s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(50),
-                                 qx::sim::kAlways, 'R');
+    slowReads(s);
     ScriptedUi ui;
     QVERIFY(s.connect(ui));
     for (int id : commands) s.command(id);
     QCOMPARE(s.dlg().paneText(0), waiting);
-    auto enabled = [&] {
-      PropertyPage* page = s.ws->activePage();
-      QWidget* w = page != nullptr ? page->GetDlgItem(field) : nullptr;
-      return w != nullptr && w->isEnabled();
-    };
+    auto enabled = [&] { return fieldEnabled(s, field); };
     // Mostly the data is still to come here; on a loaded machine it can come between the waiting
     // entry and the page's showing, and the page then shows it at once. Either way it ends shown.
     QTRY_VERIFY_WITH_TIMEOUT(enabled(), 30000);
@@ -98,16 +125,11 @@ class TestSessionRefresh : public QObject {
     auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
     db->g_vm_type = VM_TYPE_BUILT_IN;
     qx::sim::storeDatabase(*db, MODEL_QX2000, s.system.sim->store());
-    s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(50),
-                                 qx::sim::kAlways, 'R');
+    slowReads(s);
     ScriptedUi ui;
     QVERIFY(s.connect(ui));
     for (int id : commands) s.command(id);
-    auto enabled = [&] {
-      PropertyPage* page = s.ws->activePage();
-      QWidget* w = page != nullptr ? page->GetDlgItem(field) : nullptr;
-      return w != nullptr && w->isEnabled();
-    };
+    auto enabled = [&] { return fieldEnabled(s, field); };
     QVERIFY(!enabled());
     QCOMPARE(s.dlg().paneText(0), QString("Waiting for voice mail data"));
     QTRY_VERIFY_WITH_TIMEOUT(enabled(), 30000);
@@ -132,26 +154,14 @@ class TestSessionRefresh : public QObject {
     QFETCH(bool, confirm);
     OnlineSession s;
     QVERIFY(s.system.started);
-    s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(50),
-                                 qx::sim::kAlways, 'R');
+    slowReads(s);
     ScriptedUi ui;
     QVERIFY(s.connect(ui));
     s.command(group);
-    auto page = [&] { return dynamic_cast<ItemPage*>(s.ws->activePage()); };
-    auto enabled = [&] {
-      QWidget* w = page() != nullptr ? page()->GetDlgItem(field) : nullptr;
-      return w != nullptr && w->isEnabled();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(page() != nullptr && !page()->awaitingData(), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
-
-    if (confirm) ui.answer(IDOK);
-    ui.onDialog([target](QDialog& d) {
-      findControl<QLineEdit>(&d, 1058)->setText(QString::number(target));
-      QVERIFY(qx::test::clickControl(&d, IDOK));
-    });
-    s.command(ID_NAV_GOTO);
-    QVERIFY(ui.allUsed());
+    auto page = [&] { return itemPage(s); };
+    auto enabled = [&] { return fieldEnabled(s, field); };
+    gotoOnceShown(s, ui, target, confirm);
+    if (QTest::currentTestFailed()) return;
     // Eleven reads of at least 50 ms each are still to come.
     QVERIFY(page()->awaitingData());
     QVERIFY(!enabled());
@@ -195,26 +205,16 @@ class TestSessionRefresh : public QObject {
     OnlineSession s;
     QVERIFY(s.system.started);
     qx::sim::Faults& faults = s.system.sim->faults();
-    faults.delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(50), qx::sim::kAlways, 'R');
+    slowReads(s);
     faults.refuseRead(program, index, 0x00, refusals);
     ScriptedUi ui;
     QVERIFY(s.connect(ui));
     s.command(group);
-    auto page = [&] { return dynamic_cast<ItemPage*>(s.ws->activePage()); };
-    auto enabled = [&] {
-      QWidget* w = page() != nullptr ? page()->GetDlgItem(field) : nullptr;
-      return w != nullptr && w->isEnabled();
-    };
+    auto page = [&] { return itemPage(s); };
+    auto enabled = [&] { return fieldEnabled(s, field); };
     if (target != 0) {
-      QTRY_VERIFY_WITH_TIMEOUT(page() != nullptr && !page()->awaitingData(), 30000);
-      QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
-      if (confirm) ui.answer(IDOK);
-      ui.onDialog([target](QDialog& d) {
-        findControl<QLineEdit>(&d, 1058)->setText(QString::number(target));
-        QVERIFY(qx::test::clickControl(&d, IDOK));
-      });
-      s.command(ID_NAV_GOTO);
-      QVERIFY(ui.allUsed());
+      gotoOnceShown(s, ui, target, confirm);
+      if (QTest::currentTestFailed()) return;
     }
     const int shown = target != 0 ? target : 1;
     const bool station = group == ID_GROUP_STATIONS;
