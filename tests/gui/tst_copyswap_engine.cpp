@@ -537,8 +537,7 @@ class TestCopySwapEngine : public QObject {
     // come only after the three commands.
     for (std::size_t r = 0; r < g_station_received.rowCount(); ++r)
       for (std::size_t i = 4; i < 8; ++i) g_station_received[r][i] = 0;
-    s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(20),
-                                 qx::sim::kAlways, 'R');
+    s.slowReads(std::chrono::milliseconds(20));
 
     tickAndOk(ui, STATION_PROGRAM_1801);
     numbersAndOk(ui, "Swap Extension Data", {{5072, 5}, {5073, 6}});

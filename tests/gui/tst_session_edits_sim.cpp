@@ -119,8 +119,7 @@ class TestSessionEdits : public QObject {
     QFETCH(int, command);
     OnlineSession s;
     QVERIFY(s.system.started);
-    s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(5),
-                                 qx::sim::kAlways, 'R');
+    s.slowReads(std::chrono::milliseconds(5));
     ScriptedUi ui;
     QVERIFY(s.connect(ui));
     ExtensionPortAssignmentsPage* page = s.stationNumbers();

@@ -39,10 +39,7 @@ const QString kSaveQuestion = "Would you like to save the changes you have made 
 
 // Each read of the system a little slow, so that the thread is still receiving when the fault
 // comes.
-void slowReads(OnlineSession& s) {
-  s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(5),
-                               qx::sim::kAlways, 'R');
-}
+constexpr std::chrono::milliseconds kSlowRead{5};
 
 bool sessionEnded() { return !g_session_control.active() && !g_session_control.local(); }
 
@@ -104,7 +101,7 @@ class TestSessionLineFaults : public QObject {
     QFETCH(QString, notice);
     OnlineSession s;
     QVERIFY(s.system.started);
-    slowReads(s);
+    s.slowReads(kSlowRead);
     ScriptedUi ui;
     QVERIFY(s.connect(ui));
     QVERIFY(g_receive_busy.load() == 1);
@@ -420,7 +417,7 @@ class TestSessionLineFaults : public QObject {
   void closeDuringTheSilenceIsQuick() {
     OnlineSession s;
     QVERIFY(s.system.started);
-    slowReads(s);
+    s.slowReads(kSlowRead);
     ScriptedUi ui;
     QVERIFY(s.connect(ui));
     s.system.sim->faults().silence(qx::sim::Step::Any, qx::sim::kAlways);

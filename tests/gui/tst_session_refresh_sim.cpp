@@ -21,10 +21,7 @@ namespace {
 
 // Reads slow enough that the thread is still on its way to a group's programs when the group
 // opens and its waiting entry is set.
-void slowReads(OnlineSession& s) {
-  s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(50),
-                               qx::sim::kAlways, 'R');
-}
+constexpr std::chrono::milliseconds kSlowRead{50};
 
 // Whether `field` of the page shown is there and enabled.
 bool fieldEnabled(OnlineSession& s, int field) {
@@ -87,7 +84,7 @@ class TestSessionRefresh : public QObject {
     QFETCH(int, field);
     OnlineSession s;
     QVERIFY(s.system.started);
-    slowReads(s);
+    s.slowReads(kSlowRead);
     ScriptedUi ui;
     QVERIFY(s.connect(ui));
     for (int id : commands) s.command(id);
@@ -125,7 +122,7 @@ class TestSessionRefresh : public QObject {
     auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
     db->g_vm_type = VM_TYPE_BUILT_IN;
     qx::sim::storeDatabase(*db, MODEL_QX2000, s.system.sim->store());
-    slowReads(s);
+    s.slowReads(kSlowRead);
     ScriptedUi ui;
     QVERIFY(s.connect(ui));
     for (int id : commands) s.command(id);
@@ -154,7 +151,7 @@ class TestSessionRefresh : public QObject {
     QFETCH(bool, confirm);
     OnlineSession s;
     QVERIFY(s.system.started);
-    slowReads(s);
+    s.slowReads(kSlowRead);
     ScriptedUi ui;
     QVERIFY(s.connect(ui));
     s.command(group);
@@ -205,7 +202,7 @@ class TestSessionRefresh : public QObject {
     OnlineSession s;
     QVERIFY(s.system.started);
     qx::sim::Faults& faults = s.system.sim->faults();
-    slowReads(s);
+    s.slowReads(kSlowRead);
     faults.refuseRead(program, index, 0x00, refusals);
     ScriptedUi ui;
     QVERIFY(s.connect(ui));

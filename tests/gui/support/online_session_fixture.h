@@ -5,6 +5,7 @@
 // the system was sent is read back from its own store.
 #include <QLineEdit>
 #include <QTest>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,12 @@ struct OnlineSession {
     return bridge->threadRunning();
   }
   // Logs on and waits until the thread has received everything.
+  // Every read of the system answered `each` late: the thread is still on its way when the
+  // test acts.
+  void slowReads(std::chrono::milliseconds each) {
+    system.sim->faults().delay(qx::sim::Step::ReplyBlock, each, qx::sim::kAlways, 'R');
+  }
+
   bool logOn(ScriptedUi& ui) {
     if (!connect(ui)) return false;
     up = settled();
