@@ -25,32 +25,32 @@ void ItemCommandPage::OnDefault(int item) {
 
 namespace {
 
-// The change flags of the ticked programs for a station or trunk (1-based): a row that raises one
-// of them belongs to that program.
+// The change flags of the ticked programs of item `item` (1-based, of `count`): a row that raises
+// one of them belongs to that program. `info` gives a program's row in `modified`.
+template <class Ticked, class Modified, class Info>
+std::vector<const qx::core::Flag*> programFlags(const Modified& modified, const Ticked& ticked,
+                                                int item, std::size_t count, Info info) {
+  std::vector<const qx::core::Flag*> out;
+  if (item < 1 || item > static_cast<int>(count)) return out;
+  for (std::size_t p = 0; p < ticked.size(); ++p)
+    if (ticked[p])
+      out.push_back(&modified[static_cast<std::size_t>(info(static_cast<int>(p))->modifiedRow)]
+                             [static_cast<std::size_t>(item - 1)]);
+  return out;
+}
+
 std::vector<const qx::core::Flag*> stationProgramFlags(const qx::core::ChangeFlags& flags,
                                                        const qx::core::StationProgramSet& ticked,
                                                        int station) {
-  std::vector<const qx::core::Flag*> out;
-  if (station < 1 || station > static_cast<int>(STATION_PORT_COUNT)) return out;
-  for (std::size_t p = 0; p < ticked.size(); ++p)
-    if (ticked[p])
-      out.push_back(&flags.g_station_modified[static_cast<std::size_t>(
-          qx::core::stationProgramInfo(static_cast<int>(p))->modifiedRow)]
-                                             [static_cast<std::size_t>(station - 1)]);
-  return out;
+  return programFlags(flags.g_station_modified, ticked, station, STATION_PORT_COUNT,
+                      qx::core::stationProgramInfo);
 }
 
 std::vector<const qx::core::Flag*> trunkProgramFlags(const qx::core::ChangeFlags& flags,
                                                      const qx::core::TrunkProgramSet& ticked,
                                                      int trunk) {
-  std::vector<const qx::core::Flag*> out;
-  if (trunk < 1 || trunk > static_cast<int>(TRUNK_COUNT)) return out;
-  for (std::size_t p = 0; p < ticked.size(); ++p)
-    if (ticked[p])
-      out.push_back(&flags.g_trunk_modified[static_cast<std::size_t>(
-          qx::core::trunkProgramInfo(static_cast<int>(p))->modifiedRow)]
-                                           [static_cast<std::size_t>(trunk - 1)]);
-  return out;
+  return programFlags(flags.g_trunk_modified, ticked, trunk, TRUNK_COUNT,
+                      qx::core::trunkProgramInfo);
 }
 
 }  // namespace
