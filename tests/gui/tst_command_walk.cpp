@@ -312,6 +312,15 @@ class Walk {
     return std::nullopt;
   }
 
+  // The tables and flags as the walk finds them on coming to a page: startOver gives them back.
+  void keepAsFound() {
+    {
+      std::lock_guard lock(databaseMutex());
+      *m_tables = g_database;
+    }
+    m_flags = g_change_flags.values();
+  }
+
   // The tables and flags as the walk found them, and the page showing item 1 as they hold it.
   void startOver(FieldPage& page) {
     if (m_s.dlg().m_nStation != 1 || m_s.dlg().m_nTrunk != 1) {
@@ -328,11 +337,7 @@ class Walk {
   }
 
   void walkPage(FieldPage& page, const Axis& axis, const QString& name) {
-    {
-      std::lock_guard lock(databaseMutex());
-      *m_tables = g_database;
-    }
-    m_flags = g_change_flags.values();
+    keepAsFound();
     ui.where = name;
     const std::optional<Edit> edit = chooseEdit(page, axis);
     if (!edit) {
@@ -369,11 +374,7 @@ class Walk {
   // page, or goes with the stations to the other slot's page.
   void walkSlotPage(PropertySheet& sheet, int index, const QString& name) {
     auto& page = dynamic_cast<FieldPage&>(*sheet.GetPage(index));
-    {
-      std::lock_guard lock(databaseMutex());
-      *m_tables = g_database;
-    }
-    m_flags = g_change_flags.values();
+    keepAsFound();
     ui.where = name;
     const std::optional<Edit> edit = chooseEdit(page, kStations);
     if (!edit) {
