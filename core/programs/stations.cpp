@@ -122,9 +122,9 @@ void encodeRingDown(const Field&, SystemDatabase& db, const Cell& cell,
   const std::size_t p = portOf(cell);
   const int type = db.g_station_ring_down_type[p];
   const std::string& text = db.g_station_ring_down_destination[p];
-  long v = EXTENSION_UND;
+  long long v = EXTENSION_UND;
   if (type != kRingDownNone && text != kUndText) {
-    v = leadingNumber(text) - ringDownOffset(type, db);
+    v = static_cast<long long>(qx::core::leadingNumber(text)) - ringDownOffset(type, db);
     if (v < 0 || v > EXTENSION_UND) v = EXTENSION_UND;
   }
   bytes[0] = static_cast<std::uint8_t>(type & 0xFF);

@@ -24,16 +24,6 @@ std::uint8_t packDigitPair(std::uint8_t first, std::uint8_t second) {
   return static_cast<std::uint8_t>(((first << 4) | (second & 0x0F)) & 0xFF);
 }
 
-long leadingNumber(const std::string& text) {
-  long value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') break;
-    value = value * 10 + (c - '0');
-    if (value > 0xFFFFFF) break;  // only the low 16 bits travel; stop before overflow
-  }
-  return value;
-}
-
 std::string extensionText(std::uint16_t wire) {
   return wire == EXTENSION_UND ? kUndText : std::to_string(wire);
 }
@@ -43,7 +33,8 @@ std::uint16_t extensionWire(const std::string& text) {
 }
 
 std::uint16_t numberTextWire(const std::string& text) {
-  return static_cast<std::uint16_t>(leadingNumber(text) & 0xFFFF);
+  const int value = qx::core::leadingNumber(text);
+  return value >= 0 && value <= 0xFFFF ? static_cast<std::uint16_t>(value) : EXTENSION_UND;
 }
 
 std::string fieldText(ByteView field) {

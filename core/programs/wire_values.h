@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/database/number_text.h"
 #include "core/link/conversions.h"
 #include "core/link/link_codes.h"
 
@@ -49,12 +50,14 @@ int GetBit(int n, int value);
 // Two dial-digit codes in one byte, the first in the high nibble.
 std::uint8_t packDigitPair(std::uint8_t first, std::uint8_t second);
 
-// The value of a text's leading decimal digits (no digits: 0), as the senders convert numbers.
-long leadingNumber(const std::string& text);
-// Extension numbers: 0xFFFF is "UND", any other value its decimal digits.
+// Extension numbers and destination codes: 0xFFFF is "UND", any other value its decimal digits.
+// A text goes as the number it holds (qx::core::leadingNumber, which the pages read it by too);
+// one that 16 bits cannot carry, a negative one included, goes as 0xFFFF, which names nothing,
+// never cut down to another number.
 std::string extensionText(std::uint16_t wire);
 std::uint16_t extensionWire(const std::string& text);
-// A 16-bit number kept as text without an undefined value.
+// A 16-bit number kept as text without an undefined value, read as above; 0xFFFF for a number
+// 16 bits cannot carry.
 std::uint16_t numberTextWire(const std::string& text);
 
 // Fixed text field: the bytes up to the first zero byte, at most the field's width.

@@ -18,7 +18,10 @@ TEST(MailboxOptionsRules, RoutingMailboxBothWays) {
     EXPECT_EQ(routingMailboxStored(bad), std::nullopt) << bad;
   EXPECT_EQ(routingMailboxShown("351"), "7");
   EXPECT_EQ(routingMailboxShown("UND"), "UND");
-  for (const char* foreign : {"343", "360", "", "0351", "5"})
+  // A stored code is read as the number the sender sends for it.
+  for (const char* sent351 : {"0351", " 351", "+351", "351x"})
+    EXPECT_EQ(routingMailboxShown(sent351), "7") << sent351;
+  for (const char* foreign : {"343", "360", "", "5", "-351", "und"})
     EXPECT_EQ(routingMailboxShown(foreign), std::nullopt) << foreign;
 }
 

@@ -134,9 +134,12 @@ TEST(ProgramWireValues, BitsNibblesAndNumbers) {
     std::uint16_t extension;
     std::uint16_t number;
   };
-  const Case cases[] = {{"UND", 0xFFFF, 0}, {"100", 0x0064, 0x0064}, {"4999", 0x1387, 0x1387},
-                        {"", 0, 0},         {"12ab", 12, 12},        {"-5", 0, 0},
-                        {"65536", 0, 0}};
+  // A number 16 bits cannot carry goes as FF FF, never cut down to another number.
+  const Case cases[] = {{"UND", 0xFFFF, 0},        {"100", 0x0064, 0x0064},
+                        {"4999", 0x1387, 0x1387},  {"", 0, 0},
+                        {"12ab", 12, 12},          {" 5", 5, 5},
+                        {"-5", 0xFFFF, 0xFFFF},    {"65535", 0xFFFF, 0xFFFF},
+                        {"65536", 0xFFFF, 0xFFFF}, {"65636", 0xFFFF, 0xFFFF}};
   for (const Case& c : cases) {
     EXPECT_EQ(extensionWire(c.text), c.extension) << c.text;
     EXPECT_EQ(numberTextWire(c.text), c.number) << c.text;

@@ -124,9 +124,8 @@ Bytes expected1802(const SystemDatabase& db, int p) {
                                                                         : 2000};
   header(out, 17, 3);
   put8(out, type);
-  put16(out, type == 0 || text == "UND"
-                 ? 0xFFFF
-                 : static_cast<int>(wire::leadingNumber(text)) - offsets[type]);
+  put16(out, type == 0 || text == "UND" ? 0xFFFF
+                                        : wireNumber(wire::leadingNumber(text) - offsets[type]));
   byteItems(out, 18, {db.g_station_speed_dial_block[p], db.g_station_answering_machine[p]});
   header(out, 20, 4);
   putDialDigits(out, db.g_station_ani_id[p], 4);
@@ -225,7 +224,7 @@ const StationCase kStationCases[] = {
 };
 
 // Values at the edges the layouts name, on ports 0 and 1: codes outside their lists, stored
-// values one off the wire's, undefined and too long texts, keys without a code.
+// values one off the wire's, undefined, too long and unclean texts, keys without a code.
 void applyEdgeValues(SystemDatabase& db) {
   db.g_station_type[0] = 11;
   db.g_station_dss_type[0] = 2;
@@ -236,7 +235,7 @@ void applyEdgeValues(SystemDatabase& db) {
   db.g_station_relay_owner[1] = 1;
   db.g_station_name[0] = "A station name of 25 chars";
   db.g_station_overflow_destination[0] = "UND";
-  db.g_station_overflow_destination[1] = "11";
+  db.g_station_overflow_destination[1] = " 11";  // goes as 11, as the page shows it
   db.g_station_offhook_signal_icm[0] = 2;
   db.g_station_offhook_signal_co[0] = 2;
   db.g_station_ring_down_type[0] = 0;
@@ -245,6 +244,7 @@ void applyEdgeValues(SystemDatabase& db) {
   db.g_station_ring_down_destination[1] = "UND";
   db.g_station_ani_id[0] = "0#1234";
   db.g_station_operator[0] = "";
+  db.g_station_operator[1] = "-5";  // no number 16 bits carry: none
   db.g_station_hunt_type[0] = 0;
   db.g_station_hunt_destination[0] = "12";
   db.g_station_hunt_type[1] = 3;

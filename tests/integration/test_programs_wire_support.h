@@ -3,6 +3,7 @@
 // declarations: what a sender must leave in the simulated system, and what a receiver must make
 // of the same bytes when the system answers with them.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,20 +18,20 @@ inline void put16(Bytes& out, int v) {
   put8(out, v);
 }
 
-// The number the text's leading digits spell; 0 when it starts with none.
+// The number the text begins with (blanks and a sign before the digits), as the C library
+// reads it; 0 when it begins with none.
 inline long long leadingNumber(const std::string& text) {
-  long long v = 0;
-  for (std::size_t i = 0; i < text.size() && i < 18 && text[i] >= '0' && text[i] <= '9'; ++i)
-    v = v * 10 + (text[i] - '0');
-  return v;
+  return std::strtoll(text.c_str(), nullptr, 10);
 }
+// A number as two bytes; one that 16 bits cannot carry as FF FF.
+inline int wireNumber(long long v) { return v >= 0 && v <= 0xFFFF ? static_cast<int>(v) : 0xFFFF; }
 // A number text as two bytes, "UND" as FF FF.
 inline void putExtension(Bytes& out, const std::string& text) {
-  put16(out, text == "UND" ? 0xFFFF : static_cast<int>(leadingNumber(text) & 0xFFFF));
+  put16(out, text == "UND" ? 0xFFFF : wireNumber(leadingNumber(text)));
 }
 // A number text as two bytes with no undefined value.
 inline void putNumber(Bytes& out, const std::string& text) {
-  put16(out, static_cast<int>(leadingNumber(text) & 0xFFFF));
+  put16(out, wireNumber(leadingNumber(text)));
 }
 // A text in a field of `width` bytes, cut or padded with zero bytes.
 inline void putText(Bytes& out, const std::string& text, std::size_t width) {

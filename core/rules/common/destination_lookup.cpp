@@ -1,7 +1,5 @@
 #include "core/rules/common/destination_lookup.h"
 
-#include <climits>
-
 #include "core/database/session_state.h"
 
 namespace qx::core {
@@ -16,29 +14,7 @@ bool matches(const Text& entry, std::string_view extension) {
   return entry != kDestinationUnd && !entry.empty() && entry == extension;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
-
-int leadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && isDigit(text[i]); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) break;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
-
-bool isDecimalForm(std::string_view text) {
-  return !text.empty() && text == std::to_string(leadingNumber(text));
-}
 
 DestinationLookup DestinationLookup::current() {
   return DestinationLookup(g_database, g_system_model.load());

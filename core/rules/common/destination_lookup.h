@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/database/database.h"
+#include "core/database/number_text.h"
 
 namespace qx::core {
 
@@ -27,15 +28,6 @@ enum DestinationScope : unsigned {
 };
 
 inline constexpr std::string_view kDestinationUnd = "UND";
-
-// The value of a text's leading number, read as the system's file and page texts are read:
-// optional leading blanks and one sign, then the decimal digits up to the first other
-// character; no digit gives 0. Saturates at the int range instead of overflowing.
-int leadingNumber(std::string_view text);
-
-// True when the text is the decimal form of its own leading number: "12", "0" and "-5" pass;
-// "", "012", " 5", "+5", "12a" and numbers beyond the int range fail.
-bool isDecimalForm(std::string_view text);
 
 class DestinationLookup {
  public:

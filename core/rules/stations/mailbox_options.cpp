@@ -18,9 +18,10 @@ std::optional<Text> routingMailboxStored(std::string_view shown) {
 
 std::optional<Text> routingMailboxShown(std::string_view stored) {
   if (stored == kDestinationUnd) return Text(kDestinationUnd);
-  for (int m = 0; m < kRoutingMailboxes; ++m)
-    if (stored == std::to_string(DEST_ROUTING_MAILBOX_FIRST + m)) return std::to_string(m);
-  return std::nullopt;
+  // Read as the sender reads it: " 351" and "0351" go out as 351, so they show mailbox 7.
+  const int m = leadingNumber(stored) - DEST_ROUTING_MAILBOX_FIRST;
+  if (m < 0 || m >= kRoutingMailboxes) return std::nullopt;
+  return std::to_string(m);
 }
 
 std::optional<Correction> checkRoutingMailbox(std::string_view shown) {

@@ -12,7 +12,8 @@ namespace qx::core {
 // The stored code of a shown mailbox; nullopt for a text that is none of "UND", "0".."15"
 // (compared exactly: "07" or "und" name nothing).
 std::optional<Text> routingMailboxStored(std::string_view shown);
-// The shown number of a stored code; nullopt for a code that names no routing mailbox.
+// The shown number of a stored code, read as the number it holds (leadingNumber); nullopt for a
+// code that names no routing mailbox.
 std::optional<Text> routingMailboxShown(std::string_view stored);
 
 std::optional<Correction> checkRoutingMailbox(std::string_view shown);

@@ -215,8 +215,7 @@ void VMailSystemSetupPPage::loadExtra(bool keepEdits) {
   if (cardInstalled(g_database)) {
     setFieldValue(IDC_TYPE, VM_TYPE_CARD);
     const bool pilot =
-        DestinationLookup::current().storedCode(g_vm_master_extension, DEST_SCOPE_ACD) &&
-        isDecimalForm(g_vm_master_extension);
+        DestinationLookup::current().storedCode(g_vm_master_extension, DEST_SCOPE_ACD).has_value();
     if (!masterEdited && !pilot) setFieldText(IDC_MASTER, tableTextToScreen(g_acd_master_ext[0]));
   } else if (fieldValue(IDC_TYPE) == VM_TYPE_CARD) {
     setFieldValue(IDC_TYPE, VM_TYPE_NONE);

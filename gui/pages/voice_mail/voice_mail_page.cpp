@@ -40,8 +40,6 @@ bool VoiceMailPage::editable() const {
 bool VoiceMailPage::itemDataArrived(int) const { return dataArrived(); }
 
 QString VoiceMailPage::showCode(const std::string& stored, unsigned scope) {
-  // Only a code in its decimal form names a destination.
-  if (!qx::core::isDecimalForm(stored)) return QStringLiteral("UND");
   return tableTextToScreen(qx::core::DestinationLookup::current().display(stored, scope));
 }
 

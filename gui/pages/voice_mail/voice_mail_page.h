@@ -10,8 +10,9 @@
 //   - leaving and committing: OnKillActive (leaving) may refuse where StoreToDatabase (the
 //     workspace's commit) goes on with a corrected value; FieldPage's leaving() tells the checks
 //     which runs;
-//   - codes shown as extensions: a stored code the page cannot show appears as "UND" and stays
-//     stored until the user edits that field (showCode).
+//   - codes shown as extensions: a stored code is read as the number the sender sends for it
+//     (blanks and a sign before the digits, anything after them, and "" as 0); one that names
+//     nothing appears as "UND" and stays stored until the user edits that field (showCode).
 //
 // Enabling: after every load each row's control, and every control named by gateControls(),
 // is enabled exactly when editable(); a row's own rule (enabledWhen) is applied on top of that.
@@ -48,8 +49,9 @@ class VoiceMailPage : public FieldPage {
   bool dataArrived() const;
   // dataArrived and, for a gated page, the built-in voice mail chosen.
   bool editable() const;
-  // What a field shows for a stored code text: the destination it names in `scope` (its
-  // extension, or the mailbox number), "UND" for "UND" and for anything that names nothing.
+  // What a field shows for a stored code text: the destination that its number (the one the
+  // sender sends) names in `scope` (its extension, or the mailbox number), "UND" for "UND" and
+  // for a number that names nothing.
   // The caller holds the database lock.
   static QString showCode(const std::string& stored, unsigned scope);
   // showCode as a row's shown form: the row's cell in the form's scope.

@@ -106,6 +106,20 @@ std::string& storedEntry(int n, int e) {
   return text(qx::core::kVmAnswerMailboxField[e], vmAnswerColumn(n, 0));
 }
 
+// Stations 1 and 6 numbered 100 and 106; entries 1 and 2 of table 3 of type Day of Week with
+// the mailboxes `first` and `second`, as a data file can bring them.
+void putStationCodes(qx::core::SystemDatabase& db, const std::string& first = "",
+                     const std::string& second = " 5") {
+  db.g_station_ext_number[0] = "100";
+  db.g_station_ext_number[5] = "106";
+  const int column = vmAnswerColumn(3, 0);
+  for (std::size_t e = 0; e < 2; ++e) putDayOfWeek(db, column, e);
+  db.g_vm_answer_schedule
+      .text[qx::core::kVmAnswerMailboxField[0]][static_cast<std::size_t>(column)] = first;
+  db.g_vm_answer_schedule
+      .text[qx::core::kVmAnswerMailboxField[1]][static_cast<std::size_t>(column)] = second;
+}
+
 void typeAndLeave(PageSessionFixture& s, int id, const QString& typed) {
   s.type(id, typed);
   QTest::keyClick(s.control(id), Qt::Key_Tab);
@@ -639,7 +653,7 @@ class TestVmAnswerPages : public QObject {
     QVERIFY(page != nullptr);
     const int column = vmAnswerColumn(5, 0);
     text(qx::core::VM_ANSWER_DEFAULT_MAILBOX, column) = "250";
-    storedEntry(5, 0) = "abc";
+    storedEntry(5, 0) = "-5";  // a number that names nothing
     page->OnSetActive();
     QCOMPARE(s.text(AnswerTablePage::IDC_DEFAULT_MAILBOX), QString("UND"));
     QCOMPARE(s.text(entryMailbox(0)), QString("UND"));
@@ -654,7 +668,7 @@ class TestVmAnswerPages : public QObject {
     QCOMPARE(shown, QStringList{"999"});
     QCOMPARE(s.text(entryMailbox(0)), QString("UND"));
     QVERIFY(!page->fieldEdited(entryMailbox(0)));
-    QCOMPARE(storedEntry(5, 0), std::string("abc"));
+    QCOMPARE(storedEntry(5, 0), std::string("-5"));
     QCOMPARE(text(qx::core::VM_ANSWER_DEFAULT_MAILBOX, column), std::string("250"));
     QCOMPARE(storedEntry(5, 1), std::string("5"));
     QVERIFY(!page->isModified());
@@ -693,6 +707,49 @@ class TestVmAnswerPages : public QObject {
     QVERIFY(s.reopen());
     QCOMPARE(s.text(entryMailbox(3)), QString("305"));
     QCOMPARE(storedEntry(3, 3), std::string("5"));
+  }
+
+  // A stored mailbox is read as the number the sender sends: "" as code 0 and " 5" as code 5,
+  // the stations numbered 100 and 106; a data file brings them and keeps them as they are.
+  void aStoredCodeShowsTheStationItIsSentAs() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    g_vm_type = VM_TYPE_BUILT_IN;
+    putStationCodes(g_database);
+    QVERIFY(s.show(tablePlace(3)) != nullptr);
+    QVERIFY(s.save());
+    putStationCodes(g_database, "UND", "UND");
+    QVERIFY(s.reopen());
+    QCOMPARE(s.text(entryMailbox(0)), QString("100"));
+    QCOMPARE(s.text(entryMailbox(1)), QString("106"));
+    QCOMPARE(storedEntry(3, 0), std::string(""));
+    QCOMPARE(storedEntry(3, 1), std::string(" 5"));
+    s.click(AnswerTablePage::IDC_SCHEDULE_OVERRIDE);
+    QVERIFY(asProgrammingPage(s.page())->StoreToDatabase());
+    QCOMPARE(storedEntry(3, 0), std::string(""));
+    QCOMPARE(storedEntry(3, 1), std::string(" 5"));
+  }
+
+  void aStoredCodeReachesTheSystemAsShown() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000));
+    g_vm_type = VM_TYPE_BUILT_IN;
+    putStationCodes(g_database);
+    QVERIFY(s.show(tablePlace(3)) != nullptr);
+    QCOMPARE(s.text(entryMailbox(0)), QString("100"));
+    QCOMPARE(s.text(entryMailbox(1)), QString("106"));
+    s.click(AnswerTablePage::IDC_SCHEDULE_OVERRIDE);
+    QVERIFY(s.send());
+    // Items 4 and 5 (entries 1 and 2): type Day of Week, mailbox codes 0 and 5.
+    const QByteArray entry1("\x04\x10\x00\x01\x00\x00", 6);
+    const QByteArray entry2("\x05\x10\x00\x01\x00\x05", 6);
+    QList<int> carrying;
+    for (const auto& frame : s.writeFrames(8007))
+      if (PageSessionFixture::carries(frame.items, entry1) &&
+          PageSessionFixture::carries(frame.items, entry2))
+        carrying << frame.index;
+    QCOMPARE(carrying, QList<int>{3});
+    QCOMPARE(storedEntry(3, 1), std::string(" 5"));
   }
 
   void aStationInEntryFourReachesTheSystem() {

@@ -66,16 +66,31 @@ QList<int> editableControls() {
 class TestVmSetupPage : public QObject {
   Q_OBJECT
  private slots:
+  // The master shows the stored pilot, read as the number it is sent as; group 1's without one.
+  void aVandreluxCardDecidesTheType_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none") << "UND"
+                          << "700";
+    QTest::newRow("no pilot") << "250"
+                              << "700";
+    QTest::newRow("group 2") << "313"
+                             << "701";
+    QTest::newRow("group 2 after a blank") << " 313"
+                                           << "701";
+  }
   void aVandreluxCardDecidesTheType() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));
     g_database.g_slot_station_card_type[2] = STATION_CARD_VANDRELUX_8_PORT;
     g_vm_type = VM_TYPE_EXTERNAL;
-    g_vm_master_extension = "UND";
+    g_vm_master_extension = stored.toStdString();
     QVERIFY(s.show(kSetup) != nullptr);
     QCOMPARE(s.text(Page::IDC_TYPE), QString("Vandrelux"));
     QVERIFY(!s.control(Page::IDC_TYPE)->isEnabled());
-    QCOMPARE(s.text(Page::IDC_MASTER), QString("700"));  // group 1's, the stored code is none
+    QCOMPARE(s.text(Page::IDC_MASTER), shown);
     // Shown, not stored: nothing was edited.
     QVERIFY(asProgrammingPage(s.page())->OnKillActive());
     QCOMPARE(g_vm_type, VM_TYPE_EXTERNAL);
@@ -186,21 +201,29 @@ class TestVmSetupPage : public QObject {
     QCOMPARE(g_vm_port_options.name, std::string("VM #"));
   }
 
-  void storedOperatorsThePageCannotShowAreUnd_data() {
+  // A stored operator shows the port that the number it is sent as names ("abc" goes as port 0,
+  // "07" as port 7), "UND" for one that names none.
+  void storedOperatorsShowThePortTheyAreSentAs_data() {
     QTest::addColumn<QString>("stored");
-    QTest::newRow("250") << "250";
-    QTest::newRow("-1") << "-1";
-    QTest::newRow("abc") << "abc";
-    QTest::newRow("07") << "07";
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("250") << "250"
+                         << "UND";
+    QTest::newRow("-1") << "-1"
+                        << "UND";
+    QTest::newRow("abc") << "abc"
+                         << "300";
+    QTest::newRow("07") << "07"
+                        << "307";
   }
-  void storedOperatorsThePageCannotShowAreUnd() {
+  void storedOperatorsShowThePortTheyAreSentAs() {
     QFETCH(QString, stored);
+    QFETCH(QString, shown);
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));
     g_vm_port_options.operator_extension = stored.toStdString();
     QVERIFY(s.show(kSetup) != nullptr);
-    QCOMPARE(s.text(Page::IDC_OPERATOR), QString("UND"));
-    // Another edit is stored; the operator the page could not show stays.
+    QCOMPARE(s.text(Page::IDC_OPERATOR), shown);
+    // Another edit is stored; the operator, not edited, stays as it is.
     s.type(Page::IDC_NAME, "VM #");
     QVERIFY(asProgrammingPage(s.page())->StoreToDatabase());
     QCOMPARE(g_vm_port_options.operator_extension, stored.toStdString());
