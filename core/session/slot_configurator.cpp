@@ -125,7 +125,8 @@ SlotCommandResult SlotConfigurator::autoIdentify() {
     }
     if (choice == SLOT_CONFLICT_CANCEL) return {false, {}};
     if (choice == SLOT_CONFLICT_PROGRAM)
-      return {true, m_link.sendStations() ? std::string() : std::string(kSlotExchangeFailed)};
+      return {true, m_link.sendStations() ? std::string() : std::string(kSlotExchangeFailed),
+              /*tablesKept=*/true};
     return applySystemCards();
   }
   SlotCommandResult r = applySystemCards();

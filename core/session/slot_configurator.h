@@ -55,6 +55,9 @@ inline constexpr const char* kSlotExchangeFailed =
 struct SlotCommandResult {
   bool changed = false;  // the slot tables may have changed: their change flags are to be set
   std::string message;   // to show when not empty
+  // The slot tables are as they were (the program's own cards were sent): the page keeps what
+  // it shows, the installer's entries included.
+  bool tablesKept = false;
 };
 
 // Some slot reports a card that differs from one of its programmed cards, station or trunk (a

@@ -392,20 +392,113 @@ TEST(SlotNumbering, TrunkChoicesStartFromTheStoredNumbersAndResetT1E1) {
   EXPECT_EQ(page.t1e1, (T1E1Settings{0, 2, 0, 0, 1, 1}));
   expectPoolIsTablesPlusPage(*db, page);
 
-  page.selectTrunkCard(*db, TRUNK_CARD_T1);  // the stored numbers come back
-  EXPECT_EQ(firstOf(page.trunk, 30), texts({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                            13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24},
-                                           30));
-
-  page.selectTrunkCard(*db, TRUNK_CARD_E1);  // six more, block 4
-  EXPECT_EQ(page.trunk[24], "25");
-  EXPECT_EQ(page.trunk[29], "30");
+  // Nothing is reloaded: what the smaller card emptied stays empty, its numbers free.
+  page.selectTrunkCard(*db, TRUNK_CARD_T1);
+  EXPECT_EQ(firstOf(page.trunk, 30), texts({1, 2, 3, 4}, 30));
   expectPoolIsTablesPlusPage(*db, page);
+
+  SlotWorkingCopy fresh = SlotWorkingCopy::load(*db, 2);
+  fresh.selectTrunkCard(*db, TRUNK_CARD_E1);  // six more, block 4
+  EXPECT_EQ(fresh.trunk[23], "24");
+  EXPECT_EQ(fresh.trunk[24], "25");
+  EXPECT_EQ(fresh.trunk[29], "30");
+  expectPoolIsTablesPlusPage(*db, fresh);
 
   // Slot 1 has no trunk side.
   SlotWorkingCopy one = SlotWorkingCopy::load(*db, 0);
   one.selectTrunkCard(*db, TRUNK_CARD_E1);
   EXPECT_EQ(firstOf(one.trunk, 30), texts({}, 30));
+}
+
+// A trunk card choice changes only the circuits it empties or adds: the stored card's circuits
+// keep the texts the page shows, an entry typed there included (well formed or not: the commit
+// judges it), and the numbers it adds avoid them.
+TEST(SlotNumbering, TrunkChoicesKeepTheEntriesOfTheStoredCircuits) {
+  const auto storedCard = [](int card, int circuits) {
+    auto db = emptySlots();
+    db->g_slot_trunk_card_type[1] = card;
+    for (int r = 0; r < circuits; ++r)
+      db->g_slot_trunk_port[static_cast<std::size_t>(r)][1] = r + 1;
+    return db;
+  };
+  const auto withUnd = [](std::vector<std::string> v) {
+    v.resize(30, "UND");
+    return v;
+  };
+  struct Case {
+    const char* name;
+    int stored, storedCircuits;
+    int choice;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"4 ATRU to 8 ATRU", TRUNK_CARD_4_ATRU, 4, TRUNK_CARD_8_ATRU,
+       withUnd({"1", "40", "07", "4", "9", "10", "11", "12"})},  // 07 holds 7: 5-8 are no run
+      {"4 ATRU again", TRUNK_CARD_4_ATRU, 4, TRUNK_CARD_4_ATRU, withUnd({"1", "40", "07", "4"})},
+      {"8 ATRU to 4 ATRU", TRUNK_CARD_8_ATRU, 8, TRUNK_CARD_4_ATRU,
+       withUnd({"1", "40", "07", "4"})},
+      {"4 ATRU to T1", TRUNK_CARD_4_ATRU, 4, TRUNK_CARD_T1,
+       withUnd({"1",  "40", "07", "4",  "9",  "10", "11", "12", "13", "14", "15", "16",
+                "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28"})},
+      {"E1 to Unassigned", TRUNK_CARD_E1, 30, TRUNK_CARD_UNASSIGNED, withUnd({})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto db = storedCard(c.stored, c.storedCircuits);
+    SlotWorkingCopy page = SlotWorkingCopy::load(*db, 1);
+    page.trunk[1] = "40";
+    page.trunk[2] = "07";
+    page.selectTrunkCard(*db, c.choice);
+    EXPECT_EQ(firstOf(page.trunk, 30), c.expected);
+    expectPoolIsTablesPlusPage(*db, page);
+  }
+}
+
+// A station card choice shows the stored card's numbers again, but for the entries typed into
+// the stored card's fields; a field the choice empties or numbers takes its typed entry along.
+TEST(SlotNumbering, StationChoicesKeepTheEntriesTypedIntoTheStoredFields) {
+  auto db = emptySlots();
+  db->g_slot_station_card_type[1] = STATION_CARD_16_DSTU;
+  for (int r = 0; r < 32; ++r) db->g_slot_station_port[static_cast<std::size_t>(r)][1] = r + 1;
+  SlotWorkingCopy page = SlotWorkingCopy::load(*db, 1);
+  const auto type = [&page](std::size_t row, const char* text) {
+    page.station[row] = text;
+    page.stationTyped[row] = true;
+  };
+  type(1, "40");
+  type(9, "41");    // circuit 10, emptied by the 4 ASTU
+  type(18, "120");  // circuit 3's 2nd number, emptied by the 4 ASTU
+
+  page.selectStationCard(*db, STATION_CARD_4_ASTU);
+  EXPECT_EQ(firstOf(page.station, 16), texts({1, 40, 3, 4}, 16));
+  EXPECT_EQ(page.second(3), "UND");
+  expectPoolIsTablesPlusPage(*db, page);
+
+  page.selectStationCard(*db, STATION_CARD_16_DSTU);  // the stored numbers, but for the entry
+  EXPECT_EQ(page.first(2), "40");
+  EXPECT_EQ(page.first(10), "10");
+  EXPECT_EQ(page.second(3), "19");
+  EXPECT_EQ(page.first(16), "16");
+  expectPoolIsTablesPlusPage(*db, page);
+
+  // A voice-mail card takes every field: its entry goes.
+  page.selectStationCard(*db, STATION_CARD_VANDRELUX_4_PORT);
+  EXPECT_EQ(page.first(2), "202");
+  page.selectStationCard(*db, STATION_CARD_16_DSTU);
+  EXPECT_EQ(page.first(2), "2");
+
+  // The numbers a larger card adds avoid an entry typed into the stored card's fields.
+  auto small = emptySlots();
+  small->g_slot_station_card_type[1] = STATION_CARD_4_ASTU;
+  for (int r = 0; r < 4; ++r) small->g_slot_station_port[static_cast<std::size_t>(r)][1] = r + 1;
+  SlotWorkingCopy grown = SlotWorkingCopy::load(*small, 1);
+  grown.first(2) = "9";
+  grown.stationTyped[1] = true;
+  grown.selectStationCard(*small, STATION_CARD_8_ASTU);
+  EXPECT_EQ(firstOf(grown.station, 16), texts({1, 9, 3, 4, 5, 6, 7, 8}, 16));
+  grown.selectStationCard(*small, STATION_CARD_16_ASTU);
+  EXPECT_EQ(firstOf(grown.station, 16),
+            texts({1, 9, 3, 4, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}, 16));
+  expectPoolIsTablesPlusPage(*small, grown);
 }
 
 TEST(SlotNumbering, PortUsedFlagsAreRewrittenFromTheTables) {

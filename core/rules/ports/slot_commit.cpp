@@ -252,6 +252,7 @@ SlotCommitResult swapSlotData(SystemDatabase& db, SlotWorkingCopy& page, int wit
   if (sides.stations) {
     page.stationChoice = stored.stationChoice;
     page.station = stored.station;
+    page.stationTyped = stored.stationTyped;
   }
   if (sides.trunks) {
     page.trunkChoice = stored.trunkChoice;

@@ -158,11 +158,23 @@ const char* SlotWorkingCopy::selectStationCard(const SystemDatabase& db, int cho
   const int stored = db.g_slot_station_card_type[c];
   const bool leavingVoiceMail =
       isVoiceMailCardChoice(stored) || isVoiceMailCardChoice(previousStationChoice);
+  // What the choice writes into a field replaces an entry typed there.
+  const auto set = [this](std::size_t row, std::string text) {
+    station[row] = std::move(text);
+    stationTyped[row] = false;
+  };
+  const auto setFirst = [&set](int circuit, std::string text) {
+    set(static_cast<std::size_t>(circuit - 1), std::move(text));
+  };
 
-  // Every choice starts again from the stored card and its numbers.
-  for (std::size_t r = 0; r < STATION_SLOT_ROWS; ++r)
-    station[r] = PortText::of(db.g_slot_station_port[r][c]);
+  // Every choice starts again from the stored card and its numbers; an entry typed into one of
+  // the stored card's fields stays.
   const std::optional<StationCardInfo> storedCard = stationCardInfo(stored);
+  for (std::size_t r = 0; r < STATION_SLOT_ROWS; ++r) {
+    const bool storedField = storedCard && (r < 16 ? static_cast<int>(r) < storedCard->firstFields
+                                                   : storedCard->secondFields);
+    if (!storedField || !stationTyped[r]) set(r, PortText::of(db.g_slot_station_port[r][c]));
+  }
   int numbered = storedCard ? storedCard->poolCircuits : 0;
 
   const char* refused = nullptr;
@@ -175,26 +187,27 @@ const char* SlotWorkingCopy::selectStationCard(const SystemDatabase& db, int cho
   const std::optional<StationCardInfo> card = stationCardInfo(choice);
 
   if (card && card->voiceMailPorts > 0) {
-    station.fill(kUnd);
+    for (std::size_t r = 0; r < STATION_SLOT_ROWS; ++r) set(r, kUnd);
     for (int k = 1; k <= card->voiceMailPorts; ++k)
-      first(k) = std::to_string(VOICE_MAIL_PORT_FIRST_NUMBER + k - 1);
+      setFirst(k, std::to_string(VOICE_MAIL_PORT_FIRST_NUMBER + k - 1));
     return refused;
   }
   // A voice-mail card left behind takes only its own port texts with it.
   if (leavingVoiceMail || !card || choice == STATION_CARD_UNASSIGNED)
     for (int k = 1; k <= 8; ++k)
-      if (first(k) == std::to_string(VOICE_MAIL_PORT_FIRST_NUMBER + k - 1)) first(k) = kUnd;
+      if (first(k) == std::to_string(VOICE_MAIL_PORT_FIRST_NUMBER + k - 1)) setFirst(k, kUnd);
 
   const int wanted = card ? card->poolCircuits : numbered;
   if (wanted < numbered) {
-    for (int k = wanted + 1; k <= numbered; ++k) first(k) = kUnd;
+    for (int k = wanted + 1; k <= numbered; ++k) setFirst(k, kUnd);
     if (choice != STATION_CARD_16_DSTU)
-      for (int k = 1; k <= 16; ++k) second(k) = kUnd;
+      for (int k = 1; k <= 16; ++k) set(static_cast<std::size_t>(15 + k), kUnd);
   } else if (wanted > numbered) {
-    for (int k = numbered + 1; k <= wanted; ++k) first(k) = kUnd;
+    for (int k = numbered + 1; k <= wanted; ++k) setFirst(k, kUnd);
     NumberPool pool = NumberPool::withPage(db, *this);
-    AllocateRuns(pool, POOL_STATIONS, numbered, wanted,
-                 [this](int circuit, int number) { first(circuit) = std::to_string(number); });
+    AllocateRuns(pool, POOL_STATIONS, numbered, wanted, [&setFirst](int circuit, int number) {
+      setFirst(circuit, std::to_string(number));
+    });
   }
   return refused;
 }
@@ -206,11 +219,13 @@ void SlotWorkingCopy::selectTrunkCard(const SystemDatabase& db, int choice) {
   const auto c = static_cast<std::size_t>(slot);
   t1e1 = T1E1Settings{};
 
-  // Every choice starts again from the stored card and its numbers.
+  // Every choice starts again from the stored card: the circuits beyond it are emptied, its own
+  // keep what the page shows, typed entries included. Only what the new card drops or adds
+  // changes.
   const std::optional<TrunkCardInfo> storedCard = trunkCardInfo(db.g_slot_trunk_card_type[c]);
   const int numbered = storedCard ? storedCard->circuits : 0;
-  for (std::size_t r = 0; r < TRUNK_SLOT_ROWS; ++r)
-    trunk[r] = static_cast<int>(r) < numbered ? PortText::of(db.g_slot_trunk_port[r][c]) : kUnd;
+  for (std::size_t r = static_cast<std::size_t>(numbered); r < TRUNK_SLOT_ROWS; ++r)
+    trunk[r] = kUnd;
 
   const std::optional<TrunkCardInfo> card = trunkCardInfo(choice);
   const int wanted = card ? card->circuits : numbered;

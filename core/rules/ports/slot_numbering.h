@@ -87,17 +87,24 @@ struct SlotWorkingCopy {
   std::array<std::string, TRUNK_SLOT_ROWS> trunk;
   T1E1Settings t1e1;
   int previousStationChoice = 0;  // the choice of the last station selection
+  // The station fields the installer typed into since the load (the page marks them): a station
+  // card choice keeps their entries where the stored card has the field, and shows the stored
+  // numbers in the others again. A field the choice empties or numbers is no longer typed.
+  std::array<bool, STATION_SLOT_ROWS> stationTyped{};
 
   // The slot's column as stored: cards, 32 + 30 texts, the six T1/E1 values.
   static SlotWorkingCopy load(const SystemDatabase& db, int slot);
 
-  // Starts from the stored card, refuses a second voice-mail card (then Unassigned), gives a
-  // voice-mail card "201".."204" or "201".."208", empties what the new card lacks and numbers
-  // what it adds. Returns kVoiceMailCardTaken when it refused, else nullptr. Writes no table:
-  // the caller raises g_slot_station_modified; the commit writes card type and code.
+  // Starts from the stored card (its numbers again, but for the entries typed into its fields),
+  // refuses a second voice-mail card (then Unassigned), gives a voice-mail card "201".."204" or
+  // "201".."208", empties what the new card lacks and numbers what it adds. Returns
+  // kVoiceMailCardTaken when it refused, else nullptr. Writes no table: the caller raises
+  // g_slot_station_modified; the commit writes card type and code.
   const char* selectStationCard(const SystemDatabase& db, int choice);
-  // The same for the trunk side (slot 1 has none), and the T1/E1 values back to their defaults.
-  // The caller raises g_slot_trunk_modified.
+  // The trunk side (slot 1 has none): starts from the stored card, whose circuits keep the texts
+  // the page shows, empties the circuits beyond it and what the new card lacks, numbers what it
+  // adds, and sets the T1/E1 values back to their defaults. The caller raises
+  // g_slot_trunk_modified.
   void selectTrunkCard(const SystemDatabase& db, int choice);
 
   std::string& first(int circuit) { return station[static_cast<std::size_t>(circuit - 1)]; }

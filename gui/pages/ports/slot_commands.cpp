@@ -119,13 +119,20 @@ bool SlotPageBase::SyncSystemCardTypes() {
       }))
     return false;
   if (!r.message.empty()) AfxMessageBox(QString::fromLatin1(r.message.c_str()));
-  if (r.changed) {
+  if (r.changed && !r.tablesKept) {
     OnSetActive();
   } else {
-    showStatus(/*afterReading=*/true);
-    UpdateData(false);
+    showReadStatus();
   }
   return r.changed;
+}
+
+// The status as read, over the page as it stands: the choices and entries the installer made
+// are read first, so that showing the page again keeps them.
+void SlotPageBase::showReadStatus() {
+  readPageControls();
+  showStatus(/*afterReading=*/true);
+  UpdateData(false);
 }
 
 void SlotPageBase::OnRefresh() {
@@ -142,8 +149,7 @@ void SlotPageBase::OnRefresh() {
     received = ProgramSlotLink(s).receiveStatus();
   });
   if (!received) AfxMessageBox(QString::fromLatin1(qx::session::kSlotStatusReadFailed));
-  showStatus(/*afterReading=*/true);
-  UpdateData(false);
+  showReadStatus();
 }
 
 }  // namespace qx::gui

@@ -473,6 +473,12 @@ void SlotPageBase::applyChannelRule() {
 // ---- User edits --------------------------------------------------------------------------
 
 void SlotPageBase::onUserEdit(int id) {
+  // A station number typed stays through the next card choice, where that card keeps the field.
+  for (int k = 0; k < kSlotStationCircuits; ++k) {
+    if (id == stationFirstId(k)) m_copy.stationTyped[static_cast<std::size_t>(k)] = true;
+    if (id == stationSecondId(k))
+      m_copy.stationTyped[static_cast<std::size_t>(kSlotStationCircuits + k)] = true;
+  }
   if (id == IDC_SLOT_STATION_CARD) OnSelchangeStationCardType();
   if (id == IDC_SLOT_TRUNK_CARD) OnSelchangeTrunkCardType();
   if (id == IDC_T1E1_CHANNELS) OnChangeT1E1Channels();

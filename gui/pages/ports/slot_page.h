@@ -114,6 +114,9 @@ class SlotPageBase : public FieldPage {
   // "Refresh" 1029 and the hidden trunk "Swap" button 1142 (slot_commands.cpp).
   void OnRefresh();
   void OnSwapTrunks();
+  // After a status read (Refresh, an Auto-ID that leaves the tables): the status shows and the
+  // page keeps the installer's choices and entries.
+  void showReadStatus();
   // Swap with another slot through dialog 802, or 803 for the trunks alone (slot_commands.cpp).
   void swapSlots(bool trunksOnly);
 

@@ -30,7 +30,7 @@ using qx::test::ScriptedUi;
 
 namespace {
 
-constexpr int kSwap = 1010, kInit = 1021;
+constexpr int kSwap = 1010, kInit = 1021, kAutoId = 1029;
 
 PagePlace slotPlace(int slot) {
   return {GROUP_PORTS, 0, "SystemHardwareConfigSlot" + std::to_string(slot) + "PPage"};
@@ -471,6 +471,81 @@ class TestSlotCommands : public QObject {
     QVERIFY(s.show(slotPlace(2)) != nullptr);
     QCOMPARE(statusTexts(s), QString("||Unavailable"));
     QVERIFY(s.control(IDC_SLOT_REFRESH)->isHidden());
+  }
+
+  // Refresh, and an Auto-ID answered "&Cancel" or "&Program" (which sends the tables as they
+  // are), show the status over the page as the installer left it: the T1/E1 choices, the channel
+  // count and a typed trunk number stay, and leaving the page stores them.
+  void refreshAndAnAutoIdThatKeepsTheTablesKeepThePagesChoices_data() {
+    QTest::addColumn<int>("answer");  // the conflict dialog's button; 0 for Refresh
+    QTest::newRow("Refresh") << 0;
+    QTest::newRow("Auto-ID, Cancel") << int(SlotConflictDialog::IDC_SLOT_CANCEL);
+    QTest::newRow("Auto-ID, Program") << int(IDCANCEL);
+  }
+  void refreshAndAnAutoIdThatKeepsTheTablesKeepThePagesChoices() {
+    QFETCH(int, answer);
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000, [](qx::sim::ProgramStore& store) {
+      auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+      db->g_slot_station_card_type[1] = STATION_CARD_8_ASTU;  // the system reports a 16 ASTU
+      db->g_slot_station_card_code[1] = CARD_8_ASTU;
+      for (std::size_t r = 0; r < 8; ++r) db->g_slot_station_port[r][1] = static_cast<int>(17 + r);
+      db->g_slot_trunk_card_type[2] = TRUNK_CARD_T1;
+      db->g_slot_trunk_card_code[2] = CARD_T1;
+      for (std::size_t r = 0; r < 24; ++r) db->g_slot_trunk_port[r][2] = static_cast<int>(1 + r);
+      qx::sim::storeDatabase(*db, MODEL_QX2000, store);
+      db->g_slot_reported_card_code.fill(0);
+      db->g_slot_reported_status.fill(SLOT_STATUS_INSTALLED);
+      db->g_slot_reported_card_code[1] = CARD_16_ASTU;
+      db->g_slot_reported_card_code[2] = CARD_T1;
+      storeSlotStatus(store, *db);
+    }));
+    QVERIFY(s.show(slotPlace(3)) != nullptr);
+    QCOMPARE(s.currentIndex(IDC_T1E1_CLOCK), -1);  // the factory's clock: none chosen
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      s.type(IDC_T1E1_CHANNELS, "12");  // first: its handler reads the page's controls
+      s.pick(IDC_T1E1_CLOCK, T1E1_CLOCK_MASTER);
+      s.pick(IDC_T1E1_LOOPBACK, T1E1_LOOPBACK_REMOTE);
+      s.pick(IDC_T1E1_LINE_BUILD_OUT, T1E1_LBO_266_399_FT);
+      s.click(IDC_T1E1_ESF_CRC4);
+      s.click(IDC_T1E1_B8ZS_HDB3);
+      s.type(trunkPortId(1), "40");
+      runFocusedFieldCheck(s.page()->window());
+      QVERIFY(ui.texts().isEmpty());
+    }
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      if (answer != 0) {
+        ui.onDialog([answer](QDialog& d) {
+          QCOMPARE(d.windowTitle(), QString("Slot Conflict!"));
+          QVERIFY(qx::test::clickControl(&d, answer));
+        });
+        s.dlg().OnCommand(kAutoId);
+        QCOMPARE(ui.dialogs(), QStringList{"Slot Conflict!"});
+      } else {
+        QVERIFY(qx::test::clickControl(s.page()->window(), IDC_SLOT_REFRESH));
+      }
+      QVERIFY(ui.texts().isEmpty());
+    }
+    QCOMPARE(statusTexts(s), QString("T1|0.0|Installed"));
+    QCOMPARE(s.currentIndex(IDC_T1E1_CLOCK), int(T1E1_CLOCK_MASTER));
+    QCOMPARE(s.currentIndex(IDC_T1E1_LOOPBACK), int(T1E1_LOOPBACK_REMOTE));
+    QCOMPARE(s.currentIndex(IDC_T1E1_LINE_BUILD_OUT), int(T1E1_LBO_266_399_FT));
+    QVERIFY(!s.isChecked(IDC_T1E1_ESF_CRC4));
+    QVERIFY(!s.isChecked(IDC_T1E1_B8ZS_HDB3));
+    QCOMPARE(s.text(IDC_T1E1_CHANNELS), QString("12"));
+    QCOMPARE(s.text(trunkPortId(1)), QString("40"));
+    QCOMPARE(g_slot_station_card_type[1], int(STATION_CARD_8_ASTU));  // nothing taken over
+    QCOMPARE(s.writeFrames(9902).size(), answer == IDCANCEL ? std::size_t{8} : std::size_t{0});
+
+    QVERIFY(s.show(slotPlace(2)) != nullptr);
+    QCOMPARE(t1e1Of(3), (std::array<int, 6>{12, T1E1_CLOCK_MASTER, T1E1_LOOPBACK_REMOTE,
+                                            T1E1_LBO_266_399_FT, 0, 0}));
+    QCOMPARE(g_slot_trunk_port[1][2], 40);
+    QCOMPARE(flagsOf(3), QString("111"));
   }
 
   void anOnlineInitNumbersTheReportedCardsAndSendsEverySlot() {
