@@ -1,8 +1,12 @@
 #pragma once
 // The communication thread's bookkeeping: what it has done and found, 0/1 flags and counters,
-// all atomics, written by the thread's side of the session. What the window asks of the thread
-// is qx::session::SessionRequests, changed only through qx::session::SessionControl, which is
-// also where the window reads this. Declared beside the database because the reset after a
+// all atomics. The thread writes them, and so does the core wherever it runs for the window: the
+// codecs of the logon download and the slot commands, the data file's read (a file's stations
+// and trunks count as fetched), the reset to defaults, and the session object's verbs
+// (qx::session::SessionControl: the send count of a joined pass, the reception a deferred
+// command finds, the receive progress after a copy or swap). The window's own code never names
+// them: it reads and changes them only through those verbs. What the window asks of the thread
+// is qx::session::SessionRequests. Declared beside the database because the reset after a
 // session clears them together with the tables.
 #include <atomic>
 #include <cstdint>

@@ -34,6 +34,7 @@ void resetSessionFlags(SessionFlags& f) {
   f.g_region_preference = fresh.g_region_preference.load();
   f.g_region_preference_set = fresh.g_region_preference_set.load();
   f.g_current_station = fresh.g_current_station.load();
+  f.g_current_station_type = fresh.g_current_station_type.load();
   f.g_current_trunk = fresh.g_current_trunk.load();
   f.g_current_toll_level = fresh.g_current_toll_level.load();
   f.g_current_speed_dial_station = fresh.g_current_speed_dial_station.load();

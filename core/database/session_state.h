@@ -1,10 +1,12 @@
 #pragma once
 // Session, navigation and user-interface globals beside the database: the model, the navigation
-// indexes, the connection settings and the application's texts. Values
-// that the communication thread reads as well are atomics (SessionFlags); the rest is plain data
-// of the dialog thread (SessionState). Both give their load values when default-constructed and
-// are put back to them by resetSessionFlags() / resetSessionState(). The session's mode is
-// qx::session::SessionControl's.
+// indexes, the connection settings and the application's texts. SessionFlags travels with the
+// codecs (qx::programs::ProgramSession), which run on both threads, so it is atomics: the
+// communication thread reads the model from it; the rest of it is the dialog thread's (the thread
+// takes the station and trunk the pages show from the session object's requests, not from
+// here). SessionState is plain data of the dialog thread. Both give their load values when
+// default-constructed; resetSessionFlags() / resetSessionState() put them back. The session's
+// mode is qx::session::SessionControl's.
 #include <array>
 #include <atomic>
 #include <string>

@@ -5,6 +5,12 @@
 namespace qx::programs {
 namespace {
 
+struct DownloadStep {
+  int program;
+  int argument;     // -1 the whole program
+  bool alwaysStep;  // the bar steps even when the receiver is not called
+};
+
 constexpr DownloadStep kLogonOrder[] = {
     {501, -1, true},   {502, -1, true},  {503, -1, true},  {510, -1, true},   {511, -1, true},
     {9900, -1, true},  {9902, -1, true}, {9903, -1, true}, {9904, -1, true},  {301, -1, false},
@@ -19,8 +25,6 @@ ReceiveOutcome callReceiver(ProgramSession& s, Receiver receive, int argument) {
 }
 
 }  // namespace
-
-std::span<const DownloadStep> logonDownloadOrder() { return kLogonOrder; }
 
 std::string receivingText(int program) {
   char digits[8];

@@ -17,20 +17,12 @@ struct DownloadProgress {
   std::function<void()> stepBar;
 };
 
-struct DownloadStep {
-  int program;
-  int argument;     // -1 the whole program
-  bool alwaysStep;  // the bar steps even when the receiver is not called
-};
-
-// The logon order: 0501, 0502, 0503, 0510, 0511, 9900, 9902, 9903, 9904, 0301, 0302, 0201,
-// 0801, 9905, 9803, 9805, 0202, 0203, 0610.
-std::span<const DownloadStep> logonDownloadOrder();
 // "Receiving " and the program's four digits.
 std::string receivingText(int program);
 
-// Reads the system-wide programs after logon. Each receiver is called while the user has not
-// aborted; the bar starts at 0 with step 5.
+// Reads the system-wide programs after logon, in the order 0501, 0502, 0503, 0510, 0511, 9900,
+// 9902, 9903, 9904, 0301, 0302, 0201, 0801, 9905, 9803, 9805, 0202, 0203, 0610. Each receiver is
+// called while the user has not aborted; the bar starts at 0 with step 5.
 void ReceiveSystemPrograms(ProgramSession& s, const DownloadProgress& progress);
 
 // Clears every flag that marks data as changed and still to be sent (page, station, toll level,

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
 #include "core/database/enums.h"
 #include "core/database/session_state.h"
+#include "core/session/change_flag_ops.h"
 #include "core/session/session_service.h"
 
 namespace qx::session {
@@ -212,11 +214,6 @@ void SessionControl::resumeReceiving() {
     m_requests.stopReceiving = false;
   }
   notify();
-}
-
-bool SessionControl::receivingStopped() const {
-  std::lock_guard lock(m_mutex);
-  return m_requests.stopReceiving;
 }
 
 void SessionControl::restartReception() {
@@ -706,8 +703,8 @@ TransferCounts SessionControl::sendProgress() const {
           g_waiting_for_system.load() != 0};
 }
 
-void SessionControl::receiveProgressToTotal() {
-  g_receive_blocks_left = g_receive_blocks_total.load();
+void SessionControl::recountReceiveProgress() {
+  g_receive_blocks_left = CountReceiveBlocks(g_change_flags, g_comm_state, g_system_model.load());
 }
 
 void SessionControl::reset() {

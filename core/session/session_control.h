@@ -194,7 +194,6 @@ class SessionControl final : public programs::TransferControl {
   // The thread ends the reception in hand and receives nothing until resumeReceiving().
   void stopReceiving();
   void resumeReceiving();
-  bool receivingStopped() const;
   // The reception a command interrupted (Open refused while connected, Import) starts again:
   // no send waits, nothing holds it, and every port is to be looked at again.
   void restartReception();
@@ -330,8 +329,9 @@ class SessionControl final : public programs::TransferControl {
   bool trunkFetched(int index) const;
   TransferCounts receiveProgress() const;
   TransferCounts sendProgress() const;
-  // The receive progress shows its total (a copy or swap recounted what is left).
-  void receiveProgressToTotal();
+  // After a copy or swap: the blocks still to receive are counted again (what a copy wrote
+  // counts as received) and the receive progress starts again from that total.
+  void recountReceiveProgress();
 
   // Back to how a start finds it: no session, no request.
   void reset();

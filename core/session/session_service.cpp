@@ -41,10 +41,6 @@ bool SessionService::requestPending(const SessionRequests& r) {
   return r.send || r.item || r.swapItem || r.reReceive || r.exit;
 }
 
-bool SessionService::sendRequested() const { return m_c.sendRequested(); }
-
-bool SessionService::receivingStopped() const { return m_c.receivingStopped(); }
-
 bool SessionService::lineHeld(const SessionRequests& r) {
   return r.stopReceiving || r.hold != LineHold::None;
 }

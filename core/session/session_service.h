@@ -26,9 +26,6 @@ class SessionService {
   // the end.
   bool requestPending() const;
   static bool requestPending(const SessionRequests& r);
-  // Looked at during a pass: the download breaks off for a send or a held reception.
-  bool sendRequested() const;
-  bool receivingStopped() const;
   // A command holds the line (a held reception included): no send pass starts.
   bool lineHeld() const;
   // Looked at during a transfer, between two exchanges: an end asked for, or a command that

@@ -28,8 +28,6 @@ PropertySheet::~PropertySheet() {
   m_pages.clear();
 }
 
-void PropertySheet::SetTitle(const QString& caption) { setWindowTitle(caption); }
-
 PropertyPage* PropertySheet::GetPage(int index) const {
   return index >= 0 && index < m_pages.size() ? m_pages[index] : nullptr;
 }

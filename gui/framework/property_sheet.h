@@ -38,7 +38,6 @@ class PropertySheet : public QDialog {
   bool isCreated() const { return m_created; }
   int DoModal();
 
-  void SetTitle(const QString& caption);
   // What the sheet's field pages work on; null (the default): the application's own. The sheet
   // only carries it and must not outlive it.
   void setPageData(const PageData* data) { m_pageData = data; }

@@ -125,20 +125,6 @@ bool CProgrammingMainDlg::commitShownPages() {
   return m_services.commitShownGroup();
 }
 
-void CProgrammingMainDlg::PostMessage(int message, long long wParam, long long lParam) {
-  QMetaObject::invokeMethod(
-      this,
-      [this, message, wParam, lParam] {
-        if (message == WM_COMM_TOLL_MENU) {
-          OnCommTollMenu();
-          return;
-        }
-        const auto it = m_services.messages.find(message);
-        if (it != m_services.messages.end() && it->second) it->second(wParam, lParam);
-      },
-      Qt::QueuedConnection);
-}
-
 // The per-index modified flags are folded into their programs' flags first, so that an edit of
 // a station, trunk, toll level or mailbox counts like any page's.
 bool CProgrammingMainDlg::anyUnsavedChange(std::span<const int> leftOutPages) {

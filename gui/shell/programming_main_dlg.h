@@ -30,9 +30,6 @@ inline int g_exit_confirmed = 0;
 inline int g_no_group_shown = 0;
 
 inline constexpr int IDM_ABOUTBOX = 0x0010;
-// Messages the communication thread posts to the dialog.
-inline constexpr int WM_USER = 0x0400;
-inline constexpr int WM_COMM_TOLL_MENU = WM_USER + 108;
 inline constexpr int kStatusBarId = 32500;
 
 // Window titles.
@@ -81,8 +78,6 @@ class CProgrammingMainDlg : public Dialog {
   bool commitShownPages();
   static bool dataMayLeave(int id);
   void OnSysCommand(int id);
-  // Safe from any thread: the message is handled on the dialog's thread, after what is queued.
-  void PostMessage(int message, long long wParam = 0, long long lParam = 0);
 
   // Menu and toolbar states.
   void UpdateMenuOffline();

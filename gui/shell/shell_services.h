@@ -26,9 +26,6 @@ struct ShellServices {
   // Open, Save, Import, Online, Remote, Close and Break, Send, receive all, the Tools utilities,
   // the group, sub-group and navigation buttons.
   std::map<int, std::function<void()>> commands;
-  // Handlers of the messages the communication thread posts (CProgrammingMainDlg::PostMessage),
-  // by message number; they run on the dialog's thread.
-  std::map<int, std::function<void(long long wParam, long long lParam)>> messages;
 
   // Data file. Save As returns true only when the file was written.
   std::function<bool()> fileSaveAs;

@@ -16,7 +16,6 @@
 #include <QObject>
 #include <QPointer>
 #include <atomic>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,16 +46,6 @@ class Workspace : public QObject {
   // unless one is put in its place here (tests put their own pages under the table's names).
   void setPageOverride(const std::string& className, PropertyPage* page);
   PropertyPage* findPage(const std::string& className) const;
-
-  // What other parts of the program provide; each may stay empty.
-  struct Hooks {
-    // Counts the program blocks still to receive (the receive progress's total).
-    std::function<void()> countReceiveBlocks;
-    // Has the communication thread read the slot status (9900) and calls `then` on the
-    // dialog thread once it is in. Empty: the status read at logon is used.
-    std::function<void(std::function<void()> then)> receiveSlotStatus;
-  };
-  Hooks& hooks() { return m_hooks; }
 
   // Group handlers (the group buttons).
   void OnProgrammingSystem();
@@ -199,7 +188,6 @@ class Workspace : public QObject {
   void runSlotCommand(bool autoId);
 
   CProgrammingMainDlg& m_dlg;
-  Hooks m_hooks;
   std::map<std::string, PropertyPage*> m_overrides;
   QPointer<PropertySheet> m_sheet;
   const SheetDef* m_sheetDef = nullptr;

@@ -1,7 +1,5 @@
 // Copy, Swap, Default and Undo to the active page, the slot commands of the Ports group, and the
 // resumption of a copy or swap that waited for port data.
-#include <QPointer>
-
 #include "core/database/change_flags.h"
 #include "core/database/session_state.h"
 #include "core/session/session_control.h"
@@ -183,8 +181,7 @@ void Workspace::runItemMove(qx::session::ItemMove move) {
         p->OnSwap(item);
       }
     }
-    if (m_hooks.countReceiveBlocks) m_hooks.countReceiveBlocks();
-    g_session_control.receiveProgressToTotal();
+    g_session_control.recountReceiveProgress();
     takeUndoSnapshot();
     refreshDialog();
   } else if (!copy && isGroupOpen(GROUP_PORTS) && g_system_model == MODEL_QX2000) {
@@ -265,23 +262,16 @@ void Workspace::runSlotCommand(bool autoId) {
   // that does the work has its window.
   if (!isGroupOpen(GROUP_PORTS)) openGroup(GROUP_PORTS);
   if (!isGroupOpen(GROUP_PORTS)) return;
-  QPointer<PropertyPage> page = activePage();
+  PropertyPage* page = activePage();
   if (page == nullptr || !page->hasWindow()) return;
+  ProgrammingPage* p = asProgrammingPage(page);
+  if (p == nullptr) return;
   const bool online = g_session_control.online();
-  auto work = [this, page, autoId, online] {
-    if (page == nullptr || !page->hasWindow() || page != activePage()) return;
-    ProgrammingPage* p = asProgrammingPage(page.data());
-    if (p == nullptr) return;
-    const bool changed = autoId ? p->SyncSystemCardTypes() : p->InitializeSlots();
-    // A command the installer cancelled, or whose exchange failed, marks nothing to send.
-    if (online && changed) setSlotChangeFlags();
-    takeUndoSnapshot();
-  };
-  if (online && m_hooks.receiveSlotStatus) {
-    m_hooks.receiveSlotStatus(work);
-  } else {
-    work();
-  }
+  // Online the page's command reads the slot status (9900) first, on the line it holds.
+  const bool changed = autoId ? p->SyncSystemCardTypes() : p->InitializeSlots();
+  // A command the installer cancelled, or whose exchange failed, marks nothing to send.
+  if (online && changed) setSlotChangeFlags();
+  takeUndoSnapshot();
 }
 
 }  // namespace qx::gui

@@ -407,7 +407,7 @@ TEST(SessionControl, TheLineLetGo) {
   c.stopReceiving();
   c.restartReception();
   EXPECT_FALSE(c.sendRequested());
-  EXPECT_FALSE(c.receivingStopped());
+  EXPECT_FALSE(thread.requests().stopReceiving);
   EXPECT_TRUE(thread.requests().portsAgain);
   thread.portsAgainServed(thread.requests());
 

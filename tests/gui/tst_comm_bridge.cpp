@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "core/database/change_flags.h"
 #include "core/link/link.h"
 #include "core/session/session_control.h"
 #include "gui/shell/comm_bridge.h"
@@ -182,12 +183,18 @@ class TestCommBridge : public QObject {
       if (command == 1145) ran << "COS";
     };
     qx::session::g_session_control.groupWaits(qx::core::WAITING_COS);
+    // No toll table yet: the toll restriction menu item is off until the thread says they came.
+    for (int i = 0; i < 6; ++i) g_program_received[qx::core::RECEIVED_0601 + i] = 0;
+    f.dlg->UpdateMenuOnline();
+    f.dlg->OnCommTollMenu();
+    QVERIFY(!f.dlg->isMenuItemEnabled(ID_TOOLS_INITIALIZE_TOLL_RESTRICTION));
     f.dlg->services().startCommunicationThread();
     QVERIFY(bridge->threadRunning());
     QTRY_COMPARE_WITH_TIMEOUT(g_all_ports_received.load() == 1 && g_receive_busy.load() == 0, true,
                               30000);
     QTRY_COMPARE(ran, QStringList{"COS"});
     QVERIFY(onDialogThread);
+    QTRY_VERIFY(f.dlg->isMenuItemEnabled(ID_TOOLS_INITIALIZE_TOLL_RESTRICTION));
     QTRY_COMPARE(f.dlg->paneText(1), QString());
     QCOMPARE(g_progress_bar_2->value(), 0);
     f.dlg->services().stopCommunicationThread();

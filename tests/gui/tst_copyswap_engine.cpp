@@ -8,6 +8,7 @@
 #include "core/database/database.h"
 #include "core/database/factory_defaults.h"
 #include "core/rules/copyswap/station_copy_catalogue.h"
+#include "core/session/change_flag_ops.h"
 #include "core/session/session_control.h"
 #include "core/session/session_service.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
@@ -233,7 +234,6 @@ class TestCopySwapEngine : public QObject {
         QCOMPARE(g_session_control.requestedItem().value_or(-1), 4);
         QVERIFY(!g_session_control.requestedSwapItem());
         QVERIFY(g_session_control.waitingToResume(ItemMove::Copy, ItemKind::Station));
-        QCOMPARE(g_copy_data_requested, 1);
       } else {
         QVERIFY(!g_session_control.requestedItem());
         QCOMPARE(g_session_control.requestedSwapItem().value_or(-1), 8);
@@ -507,7 +507,6 @@ class TestCopySwapEngine : public QObject {
       QVERIFY(!threadSide().swapReported);
       QCOMPARE(g_session_control.waitingToResume(ItemMove::Swap, ItemKind::Station),
                answer == IDYES);
-      QCOMPARE(g_swap_data_requested, answer == IDYES ? 1 : 0);
       // The requests stay: the thread fetches the data either way.
       QCOMPARE(g_session_control.requestedItem().value_or(-1), 2);
       QCOMPARE(g_session_control.requestedSwapItem().value_or(-1), 11);
@@ -571,6 +570,46 @@ class TestCopySwapEngine : public QObject {
     QVERIFY(!threadSide().swapReported);
     // Nothing waits for port data any more: the pane says so.
     QCOMPARE(s.dlg().paneText(0), QString("Local Connection"));
+    s.command(qx::test::online::kClose);
+  }
+
+  // Online against the simulated system, the download done and the thread asleep; stations 5 to
+  // 8 stand for ports whose data have not come. A Copy of station 1's Setup data onto them
+  // counts the blocks still to receive again: the copied program counts as received for each,
+  // and the progress starts from the new total, not from the one the thread counted last.
+  void aCopyCountsAgainWhatIsStillToReceive() {
+    qx::core::ResetDatabaseToDefaults();
+    qx::test::online::OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    s.command(ID_GROUP_STATIONS);
+    QVERIFY(dynamic_cast<ExtensionPortSetupPPage*>(s.ws->activePage()) != nullptr);
+    // Counted apart, so that the progress keeps only what the program counted.
+    auto stillToReceive = [] {
+      CommState apart;
+      return qx::session::CountReceiveBlocks(g_change_flags, apart, MODEL_QX2000);
+    };
+    const int received = stillToReceive();
+    for (std::size_t r = 0; r < g_station_received.rowCount(); ++r)
+      for (std::size_t i = 4; i < 8; ++i) g_station_received[r][i] = 0;
+    // Eleven blocks a station port.
+    QCOMPARE(stillToReceive(), received + 4 * 11);
+
+    tickAndOk(ui, STATION_PROGRAM_1801);
+    numbersAndOk(ui, "Copy Extension Data", {{1058, 1}, {1059, 5}, {1060, 8}});
+    s.command(ID_COPY);
+    for (int station : {5, 6, 7, 8}) QCOMPARE(receivedOf(STATION_PROGRAM_1801, station), 1);
+    const qx::session::TransferCounts progress = g_session_control.receiveProgress();
+    QCOMPARE(progress.total, received + 4 * 10);
+    QCOMPARE(progress.left, progress.total);
+    QCOMPARE(stillToReceive(), progress.total);
+
+    // The copied stations are not what this test sends.
+    for (int station : {5, 6, 7, 8})
+      g_station_modified[static_cast<std::size_t>(
+          stationProgramInfo(STATION_PROGRAM_1801)->modifiedRow)]
+                        [static_cast<std::size_t>(station - 1)] = 0;
     s.command(qx::test::online::kClose);
   }
 

@@ -3,9 +3,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
-#include <QThread>
 #include <QVBoxLayout>
-#include <thread>
 
 #include "core/session/session_control.h"
 #include "gui/framework/focus_check.h"
@@ -109,26 +107,6 @@ class TestMainDialog : public QObject {
     if (received >= 0) g_program_received[received] = 1;
     f.dlg->OnCommTollMenu();
     QCOMPARE(f.dlg->isMenuItemEnabled(32819), enabled);
-  }
-
-  void messagesPostedFromAnotherThreadRunOnTheDialogsThread() {
-    MainDialogFixture f;
-    f.dlg->UpdateMenuOnline();
-    g_program_received[qx::core::RECEIVED_0601] = 0;
-    QThread* handledOn = nullptr;
-    long long got = 0;
-    f.dlg->services().messages[WM_USER + 103] = [&](long long w, long long) {
-      handledOn = QThread::currentThread();
-      got = w;
-    };
-    std::thread poster([&] {
-      f.dlg->PostMessage(WM_COMM_TOLL_MENU);
-      f.dlg->PostMessage(WM_USER + 103, 42);
-    });
-    poster.join();
-    QTRY_COMPARE(got, 42LL);
-    QCOMPARE(handledOn, QThread::currentThread());
-    QVERIFY(!f.dlg->isMenuItemEnabled(32819));  // no toll table received yet
   }
 
   void toolbarLooks_data() {

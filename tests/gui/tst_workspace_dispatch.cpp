@@ -6,6 +6,7 @@
 #include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
 #include "core/database/database.h"
+#include "core/session/change_flag_ops.h"
 #include "core/session/session_control.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/gui/support/workspace_fixture.h"
@@ -156,11 +157,9 @@ class TestWorkspaceDispatch : public QObject {
     };
     for (const Case& c : cases) {
       WorkspaceFixture f(MODEL_QX2000);
-      int counted = 0;
-      f.ws->hooks().countReceiveBlocks = [&counted] {
-        ++counted;
-        g_receive_blocks_total = 40;
-      };
+      // A progress the copy or swap finds stale: the total of an earlier count, partly run down.
+      g_receive_blocks_total = 40;
+      g_receive_blocks_left = 12;
       f.dlg().m_nStation = 7;
       f.dlg().m_nTrunk = 3;
       f.command(c.groupButton);
@@ -170,9 +169,14 @@ class TestWorkspaceDispatch : public QObject {
       f.clearLog();
       f.command(c.command);
       QVERIFY2(f.log == QStringList{c.expected}, c.name);
+      // A station or trunk copy or swap counts what is still to receive and starts the progress
+      // from it; the others leave the progress alone.
       const bool counts = c.command != 1011 && c.groupButton != 1004;
-      QVERIFY2(counted == (counts ? 1 : 0), c.name);
-      if (counts) QVERIFY2(g_receive_blocks_left == 40, c.name);
+      CommState counted;
+      const int blocks =
+          counts ? qx::session::CountReceiveBlocks(g_change_flags, counted, MODEL_QX2000) : 40;
+      QVERIFY2(g_receive_blocks_total == blocks, c.name);
+      QVERIFY2(g_receive_blocks_left == (counts ? blocks : 12), c.name);
     }
   }
 

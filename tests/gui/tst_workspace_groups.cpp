@@ -162,23 +162,6 @@ class TestWorkspaceGroups : public QObject {
       QCOMPARE(f.tabs(), c.tabs);
       g_database.g_toll_region = 0;
     }
-    // A page class not built yet is absent from its sheet; the others keep their order.
-    WorkspaceFixture f(MODEL_QX2000);
-    f.command(1002);
-    QStringList expected = f.tabs();
-    std::string absent;
-    const auto shown = f.ws->shownPages();
-    for (std::size_t i = 0; i < shown.size() && absent.empty(); ++i) {
-      const std::string name = static_cast<qx::test::TestPage*>(shown[i])->name();
-      if (f.main.dlg->pages().find(name) != nullptr) continue;
-      absent = name;
-      expected.removeAt(static_cast<qsizetype>(i));
-    }
-    if (absent.empty()) QSKIP("every Stations page is built");
-    f.command(1001);
-    f.withoutPage(absent);
-    f.command(1002);
-    QCOMPARE(f.tabs(), expected);
   }
 
   void dssPagesClearEachOtherAcrossConsoles() {

@@ -1,22 +1,12 @@
 #include "gui/dialogs/common/edit_ex.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPalette>
 
 namespace qx::gui {
-namespace {
-
-std::function<QMenu*(unsigned, QWidget*)>& menuLoader() {
-  static std::function<QMenu*(unsigned, QWidget*)> loader;
-  return loader;
-}
-
-}  // namespace
 
 CEditEx::CEditEx(QWidget* parent)
     : QLineEdit(parent),
@@ -40,14 +30,6 @@ QColor CEditEx::SetBackgroundColor(const QColor& color) {
   return previous;
 }
 
-QColor CEditEx::SetTextColor(const QColor& color) {
-  const QColor previous = m_textColor;
-  m_textColor = color;
-  applyColors();
-  update();
-  return previous;
-}
-
 void CEditEx::SetFont(int height, int /*pitchAndFamily*/, const QString& faceName) {
   QFont f = font();
   if (QFontDatabase::hasFamily(faceName)) {
@@ -64,10 +46,6 @@ void CEditEx::SetFont(int height, int /*pitchAndFamily*/, const QString& faceNam
 
 QString CEditEx::fontFamilyInUse() const { return QFontInfo(font()).family(); }
 
-void CEditEx::setMenuLoader(std::function<QMenu*(unsigned, QWidget*)> loader) {
-  menuLoader() = std::move(loader);
-}
-
 void CEditEx::keyPressEvent(QKeyEvent* event) {
   if (m_charCheck != nullptr && !event->text().isEmpty() && event->text().at(0).isPrint()) {
     for (QChar ch : event->text()) {
@@ -79,17 +57,6 @@ void CEditEx::keyPressEvent(QKeyEvent* event) {
     }
   }
   QLineEdit::keyPressEvent(event);
-}
-
-void CEditEx::contextMenuEvent(QContextMenuEvent* event) {
-  if (m_contextMenuId != 0 && menuLoader()) {
-    if (QMenu* menu = menuLoader()(m_contextMenuId, this)) {
-      menu->exec(event->globalPos());
-      delete menu;
-      return;
-    }
-  }
-  QLineEdit::contextMenuEvent(event);
 }
 
 }  // namespace qx::gui

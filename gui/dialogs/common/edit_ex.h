@@ -1,12 +1,9 @@
 #pragma once
-// An edit with its own text and background colours, its own font, an optional context menu and
-// an optional check of every typed character.
+// An edit with its own background colour (the text keeps the window text colour), its own font
+// and an optional check of every typed character.
 #include <QColor>
 #include <QLineEdit>
-#include <functional>
 #include <memory>
-
-class QMenu;
 
 namespace qx::gui {
 
@@ -21,9 +18,8 @@ class CEditEx : public QLineEdit {
  public:
   explicit CEditEx(QWidget* parent = nullptr);
 
-  // Each returns the previous colour.
+  // Returns the previous colour.
   QColor SetBackgroundColor(const QColor& color);
-  QColor SetTextColor(const QColor& color);
   QColor backgroundColor() const { return m_backgroundColor; }
   QColor textColor() const { return m_textColor; }
 
@@ -35,14 +31,9 @@ class CEditEx : public QLineEdit {
   QString fontFamilyInUse() const;
 
   void SetCharCheck(std::unique_ptr<CharCheck> check) { m_charCheck = std::move(check); }
-  void SetContextMenuId(unsigned id) { m_contextMenuId = id; }
-
-  // Builds the menu of a context menu id; null when there is no such menu.
-  static void setMenuLoader(std::function<QMenu*(unsigned id, QWidget* parent)> loader);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void applyColors();
@@ -51,7 +42,6 @@ class CEditEx : public QLineEdit {
   QColor m_textColor;
   std::unique_ptr<CharCheck> m_charCheck;
   bool m_hasFont = false;
-  unsigned m_contextMenuId = 0;
 };
 
 }  // namespace qx::gui

@@ -20,10 +20,6 @@ bool copyPending() { return g_session_control.waitingToResume(ItemMove::Copy); }
 bool swapPending() { return g_session_control.waitingToResume(ItemMove::Swap); }
 bool anyCopyOrSwapPending() { return copyPending() || swapPending(); }
 
-void CancelPendingCopySwap() {
-  g_session_control.cancelItemMoves();
-  g_swap_data_requested = 0;
-  g_copy_data_requested = 0;
-}
+void CancelPendingCopySwap() { g_session_control.cancelItemMoves(); }
 
 }  // namespace qx::gui

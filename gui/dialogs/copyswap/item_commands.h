@@ -8,7 +8,7 @@
 //   using Hooks; using Set;                           the page's hooks, the programs ticked
 //   Set selection()                                   the last choice of the option dialog
 //   bool chooseForMove(), chooseForDefault()          the option dialog; false ends the command
-//   int& selectNone()
+//   int& selectNone()                                 the option dialog's None: no resume with it
 //   bool received(p, item); markCopied(p, item, online); markSwapped(p, item, online);
 //   markDefaulted(p, item)                            the flags of the item's program p
 //   int limit(); bool movable(item); bool defaultable(item)
@@ -20,15 +20,19 @@
 //                                                     why), its fields are shown again
 //   reload(page, command, ticked, item)               after a command that wrote the tables
 //   copySource(), copyFirst(), copyLast(), copyOk(),
-//   swapFirst(), swapSecond(), swapOk() (ints); copyWaiting(), swapWaiting() (Sets)
+//   swapFirst(), swapSecond(), swapOk() (int&); copyWaiting(), swapWaiting() (Set&): the
+//   axis's globals of the range and swap dialogs and of a copy or swap that waits
 //   bool runCopyDialog(from, to, through); bool runSwapDialog(first, second)
 //   kCopiedItem ("station", "trunk"); kItem (whose data the thread fetches, and whose copy or
 //   swap waits for them); kCopyWaits (the group waits for a copy's fetch)
 //
 // What the installer typed is never dropped: every command first reads the page's controls
-// into its fields, before any dialog; one that goes ahead has the page store them (as far as
-// the page's store takes them) before data moves, and one that does not (cancelled, None, a
-// resume answered No) writes nothing and shows the page's fields again as they were read.
+// into its fields, before any dialog. A Copy or Swap that goes ahead has the page store them (as
+// far as the page's store takes them) before data moves; a Default stores nothing, and its
+// reload keeps every edit but those of the programs it has just written. A command that does
+// not go ahead writes nothing: one that ends in its option dialog leaves the controls as they
+// are; one that ends after it (a range dialog cancelled, nothing to default, a resume answered
+// No, a store the page refused) shows the fields again as they were read.
 #include <QString>
 #include <algorithm>
 #include <mutex>
@@ -36,7 +40,6 @@
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/session/session_control.h"
-#include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/item_command.h"
 #include "gui/framework/ui_seam.h"
 
@@ -74,7 +77,6 @@ bool requestCopySource(const typename A::Set& ticked, int source) {
   forTicked(ticked, [&](int p) { missing = missing || !A::received(p, source); });
   if (!missing) return false;
   qx::session::g_session_control.requestItem(A::kItem, source - 1, A::kCopyWaits);
-  g_copy_data_requested = 1;
   return true;
 }
 
@@ -82,7 +84,6 @@ bool requestCopySource(const typename A::Set& ticked, int source) {
 template <class A>
 bool chooseCopyRange() {
   A::copyOk() = 0;
-  g_copy_data_requested = 0;
   int from = A::copySource();
   int to = A::copyFirst();
   if (copyWaits<A>()) {
@@ -111,7 +112,6 @@ void runCopy(typename A::Hooks& page, int item) {
                                          .arg(QString::fromLatin1(A::kCopiedItem))
                                          .arg(A::copySource()),
                                      MB_YESNO);
-    g_copy_data_requested = 0;
     stopWaiting<A>(qx::session::ItemMove::Copy);
     A::copyOk() = answer == IDYES ? 1 : 0;
     ticked = A::copyWaiting();
@@ -170,13 +170,11 @@ bool requestSwapItems(const typename A::Set& ticked, int first, int second) {
   qx::session::g_session_control.requestSwapData(
       A::kItem, firstMissing ? std::optional<int>(first - 1) : std::nullopt,
       secondMissing ? std::optional<int>(second - 1) : std::nullopt);
-  g_swap_data_requested = 1;
   return true;
 }
 
 template <class A>
 bool chooseSwapItems() {
-  g_swap_data_requested = 0;
   int first = A::swapFirst();
   int second = A::swapSecond();
   if (!A::runSwapDialog(first, second)) return false;
@@ -197,7 +195,6 @@ void runSwap(typename A::Hooks& page, int item) {
                                          .arg(A::swapFirst())
                                          .arg(A::swapSecond()),
                                      MB_YESNO);
-    g_swap_data_requested = 0;
     stopWaiting<A>(qx::session::ItemMove::Swap);
     if (answer == IDYES) A::swapOk() = 1;
     ticked = A::swapWaiting();
@@ -227,7 +224,6 @@ void runSwap(typename A::Hooks& page, int item) {
       // nothing is offered once they are in, and nothing is left that keeps a later swap from
       // being reported.
       stopWaiting<A>(qx::session::ItemMove::Swap);
-      g_swap_data_requested = 0;
     }
     return;
   }

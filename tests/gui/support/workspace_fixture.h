@@ -160,8 +160,6 @@ struct WorkspaceFixture {
 
   qx::gui::CProgrammingMainDlg& dlg() { return *main.dlg; }
   TestPage& page(const std::string& name) { return *pages.at(name); }
-  // Removes a page, as if its class had not been built yet.
-  void withoutPage(const std::string& name) { ws->setPageOverride(name, nullptr); }
 
   // The class of the page the shown sheet has active, or "" without one.
   std::string activeName() const {
