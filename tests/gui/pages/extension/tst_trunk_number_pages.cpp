@@ -199,8 +199,8 @@ class TestTrunkNumberPages : public QObject {
     QCOMPARE(edit(page, page.numberId(53))->text(), QString("UND"));
   }
 
-  // The other trunk pages stop at the first bad number, whatever the store's cause: nothing is
-  // stored, and the next store says the next one.
+  // The other trunk pages' store stops at the first bad number: nothing is stored, and the next
+  // store says the next one.
   void theOtherTrunkPagesSayOneBadNumberAtATime_data() {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("first");
