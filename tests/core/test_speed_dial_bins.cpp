@@ -41,9 +41,9 @@ struct Bins {
     db->g_speed_dial_block[b].line[i] = bin.line;
     db->g_speed_dial_block_status[b][i] = bin.status;
   }
-  SpeedDialRowArray show(int first, SpeedDialShowOptions options = {}) {
+  SpeedDialRowArray show(int first, SpeedDialRowRule rule = {}) {
     auto r = run();
-    return showSpeedDialRows(r, first, options);
+    return showSpeedDialRows(r, first, rule);
   }
   // Shows the page at `first`, lets `edit` change the rows, stores them.
   template <class Edit>
@@ -188,14 +188,16 @@ TEST(SpeedDialShow, StatusesMarkContinuationsAndJoinNumbers) {
   b.load();
   EXPECT_EQ(b.show(990)[9].number, digits(16));
 
-  // By the bin before, the personal pages' rule: a stale mark after a short bin is free.
-  b.setBlockBin(47, {"", "", SPEED_DIAL_LINE, 0, kEmpty});
+  // Each row by its own bin, the personal pages' rule: a row after a long one shows its own
+  // bin, and a mark after a short bin is blank, whatever its bin holds.
+  b.setBlockBin(47, {"4747", "Stale", SPEED_DIAL_LINE, 3, kEmpty});
   b.load();
   EXPECT_TRUE(b.show(40)[7].blank());
-  const SpeedDialRowArray byBin = b.show(40, {.blankByBinBefore = true});
-  EXPECT_TRUE(byBin[1].blank());
-  EXPECT_TRUE(byBin[4].blank());
-  EXPECT_EQ(byBin[7], (SpeedDialRow{"", "", SPEED_DIAL_LINE, 0, 0}));
+  const SpeedDialRowArray byOwn = b.show(40, {.personal = true});
+  EXPECT_EQ(byOwn[0].number, "12345678901234567890");
+  EXPECT_EQ(byOwn[1], (SpeedDialRow{"7890", "", SPEED_DIAL_LINE, 0, 5}));
+  EXPECT_EQ(byOwn[4].status, 18);
+  EXPECT_EQ(byOwn[7], (SpeedDialRow{"", "", SPEED_DIAL_ICM, 0, kEmpty}));
 }
 
 // Shown, the plan's bins come from the blocks and the bins past them from the system bin
@@ -416,7 +418,7 @@ struct Personal {
   SpeedDialRowArray show(int first) {
     refreshPersonalSpeedDialView(*db, column, 0, 19);
     PersonalSpeedDialRun run(*db, column);
-    return showSpeedDialRows(run, first, {.blankByBinBefore = true});
+    return showSpeedDialRows(run, first, {.personal = true});
   }
 };
 
@@ -432,17 +434,79 @@ TEST(PersonalSpeedDial, BlockColumnsOfStations) {
 TEST(PersonalSpeedDial, BinElevenByBinTenAndGroupsBelowNinety) {
   Personal p(5);
   p.setBin(9, {"1234567890123456", "", SPEED_DIAL_LINE, 1, 16});
-  p.setBin(10, {"", "", SPEED_DIAL_LINE, 0, kEmpty});
+  p.setBin(10, {"7890", "Left", SPEED_DIAL_LINE, 2, kEmpty});
   p.setBin(12, {"777", "Group", SPEED_DIAL_GROUP, 3, 3});
   auto rows = p.show(10);
-  EXPECT_FALSE(rows[0].blank()) << "bin 10 is not long: bin 11 is free";
-  EXPECT_EQ(rows[0].status, 0);
+  EXPECT_EQ(rows[0], (SpeedDialRow{"", "", SPEED_DIAL_ICM, 0, 0}))
+      << "bin 10 is not long: bin 11 is free, and shows nothing of what it holds";
   EXPECT_EQ(rows[2].line, 93);
   p.setBin(9, {digits(20), "", SPEED_DIAL_LINE, 1, 20});
+  p.setBin(10, {"", "", SPEED_DIAL_LINE, 0, kEmpty});
   rows = p.show(10);
   EXPECT_TRUE(rows[0].blank());
   EXPECT_EQ(p.show(0)[9].number, digits(20));
   EXPECT_EQ(p.db->g_personal_speed_dial_status[10][4], kEmpty) << "the view follows the block";
+  // Bin 1 has no bin before it: marked, it is blank.
+  p.setBin(0, {"1111", "One", SPEED_DIAL_LINE, 1, kEmpty});
+  EXPECT_TRUE(p.show(0)[0].blank());
+}
+
+// The rows of a station's bins marked as continuations: shown blank unless the first row of the
+// second page follows a bin 10 that is not long; stored, a blank row after a short row becomes an
+// empty bin of its own, one after a long or a blank row keeps its cells under its mark, and a
+// blank row 1 of the second page gives row 2 its bin back.
+TEST(PersonalSpeedDial, MarkedBinsAfterShortLongAndMarkedBins) {
+  const SpeedDialBin stale{"9999", "Stale", SPEED_DIAL_GROUP, 93, kEmpty};
+  const SpeedDialBin freed{"", "", SPEED_DIAL_ICM, 0, 0};
+  {
+    Personal p(5);
+    p.setBin(9, {"1234", "", SPEED_DIAL_LINE, 1, 4});
+    p.setBin(10, {"7890", "", SPEED_DIAL_LINE, 0, kEmpty});
+    p.setBin(12, {"55", "Two", SPEED_DIAL_LINE, 2, 2});
+    p.setBin(13, stale);
+    p.setBin(15, {digits(20), "Long", SPEED_DIAL_LINE, 1, 20});
+    p.setBin(16, {"", "", SPEED_DIAL_LINE, 0, kEmpty});
+    p.setBin(17, stale);
+    const SpeedDialRowArray loaded = p.show(10);
+    EXPECT_EQ(loaded[0], freed);
+    EXPECT_EQ(loaded[3], (SpeedDialRow{"", "", SPEED_DIAL_ICM, 0, kEmpty}));
+    EXPECT_TRUE(loaded[6].blank());
+    EXPECT_TRUE(loaded[7].blank());
+    SpeedDialRowArray rows = loaded;
+    rows[1].name = "Edited";
+    PersonalSpeedDialRun run(*p.db, p.column);
+    EXPECT_FALSE(storeSpeedDialRows(rows, loaded, run, 10, {.personal = true}).refusedRow);
+    EXPECT_EQ(run.get(10), freed) << "the free row stores what it shows";
+    EXPECT_EQ(run.get(13), freed) << "a blank row after a short row is a bin of its own";
+    EXPECT_EQ(run.get(15).status, 20);
+    EXPECT_EQ(run.get(16), (SpeedDialBin{"", "", SPEED_DIAL_LINE, 0, kEmpty}));
+    EXPECT_EQ(run.get(17), stale) << "after a continuation only the mark is written";
+  }
+  {
+    // Bin 11 continues bin 10; bin 12 is marked too: the second page stores bin 12 as its own.
+    Personal p(5);
+    p.setBin(9, {digits(20), "", SPEED_DIAL_LINE, 1, 20});
+    p.setBin(10, {"", "", SPEED_DIAL_LINE, 0, kEmpty});
+    p.setBin(11, stale);
+    const SpeedDialRowArray loaded = p.show(10);
+    EXPECT_TRUE(loaded[0].blank());
+    EXPECT_TRUE(loaded[1].blank());
+    SpeedDialRowArray rows = loaded;
+    rows[2].name = "Edited";
+    PersonalSpeedDialRun run(*p.db, p.column);
+    storeSpeedDialRows(rows, loaded, run, 10, {.personal = true});
+    EXPECT_EQ(run.get(10).status, kEmpty);
+    EXPECT_EQ(run.get(11), freed);
+    // Bin 1 has no bin before it: a marked bin 2 under a marked bin 1 keeps its cells.
+    Personal q(5);
+    q.setBin(0, {"", "", SPEED_DIAL_LINE, 0, kEmpty});
+    q.setBin(1, stale);
+    const SpeedDialRowArray first = q.show(0);
+    rows = first;
+    PersonalSpeedDialRun firstRun(*q.db, q.column);
+    storeSpeedDialRows(rows, first, firstRun, 0, {.personal = true});
+    EXPECT_EQ(firstRun.get(1), stale);
+  }
 }
 
 TEST(PersonalSpeedDial, BinTenGoesOnInBinElevenAndBinTwentyRefuses) {

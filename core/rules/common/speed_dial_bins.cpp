@@ -27,7 +27,8 @@ SpeedDialBin continuationBin() { return {"", "", SPEED_DIAL_LINE, 0, SPEED_DIAL_
 // One row's step of the store; without `out` it only checks. False: a long number in the last
 // bin.
 bool storeRow(SpeedDialRowArray& rows, const SpeedDialRowArray& loaded, const SpeedDialBinRun& run,
-              SpeedDialBinRun* out, int first, int r, SpeedDialStoreResult& result) {
+              SpeedDialBinRun* out, int first, int r, const SpeedDialRowRule& rule,
+              SpeedDialStoreResult& result) {
   const bool write = out != nullptr;
   SpeedDialRow& row = rows[static_cast<std::size_t>(r)];
   const SpeedDialRow& shown = loaded[static_cast<std::size_t>(r)];
@@ -36,6 +37,9 @@ bool storeRow(SpeedDialRowArray& rows, const SpeedDialRowArray& loaded, const Sp
   if (k < 0 || k >= run.size()) return true;
   if (row.blank()) {
     if (write) out->putStatus(k, SPEED_DIAL_EMPTY_BIN);
+    // A station's blank first row continues the bin before the rows, which the other page
+    // stores: the row below is a bin of its own, whatever its mark.
+    if (rule.personal && r == 0 && first > 0 && !lastRow) rows[1].status = 0;
     return true;
   }
   // A number the field could not show whole is kept whole while the user leaves it alone.
@@ -170,25 +174,20 @@ std::string filterSpeedDialNumber(std::string_view number) {
 }
 
 SpeedDialRowArray showSpeedDialRows(const SpeedDialBinRun& run, int first,
-                                    const SpeedDialShowOptions& options) {
+                                    const SpeedDialRowRule& rule) {
   SpeedDialRowArray rows{};
   for (int r = 0; r < kSpeedDialRows; ++r) {
     const int k = first + r;
     auto& row = rows[static_cast<std::size_t>(r)];
     row.status = k >= 0 && k < run.size() ? run.get(k).status : SPEED_DIAL_EMPTY_BIN;
   }
-  if (options.blankByBinBefore) {
-    // Blank exactly where the bin before is long, the bin before the rows included.
-    bool previousLong =
-        first > 0 && first - 1 < run.size() && isLongStatus(run.get(first - 1).status);
-    for (auto& row : rows) {
-      const bool ownLong = !previousLong && isLongStatus(row.status);
-      if (previousLong)
-        row.status = SPEED_DIAL_EMPTY_BIN;
-      else if (row.blank())
-        row.status = 0;
-      previousLong = ownLong;
-    }
+  // A station's first row marked after a bin that is not long continues nothing: it is free,
+  // and shows nothing of what its bin holds (the sender carries none of its digits).
+  bool freeFirst = false;
+  if (rule.personal) {
+    freeFirst = rows[0].blank() && first > 0 && first - 1 < run.size() &&
+                run.get(first - 1).status <= kSpeedDialBinChars;
+    if (freeFirst) rows[0].status = 0;
   } else {
     for (int r = 0; r + 1 < kSpeedDialRows; ++r) {
       if (isLongStatus(rows[static_cast<std::size_t>(r)].status))
@@ -197,7 +196,7 @@ SpeedDialRowArray showSpeedDialRows(const SpeedDialBinRun& run, int first,
   }
   for (int r = 0; r < kSpeedDialRows; ++r) {
     auto& row = rows[static_cast<std::size_t>(r)];
-    if (row.blank()) {
+    if (row.blank() || (r == 0 && freeFirst)) {
       row.type = SPEED_DIAL_ICM;
       continue;
     }
@@ -218,20 +217,23 @@ SpeedDialRowArray showSpeedDialRows(const SpeedDialBinRun& run, int first,
 
 std::optional<int> speedDialStoreRefusal(const SpeedDialRowArray& rows,
                                          const SpeedDialRowArray& loaded,
-                                         const SpeedDialBinRun& run, int first) {
+                                         const SpeedDialBinRun& run, int first,
+                                         const SpeedDialRowRule& rule) {
   SpeedDialStoreResult unused;
   SpeedDialRowArray trial = rows;
   for (int r = 0; r < kSpeedDialRows; ++r)
-    if (!storeRow(trial, loaded, run, nullptr, first, r, unused)) return r;
+    if (!storeRow(trial, loaded, run, nullptr, first, r, rule, unused)) return r;
   return std::nullopt;
 }
 
 SpeedDialStoreResult storeSpeedDialRows(SpeedDialRowArray& rows, const SpeedDialRowArray& loaded,
-                                        SpeedDialBinRun& run, int first) {
+                                        SpeedDialBinRun& run, int first,
+                                        const SpeedDialRowRule& rule) {
   SpeedDialStoreResult result;
-  result.refusedRow = speedDialStoreRefusal(rows, loaded, run, first);
+  result.refusedRow = speedDialStoreRefusal(rows, loaded, run, first, rule);
   if (result.refusedRow) return result;
-  for (int r = 0; r < kSpeedDialRows; ++r) storeRow(rows, loaded, run, &run, first, r, result);
+  for (int r = 0; r < kSpeedDialRows; ++r)
+    storeRow(rows, loaded, run, &run, first, r, rule, result);
   return result;
 }
 

@@ -121,11 +121,16 @@ class SpeedDialBinRun {
   SpeedDialBinRun& operator=(const SpeedDialBinRun&) = default;
 };
 
-struct SpeedDialShowOptions {
-  // false: a row is blank when its bin says SPEED_DIAL_EMPTY_BIN or the row above is long.
-  // true: a row is blank exactly when the bin before it (for row 1 the bin before the rows) is
-  // long; a bin marked SPEED_DIAL_EMPTY_BIN after one that is not long is free.
-  bool blankByBinBefore = false;
+// Which rows a page shows blank, and what storing a blank row does.
+struct SpeedDialRowRule {
+  // false, the system bins: a row is blank when its bin says SPEED_DIAL_EMPTY_BIN or the row
+  // above is long; a blank row stores only its status.
+  // true, a station's bins: a row is blank exactly when its own bin says SPEED_DIAL_EMPTY_BIN,
+  // with one exception: a first row so marked after a bin before the rows that is not long
+  // (status 16 or less) holds nothing of that bin, and is free: shown empty, as ICM, with
+  // status 0. A blank first row after a bin before the rows gives the row below its bin back
+  // when it is stored; a blank row stores only its status.
+  bool personal = false;
 };
 
 // Rows for bins first to first + 9 of the run (rows past its end stay blank). A long row shows
@@ -133,7 +138,7 @@ struct SpeedDialShowOptions {
 // field shows its first 32 characters. An ICM row shows line 0; a Group row's line held as 0-8
 // shows as 90-98, and a line held as a trunk group's wire code (240-248) as the group.
 SpeedDialRowArray showSpeedDialRows(const SpeedDialBinRun& run, int first,
-                                    const SpeedDialShowOptions& options = {});
+                                    const SpeedDialRowRule& rule = {});
 
 struct SpeedDialStoreResult {
   std::optional<int> refusedRow;  // a long number in the run's last bin: nothing was written
@@ -147,17 +152,20 @@ struct SpeedDialStoreResult {
 //     continuation, and a row below takes that form too;
 //   ordinary: its bin takes its fields with the number's length as status; the row below is
 //     ordinary in its own step (a continuation that lost its number gets its bin back);
-//   blank: only its bin's status is written.
+//   blank: only its bin's status is written (the rule says when the row below gets its bin
+//     back too).
 // `loaded` are the rows as shown, so that a number longer than the field that the user did not
 // change is stored whole. A long number in the run's last bin refuses the whole store.
 SpeedDialStoreResult storeSpeedDialRows(SpeedDialRowArray& rows, const SpeedDialRowArray& loaded,
-                                        SpeedDialBinRun& run, int first);
+                                        SpeedDialBinRun& run, int first,
+                                        const SpeedDialRowRule& rule = {});
 
 // The row whose long number sits in the run's last bin, which refuses the store; none when the
 // rows can be stored.
 std::optional<int> speedDialStoreRefusal(const SpeedDialRowArray& rows,
                                          const SpeedDialRowArray& loaded,
-                                         const SpeedDialBinRun& run, int first);
+                                         const SpeedDialBinRun& run, int first,
+                                         const SpeedDialRowRule& rule = {});
 
 // ---- The system bins ------------------------------------------------------------------------
 

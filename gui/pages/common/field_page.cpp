@@ -640,6 +640,18 @@ bool FieldPage::refuseSlot(Slot& s, const QString& text, bool framework) {
   return false;
 }
 
+bool FieldPage::correctSlot(Slot& s, const QString& text) {
+  const FieldRow& f = m_fields[s.field];
+  if (f.errorText != nullptr) s.text = QString::fromLatin1(f.errorText);
+  if (f.hasErrorValue) s.text = QString::number(f.errorValue);
+  if (hasWindow()) {
+    DataExchange dx(window(), false);
+    exchangeSlot(dx, s);
+  }
+  AfxMessageBox(text, f.refusalText == nullptr ? MB_ICONEXCLAMATION : MB_OK);
+  return true;
+}
+
 bool FieldPage::checkSlot(Slot& s) {
   const FieldRow& f = m_fields[s.field];
   const Cell cell = cellOf(s, m_item);
@@ -662,9 +674,11 @@ bool FieldPage::checkSlot(Slot& s) {
       return refuseSlot(s, textCharacterNotStorable(s.text, at), true);
     if (limit > 0 && s.text.size() > limit)
       return refuseSlot(s, textPleaseEnterNoMoreThan(limit), true);
-    if (f.validRule != nullptr && !f.validRule(*screenToTableText(s.text)))
-      return refuseSlot(s, own(QStringLiteral("The value entered is not valid.")),
-                        f.refusalText == nullptr);
+    if (f.validRule != nullptr && !f.validRule(*screenToTableText(s.text))) {
+      const QString text = own(QStringLiteral("The value entered is not valid."));
+      if (f.correctsOnCommit && !leaving()) return correctSlot(s, text);
+      return refuseSlot(s, text, f.refusalText == nullptr);
+    }
     return checkForm(s);
   }
   if (f.ranged && (value < f.minValue || value > f.maxValue))

@@ -35,7 +35,9 @@
 //     user typed into or chose in (or the page's own code changed), checks those elements in
 //     table order (Latin-1 and byte limit, integer and range, the text rule) and then
 //     checkPage(); the first refusal shows its message, puts the value on error into the field,
-//     gives it the focus and returns false with nothing written. Then it writes, for the item it
+//     gives it the focus and returns false with nothing written (a row corrected on commit, in a
+//     store that does not leave the page, takes its value on error with its message and the
+//     store goes on). Then it writes, for the item it
 //     loaded, every such element that differs from what was loaded, and raises the flags of the
 //     rows written. An element nobody changed is neither checked nor written: a stored value out
 //     of range, or a text longer than its field, stays as the tables hold it. Online, when the
@@ -245,6 +247,9 @@ class FieldPage : public ProgrammingPage {
   std::vector<std::pair<std::size_t, FormEntry>> enterForms();
   bool leaveSlot(std::size_t slot);
   bool refuseSlot(Slot& s, const QString& text, bool framework);
+  // A refused text of a row corrected on commit: it takes its value on error, shown, with its
+  // message; the store goes on (true).
+  bool correctSlot(Slot& s, const QString& text);
   void raiseFlag(const Slot& s);
   bool flagsCleared() const;
   bool sameFlag(const FieldRow& a, const Cell& ca, const FieldRow& b, const Cell& cb) const;

@@ -16,7 +16,9 @@
 //   - its checks on store: `.maxLength(n)` (texts: n bytes, one per Latin-1 character),
 //     `.range(min, max)`, `.valid(rule)` (texts), the value the field takes when refused
 //     (`.onError(value)`), and the refusal's text (`.message(fn)`; the framework's own text
-//     otherwise);
+//     otherwise); `.correctedOnCommit()`: a text the rule refuses takes its value on error with
+//     its message, and a commit (Save, Save As, Send) goes on, saying every such element in
+//     order and storing the corrected values; leaving the page still stops at the first;
 //   - what a user's edit raises: `.raisesPageModified(entry)` (an entry of g_page_modified) or
 //     `.raises(QX_FLAG_CELL(...))` (any change flag, for the item:
 //     f.g_station_modified[row][c.group]);
@@ -132,6 +134,7 @@ struct FieldRow {
   int errorValue = 0;
   const char* errorText = nullptr;
   TextRule validRule = nullptr;
+  bool correctsOnCommit = false;
   RefusalText refusalText = nullptr;
   int pageModified = -1;  // entry of g_page_modified
   FlagCell flag = nullptr;
@@ -164,6 +167,9 @@ struct FieldRow {
   }
   constexpr FieldRow valid(TextRule rule) const {
     return withMembers(*this, &FieldRow::validRule, rule);
+  }
+  constexpr FieldRow correctedOnCommit() const {
+    return withMembers(*this, &FieldRow::correctsOnCommit, true);
   }
   constexpr FieldRow message(RefusalText fn) const {
     return withMembers(*this, &FieldRow::refusalText, fn);

@@ -53,6 +53,7 @@ std::vector<FieldRow> trunkFields(const ExtTrunkPageDef& def) {
   FieldRow numbers =
       ExtensionNumberPage::numbersField(rowsOf(def), def.numberId).enabledWhen(def.numberEnabling);
   if (def.numberMaxChars > 0) numbers = numbers.maxLength(def.numberMaxChars);
+  if (def.numbersCorrectedOnCommit) numbers = numbers.correctedOnCommit();
   return {names, numbers};
 }
 
@@ -91,21 +92,21 @@ void TrunkNumberPage::storeExtra() {
 
 TrunkAssignmentsPPage::TrunkAssignmentsPPage()
     : TrunkNumberPage({634, "Trunks (1-48)", 1, 48, 16, EXT_PM_TRUNKS_1_48, EXT_DUP_TRUNKS_1_48,
-                       kTrunkPortsWording, false, kTrunkNumberMaxChars,
+                       kTrunkPortsWording, false, kTrunkNumberMaxChars, false,
                        QX_ENABLE_RULE(g_system_model.load() == MODEL_QX2000 ||
                                       c.element < static_cast<int>(TRUNK_COUNT_QX1000)),
                        numberOf48, nameOf48}) {}
 
 TrunkAssignmentsPPage2::TrunkAssignmentsPPage2()
     : TrunkNumberPage({695, "Trunks (49-64)", 49, 16, 16, EXT_PM_TRUNKS_49_64, EXT_DUP_TRUNKS_49_64,
-                       kTrunkInPortsWording, false, kTrunkNumberMaxChars,
+                       kTrunkInPortsWording, false, kTrunkNumberMaxChars, true,
                        QX_ENABLE_RULE(g_system_model.load() == MODEL_QX2000), numberOfColumn,
                        nameOfColumn}) {}
 
 // Its numbers take any length, as the QX1000 allows.
 TrunkPortAssignmentsQX1000PPage::TrunkPortAssignmentsQX1000PPage()
     : TrunkNumberPage({760, "Trunks", 1, static_cast<int>(TRUNK_COUNT_QX1000), 2,
-                       EXT_PM_TRUNKS_1_48, EXT_DUP_TRUNKS_1_48, kTrunkPortsWording, true, 0,
+                       EXT_PM_TRUNKS_1_48, EXT_DUP_TRUNKS_1_48, kTrunkPortsWording, true, 0, false,
                        nullptr, numberOfColumn, nameOfColumn}) {}
 
 }  // namespace qx::gui

@@ -21,6 +21,9 @@ struct ExtTrunkPageDef {
   qx::core::DuplicateWording wording;
   bool qx1000;         // the QX1000 page: the names shown from the copy
   int numberMaxChars;  // 0: no limit
+  // The store before Save, Save As and Send sets every bad number to "UND", each with its
+  // message, and goes on; leaving the page still stops at the first.
+  bool numbersCorrectedOnCommit;
   EnableRule numberEnabling;
   ControlIdOf numberId;  // by row, from 0
   ControlIdOf nameId;

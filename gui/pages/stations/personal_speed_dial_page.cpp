@@ -46,6 +46,7 @@ const PersonalSpeedDialDef kSecondPage{11, SpeedDialExtAndNameSecondPPage::IDD,
 constexpr int kBinTen = 9;      // 0-based
 constexpr int kBinTwelve = 11;  // 0-based
 constexpr int kLastBin = static_cast<int>(SPEED_DIAL_BINS) - 1;
+constexpr SpeedDialRowRule kStationRule{.personal = true};
 
 QString message(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -98,7 +99,7 @@ bool PersonalSpeedDialPage::OnSetActive() {
     g_current_speed_dial_block = m_column;
     // Shown from the block record itself, not refreshed into the view: looking writes nothing.
     const SpeedDialBlockRun run(g_database, m_column);
-    m_rows.setShown(showSpeedDialRows(run, firstIndex(), {.blankByBinBefore = true}));
+    m_rows.setShown(showSpeedDialRows(run, firstIndex(), kStationRule));
   }
   return StationPage::OnSetActive();
 }
@@ -120,7 +121,7 @@ bool PersonalSpeedDialPage::checkPage() {
   const SpeedDialRowArray rows = m_rows.current();
   std::lock_guard lock(databaseMutex());
   const SpeedDialBlockRun run(g_database, m_column);
-  if (const auto r = speedDialStoreRefusal(rows, m_rows.shown(), run, firstIndex()))
+  if (const auto r = speedDialStoreRefusal(rows, m_rows.shown(), run, firstIndex(), kStationRule))
     return refuse(kRowIds[static_cast<std::size_t>(*r)].number,
                   message(kPersonalSpeedDialBin20TooLong));
   return true;
@@ -136,7 +137,7 @@ void PersonalSpeedDialPage::storeExtra() {
   refreshPersonalSpeedDialView(g_database, m_column, firstIndex(), last);
   PersonalSpeedDialRun run(g_database, m_column);
   SpeedDialRowArray rows = m_rows.current();
-  storeSpeedDialRows(rows, m_rows.shown(), run, firstIndex());
+  storeSpeedDialRows(rows, m_rows.shown(), run, firstIndex(), kStationRule);
   if (firstIndex() == 0 && isLongSpeedDialNumber(rows[kBinTen].number))
     g_personal_speed_dial_status[kBinTwelve][static_cast<std::size_t>(m_column)] = 0;
   copyPersonalSpeedDialViewToBlock(g_database, m_column, firstIndex(), last);

@@ -8,7 +8,11 @@
 // of the block record into the block's column of the program-1702 view, writes the rows into
 // the view and copies the page's bins back into the block record, which program 1101 sends. A
 // number of 17 to 32 characters takes two bins: bin 10's goes on in bin 11 (row 1 of the second
-// page, shown blank then), and bin 20, the block's last, refuses one. A station without a block
+// page, shown blank then), and bin 20, the block's last, refuses one. A row is blank when its
+// own bin is marked a continuation, whatever the row above holds, and then stores only that
+// mark; but bin 11 so marked after a bin 10 that is not long is a free row, shown empty (the
+// sender carries none of its digits). A row stored short gives the row below its bin back, and
+// so does a blank row 1 of the second page. A station without a block
 // shows block 63's rows, disabled, and stores nothing. An edit marks the station's 1702 row and
 // the station's block.
 #include "core/rules/common/speed_dial_bins.h"

@@ -1,5 +1,6 @@
 // The trunk number pages (program 0503): the template numbers of their rows, the number rule,
-// the first invalid row refused with nothing stored, the one text-equality duplicate search over
+// the first invalid row refused with nothing stored (trunks 49-64: every invalid row set to UND
+// and stored, but on leaving the page), the one text-equality duplicate search over
 // every trunk, station port and group, and the two name tables, which a look at a QX1000 data
 // file keeps apart.
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "core/database/database.h"
 #include "gui/pages/extension/station_number_pages.h"
 #include "gui/pages/extension/trunk_number_pages.h"
+#include "tests/gui/support/data_files.h"
 #include "tests/gui/support/extension_pages_fixture.h"
 #include "tests/gui/support/page_session_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
@@ -133,20 +135,103 @@ class TestTrunkNumberPages : public QObject {
     }
   }
 
-  void invalidRowsAreReportedOneAtATime() {
+  // Trunks 49-64: Save sets every bad number to "UND", each with its message in trunk order,
+  // and stores them; Open finds them so. Leaving the page says the first and stays.
+  void saveSetsEveryBadNumberOfTrunks49To64ToUnd() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    const PagePlace place{GROUP_EXT_NUMBERING, EXT_NUM_TRUNKS, "TrunkAssignmentsPPage2"};
+    auto* page = s.show<TrunkNumberPage>(place);
+    QVERIFY(page != nullptr);
+    s.type(page->numberId(52), "x");
+    s.type(page->numberId(57), "05");
+    s.type(page->numberId(60), "860");
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      ui.onDialog(qx::test::chooseFile(s.savedFile()));
+      s.dlg().OnCommand(PageSessionFixture::kFileSave);
+      QVERIFY(ui.allUsed());
+      QCOMPARE(ui.texts(),
+               (QStringList{says(invalidPortMessage(52)), says(invalidPortMessage(57))}));
+    }
+    QVERIFY(QFile::exists(s.savedFile()));
+    for (int trunk : {52, 57}) {
+      QCOMPARE(trunkNumber(trunk), std::string("UND"));
+      QCOMPARE(s.text(page->numberId(trunk)), QString("UND"));
+    }
+    QCOMPARE(trunkNumber(60), std::string("860"));
+    QVERIFY(s.reopen());
+    QCOMPARE(trunkNumber(52), std::string("UND"));
+    QCOMPARE(trunkNumber(57), std::string("UND"));
+
+    // Leaving the page: one message, the page stays, nothing stored.
+    page = s.show<TrunkNumberPage>(place);
+    QVERIFY(page != nullptr);
+    s.type(page->numberId(50), "5x");
+    s.type(page->numberId(51), "+7");
+    ScriptedUi leave;
+    leave.answerOkBoxes();
+    QVERIFY(!page->OnKillActive());
+    QCOMPARE(leave.texts(), QStringList{says(invalidPortMessage(50))});
+    QCOMPARE(s.text(page->numberId(50)), QString("UND"));
+    QCOMPARE(s.text(page->numberId(51)), QString("+7"));
+    QCOMPARE(trunkNumber(50), std::string("150"));
+    QCOMPARE(trunkNumber(51), std::string("151"));
+    page->UndoChanges();
+  }
+
+  // The corrected numbers take part in the duplicate search; a duplicate stops the store.
+  void correctedNumbersThenADuplicateStoreNothing() {
     TrunkAssignmentsPPage2 page;
     SheetHost host({&page});
-    type(page, page.numberId(52), "x");
-    type(page, page.numberId(57), "05");
+    type(page, page.numberId(53), "");
+    type(page, page.numberId(61), "311");  // station port 12's
     ScriptedUi ui;
     ui.answerOkBoxes();
     QVERIFY(!page.StoreToDatabase());
-    QVERIFY(!page.StoreToDatabase());
-    QCOMPARE(ui.texts(), (QStringList{says(invalidPortMessage(52)), says(invalidPortMessage(57))}));
-    QCOMPARE(trunkNumber(52), std::string("152"));
-    QVERIFY(page.StoreToDatabase());
-    QCOMPARE(trunkNumber(52), std::string("UND"));
-    QCOMPARE(trunkNumber(57), std::string("UND"));
+    QCOMPARE(ui.texts(),
+             (QStringList{says(invalidPortMessage(53)),
+                          "Duplicates have been found between Trunk port  61 and Extension port  "
+                          "12"}));
+    QCOMPARE(trunkNumber(53), std::string("153"));
+    QCOMPARE(trunkNumber(61), std::string("161"));
+    QCOMPARE(edit(page, page.numberId(53))->text(), QString("UND"));
+  }
+
+  // The other trunk pages' store stops at the first bad number: nothing is stored, and the next
+  // store says the next one.
+  void theOtherTrunkPagesSayOneBadNumberAtATime_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("trunks 1-48") << int{MODEL_QX2000} << 4 << 9;
+    QTest::newRow("QX1000") << int{MODEL_QX1000} << 2 << 5;
+  }
+  void theOtherTrunkPagesSayOneBadNumberAtATime() {
+    QFETCH(int, model);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    freshDatabase(model);
+    std::unique_ptr<TrunkNumberPage> page;
+    if (model == MODEL_QX2000)
+      page = std::make_unique<TrunkAssignmentsPPage>();
+    else
+      page = std::make_unique<TrunkPortAssignmentsQX1000PPage>();
+    SheetHost host({page.get()});
+    type(*page, page->numberId(first), "x");
+    type(*page, page->numberId(second), "05");
+    const std::string before = trunkNumber(first);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(!page->StoreToDatabase());
+    QCOMPARE(ui.texts(), QStringList{says(invalidPortMessage(first))});
+    QCOMPARE(trunkNumber(first), before);
+    QVERIFY(!page->StoreToDatabase());
+    QCOMPARE(ui.texts().last(), says(invalidPortMessage(second)));
+    QVERIFY(page->StoreToDatabase());
+    QCOMPARE(trunkNumber(first), std::string("UND"));
+    QCOMPARE(trunkNumber(second), std::string("UND"));
   }
 
   void duplicatesStopTheStore_data() {

@@ -20,6 +20,7 @@
 #include "tests/gui/support/speed_dial_pages.h"
 
 using namespace qx::gui;
+using qx::core::SpeedDialBin;
 using qx::test::clickControl;
 using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
@@ -53,6 +54,10 @@ struct Bin {
     std::lock_guard lock(qx::core::databaseMutex());
     return g_speed_dial_block[static_cast<std::size_t>(column)]
         .number[static_cast<std::size_t>(b - 1)];
+  }
+  qx::core::SpeedDialBin block() const {
+    std::lock_guard lock(qx::core::databaseMutex());
+    return qx::core::SpeedDialBlockRun(g_database, column).get(b - 1);
   }
   void set(const std::string& number, int type, int line, int status) const {
     std::lock_guard lock(qx::core::databaseMutex());
@@ -89,7 +94,33 @@ struct Session {
     qx::test::speeddial::typeLong(s, *page, row(r).number, number);
   }
   int column() const { return page->blockColumn(); }
+  // Row r shows nothing and is ICM with its Line/Group 0 and disabled; the row itself enabled
+  // (a free row) or not (a blank row).
+  void checkEmptyRow(int r, bool enabledRow) const {
+    const auto& ids = row(r);
+    QCOMPARE(s.text(ids.number), QString());
+    QCOMPARE(s.text(ids.name), QString());
+    QCOMPARE(s.control<QComboBox>(ids.type)->currentIndex(), int{SPEED_DIAL_ICM});
+    QCOMPARE(s.text(ids.line), QString("0"));
+    QVERIFY(!enabled(ids.line));
+    QCOMPARE(rowEnabled(r), enabledRow);
+  }
 };
+
+// Bins marked as continuations that follow no long number, as a data file can bring them, of
+// station 5's and 6's blocks (columns 9 and 10): bin 11 after a short bin 10, bin 14 after a
+// short bin 13, bin 18 after the continuation of bin 16, and bin 3 after bin 2.
+const SpeedDialBin kStale{"9999", "Set", SPEED_DIAL_LINE, 3, kEmpty};
+void setMarkedBins(int column) {
+  Bin{column, 3}.set("3333", SPEED_DIAL_LINE, 4, kEmpty);
+  Bin{column, 10}.set("1234", SPEED_DIAL_LINE, 1, 4);
+  Bin{column, 11}.set("7890", SPEED_DIAL_LINE, 0, kEmpty);
+  Bin{column, 13}.set("55", SPEED_DIAL_LINE, 2, 2);
+  Bin{column, 14}.set(kStale.number, kStale.type, kStale.line, kStale.status);
+  Bin{column, 16}.set(digits(20).toStdString(), SPEED_DIAL_LINE, 1, 20);
+  Bin{column, 17}.set("", SPEED_DIAL_LINE, 0, kEmpty);
+  Bin{column, 18}.set(kStale.number, kStale.type, kStale.line, kStale.status);
+}
 
 class TstPersonalSpeedDial : public QObject {
   Q_OBJECT
@@ -400,6 +431,102 @@ class TstPersonalSpeedDial : public QObject {
     QCOMPARE(g_speed_dial_block_modified.get(9), 1);
     QCOMPARE(g_speed_dial_block_modified.get(10), 1);
     QCOMPARE(ui.texts(), QStringList{});
+  }
+
+  // The second page shows bin 11 after a short bin 10 as a free, empty row 1 (also after Next
+  // and Prev), and bin 14 after a short bin 13 blank; the first page shows bin 3 blank. Looking
+  // changes nothing. A store of another row's edit writes bins 11 and 14 as the empty bins they
+  // show and bin 18, after a continuation, under its mark only; Save and Open keep every bin as
+  // stored, the other station's too.
+  void marksAfterShortBinsAreNoNumbers() {
+    Session t;
+    QVERIFY(t.page != nullptr);
+    setMarkedBins(9);
+    setMarkedBins(10);
+    t.reshow();
+    const auto before = std::make_unique<qx::core::SystemDatabase>(g_database);
+    const std::vector<int> flags = g_change_flags.values();
+    ScriptedUi ui;
+    t.checkEmptyRow(3, false);
+    t.showPage(kSecond);
+    for (int step = 0; step < 3; ++step) {
+      QCOMPARE(t.page->shownItem(), step == 1 ? 6 : 5);
+      t.checkEmptyRow(1, true);
+      t.checkEmptyRow(4, false);
+      t.checkEmptyRow(8, false);
+      QCOMPARE(t.s.text(row(3).number), QString("55"));
+      QCOMPARE(t.s.text(row(6).number), digits(20));
+      if (step == 0) t.s.workspace().OnNext();
+      if (step == 1) t.s.workspace().OnPrev();
+    }
+    QVERIFY(!t.page->isModified());
+    QCOMPARE(ui.texts(), QStringList{});
+    QCOMPARE(ui.dialogs().size(), 0);
+    QVERIFY(g_database == *before);
+    QCOMPARE(g_change_flags.values(), flags);
+
+    t.s.type(row(2).name, "Twelve");
+    QVERIFY(t.page->StoreToDatabase());
+    const SpeedDialBin empty{"", "", SPEED_DIAL_ICM, 0, 0};
+    QCOMPARE(Bin(9, 10).block(), (SpeedDialBin{"1234", "Set", SPEED_DIAL_LINE, 1, 4}));
+    QCOMPARE(Bin(9, 11).block(), empty);
+    QCOMPARE(Bin(9, 12).block().name, std::string("Twelve"));
+    QCOMPARE(Bin(9, 14).block(), empty);
+    QCOMPARE(Bin(9, 16).block().status, 20);
+    QCOMPARE(Bin(9, 18).block(), kStale);
+    QCOMPARE(g_speed_dial_block[10], before->g_speed_dial_block[10]);
+    // Shown again as stored: row 4 is a free row now.
+    t.checkEmptyRow(1, true);
+    t.checkEmptyRow(4, true);
+    t.checkEmptyRow(8, false);
+
+    const auto stored = std::make_unique<qx::core::SystemDatabase>(g_database);
+    QVERIFY(t.s.save());
+    QVERIFY(t.s.reopen());
+    QCOMPARE(g_speed_dial_block, stored->g_speed_dial_block);
+    QCOMPARE(g_speed_dial_block_status, stored->g_speed_dial_block_status);
+    QCOMPARE(ui.texts(), QStringList{});
+  }
+
+  // Online, Send carries the marked bins as the rows show them: bin 11 after a short bin 10, as
+  // stored empty, and the mark after a continuation with no digits.
+  void marksAfterShortBinsGoOutAsShown() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000));
+    g_current_station = 5;
+    s.dlg().m_nStation = 5;
+    auto* page = s.show<PersonalSpeedDialPage>(kSecond);
+    QVERIFY(page != nullptr);
+    const int column = page->blockColumn();
+    QVERIFY(column >= 0 && column < 62);
+    setMarkedBins(column);
+    page->OnSetActive();
+    QCOMPARE(s.text(row(1).number), QString());
+    s.type(row(2).name, "Twelve");
+    QVERIFY(s.send());
+    std::vector<PageSessionFixture::WriteFrame> frames;
+    for (const auto& frame : s.writeFrames(1101))
+      if (frame.index == column) frames.push_back(frame);
+    QCOMPARE(frames.size(), std::size_t{1});
+    const auto& items = frames[0].items;
+    QVERIFY(items.size() >= 28 * 20);
+    auto status = [&items](int bin) { return items[static_cast<std::size_t>(28 * (bin - 1) + 2)]; };
+    auto digitsOf = [&items](int bin) {
+      const auto at = items.begin() + 28 * (bin - 1) + 4;
+      return std::vector<std::uint8_t>(at, at + 8);
+    };
+    QCOMPARE(status(10), std::uint8_t{4});
+    QCOMPARE(digitsOf(10), packed("1234"));
+    for (int bin : {11, 14}) {
+      QCOMPARE(status(bin), std::uint8_t{0});
+      QCOMPARE(digitsOf(bin), packed(""));
+    }
+    QCOMPARE(status(16), std::uint8_t{20});
+    QCOMPARE(digitsOf(16), packed(digits(16)));
+    QCOMPARE(status(17), std::uint8_t{kEmpty});
+    QCOMPARE(digitsOf(17), packed(digits(20).mid(16)));
+    QCOMPARE(status(18), std::uint8_t{kEmpty});
+    QCOMPARE(digitsOf(18), packed(""));
   }
 
   void stationNavigation() {

@@ -1,6 +1,7 @@
 // The Trunks group's Options page in the program's work area: ring destinations typed as
 // extensions and stored as destination codes, their kinds, the Operator, Music On Hold with the
-// AIU Extension, the caller-ID groups, and the Night Overflow check that keeps Next on its trunk.
+// AIU Extension, the caller-ID groups, the options no control shows, and the Night Overflow check
+// that keeps Next on its trunk.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -224,6 +225,44 @@ class TestTrunkOptions : public QObject {
     QVERIFY(o->page->StoreToDatabase());
     QCOMPARE(g_trunk_caller_id_group[4][2], 1);
     QCOMPARE(g_trunk_modified.get(TRUNK_ROW_1003, 2), 0);
+  }
+
+  // A trunk's distinctive ring and reserved option, which no control shows and no program
+  // sends, stand as the file brought them: a reserved option other than 0 is no change (Next
+  // asks nothing and marks nothing), and a store of the trunk's 1003 data keeps both, as Save
+  // and Open do.
+  void theHiddenOptionsStandAsTheyAre() {
+    auto o = open();
+    for (std::size_t t : {2, 3}) {  // trunks 3 and 4
+      g_trunk_hidden_number[t] = 5;
+      g_trunk_page_value[t] = 3;
+    }
+    o->reload();
+    g_disable_save_dialog = 0;
+    {
+      ScriptedUi ui;  // a question would be an unscripted dialog
+      o->ws().OnNext();
+      QCOMPARE(ui.dialogs().size(), 0);
+    }
+    g_disable_save_dialog = 1;
+    QCOMPARE(o->trunk(), 4);
+    QVERIFY(!o->page->isModified());
+    QCOMPARE(g_trunk_modified.get(TRUNK_ROW_1003, 2), 0);
+    o->choose(1096, 1);
+    o->click(5425);
+    QVERIFY(o->page->StoreToDatabase());
+    QCOMPARE(g_trunk_ring_type_day[3], 1);
+    QCOMPARE(g_trunk_tandem[3], 1);
+    QCOMPARE(g_trunk_modified.get(TRUNK_ROW_1003, 3), 1);
+    QCOMPARE(g_trunk_hidden_number[3], 5);
+    QCOMPARE(g_trunk_page_value[3], 3);
+    QVERIFY(o->s.save());
+    g_trunk_hidden_number[3] = 1;
+    g_trunk_page_value[3] = 0;
+    QVERIFY(o->s.reopen());
+    QCOMPARE(g_trunk_hidden_number[3], 5);
+    QCOMPARE(g_trunk_page_value[3], 3);
+    QCOMPARE(g_trunk_ring_type_day[3], 1);
   }
 
   // ---- Leaving the trunk ------------------------------------------------------------------
