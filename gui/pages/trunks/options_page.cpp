@@ -252,6 +252,17 @@ void TrunkAdditionalOptionsPPage::CreateControls(QWidget* window) {
 
 void TrunkAdditionalOptionsPPage::afterLoad() { applyEnabling(); }
 
+// The distinctive ring and the reserved option have no control: a store of the trunk's 1003
+// data writes the 0 the page holds for them. Neither counts as an edit.
+void TrunkAdditionalOptionsPPage::storeExtra() {
+  const int t = loadedItem();
+  if (t < 0 || t >= static_cast<int>(TRUNK_COUNT)) return;
+  const auto trunk = static_cast<std::size_t>(t);
+  if (!data().flags.g_trunk_modified.get(TRUNK_ROW_1003, trunk)) return;
+  data().db.g_trunk_hidden_number[trunk] = 0;
+  data().db.g_trunk_page_value[trunk] = 0;
+}
+
 void TrunkAdditionalOptionsPPage::applyEnabling() {
   if (!hasWindow() || awaitingData()) return;
   if (QWidget* aiu = GetDlgItem(IDC_AIU_EXTENSION))

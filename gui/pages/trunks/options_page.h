@@ -38,6 +38,7 @@ class TrunkAdditionalOptionsPPage : public TrunkPage {
  protected:
   void CreateControls(QWidget* window) override;
   void afterLoad() override;
+  void storeExtra() override;
   void onUserEdit(int id) override;
   bool storeOnLeave(NavMove move) override;
 

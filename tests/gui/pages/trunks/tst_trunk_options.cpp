@@ -227,13 +227,13 @@ class TestTrunkOptions : public QObject {
     QCOMPARE(g_trunk_modified.get(TRUNK_ROW_1003, 2), 0);
   }
 
-  // A trunk's distinctive ring and reserved option, which no control shows and no program
-  // sends, stand as the file brought them: a reserved option other than 0 is no change (Next
-  // asks nothing and marks nothing), and a store of the trunk's 1003 data keeps both, as Save
-  // and Open do.
-  void theHiddenOptionsStandAsTheyAre() {
+  // A trunk's distinctive ring and reserved option have no control and no program sends them:
+  // a reserved option other than 0 is no change (Next asks nothing and marks nothing), a store of
+  // the trunk's 1003 data writes 0 into both, and a trunk the page did not store keeps them
+  // through Save and Open. A store of the caller ID groups alone leaves them too.
+  void theHiddenOptionsAreZeroedByAStoreOfTheTrunksOptions() {
     auto o = open();
-    for (std::size_t t : {2, 3}) {  // trunks 3 and 4
+    for (std::size_t t : {2, 3, 4}) {  // trunks 3 to 5
       g_trunk_hidden_number[t] = 5;
       g_trunk_page_value[t] = 3;
     }
@@ -248,20 +248,30 @@ class TestTrunkOptions : public QObject {
     QCOMPARE(o->trunk(), 4);
     QVERIFY(!o->page->isModified());
     QCOMPARE(g_trunk_modified.get(TRUNK_ROW_1003, 2), 0);
+    QCOMPARE(g_trunk_hidden_number[2], 5);
+    QCOMPARE(g_trunk_page_value[2], 3);
     o->choose(1096, 1);
     o->click(5425);
     QVERIFY(o->page->StoreToDatabase());
     QCOMPARE(g_trunk_ring_type_day[3], 1);
     QCOMPARE(g_trunk_tandem[3], 1);
     QCOMPARE(g_trunk_modified.get(TRUNK_ROW_1003, 3), 1);
-    QCOMPARE(g_trunk_hidden_number[3], 5);
-    QCOMPARE(g_trunk_page_value[3], 3);
+    QCOMPARE(g_trunk_hidden_number[3], 0);
+    QCOMPARE(g_trunk_page_value[3], 0);
+    o->ws().OnNext();
+    QCOMPARE(o->trunk(), 5);
+    o->click(TrunkAdditionalOptionsPPage::callerIdGroupId(1));
+    QVERIFY(o->page->StoreToDatabase());
+    QCOMPARE(g_trunk_caller_id_group[1][4], 1);
+    QCOMPARE(g_trunk_hidden_number[4], 5);
+    QCOMPARE(g_trunk_page_value[4], 3);
     QVERIFY(o->s.save());
-    g_trunk_hidden_number[3] = 1;
-    g_trunk_page_value[3] = 0;
+    g_trunk_hidden_number[2] = 1;
+    g_trunk_page_value[2] = 0;
     QVERIFY(o->s.reopen());
-    QCOMPARE(g_trunk_hidden_number[3], 5);
-    QCOMPARE(g_trunk_page_value[3], 3);
+    QCOMPARE(g_trunk_hidden_number[2], 5);
+    QCOMPARE(g_trunk_page_value[2], 3);
+    QCOMPARE(g_trunk_hidden_number[3], 0);
     QCOMPARE(g_trunk_ring_type_day[3], 1);
   }
 
