@@ -197,11 +197,19 @@ bool FieldPage::itemDataArrived(int item) const {
 
 // ---- Flags -------------------------------------------------------------------------------
 
-void FieldPage::raiseFlag(const Slot& s) {
+void FieldPage::raiseFlag(const Slot& s, bool stored) {
   const FieldRow& f = m_fields[s.field];
   qx::core::ChangeFlags& flags = data().flags;
-  if (f.pageModified >= 0) flags.g_page_modified.set(f.pageModified, 1);
-  if (f.flag != nullptr) f.flag(flags, cellOf(s, m_item)).store(1);
+  if (f.pageModified >= 0) {
+    flags.g_page_modified.set(f.pageModified, 1);
+    if (stored && static_cast<std::size_t>(f.pageModified) < flags.g_page_modified.size())
+      emit flagStored(&flags.g_page_modified[static_cast<std::size_t>(f.pageModified)]);
+  }
+  if (f.flag != nullptr) {
+    qx::core::Flag& flag = f.flag(flags, cellOf(s, m_item));
+    flag.store(1);
+    if (stored) emit flagStored(&flag);
+  }
 }
 
 bool FieldPage::flagsCleared() const {
@@ -521,7 +529,9 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
       return;
     }
     case FieldKind::Combo: {
-      int position = positionOf(f, s.value);
+      // Until the page holds an item's values (online, before its data came) a list shows no
+      // choice: the member's start value stands for nothing the system holds.
+      int position = save || m_hasItem ? positionOf(f, s.value) : -1;
       DDX_CBIndex(dx, s.id, position);
       // No selection (a stored value outside the list) leaves the member as it is.
       if (save && hasValueAt(f, position)) takeValue(s, valueAt(f, position));
@@ -536,7 +546,7 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
       return;
     }
     case FieldKind::Radio: {
-      const int position = positionOf(f, s.value);
+      const int position = m_hasItem ? positionOf(f, s.value) : -1;
       int checked = -1;
       for (int b = 0; b < f.buttons; ++b) {
         auto* button = qobject_cast<QAbstractButton*>(dx.PrepareCtrl(f.buttonId(s.index, b)));
@@ -679,7 +689,8 @@ bool FieldPage::StoreToDatabase() {
   if (!UpdateData(true)) return false;
   for (Slot& s : m_slots)
     if (!m_fields[s.field].displayOnly && edited(s) && storesSlot(s) && !checkSlot(s)) return false;
-  if (!checkPage()) return false;
+  const bool alone = m_aloneSlot >= 0;
+  if (!alone && !checkPage()) return false;
   const std::vector<std::pair<std::size_t, FormEntry>> entries = enterForms();
   const auto entryOf = [&entries](std::size_t k) -> const FormEntry* {
     for (const auto& [slot, e] : entries)
@@ -740,11 +751,12 @@ bool FieldPage::StoreToDatabase() {
       }
       written.push_back(&s);
     }
-    storeExtra();
+    if (!alone) storeExtra();
   }
-  // What was stored is to be sent, whoever cleared the flag since the first keystroke.
-  for (const Slot* s : written) raiseFlag(*s);
-  if (!commitRows()) return false;
+  // What was stored is to be sent, whoever cleared the flag since the first keystroke; with
+  // edits held back, an Undo of those keeps it.
+  for (const Slot* s : written) raiseFlag(*s, heldBack);
+  if (!alone && !commitRows()) return false;
   if (!heldBack) markClean();
   return true;
 }
@@ -754,24 +766,6 @@ bool FieldPage::raisesOneOf(const Slot& s, const std::vector<const qx::core::Fla
   if (f.flag == nullptr) return false;
   const qx::core::Flag* raised = &f.flag(data().flags, cellOf(s, m_item));
   return std::find(flags.begin(), flags.end(), raised) != flags.end();
-}
-
-bool FieldPage::storeRowsRaising(const std::vector<const qx::core::Flag*>& flags) {
-  const auto* before = std::exchange(m_storedFlags, &flags);
-  const bool stored = StoreToDatabase();
-  m_storedFlags = before;
-  return stored;
-}
-
-void FieldPage::dropEditsRaising(const std::vector<const qx::core::Flag*>& flags) {
-  for (Slot& s : m_slots) {
-    if (m_fields[s.field].displayOnly || !raisesOneOf(s, flags)) continue;
-    s.text = s.loadedText;
-    s.value = s.loadedValue;
-    s.touched = s.changed = false;
-    // The control too: a later read of the controls would take the edit back.
-    showSlot(s);
-  }
 }
 
 bool FieldPage::holdsTypedEdits() const {
