@@ -104,14 +104,18 @@ int FieldPage::fieldValue(int id, int index) const {
 
 void FieldPage::setFieldText(int id, const QString& text, int index) {
   Slot* s = slotOf(id, index);
-  if (s == nullptr || s->text == text) return;
+  if (s == nullptr) return;
+  s->held = true;
+  if (s->text == text) return;
   s->text = text;
   s->changed = true;
 }
 
 void FieldPage::setFieldValue(int id, int value, int index) {
   Slot* s = slotOf(id, index);
-  if (s == nullptr || s->value == value) return;
+  if (s == nullptr) return;
+  s->held = true;
+  if (s->value == value) return;
   s->value = value;
   s->changed = true;
 }
@@ -273,6 +277,7 @@ void FieldPage::loadSlot(Slot& s, int item, bool keepEdits) {
   const FieldRow& f = m_fields[s.field];
   const Cell cell = cellOf(s, item);
   const FormView view{data().db, cell, f, *this};
+  s.held = true;
   if (f.holdsText()) {
     const QString table = storedTextOf(s, view);
     if (!keepEdits || s.text == s.loadedText) {
@@ -529,9 +534,9 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
       return;
     }
     case FieldKind::Combo: {
-      // Until the page holds an item's values (online, before its data came) a list shows no
-      // choice: the member's start value stands for nothing the system holds.
-      int position = save || m_hasItem ? positionOf(f, s.value) : -1;
+      // A member that has held no value yet (online, before the data came) stands for nothing
+      // the system holds: the list shows no choice.
+      int position = save || s.held ? positionOf(f, s.value) : -1;
       DDX_CBIndex(dx, s.id, position);
       // No selection (a stored value outside the list) leaves the member as it is.
       if (save && hasValueAt(f, position)) takeValue(s, valueAt(f, position));
@@ -546,7 +551,7 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
       return;
     }
     case FieldKind::Radio: {
-      const int position = m_hasItem ? positionOf(f, s.value) : -1;
+      const int position = s.held ? positionOf(f, s.value) : -1;
       int checked = -1;
       for (int b = 0; b < f.buttons; ++b) {
         auto* button = qobject_cast<QAbstractButton*>(dx.PrepareCtrl(f.buttonId(s.index, b)));
@@ -594,6 +599,7 @@ void FieldPage::showWhole(QLineEdit& edit, Slot& s) const {
 }
 
 void FieldPage::takeValue(Slot& s, int value) {
+  s.held = true;
   if (s.value == value) return;
   s.value = value;
   s.changed = true;

@@ -40,8 +40,8 @@
 //     rows written. An element nobody changed is neither checked nor written: a stored value out
 //     of range, or a text longer than its field, stays as the tables hold it. Online, when the
 //     current item's data has not arrived (itemDataArrived), it stores nothing, and a load
-//     leaves the previous item's values; before the page has held any item's values, its lists
-//     and radio groups show no choice.
+//     leaves the previous item's values; a list or radio group whose member has held no value
+//     yet (online, before the data came) shows no choice.
 //   - An edit shows its stored text whole, even past its length limit (the field's or the one
 //     the page gave the edit); a typed text longer than that limit is refused on store.
 //   - A row with a shown form (page_forms.h) loads through the form's show; its store runs the
@@ -211,6 +211,7 @@ class FieldPage : public ProgrammingPage {
     int loadedValue = 0;
     bool touched = false;  // the user edited the control since the member was loaded
     bool changed = false;  // the page's own code changed the member or the control
+    bool held = false;     // the member holds a value: loaded, set by the page's code or chosen
     QString shown;         // what the last fill left in the control (edits and cells)
     int limit = 0;         // the most characters the user may type into the edit (0: none)
     int lengthSet = -1;    // the edit's length limit as the last fill set it

@@ -66,6 +66,7 @@ void FieldPage::restoreField(int id, int index) {
     else
       s->value = s->loadedValue = storedValueOf(*s, view);
   }
+  s->held = true;
   s->touched = s->changed = false;
   showSlot(*s);
 }
