@@ -152,7 +152,14 @@ void Workspace::takeUndoSnapshot() {
   if (ProgrammingPage* p = asProgrammingPage(page)) {
     connect(p, &ProgrammingPage::dataClean, this, &Workspace::takeUndoSnapshot,
             Qt::UniqueConnection);
+    connect(p, &ProgrammingPage::flagStored, this, &Workspace::keepStoredFlag,
+            Qt::UniqueConnection);
   }
+}
+
+void Workspace::keepStoredFlag(std::atomic<int>* flag) {
+  for (auto& [cell, before] : m_undoSnapshot.cells)
+    if (cell == flag) before = 1;
 }
 
 bool Workspace::commitActivePage(CommitCall call) {

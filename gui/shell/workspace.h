@@ -203,6 +203,8 @@ class Workspace : public QObject {
     std::vector<std::pair<std::atomic<int>*, int>> cells;
   } m_undoSnapshot;
   void takeUndoSnapshot();
+  // A store wrote part of a page's edits: their flag stays up through an Undo of the rest.
+  void keepStoredFlag(std::atomic<int>* flag);
 
  public:
   // The change flags that the active page's edits raise, for the item it shows.

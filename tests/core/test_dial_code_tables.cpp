@@ -143,8 +143,8 @@ TEST(DialCodeTables, StoreSortsWritesTableCopyCountAndFreeUnits) {
 TEST(DialCodeTables, MessagesNameTheEntryAndTheFreeUnits) {
   EXPECT_EQ(dialCodeEntryInvalidText(20), "Please enter a valid number for entry 20.");
   EXPECT_EQ(dialCodeRoomText(5),
-            "The system has only enough room for   5 more ports.  The original data will be "
-            "restored, please adjust your entries to allow for this.");
+            "The system has only enough room for   5 more ports.  Please adjust your entries to "
+            "allow for this.");
 }
 
 // A table read from a file with an empty slot between its codes: the codes after the gap are

@@ -1,6 +1,8 @@
 // A group opened while the communication thread is still downloading waits for its data with
 // its page's controls disabled; once the data has come from the simulated system the page shows
 // it with its controls enabled, without the installer doing anything.
+#include <QComboBox>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -8,6 +10,8 @@
 #include "core/database/factory_defaults.h"
 #include "core/database/session_state.h"
 #include "core/session/session_control.h"
+#include "gui/framework/property_sheet.h"
+#include "gui/pages/common/access_grid.h"
 #include "gui/pages/common/item_page.h"
 #include "sim/sim_database.h"
 #include "tests/gui/support/online_session_fixture.h"
@@ -130,6 +134,45 @@ class TestSessionRefresh : public QObject {
     QVERIFY(!enabled());
     QCOMPARE(s.dlg().paneText(0), QString("Waiting for voice mail data"));
     QTRY_VERIFY_WITH_TIMEOUT(enabled(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
+    QVERIFY(ui.texts().isEmpty());
+  }
+
+  // A station page shown before the station's first data: its greyed lists show no choice (a
+  // list's first item would say the system holds it), then the station's values once they came.
+  void aStationsListsShowNoChoiceUntilItsDataCame_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("list");
+    QTest::newRow("Setup, Type") << 0 << 1914;
+    QTest::newRow("Trunk Access, trunk 1") << 2 << lineAccessListId(0);
+    QTest::newRow("Ring Assign, trunk 64") << 3 << ringAssignListId(63);
+  }
+  void aStationsListsShowNoChoiceUntilItsDataCame() {
+    QFETCH(int, tab);
+    QFETCH(int, list);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    s.slowReads(kSlowRead);
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    s.command(ID_GROUP_STATIONS);
+    s.ws->shownSheet()->tabBar()->setCurrentIndex(tab);
+    auto combo = [&] {
+      PropertyPage* page = s.ws->activePage();
+      return page != nullptr ? page->control<QComboBox>(list) : nullptr;
+    };
+    QVERIFY(itemPage(s) != nullptr && itemPage(s)->awaitingData());
+    QVERIFY(combo() != nullptr);
+    QVERIFY(!combo()->isEnabled());
+    QCOMPARE(combo()->currentIndex(), -1);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!itemPage(s)->awaitingData(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(combo() != nullptr && combo()->isEnabled(), 30000);
+    const int stored = tab == 0   ? g_station_type[0]
+                       : tab == 2 ? g_station_trunk_line_access[0][0]
+                                  : g_station_trunk_ring_assign[63][0];
+    QVERIFY(stored >= 0 && stored < combo()->count());
+    QCOMPARE(combo()->currentIndex(), stored);
     QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
     QVERIFY(ui.texts().isEmpty());
   }

@@ -105,8 +105,7 @@ std::string dialCodeRoomText(int freeUnits) {
   char number[16];
   std::snprintf(number, sizeof number, "%3d", freeUnits);
   return std::string("The system has only enough room for ") + number +
-         " more ports.  The original data will be restored, please adjust your entries to allow "
-         "for this.";
+         " more ports.  Please adjust your entries to allow for this.";
 }
 
 }  // namespace qx::core

@@ -88,8 +88,8 @@ inline constexpr const char* kDialCodeCapacityText =
     "You have exceeded the maximum number of entries for the Toll Restriction/Caller ID tables.  "
     "This item will be set to default.";
 std::string dialCodeEntryInvalidText(int entry);
-// The Latin America pages' refusal of a store that does not fit into the free units. Its
-// "original data" is the level's table as stored before these edits, which the page takes back.
+// The Latin America pages' refusal of a store that does not fit into the free units. The page
+// keeps the typed codes for the installer to adjust, and the table keeps what it held.
 std::string dialCodeRoomText(int freeUnits);
 
 }  // namespace qx::core

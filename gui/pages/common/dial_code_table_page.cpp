@@ -321,7 +321,7 @@ void DialCodeTablePage::OnSort() {
 void DialCodeTablePage::OnClearAll() {
   showCodes(DialCodes{});
   markEdited(m_ids[0]);
-  StoreToDatabase();
+  if (!m_descriptor.clearWaits) StoreToDatabase();
 }
 
 bool DialCodeTablePage::checkPage() {

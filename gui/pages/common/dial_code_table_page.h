@@ -8,7 +8,9 @@
 //   - "Sort" puts each code once, in ascending order, from entry 1 on. It marks nothing, but
 //     on a page whose Sort changes the level (sortMarks) a Sort that moves a shown code marks
 //     the level, so that leaving the page stores the sorted order.
-//   - "Clear All" empties the table and stores it at once.
+//   - "Clear All" empties the table and stores it at once; on a page whose Clear All waits
+//     (clearWaits) it empties the entries and marks the page, and the table keeps its codes
+//     until the page is stored, so that Undo brings them back.
 //   - The store sorts, writes the table type, the 100 codes and the counts, and leaves
 //     g_dial_code_units as 600 minus the units in use. A page with the room check (the Latin
 //     America tables) refuses a store whose growth in units is more than the units free, and
@@ -59,9 +61,10 @@ struct DialCodeTableDescriptor {
   int entry83 = 1351;  // edit of entry 83; entry 84 has the next id
   DialCodeLastColumn last = DialCodeLastColumn::From1355;
   bool roomCheck = false;
-  bool sortMarks = false;  // a Sort that moves a shown code is a change of the level
-  int plainLabel = 0;      // an entry 1 to 9 whose number label has no leading blanks (0: none)
-  int pageModified = -1;   // caller-ID: its entry of g_page_modified
+  bool sortMarks = false;   // a Sort that moves a shown code is a change of the level
+  bool clearWaits = false;  // Clear All leaves the store to the page's own
+  int plainLabel = 0;       // an entry 1 to 9 whose number label has no leading blanks (0: none)
+  int pageModified = -1;    // caller-ID: its entry of g_page_modified
   DialCodeTabOrder tabOrder = DialCodeTabOrder::ButtonsFirst;
 };
 

@@ -104,14 +104,18 @@ int FieldPage::fieldValue(int id, int index) const {
 
 void FieldPage::setFieldText(int id, const QString& text, int index) {
   Slot* s = slotOf(id, index);
-  if (s == nullptr || s->text == text) return;
+  if (s == nullptr) return;
+  s->held = true;
+  if (s->text == text) return;
   s->text = text;
   s->changed = true;
 }
 
 void FieldPage::setFieldValue(int id, int value, int index) {
   Slot* s = slotOf(id, index);
-  if (s == nullptr || s->value == value) return;
+  if (s == nullptr) return;
+  s->held = true;
+  if (s->value == value) return;
   s->value = value;
   s->changed = true;
 }
@@ -197,11 +201,19 @@ bool FieldPage::itemDataArrived(int item) const {
 
 // ---- Flags -------------------------------------------------------------------------------
 
-void FieldPage::raiseFlag(const Slot& s) {
+void FieldPage::raiseFlag(const Slot& s, bool stored) {
   const FieldRow& f = m_fields[s.field];
   qx::core::ChangeFlags& flags = data().flags;
-  if (f.pageModified >= 0) flags.g_page_modified.set(f.pageModified, 1);
-  if (f.flag != nullptr) f.flag(flags, cellOf(s, m_item)).store(1);
+  if (f.pageModified >= 0) {
+    flags.g_page_modified.set(f.pageModified, 1);
+    if (stored && static_cast<std::size_t>(f.pageModified) < flags.g_page_modified.size())
+      emit flagStored(&flags.g_page_modified[static_cast<std::size_t>(f.pageModified)]);
+  }
+  if (f.flag != nullptr) {
+    qx::core::Flag& flag = f.flag(flags, cellOf(s, m_item));
+    flag.store(1);
+    if (stored) emit flagStored(&flag);
+  }
 }
 
 bool FieldPage::flagsCleared() const {
@@ -265,6 +277,7 @@ void FieldPage::loadSlot(Slot& s, int item, bool keepEdits) {
   const FieldRow& f = m_fields[s.field];
   const Cell cell = cellOf(s, item);
   const FormView view{data().db, cell, f, *this};
+  s.held = true;
   if (f.holdsText()) {
     const QString table = storedTextOf(s, view);
     if (!keepEdits || s.text == s.loadedText) {
@@ -521,7 +534,9 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
       return;
     }
     case FieldKind::Combo: {
-      int position = positionOf(f, s.value);
+      // A member that has held no value yet (online, before the data came) stands for nothing
+      // the system holds: the list shows no choice.
+      int position = save || s.held ? positionOf(f, s.value) : -1;
       DDX_CBIndex(dx, s.id, position);
       // No selection (a stored value outside the list) leaves the member as it is.
       if (save && hasValueAt(f, position)) takeValue(s, valueAt(f, position));
@@ -536,7 +551,7 @@ void FieldPage::exchangeSlot(DataExchange& dx, Slot& s) {
       return;
     }
     case FieldKind::Radio: {
-      const int position = positionOf(f, s.value);
+      const int position = s.held ? positionOf(f, s.value) : -1;
       int checked = -1;
       for (int b = 0; b < f.buttons; ++b) {
         auto* button = qobject_cast<QAbstractButton*>(dx.PrepareCtrl(f.buttonId(s.index, b)));
@@ -584,6 +599,7 @@ void FieldPage::showWhole(QLineEdit& edit, Slot& s) const {
 }
 
 void FieldPage::takeValue(Slot& s, int value) {
+  s.held = true;
   if (s.value == value) return;
   s.value = value;
   s.changed = true;
@@ -693,7 +709,8 @@ bool FieldPage::StoreToDatabase() {
   if (!UpdateData(true)) return false;
   for (Slot& s : m_slots)
     if (!m_fields[s.field].displayOnly && edited(s) && storesSlot(s) && !checkSlot(s)) return false;
-  if (!checkPage()) return false;
+  const bool alone = m_aloneSlot >= 0;
+  if (!alone && !checkPage()) return false;
   const std::vector<std::pair<std::size_t, FormEntry>> entries = enterForms();
   const auto entryOf = [&entries](std::size_t k) -> const FormEntry* {
     for (const auto& [slot, e] : entries)
@@ -754,11 +771,12 @@ bool FieldPage::StoreToDatabase() {
       }
       written.push_back(&s);
     }
-    storeExtra();
+    if (!alone) storeExtra();
   }
-  // What was stored is to be sent, whoever cleared the flag since the first keystroke.
-  for (const Slot* s : written) raiseFlag(*s);
-  if (!commitRows()) return false;
+  // What was stored is to be sent, whoever cleared the flag since the first keystroke; with
+  // edits held back, an Undo of those keeps it.
+  for (const Slot* s : written) raiseFlag(*s, heldBack);
+  if (!alone && !commitRows()) return false;
   if (!heldBack) markClean();
   return true;
 }
@@ -768,24 +786,6 @@ bool FieldPage::raisesOneOf(const Slot& s, const std::vector<const qx::core::Fla
   if (f.flag == nullptr) return false;
   const qx::core::Flag* raised = &f.flag(data().flags, cellOf(s, m_item));
   return std::find(flags.begin(), flags.end(), raised) != flags.end();
-}
-
-bool FieldPage::storeRowsRaising(const std::vector<const qx::core::Flag*>& flags) {
-  const auto* before = std::exchange(m_storedFlags, &flags);
-  const bool stored = StoreToDatabase();
-  m_storedFlags = before;
-  return stored;
-}
-
-void FieldPage::dropEditsRaising(const std::vector<const qx::core::Flag*>& flags) {
-  for (Slot& s : m_slots) {
-    if (m_fields[s.field].displayOnly || !raisesOneOf(s, flags)) continue;
-    s.text = s.loadedText;
-    s.value = s.loadedValue;
-    s.touched = s.changed = false;
-    // The control too: a later read of the controls would take the edit back.
-    showSlot(s);
-  }
 }
 
 bool FieldPage::holdsTypedEdits() const {

@@ -42,7 +42,8 @@
 //     rows written. An element nobody changed is neither checked nor written: a stored value out
 //     of range, or a text longer than its field, stays as the tables hold it. Online, when the
 //     current item's data has not arrived (itemDataArrived), it stores nothing, and a load
-//     leaves the previous item's values.
+//     leaves the previous item's values; a list or radio group whose member has held no value
+//     yet (online, before the data came) shows no choice.
 //   - An edit shows its stored text whole, even past its length limit (the field's or the one
 //     the page gave the edit); a typed text longer than that limit is refused on store.
 //   - A row with a shown form (page_forms.h) loads through the form's show; its store runs the
@@ -212,6 +213,7 @@ class FieldPage : public ProgrammingPage {
     int loadedValue = 0;
     bool touched = false;  // the user edited the control since the member was loaded
     bool changed = false;  // the page's own code changed the member or the control
+    bool held = false;     // the member holds a value: loaded, set by the page's code or chosen
     QString shown;         // what the last fill left in the control (edits and cells)
     int limit = 0;         // the most characters the user may type into the edit (0: none)
     int lengthSet = -1;    // the edit's length limit as the last fill set it
@@ -250,16 +252,21 @@ class FieldPage : public ProgrammingPage {
   // A refused text of a row corrected on commit: it takes its value on error, shown, with its
   // message; the store goes on (true).
   bool correctSlot(Slot& s, const QString& text);
-  void raiseFlag(const Slot& s);
+  // Raises the row's flags; tells the workspace of them when `stored` while edits stay held.
+  void raiseFlag(const Slot& s, bool stored = false);
   bool flagsCleared() const;
   bool sameFlag(const FieldRow& a, const Cell& ca, const FieldRow& b, const Cell& cb) const;
   bool flagEdited(const Slot& s) const;
   void markSlotEdited(std::size_t slot);
   bool raisesOneOf(const Slot& s, const std::vector<const qx::core::Flag*>& flags) const;
-  // The store takes this slot (every slot but for storeRowsRaising).
+  // The store takes this slot (every slot but for storeRowsRaising and storeSlotAlone).
   bool storesSlot(const Slot& s) const {
-    return m_storedFlags == nullptr || raisesOneOf(s, *m_storedFlags);
+    return (m_storedFlags == nullptr || raisesOneOf(s, *m_storedFlags)) &&
+           (m_aloneSlot < 0 || &s == &m_slots[static_cast<std::size_t>(m_aloneSlot)]);
   }
+  // The store of a row written when left (FieldRow::storedWhenLeft): that field alone, without
+  // the page's own checks and members.
+  bool storeSlotAlone(std::size_t slot);
 
   std::vector<FieldRow> m_fields;
   std::vector<Slot> m_slots;
@@ -274,6 +281,7 @@ class FieldPage : public ProgrammingPage {
   bool m_filled = false;   // the window's controls show the members
   StoreCause m_cause = StoreCause::Commit;
   const std::vector<const qx::core::Flag*>* m_storedFlags = nullptr;  // storeRowsRaising's
+  int m_aloneSlot = -1;                                               // storeSlotAlone's
 };
 
 }  // namespace qx::gui

@@ -1,7 +1,9 @@
 // FieldPage's part for the rows' shown forms (page_forms.h): their checks, their entries and
-// their leave checks; and the rows over cells of the page's own.
+// their leave checks; the stores of part of the page (a field written when left, the rows of
+// some programs); and the rows over cells of the page's own.
 #include <QLineEdit>
 #include <mutex>
+#include <utility>
 
 #include "core/database/database.h"
 #include "gui/framework/data_exchange.h"
@@ -64,6 +66,7 @@ void FieldPage::restoreField(int id, int index) {
     else
       s->value = s->loadedValue = storedValueOf(*s, view);
   }
+  s->held = true;
   s->touched = s->changed = false;
   showSlot(*s);
 }
@@ -151,7 +154,12 @@ bool FieldPage::leaveSlot(std::size_t slot) {
     std::lock_guard lock(data().lock);
     fix = f.form->leave(*f.form, viewOf(s, m_item), edit->text());
   }
-  if (!fix) return true;
+  // A field written when left: its entry into the tables now, unless it was refused.
+  const auto storeWhenLeft = [&] {
+    if (f.whenLeft && edited(s) && differs(s)) return storeSlotAlone(slot);
+    return true;
+  };
+  if (!fix) return storeWhenLeft();
   if (fix->afterMessage) AfxMessageBox(QString::fromLatin1(fix->message.c_str()));
   s.text = fix->shown;
   showSlot(s);
@@ -161,7 +169,37 @@ bool FieldPage::leaveSlot(std::size_t slot) {
     markSlotEdited(slot);  // what the field now shows is the page's entry
   if (!fix->afterMessage) AfxMessageBox(QString::fromLatin1(fix->message.c_str()));
   if (fix->refocus) edit->setFocus(Qt::OtherFocusReason);
-  return !fix->refuse;
+  if (fix->refuse) return false;
+  return storeWhenLeft();
+}
+
+// ---- Stores of part of the page -------------------------------------------------------
+
+bool FieldPage::storeSlotAlone(std::size_t slot) {
+  const int before = std::exchange(m_aloneSlot, static_cast<int>(slot));
+  const bool stored = FieldPage::StoreToDatabase();
+  m_aloneSlot = before;
+  Slot& s = m_slots[slot];
+  if (stored && !differs(s)) s.touched = s.changed = false;
+  return stored;
+}
+
+bool FieldPage::storeRowsRaising(const std::vector<const qx::core::Flag*>& flags) {
+  const auto* before = std::exchange(m_storedFlags, &flags);
+  const bool stored = StoreToDatabase();
+  m_storedFlags = before;
+  return stored;
+}
+
+void FieldPage::dropEditsRaising(const std::vector<const qx::core::Flag*>& flags) {
+  for (Slot& s : m_slots) {
+    if (m_fields[s.field].displayOnly || !raisesOneOf(s, flags)) continue;
+    s.text = s.loadedText;
+    s.value = s.loadedValue;
+    s.touched = s.changed = false;
+    // The control too: a later read of the controls would take the edit back.
+    showSlot(s);
+  }
 }
 
 }  // namespace qx::gui

@@ -28,6 +28,9 @@
 //   - `.storedWithItsFlag()`: a list or check box whose shown value follows other cells (a route
 //     shown from the stored number) is written, where it differs from its cell, whenever the
 //     page stores any row that raises the same flag: the program goes out whole;
+//   - `.storedWhenLeft()`: an edit whose entry is written into the tables as soon as the
+//     installer leaves it and its checks pass, alone, before any store of the page: from then
+//     on it is no edit of the page's (the keep-changes question and Undo see it stored);
 //   - `.showOnly()`: loaded and shown, never marked, checked or stored (another page owns it);
 //   - `.withoutControl()`: a member the page's own code keeps and shows its own way, with no
 //     control of its id: loaded, checked and stored like any row, never exchanged with a control
@@ -143,6 +146,7 @@ struct FieldRow {
   bool displayOnly = false;
   bool noControl = false;
   bool withItsFlag = false;
+  bool whenLeft = false;
   const char* caption = nullptr;
   std::span<const char* const> itemTexts = {};
   std::span<const int> choiceValues = {};
@@ -192,6 +196,9 @@ struct FieldRow {
   }
   constexpr FieldRow storedWithItsFlag() const {
     return withMembers(*this, &FieldRow::withItsFlag, true);
+  }
+  constexpr FieldRow storedWhenLeft() const {
+    return withMembers(*this, &FieldRow::whenLeft, true);
   }
   constexpr FieldRow label(const char* text) const {
     return withMembers(*this, &FieldRow::caption, text);

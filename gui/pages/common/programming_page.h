@@ -42,6 +42,8 @@
 // How a page is placed: its group's pages.cpp names the class on its sheet, in tab order, with
 // its model and region (gui/pages/common/page_catalog.h); the shell calls every group's
 // register function at start. The page's dialog id and caption are the class's own.
+#include <atomic>
+
 #include "gui/framework/property_page.h"
 
 namespace qx::gui {
@@ -74,6 +76,9 @@ class ProgrammingPage : public PropertyPage {
  signals:
   // The page's data and the tables agree again (stored or reloaded).
   void dataClean();
+  // A store wrote part of the page's edits and raised `flag` for them, while other edits stay
+  // on the page: the flag belongs to stored data now, which an Undo of the rest keeps.
+  void flagStored(std::atomic<int>* flag);
 
  protected:
   // Call after storing or loading: clears the modified state and tells the workspace.

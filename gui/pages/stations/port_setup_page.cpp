@@ -95,6 +95,7 @@ const FieldRow kFields[] = {
     comboField(IDC_DID, QX_PORT(g_station_did_intercept)).items(kDidIntercepts).QX_ROW(1801),
     editField(Page::IDC_DESTINATION, QX_TEXT_CELL(db.g_station_overflow_destination[c.group]))
         .shownAs(kOverflowForm)
+        .storedWhenLeft()
         .QX_ROW(1801),
     comboField(Page::IDC_CHIME, QX_PORT(g_station_door_box_chime)).items(kChimes).QX_ROW(1801),
     // Both lists show the one table; only the model's list is shown, so only it is edited.

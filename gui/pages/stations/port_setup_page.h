@@ -5,10 +5,10 @@
 // groups 90 to 98) and 1806 ("Ring Sets (1806)").
 //
 // Every control is a row of the field table. The overflow destination is shown as the extension
-// of the port the table names and stored as that port's index (its form); it is checked when
-// its edit is left and stored with the rest of the page, so keep-changes, Undo, Copy and Swap
-// see it like any other field. The 1801 items the page does not show travel unchanged: no row
-// writes them.
+// of the port the table names and stored as that port's index (its form); leaving its edit
+// checks it and writes it into the table at once, so a move to another station has nothing of
+// it to ask about, and an Undo of the other fields keeps it. The 1801 items the page does not
+// show travel unchanged: no row writes them.
 
 #include "gui/pages/stations/station_page.h"
 

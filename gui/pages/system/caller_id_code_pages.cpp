@@ -34,14 +34,20 @@ DialCodeTableDescriptor hnpaTable() {
   return descriptor;
 }
 
+DialCodeTableDescriptor hnpaExceptionTable() {
+  DialCodeTableDescriptor descriptor = callerIdTable(
+      741, "HNPA Exceptions", "HNPA + NXX Exception Codes (1304)", DIAL_CODE_HNPA_EXCEPTION,
+      DialCodeType::LocalToll, 96, 1352, DialCodeLastColumn::From1355);
+  descriptor.clearWaits = true;  // the emptied codes reach the table with the page's store
+  return descriptor;
+}
+
 }  // namespace
 
 TollRestrictCallerIDHNPAPPage::TollRestrictCallerIDHNPAPPage() : DialCodeTablePage(hnpaTable()) {}
 
 TollRestrictCallerIDHNPANXXPPage::TollRestrictCallerIDHNPANXXPPage()
-    : DialCodeTablePage(callerIdTable(741, "HNPA Exceptions", "HNPA + NXX Exception Codes (1304)",
-                                      DIAL_CODE_HNPA_EXCEPTION, DialCodeType::LocalToll, 96, 1352,
-                                      DialCodeLastColumn::From1355)) {}
+    : DialCodeTablePage(hnpaExceptionTable()) {}
 
 TollRestrictCallerIDFNPAPPage::TollRestrictCallerIDFNPAPPage()
     : DialCodeTablePage(callerIdTable(742, "FNPA Exceptions", "FNPA + NXX Exception Codes (1305)",

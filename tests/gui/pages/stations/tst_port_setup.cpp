@@ -96,28 +96,52 @@ class TestPortSetup : public QObject {
     QVERIFY(!o.page->control<QLineEdit>(Page::IDC_BLOCK_NUMBER)->isEnabled());
   }
 
-  void destinationStoredWithThePage() {
+  // Leaving Destination writes the port of the extension at once: the lowest port that has it.
+  void destinationWrittenWhenLeft() {
     Setup o;
     g_station_ext_number[port(12)] = "305";  // port 5 has it too: the lower port wins
     o.reload();
+    g_station_modified.fill(0);
     QCOMPARE(o.s.text(Page::IDC_DESTINATION), QString("UND"));
     ScriptedUi ui;
     ui.answerOkBoxes();
     o.s.type(Page::IDC_DESTINATION, "305");
     o.leaveField();
     QVERIFY(ui.boxes().isEmpty());
-    QCOMPARE(g_station_overflow_destination[0], std::string("UND"));  // not before the store
-    QVERIFY(o.page->StoreToDatabase());
     QCOMPARE(g_station_overflow_destination[0], std::string("5"));
     QCOMPARE(g_station_modified.get(STATION_ROW_1801, 0), 1);
+    QVERIFY(!o.page->holdsEdits());
     o.reload();
     QCOMPARE(o.s.text(Page::IDC_DESTINATION), QString("305"));
 
     o.s.type(Page::IDC_DESTINATION, "UND");
     o.leaveField();
-    QVERIFY(o.page->StoreToDatabase());
     QCOMPARE(g_station_overflow_destination[0], std::string("UND"));
     QVERIFY(ui.boxes().isEmpty());
+  }
+
+  // Undo drops what is still typed; the destination written when left stays, to be sent.
+  void undoKeepsTheDestinationWrittenWhenLeft_data() {
+    QTest::addColumn<bool>("nameFirst");
+    QTest::newRow("destination alone") << false;
+    QTest::newRow("after a typed name") << true;
+  }
+  void undoKeepsTheDestinationWrittenWhenLeft() {
+    QFETCH(bool, nameFirst);
+    Setup o;
+    g_station_modified.fill(0);
+    const std::string name = g_station_name[0];
+    if (nameFirst) o.s.type(Page::IDC_NAME, "Lobby");
+    o.s.type(Page::IDC_DESTINATION, "305");
+    o.leaveField();
+    QCOMPARE(g_station_overflow_destination[0], std::string("5"));
+    o.s.dlg().OnCommand(1013);  // Undo
+    QCOMPARE(o.s.text(Page::IDC_NAME), QString::fromStdString(name));
+    QCOMPARE(o.s.text(Page::IDC_DESTINATION), QString("305"));
+    QCOMPARE(g_station_overflow_destination[0], std::string("5"));
+    QCOMPARE(g_station_modified.get(STATION_ROW_1801, 0), 1);
+    QVERIFY(o.page->StoreToDatabase());
+    QCOMPARE(g_station_name[0], name);
   }
 
   void unknownDestinationRestoresTheStoredOne_data() {
@@ -154,19 +178,29 @@ class TestPortSetup : public QObject {
     QCOMPARE(o.s.text(Page::IDC_DESTINATION), QString("306"));
   }
 
-  void aDestinationOnlyChangeIsAskedAbout() {
+  // A change of the destination alone, then Next: written as the edit is left, nothing asked.
+  void aDestinationOnlyChangeAsksNothing() {
     Setup o;
     g_disable_save_dialog = 0;
     ScriptedUi ui;
+    o.s.type(Page::IDC_DESTINATION, "305");
+    o.ws().OnNext();
+    QVERIFY(ui.boxes().isEmpty());
+    QCOMPARE(o.station(), 2);
+    QCOMPARE(g_station_overflow_destination[0], std::string("5"));
+    // Another field typed as well still asks, and No keeps the destination all the same.
+    o.ws().OnPrev();
     ui.onDialog([](QDialog& d) {
       QCOMPARE(d.windowTitle(), QString("QX-Zadizi PC Programming Note"));
       QVERIFY(clickControl(&d, IDCANCEL));  // No
     });
-    o.enter(Page::IDC_DESTINATION, "305");
+    o.s.type(Page::IDC_NAME, "Lobby");
+    o.s.type(Page::IDC_DESTINATION, "306");
     o.ws().OnNext();
     QVERIFY(ui.allUsed());
     QCOMPARE(o.station(), 2);
-    QCOMPARE(g_station_overflow_destination[0], std::string("UND"));
+    QCOMPARE(g_station_overflow_destination[0], std::string("6"));
+    QVERIFY(g_station_name[0] != "Lobby");
   }
 
   // ---- Door box, DSS, ring sets -------------------------------------------------------

@@ -2,11 +2,15 @@
 // System group's Caller ID sheet: the entry check with the shared 600 units, hidden slots
 // included, Sort, Clear All, the Local/Toll type and the end-to-end proof.
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "core/database/change_flags.h"
 #include "core/database/database.h"
 #include "core/rules/common/dial_code_tables.h"
+#include "gui/framework/property_sheet.h"
 #include "gui/pages/system/caller_id_code_pages.h"
 #include "tests/gui/support/page_session_fixture.h"
 
@@ -189,11 +193,11 @@ class TestCallerIdCodePages : public QObject {
     QCOMPARE(g_page_modified.get(kHnpaFlag), 1);
   }
 
+  // HNPA and FNPA Exceptions: Clear All empties the table itself at once.
   void clearAllStoresAtOnce_data() {
     QTest::addColumn<QString>("place");
     QTest::addColumn<int>("flag");
     QTest::newRow("HNPA") << kHnpa.className.c_str() << kHnpaFlag;
-    QTest::newRow("HNPA Exceptions") << kHnpaExceptions.className.c_str() << kExceptionFlag;
     QTest::newRow("FNPA Exceptions") << kFnpa.className.c_str() << kFnpaFlag;
   }
   void clearAllStoresAtOnce() {
@@ -209,6 +213,41 @@ class TestCallerIdCodePages : public QObject {
     QCOMPARE(g_dial_code_count[table.count], 0);
     QCOMPARE(g_dial_code_units, 600);
     QCOMPARE(g_page_modified.get(flag), 1);
+  }
+
+  // HNPA Exceptions: Clear All empties the page and marks it; the table keeps its codes, the
+  // slots without an entry included, until the page is stored, so Undo shows them again.
+  void clearAllOfTheExceptionsWaitsForTheStore() {
+    CallerIdSession t(kHnpaExceptions);
+    const DialCodeTableId table = t.page->table();
+    fill(table, 0, 10);
+    fill(table, 96, 4);
+    DialCodeStore(g_database).recount();
+    t.page->UndoChanges();
+    const auto before = DialCodeStore(g_database).codes(table);
+    const std::vector<std::string> stored(before.begin(), before.end());
+    const int units = g_dial_code_units;
+    const int type = g_cid_hnpa_exception.table_type;
+    QVERIFY(qx::test::clickControl(t.page->window(), DialCodeTablePage::kClearAll));
+    QCOMPARE(t.s.text(kEntry1), QString());
+    QCOMPARE(t.s.text(kEntry20), QString());
+    QCOMPARE(g_page_modified.get(kExceptionFlag), 1);
+    const auto kept = DialCodeStore(g_database).codes(table);
+    QCOMPARE(std::vector<std::string>(kept.begin(), kept.end()), stored);
+    QCOMPARE(g_dial_code_count[table.count], 14);
+    QCOMPARE(g_dial_code_units, units);
+
+    t.s.workspace().OnUndo();
+    QCOMPARE(t.s.text(kEntry1), QString::fromStdString(stored[0]));
+    QCOMPARE(t.s.text(1276), QString::fromStdString(stored[9]));  // entry 10
+    QCOMPARE(g_page_modified.get(kExceptionFlag), 1);             // Undo leaves the flag
+
+    // Cleared again and the page left: now the whole table goes, the hidden slots too.
+    QVERIFY(qx::test::clickControl(t.page->window(), DialCodeTablePage::kClearAll));
+    t.s.workspace().shownSheet()->tabBar()->setCurrentIndex(0);
+    for (const auto& c : DialCodeStore(g_database).codes(table)) QVERIFY(c.empty());
+    QCOMPARE(g_dial_code_count[table.count], 0);
+    QCOMPARE(g_cid_hnpa_exception.table_type, type);
   }
 
   // Local/Toll marks the page; a type the radios cannot show is kept.

@@ -211,7 +211,8 @@ class TestTollOptionsPages : public QObject {
     QVERIFY(stored());
   }
 
-  // 5 units free and 6 codes added: the message with "  5", nothing written, Save stops.
+  // 5 units free and 6 codes added: the message with "  5", nothing written, Save stops; the
+  // typed codes stay on the page for the installer to adjust, as the message says.
   void theRoomCheckRefusesAStoreThatDoesNotFit() {
     Session t(kLocal, TOLL_REGION_LATIN_AMERICA);
     fillTollTable(TOLL_FAMILY_NXX, 1, 100);
@@ -227,10 +228,11 @@ class TestTollOptionsPages : public QObject {
       ScriptedUi ui;
       ui.answerOkBoxes();
       QVERIFY(!t.ws().commitShownGroup());
-      QCOMPARE(ui.texts(),
-               QStringList{"The system has only enough room for   5 more ports.  The original "
-                           "data will be restored, please adjust your entries to allow for this."});
+      QCOMPARE(ui.texts(), QStringList{"The system has only enough room for   5 more ports.  "
+                                       "Please adjust your entries to allow for this."});
     }
+    for (int k = 0; k < 6; ++k) QCOMPARE(t.s.text(ids[k]), QString::number(201 + k));
+    QVERIFY(t.page->holdsEdits());
     QCOMPARE(tollCode(TOLL_FAMILY_EQUAL_ACCESS, 1, 0), std::string());
     QCOMPARE(g_toll_code_table[TOLL_FAMILY_EQUAL_ACCESS][0].table_type, TOLL_TABLE_DENY);
     QCOMPARE(g_dial_code_units, 5);
