@@ -59,9 +59,11 @@ struct CommLogView {
     int result = 0;       // 0 when the line is empty or not a number
   };
   std::vector<Line> lines;  // oldest first; empty when the log holds no entry
+  std::string problem;      // why the file could not be read; empty when read or missing
 };
 CommLogView readCommLogView(std::string_view file_text, int limit);
-// The same from the file; a file that cannot be read lists nothing.
+// The same from the file; a file that cannot be read lists nothing and says why (a missing
+// file is a log that was never written: nothing to say).
 CommLogView readCommLogViewFile(const std::filesystem::path& path, int limit);
 
 // The in-memory list. Nothing clears it during a run; once it holds COMM_LOG_CAPACITY entries
@@ -85,6 +87,12 @@ class CommLog {
   // Replaces the file with the whole list. On success the list counts as written; on failure
   // it does not, so the next flush tries again.
   core::Status writeTo(const std::filesystem::path& path);
+  // The failure of the last write while it stands (a good write ends it): the file then lacks
+  // what the list holds.
+  core::Status writeFailure() const;
+  // What to tell the user of a file that cannot be written, once: the first write that fails
+  // after a good one (or after none) gives it, its retries nothing; empty when nothing is due.
+  std::string takeFailureToTell();
 
   // Empties the list; for tests, which share one process-wide log.
   void reset();
@@ -103,6 +111,8 @@ class CommLog {
   int m_first = 0;
   std::uint64_t m_appended = 0;  // entries ever appended
   std::uint64_t m_written = 0;   // m_appended when the file was last written
+  core::Status m_writeFailure;   // of the last write
+  bool m_failureToTell = false;
 };
 
 using CommLogList = CommLog;
@@ -114,8 +124,8 @@ inline qx::link::CommLog g_comm_log;
 namespace qx::link {
 
 // The communication thread, at the end of a pass: writes comm.log when g_comm_log_written is 0
-// (connect, Send and Close clear it), then sets it. A failed write is not shown; the entries
-// stay unwritten and the next flush retries.
+// (connect, Send and Close clear it), then sets it. A failed write leaves the entries unwritten
+// and the next flush retries; the log's takeFailureToTell says it once.
 core::Status WriteCommLogIfDue(const std::filesystem::path& path);
 core::Status WriteCommLogIfDue();  // to commLogFilePath()
 

@@ -504,10 +504,12 @@ void CommunicationThread::writeLogIfDue() {
   CommState& comm = m_setup.comm;
   if (comm.g_comm_log_written.load()) return;
   CommLog& log = m_setup.log ? *m_setup.log : g_comm_log;
-  // A failed write is not shown; the entries stay unwritten, so the flush at the end of the
-  // session or at exit tries again.
+  // A failed write leaves the entries unwritten, so the flush at the end of the session or at
+  // exit tries again; the user is told once, for the status bar points to the log.
   (void)log.writeTo(m_setup.log_path.empty() ? commLogFilePath() : m_setup.log_path);
   comm.g_comm_log_written = 1;
+  if (const std::string told = log.takeFailureToTell(); !told.empty())
+    m_setup.sink.notice(CommNotice{told});
 }
 
 void CommunicationThread::lowerProgress(int by) { m_setup.comm.g_receive_blocks_left -= by; }
