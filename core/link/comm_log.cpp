@@ -159,6 +159,21 @@ void CommLog::appendReadFailure(int program, int result) {
   appendLocked(program, result);
 }
 
+void CommLog::noteRead(int program, int index, bool received) {
+  std::lock_guard lock(m_mutex);
+  if (!received) {
+    m_missingReads[program].insert(index);
+  } else if (const auto it = m_missingReads.find(program); it != m_missingReads.end()) {
+    it->second.erase(index);
+  }
+}
+
+bool CommLog::readsRecovered(int program) const {
+  std::lock_guard lock(m_mutex);
+  const auto it = m_missingReads.find(program);
+  return it != m_missingReads.end() && it->second.empty();
+}
+
 int CommLog::count() const {
   std::lock_guard lock(m_mutex);
   return g_comm_log_count;
@@ -237,6 +252,7 @@ void CommLog::reset() {
   m_written = 0;
   m_writeFailure = {};
   m_failureToTell = false;
+  m_missingReads.clear();
 }
 
 core::Status WriteCommLogIfDue(const std::filesystem::path& path) {

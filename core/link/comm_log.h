@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,6 +84,12 @@ class CommLog {
   std::optional<CommLogEntry> last() const;
   std::vector<CommLogEntry> entries() const;  // oldest first
 
+  // The reads whose last attempt failed, by program code and index: a read that goes through
+  // later is no longer missing, while the entry of its failed attempt stays in the list.
+  void noteRead(int program, int index, bool received);
+  // True when the program had reads fail and none of them is missing now.
+  bool readsRecovered(int program) const;
+
   // True while some entry has not yet reached the file.
   bool hasUnwritten() const;
   // Replaces the file with the whole list. On success the list counts as written; on failure
@@ -113,6 +121,8 @@ class CommLog {
   std::uint64_t m_written = 0;   // m_appended when the file was last written
   core::Status m_writeFailure;   // of the last write
   bool m_failureToTell = false;
+  // Per program code that had a read fail, the indexes whose last read failed.
+  std::map<int, std::set<int>> m_missingReads;
 };
 
 using CommLogList = CommLog;
