@@ -289,6 +289,7 @@ class TestSessionLineFaults : public QObject {
   // read the log instead of "NONE".
   void aLogThatCannotBeWrittenIsSaidOnce() {
     const auto path = qx::core::commLogFilePath();
+    std::filesystem::remove_all(path);  // the log earlier sessions wrote
     std::filesystem::create_directories(path);
     const QString name = QString::fromStdString(path.string());
     g_comm_log.reset();
