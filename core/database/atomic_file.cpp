@@ -33,13 +33,14 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 // The rename replaces a file whatever its own mode says, so the file's write permission is
-// tested here. Root may write anything: for it a file without any write bit counts as
-// read-only, as the user meant it to be.
-bool mayReplace(const std::filesystem::path& path) {
+// tested here: 0 when it may be replaced, else the errno that says why not, the system's own
+// (a read-only file system is not a permission). Root may write anything: for it a file
+// without any write bit counts as read-only, as the user meant it to be.
+int replaceRefusal(const std::filesystem::path& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return true;  // a new file
-  if (::access(path.c_str(), W_OK) != 0) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  if (::stat(path.c_str(), &st) != 0) return 0;  // a new file
+  if (::access(path.c_str(), W_OK) != 0) return errno;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 ? 0 : EACCES;
 }
 
 // The temporary file beside the target: removed unless it was renamed over the target. Its
@@ -92,7 +93,8 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
     return Status::failure(kFileWriteFailed,
                            "The folder \"" + dir.string() + "\" could not be created.");
   }
-  if (!mayReplace(path)) return fileWriteFailure(path, EACCES);
+  if (const int refused = replaceRefusal(path); refused != 0)
+    return fileWriteFailure(path, refused);
 
   TemporaryFile temp(dir);
   if (temp.fd() < 0) return fileWriteFailure(path, errno);

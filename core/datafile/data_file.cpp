@@ -1,6 +1,7 @@
 #include "core/datafile/data_file.h"
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -166,10 +167,26 @@ FileSession sessionToWrite(const FileSession& s, std::string_view versionText) {
   return written;
 }
 
-bool layOut(core::SystemDatabase& db, FileSession& written, std::string& out, Fault& fault) {
+bool layOut(core::SystemDatabase& db, FileSession& written, std::string& out, Fault& fault,
+            BlankedTexts& blanked) {
   Db view{db, written};
   const SpeedDialFileForm fileForm(db);  // long numbers split as files hold them
-  return writeLayout(view, out, fault);
+  return writeLayout(view, out, fault, blanked);
+}
+
+// What the installer is told of the texts saved with blanks in place of their line breaks.
+std::string blankedNotice(const std::filesystem::path& path, const BlankedTexts& blanked) {
+  std::string message = "The data file " + quotedPath(path) + " was saved.\n";
+  std::string first = blanked.first;
+  if (blanked.count == 1) {
+    first[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(first[0])));
+    return message + first +
+           " holds a line break, which a line of the file cannot hold: the file has a blank in "
+           "its place. The text itself is kept as it is.";
+  }
+  return message + std::to_string(blanked.count) +
+         " texts hold line breaks, which a line of the file cannot hold, the first " + first +
+         ": the file has a blank in place of each. The texts themselves are kept as they are.";
 }
 
 // Where saving to path writes. A symbolic link is written through, as editors do: the link stays
@@ -213,13 +230,14 @@ core::Status notSaved(const std::filesystem::path& path, const Fault& fault) {
 }  // namespace
 
 core::Status writeDataFile(const std::filesystem::path& name, core::SystemDatabase& db,
-                           FileSession& s, std::string_view versionText) {
+                           FileSession& s, std::string_view versionText, std::string* notice) {
   const std::filesystem::path path = dataFileName(name.string());
   FileSession written = sessionToWrite(s, versionText);
   // The whole file is laid out before the disk is touched: a refused value writes nothing.
   std::string bytes;
   Fault fault;
-  if (!layOut(db, written, bytes, fault)) return notSaved(path, fault);
+  BlankedTexts blanked;
+  if (!layOut(db, written, bytes, fault, blanked)) return notSaved(path, fault);
   int linkError = 0;
   const std::filesystem::path target = saveTarget(path, linkError);
   const core::Status io =
@@ -232,13 +250,15 @@ core::Status writeDataFile(const std::filesystem::path& name, core::SystemDataba
                                                   "\nAny earlier file of that name is unchanged.");
   }
   s = std::move(written);
+  if (notice && blanked.count > 0) *notice = blankedNotice(path, blanked);
   return core::Status::success();
 }
 
 bool dataFileBytes(core::SystemDatabase& db, const FileSession& s, std::string_view versionText,
                    std::string& out, Fault& fault) {
   FileSession written = sessionToWrite(s, versionText);
-  return layOut(db, written, out, fault);
+  BlankedTexts blanked;
+  return layOut(db, written, out, fault, blanked);
 }
 
 ReadResult openDataFile(const std::filesystem::path& path, core::SystemDatabase& db, FileSession& s,

@@ -25,6 +25,9 @@ inline constexpr std::int8_t kNoEntry = -2;
 
 using IntCell = int& (*)(Db&, int rep, int i, int param);
 using TextCell = std::string& (*)(Db&, int rep, int i, int param);
+// How a message names the item a text line belongs to ("station port 4"), from the same
+// position as the cell accessors.
+using ItemName = std::string (*)(int rep, int i, int param);
 
 // Values that index a table or pick a list entry; anything else on the line is refused.
 struct ValueCheck {
@@ -52,7 +55,8 @@ struct Field {
   IntCell pair = nullptr;    // KeyCode: the key's data value
   TextCell text = nullptr;   // Text and Section
   const ValueCheck* check = nullptr;
-  const char* what = "";  // named in messages; the literal text of a Marker
+  const char* what = "";    // named in messages; the literal text of a Marker
+  ItemName item = nullptr;  // null where the field is a value of its own
 };
 
 // A run of lines: for rep = 0 .. repeat-1, every field in turn with its `count` lines.

@@ -199,12 +199,25 @@ bool copyBreaks(char* at, const char* s, std::size_t n) {
 // Why a value would not read back; out of the way of the lines that fit.
 [[gnu::noinline, gnu::cold]] bool refuseText(const Field& f, const std::string& s, long line,
                                              Fault& fault) {
-  const bool breaks = hasLineBreak(s);
   fault = Fault{line, kValueDoesNotFit,
-                std::string("the ") + f.what + " " + quoted(s) +
-                    (breaks ? " holds a line break"
-                            : " is longer than " + std::to_string(f.limit - 1) + " characters")};
+                std::string("the ") + f.what + " " + quoted(s) + " is longer than " +
+                    std::to_string(f.limit - 1) + " characters"};
   return false;
+}
+
+// A text copied to `at` that holds a CR or an LF: each becomes a blank there, for the line would
+// end at it, and the text is noted once however many lines of the file it stands on.
+[[gnu::noinline, gnu::cold]] void blankBreaks(const Field& f, const std::string& s, int rep, int i,
+                                              char* at, BlankedTexts& blanked) {
+  for (std::size_t k = 0; k < s.size(); ++k) {
+    if (at[k] == '\r' || at[k] == '\n') at[k] = ' ';
+  }
+  std::string named = std::string("the ") + f.what;
+  if (f.item) named += " of " + f.item(rep, i, f.param);
+  if (std::find(blanked.seen.begin(), blanked.seen.end(), named) != blanked.seen.end()) return;
+  if (blanked.seen.empty()) blanked.first = named + " (" + quoted(s) + ")";
+  blanked.seen.push_back(std::move(named));
+  ++blanked.count;
 }
 
 [[gnu::noinline, gnu::cold]] bool refuseRange(const Field& f, int v, long line, Fault& fault) {
@@ -223,7 +236,8 @@ bool copyBreaks(char* at, const char* s, std::size_t n) {
 // accessor). `line` counts the lines of the file before the field's first line. Each number is
 // formatted once, straight into the buffer, and measured there.
 bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char* pairFirst,
-                int rep, LayoutOutput& out, Cursor& c, long line, Fault& fault) {
+                int rep, LayoutOutput& out, Cursor& c, long line, Fault& fault,
+                BlankedTexts& blanked) {
   const int to = f.count;
   Cursor at = c;  // a copy the compiler may keep in registers
   bool ok = true;
@@ -243,9 +257,8 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
       const std::size_t room = static_cast<std::size_t>(f.limit - 1);
       auto put = [&](const std::string& s, int i) __attribute__((always_inline)) {
         if (at.end - at.cur < kLineRoom) at = nextBuffer(out, at.begin, at.cur);
-        if (s.size() > room || copyBreaks(at.cur, s.data(), s.size())) {
-          return refuseText(f, s, line + i + 1, fault);
-        }
+        if (s.size() > room) return refuseText(f, s, line + i + 1, fault);
+        if (copyBreaks(at.cur, s.data(), s.size())) blankBreaks(f, s, rep, i, at.cur, blanked);
         at.cur = endLine(at.cur + s.size());
         return true;
       };
@@ -393,7 +406,7 @@ std::vector<FlatLine> flatLines(const Block& b, const std::vector<FieldPlan>& pl
 }
 
 bool writeFlat(std::vector<FlatLine>& lines, int repeat, LayoutOutput& out, Cursor& c, long line,
-               Fault& fault) {
+               Fault& fault, BlankedTexts& blanked) {
   Cursor at = c;
   for (int rep = 0; rep < repeat; ++rep) {
     for (FlatLine& l : lines) {
@@ -413,8 +426,9 @@ bool writeFlat(std::vector<FlatLine>& lines, int repeat, LayoutOutput& out, Curs
         case LineKind::Section:
         case LineKind::Text: {
           const std::string& s = cellAt<std::string>(l.at.at());
-          if (s.size() > l.longest || copyBreaks(at.cur, s.data(), s.size())) {
-            return refuseText(*l.field, s, line, fault);
+          if (s.size() > l.longest) return refuseText(*l.field, s, line, fault);
+          if (copyBreaks(at.cur, s.data(), s.size())) {
+            blankBreaks(*l.field, s, rep, 0, at.cur, blanked);
           }
           at.cur = endLine(at.cur + s.size());
           break;
@@ -555,7 +569,7 @@ bool readField(Db& db, const Field& f, const FieldPlan& plan, const BlockCursor&
 
 }  // namespace
 
-bool writeLayout(Db& db, std::string& out, Fault& fault) {
+bool writeLayout(Db& db, std::string& out, Fault& fault, BlankedTexts& blanked) {
   const auto& steps = dataFileLayout();
   const auto& plan = layoutPlan();
   LayoutOutput o(out);
@@ -566,7 +580,7 @@ bool writeLayout(Db& db, std::string& out, Fault& fault) {
     if (!steps[s].block) continue;
     const Block& b = *steps[s].block;
     if (std::vector<FlatLine> flat = flatLines(b, plan[s], db); !flat.empty()) {
-      if (!writeFlat(flat, b.repeat, o, c, line, fault)) {
+      if (!writeFlat(flat, b.repeat, o, c, line, fault, blanked)) {
         o.drop();
         return false;
       }
@@ -578,8 +592,8 @@ bool writeLayout(Db& db, std::string& out, Fault& fault) {
       for (std::size_t k = 0; k < b.fields.size(); ++k) {
         const Field& f = b.fields[k];
         if (!writeField(db, f, plan[s][k], at.cell(k),
-                        f.kind == LineKind::KeyCode ? at.pair(k) : nullptr, rep, o, c, line,
-                        fault)) {
+                        f.kind == LineKind::KeyCode ? at.pair(k) : nullptr, rep, o, c, line, fault,
+                        blanked)) {
           o.drop();
           return false;
         }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/datafile/layout.h"
 
@@ -43,10 +44,19 @@ struct ReadContext {
   }
 };
 
+// The texts a save wrote with a blank for each CR or LF they hold: one line of the file cannot
+// carry either. The tables keep the texts as they are.
+struct BlankedTexts {
+  std::string first;  // the first in file order: its field, its item and its text
+  int count = 0;      // how many, a text that stands on two lines of the file counted once
+  std::vector<std::string> seen;  // the field and item of each, for the count
+};
+
 // Appends every line of db to out, running each step's reset on db before its lines (the QX1000
 // resets). False at the first value, in file order, that could not be read back as written: then
-// fault says which line, out holds what came before it, and no later reset has run.
-bool writeLayout(Db& db, std::string& out, Fault& fault);
+// fault says which line, out holds what came before it, and no later reset has run. A text that
+// holds a line break is written with blanks in its place and named in blanked.
+bool writeLayout(Db& db, std::string& out, Fault& fault, BlankedTexts& blanked);
 
 // Reads the lines of data into db. False when the file is refused; db is then half-read and must
 // be dropped by the caller.

@@ -1,6 +1,7 @@
 #pragma once
 // Shorthands for the layout tables of the file's sections.
 #include <cstdint>
+#include <string>
 
 #include "core/datafile/layout.h"
 
@@ -19,6 +20,12 @@ namespace qx::datafile::fields {
 // Element i (or r) of an array, for the accessors above.
 #define QX_AT(table) table[static_cast<std::size_t>(i)]
 #define QX_AT_R(table) table[static_cast<std::size_t>(r)]
+
+// How a message names the item of a text line, from the same r, i and p as the accessors.
+#define QX_ITEM(expr)                                                                         \
+  []([[maybe_unused]] int r, [[maybe_unused]] int i, [[maybe_unused]] int p) -> std::string { \
+    return expr;                                                                              \
+  }
 
 template <class T, std::size_t N>
 constexpr int countOf(const T (&)[N]) {
@@ -79,6 +86,22 @@ constexpr Field marker(const char* literal) {
   f.what = literal;
   return f;
 }
+
+constexpr Field of(Field f, ItemName item) {
+  f.item = item;
+  return f;
+}
+
+// The items' names: ports, speed-dial blocks and bins from 0 as the system numbers them,
+// everything else from 1.
+namespace item {
+inline std::string numbered(const char* noun, int n) {
+  return std::string(noun) + ' ' + std::to_string(n);
+}
+inline std::string stationPort(int port) { return numbered("station port", port); }
+inline std::string trunk(int index) { return numbered("trunk", index + 1); }
+inline std::string entry(int index) { return numbered("entry", index + 1); }
+}  // namespace item
 
 constexpr Field tolerant(Field f) {
   f.tolerant = true;

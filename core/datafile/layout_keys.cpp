@@ -35,12 +35,14 @@ constexpr Field kFunctionKey[] = {
 
 constexpr Field kPersonalSection[] = {section(placeholder::p1702)};
 constexpr Field kPersonalBlock[] = {
-    text(QX_TEXT(d.t.g_personal_speed_dial_name[static_cast<std::size_t>(i)]
-                                               [static_cast<std::size_t>(r)]),
-         "personal speed dial name", entry::p1702, 50, kBins),
-    text(QX_TEXT(d.t.g_personal_speed_dial_number[static_cast<std::size_t>(i)]
-                                                 [static_cast<std::size_t>(r)]),
-         "personal speed dial number", entry::p1702, 50, kBins),
+    of(text(QX_TEXT(d.t.g_personal_speed_dial_name[static_cast<std::size_t>(i)]
+                                                  [static_cast<std::size_t>(r)]),
+            "personal speed dial name", entry::p1702, 50, kBins),
+       QX_ITEM(item::numbered("block", r) + ", bin " + std::to_string(i))),
+    of(text(QX_TEXT(d.t.g_personal_speed_dial_number[static_cast<std::size_t>(i)]
+                                                    [static_cast<std::size_t>(r)]),
+            "personal speed dial number", entry::p1702, 50, kBins),
+       QX_ITEM(item::numbered("block", r) + ", bin " + std::to_string(i))),
     number(QX_INT(d.t.g_personal_speed_dial_type[static_cast<std::size_t>(i)]
                                                 [static_cast<std::size_t>(r)]),
            "personal speed dial type", entry::p1702, kBins),
@@ -61,8 +63,9 @@ constexpr Field kDssKey[] = {
            "DSS key extension", entry::p1703),
     number(QX_INT(QX_KEY_SLOT(g_station_dss_key, kKeys).data[QX_KEY(kKeys)]), "DSS key data",
            entry::p1703),
-    text(QX_TEXT(QX_KEY_SLOT(g_station_dss_key, kKeys).label[QX_KEY(kKeys)]), "DSS key label",
-         entry::p1703, 50),
+    of(text(QX_TEXT(QX_KEY_SLOT(g_station_dss_key, kKeys).label[QX_KEY(kKeys)]), "DSS key label",
+            entry::p1703, 50),
+       QX_ITEM(item::stationPort(r / kKeys) + ", key " + std::to_string(r % kKeys + 1))),
 };
 
 constexpr int kConsoleKeys = static_cast<int>(DSS_CONSOLE_KEY_COUNT);
@@ -72,8 +75,10 @@ constexpr Field kConsoleKey[] = {
            "console key function", entry::p1704),
     number(QX_INT(QX_KEY_SLOT(g_dss_console, kConsoleKeys).data[QX_KEY(kConsoleKeys)]),
            "console key data", entry::p1704),
-    text(QX_TEXT(QX_KEY_SLOT(g_dss_console, kConsoleKeys).label[QX_KEY(kConsoleKeys)]),
-         "console key label", entry::p1704, 50),
+    of(text(QX_TEXT(QX_KEY_SLOT(g_dss_console, kConsoleKeys).label[QX_KEY(kConsoleKeys)]),
+            "console key label", entry::p1704, 50),
+       QX_ITEM(item::numbered("DSS console", r / kConsoleKeys + 1) + ", key " +
+               std::to_string(r % kConsoleKeys + 1))),
 };
 
 // The file holds the key code; the table holds the function and a label rebuilt from it.

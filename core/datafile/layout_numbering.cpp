@@ -18,30 +18,39 @@ constexpr Field kNumberingPlan[] = {
 
 constexpr Field kStations[] = {
     section(placeholder::p0502),
-    text(QX_TEXT(QX_AT(d.t.g_station_ext_number)), "station extension number", entry::p0502, 50,
-         static_cast<int>(STATION_PORT_COUNT)),
-    text(QX_TEXT(QX_AT(d.t.g_station_name)), "station name", entry::p0502, 50,
-         static_cast<int>(STATION_PORT_COUNT)),
+    of(text(QX_TEXT(QX_AT(d.t.g_station_ext_number)), "station extension number", entry::p0502, 50,
+            static_cast<int>(STATION_PORT_COUNT)),
+       QX_ITEM(item::stationPort(i))),
+    of(text(QX_TEXT(QX_AT(d.t.g_station_name)), "station name", entry::p0502, 50,
+            static_cast<int>(STATION_PORT_COUNT)),
+       QX_ITEM(item::stationPort(i))),
 };
 
 constexpr Field kTrunkSection[] = {section(placeholder::p0503)};
 constexpr Field kTrunk[] = {
-    text(QX_TEXT(QX_AT_R(d.t.g_trunk_ext_number)), "trunk extension number", entry::p0503, 50),
-    text(QX_TEXT(QX_AT_R(d.t.g_trunk_name_copy)), "trunk name", entry::p0503, 50),
+    of(text(QX_TEXT(QX_AT_R(d.t.g_trunk_ext_number)), "trunk extension number", entry::p0503, 50),
+       QX_ITEM(item::trunk(r))),
+    of(text(QX_TEXT(QX_AT_R(d.t.g_trunk_name_copy)), "trunk name", entry::p0503, 50),
+       QX_ITEM(item::trunk(r))),
 };
 
 constexpr Field kGroups[] = {
     section(placeholder::p0510),
-    text(QX_TEXT(QX_AT(d.t.g_acd_name)), "ACD/UCD group name", entry::p0510, 50, 8),
+    of(text(QX_TEXT(QX_AT(d.t.g_acd_name)), "ACD/UCD group name", entry::p0510, 50, 8),
+       QX_ITEM(item::numbered("ACD/UCD group", i + 1))),
     // The one list of the file in descending order: group 8 first.
-    text(QX_TEXT(d.t.g_acd_master_ext[static_cast<std::size_t>(7 - i)]), "ACD/UCD master extension",
-         entry::p0510, 50, 8),
-    text(QX_TEXT(QX_AT(d.t.g_acd_overflow)), "ACD/UCD overflow", entry::p0510, 50, 8),
+    of(text(QX_TEXT(d.t.g_acd_master_ext[static_cast<std::size_t>(7 - i)]),
+            "ACD/UCD master extension", entry::p0510, 50, 8),
+       QX_ITEM(item::numbered("ACD/UCD group", 8 - i))),
+    of(text(QX_TEXT(QX_AT(d.t.g_acd_overflow)), "ACD/UCD overflow", entry::p0510, 50, 8),
+       QX_ITEM(item::numbered("ACD/UCD group", i + 1))),
     number(QX_INT(QX_AT(d.t.g_acd_ring_type)), "ACD/UCD ring type", entry::p0510, 8),
     section(placeholder::p0511),
-    text(QX_TEXT(QX_AT(d.t.g_ring_group_name)), "ring group name", entry::p0511, 50, 8),
-    text(QX_TEXT(QX_AT(d.t.g_ring_group_master_ext)), "ring group master extension", entry::p0511,
-         50, 8),
+    of(text(QX_TEXT(QX_AT(d.t.g_ring_group_name)), "ring group name", entry::p0511, 50, 8),
+       QX_ITEM(item::numbered("ring group", i + 1))),
+    of(text(QX_TEXT(QX_AT(d.t.g_ring_group_master_ext)), "ring group master extension",
+            entry::p0511, 50, 8),
+       QX_ITEM(item::numbered("ring group", i + 1))),
     number(QX_INT(QX_AT(d.t.g_ring_group_ring_type)), "ring group ring type", entry::p0511, 8),
 };
 

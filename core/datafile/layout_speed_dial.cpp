@@ -14,8 +14,11 @@ using namespace fields;
 constexpr Field kSpeedDialSection[] = {section(placeholder::g11XX), section(placeholder::p1101)};
 constexpr Field kSystemBin[] = {
     number(QX_INT(QX_AT_R(d.t.g_system_speed_dial_type)), "speed dial type", entry::p1101),
-    text(QX_TEXT(QX_AT_R(d.t.g_system_speed_dial_name)), "speed dial name", entry::p1101, 50),
-    text(QX_TEXT(QX_AT_R(d.t.g_system_speed_dial_number)), "speed dial number", entry::p1101, 50),
+    of(text(QX_TEXT(QX_AT_R(d.t.g_system_speed_dial_name)), "speed dial name", entry::p1101, 50),
+       QX_ITEM(item::numbered("bin", r))),
+    of(text(QX_TEXT(QX_AT_R(d.t.g_system_speed_dial_number)), "speed dial number", entry::p1101,
+            50),
+       QX_ITEM(item::numbered("bin", r))),
     number(QX_INT(QX_AT_R(d.t.g_system_speed_dial_line)), "speed dial line", entry::p1101),
 };
 
@@ -26,8 +29,9 @@ constexpr Field kAfterBins[] = {
            static_cast<int>(SYSTEM_SPEED_DIAL_BINS)),
     section(placeholder::g12XX),
     section(placeholder::p1201),
-    text(QX_TEXT(QX_AT(d.t.g_verified_account_code)), "verified account code", entry::p1201, 50,
-         static_cast<int>(ACCOUNT_CODE_COUNT)),
+    of(text(QX_TEXT(QX_AT(d.t.g_verified_account_code)), "verified account code", entry::p1201, 50,
+            static_cast<int>(ACCOUNT_CODE_COUNT)),
+       QX_ITEM(item::entry(i))),
     section(placeholder::g13XX),
     section(placeholder::p1301),
     longNumber(QX_INT(QX_AT(d.t.g_cid_group_size)), "caller ID group size", entry::p1301,
@@ -38,20 +42,23 @@ constexpr Field kAfterBins[] = {
                &checks::kCallbackRoute),
     longNumber(QX_INT(d.t.g_cid_ten_digit_local), "ten digit local option", entry::p1302),
     section(placeholder::p1301 + 2),
-    text(QX_TEXT(QX_AT(d.t.g_cid_hnpa_code.code)), "HNPA code", entry::p1303, 50, kCodes),
+    of(text(QX_TEXT(QX_AT(d.t.g_cid_hnpa_code.code)), "HNPA code", entry::p1303, 50, kCodes),
+       QX_ITEM(item::entry(i))),
 };
 
 constexpr Field kHnpaExceptions[] = {
     section(placeholder::p1301 + 3),
-    text(QX_TEXT(QX_AT(d.t.g_cid_hnpa_exception.code)), "HNPA exception code", entry::p1304, 50,
-         kCodes),
+    of(text(QX_TEXT(QX_AT(d.t.g_cid_hnpa_exception.code)), "HNPA exception code", entry::p1304, 50,
+            kCodes),
+       QX_ITEM(item::entry(i))),
     longNumber(QX_INT(d.t.g_cid_hnpa_exception.table_type), "HNPA exception type", entry::p1304),
 };
 
 constexpr Field kFnpaExceptions[] = {
     section(placeholder::p1301 + 4),
-    text(QX_TEXT(QX_AT(d.t.g_cid_fnpa_exception.code)), "FNPA exception code", entry::p1305, 50,
-         kCodes),
+    of(text(QX_TEXT(QX_AT(d.t.g_cid_fnpa_exception.code)), "FNPA exception code", entry::p1305, 50,
+            kCodes),
+       QX_ITEM(item::entry(i))),
 };
 
 constexpr Field kDidSection[] = {
@@ -62,9 +69,12 @@ constexpr Field kDidSection[] = {
 };
 
 constexpr Field kDidEntry[] = {
-    text(QX_TEXT(QX_AT_R(d.t.g_did_input)), "DID input digits", entry::p1402, 50),
-    text(QX_TEXT(QX_AT_R(d.t.g_did_output_day)), "DID day output", entry::p1402, 50),
-    text(QX_TEXT(QX_AT_R(d.t.g_did_output_night)), "DID night output", entry::p1402, 50),
+    of(text(QX_TEXT(QX_AT_R(d.t.g_did_input)), "DID input digits", entry::p1402, 50),
+       QX_ITEM(item::numbered("DID entry", r + 1))),
+    of(text(QX_TEXT(QX_AT_R(d.t.g_did_output_day)), "DID day output", entry::p1402, 50),
+       QX_ITEM(item::numbered("DID entry", r + 1))),
+    of(text(QX_TEXT(QX_AT_R(d.t.g_did_output_night)), "DID night output", entry::p1402, 50),
+       QX_ITEM(item::numbered("DID entry", r + 1))),
 };
 
 constexpr Block kSpeedDialSectionBlock{1, kSpeedDialSection};

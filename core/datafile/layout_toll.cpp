@@ -42,23 +42,29 @@ constexpr Field kLevel[] = {
                        .table_type),
             "toll table type", entry::p0602, kFamilies),
         kFamilies),
-    withCycle(
-        text(QX_TEXT(d.t.g_toll_code_table[static_cast<std::size_t>(i % kFamilies)]
-                                          [static_cast<std::size_t>(r)]
-                                              .code[static_cast<std::size_t>(i / kFamilies)]),
-             "toll dial code", entry::p0602, 50, kFamilies* static_cast<int>(TOLL_CODE_SLOT_COUNT)),
-        kFamilies),
+    withCycle(of(text(QX_TEXT(d.t.g_toll_code_table[static_cast<std::size_t>(
+                          i % kFamilies)][static_cast<std::size_t>(r)]
+                                  .code[static_cast<std::size_t>(i / kFamilies)]),
+                      "toll dial code", entry::p0602, 50,
+                      kFamilies* static_cast<int>(TOLL_CODE_SLOT_COUNT)),
+                 QX_ITEM(item::numbered("toll level", r + 1) + ", table " +
+                         std::to_string(i % kFamilies + 1) + ", code " +
+                         std::to_string(i / kFamilies + 1))),
+              kFamilies),
 };
 
-constexpr Field kPbxCodes[] = {text(QX_TEXT(QX_AT(d.t.g_pbx_access_code)), "PBX access code",
-                                    entry::p0610, 10, static_cast<int>(PBX_ACCESS_CODE_COUNT))};
+constexpr Field kPbxCodes[] = {of(text(QX_TEXT(QX_AT(d.t.g_pbx_access_code)), "PBX access code",
+                                       entry::p0610, 10, static_cast<int>(PBX_ACCESS_CODE_COUNT)),
+                                  QX_ITEM(item::entry(i)))};
 
 constexpr Field kMessages[] = {
     section(placeholder::g08XX),
     section(placeholder::p0801),
     // Messages 1 to 16 in number order; the table keeps them in an order of its own.
-    text(QX_TEXT(d.t.g_display_message[static_cast<std::size_t>(core::displayMessageIndex(i + 1))]),
-         "display message", entry::p0801, 50, static_cast<int>(DISPLAY_MESSAGE_COUNT)),
+    of(text(QX_TEXT(
+                d.t.g_display_message[static_cast<std::size_t>(core::displayMessageIndex(i + 1))]),
+            "display message", entry::p0801, 50, static_cast<int>(DISPLAY_MESSAGE_COUNT)),
+       QX_ITEM(item::numbered("message", i + 1))),
 };
 
 constexpr Block kLevelOptionsBlock{1, kLevelOptions};

@@ -24,8 +24,9 @@ constexpr Field kMarkerGroups[] = {
     text(QX_TEXT(d.t.g_level2_password), "level 2 password", entry::p9905, 10),
     text(QX_TEXT(d.t.g_level1_password), "level 1 password", entry::p9905, 10),
     marker("Program Group 1003 Operator"),
-    text(QX_TEXT(QX_AT(d.t.g_trunk_operator_extension)), "trunk operator extension", entry::p1003,
-         10, kTrunks),
+    of(text(QX_TEXT(QX_AT(d.t.g_trunk_operator_extension)), "trunk operator extension",
+            entry::p1003, 10, kTrunks),
+       QX_ITEM(item::trunk(i))),
     marker("Program Group 8091 "),
     text(QX_TEXT(d.t.g_vm_master_extension), "voice mail master extension", entry::p8001, 10),
     number(QX_INT(d.t.g_vm_type), "voice mail type", entry::p8001),
@@ -46,7 +47,8 @@ constexpr Field kMarkerGroups[] = {
     marker("Program Group 8093 "),
     number(QX_INT(QX_AT(d.t.g_vm_trunk_line_access)), "voice mail trunk line access", entry::p8003,
            kTrunks, &checks::kLineAccess),
-    text(QX_TEXT(QX_AT(d.t.g_station_ani_id)), "ANI ID", entry::p1802, 10, kPorts),
+    of(text(QX_TEXT(QX_AT(d.t.g_station_ani_id)), "ANI ID", entry::p1802, 10, kPorts),
+       QX_ITEM(item::stationPort(i))),
 };
 
 using MfcTimer = int core::MfcTimersRecord::*;
@@ -76,8 +78,12 @@ constexpr Field groupLine(Field f) {
 }
 
 constexpr Field kBlockBin[] = {
-    speedDial(text(QX_TEXT(QX_BLOCK_BIN(name)), "speed dial name", entry::p1101, 50)),
-    speedDial(text(QX_TEXT(QX_BLOCK_BIN(number)), "speed dial number", entry::p1101, 50)),
+    speedDial(
+        of(text(QX_TEXT(QX_BLOCK_BIN(name)), "speed dial name", entry::p1101, 50),
+           QX_ITEM(item::numbered("block", r / kBins) + ", bin " + std::to_string(r % kBins)))),
+    speedDial(
+        of(text(QX_TEXT(QX_BLOCK_BIN(number)), "speed dial number", entry::p1101, 50),
+           QX_ITEM(item::numbered("block", r / kBins) + ", bin " + std::to_string(r % kBins)))),
     speedDial(number(QX_INT(QX_BLOCK_BIN(type)), "speed dial type", entry::p1101)),
     groupLine(speedDial(number(QX_INT(QX_BLOCK_BIN(line)), "speed dial line", entry::p1101))),
 };
@@ -105,7 +111,8 @@ constexpr Field kZeroPlusLevel[] = {
     number(QX_INT(d.t.g_toll_zero_plus_n_dialing[static_cast<std::size_t>(
                i / 2)][static_cast<std::size_t>(i % 2)][static_cast<std::size_t>(r)]),
            "0+N dialing", entry::p0601, 20),
-    text(QX_TEXT(QX_AT_R(d.t.g_toll_emergency_number)), "emergency number", entry::p0601, 20),
+    of(text(QX_TEXT(QX_AT_R(d.t.g_toll_emergency_number)), "emergency number", entry::p0601, 20),
+       QX_ITEM(item::numbered("toll level", r + 1))),
 };
 
 constexpr Field kBeforeTolerant[] = {
@@ -116,8 +123,9 @@ constexpr Field kBeforeTolerant[] = {
     number(QX_INT(d.t.g_cos_option[static_cast<std::size_t>(COS_ALLOW_NAME_PROGRAMMING + i % 2)]
                                   [static_cast<std::size_t>(i / 2)]),
            "class of service option", entry::p0101, 2 * static_cast<int>(COS_COUNT)),
-    text(QX_TEXT(QX_AT(d.s.g_file_properties)), "file property", kAlways, 50,
-         static_cast<int>(FILE_PROPERTY_COUNT)),
+    of(text(QX_TEXT(QX_AT(d.s.g_file_properties)), "file property", kAlways, 50,
+            static_cast<int>(FILE_PROPERTY_COUNT)),
+       QX_ITEM(item::entry(i))),
     tolerant(number(QX_INT(d.t.g_cos_option[COS_CALL_SCREENING][static_cast<std::size_t>(i)]),
                     "class of service option", entry::p0101, static_cast<int>(COS_COUNT))),
     tolerant(
@@ -130,9 +138,10 @@ constexpr std::array<Field, 17> directoryColumn() {
   for (int f = 25; f <= 33; ++f) {
     a[static_cast<std::size_t>(f - 25)] = tolerant(
         core::vmMasterMailboxFieldIsText(static_cast<std::size_t>(f))
-            ? text(QX_TEXT(d.t.g_vm_master_mailbox
-                               .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
-                   "directory mailbox", entry::p8005, 50, 1, f)
+            ? of(text(QX_TEXT(d.t.g_vm_master_mailbox
+                                  .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
+                      "directory mailbox", entry::p8005, 50, 1, f),
+                 QX_ITEM(item::numbered("mailbox", r + 1) + ", field " + std::to_string(p)))
             : number(QX_INT(d.t.g_vm_master_mailbox
                                 .value[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                      "directory option", entry::p8005, 1, nullptr, f));
@@ -140,9 +149,10 @@ constexpr std::array<Field, 17> directoryColumn() {
   for (int f = 10; f <= 17; ++f) {
     a[static_cast<std::size_t>(9 + f - 10)] = tolerant(
         core::vmRoutingMailboxFieldIsText(static_cast<std::size_t>(f))
-            ? text(QX_TEXT(d.t.g_vm_routing_mailbox
-                               .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
-                   "directory mailbox", entry::p8006, 50, 1, f)
+            ? of(text(QX_TEXT(d.t.g_vm_routing_mailbox
+                                  .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
+                      "directory mailbox", entry::p8006, 50, 1, f),
+                 QX_ITEM(item::numbered("mailbox", r + 1) + ", field " + std::to_string(p)))
             : number(QX_INT(d.t.g_vm_routing_mailbox
                                 .value[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                      "directory option", entry::p8006, 1, nullptr, f));

@@ -38,9 +38,10 @@ constexpr Field kVmOptions[] = {
 
 constexpr Field masterField(int f, std::uint8_t textLimit) {
   return core::vmMasterMailboxFieldIsText(static_cast<std::size_t>(f))
-             ? text(QX_TEXT(d.t.g_vm_master_mailbox
-                                .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
-                    "master mailbox text", entry::p8005, textLimit, 1, f)
+             ? of(text(QX_TEXT(d.t.g_vm_master_mailbox
+                                   .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
+                       "master mailbox text", entry::p8005, textLimit, 1, f),
+                  QX_ITEM(item::numbered("mailbox", r + 1) + ", field " + std::to_string(p)))
              : number(QX_INT(d.t.g_vm_master_mailbox
                                  .value[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                       "master mailbox option", entry::p8005, 1, nullptr, f);
@@ -48,9 +49,10 @@ constexpr Field masterField(int f, std::uint8_t textLimit) {
 
 constexpr Field routingField(int f, std::uint8_t textLimit) {
   return core::vmRoutingMailboxFieldIsText(static_cast<std::size_t>(f))
-             ? text(QX_TEXT(d.t.g_vm_routing_mailbox
-                                .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
-                    "routing mailbox text", entry::p8006, textLimit, 1, f)
+             ? of(text(QX_TEXT(d.t.g_vm_routing_mailbox
+                                   .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
+                       "routing mailbox text", entry::p8006, textLimit, 1, f),
+                  QX_ITEM(item::numbered("mailbox", r + 1) + ", field " + std::to_string(p)))
              : number(QX_INT(d.t.g_vm_routing_mailbox
                                  .value[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                       "routing mailbox option", entry::p8006, 1, nullptr, f);
@@ -87,9 +89,10 @@ constexpr std::array<Field, VM_ANSWER_SCHEDULE_FIELDS> answerColumn() {
     const int f = kAnswerFieldOrder[n];
     a[n] =
         core::vmAnswerScheduleFieldIsText(static_cast<std::size_t>(f))
-            ? text(QX_TEXT(d.t.g_vm_answer_schedule
-                               .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
-                   "answer table mailbox", entry::p8007, 10, 1, f)
+            ? of(text(QX_TEXT(d.t.g_vm_answer_schedule
+                                  .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
+                      "answer table mailbox", entry::p8007, 10, 1, f),
+                 QX_ITEM(item::numbered("answer table", r + 1) + ", field " + std::to_string(p)))
             : number(QX_INT(d.t.g_vm_answer_schedule
                                 .value[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                      "answer table value", entry::p8007, 1, nullptr, f);
@@ -109,9 +112,11 @@ constexpr Field kDialActionColumn[] = {
     number(QX_INT(d.t.g_vm_dial_action.action[static_cast<std::size_t>(dialActionRowOf(
                kDialActionCodeOrder[static_cast<std::size_t>(i)]))][static_cast<std::size_t>(r)]),
            "dial action", entry::p8008, kDialActionLinesPerColumn),
-    text(QX_TEXT(d.t.g_vm_dial_action.number[static_cast<std::size_t>(dialActionRowOf(
-             kDialActionNumberOrder[static_cast<std::size_t>(i)]))][static_cast<std::size_t>(r)]),
-         "dial action number", entry::p8008, 10, kDialActionLinesPerColumn),
+    of(text(
+           QX_TEXT(d.t.g_vm_dial_action.number[static_cast<std::size_t>(dialActionRowOf(
+               kDialActionNumberOrder[static_cast<std::size_t>(i)]))][static_cast<std::size_t>(r)]),
+           "dial action number", entry::p8008, 10, kDialActionLinesPerColumn),
+       QX_ITEM(item::numbered("dial action table", r + 1) + ", line " + std::to_string(i + 1))),
 };
 
 constexpr int kColumns = static_cast<int>(MAILBOX_COUNT);

@@ -33,10 +33,11 @@ ReadResult importProgramFile(const std::filesystem::path& path, const ImportOpti
       [&](FileSession& s) { return importDataFile(path, g_database, s, options); });
 }
 
-core::Status saveProgramFile(const std::filesystem::path& name, std::string_view versionText) {
+core::Status saveProgramFile(const std::filesystem::path& name, std::string_view versionText,
+                             std::string* notice) {
   std::lock_guard<std::recursive_mutex> lock(core::databaseMutex());
   FileSession session = currentFileSession();
-  core::Status status = writeDataFile(name, g_database, session, versionText);
+  core::Status status = writeDataFile(name, g_database, session, versionText, notice);
   if (status.ok()) applyFileSession(session);
   return status;
 }

@@ -13,7 +13,8 @@ namespace qx::datafile {
 ReadResult openProgramFile(const std::filesystem::path& path, const OpenOptions& options);
 ReadResult importProgramFile(const std::filesystem::path& path, const ImportOptions& options);
 
-// File Save; the session globals take the header values written.
-core::Status saveProgramFile(const std::filesystem::path& name, std::string_view versionText);
+// File Save; the session globals take the header values written. notice: as writeDataFile's.
+core::Status saveProgramFile(const std::filesystem::path& name, std::string_view versionText,
+                             std::string* notice = nullptr);
 
 }  // namespace qx::datafile

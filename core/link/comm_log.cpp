@@ -120,7 +120,12 @@ CommLogView readCommLogViewFile(const std::filesystem::path& path, int limit) {
   // Only the count line and the entries the view lists are needed, but the newest are at the
   // end; the file is at most 10,000 entries of two short lines, so reading it whole is cheap.
   std::string text;
-  if (!core::readRegularFile(path, text, kMaxCommLogFileBytes).ok()) return {};
+  const core::FileReadResult read = core::readRegularFile(path, text, kMaxCommLogFileBytes);
+  if (!read.ok()) {
+    CommLogView view;
+    view.problem = core::refusalText(path, read);
+    return view;
+  }
   return readCommLogView(text, limit);
 }
 
@@ -152,6 +157,21 @@ void CommLog::appendReadFailure(int program, int result) {
   std::lock_guard lock(m_mutex);
   if (g_comm_log_count > 0 && entryLocked(g_comm_log_count - 1).program == program) return;
   appendLocked(program, result);
+}
+
+void CommLog::noteRead(int program, int index, bool received) {
+  std::lock_guard lock(m_mutex);
+  if (!received) {
+    m_missingReads[program].insert(index);
+  } else if (const auto it = m_missingReads.find(program); it != m_missingReads.end()) {
+    it->second.erase(index);
+  }
+}
+
+bool CommLog::readsRecovered(int program) const {
+  std::lock_guard lock(m_mutex);
+  const auto it = m_missingReads.find(program);
+  return it != m_missingReads.end() && it->second.empty();
 }
 
 int CommLog::count() const {
@@ -200,11 +220,28 @@ core::Status CommLog::writeTo(const std::filesystem::path& path) {
     for (int i = 0; i < g_comm_log_count; ++i) snapshot.push_back(entryLocked(i));
   }
   core::Status status = core::writeFileAtomically(path, formatCommLog(snapshot));
+  std::lock_guard lock(m_mutex);
   if (status.ok()) {
-    std::lock_guard lock(m_mutex);
     m_written = std::max(m_written, mark);
+    m_failureToTell = false;
+  } else if (m_writeFailure.ok()) {
+    m_failureToTell = true;
   }
+  m_writeFailure = status;
   return status;
+}
+
+core::Status CommLog::writeFailure() const {
+  std::lock_guard lock(m_mutex);
+  return m_writeFailure;
+}
+
+std::string CommLog::takeFailureToTell() {
+  std::lock_guard lock(m_mutex);
+  if (!m_failureToTell) return {};
+  m_failureToTell = false;
+  return m_writeFailure.message +
+         "\nThe Communication Events Log cannot list what failed until the file can be written.";
 }
 
 void CommLog::reset() {
@@ -213,6 +250,9 @@ void CommLog::reset() {
   m_first = 0;
   m_appended = 0;
   m_written = 0;
+  m_writeFailure = {};
+  m_failureToTell = false;
+  m_missingReads.clear();
 }
 
 core::Status WriteCommLogIfDue(const std::filesystem::path& path) {

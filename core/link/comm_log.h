@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,9 +61,11 @@ struct CommLogView {
     int result = 0;       // 0 when the line is empty or not a number
   };
   std::vector<Line> lines;  // oldest first; empty when the log holds no entry
+  std::string problem;      // why the file could not be read; empty when read or missing
 };
 CommLogView readCommLogView(std::string_view file_text, int limit);
-// The same from the file; a file that cannot be read lists nothing.
+// The same from the file; a file that cannot be read lists nothing and says why (a missing
+// file is a log that was never written: nothing to say).
 CommLogView readCommLogViewFile(const std::filesystem::path& path, int limit);
 
 // The in-memory list. Nothing clears it during a run; once it holds COMM_LOG_CAPACITY entries
@@ -80,11 +84,23 @@ class CommLog {
   std::optional<CommLogEntry> last() const;
   std::vector<CommLogEntry> entries() const;  // oldest first
 
+  // The reads whose last attempt failed, by program code and index: a read that goes through
+  // later is no longer missing, while the entry of its failed attempt stays in the list.
+  void noteRead(int program, int index, bool received);
+  // True when the program had reads fail and none of them is missing now.
+  bool readsRecovered(int program) const;
+
   // True while some entry has not yet reached the file.
   bool hasUnwritten() const;
   // Replaces the file with the whole list. On success the list counts as written; on failure
   // it does not, so the next flush tries again.
   core::Status writeTo(const std::filesystem::path& path);
+  // The failure of the last write while it stands (a good write ends it): the file then lacks
+  // what the list holds.
+  core::Status writeFailure() const;
+  // What to tell the user of a file that cannot be written, once: the first write that fails
+  // after a good one (or after none) gives it, its retries nothing; empty when nothing is due.
+  std::string takeFailureToTell();
 
   // Empties the list; for tests, which share one process-wide log.
   void reset();
@@ -103,6 +119,10 @@ class CommLog {
   int m_first = 0;
   std::uint64_t m_appended = 0;  // entries ever appended
   std::uint64_t m_written = 0;   // m_appended when the file was last written
+  core::Status m_writeFailure;   // of the last write
+  bool m_failureToTell = false;
+  // Per program code that had a read fail, the indexes whose last read failed.
+  std::map<int, std::set<int>> m_missingReads;
 };
 
 using CommLogList = CommLog;
@@ -114,8 +134,8 @@ inline qx::link::CommLog g_comm_log;
 namespace qx::link {
 
 // The communication thread, at the end of a pass: writes comm.log when g_comm_log_written is 0
-// (connect, Send and Close clear it), then sets it. A failed write is not shown; the entries
-// stay unwritten and the next flush retries.
+// (connect, Send and Close clear it), then sets it. A failed write leaves the entries unwritten
+// and the next flush retries; the log's takeFailureToTell says it once.
 core::Status WriteCommLogIfDue(const std::filesystem::path& path);
 core::Status WriteCommLogIfDue();  // to commLogFilePath()
 

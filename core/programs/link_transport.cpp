@@ -91,4 +91,8 @@ void LinkProgramTransport::appendLog(int programCode, int resultCode) {
   m_link.commLog().append(programCode, resultCode);
 }
 
+void LinkProgramTransport::noteRead(int program, std::uint16_t index, bool received) {
+  m_link.commLog().noteRead(program, index, received);
+}
+
 }  // namespace qx::programs

@@ -20,6 +20,7 @@ class LinkProgramTransport final : public ProgramLink {
   WriteResult writeFrames(const WriteCall& call) override;
   std::optional<int> lastLoggedProgram() const override;
   void appendLog(int programCode, int resultCode) override;
+  void noteRead(int program, std::uint16_t index, bool received) override;
 
  private:
   qx::link::Link& m_link;

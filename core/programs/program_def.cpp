@@ -52,29 +52,36 @@ bool decodeReply(const ProgramDef& def, SystemDatabase& db, ByteView reply, int 
 
 ReceiveOutcome receiveProgram(ProgramSession& s, const ProgramDef& def, std::uint16_t index) {
   if (s.comm.g_receive_error.load()) return ReceiveOutcome::Skipped;
+  const int number = def.program.number;
   ReadReply read = s.link.requestProgram(def.program, index);
   if (read.result != READ_OK) {
+    s.link.noteRead(number, index, false);
     if (def.receiveHooks.onLinkFailed) def.receiveHooks.onLinkFailed(s, read.result);
     return ReceiveOutcome::LinkFailed;
   }
   const Bytes& reply = read.reply;
   if (!reply.empty() && reply[0] == REPLY_FAILED) {
+    s.link.noteRead(number, index, false);
     if (def.receiveHooks.onRefused) {
       def.receiveHooks.onRefused(s, reply);
     } else {
-      LogReadFailure(s.link, def.program.number);
+      LogReadFailure(s.link, number);
     }
     return ReceiveOutcome::Refused;
   }
   bool single = index != PROGRAM_INDEX_WHOLE;
   int group = single ? index : -1;
   std::uint8_t header = single ? def.singleReplyHeader : def.replyHeader;
-  std::lock_guard lock(qx::core::databaseMutex());
-  if (!decodeReply(def, s.db, reply, group, header)) {
-    LogReadFailure(s.link, def.program.number);
-    return ReceiveOutcome::Malformed;
+  {
+    std::lock_guard lock(qx::core::databaseMutex());
+    if (!decodeReply(def, s.db, reply, group, header)) {
+      s.link.noteRead(number, index, false);
+      LogReadFailure(s.link, number);
+      return ReceiveOutcome::Malformed;
+    }
+    if (def.receivedFlag >= 0) s.changes.g_program_received.set(def.receivedFlag, 1);
   }
-  if (def.receivedFlag >= 0) s.changes.g_program_received.set(def.receivedFlag, 1);
+  s.link.noteRead(number, index, true);
   return ReceiveOutcome::Received;
 }
 

@@ -76,6 +76,13 @@ class ProgramLink {
   // The communication log.
   virtual std::optional<int> lastLoggedProgram() const = 0;
   virtual void appendLog(int programCode, int resultCode) = 0;
+  // How a read of the program at the index ended: brought its data or failed (refused, cut
+  // off, malformed). A read that fails and goes through later is no longer missing.
+  virtual void noteRead(int program, std::uint16_t index, bool received) {
+    (void)program;
+    (void)index;
+    (void)received;
+  }
   // A message for the user. The communication thread never shows a box: the link's owner
   // posts the text to the dialog.
   virtual void postNotice(const std::string& text) { (void)text; }

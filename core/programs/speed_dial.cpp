@@ -260,14 +260,19 @@ ReceiveOutcome ReceiveProgram1101(ProgramSession& s) {
   if (s.comm.g_receive_error.load()) return ReceiveOutcome::Skipped;
   ReceiveProgram0301(s);
   for (int b = 0; b < kBlocksRead; ++b) {
-    ReadReply read = s.link.requestProgram(kDef1101.program, static_cast<std::uint16_t>(b));
+    const auto index = static_cast<std::uint16_t>(b);
+    ReadReply read = s.link.requestProgram(kDef1101.program, index);
+    const bool refused = !read.reply.empty() && read.reply[0] == REPLY_FAILED;
+    const bool malformed = read.reply.size() < kDef1101.singleReplyHeader;
+    s.link.noteRead(kDef1101.program.number, index,
+                    read.result == READ_OK && !refused && !malformed);
     if (read.result != READ_OK) return ReceiveOutcome::LinkFailed;
-    if (!read.reply.empty() && read.reply[0] == REPLY_FAILED) {
+    if (refused) {
       LogReadFailure(s.link, kDef1101.program.number);
       return ReceiveOutcome::Refused;
     }
     std::lock_guard lock(qx::core::databaseMutex());
-    if (read.reply.size() < kDef1101.singleReplyHeader) {
+    if (malformed) {
       LogReadFailure(s.link, kDef1101.program.number);
       return ReceiveOutcome::Malformed;
     }

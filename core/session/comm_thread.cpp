@@ -141,6 +141,9 @@ class CommunicationThread::NoticeLink final : public qx::programs::ProgramLink {
   void appendLog(int programCode, int resultCode) override {
     m_inner.appendLog(programCode, resultCode);
   }
+  void noteRead(int program, std::uint16_t index, bool received) override {
+    m_inner.noteRead(program, index, received);
+  }
   // A codec's read failure on a line that has gone says nothing of its own: the thread's one
   // notice of the lost line does.
   void postNotice(const std::string& text) override {
@@ -360,15 +363,17 @@ void CommunicationThread::status(const std::string& text) {
   m_setup.sink.notice(CommNotice{text, false, 1});
 }
 
-// A download that ends (the thread idle again) with reads refused or failed says so once.
+// A download that ends (the thread idle again) with programs still missing says so once; a
+// refused read that a later read brought is not missing, though the log keeps its failure.
 void CommunicationThread::noteReceptionState(bool complete) {
   if (!complete) {
     m_receiving = true;
     return;
   }
   if (m_receiving && !m_lineLostSeen) {
-    if (const int failed = failedPrograms(logSince(m_receiveMark), /*reads=*/true))
-      status(notReceivedText(failed));
+    const CommLog& log = m_setup.log ? *m_setup.log : g_comm_log;
+    if (const int missing = missingPrograms(logSince(m_receiveMark), log))
+      status(notReceivedText(missing));
   }
   m_receiving = false;
   m_receiveMark = logAppended();
@@ -504,10 +509,12 @@ void CommunicationThread::writeLogIfDue() {
   CommState& comm = m_setup.comm;
   if (comm.g_comm_log_written.load()) return;
   CommLog& log = m_setup.log ? *m_setup.log : g_comm_log;
-  // A failed write is not shown; the entries stay unwritten, so the flush at the end of the
-  // session or at exit tries again.
+  // A failed write leaves the entries unwritten, so the flush at the end of the session or at
+  // exit tries again; the user is told once, for the status bar points to the log.
   (void)log.writeTo(m_setup.log_path.empty() ? commLogFilePath() : m_setup.log_path);
   comm.g_comm_log_written = 1;
+  if (const std::string told = log.takeFailureToTell(); !told.empty())
+    m_setup.sink.notice(CommNotice{told});
 }
 
 void CommunicationThread::lowerProgress(int by) { m_setup.comm.g_receive_blocks_left -= by; }

@@ -159,7 +159,10 @@ void RunSendPass(PassEnvironment& env) {
     env.status({});
 }
 
-int failedPrograms(const std::vector<qx::link::CommLogEntry>& entries, bool reads) {
+namespace {
+
+// The distinct programs of the read or send failures among entries, in order.
+std::vector<int> programsFailed(const std::vector<qx::link::CommLogEntry>& entries, bool reads) {
   using namespace qx::link;
   std::vector<int> programs;
   for (const CommLogEntry& e : entries) {
@@ -170,7 +173,20 @@ int failedPrograms(const std::vector<qx::link::CommLogEntry>& entries, bool read
     if (std::find(programs.begin(), programs.end(), e.program) == programs.end())
       programs.push_back(e.program);
   }
-  return static_cast<int>(programs.size());
+  return programs;
+}
+
+}  // namespace
+
+int failedPrograms(const std::vector<qx::link::CommLogEntry>& entries, bool reads) {
+  return static_cast<int>(programsFailed(entries, reads).size());
+}
+
+int missingPrograms(const std::vector<qx::link::CommLogEntry>& entries,
+                    const qx::link::CommLog& log) {
+  const std::vector<int> programs = programsFailed(entries, /*reads=*/true);
+  return static_cast<int>(std::count_if(programs.begin(), programs.end(),
+                                        [&](int p) { return !log.readsRecovered(p); }));
 }
 
 std::string notReceivedText(int programs) {

@@ -42,6 +42,10 @@ class PassEnvironment {
 
 // The programs that failed among log entries: reads (refused or failed) or sends.
 int failedPrograms(const std::vector<qx::link::CommLogEntry>& entries, bool reads);
+// The programs whose reads failed among log entries and are still missing: one whose failed
+// reads all went through later (the log's readsRecovered) is not counted.
+int missingPrograms(const std::vector<qx::link::CommLogEntry>& entries,
+                    const qx::link::CommLog& log);
 // The status lines after a download or a send pass with failures.
 std::string notReceivedText(int programs);
 std::string notSentText(int programs);

@@ -24,8 +24,11 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   link.abortWaits();
   hooks.stopCommunicationThread();
   link.clearAbort();
-  // What the thread logged after its last pass is not lost with the session.
+  // What the thread logged after its last pass is not lost with the session; a log that cannot
+  // be written is told once.
   (void)FlushCommLog();
+  if (const std::string told = g_comm_log.takeFailureToTell(); !told.empty())
+    hooks.showMessage(told);
 
   if (local) {
     localCloseExchange(link);

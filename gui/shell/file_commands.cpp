@@ -231,14 +231,16 @@ bool DataFileCommands::PromptSaveDataFile() {
 
 bool DataFileCommands::WriteDataFile(const QString& name) {
   qx::core::Status status;
+  std::string notice;  // texts saved with blanks for their line breaks
   {
     WaitCursor wait;
     m_dlg.setPaneText(0, QStringLiteral("Saving Data To Disk"));
-    status =
-        datafile::saveProgramFile(name.toStdString(), m_dlg.m_strSoftwareVersion.toStdString());
+    status = datafile::saveProgramFile(name.toStdString(), m_dlg.m_strSoftwareVersion.toStdString(),
+                                       &notice);
   }
   showConnectionText();
   if (!status.ok()) AfxMessageBox(QString::fromStdString(status.message), MB_ICONEXCLAMATION);
+  if (!notice.empty()) AfxMessageBox(QString::fromStdString(notice), MB_ICONEXCLAMATION);
   return status.ok();
 }
 

@@ -33,9 +33,11 @@ void ExitInstance(const ShellServices& services, qx::core::SecretStore& store) {
     g_session_control.lineClosed();
     if (services.releaseSerialObjects) services.releaseSerialObjects();
   }
-  // Entries logged after the thread's last pass still reach comm.log.
-  const auto log = qx::link::FlushCommLog();
-  if (!log.ok()) AfxMessageBox(QString::fromStdString(log.message), MB_ICONEXCLAMATION);
+  // Entries logged after the thread's last pass still reach comm.log; a log that cannot be
+  // written is told once a run, here when no session has told it.
+  (void)qx::link::FlushCommLog();
+  if (const std::string told = g_comm_log.takeFailureToTell(); !told.empty())
+    AfxMessageBox(QString::fromStdString(told), MB_ICONEXCLAMATION);
   // A settings file that cannot be written leaves the old one whole; the user is told, as for
   // a password that cannot be kept.
   const auto written = qx::core::WriteSettings(store);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -184,6 +185,49 @@ TEST_F(CommLogTest, FailedWriteKeepsTheEntriesForTheNextFlush) {
 
   ASSERT_TRUE(FlushCommLog(good).ok());
   EXPECT_EQ(slurp(good), "1\r\n1802\r\n1\r\n");
+}
+
+// A log that cannot be written (a folder in its place, a read-only file) is told once: the
+// first failed write gives the message, its retries nothing; a good write ends the failure, and
+// a later one is told again. The viewer's reading says why a file could not be read.
+TEST_F(CommLogTest, ALogThatCannotBeWrittenIsToldOnce) {
+  const auto folder = m_dir / "comm.log";
+  std::filesystem::create_directory(folder);
+  spit(folder / "inside", "kept");
+  const auto readOnly = m_dir / "readonly.log";
+  spit(readOnly, "0\r\n");
+  ::chmod(readOnly.c_str(), 0444);
+  EXPECT_EQ(g_comm_log.takeFailureToTell(), "");
+  for (const auto& bad : {folder, readOnly}) {
+    SCOPED_TRACE(bad.string());
+    g_comm_log.append(1802, 1);
+    const qx::core::Status first = FlushCommLog(bad);
+    ASSERT_FALSE(first.ok());
+    EXPECT_EQ(g_comm_log.writeFailure().message, first.message);
+    EXPECT_EQ(g_comm_log.takeFailureToTell(),
+              first.message +
+                  "\nThe Communication Events Log cannot list what failed until the file can be "
+                  "written.");
+    EXPECT_EQ(g_comm_log.takeFailureToTell(), "");
+    g_comm_log_written = 0;
+    EXPECT_FALSE(WriteCommLogIfDue(bad).ok());
+    EXPECT_FALSE(FlushCommLog(bad).ok());
+    EXPECT_EQ(g_comm_log.takeFailureToTell(), "") << "a retry says nothing more";
+    EXPECT_FALSE(g_comm_log.writeFailure().ok());
+
+    ASSERT_TRUE(FlushCommLog(m_dir / "good.log").ok());
+    EXPECT_TRUE(g_comm_log.writeFailure().ok());
+    EXPECT_EQ(g_comm_log.takeFailureToTell(), "");
+  }
+  EXPECT_EQ(slurp(folder / "inside"), "kept");
+  EXPECT_EQ(slurp(readOnly), "0\r\n");
+
+  const auto unreadable = readCommLogViewFile(folder, 1000);
+  EXPECT_TRUE(unreadable.lines.empty());
+  EXPECT_EQ(unreadable.problem,
+            "The file \"" + folder.string() + "\" is not a regular file and was not read.");
+  EXPECT_EQ(readCommLogViewFile(m_dir / "missing.log", 1000).problem, "");
+  EXPECT_EQ(readCommLogViewFile(readOnly, 1000).problem, "");
 }
 
 TEST_F(CommLogTest, DefaultPathIsTheStateFolder) {

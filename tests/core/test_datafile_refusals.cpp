@@ -150,8 +150,9 @@ TEST(DatafileRefusals, MessagesShowEveryCharacterOfAValue) {
   qx::test::TempDir dir;
   Database db;
   db.t->g_trunk_name[0] = "cr\r";
-  const qx::core::Status st = writeDataFile(dir / "cr.qxx", *db.t, db.s, "FILE");
-  EXPECT_NE(st.message.find("\"cr<CR>\" holds a line break"), std::string::npos) << st.message;
+  std::string notice;
+  ASSERT_TRUE(writeDataFile(dir / "cr.qxx", *db.t, db.s, "FILE", &notice).ok());
+  EXPECT_NE(notice.find("(\"cr<CR>\") holds a line break"), std::string::npos) << notice;
 }
 
 TEST(DatafileRefusals, FilesThatCannotBeReadAreRefused) {

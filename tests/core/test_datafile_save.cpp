@@ -79,8 +79,10 @@ TEST(DatafileSave, ValuesThatWouldNotReadBackAreRefusedBeforeWriting) {
        [](Database& d) { d.t->g_system_identification.name = std::string(50, 's'); }, 935},
       {"password of 10 characters", [](Database& d) { d.t->g_level1_password = "1234567890"; },
        98277},
-      {"line feed in a text", [](Database& d) { d.t->g_display_message[0] = "two\nlines"; }, 5230},
-      {"carriage return in a text", [](Database& d) { d.t->g_trunk_name[0] = "cr\r"; }, 5248},
+      {"display message of 50 characters",
+       [](Database& d) { d.t->g_display_message[0] = std::string(50, 'm'); }, 5230},
+      {"trunk name of 50 characters",
+       [](Database& d) { d.t->g_trunk_name[0] = std::string(50, 't'); }, 5248},
       {"number of ten characters",
        [](Database& d) { d.t->g_system_timers.park_recall = 1000000000; }, 941},
       {"negative number of ten characters",
@@ -347,12 +349,12 @@ TEST(DatafileSave, ARefusalIsTheFirstInFileOrderAndResetsNothingAfterIt) {
        1256, false},
       {"two texts of one block", MODEL_QX2000,
        [](Database& d) {
-         d.t->g_trunk_name[3] = "cr\r";
-         d.t->g_trunk_name[0] = "lf\n";
+         d.t->g_trunk_name[3] = std::string(50, 'a');
+         d.t->g_trunk_name[0] = std::string(50, 'b');
        },
        5248, false},
       {"a QX1000 refused between its resets", MODEL_QX1000,
-       [](Database& d) { d.t->g_display_message[0] = "two\nlines"; }, 5230, false},
+       [](Database& d) { d.t->g_display_message[0] = std::string(50, 'm'); }, 5230, false},
       {"a QX1000 refused after its last reset", MODEL_QX1000,
        [](Database& d) { d.t->g_level1_password = "1234567890"; }, 98277, true},
   };

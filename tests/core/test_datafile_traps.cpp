@@ -151,7 +151,7 @@ TEST(DatafileTraps, LongSpeedDialNumbersAreSplitInTheFileAndReadInBothForms) {
   EXPECT_EQ(imported.t->g_system_speed_dial_number[63], "kept");
 
   // A save refused further on leaves the long numbers whole all the same.
-  t.g_speed_dial_block[40].name[0] = "two\nlines";
+  t.g_speed_dial_block[40].name[0] = std::string(50, 'n');
   const Database refused = db.copy();
   EXPECT_FALSE(writeDataFile(dir / "refused.qxx", t, db.s, "FILE").ok());
   EXPECT_TRUE(t == *refused.t);

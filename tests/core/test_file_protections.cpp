@@ -1,7 +1,11 @@
-// The user's files and folders: new data files private, read-only files and missing folders
-// respected, only regular files read and never without a cap, the model of a new session.
+// The user's files and folders: new data files private, read-only files, read-only file
+// systems and missing folders respected, only regular files read and never without a cap, the
+// model of a new session.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -54,6 +58,50 @@ TEST(FileProtections, AReadOnlyFileIsNotReplaced) {
       << st.message;
   EXPECT_EQ(readBytes(path), "old");
   EXPECT_EQ(modeOf(path), 0444u);
+}
+
+// A file the system will not let be written is refused with the system's own reason: on a
+// read-only file system that is what the message says, not a permission. The file system is
+// mounted read-only in a mount namespace of a child process, which reports what the save said;
+// where no namespace may be made (no privilege), the test is skipped.
+TEST(FileProtections, AFileOnAReadOnlyFileSystemIsRefusedForThat) {
+  qx::test::TempDir dir;
+  const auto mountPoint = dir / "ro";
+  std::filesystem::create_directory(mountPoint);
+  const auto path = mountPoint / "kept.qxx";
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    auto report = [&](const std::string& text) {
+      (void)!::write(pipeFds[1], text.data(), text.size());
+      ::_exit(0);
+    };
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=1m") != 0)
+      report("skip");
+    writeBytes(path, "old");
+    if (::mount(nullptr, mountPoint.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+      report("skip");
+    Database db;
+    const auto st = writeDataFile(path, *db.t, db.s, "FILE");
+    report(std::to_string(st.code) + "|" + st.message + "|" + readBytes(path));
+  }
+  ::close(pipeFds[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    said.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (said == "skip") GTEST_SKIP() << "no mount namespace for a read-only file system";
+  EXPECT_EQ(said.substr(0, said.find('|')), std::to_string(kCannotSave));
+  EXPECT_NE(said.find("could not be written (Read-only file system)"), std::string::npos) << said;
+  EXPECT_EQ(said.substr(said.rfind('|') + 1), "old");
 }
 
 TEST(FileProtections, SaveAsIntoAMissingFolderWritesNothing) {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
@@ -8,6 +10,7 @@
 #include "core/database/paths.h"
 #include "core/link/comm_log.h"
 #include "gui/dialogs/comm/event_log_viewer.h"
+#include "tests/gui/support/scripted_ui.h"
 
 using qx::gui::CommunicationEventViewer;
 using qx::gui::T1E1EventViewer;
@@ -39,7 +42,7 @@ class TestCommEventViewer : public QObject {
  private slots:
   void init() {
     std::error_code ec;
-    std::filesystem::remove(qx::core::commLogFilePath(), ec);
+    std::filesystem::remove_all(qx::core::commLogFilePath(), ec);
   }
 
   void listsTheLog_data() {
@@ -97,6 +100,61 @@ class TestCommEventViewer : public QObject {
     d.Create();
     QCOMPARE(texts(d.programList()), (QStringList{"1802", "4"}));
     QCOMPARE(texts(d.eventList()), (QStringList{"Send Command Error", "Incorrect Access Level"}));
+    log.reset();
+  }
+
+  // A log that could not be read (a folder in its place), or that could not be written with the
+  // latest failures (a read-only file), is said so once the dialog opens, and "NONE" is not
+  // shown: it would say that nothing failed. What a stale file holds is listed.
+  void aLogThatCouldNotBeReadOrWrittenIsSaidSo_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("programs");
+    QTest::newRow("a folder in its place") << true << "" << QStringList{};
+    QTest::newRow("a read-only file holding none") << false << "0\r\n" << QStringList{};
+    QTest::newRow("a read-only file of an earlier run") << false << "1\r\n101\r\n24\r\n"
+                                                        << QStringList{"101"};
+  }
+  void aLogThatCouldNotBeReadOrWrittenIsSaidSo() {
+    QFETCH(bool, folder);
+    QFETCH(QString, file);
+    QFETCH(QStringList, programs);
+    const auto path = qx::core::commLogFilePath();
+    qx::link::CommLog& log = g_comm_log;
+    log.reset();
+    if (folder) {
+      std::filesystem::create_directories(path);
+    } else {
+      writeLog(file.toStdString());
+      ::chmod(path.c_str(), 0444);
+    }
+    log.append(1802, 10);
+    QVERIFY(!qx::link::FlushCommLog().ok());
+    const QString name = QString::fromStdString(path.string());
+    const QString said =
+        folder ? "The file \"" + name + "\" is not a regular file and was not read."
+               : "The file \"" + name +
+                     "\" could not be written (Permission denied).\nThe list shows the file as it "
+                     "was last written.";
+    {
+      qx::test::ScriptedUi ui;
+      ui.answerOkBoxes();
+      CommunicationEventViewer d;
+      d.Create();
+      QCOMPARE(ui.texts(), QStringList{said});
+      QCOMPARE(texts(d.programList()), programs);
+      QCOMPARE(d.eventList()->count(), programs.size());
+      QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    // Written again, the log is listed as before and nothing is said.
+    QVERIFY(qx::link::FlushCommLog().ok());
+    qx::test::ScriptedUi ui;
+    CommunicationEventViewer d;
+    d.Create();
+    QVERIFY(ui.texts().isEmpty());
+    QCOMPARE(texts(d.programList()), QStringList{"1802"});
     log.reset();
   }
 

@@ -32,7 +32,8 @@ using qx::test::ScriptedUi;
 
 namespace {
 
-constexpr int kFileOpen = 1142, kReceiveAll = 1150;
+constexpr int kFileOpen = 1142, kFileSave = 1143, kFileSaveAs = 1159, kReceiveAll = 1150;
+constexpr int kTollDay = 2160;  // Port Setup's day toll level
 constexpr int kAllPrograms = 5503;
 const QString kSendBeforeReceiving =
     "Changes have been made to the data.  Do you wish to send these to the system before "
@@ -122,6 +123,49 @@ class TestOnlineSavedData : public QObject {
     // What was read is what was saved: written again, the file is the same.
     QCOMPARE(rewritten(s.dlg().m_strSoftwareVersion), saved);
     QCOMPARE(versionLine(s.savedFile()), QByteArray("Version 3.00.00 U"));
+  }
+
+  // A name the system holds with a carriage return: Save and Save As each write a blank in the
+  // file and say so once, the session keeps the name, and a Send gives it back as it came.
+  void aNameWithALineBreakIsSavedWithABlankAndSentAsItCame() {
+    PageSessionFixture s;
+    QVERIFY(s.goOnline(MODEL_QX2000, [](qx::sim::ProgramStore& store) {
+      auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+      db->g_station_name[0] = "ST\rX";
+      qx::sim::storeDatabase(*db, MODEL_QX2000, store);
+    }));
+    QCOMPARE(g_station_name[0], std::string("ST\rX"));
+    const QString said =
+        "The station name of station port 0 (\"ST<CR>X\") holds a line break, which a line of "
+        "the file cannot hold: the file has a blank in its place. The text itself is kept as it "
+        "is.";
+    for (const int command : {kFileSave, kFileSaveAs, kFileSave}) {
+      QFile::remove(s.savedFile());
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      if (command == kFileSaveAs || g_status_no_data_file == "No Data File")
+        ui.onDialog(qx::test::chooseFile(s.savedFile()));
+      s.dlg().OnCommand(command);
+      QVERIFY(ui.allUsed());
+      QCOMPARE(ui.texts(),
+               QStringList{"The data file \"" + s.savedFile() + "\" was saved.\n" + said});
+      const QList<QByteArray> lines = contents(s.savedFile()).split('\n');
+      QCOMPARE(lines.size(), 108778);  // the last line end leaves an empty piece
+      QCOMPARE(lines[1042 + STATION_PORT_COUNT], QByteArray("ST X\r"));  // 0502
+      QCOMPARE(lines[48946], QByteArray("ST X\r"));                      // 1801
+      QCOMPARE(g_station_name[0], std::string("ST\rX"));
+    }
+
+    // Another value of the station's 1801 changed: the name goes back with it as it came.
+    QVERIFY(s.show({GROUP_STATIONS, 0, "ExtensionPortSetupPPage"}) != nullptr);
+    s.pick(kTollDay, 2);
+    ScriptedUi ui;
+    QVERIFY(s.send());
+    QVERIFY(ui.boxes().isEmpty());
+    const auto frames = s.writeFrames(1801);
+    QCOMPARE(frames.size(), std::size_t{1});
+    QVERIFY(PageSessionFixture::carries(frames[0].items, QByteArray("ST\rX")));
+    QCOMPARE(g_station_name[0], std::string("ST\rX"));
   }
 
   // A card chosen for slot 2 numbers stations 17-32. Receive All with the change not sent

@@ -5,22 +5,26 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
 #include "core/database/database.h"
+#include "core/database/paths.h"
 #include "core/database/session_state.h"
 #include "core/link/comm_log.h"
 #include "core/session/comm_thread.h"
 #include "core/session/online_utilities.h"
 #include "core/session/send_pass.h"
 #include "core/session/session_control.h"
+#include "gui/dialogs/comm/event_log_viewer.h"
 #include "gui/shell/connect_wait.h"
 #include "gui/shell/main_status_bar.h"
 #include "gui/shell/programming_main_dlg.h"
@@ -278,6 +282,51 @@ class TestSessionLineFaults : public QObject {
     ui.answer(IDNO);
     s.command(kClose);
     QCOMPARE(ui.texts(), QStringList{kSendQuestion});
+  }
+
+  // A comm.log that cannot be written (a folder in its place) while pane 1 points to the log:
+  // the session says so once, not at each later write, and the Events Log says it could not
+  // read the log instead of "NONE".
+  void aLogThatCannotBeWrittenIsSaidOnce() {
+    const auto path = qx::core::commLogFilePath();
+    std::filesystem::remove_all(path);  // the log earlier sessions wrote
+    std::filesystem::create_directories(path);
+    const QString name = QString::fromStdString(path.string());
+    g_comm_log.reset();
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    s.system.sim->faults().refuseReads(0x00, 1);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(s.logOn(ui));
+    QTRY_COMPARE(s.dlg().paneText(1),
+                 QString("1 program was not received; the Communication Events Log lists it."));
+    const QString unwritten = "The file \"" + name +
+                              "\" could not be written (Is a directory).\nThe Communication "
+                              "Events Log cannot list what failed until the file can be written.";
+    QTRY_COMPARE(ui.texts(), QStringList{unwritten});
+
+    // A send writes the log again in its pass: nothing more is said.
+    g_ring_tones_modified = 1;  // 9803
+    s.command(kSend);
+    QVERIFY(s.bridge->waitForSendPass(20000));
+    const long passes = s.bridge->passes();
+    QTRY_VERIFY_WITH_TIMEOUT(s.bridge->passes() > passes + 1, 30000);
+    QCOMPARE(ui.texts(), QStringList{unwritten});
+
+    {
+      CommunicationEventViewer viewer;
+      viewer.Create();
+      QCOMPARE(viewer.programList()->count(), 0);
+      QCOMPARE(viewer.eventList()->count(), 0);
+    }
+    const QString unread = "The file \"" + name + "\" is not a regular file and was not read.";
+    QCOMPARE(ui.texts(), (QStringList{unwritten, unread}));
+    s.command(kClose);
+    QTRY_VERIFY(sessionEnded());
+    QCOMPARE(ui.texts(), (QStringList{unwritten, unread}));
+    std::filesystem::remove_all(path);
+    g_comm_log.reset();
   }
 
   // Levels 1 of programs 0603 and 0604 to send, the first frame NAKed twice: 0603 fails and

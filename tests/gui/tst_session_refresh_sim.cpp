@@ -5,10 +5,12 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "core/database/comm_state.h"
 #include "core/database/factory_defaults.h"
 #include "core/database/session_state.h"
+#include "core/link/comm_log.h"
 #include "core/session/session_control.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/access_grid.h"
@@ -277,6 +279,20 @@ class TestSessionRefresh : public QObject {
     QVERIFY(enabled());
     QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
     QCOMPARE(ui.texts(), confirm ? QStringList{"Exit Dialog and Use New Entry?"} : QStringList{});
+    // Nothing is missing once the download is over: the status bar says nothing of the refused
+    // reads, which the log keeps.
+    auto over = [&] {
+      return g_all_ports_received.load() == 1 && g_receive_busy.load() == 0 &&
+             g_reception_incomplete.load() == 0 &&
+             !s.dlg().paneText(1).startsWith(QStringLiteral("Receiving"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(over(), 60000);
+    QTest::qWait(200);
+    QCOMPARE(s.dlg().paneText(1), QString());
+    const auto entries = g_comm_log.entries();
+    QVERIFY(std::find(entries.begin(), entries.end(),
+                      qx::link::CommLogEntry{program, qx::link::COMM_RESULT_READ_PROGRAM_FAILED}) !=
+            entries.end());
   }
 };
 

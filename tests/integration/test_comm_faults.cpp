@@ -2,6 +2,7 @@
 // system, and in the middle of a send pass. The thread tells the dialog once (the dialog ends
 // the session), stops at the end of its pass, leaves no program half-received as if received and
 // keeps the flags of whatever was not sent; Close afterwards still ends the session.
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -181,6 +182,48 @@ TEST_F(PulledCableTest, ADownloadOrASendWithFailuresSaysSoOnce) {
   EXPECT_EQ(g_page_modified[0], 1);
   EXPECT_EQ(g_page_modified[10], 0);
 }
+
+// A read refused and read well later in the same download is not missing at its end: the
+// status line counts only what is still missing, while the log keeps the refused attempt.
+// Station 100 is shown, so that the item's fetch reads its 1801 (index 99) before the index loop
+// does; index 5 is read by the loop alone.
+struct MissingReadCase {
+  const char* name;
+  std::vector<std::pair<int, int>> refusals;  // index, times
+  int missing;
+};
+void PrintTo(const MissingReadCase& c, std::ostream* os) { *os << c.name; }
+class MissingReadTest : public CommSession,
+                        public ::testing::WithParamInterface<MissingReadCase> {};
+
+TEST_P(MissingReadTest, ARefusedReadReadWellLaterIsNotCountedMissing) {
+  const MissingReadCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000, {}, [&] {
+    for (const auto& [index, times] : c.refusals)
+      sim->faults().refuseRead(1801, index, 0x00, times);
+    g_session_control.setCurrentStation(100);
+    g_session_control.groupWaits(WAITING_STATIONS);
+  }));
+  ASSERT_TRUE(waitIdle());
+  ASSERT_TRUE(waitIdle());
+  messages();
+  const auto all = reads();
+  EXPECT_EQ(std::count(all.begin(), all.end(), std::pair{1801, 99}), 2);
+  const std::vector<CommNotice> said =
+      c.missing == 0 ? std::vector<CommNotice>{}
+                     : std::vector<CommNotice>{{notReceivedText(c.missing), false, 1}};
+  EXPECT_EQ(notices, said);
+  ASSERT_FALSE(log.entries().empty());
+  EXPECT_EQ(log.entries().front(), (CommLogEntry{1801, COMM_RESULT_READ_PROGRAM_FAILED}));
+  EXPECT_EQ(g_station_received.get(STATION_RECEIVED_1801, 99), c.refusals[0].second == 1 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, MissingReadTest,
+                         ::testing::Values(MissingReadCase{"RecoveredLater", {{99, 1}}, 0},
+                                           MissingReadCase{"BothReadsRefused", {{99, 2}}, 1},
+                                           MissingReadCase{
+                                               "AnotherIndexMissing", {{99, 1}, {5, 1}}, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The program in hand when the system fell silent is listed as failed, in the list and in
 // comm.log, as a pulled cable's are.

@@ -10,6 +10,7 @@
 #include "core/database/paths.h"
 #include "core/link/comm_log.h"
 #include "gui/dialogs/online/dialog_buttons.h"
+#include "gui/framework/ui_seam.h"
 
 namespace qx::gui {
 
@@ -53,7 +54,12 @@ bool CommunicationEventViewer::OnInitDialog() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const link::CommLogView view =
       link::readCommLogViewFile(core::commLogFilePath(), COMM_EVENT_VIEW_LIMIT);
-  if (view.lines.empty()) {
+  // A log that could not be read, or could not be written with the latest failures, never
+  // shows "NONE": that would say nothing failed.
+  std::string problem = view.problem;
+  if (const core::Status unwritten = g_comm_log.writeFailure(); problem.empty() && !unwritten.ok())
+    problem = unwritten.message + "\nThe list shows the file as it was last written.";
+  if (view.lines.empty() && problem.empty()) {
     programList()->addItem(QStringLiteral("NONE"));
     eventList()->addItem(QStringLiteral("NONE"));
   } else {
@@ -72,6 +78,7 @@ bool CommunicationEventViewer::OnInitDialog() {
     eventList()->scrollToBottom();
   }
   QApplication::restoreOverrideCursor();
+  if (!problem.empty()) AfxMessageBox(QString::fromStdString(problem), MB_ICONEXCLAMATION);
   return true;
 }
 
