@@ -1,0 +1,222 @@
+// Tools > Online Utilities > PC Card Load/Save through the window, online against the simulated
+// system at 9600 baud: started while the logon download runs, the command waits until the
+// download has stopped, asks whether to send what is unsent, sends it and opens its dialog; the
+// window takes Close and Exit all the while.
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+
+#include "core/database/change_flags.h"
+#include "core/database/comm_state.h"
+#include "core/database/session_state.h"
+#include "core/session/session_control.h"
+#include "core/session/session_service.h"
+#include "tests/gui/support/online_session_fixture.h"
+
+using namespace qx::gui;
+using namespace qx::test::online;
+using qx::session::g_session_control;
+using qx::test::ScriptedUi;
+
+namespace {
+
+constexpr int kPcCard = 32796;
+const QString kWhileReceiving =
+    "Data reception must be interrupted in order to perform PC Card Save/Load functions.\nClick "
+    "OK to proceed, or CANCEL to abort and try again later.";
+const QString kSendFirst =
+    "Changes have been made to the program data.\nWould you like to send those changes to the "
+    "system?";
+const QString kPending = "Flash Save/Load Pending";
+const QString kCardDialog = "Flash Save Load";
+
+// Each read of the system a little slow, so that the download is still under way when the
+// installer acts.
+constexpr std::chrono::milliseconds kSlowRead{5};
+// A wait of the window that nothing ends fails the test in this time instead of holding it.
+constexpr int kWaitLimitMs = 20000;
+
+bool sessionEnded() { return !g_session_control.active() && !g_session_control.local(); }
+
+qx::sim::SimConfig at9600() {
+  qx::sim::SimConfig config = qx::test::connection::directSystem();
+  config.baud = 9600;
+  return config;
+}
+
+// The frames the system read, by kind: the write of the typed number came before the card's
+// first conversation.
+bool writtenBeforeTheCard(const OnlineSession& s) {
+  const std::string kinds = s.system.frameKinds();
+  const auto card = kinds.find('O');
+  const auto write = kinds.rfind('W');
+  return card != std::string::npos && write != std::string::npos && write < card;
+}
+
+}  // namespace
+
+class TestPcCardCommandSim : public QObject {
+  Q_OBJECT
+  QTemporaryDir m_home;
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(m_home.isValid());
+    qputenv("QX_HOME", m_home.path().toUtf8());
+  }
+
+  // OK to the reception question: the download stops at the end of its stages, the command runs
+  // (the send question first when a number typed is unsent), its dialog opens, and the download
+  // goes on once the dialog is closed.
+  void startedDuringTheDownload_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("send");
+    QTest::newRow("nothing unsent") << false << 0;
+    QTest::newRow("unsent, Yes") << true << int(IDYES);
+    QTest::newRow("unsent, No") << true << int(IDNO);
+  }
+  void startedDuringTheDownload() {
+    QFETCH(bool, edited);
+    QFETCH(int, send);
+    OnlineSession s(at9600());
+    QVERIFY(s.system.started);
+    s.dlg().setSendWaitLimit(kWaitLimitMs);
+    s.slowReads(kSlowRead);
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    ExtensionPortAssignmentsPage* page = nullptr;
+    if (edited) {
+      page = s.stationNumbers();
+      QVERIFY(page != nullptr);
+      typeInto(OnlineSession::stationEdit(*page, 1), "2992");
+    }
+    QVERIFY(g_receive_busy.load() == 1);
+
+    ui.answer(IDOK);
+    if (edited) ui.answer(send);
+    bool opened = false;
+    QString paneAtOpen;
+    bool sentAtOpen = false;
+    ui.onDialog([&](QDialog& d) {
+      opened = true;
+      paneAtOpen = s.dlg().paneText(3);
+      sentAtOpen = s.systemStationNumber(1) == "2992";
+      d.reject();
+    });
+    s.command(kPcCard);
+    QCOMPARE(ui.texts(), QStringList{kWhileReceiving});
+    QCOMPARE(s.dlg().paneText(3), kPending);
+
+    QTRY_VERIFY_WITH_TIMEOUT(opened, 30000);
+    QCOMPARE(ui.dialogs(), (QStringList{"Password", kCardDialog}));
+    QCOMPARE(ui.texts(),
+             edited ? QStringList({kWhileReceiving, kSendFirst}) : QStringList{kWhileReceiving});
+    QCOMPARE(paneAtOpen, kPending);
+    QCOMPARE(sentAtOpen, send == IDYES);
+    if (send == IDYES) QVERIFY(writtenBeforeTheCard(s));
+    if (send == IDNO) QCOMPARE(g_page_modified.get(page->def().pageModifiedEntry), 1);
+
+    // The download goes on to its end; the command's pane text goes.
+    QTRY_VERIFY_WITH_TIMEOUT(OnlineSession::settled(), 30000);
+    QTRY_COMPARE(s.dlg().paneText(3), QString::fromStdString(g_file_status_text));
+    QVERIFY(s.bridge->threadRunning());
+    if (send == IDNO) ui.answer(IDNO);  // Close's own question
+    s.command(kClose);
+    QVERIFY(sessionEnded());
+    QCOMPARE(s.systemStationNumber(1) == "2992", send == IDYES);
+  }
+
+  // Cancel to the send question leaves nothing held: the download goes on, and a Send sends.
+  void cancelledAtTheSendQuestion() {
+    OnlineSession s(at9600());
+    QVERIFY(s.system.started);
+    s.dlg().setSendWaitLimit(kWaitLimitMs);
+    s.slowReads(kSlowRead);
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    ExtensionPortAssignmentsPage* page = s.stationNumbers();
+    QVERIFY(page != nullptr);
+    typeInto(OnlineSession::stationEdit(*page, 1), "2990");
+    QVERIFY(g_receive_busy.load() == 1);
+    ui.answer(IDOK);
+    ui.answer(IDCANCEL);
+    s.command(kPcCard);
+    QTRY_COMPARE_WITH_TIMEOUT(ui.texts(), (QStringList{kWhileReceiving, kSendFirst}), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(OnlineSession::settled(), 30000);
+    QCOMPARE(s.dlg().paneText(3), QString::fromStdString(g_file_status_text));
+    QCOMPARE(ui.dialogs(), QStringList{"Password"});
+
+    s.command(kSend);
+    QVERIFY(s.bridge->waitForSendPass(kWaitLimitMs));
+    QCOMPARE(s.systemStationNumber(1), std::string("2990"));
+    QVERIFY(s.system.frameKinds().find('O') == std::string::npos);
+    s.command(kClose);
+    QVERIFY(sessionEnded());
+  }
+
+  // Close or Exit while the command waits (the download still reading its stages, or the thread
+  // holding the line for the command): Yes sends the typed number, the session ends, and the
+  // card command, superseded, never runs.
+  void closeOrExitWhileTheCommandWaits_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("Close, downloading") << kClose << false << true;
+    QTest::newRow("Close, line held") << kClose << true << true;
+    QTest::newRow("Close, line held, nothing unsent") << kClose << true << false;
+    QTest::newRow("Exit, downloading") << kExit << false << true;
+    QTest::newRow("Exit, line held") << kExit << true << true;
+  }
+  void closeOrExitWhileTheCommandWaits() {
+    QFETCH(int, command);
+    QFETCH(bool, held);
+    QFETCH(bool, edited);
+    OnlineSession s(at9600());
+    QVERIFY(s.system.started);
+    s.dlg().setSendWaitLimit(kWaitLimitMs);
+    // The thread holds the line for seconds before it runs the command: the installer acts in
+    // between.
+    s.bridge->setTiming({.pass_ms = 5, .short_ms = 0, .dispatch_ms = 4000});
+    s.slowReads(held ? kSlowRead : std::chrono::milliseconds(40));
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    if (edited) {
+      ExtensionPortAssignmentsPage* page = s.stationNumbers();
+      QVERIFY(page != nullptr);
+      typeInto(OnlineSession::stationEdit(*page, 1), "2989");
+    }
+    QVERIFY(g_receive_busy.load() == 1);
+    ui.answer(IDOK);
+    s.command(kPcCard);
+    QCOMPARE(s.dlg().paneText(3), kPending);
+    if (held) {
+      QTRY_VERIFY_WITH_TIMEOUT(g_receive_busy.load() == 0, 30000);
+    } else if (g_receive_busy.load() == 1 && command == kClose) {
+      ui.onDialog(qx::test::connection::click(IDOK));  // Terminate Now
+    }
+    if (edited) {
+      ui.answer(IDYES);
+      ui.onDialog([](QDialog& saveAs) { saveAs.reject(); });  // no data file besides
+    }
+    s.command(command);
+    QTRY_VERIFY_WITH_TIMEOUT(!g_session_control.local(), 30000);
+    if (command == kClose) QVERIFY(sessionEnded());
+    if (command == kExit) QTRY_VERIFY_WITH_TIMEOUT(s.dlg().hasEnded(), 30000);
+    QVERIFY(ui.allUsed());
+    QVERIFY(!ui.dialogs().contains(kCardDialog));
+    QCOMPARE(ui.texts().count(kSendQuestion), edited ? 1 : 0);
+    QVERIFY(!ui.texts().contains(kSendFirst));
+    QVERIFY(!s.bridge->threadRunning());
+    if (edited) QCOMPARE(s.systemStationNumber(1), std::string("2989"));
+    const std::string kinds = s.system.frameKinds();
+    QVERIFY(kinds.find('O') == std::string::npos);
+    if (edited) QVERIFY(kinds.rfind('W') < kinds.find('T'));
+    // Nothing left to run the command later.
+    QTest::qWait(100);
+    QVERIFY(!ui.dialogs().contains(kCardDialog));
+  }
+};
+
+QTEST_MAIN(TestPcCardCommandSim)
+#include "tst_pc_card_command_sim.moc"
