@@ -29,6 +29,9 @@ const QString kSendFirst =
     "Changes have been made to the program data.\nWould you like to send those changes to the "
     "system?";
 const QString kPending = "Flash Save/Load Pending";
+const QString kSendBeforeReceiving =
+    "Changes have been made to the data.  Do you wish to send these to the system before "
+    "receiving the system database";
 const QString kCardDialog = "Flash Save Load";
 
 // Each read of the system a little slow, so that the download is still under way when the
@@ -45,13 +48,26 @@ qx::sim::SimConfig at9600() {
   return config;
 }
 
-// The frames the system read, by kind: the write of the typed number came before the card's
-// first conversation.
+// The frames the system read: the last write (the typed number) came before the card's first
+// conversation, the read of its directory.
 bool writtenBeforeTheCard(const OnlineSession& s) {
-  const std::string kinds = s.system.frameKinds();
-  const auto card = kinds.find('O');
-  const auto write = kinds.rfind('W');
-  return card != std::string::npos && write != std::string::npos && write < card;
+  const auto frames = s.system.sim->receivedFrames();
+  std::size_t write = frames.size();
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const auto& d = frames[i].data;
+    if (frames[i].kind() == 'W') write = i;
+    const bool directory = frames[i].kind() == 'R' && d.size() > 3 && d[2] == 0x99 && d[3] == 0x06;
+    if (directory) return write < i;
+  }
+  return false;
+}
+
+// The card's conversations: the read of its directory, and its utility frames.
+bool cardTalkedTo(const OnlineSession& s) {
+  if (s.readsOf(9906, -1) > 0) return true;
+  for (const auto& frame : s.system.sim->receivedFrames())
+    if (frame.kind() == 'O') return true;
+  return false;
 }
 
 }  // namespace
@@ -150,7 +166,7 @@ class TestPcCardCommandSim : public QObject {
     s.command(kSend);
     QVERIFY(s.bridge->waitForSendPass(kWaitLimitMs));
     QCOMPARE(s.systemStationNumber(1), std::string("2990"));
-    QVERIFY(s.system.frameKinds().find('O') == std::string::npos);
+    QVERIFY(!cardTalkedTo(s));
     s.command(kClose);
     QVERIFY(sessionEnded());
   }
@@ -209,12 +225,49 @@ class TestPcCardCommandSim : public QObject {
     QVERIFY(!ui.texts().contains(kSendFirst));
     QVERIFY(!s.bridge->threadRunning());
     if (edited) QCOMPARE(s.systemStationNumber(1), std::string("2989"));
+    QVERIFY(!cardTalkedTo(s));
     const std::string kinds = s.system.frameKinds();
-    QVERIFY(kinds.find('O') == std::string::npos);
     if (edited) QVERIFY(kinds.rfind('W') < kinds.find('T'));
     // Nothing left to run the command later.
     QTest::qWait(100);
     QVERIFY(!ui.dialogs().contains(kCardDialog));
+  }
+
+  // Receive All while the thread holds the line for the waiting command, Yes to sending first:
+  // no send pass would start, so Receive All waits as a deferred command in the card's place.
+  // The line is let go, the number is sent, and Receive All runs once the download is done.
+  void receiveAllWhileTheLineIsHeldForTheCommand() {
+    OnlineSession s(at9600());
+    QVERIFY(s.system.started);
+    s.dlg().setSendWaitLimit(kWaitLimitMs);
+    s.bridge->setTiming({.pass_ms = 5, .short_ms = 0, .dispatch_ms = 4000});
+    s.slowReads(kSlowRead);
+    ScriptedUi ui;
+    QVERIFY(s.connect(ui));
+    ExtensionPortAssignmentsPage* page = s.stationNumbers();
+    QVERIFY(page != nullptr);
+    typeInto(OnlineSession::stationEdit(*page, 1), "2988");
+    QVERIFY(g_receive_busy.load() == 1);
+    ui.answer(IDOK);
+    s.command(kPcCard);
+    QTRY_VERIFY_WITH_TIMEOUT(g_receive_busy.load() == 0, 30000);
+
+    ui.answer(IDYES);
+    bool chosen = false;
+    ui.onDialog([&](QDialog& d) {
+      chosen = true;
+      d.reject();  // nothing chosen to receive
+    });
+    s.command(kReceiveAll);
+    QCOMPARE(s.dlg().paneText(3), QString("Data Download Pending"));
+    QTRY_VERIFY_WITH_TIMEOUT(chosen, 60000);
+    QCOMPARE(ui.texts(), (QStringList{kWhileReceiving, kSendBeforeReceiving}));
+    QCOMPARE(ui.dialogs(), (QStringList{"Password", "Programs (Upload/Download)"}));
+    QCOMPARE(s.systemStationNumber(1), std::string("2988"));
+    QVERIFY(!cardTalkedTo(s));
+    QTRY_VERIFY_WITH_TIMEOUT(OnlineSession::settled(), 30000);
+    s.command(kClose);
+    QVERIFY(sessionEnded());
   }
 };
 
