@@ -46,8 +46,6 @@ bool waitWhileSending(int limitMs) {
   QElapsedTimer elapsed;
   elapsed.start();
   while (g_session_control.sendOutstanding()) {
-    // A command holds the line: no pass starts while the window waits here.
-    if (g_session_control.sendHeldOff()) return false;
     if (elapsed.elapsed() >= limitMs) return false;
     QEventLoop loop;
     QTimer::singleShot(20, &loop, &QEventLoop::quit);

@@ -1,7 +1,8 @@
 // Tools > Online Utilities > PC Card Load/Save through the window, online against the simulated
 // system at 9600 baud: started while the logon download runs, the command waits until the
 // download has stopped, asks whether to send what is unsent, sends it and opens its dialog; the
-// window takes Close and Exit all the while.
+// window takes Close, Exit and Receive All all the while, as it does while a deferred online
+// utility holds the line.
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,7 +22,8 @@ using qx::test::ScriptedUi;
 
 namespace {
 
-constexpr int kPcCard = 32796;
+constexpr int kPcCard = 32796, kInitCidLog = 32813;
+const QString kCidPending = "Init CID Table Break Pending";
 const QString kWhileReceiving =
     "Data reception must be interrupted in order to perform PC Card Save/Load functions.\nClick "
     "OK to proceed, or CANCEL to abort and try again later.";
@@ -173,18 +175,24 @@ class TestPcCardCommandSim : public QObject {
 
   // Close or Exit while the command waits (the download still reading its stages, or the thread
   // holding the line for the command): Yes sends the typed number, the session ends, and the
-  // card command, superseded, never runs.
+  // command, superseded, never runs. An online utility deferred the same way holds the line as
+  // the card does, and goes the same way.
   void closeOrExitWhileTheCommandWaits_data() {
+    QTest::addColumn<int>("deferred");
     QTest::addColumn<int>("command");
     QTest::addColumn<bool>("held");
     QTest::addColumn<bool>("edited");
-    QTest::newRow("Close, downloading") << kClose << false << true;
-    QTest::newRow("Close, line held") << kClose << true << true;
-    QTest::newRow("Close, line held, nothing unsent") << kClose << true << false;
-    QTest::newRow("Exit, downloading") << kExit << false << true;
-    QTest::newRow("Exit, line held") << kExit << true << true;
+    QTest::newRow("Close, downloading") << kPcCard << kClose << false << true;
+    QTest::newRow("Close, line held") << kPcCard << kClose << true << true;
+    QTest::newRow("Close, line held, nothing unsent") << kPcCard << kClose << true << false;
+    QTest::newRow("Exit, downloading") << kPcCard << kExit << false << true;
+    QTest::newRow("Exit, line held") << kPcCard << kExit << true << true;
+    QTest::newRow("Close, line held for Initialize CID Log")
+        << kInitCidLog << kClose << true << true;
+    QTest::newRow("Exit, line held for Initialize CID Log") << kInitCidLog << kExit << true << true;
   }
   void closeOrExitWhileTheCommandWaits() {
+    QFETCH(int, deferred);
     QFETCH(int, command);
     QFETCH(bool, held);
     QFETCH(bool, edited);
@@ -204,8 +212,8 @@ class TestPcCardCommandSim : public QObject {
     }
     QVERIFY(g_receive_busy.load() == 1);
     ui.answer(IDOK);
-    s.command(kPcCard);
-    QCOMPARE(s.dlg().paneText(3), kPending);
+    s.command(deferred);
+    QCOMPARE(s.dlg().paneText(3), deferred == kPcCard ? kPending : kCidPending);
     if (held) {
       QTRY_VERIFY_WITH_TIMEOUT(g_receive_busy.load() == 0, 30000);
     } else if (g_receive_busy.load() == 1 && command == kClose) {
@@ -223,6 +231,7 @@ class TestPcCardCommandSim : public QObject {
     QVERIFY(!ui.dialogs().contains(kCardDialog));
     QCOMPARE(ui.texts().count(kSendQuestion), edited ? 1 : 0);
     QVERIFY(!ui.texts().contains(kSendFirst));
+    QVERIFY(!ui.texts().contains("Are You Sure?"));
     QVERIFY(!s.bridge->threadRunning());
     if (edited) QCOMPARE(s.systemStationNumber(1), std::string("2989"));
     QVERIFY(!cardTalkedTo(s));
