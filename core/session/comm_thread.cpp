@@ -729,7 +729,9 @@ void CommunicationThread::indexLoop() {
   for (int index = 0; index < kEnd;) {
     // What the window asks as this port comes, in one look.
     const SessionRequests now = m_service.requests();
-    if (now.send || stopRequested(now)) break;
+    // A send asked for, or a command that holds the line (the PC card): the download stops here.
+    const bool held = now.hold == LineHold::Held || now.hold == LineHold::SendFirst;
+    if (now.send || held || stopRequested(now)) break;
     comm.g_receive_busy = 1;
     if (m_lineLostSeen || SessionService::transferToStop(now)) {
       index = kEnd;

@@ -92,7 +92,7 @@ void ServeDialogRequests(PassEnvironment& env, const SessionRequests& asked, int
     requests.reReceiveServed(asked);
     env.post(WM_COMM_PORT_STATUS);
     comm.g_undo_after_rereceive = 2;
-  } else if (!requests.lineHeld()) {
+  } else if (requests.sendPassMayRun()) {
     RunSendPass(env);
   }
 }
@@ -205,7 +205,7 @@ std::string notSentText(int programs) {
 void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms) {
   CommState& comm = env.session().comm;
   SessionService& requests = env.requests();
-  if (const auto op = requests.deferredDue()) {
+  if (const auto op = requests.reportDeferred()) {
     if (*op == PENDING_CLOSE) {
       comm.g_thread_stop = 1;
       comm.g_comm_abort = 1;

@@ -244,51 +244,6 @@ bool SessionControl::exitRequested() const {
   return m_requests.exit;
 }
 
-// ---- Commands that wait for the thread -----------------------------------------------------
-
-void SessionControl::deferCommand(PendingOp op) {
-  if (op < 0 || op >= PENDING_OP_COUNT) return;
-  {
-    std::lock_guard lock(m_mutex);
-    m_requests.deferred = op;
-  }
-  notify();
-}
-
-void SessionControl::deferCommand(PendingOp op, bool undoAfterToll) {
-  if (op < 0 || op >= PENDING_OP_COUNT) return;
-  {
-    std::lock_guard lock(m_mutex);
-    m_requests.undoAfterToll = undoAfterToll;
-    m_requests.deferred = op;
-  }
-  notify();
-}
-
-std::optional<PendingOp> SessionControl::deferredCommand() const {
-  std::lock_guard lock(m_mutex);
-  return m_requests.deferred;
-}
-
-void SessionControl::deferredCommandRan(PendingOp op) {
-  std::lock_guard lock(m_mutex);
-  if (m_requests.deferred == op) m_requests.deferred.reset();
-}
-
-void SessionControl::deferredCommandWaits() { g_reception_incomplete = 1; }
-
-bool SessionControl::deferredDispatchHandled(bool complete) {
-  std::lock_guard lock(m_mutex);
-  if (complete) {
-    m_requests.deferred.reset();
-    m_requests.undoAfterToll = false;
-  }
-  m_requests.deferredReported = false;
-  return complete;
-}
-
-bool SessionControl::receptionComplete() const { return g_reception_incomplete.load() == 0; }
-
 // ---- Copy and swap waiting for data --------------------------------------------------------
 
 void SessionControl::waitToResume(ItemMove move, ItemKind kind) {
@@ -590,81 +545,6 @@ bool SessionControl::transferStopped(programs::Transfer transfer) const {
   std::lock_guard lock(m_mutex);
   return transfer == programs::Transfer::Reception ? m_requests.abort
                                                    : SessionService::transferToStop(m_requests);
-}
-
-// ---- A command that holds the line ----------------------------------------------------------
-
-void SessionControl::deferCardCommand() {
-  {
-    std::lock_guard lock(m_mutex);
-    m_requests.hold = LineHold::Held;
-    m_requests.deferred = PENDING_PC_CARD;
-    m_requests.undoAfterToll = false;
-    askSend();
-  }
-  notify();
-}
-
-void SessionControl::holdLine(LineHold hold) {
-  {
-    std::lock_guard lock(m_mutex);
-    m_requests.hold = hold;
-  }
-  // The thread sees the hold now, not at its next look at the line.
-  notify();
-}
-
-void SessionControl::interruptTransfer() {
-  {
-    std::lock_guard lock(m_mutex);
-    m_requests.hold = LineHold::Interrupting;
-    m_requests.stopReceiving = false;
-    askSend();
-  }
-  notify();
-}
-
-void SessionControl::dropLineHold() {
-  std::lock_guard lock(m_mutex);
-  m_requests.send = false;
-  m_requests.hold = LineHold::None;
-}
-
-void SessionControl::deferUtility(PendingOp op, bool receiving, bool sending) {
-  const bool system = op == PENDING_INIT_SYSTEM || op == PENDING_RESET_SYSTEM;
-  {
-    std::lock_guard lock(m_mutex);
-    if (sending) m_requests.sendInterrupted = true;
-    m_requests.undoAfterToll = op == PENDING_INIT_TOLL;
-    m_requests.hold = LineHold::Interrupting;
-    m_requests.stopReceiving = false;
-    if (!system || receiving) askSend();
-    m_requests.deferred = op;
-  }
-  notify();
-}
-
-bool SessionControl::sendInterruptedByUtility() const {
-  std::lock_guard lock(m_mutex);
-  return m_requests.sendInterrupted;
-}
-
-// A send pass that a command cut short is left marked sending: it goes on.
-void SessionControl::releaseLine() { releaseLine(g_sending.load() != 0, /*portsAgain=*/true); }
-
-void SessionControl::releaseLine(bool sendAgain, bool portsAgain) {
-  {
-    std::lock_guard lock(m_mutex);
-    if (sendAgain) {
-      askSend();
-    } else {
-      m_requests.send = false;
-    }
-    if (portsAgain) askPortsAgain();
-    m_requests.hold = LineHold::None;
-  }
-  // What is left of the download goes on.
-  notify();
 }
 
 // ---- The transfer as the window shows it ----------------------------------------------------

@@ -65,7 +65,8 @@ enum class SessionEnd : std::uint8_t {
 // and no download goes on after the pass; the thread watches the line meanwhile.
 enum class LineHold : std::uint8_t {
   None,
-  Held,          // a transfer in hand goes on to its end (the PC card waits for a send pass)
+  Held,          // a send pass in hand goes on to its end; a reception stops at the next port
+  SendFirst,     // as Held, but the send pass asked for runs: the PC card waits behind it
   Interrupting,  // the transfer in hand stops: a reception ends, a send pass is cut short
 };
 
@@ -114,6 +115,8 @@ struct SessionRequests {
   unsigned long systemProgramsAsked = 0;
   unsigned long portsAgainAsked = 0;
   unsigned long stagesAgainAsked = 0;
+  unsigned long deferralsAsked = 0;
+  unsigned long deferralsReported = 0;  // deferralsAsked as the thread's last report found it
 };
 
 // A transfer's counts as the progress shows them.
@@ -205,8 +208,9 @@ class SessionControl final : public programs::TransferControl {
   // ---- Commands that wait for the thread ---------------------------------------------------
 
   // A command the installer started while the thread was busy runs again once it is not; it
-  // replaces any other waiting command. undoAfterToll: the open pages are reloaded once the toll
-  // restriction data have come again.
+  // replaces any other waiting command, and one it replaces that held the line (the PC card, an
+  // online utility) lets the line go: nothing else would. undoAfterToll: the open pages are
+  // reloaded once the toll restriction data have come again.
   void deferCommand(core::PendingOp op);
   void deferCommand(core::PendingOp op, bool undoAfterToll);
   std::optional<core::PendingOp> deferredCommand() const;
@@ -216,9 +220,13 @@ class SessionControl final : public programs::TransferControl {
   // A deferred command run again while the thread still receives stays deferred: the reception
   // counts as incomplete.
   void deferredCommandWaits();
+  // The command the thread's report is for: nothing when a command was deferred after the thread
+  // reported (the thread reports that one once it is due).
+  std::optional<core::PendingOp> reportedCommand() const;
   // The window's handler of the thread's report: `complete` is whether the reception was complete
-  // when the command ran. Then the deferred command is done with (true is returned); otherwise
-  // it stays, to be reported again.
+  // when the command ran. Then the deferred command is done with (true is returned); otherwise,
+  // or when a command was deferred since the report (one that deferred itself again as it ran
+  // waits for the thread once more), it stays, to be reported again.
   bool deferredDispatchHandled(bool complete);
   // The reception as the deferred command finds it.
   bool receptionComplete() const;
@@ -296,8 +304,21 @@ class SessionControl final : public programs::TransferControl {
   // ---- A command that holds the line -------------------------------------------------------
 
   // The PC card, while the thread is busy: it runs once the thread has left the transfer in hand
-  // (a reception breaks off at the send asked for; a send pass ends first) and holds the line.
+  // (a reception breaks off at the next port; a send pass ends first) and holds the line.
   void deferCardCommand();
+  // The PC card waits behind the send pass asked for: the pass runs, nothing is received
+  // meanwhile, and the command runs again once the pass has ended.
+  void deferCardBehindSend();
+  // The hold a command has on the line.
+  LineHold lineHold() const;
+  // A send is asked for that no pass will start before the command holding the line (its dialog,
+  // a deferred utility, Open or Import) lets it go: a wait for that send would never end.
+  bool sendHeldOff() const;
+  // Close and Exit end the session: a command that waits for the thread with the line held (the
+  // PC card, an online utility, Open, Import) is dropped and the line let go. The reception a
+  // Close or Exit ended while the line was held is over already: the thread goes on, so that the
+  // send pass asked for next runs whole. True when the line was held (the thread goes on).
+  bool dropWaitingCommand();
   // A command's exchanges hold the line (the PC card's dialog, a utility the thread was not busy
   // for); Interrupting also stops a transfer in hand.
   void holdLine(LineHold hold = LineHold::Held);
@@ -345,6 +366,7 @@ class SessionControl final : public programs::TransferControl {
   void notify();
   void askSend();        // under m_mutex
   void askPortsAgain();  // under m_mutex
+  void deferLocked(core::PendingOp op);
   void noGroupWaitsLocked();
 
   mutable std::mutex m_mutex;

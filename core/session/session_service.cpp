@@ -45,6 +45,15 @@ bool SessionService::lineHeld(const SessionRequests& r) {
   return r.stopReceiving || r.hold != LineHold::None;
 }
 
+bool SessionService::sendPassMayRun(const SessionRequests& r) {
+  return !r.stopReceiving && (r.hold == LineHold::None || r.hold == LineHold::SendFirst);
+}
+
+bool SessionService::sendPassMayRun() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return sendPassMayRun(m_c.m_requests);
+}
+
 bool SessionService::transferToStop(const SessionRequests& r) {
   return r.end != SessionEnd::None || r.hold == LineHold::Interrupting;
 }
@@ -174,10 +183,11 @@ void SessionService::sendPassEnded() {
   r.swapPending = r.swapItem.has_value();
 }
 
-std::optional<PendingOp> SessionService::deferredDue() const {
+std::optional<PendingOp> SessionService::reportDeferred() {
   std::lock_guard lock(m_c.m_mutex);
-  const SessionRequests& r = m_c.m_requests;
+  SessionRequests& r = m_c.m_requests;
   if (!r.deferred || r.deferredReported) return std::nullopt;
+  r.deferralsReported = r.deferralsAsked;
   return r.deferred;
 }
 

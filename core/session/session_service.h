@@ -31,8 +31,12 @@ class SessionService {
   // Looked at during a transfer, between two exchanges: an end asked for, or a command that
   // breaks in, stops the download of the ports and the send pass in hand.
   bool transferToStop() const;
+  // The send pass asked for may start: nothing holds the line, or the command holding it waits
+  // behind that pass.
+  bool sendPassMayRun() const;
   // What a copy of the requests says of them.
   static bool lineHeld(const SessionRequests& r);
+  static bool sendPassMayRun(const SessionRequests& r);
   static bool transferToStop(const SessionRequests& r);
   // The station and trunk the pages show now (1-based): a stage that brings them and the index
   // loop look when they need them, a move during a long pass is followed at once.
@@ -79,8 +83,9 @@ class SessionService {
   // After a send pass: an item or a swap asked for meanwhile has the next pass.
   void sendPassEnded();
 
-  // The deferred command to report, once: nullopt when none waits or it was reported.
-  std::optional<core::PendingOp> deferredDue() const;
+  // The deferred command to report, once: nullopt when none waits or it was reported. The
+  // window's handler of the report runs it only if no command was deferred after this.
+  std::optional<core::PendingOp> reportDeferred();
   // Reported; with the reception still incomplete it is reported again at the next pass.
   void deferredReported(bool receptionComplete);
   // A copy (swap) that waits and has not been reported, with no item (and no swap item) still

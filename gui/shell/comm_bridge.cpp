@@ -142,6 +142,8 @@ bool CommBridge::waitForSendPass(int limit_ms) {
   while (g_session_control.sendOutstanding()) {
     // A thread that has ended serves no request any more.
     if (m_thread && !m_thread->running()) return !g_session_control.sendPassActive();
+    // Nor does one a command holds, which it cannot let go while the window waits here.
+    if (g_session_control.sendHeldOff()) return false;
     if (elapsed.elapsed() >= limit_ms) return false;
     pump(20);
   }
@@ -238,7 +240,8 @@ void CommBridge::OnCommPendingOp() {
   // The command may start a new reception itself (the woken thread may be at it before the
   // command returns): what decides is the reception the command found.
   const bool complete = g_session_control.receptionComplete();
-  const int op = g_session_control.deferredCommand().value_or(PENDING_OP_COUNT);
+  // A command deferred after the thread's report is reported in its own time.
+  const int op = g_session_control.reportedCommand().value_or(PENDING_OP_COUNT);
   switch (op) {
     case PENDING_SAVE_AS:
       if (m_services.fileSaveAs) m_services.fileSaveAs();

@@ -43,7 +43,8 @@ class CommBridge final : public QObject, private qx::session::CommMessageSink {
   bool threadRunning() const;
   // The passes the thread has completed (0 without one).
   long passes() const { return m_thread ? m_thread->passes() : 0; }
-  // Until the send pass asked for has ended, at most limit_ms, the window painting.
+  // Until the send pass asked for has ended, at most limit_ms, the window painting; false at once
+  // when a command holds the line so that no pass starts.
   bool waitForSendPass(int limit_ms);
 
   // The dialog's commands.

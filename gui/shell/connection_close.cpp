@@ -163,6 +163,10 @@ bool ConnectionCommands::askAboutChanges() {
         MB_YESNOCANCEL);
     if (answer == IDCANCEL) return false;
     if (answer == IDYES) {
+      // The session ends: a command that waits for the thread with the line held goes, or the
+      // send pass would never start. The thread it held goes on to send: the break of its waits
+      // is over.
+      if (g_session_control.dropWaitingCommand()) connectionLink().clearAbort();
       callIf(services.resumeThreadToSend);
       callIf(services.saveOnExit);
       // A pass that outlasts the bound: the Close runs again once the thread reports it done.
@@ -176,6 +180,8 @@ bool ConnectionCommands::askAboutChanges() {
 }
 
 void ConnectionCommands::endSession() {
+  // A command still waiting for the thread does not run in the middle of the close.
+  g_session_control.dropWaitingCommand();
   const auto hooks = makeHooks();
   qx::link::Link& link = connectionLink();
   m_dlg.UpdateData(true);

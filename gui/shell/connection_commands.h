@@ -81,6 +81,7 @@ class ConnectionCommands : public QObject {
   void deferClose();
 
   bool deferPcCard();
+  bool sendBeforePcCard(bool deferred);
   bool unsentChanges() const;
   void pause(int ms);
 

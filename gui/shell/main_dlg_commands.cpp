@@ -240,7 +240,9 @@ void CProgrammingMainDlg::OnFileExit() {
       const int answer = AfxMessageBox(textExitSend(), MB_YESNOCANCEL);
       if (answer == IDCANCEL) return;
       if (answer == IDYES) {
-        // An exit during the download has ended the thread: it comes back to send.
+        // A command that waits for the thread with the line held goes, or the send pass would
+        // never start; an exit during the download has ended the thread: it comes back to send.
+        g_session_control.dropWaitingCommand();
         callIf(m_services.resumeThreadToSend);
         callIf(m_services.saveOnExit);
         // The changes go out before the session ends; a pass that outlasts the bound
@@ -256,7 +258,9 @@ void CProgrammingMainDlg::OnFileExit() {
     }
   }
 
-  // The thread ends (its wait broken) before the end of the session goes on the line.
+  // The thread ends (its wait broken) before the end of the session goes on the line; a command
+  // still waiting for it never runs.
+  g_session_control.dropWaitingCommand();
   if (g_session_control.online()) callIf(m_services.stopCommunicationThread);
   if (g_session_control.local()) {
     g_session_control.lineClosing();

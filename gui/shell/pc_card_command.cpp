@@ -16,6 +16,8 @@ using qx::session::g_session_control;
 
 namespace {
 
+const QString kCardPending = QStringLiteral("Flash Save/Load Pending");
+
 void callIf(const std::function<void()>& hook) {
   if (hook) hook();
 }
@@ -28,6 +30,11 @@ bool ConnectionCommands::deferPcCard() {
   const bool sending = g_session_control.sendPassActive();
   const bool receiving = g_session_control.receiving();
   if (!sending && !receiving) return false;
+  // Run again while the thread is still busy: it stays pending, unasked.
+  if (g_session_control.deferred(qx::core::PENDING_PC_CARD)) {
+    g_session_control.deferCommand(qx::core::PENDING_PC_CARD);
+    return true;
+  }
   const QString question =
       sending ? QStringLiteral(
                     "Sending of the data to the system must be complete in order to perform PC "
@@ -38,10 +45,39 @@ bool ConnectionCommands::deferPcCard() {
                     "functions.\nClick OK to proceed, or CANCEL to abort and try again later.");
   if (AfxMessageBox(question, MB_OKCANCEL) != IDOK) return true;
   g_session_control.deferCardCommand();
-  m_dlg.setPaneText(3, QStringLiteral("Flash Save/Load Pending"));
+  m_dlg.setPaneText(3, kCardPending);
   m_dlg.UpdateData(true);
   m_dlg.repaint();
   pause(connectionTiming().pauseMs);
+  return true;
+}
+
+// The send question, when changes are unsent. Yes asks for the send pass and the command waits
+// behind it as a deferred command: the card's conversations and a send pass must not share the
+// line, and the window takes no wait whose end is the thread's. True when the command ends here.
+bool ConnectionCommands::sendBeforePcCard(bool deferred) {
+  const ShellServices& services = m_dlg.services();
+  qx::session::FoldStationChangeFlags(g_change_flags);
+  if (!unsentChanges()) return false;
+  const int answer = AfxMessageBox(
+      QStringLiteral("Changes have been made to the program data.\nWould you like to send "
+                     "those changes to the system?"),
+      MB_YESNOCANCEL);
+  if (answer == IDCANCEL) {
+    // The line its deferral held is let go: the download goes on.
+    if (deferred) {
+      g_session_control.deferredCommandRan(qx::core::PENDING_PC_CARD);
+      g_session_control.releaseLine();
+    }
+    return true;
+  }
+  if (answer != IDYES) return false;
+  // The send pass clears what it has sent; cleared here, the edits would never go.
+  callIf(services.resumeThreadToSend);
+  callIf(services.send);
+  if (!g_session_control.sendOutstanding()) return false;
+  g_session_control.deferCardBehindSend();
+  m_dlg.setPaneText(3, kCardPending);
   return true;
 }
 
@@ -55,25 +91,18 @@ void ConnectionCommands::OnPcCardLoadSave() {
   m_dlg.UpdateData(true);
   if (deferPcCard()) return;
 
-  const ShellServices& services = m_dlg.services();
-  qx::session::FoldStationChangeFlags(g_change_flags);
-  if (unsentChanges()) {
-    const int answer = AfxMessageBox(
-        QStringLiteral("Changes have been made to the program data.\nWould you like to send "
-                       "those changes to the system?"),
-        MB_YESNOCANCEL);
-    if (answer == IDCANCEL) return;
-    // The send pass clears what it has sent; cleared here, the edits would never go.
-    if (answer == IDYES) callIf(services.send);
-  }
-  // The card conversations and a send pass must not share the line: the pass asked for ends
-  // first (or the command waits for it as a deferred command), and the thread holds while the
-  // dialog is open.
-  if (services.waitForSendPass && !services.waitForSendPass()) {
-    g_session_control.deferCommand(qx::core::PENDING_PC_CARD);
-    m_dlg.setPaneText(3, QStringLiteral("Flash Save/Load Pending"));
+  const bool deferred = g_session_control.deferred(qx::core::PENDING_PC_CARD);
+  if (g_session_control.lineHold() == qx::session::LineHold::SendFirst) {
+    // Behind the send pass it asked for: asked once, the command waits until the pass has ended.
+    if (g_session_control.sendOutstanding()) {
+      g_session_control.deferCommand(qx::core::PENDING_PC_CARD);
+      return;
+    }
+  } else if (sendBeforePcCard(deferred)) {
     return;
   }
+  // The thread holds while the dialog is open: no send pass starts and the download waits.
+  g_session_control.deferredCommandRan(qx::core::PENDING_PC_CARD);
   g_session_control.holdLine();
   {
     session::LinkCardLink cardLink(connectionLink());

@@ -35,7 +35,8 @@ struct ShellServices {
   // programs, offers to save them to a file.
   std::function<void()> saveOnExit;
   // Waits, bounded and painting, until the send pass asked for has ended; false when it has not
-  // ended within the bound (the exit then defers itself until the pass has ended).
+  // ended within the bound or cannot start while a command holds the line (the exit then defers
+  // itself until the pass has ended).
   std::function<bool()> waitForSendPass;
 
   // Workspace.

@@ -94,10 +94,11 @@ TEST(FlagsReReceive, ClearedProgramsLoseTheirEditsAndAreReceivedAgain) {
 // ran on a complete one, though the command itself started a new reception.
 TEST(FlagsPendingDispatch, TheDeferredCommandGoesOnceItRanOnACompleteReception) {
   qx::session::SessionControl control;
-  const qx::session::SessionService thread(control);
+  qx::session::SessionService thread(control);
   control.deferCommand(PENDING_INIT_SYSTEM);
   control.deferCommand(PENDING_CLOSE, /*undoAfterToll=*/true);
   EXPECT_EQ(control.deferredCommand(), PENDING_CLOSE) << "the later command replaces the earlier";
+  EXPECT_EQ(thread.reportDeferred(), PENDING_CLOSE);
   g_reception_incomplete = 1;
   // Still downloading when the command ran: the command stays to be tried again.
   const bool before = control.receptionComplete();

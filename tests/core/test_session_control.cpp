@@ -193,7 +193,7 @@ TEST(SessionControl, WhatTheThreadTakesFirst) {
 TEST(SessionControl, TheDeferredCommandIsOneValueReportedOnce) {
   SessionControl c;
   SessionService thread(c);
-  EXPECT_FALSE(thread.deferredDue());
+  EXPECT_FALSE(thread.reportDeferred());
   c.deferCommand(PENDING_SAVE);
   c.deferCommand(PENDING_IMPORT);
   EXPECT_EQ(c.deferredCommand(), PENDING_IMPORT);
@@ -201,17 +201,36 @@ TEST(SessionControl, TheDeferredCommandIsOneValueReportedOnce) {
   c.deferredCommandRan(PENDING_SAVE);  // another command's run leaves it
   EXPECT_TRUE(c.deferred(PENDING_IMPORT));
 
-  EXPECT_EQ(thread.deferredDue(), PENDING_IMPORT);
+  EXPECT_EQ(thread.reportDeferred(), PENDING_IMPORT);
   thread.deferredReported(/*receptionComplete=*/false);
-  EXPECT_EQ(thread.deferredDue(), PENDING_IMPORT) << "reported again while receiving";
+  EXPECT_EQ(thread.reportDeferred(), PENDING_IMPORT) << "reported again while receiving";
   thread.deferredReported(/*receptionComplete=*/true);
-  EXPECT_FALSE(thread.deferredDue());
+  EXPECT_FALSE(thread.reportDeferred());
+  EXPECT_EQ(c.reportedCommand(), PENDING_IMPORT);
   EXPECT_FALSE(c.deferredDispatchHandled(/*complete=*/false));
-  EXPECT_EQ(thread.deferredDue(), PENDING_IMPORT) << "not done with: the next pass reports it";
+  EXPECT_EQ(thread.reportDeferred(), PENDING_IMPORT) << "not done with: the next pass reports it";
   c.deferCommand(PENDING_IMPORT, /*undoAfterToll=*/true);
+  thread.reportDeferred();
   EXPECT_TRUE(c.deferredDispatchHandled(/*complete=*/true));
   EXPECT_FALSE(c.deferredCommand());
   EXPECT_FALSE(thread.requests().undoAfterToll);
+
+  // A command deferred after the report (while the thread pauses before it posts) is not the one
+  // the report is for: nothing runs, and it is reported in its own time.
+  c.deferCommand(PENDING_PC_CARD);
+  EXPECT_EQ(thread.reportDeferred(), PENDING_PC_CARD);
+  thread.deferredReported(/*receptionComplete=*/true);
+  c.deferCommand(PENDING_RECEIVE_ALL);
+  EXPECT_FALSE(c.reportedCommand());
+  EXPECT_FALSE(c.deferredDispatchHandled(/*complete=*/true));
+  EXPECT_EQ(thread.reportDeferred(), PENDING_RECEIVE_ALL);
+  // One that defers itself again as the handler runs it waits for the thread once more.
+  EXPECT_EQ(c.reportedCommand(), PENDING_RECEIVE_ALL);
+  c.deferCommand(PENDING_RECEIVE_ALL);
+  EXPECT_FALSE(c.deferredDispatchHandled(/*complete=*/true));
+  EXPECT_EQ(thread.reportDeferred(), PENDING_RECEIVE_ALL);
+  EXPECT_TRUE(c.deferredDispatchHandled(/*complete=*/true));
+  EXPECT_FALSE(c.deferredCommand());
 
   c.deferCommand(PENDING_INIT_TOLL, /*undoAfterToll=*/true);
   EXPECT_TRUE(thread.requests().undoAfterToll);
@@ -367,7 +386,9 @@ TEST(SessionControl, EachActThatEndsOrHoldsTheTransferIsOneChange) {
        false,
        {}},
       {"the card deferred", [](SessionControl& c) { c.deferCardCommand(); }, None, LineHold::Held,
-       true, true, true, PENDING_PC_CARD},
+       false, true, true, PENDING_PC_CARD},
+      {"the card behind its send", [](SessionControl& c) { c.deferCardBehindSend(); }, None,
+       LineHold::SendFirst, false, true, true, PENDING_PC_CARD},
       {"a utility deferred while receiving",
        [](SessionControl& c) { c.deferUtility(PENDING_INIT_CID_LOG, true, false); }, None,
        LineHold::Interrupting, true, true, false, PENDING_INIT_CID_LOG},
@@ -439,6 +460,64 @@ TEST(SessionControl, TheLineLetGo) {
   c.sessionRequestsEnded();
   EXPECT_EQ(thread.requests().end, SessionEnd::None);
   EXPECT_EQ(thread.requests().hold, LineHold::None);
+}
+
+// A send asked for while a command holds the line is held off (a wait for it would never end),
+// but for the PC card's own, which it waits behind; Close and Exit drop a command that waits with
+// the line held, and a deferral that replaces such a command lets its line go.
+TEST(SessionControl, ACommandThatHoldsTheLineIsLetGoWhenItCannotRun) {
+  struct Case {
+    const char* name;
+    std::function<void(SessionControl&)> hold;
+  };
+  const Case cases[] = {
+      {"the card deferred", [](SessionControl& c) { c.deferCardCommand(); }},
+      {"a utility deferred",
+       [](SessionControl& c) { c.deferUtility(PENDING_INIT_CID_LOG, true, false); }},
+      {"Open deferred",
+       [](SessionControl& c) {
+         c.stopReceiving();
+         c.requestSend();
+         c.deferCommand(PENDING_OPEN);
+       }},
+  };
+  for (const Case& k : cases) {
+    SessionControl c;
+    SessionService thread(c);
+    k.hold(c);
+    c.requestSend();
+    EXPECT_TRUE(c.sendHeldOff()) << k.name;
+    EXPECT_FALSE(thread.sendPassMayRun()) << k.name;
+    // Close's Terminate Now came while the line was held; then Yes to sending.
+    c.closeReception();
+    EXPECT_TRUE(c.dropWaitingCommand()) << k.name;
+    EXPECT_FALSE(c.deferredCommand()) << k.name;
+    EXPECT_FALSE(c.sendHeldOff()) << k.name;
+    EXPECT_TRUE(thread.sendPassMayRun()) << k.name;
+    EXPECT_TRUE(c.sendRequested()) << k.name;
+    EXPECT_EQ(thread.requests().end, SessionEnd::None)
+        << k.name << ": the held reception is over, the thread goes on to send";
+  }
+
+  SessionControl c;
+  SessionService thread(c);
+  c.deferCardBehindSend();
+  c.requestSend();
+  EXPECT_FALSE(c.sendHeldOff()) << "the card waits behind this very send";
+  EXPECT_TRUE(thread.sendPassMayRun());
+  EXPECT_TRUE(SessionService::lineHeld(thread.requests())) << "nothing is received meanwhile";
+  c.deferCommand(PENDING_PC_CARD);
+  EXPECT_EQ(c.lineHold(), LineHold::SendFirst) << "deferred again, it keeps its hold";
+  thread.portsAgainServed(thread.requests());
+  c.deferCommand(PENDING_SAVE);
+  EXPECT_EQ(c.lineHold(), LineHold::None) << "replaced, it holds nothing any more";
+  EXPECT_TRUE(thread.requests().portsAgain) << "what is left of the download goes on";
+
+  // Close and Exit leave a command that holds nothing, and the end of a reception not held.
+  c.closeReception();
+  EXPECT_FALSE(c.dropWaitingCommand());
+  EXPECT_EQ(c.deferredCommand(), PENDING_SAVE);
+  EXPECT_EQ(thread.requests().end, SessionEnd::ReceptionClosed);
 }
 
 // What is to be received again stays asked for until the thread has seen to it, and a request

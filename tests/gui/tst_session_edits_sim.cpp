@@ -85,6 +85,8 @@ class TestSessionEdits : public QObject {
     }
     s.command(command);
     QVERIFY(s.bridge->waitForSendPass(20000));
+    // The card's dialog opens once the send pass it waited behind has ended.
+    if (command == kPcCard) QTRY_VERIFY_WITH_TIMEOUT(ui.allUsed(), 20000);
 
     QCOMPARE(s.systemStationNumber(row), typed.toStdString());
     if (command == kClose || command == kExit) {

@@ -16,6 +16,7 @@
 #include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/link/link_state.h"
+#include "core/session/session_service.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/programming_page.h"
@@ -178,8 +179,11 @@ struct WorkspaceFixture {
     sheet->tabBar()->setCurrentIndex(index);
   }
   void command(int id) { main.dlg->OnCommand(id); }
-  // A message of the communication thread, handled as the queued call from the thread runs it.
+  // A message of the communication thread, handled as the queued call from the thread runs it;
+  // the thread reports a deferred command before it posts for it.
   void post(qx::session::CommMessage message) {
+    if (message == qx::session::WM_COMM_PENDING_OP)
+      qx::session::SessionService(qx::session::g_session_control).reportDeferred();
     qx::gui::CommBridge::of(*main.dlg)->handle(message);
   }
   bool shown(int id) { return !main.dlg->GetDlgItem(id)->isHidden(); }
