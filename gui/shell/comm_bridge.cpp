@@ -7,10 +7,11 @@
 
 #include "core/database/session_state.h"
 #include "core/link/link_state.h"
+#include "core/session/comm_thread.h"
 #include "core/session/online_utilities.h"
 #include "core/session/send_commands.h"
-#include "core/session/send_pass.h"
 #include "core/session/session_control.h"
+#include "core/session/status_display.h"
 #include "gui/dialogs/comm/reset_station_port_dialog.h"
 #include "gui/dialogs/comm/responsive_run.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
@@ -95,7 +96,11 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
 };
 
 CommBridge::CommBridge(CProgrammingMainDlg& dlg, ShellServices& services)
-    : QObject(&dlg), m_dlg(dlg), m_services(services), m_hooks(std::make_unique<Hooks>(*this)) {
+    : QObject(&dlg),
+      m_dlg(dlg),
+      m_services(services),
+      m_hooks(std::make_unique<Hooks>(*this)),
+      m_timing(std::make_unique<CommThreadTiming>()) {
   setObjectName(QStringLiteral("CommBridge"));
 }
 
@@ -113,7 +118,7 @@ void CommBridge::startThread(bool sendOnly) {
   // The session's link, on which the connection logged on.
   Link& link = connectionLink();
   CommThreadSetup setup = CommThreadSetup::globals(transportOver(link), *this, &link);
-  setup.timing = m_timing;
+  setup.timing = *m_timing;
   setup.clock = m_clock;
   setup.sendOnly = sendOnly;
   m_thread = std::make_unique<CommunicationThread>(setup);
@@ -127,6 +132,10 @@ void CommBridge::stopThread() {
 }
 
 bool CommBridge::threadRunning() const { return m_thread && m_thread->running(); }
+
+long CommBridge::passes() const { return m_thread ? m_thread->passes() : 0; }
+
+void CommBridge::setTiming(const CommThreadTiming& timing) { *m_timing = timing; }
 
 void CommBridge::resumeToSend() {
   if (!m_thread || m_thread->running()) return;

@@ -16,8 +16,17 @@
 
 #include "core/programs/link_transport.h"
 #include "core/session/comm_messages.h"
-#include "core/session/comm_thread.h"
 #include "gui/shell/command_ids.h"
+
+namespace qx::link {
+class LinkClock;
+}  // namespace qx::link
+
+// The thread is the bridge's alone: no other window file sees its headers.
+namespace qx::session {
+class CommunicationThread;
+struct CommThreadTiming;
+}  // namespace qx::session
 
 namespace qx::gui {
 
@@ -42,7 +51,7 @@ class CommBridge final : public QObject, private qx::session::CommMessageSink {
   void resumeToSend();
   bool threadRunning() const;
   // The passes the thread has completed (0 without one).
-  long passes() const { return m_thread ? m_thread->passes() : 0; }
+  long passes() const;
   // Until the send pass asked for has ended, at most limit_ms, the window painting; false at once
   // when a command holds the line so that no pass starts.
   bool waitForSendPass(int limit_ms);
@@ -69,7 +78,7 @@ class CommBridge final : public QObject, private qx::session::CommMessageSink {
   void showNotice(const qx::session::CommNotice& notice);
 
   // The thread's pass timing (tests and benchmarks).
-  void setTiming(const qx::session::CommThreadTiming& timing) { m_timing = timing; }
+  void setTiming(const qx::session::CommThreadTiming& timing);
   // The clock the thread's pauses go through (benchmarks add them up); nullptr: the real one.
   void setClock(const qx::link::LinkClock* clock) { m_clock = clock; }
 
@@ -92,7 +101,7 @@ class CommBridge final : public QObject, private qx::session::CommMessageSink {
   ShellServices& m_services;
   std::unique_ptr<Hooks> m_hooks;
   std::unique_ptr<qx::session::CommunicationThread> m_thread;
-  qx::session::CommThreadTiming m_timing;
+  std::unique_ptr<qx::session::CommThreadTiming> m_timing;
   const qx::link::LinkClock* m_clock = nullptr;
   // Receive (0) and send (1) progress: one queued call or pending show each, whatever the thread
   // posts; cleared as the show reads the counts.

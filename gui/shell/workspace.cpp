@@ -10,7 +10,6 @@
 #include "core/database/change_flags.h"
 #include "core/database/database.h"
 #include "core/database/session_state.h"
-#include "core/session/send_pass.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"

@@ -10,7 +10,7 @@
 #include "core/database/program_selection.h"
 #include "core/session/change_flag_ops.h"
 #include "core/session/send_commands.h"
-#include "core/session/send_pass.h"
+#include "core/session/status_display.h"
 
 namespace qx::link {
 

@@ -8,6 +8,7 @@
 
 #include "core/database/change_flags.h"
 #include "core/link/link.h"
+#include "core/session/comm_thread.h"
 #include "core/session/session_control.h"
 #include "gui/shell/comm_bridge.h"
 #include "gui/shell/programming_main_dlg.h"

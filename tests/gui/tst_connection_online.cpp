@@ -17,6 +17,7 @@
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
 #include "core/link/link_state.h"
+#include "core/session/comm_thread.h"
 #include "core/session/flash_card.h"
 #include "core/session/session_control.h"
 #include "gui/framework/property_sheet.h"

@@ -14,6 +14,7 @@
 #include "core/database/factory_defaults.h"
 #include "core/database/session_state.h"
 #include "core/programs/system_programs.h"
+#include "core/session/comm_thread.h"
 #include "core/session/session_service.h"
 #include "gui/pages/extension/station_number_pages.h"
 #include "gui/shell/comm_bridge.h"

@@ -42,6 +42,7 @@
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
 #include "core/programs/wire_values.h"
+#include "core/session/comm_thread.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/shell/comm_bridge.h"
 #include "gui/shell/programming_main_dlg.h"
