@@ -64,9 +64,9 @@ class EngineTestPage : public StationPage {
     log << "read";
     StationPage::readPageControls();
   }
-  void storeBeforeMove(StationCommand c, const StationProgramSet& t, int station) override {
+  bool storeBeforeMove(StationCommand c, const StationProgramSet& t, int station) override {
     log << QStringLiteral("store %1").arg(station);
-    StationPage::storeBeforeMove(c, t, station);
+    return StationPage::storeBeforeMove(c, t, station);
   }
   void reloadAfterCommand(StationCommand c, const StationProgramSet& t, int station) override {
     log << QStringLiteral("reload %1").arg(station);

@@ -67,9 +67,7 @@ struct StationAxis {
   static void afterSwap(SystemDatabase&, const Set&, int) {}
 
   static bool store(Hooks& page, ItemCommand command, const Set& ticked, int station) {
-    if (!page.checkBeforeMove(command, ticked, station)) return false;
-    page.storeBeforeMove(command, ticked, station);
-    return true;
+    return page.storeBeforeMove(command, ticked, station);
   }
   static void reload(Hooks& page, ItemCommand command, const Set& ticked, int station) {
     page.reloadAfterCommand(command, ticked, station);

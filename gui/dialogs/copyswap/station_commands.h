@@ -5,18 +5,17 @@
 // defaults what the catalogue (core/rules/copyswap/station_copy_catalogue.h) lists for the ticked
 // programs.
 //
-// A page takes part through four hooks, each with a default that does nothing:
+// A page takes part through its hooks, each with a default that does nothing:
 //
 //   readPageControls()        the page's controls into its fields, as each command starts
-//   checkBeforeMove(...)      Copy and Swap, once they go ahead and before any station is
-//                             marked: false when the page refuses what it shows (it has said
-//                             why); the command then ends with the fields shown again
-//   storeBeforeMove(...)      Copy and Swap, only when they go ahead and before any data moves:
-//                             write what the page shows into the tables for `station`, with the
-//                             page's own checks and messages (a Copy passes the ticked programs:
+//   storeBeforeMove(...)      Copy and Swap, only when they go ahead and before any data moves
+//                             or any station is marked: the page's own store for `station`,
+//                             with its checks and messages (a Copy passes the ticked programs:
 //                             a page may store only what the Copy carries); like every store,
 //                             only the station the page loaded, and nothing online before that
-//                             station's data has arrived
+//                             station's data has arrived; false when the page refused what it
+//                             shows (it has said why): the command then ends with the fields
+//                             shown again
 //   reloadAfterCommand(...)   the page shows its station again after a command that wrote the
 //                             tables: a Copy or Swap that went ahead, a Default of some program;
 //                             it keeps what was typed and not stored, but for the programs a
@@ -42,12 +41,10 @@ class StationCommandHooks {
  public:
   virtual ~StationCommandHooks() = default;
   virtual void readPageControls() {}
-  virtual bool checkBeforeMove(StationCommand /*command*/,
+  virtual bool storeBeforeMove(StationCommand /*command*/,
                                const qx::core::StationProgramSet& /*ticked*/, int /*station*/) {
     return true;
   }
-  virtual void storeBeforeMove(StationCommand /*command*/,
-                               const qx::core::StationProgramSet& /*ticked*/, int /*station*/) {}
   virtual void reloadAfterCommand(StationCommand /*command*/,
                                   const qx::core::StationProgramSet& /*ticked*/, int /*station*/) {}
   virtual void refreshPageControls() {}

@@ -55,22 +55,14 @@ std::vector<const qx::core::Flag*> trunkProgramFlags(const qx::core::ChangeFlags
 
 }  // namespace
 
-bool ItemCommandPage::storeForStations(StationCommand command,
-                                       const qx::core::StationProgramSet& ticked, int) {
+bool ItemCommandPage::storeBeforeMove(StationCommand command,
+                                      const qx::core::StationProgramSet& ticked, int) {
   readPageControls();
-  if (command == StationCommand::Copy && m_storeCarriedOnly)
-    return storeRowsRaising(stationProgramFlags(data().flags, ticked, loadedItem() + 1));
-  return StoreToDatabase();
-}
-
-bool ItemCommandPage::checkBeforeMove(StationCommand command,
-                                      const qx::core::StationProgramSet& ticked, int station) {
-  return !m_storeFirst || storeForStations(command, ticked, station);
-}
-
-void ItemCommandPage::storeBeforeMove(StationCommand command,
-                                      const qx::core::StationProgramSet& ticked, int station) {
-  if (!m_storeFirst) storeForStations(command, ticked, station);
+  const bool stored =
+      command == StationCommand::Copy && m_storeCarriedOnly
+          ? storeRowsRaising(stationProgramFlags(data().flags, ticked, loadedItem() + 1))
+          : StoreToDatabase();
+  return stored || !m_refusalEnds;
 }
 
 void ItemCommandPage::reloadAfterCommand(StationCommand command,

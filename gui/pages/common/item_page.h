@@ -57,9 +57,7 @@ class ItemCommandPage : public FieldPage, public StationCommandHooks, public Tru
 
   // StationCommandHooks
   void readPageControls() override { FieldPage::readPageControls(); }
-  bool checkBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
-                       int station) override;
-  void storeBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
+  bool storeBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
                        int station) override;
   void reloadAfterCommand(StationCommand command, const qx::core::StationProgramSet& ticked,
                           int station) override;
@@ -71,20 +69,18 @@ class ItemCommandPage : public FieldPage, public StationCommandHooks, public Tru
                                int trunk) override;
 
  protected:
-  // A station Copy or Swap stores what the page shows before any station is marked, so that a
-  // refused entry ends the command with nothing moved (the constructor says so).
-  void storeBeforeStationsMark() { m_storeFirst = true; }
+  // A station Copy or Swap whose store this page refuses ends with nothing moved or marked (the
+  // constructor says so); on the other pages the store says why and the command goes ahead.
+  void refusedStoreEndsCommand() { m_refusalEnds = true; }
   // A station Copy stores only the rows of the programs it carries; the page keeps the edits of
   // the others (the constructor says so).
   void storeOnlyWhatCopyCarries() { m_storeCarriedOnly = true; }
 
  private:
-  bool storeForStations(StationCommand command, const qx::core::StationProgramSet& ticked,
-                        int station);
   // The page shows its item again as the tables now hold it, with the edits it still holds.
   void reloadKeepingEdits();
 
-  bool m_storeFirst = false;
+  bool m_refusalEnds = false;
   bool m_storeCarriedOnly = false;
 };
 

@@ -365,7 +365,7 @@ std::string toTable(const QString& text) { return text.toLatin1().toStdString();
 ExtensionOptionsPPage::ExtensionOptionsPPage()
     : StationPage(IDD, QStringLiteral("Options"), optionFields(),
                   qx::core::StationLanguage::TravelsWith1807) {
-  storeBeforeStationsMark();
+  refusedStoreEndsCommand();
   // A Copy checks and stores only the programs it carries; the page keeps its other edits.
   storeOnlyWhatCopyCarries();
 }
@@ -559,10 +559,10 @@ void ExtensionOptionsPPage::onUserEdit(int id) {
 
 // ---- Copy and Swap -----------------------------------------------------------------------
 
-bool ExtensionOptionsPPage::checkBeforeMove(StationCommand command, const StationProgramSet& ticked,
+bool ExtensionOptionsPPage::storeBeforeMove(StationCommand command, const StationProgramSet& ticked,
                                             int station) {
   const bool before = std::exchange(m_commandStore, true);
-  const bool stored = StationPage::checkBeforeMove(command, ticked, station);
+  const bool stored = StationPage::storeBeforeMove(command, ticked, station);
   m_commandStore = before;
   return stored;
 }

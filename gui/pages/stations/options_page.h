@@ -23,7 +23,7 @@ class ExtensionOptionsPPage : public StationPage {
   // The store runs for a Copy or Swap, before any station is marked.
   bool storingForCommand() const { return m_commandStore; }
 
-  bool checkBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
+  bool storeBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
                        int station) override;
 
  protected:

@@ -132,7 +132,7 @@ const FieldRow kFields[] = {
 ExtensionPortSetupPPage::ExtensionPortSetupPPage()
     : StationPage(IDD, QStringLiteral("Setup"), kFields, qx::core::StationLanguage::Stays,
                   StationGoto::StationsAndVoiceMailPorts) {
-  storeBeforeStationsMark();
+  refusedStoreEndsCommand();
 }
 
 // ---- Controls ----------------------------------------------------------------------------

@@ -92,10 +92,12 @@ void ExtensionVoiceMailPortSetup::CreateControls(QWidget* window) {
       check->setText(QStringLiteral("Group %1").arg(TRUNK_GROUP_FIRST + i));
 }
 
-bool ExtensionVoiceMailPortSetup::checkBeforeMove(StationCommand, const StationProgramSet&, int) {
+bool ExtensionVoiceMailPortSetup::storeBeforeMove(StationCommand command,
+                                                  const StationProgramSet& ticked, int station) {
   readPageControls();
   const std::string text = enteredText(fieldText(IDC_HUNT_DESTINATION));
-  if (text == kDestinationUnd || isDecimalForm(text)) return true;
+  if (text == kDestinationUnd || isDecimalForm(text))
+    return StationPage::storeBeforeMove(command, ticked, station);
   setFieldText(IDC_HUNT_DESTINATION, undText());
   showField(IDC_HUNT_DESTINATION);
   AfxMessageBox(latin1Text(kHuntBadForm));

@@ -14,8 +14,9 @@ class ExtensionVoiceMailPortSetup : public StationPage {
   ExtensionVoiceMailPortSetup();
   static constexpr int IDD = 794;
 
-  // A hunting destination that is no number is set to UND, said, and ends the command.
-  bool checkBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
+  // A hunting destination that is no number is set to UND, said, and ends the command before
+  // anything is stored; otherwise the page stores as every station page does.
+  bool storeBeforeMove(StationCommand command, const qx::core::StationProgramSet& ticked,
                        int station) override;
 
  protected:

@@ -234,15 +234,14 @@ class TestStationMailbox : public QObject {
       ScriptedUi ui;
       ui.answerOkBoxes();
       enter("12a");
-      QVERIFY(!page->checkBeforeMove(StationCommand::Swap, {}, 201));
+      QVERIFY(!page->storeBeforeMove(StationCommand::Swap, {}, 201));
       QCOMPARE(ui.texts(), QStringList{"The Data entered for the Hunt Destination Master is "
                                        "invalid and will be set to UND"});
       QCOMPARE(destination->text(), QString("UND"));
       QCOMPARE(g_station_hunt_destination[200], std::string("5"));
     }
     enter("600");
-    QVERIFY(page->checkBeforeMove(StationCommand::Copy, {}, 201));
-    page->storeBeforeMove(StationCommand::Copy, {}, 201);
+    QVERIFY(page->storeBeforeMove(StationCommand::Copy, {}, 201));
     QCOMPARE(g_station_hunt_destination[200], std::string("328"));
     QCOMPARE(g_station_hunt_destination[201], neighbour);  // only the port it loaded
     {
