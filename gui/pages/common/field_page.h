@@ -68,6 +68,8 @@
 #include "gui/pages/common/programming_page.h"
 
 class QLineEdit;
+class QTableWidget;
+class QTableWidgetItem;
 
 namespace qx::gui {
 
@@ -233,6 +235,8 @@ class FieldPage : public ProgrammingPage {
   void show();
   void applyEnabling();
   void bindControls();
+  // The cell of a grid row's element, made when missing; nullptr when the table has no room.
+  static QTableWidgetItem* gridItem(QTableWidget* table, const FieldRow& f, int index);
   void exchange(DataExchange& dx);
   void exchangeSlot(DataExchange& dx, Slot& s);
   void showWhole(QLineEdit& edit, Slot& s) const;
