@@ -383,6 +383,7 @@ class TestWorkspaceNavigation : public QObject {
       bool vmPorts = false;
       const char* tab = nullptr;
       int plan = 1;
+      int before = 0;  // a command given first
     };
     const char* options = "ExtensionOptionsPPage";
     const char* access = "ExtensionTrunkLineAccessPPage";
@@ -458,6 +459,8 @@ class TestWorkspaceNavigation : public QObject {
          nullptr, 0},
         {"two-digit bins Next", kSpeedDial, 20, kNext, kKeep, "", 20, "0000", 0, kKeep, false,
          nullptr, 0},
+        {"two-digit bins Goto greys what First offered", kSpeedDial, 20, kGoto, kKeep, "", 20,
+         "0000", 0, kKeep, false, nullptr, 0, kFirst},
         {"four-digit bins Goto past the last block", kSpeedDial, 2500, kGoto, 5000,
          "goto 500; saw 1111 500", 2990, "1101", 990, kKeep, false, nullptr, 2},
     };
@@ -465,6 +468,10 @@ class TestWorkspaceNavigation : public QObject {
       GroupFixture f(c.group);
       g_vm_ports_in_navigation = c.vmPorts ? 1 : 0;
       f.open(c.item, c.now, c.tab, c.plan);
+      if (c.before != 0) {
+        f.command(c.before);
+        f.clearLog();
+      }
       f.watch([&f] { return bits(f) + ' ' + QString::number(f.current()); }, c.pageTo);
       f.command(c.command);
       const QString what = QString("%1: %2; at %3, now %4, %5")
