@@ -178,12 +178,11 @@ class Workspace : public QObject {
   bool copySwapGuard(GroupId group);
   void systemOptionsRequest();
 
-  // Navigation of each group.
+  // Navigation: one flow over the open group's axis, the items it moves over
+  // (workspace_navigation.cpp).
   bool navigateOpenGroup(int command);
-  void stationNavigate(int command);
-  void trunkNavigate(int command);
-  void tollNavigate(int command);
-  void speedDialNavigate(int command);
+  template <class Axis>
+  void navigate(int command);
   ProgrammingPage* activeProgrammingPage() const;
   void runSlotCommand(bool autoId);
 

@@ -1,5 +1,37 @@
-// First, Prev, Next and Goto over stations, trunks, toll levels and speed-dial blocks, and the
-// navigation fields and button states.
+// First, Prev, Next and Goto: one flow for every group that navigates (stations, trunks, toll
+// levels, speed-dial blocks), and the navigation buttons' states. An axis says what differs
+// between the groups; Workspace::navigate is the one place where a move is guarded, asked of the
+// page, stored and shown.
+//
+// An axis A gives:
+//   static bool dataArrived()             online, the group's moves wait for this
+//   A(workspace, dlg)                     what a move keeps to (model, ports, plan), read
+//                                         before the page is asked
+//   bool single()                         one item only (two-digit bins): nothing to move to
+//   int shown()                           the item in the group's field
+//   bool firstShown(item), nothingBefore(item), nothingAfter(item)
+//                                         First, Prev, Next have nothing to do
+//   static bool copyOrSwapWaits(); kLeaveQuestion
+//                                         a copy or swap of the group's items waits: asked
+//                                         before Prev, Next or Goto leaves the item
+//   kOffersAllWhileAsking                 every button is offered before the page is asked,
+//                                         else once the page agreed
+//   beforeAsk(command, item)              what the page reads when it is asked
+//   bool waits(command, item)             the wait text (online) before the page
+//   bool asks(command, item); int pageItem(item)
+//                                         whether the page is asked, and with what item
+//   int firstItem(), next(item), prev(item), chosen(item)
+//                                         where the move lands (chosen: after the page's Goto)
+//   store(item)                           the field and the current item the pages and the
+//                                         thread read
+//   bool isFirst(item), showsLast(command, item)
+//                                         the buttons at either end
+//   arrived(command, from, to, page)      what the page does again once the item changed
+//   show(item)                            the item's extension field
+//   bool connects(item)                   after Prev, Next or Goto, the connection text once
+//                                         the item's data are in (First always sets it)
+//
+// Nothing is marked received here: the thread marks a station or trunk when its data have come.
 #include <QAbstractButton>
 #include <algorithm>
 #include <mutex>
@@ -43,39 +75,341 @@ bool callPage(ProgrammingPage* page, int command, int item) {
   }
 }
 
-bool guardStationMove() {
-  if (!stationCopyOrSwapPending()) return true;
-  if (AfxMessageBox(QStringLiteral("You are performing a copy or swap function.  If you exit the "
-                                   "current port, the copy/swap request will be cancelled.  Do "
-                                   "you wish to proceed?"),
-                    MB_YESNO) != IDYES)
-    return false;
-  CancelPendingCopySwap();
-  return true;
-}
+// ---- Stations ------------------------------------------------------------------------------
 
-bool guardTrunkMove() {
-  if (!trunkCopyOrSwapPending()) return true;
-  if (AfxMessageBox(QStringLiteral("You are performing a copy or swap function.  If you exit the "
-                                   "current programming group, the copy/swap request will be "
-                                   "cancelled.  Do you wish to proceed?"),
-                    MB_YESNO) != IDYES)
-    return false;
-  CancelPendingCopySwap();
-  return true;
-}
+// Stations 1 to the model's last, then with voice-mail ports 201 to 208.
+class StationAxis {
+ public:
+  StationAxis(Workspace& ws, CProgrammingMainDlg& dlg)
+      : m_ws(ws),
+        m_dlg(dlg),
+        m_model(g_system_model),
+        m_vmPorts(g_vm_ports_in_navigation == 1),
+        m_last(lastStation(m_model, m_vmPorts)),
+        m_ordinaryLast(lastOrdinaryStation(m_model)) {}
 
-// The thread fetches the current station's or trunk's data where it is missing.
-void setCurrentStation(int station) { g_session_control.setCurrentStation(station); }
+  static bool dataArrived() { return stationDataStarted(1); }
+  static bool copyOrSwapWaits() { return stationCopyOrSwapPending(); }
+  static constexpr const char* kLeaveQuestion =
+      "You are performing a copy or swap function.  If you exit the current port, the copy/swap "
+      "request will be cancelled.  Do you wish to proceed?";
+  static constexpr bool kOffersAllWhileAsking = false;
 
-void setCurrentTrunk(int trunk) { g_session_control.setCurrentTrunk(trunk); }
+  bool single() const { return false; }
+  int shown() const { return m_dlg.m_nStation; }
+  bool firstShown(int s) const { return s == 1; }
+  bool nothingBefore(int s) const { return s <= 1; }
+  bool nothingAfter(int s) const { return s >= m_last; }
+
+  // Goto: the page's dialog chooses into g_goto_station, which starts on the station shown.
+  void beforeAsk(int command, int s) const {
+    if (command == NAV_GOTO) g_goto_station = s;
+  }
+  bool waits(int command, int s) const {
+    if (command == NAV_FIRST) return false;
+    if (command == NAV_GOTO) return ordinary(s) || (m_vmPorts && isVoiceMailPort(s));
+    return true;
+  }
+  // First asks from any station but 1; Goto from a voice-mail port only the two pages that show
+  // those ports.
+  bool asks(int command, int s) const {
+    if (command == NAV_FIRST) return s >= 2 && s <= kLastStationNumber;
+    if (command == NAV_GOTO)
+      return ordinary(s) || (m_vmPorts && isVoiceMailPort(s) && portPageActive());
+    return true;
+  }
+  int pageItem(int s) const { return s; }
+
+  int firstItem() const { return 1; }
+  int next(int s) const { return nextStation(s, m_model, m_vmPorts); }
+  int prev(int s) const { return prevStation(s, m_model); }
+  int chosen(int s) const {
+    return g_goto_station >= 1 && g_goto_station <= kLastStationNumber ? g_goto_station : s;
+  }
+  // The thread fetches the current station's data where they are missing.
+  void store(int s) const {
+    m_dlg.m_nStation = s;
+    g_session_control.setCurrentStation(s);
+  }
+  bool isFirst(int s) const { return s == 1; }
+  // Prev leaves ">" offered, even on the last station.
+  bool showsLast(int command, int s) const { return command != NAV_PREV && s == m_last; }
+  // A Goto between the ordinary stations and the voice-mail ports changes what the port pages
+  // show: the active one loads again.
+  void arrived(int command, int from, int to, ProgrammingPage* page) const {
+    if (command != NAV_GOTO || !m_vmPorts || page == nullptr) return;
+    const bool crossed = (from <= m_ordinaryLast && to >= kFirstVoiceMailPort) ||
+                         (from >= kFirstVoiceMailPort && to <= m_ordinaryLast);
+    if (crossed && portPageActive()) page->OnSetActive();
+  }
+  void show(int) const { m_ws.ShowStationExtension(); }
+  bool connects(int s) const { return stationDataComplete(s); }
+
+ private:
+  bool ordinary(int s) const { return s >= 1 && s <= m_ordinaryLast; }
+  bool portPageActive() const {
+    PropertyPage* active = m_ws.activePage();
+    return active == m_ws.findPage("ExtensionPortSetupPPage") ||
+           active == m_ws.findPage("ExtensionTrunkLineAccessPPage");
+  }
+
+  Workspace& m_ws;
+  CProgrammingMainDlg& m_dlg;
+  const int m_model;
+  const bool m_vmPorts;
+  const int m_last;
+  const int m_ordinaryLast;
+};
+
+// ---- Trunks --------------------------------------------------------------------------------
+
+// Trunks 1 to the model's last.
+class TrunkAxis {
+ public:
+  TrunkAxis(Workspace& ws, CProgrammingMainDlg& dlg)
+      : m_ws(ws), m_dlg(dlg), m_last(currentLastTrunk()) {}
+
+  static bool dataArrived() { return trunkDataStarted(1); }
+  static bool copyOrSwapWaits() { return trunkCopyOrSwapPending(); }
+  static constexpr const char* kLeaveQuestion =
+      "You are performing a copy or swap function.  If you exit the current programming group, "
+      "the copy/swap request will be cancelled.  Do you wish to proceed?";
+  static constexpr bool kOffersAllWhileAsking = false;
+
+  bool single() const { return false; }
+  int shown() const { return m_dlg.m_nTrunk; }
+  bool firstShown(int t) const { return t == 1; }
+  bool nothingBefore(int t) const { return t <= 1; }
+  bool nothingAfter(int t) const { return t >= m_last; }
+
+  void beforeAsk(int, int) const {}
+  bool waits(int command, int t) const { return command != NAV_FIRST && asks(command, t); }
+  // First asks from any trunk but 1, the others only from a trunk within the model's.
+  bool asks(int command, int t) const {
+    switch (command) {
+      case NAV_FIRST:
+        return true;
+      case NAV_NEXT:
+        return t >= 1;
+      case NAV_PREV:
+        return t <= m_last;
+      default:
+        return t >= 1 && t <= m_last;
+    }
+  }
+  int pageItem(int t) const { return t; }
+
+  int firstItem() const { return 1; }
+  int next(int t) const { return t + 1; }
+  int prev(int t) const { return std::max(1, t - 1); }
+  // The page's Goto leaves its choice in g_current_trunk.
+  int chosen(int t) const {
+    return g_current_trunk >= 1 && g_current_trunk <= m_last ? g_current_trunk.load() : t;
+  }
+  // The thread fetches the current trunk's data where they are missing.
+  void store(int t) const {
+    g_session_control.setCurrentTrunk(t);
+    m_dlg.m_nTrunk = t;
+  }
+  bool isFirst(int t) const { return t == 1; }
+  bool showsLast(int, int t) const { return t == m_last; }
+  void arrived(int, int, int, ProgrammingPage*) const {}
+  void show(int) const { m_ws.ShowTrunkExtension(); }
+  bool connects(int t) const { return trunkDataComplete(t); }
+
+ private:
+  Workspace& m_ws;
+  CProgrammingMainDlg& m_dlg;
+  const int m_last;
+};
+
+// ---- Toll levels ---------------------------------------------------------------------------
+
+// Levels 1 to 7. The pages are given g_current_toll_level; the bounds test the Level field.
+class TollAxis {
+ public:
+  TollAxis(Workspace&, CProgrammingMainDlg& dlg) : m_dlg(dlg) {}
+
+  static bool dataArrived() { return tollDataComplete(); }
+  static bool copyOrSwapWaits() { return false; }
+  static constexpr const char* kLeaveQuestion = nullptr;
+  static constexpr bool kOffersAllWhileAsking = false;
+
+  bool single() const { return false; }
+  int shown() const { return m_dlg.m_nBin; }  // the Level field
+  bool firstShown(int level) const { return level == 1; }
+  bool nothingBefore(int level) const { return level <= 1; }
+  bool nothingAfter(int level) const { return level >= kLastTollLevel; }
+
+  void beforeAsk(int, int) const {}
+  bool waits(int, int) const { return false; }
+  bool asks(int, int) const { return true; }
+  int pageItem(int) const { return g_current_toll_level; }
+
+  int firstItem() const { return 1; }
+  int next(int level) const { return level + 1; }
+  int prev(int level) const { return std::max(1, level - 1); }
+  // The page's Goto leaves its choice in g_current_toll_level.
+  int chosen(int) const { return std::clamp(g_current_toll_level.load(), 1, kLastTollLevel); }
+  void store(int level) const {
+    m_dlg.m_nBin = level;
+    g_current_toll_level = level;
+  }
+  bool isFirst(int level) const { return level == 1; }
+  bool showsLast(int, int level) const { return level >= kLastTollLevel; }
+  void arrived(int, int, int, ProgrammingPage*) const {}
+  void show(int) const {}
+  // The status text is left as it is.
+  bool connects(int) const { return false; }
+
+ private:
+  CProgrammingMainDlg& m_dlg;
+};
+
+// ---- Speed-dial blocks ---------------------------------------------------------------------
 
 int speedDialPlan() {
   std::lock_guard lock(qx::core::databaseMutex());
   return g_system_options_1.speed_dial_digits;
 }
 
+// Blocks of ten bins from the plan's base; g_current_speed_dial_station is the block's offset.
+// First and Prev test the offset, Next the Bin field.
+class SpeedDialAxis {
+ public:
+  SpeedDialAxis(Workspace&, CProgrammingMainDlg& dlg)
+      : m_dlg(dlg),
+        m_plan(speedDialPlan()),
+        m_base(speedDialBase(m_plan)),
+        m_lastBlock(speedDialLastBlock(m_plan)) {}
+
+  static bool dataArrived() { return speedDialDataReceived(); }
+  static bool copyOrSwapWaits() { return false; }
+  static constexpr const char* kLeaveQuestion = nullptr;
+  static constexpr bool kOffersAllWhileAsking = true;
+
+  // Two-digit bins are one block.
+  bool single() const { return !speedDialNavigates(m_plan); }
+  int shown() const { return m_dlg.m_nSystemBin; }
+  bool firstShown(int) const { return g_current_speed_dial_station < 2; }
+  bool nothingBefore(int) const { return g_current_speed_dial_station < 2; }
+  bool nothingAfter(int bin) const { return bin >= m_lastBlock; }
+
+  // The page reads the block it leaves from the offset as well as from its argument.
+  void beforeAsk(int, int bin) const { g_current_speed_dial_station = bin - m_base; }
+  bool waits(int, int) const { return false; }
+  bool asks(int, int) const { return true; }
+  int pageItem(int bin) const { return bin - m_base; }
+
+  int firstItem() const { return m_base; }
+  int next(int bin) const { return bin + 10; }
+  int prev(int bin) const { return std::max(m_base, bin - 10); }
+  // The page's Goto leaves the chosen offset in g_current_speed_dial_station: its block.
+  int chosen(int) const {
+    return std::clamp(m_base + (g_current_speed_dial_station / 10) * 10, m_base, m_lastBlock);
+  }
+  void store(int bin) const {
+    m_dlg.m_nSystemBin = bin;
+    g_current_speed_dial_station = bin - m_base;
+  }
+  bool isFirst(int bin) const { return bin == m_base; }
+  bool showsLast(int, int bin) const { return bin == m_lastBlock; }
+  void arrived(int, int, int, ProgrammingPage*) const {}
+  void show(int) const {}
+  // The status text is left as it is.
+  bool connects(int) const { return false; }
+
+ private:
+  CProgrammingMainDlg& m_dlg;
+  const int m_plan;
+  const int m_base;
+  const int m_lastBlock;
+};
+
+// ---- The one flow --------------------------------------------------------------------------
+
+// A copy or swap that waits on the group's items is given up only when the installer agrees.
+template <class Axis>
+bool leaveCopyOrSwap() {
+  if (!Axis::copyOrSwapWaits()) return true;
+  if (AfxMessageBox(QString::fromLatin1(Axis::kLeaveQuestion), MB_YESNO) != IDYES) return false;
+  CancelPendingCopySwap();
+  return true;
+}
+
+template <class Axis>
+bool staysOn(const Axis& axis, int command, int item) {
+  switch (command) {
+    case NAV_FIRST:
+      return axis.firstShown(item);
+    case NAV_PREV:
+      return axis.nothingBefore(item);
+    case NAV_NEXT:
+      return axis.nothingAfter(item);
+    default:
+      return false;
+  }
+}
+
+template <class Axis>
+int landsOn(const Axis& axis, int command, int item) {
+  switch (command) {
+    case NAV_FIRST:
+      return axis.firstItem();
+    case NAV_PREV:
+      return axis.prev(item);
+    case NAV_NEXT:
+      return axis.next(item);
+    default:
+      return axis.chosen(item);
+  }
+}
+
 }  // namespace
+
+template <class Axis>
+void Workspace::navigate(int command) {
+  // Online nothing moves before the group's data have begun to come: silently.
+  if (g_session_control.online() && !Axis::dataArrived()) return;
+  const Axis axis(*this, m_dlg);
+  // One item only: Goto greys the buttons, and every command sets the connection text.
+  if (axis.single()) {
+    if (command == NAV_GOTO) {
+      EnableNavigationAll();
+      DisableNavigation();
+    }
+    connectionText();
+    return;
+  }
+  const int item = axis.shown();
+  ProgrammingPage* page = activeProgrammingPage();
+  // First never asks about a waiting copy or swap.
+  if (command != NAV_FIRST && !leaveCopyOrSwap<Axis>()) return;
+  // At either end only the connection text is set.
+  if (staysOn(axis, command, item)) {
+    connectionText();
+    return;
+  }
+
+  // The page stores what the installer typed (or refuses, and nothing moves).
+  if (Axis::kOffersAllWhileAsking) EnableNavigationAll();
+  axis.beforeAsk(command, item);
+  if (axis.waits(command, item) && g_session_control.online())
+    setPane(QStringLiteral("Waiting for port data"));
+  if (axis.asks(command, item) && !callPage(page, command, axis.pageItem(item))) return;
+
+  const int to = landsOn(axis, command, item);
+  if (!Axis::kOffersAllWhileAsking) EnableNavigationAll();
+  axis.store(to);
+  if (axis.isFirst(to)) EnableNavigationAtFirst();
+  if (axis.showsLast(command, to)) EnableNavigationAtLast();
+  axis.arrived(command, item, to, page);
+  axis.show(to);
+  // Otherwise the wait text stays until the thread's refresh.
+  if (command == NAV_FIRST || axis.connects(to)) connectionText();
+  takeUndoSnapshot();
+  refreshDialog();
+}
 
 void Workspace::EnableNavigationAtFirst() {
   setControlsEnabled({kFirstButton, kPrevButton}, false);
@@ -122,293 +456,17 @@ void Workspace::OnGoto() { navigateOpenGroup(NAV_GOTO); }
 // The one navigable group that is open takes the command; false when none is.
 bool Workspace::navigateOpenGroup(int command) {
   if (isGroupOpen(GROUP_STATIONS)) {
-    stationNavigate(command);
+    navigate<StationAxis>(command);
   } else if (isGroupOpen(GROUP_TRUNKS)) {
-    trunkNavigate(command);
+    navigate<TrunkAxis>(command);
   } else if (isGroupOpen(GROUP_TOLL_RESTRICTION)) {
-    tollNavigate(command);
+    navigate<TollAxis>(command);
   } else if (isGroupOpen(GROUP_SPEED_DIAL)) {
-    speedDialNavigate(command);
+    navigate<SpeedDialAxis>(command);
   } else {
     return false;
   }
   return true;
-}
-
-// Nothing is marked received here: the thread marks a station or trunk when its data has come.
-void Workspace::stationNavigate(int command) {
-  if (g_session_control.online() && !stationDataStarted(1)) return;
-  const int model = g_system_model;
-  const bool vmPorts = g_vm_ports_in_navigation == 1;
-  const int last = lastStation(model, vmPorts);
-  const int s = m_dlg.m_nStation;
-  ProgrammingPage* page = activeProgrammingPage();
-  auto waitText = [this] {
-    if (g_session_control.online()) setPane(QStringLiteral("Waiting for port data"));
-  };
-  auto finish = [this](int station) {
-    ShowStationExtension();
-    if (stationDataComplete(station)) connectionText();
-    takeUndoSnapshot();
-    refreshDialog();
-  };
-
-  if (command == NAV_FIRST) {
-    if (s == 1) {
-      connectionText();
-      return;
-    }
-    if (s >= 2 && s <= kLastStationNumber && !callPage(page, command, s)) return;
-    EnableNavigationAll();
-    m_dlg.m_nStation = 1;
-    setCurrentStation(1);
-    EnableNavigationAtFirst();
-    ShowStationExtension();
-    takeUndoSnapshot();
-    refreshDialog();
-    connectionText();
-    return;
-  }
-  if (!guardStationMove()) return;
-  if (command == NAV_NEXT) {
-    if (s >= last) {
-      connectionText();
-      return;
-    }
-    waitText();
-    if (!callPage(page, command, s)) return;
-    EnableNavigationAll();
-    const int next = nextStation(s, model, vmPorts);
-    m_dlg.m_nStation = next;
-    setCurrentStation(next);
-    if (next == 1) EnableNavigationAtFirst();
-    if (next == last) EnableNavigationAtLast();
-    finish(next);
-    return;
-  }
-  if (command == NAV_PREV) {
-    if (s <= 1) {
-      connectionText();
-      return;
-    }
-    waitText();
-    if (!callPage(page, command, s)) return;
-    EnableNavigationAll();
-    const int prev = prevStation(s, model);
-    m_dlg.m_nStation = prev;
-    setCurrentStation(prev);
-    if (prev == 1) EnableNavigationAtFirst();
-    finish(prev);
-    return;
-  }
-  // Goto: the page's dialog chooses; from a voice-mail port only the two pages that show those
-  // ports can be asked.
-  const int ordinaryLast = lastOrdinaryStation(model);
-  g_goto_station = s;
-  if (s >= 1 && s <= ordinaryLast) {
-    waitText();
-    if (!callPage(page, command, s)) return;
-  } else if (vmPorts && isVoiceMailPort(s)) {
-    waitText();
-    PropertyPage* active = activePage();
-    const bool portPage = active == findPage("ExtensionPortSetupPPage") ||
-                          active == findPage("ExtensionTrunkLineAccessPPage");
-    if (portPage && !callPage(page, command, s)) return;
-  }
-  const int chosen =
-      g_goto_station >= 1 && g_goto_station <= kLastStationNumber ? g_goto_station : s;
-  m_dlg.m_nStation = chosen;
-  setCurrentStation(chosen);
-  EnableNavigationAll();
-  if (chosen == 1) EnableNavigationAtFirst();
-  if (chosen == last) EnableNavigationAtLast();
-  const bool crossed = (s <= ordinaryLast && chosen >= kFirstVoiceMailPort) ||
-                       (s >= kFirstVoiceMailPort && chosen <= ordinaryLast);
-  if (vmPorts && crossed && page != nullptr) {
-    PropertyPage* active = activePage();
-    if (active == findPage("ExtensionPortSetupPPage") ||
-        active == findPage("ExtensionTrunkLineAccessPPage"))
-      page->OnSetActive();
-  }
-  finish(chosen);
-}
-
-void Workspace::trunkNavigate(int command) {
-  if (g_session_control.online() && !trunkDataStarted(1)) return;
-  const int last = currentLastTrunk();
-  const int t = m_dlg.m_nTrunk;
-  ProgrammingPage* page = activeProgrammingPage();
-  auto finish = [this](int trunk) {
-    ShowTrunkExtension();
-    if (trunkDataComplete(trunk)) connectionText();
-    takeUndoSnapshot();
-    refreshDialog();
-  };
-  if (command == NAV_FIRST) {
-    if (t == 1) {
-      connectionText();
-      return;
-    }
-    if (!callPage(page, command, t)) return;
-    m_dlg.m_nTrunk = 1;
-    setCurrentTrunk(1);
-    EnableNavigationAtFirst();
-    ShowTrunkExtension();
-    takeUndoSnapshot();
-    refreshDialog();
-    connectionText();
-    return;
-  }
-  if (!guardTrunkMove()) return;
-  auto waitText = [this] {
-    if (g_session_control.online()) setPane(QStringLiteral("Waiting for port data"));
-  };
-  int next = 0;
-  if (command == NAV_NEXT) {
-    if (t >= last) {
-      connectionText();
-      return;
-    }
-    if (t >= 1) {
-      waitText();
-      if (!callPage(page, command, t)) return;
-    }
-    next = t + 1;
-    setCurrentTrunk(next);
-  } else if (command == NAV_PREV) {
-    if (t <= 1) {
-      connectionText();
-      return;
-    }
-    if (t <= last) {
-      waitText();
-      if (!callPage(page, command, t)) return;
-    }
-    next = std::max(1, t - 1);
-    setCurrentTrunk(next);
-  } else {
-    if (t >= 1 && t <= last) {
-      waitText();
-      if (!callPage(page, command, t)) return;
-    }
-    next = g_current_trunk >= 1 && g_current_trunk <= last ? g_current_trunk.load() : t;
-    setCurrentTrunk(next);
-  }
-  EnableNavigationAll();
-  m_dlg.m_nTrunk = next;
-  if (next == 1) EnableNavigationAtFirst();
-  if (next == last) EnableNavigationAtLast();
-  finish(next);
-}
-
-void Workspace::tollNavigate(int command) {
-  if (g_session_control.online() && !tollDataComplete()) return;
-  const int level = m_dlg.m_nBin;  // the Level field
-  ProgrammingPage* page = activeProgrammingPage();
-  int next = 0;
-  switch (command) {
-    case NAV_FIRST:
-      if (level == 1) {
-        connectionText();
-        return;
-      }
-      if (!callPage(page, command, g_current_toll_level)) return;
-      next = 1;
-      break;
-    case NAV_NEXT:
-      if (level >= kLastTollLevel) {
-        connectionText();
-        return;
-      }
-      if (!callPage(page, command, g_current_toll_level)) return;
-      next = level + 1;
-      break;
-    case NAV_PREV:
-      if (level <= 1) {
-        connectionText();
-        return;
-      }
-      if (!callPage(page, command, g_current_toll_level)) return;
-      next = std::max(1, level - 1);
-      break;
-    default:
-      if (!callPage(page, command, g_current_toll_level)) return;
-      next = std::clamp(g_current_toll_level.load(), 1, kLastTollLevel);
-      break;
-  }
-  EnableNavigationAll();
-  m_dlg.m_nBin = next;
-  g_current_toll_level = next;
-  if (next == 1) EnableNavigationAtFirst();
-  if (next >= kLastTollLevel) EnableNavigationAtLast();
-  if (command == NAV_FIRST) connectionText();
-  takeUndoSnapshot();
-  refreshDialog();
-}
-
-void Workspace::speedDialNavigate(int command) {
-  if (g_session_control.online() && !speedDialDataReceived()) return;
-  const int plan = speedDialPlan();
-  if (!speedDialNavigates(plan)) {
-    // Two-digit bins are one block: nothing to move to.
-    if (command == NAV_GOTO) {
-      EnableNavigationAll();
-      DisableNavigation();
-    }
-    connectionText();
-    return;
-  }
-  const int base = speedDialBase(plan);
-  const int lastBlock = speedDialLastBlock(plan);
-  const int bin = m_dlg.m_nSystemBin;
-  ProgrammingPage* page = activeProgrammingPage();
-  int next = 0;
-  switch (command) {
-    case NAV_FIRST:
-      if (g_current_speed_dial_station < 2) {
-        connectionText();
-        return;
-      }
-      EnableNavigationAll();
-      g_current_speed_dial_station = bin - base;
-      if (!callPage(page, command, bin - base)) return;
-      next = base;
-      break;
-    case NAV_NEXT:
-      if (bin >= lastBlock) {
-        connectionText();
-        return;
-      }
-      EnableNavigationAll();
-      g_current_speed_dial_station = bin - base;
-      if (!callPage(page, command, bin - base)) return;
-      next = bin + 10;
-      break;
-    case NAV_PREV:
-      if (g_current_speed_dial_station < 2) {
-        connectionText();
-        return;
-      }
-      EnableNavigationAll();
-      g_current_speed_dial_station = bin - base;
-      if (!callPage(page, command, bin - base)) return;
-      next = std::max(base, bin - 10);
-      break;
-    default:
-      EnableNavigationAll();
-      g_current_speed_dial_station = bin - base;
-      if (!callPage(page, command, bin - base)) return;
-      next = base + (g_current_speed_dial_station / 10) * 10;
-      next = std::clamp(next, base, lastBlock);
-      break;
-  }
-  m_dlg.m_nSystemBin = next;
-  g_current_speed_dial_station = next - base;
-  if (next == base) EnableNavigationAtFirst();
-  if (next == lastBlock) EnableNavigationAtLast();
-  if (command == NAV_FIRST) connectionText();
-  takeUndoSnapshot();
-  refreshDialog();
 }
 
 }  // namespace qx::gui

@@ -46,6 +46,111 @@ struct Move {
   const char* pageCall;  // what the active page was asked, "" for nothing
 };
 
+// ---- What each group's move does, step by step ----------------------------------------------
+// The four groups move by the same buttons but each in a way of its own: the item the page is
+// given and when, what the buttons and the status bar show while it is asked and after.
+
+constexpr int kStations = 1002;
+constexpr int kTrunks = 1003;
+constexpr int kToll = 1006;
+constexpr int kSpeedDial = 1008;
+constexpr int kKeep = -999;  // the item as the opening left it; a Goto whose page chose nothing
+
+// The buttons |< < > >> as 1 (enabled) and 0.
+QString bits(WorkspaceFixture& f) {
+  QString out;
+  for (int id : {kFirst, kPrev, kNext, kGoto}) out += f.enabled(id) ? u'1' : u'0';
+  return out;
+}
+
+// A main dialog opened on one group's item.
+struct GroupFixture : WorkspaceFixture {
+  int group;
+  GroupFixture(int group, int model = MODEL_QX2000, bool online = false)
+      : WorkspaceFixture(model, !online), group(group) {}
+
+  // The Station, Trunk, Level or Bin field.
+  int& field() {
+    switch (group) {
+      case kStations:
+        return dlg().m_nStation;
+      case kTrunks:
+        return dlg().m_nTrunk;
+      case kToll:
+        return dlg().m_nBin;
+      default:
+        return dlg().m_nSystemBin;
+    }
+  }
+  // The item the group's pages and the thread read.
+  std::atomic<int>& current() {
+    switch (group) {
+      case kStations:
+        return g_current_station;
+      case kTrunks:
+        return g_current_trunk;
+      case kToll:
+        return g_current_toll_level;
+      default:
+        return g_current_speed_dial_station;
+    }
+  }
+  // Opens the group on `item`, then sets the current item to `now`, shows the page `tab`
+  // (nullptr: the one the sheet opens on), with the speed-dial numbering `plan`.
+  void open(int item, int now = kKeep, const char* tab = nullptr, int plan = 1) {
+    g_database.g_system_options_1.speed_dial_digits = plan;
+    for (std::size_t i = 0; i < g_station_ext_number.size(); ++i)
+      g_station_ext_number[i] = "E" + std::to_string(i + 1);
+    for (std::size_t i = 0; i < g_trunk_ext_number.size(); ++i)
+      g_trunk_ext_number[i] = "T" + std::to_string(i + 1);
+    if (group != kSpeedDial) {
+      field() = item;
+      current() = item;
+    }
+    command(group);
+    // Every speed-dial opening starts on its first block.
+    if (group == kSpeedDial) field() = item;
+    if (now != kKeep) current() = now;
+    if (tab != nullptr) showTab(tab);
+    clearLog();
+  }
+  // Each move the active page takes notes what `look` says then; its Goto chooses `pageTo`
+  // (a station page through g_goto_station, the others through the current item).
+  void watch(std::function<QString()> look, int pageTo = kKeep) {
+    page(activeName()).moveTo = [this, look, pageTo](int) {
+      log.append(": saw " + look());
+      if (pageTo != kKeep && group != kStations) current() = pageTo;
+      return pageTo != kKeep && group == kStations ? pageTo : g_goto_station;
+    };
+  }
+  // The calls the pages took, without the pages' names.
+  QString calls() const {
+    QStringList out;
+    for (const QString& line : log) out << line.section(QStringLiteral(": "), 1);
+    return out.join(QStringLiteral("; "));
+  }
+  ~GroupFixture() { g_database.g_system_options_1.speed_dial_digits = 1; }
+};
+
+// Online, every group's data in, and nothing asked for again.
+void allDataIn() {
+  g_station_received.fill(1);
+  g_trunk_received.fill(1);
+  g_toll_level_received.fill(1);
+  g_program_received[qx::core::RECEIVED_1101] = 1;
+  g_station_fetched.fill(1);
+  g_trunk_fetched.fill(1);
+}
+
+// One station's or trunk's data not in.
+void missing(int group, int item) {
+  const auto i = static_cast<std::size_t>(item - 1);
+  if (group == kStations)
+    for (std::size_t r = 0; r < g_station_received.rowCount(); ++r) g_station_received[r][i] = 0;
+  if (group == kTrunks)
+    for (std::size_t r = 0; r < g_trunk_received.rowCount(); ++r) g_trunk_received[r][i] = 0;
+}
+
 }  // namespace
 
 class TestWorkspaceNavigation : public QObject {
@@ -260,6 +365,337 @@ class TestWorkspaceNavigation : public QObject {
                                                            qx::session::ItemKind::Station));
     qx::session::g_session_control.stopWaitingToResume(qx::session::ItemMove::Swap,
                                                        qx::session::ItemKind::Station);
+  }
+
+  // Which item each group gives its page, what the page sees then, and where the move lands.
+  void eachGroupAsksItsPageAndLandsItsOwnWay() {
+    struct Case {
+      const char* name;
+      int group;
+      int item;
+      int command;
+      int pageTo;         // the item the page's Goto chooses
+      const char* calls;  // the page's calls, each with the buttons and current item it saw
+      int to;
+      const char* after;  // the buttons |< < > >>
+      int nowAfter;       // the current item after
+      int now = kKeep;    // the current item after opening (kKeep: as the opening set it)
+      bool vmPorts = false;
+      const char* tab = nullptr;
+      int plan = 1;
+      int before = 0;  // a command given first
+    };
+    const char* options = "ExtensionOptionsPPage";
+    const char* access = "ExtensionTrunkLineAccessPPage";
+    const Case cases[] = {
+        // Stations: First asks a page only from 2 to 208; Prev leaves > offered on the last.
+        {"station First from 0", kStations, 0, kFirst, kKeep, "", 1, "0011", 1},
+        {"station First from 209", kStations, 209, kFirst, kKeep, "", 1, "0011", 1},
+        {"station First from 208", kStations, 208, kFirst, kKeep, "first 208; saw 0011 208", 1,
+         "0011", 1, kKeep, true},
+        {"station Prev from 0 stays", kStations, 0, kPrev, kKeep, "", 0, "0000", 0},
+        {"station Prev from beyond the last", kStations, 150, kPrev, kKeep,
+         "prev 150; saw 1101 150", 128, "1111", 128},
+        {"station Next from beyond the last stays", kStations, 150, kNext, kKeep, "", 150, "1101",
+         150},
+        {"station Goto to 1", kStations, 5, kGoto, 1, "goto 5; saw 1111 5", 1, "0011", 1},
+        {"station Goto to the last", kStations, 5, kGoto, 128, "goto 5; saw 1111 5", 128, "1101",
+         128},
+        {"station Goto past 208 stays", kStations, 5, kGoto, 209, "goto 5; saw 1111 5", 5, "1111",
+         5},
+        {"station Goto to 0 stays", kStations, 5, kGoto, 0, "goto 5; saw 1111 5", 5, "1111", 5},
+        {"station Goto takes any station to 208", kStations, 5, kGoto, 150, "goto 5; saw 1111 5",
+         150, "1111", 150},
+        {"station Goto from a port on another page", kStations, 203, kGoto, 5, "", 203, "1111", 203,
+         kKeep, true, options},
+        {"station Goto from a port to a station", kStations, 203, kGoto, 5,
+         "goto 203; saw 1111 203; load", 5, "1111", 5, kKeep, true, access},
+        {"station Goto between ports", kStations, 203, kGoto, 204, "goto 203; saw 1111 203", 204,
+         "1111", 204, kKeep, true},
+        {"station Goto from a port without ports", kStations, 203, kGoto, 5, "", 203, "1111", 203},
+        {"station Goto to a port on another page", kStations, 5, kGoto, 203, "goto 5; saw 1111 5",
+         203, "1111", 203, kKeep, true, options},
+        {"station Goto to a port without ports", kStations, 5, kGoto, 203, "goto 5; saw 1111 5",
+         203, "1111", 203},
+        // Trunks: First asks from any trunk but 1; Next and Prev ask only from within the trunks;
+        // Goto takes the current trunk.
+        {"trunk First from 0", kTrunks, 0, kFirst, kKeep, "first 0; saw 0011 0", 1, "0011", 1},
+        {"trunk Next from 0", kTrunks, 0, kNext, kKeep, "", 1, "0011", 1},
+        {"trunk Prev from 0 stays", kTrunks, 0, kPrev, kKeep, "", 0, "0000", 0},
+        {"trunk Prev from beyond the last", kTrunks, 65, kPrev, kKeep, "", 64, "1101", 64},
+        {"trunk Goto takes the page's trunk", kTrunks, 5, kGoto, 9, "goto 5; saw 1111 5", 9, "1111",
+         9},
+        {"trunk Goto to the last", kTrunks, 5, kGoto, 64, "goto 5; saw 1111 5", 64, "1101", 64},
+        {"trunk Goto past the last stays", kTrunks, 5, kGoto, 65, "goto 5; saw 1111 5", 5, "1111",
+         5},
+        {"trunk Goto to 0 stays", kTrunks, 5, kGoto, 0, "goto 5; saw 1111 5", 5, "1111", 5},
+        {"trunk Goto from beyond the last", kTrunks, 70, kGoto, kKeep, "", 12, "1111", 12, 12},
+        // Toll: the page is given the current level, the bounds test the Level field.
+        {"toll Next", kToll, 3, kNext, kKeep, "next 5; saw 1111 5", 4, "1111", 4, 5},
+        {"toll First", kToll, 3, kFirst, kKeep, "first 5; saw 0011 5", 1, "0011", 1, 5},
+        {"toll First from 0", kToll, 0, kFirst, kKeep, "first 0; saw 0011 0", 1, "0011", 1},
+        {"toll Prev from 0 stays", kToll, 0, kPrev, kKeep, "", 0, "0000", 0},
+        {"toll Goto past the last level", kToll, 3, kGoto, 9, "goto 3; saw 1111 3", 7, "1101", 7},
+        {"toll Goto before the first level", kToll, 3, kGoto, 0, "goto 3; saw 1111 3", 1, "0011",
+         1},
+        {"toll Prev from beyond the last", kToll, 9, kPrev, kKeep, "prev 9; saw 1101 9", 8, "1101",
+         8},
+        {"toll Next from beyond the last stays", kToll, 8, kNext, kKeep, "", 8, "1101", 8},
+        // Speed dial: the page is given the Bin's block with every button offered; First and
+        // Prev test the current block.
+        {"bins First on a current block below 2", kSpeedDial, 250, kFirst, kKeep, "", 250, "0011",
+         1, 1},
+        {"bins Prev on a current block below 2", kSpeedDial, 250, kPrev, kKeep, "", 250, "0011", 1,
+         1},
+        {"bins First from the first block", kSpeedDial, 200, kFirst, kKeep, "first 0; saw 1111 0",
+         200, "0011", 0, 50},
+        {"bins Prev from the first block", kSpeedDial, 200, kPrev, kKeep, "prev 0; saw 1111 0", 200,
+         "0011", 0, 50},
+        {"bins Next", kSpeedDial, 250, kNext, kKeep, "next 50; saw 1111 50", 260, "1111", 60, 7},
+        {"bins Goto rounds down to a block", kSpeedDial, 250, kGoto, 57, "goto 50; saw 1111 50",
+         250, "1111", 50},
+        {"bins Goto past the last block", kSpeedDial, 250, kGoto, 5000, "goto 50; saw 1111 50", 290,
+         "1101", 90},
+        {"bins Goto before the first block", kSpeedDial, 250, kGoto, -30, "goto 50; saw 1111 50",
+         200, "0011", 0},
+        {"bins Prev from beyond the last block", kSpeedDial, 300, kPrev, kKeep,
+         "prev 100; saw 1111 100", 290, "1101", 90, 100},
+        {"bins Next from the last block stays", kSpeedDial, 290, kNext, kKeep, "", 290, "0011", 90,
+         90},
+        {"two-digit bins First", kSpeedDial, 20, kFirst, kKeep, "", 20, "0011", 0, kKeep, false,
+         nullptr, 0},
+        {"two-digit bins Next", kSpeedDial, 20, kNext, kKeep, "", 20, "0000", 0, kKeep, false,
+         nullptr, 0},
+        {"two-digit bins Goto greys what First offered", kSpeedDial, 20, kGoto, kKeep, "", 20,
+         "0000", 0, kKeep, false, nullptr, 0, kFirst},
+        {"four-digit bins Goto past the last block", kSpeedDial, 2500, kGoto, 5000,
+         "goto 500; saw 1111 500", 2990, "1101", 990, kKeep, false, nullptr, 2},
+    };
+    for (const Case& c : cases) {
+      GroupFixture f(c.group);
+      g_vm_ports_in_navigation = c.vmPorts ? 1 : 0;
+      f.open(c.item, c.now, c.tab, c.plan);
+      if (c.before != 0) {
+        f.command(c.before);
+        f.clearLog();
+      }
+      f.watch([&f] { return bits(f) + ' ' + QString::number(f.current()); }, c.pageTo);
+      f.command(c.command);
+      const QString what = QString("%1: %2; at %3, now %4, %5")
+                               .arg(c.name, f.calls())
+                               .arg(f.field())
+                               .arg(f.current().load())
+                               .arg(bits(f));
+      QVERIFY2(f.calls() == c.calls, qPrintable(what));
+      QVERIFY2(f.field() == c.to, qPrintable(what));
+      QVERIFY2(bits(f) == c.after, qPrintable(what));
+      QVERIFY2(f.current() == c.nowAfter, qPrintable(what));
+      // Stations and trunks show the item's extension.
+      if (c.group == kStations && c.to >= 1 && c.to <= 208)
+        QVERIFY2(f.dlg().m_strLevel == QString("E%1").arg(c.to), qPrintable(what));
+      if (c.group == kTrunks && c.to >= 1 && c.to <= 64)
+        QVERIFY2(f.dlg().m_strExtension == QString("T%1").arg(c.to), qPrintable(what));
+      g_vm_ports_in_navigation = 0;
+    }
+  }
+
+  // Online: the wait text stands while a station or trunk page is asked and stays until the
+  // item's data are in; toll and speed dial set only the connection text, on First.
+  void theStatusBarWhileAndAfterTheMove() {
+    struct Case {
+      const char* name;
+      int group;
+      int item;
+      int command;
+      int notIn;           // the item whose data have not come (0: all have)
+      const char* calls;   // the page's calls, each with the status text it saw
+      const char* status;  // the status text after
+      int now = kKeep;
+      bool vmPorts = false;
+      const char* tab = nullptr;
+      int plan = 1;
+    };
+    const char* wait = "Waiting for port data";
+    const char* local = "Local Connection";
+    const Case cases[] = {
+        {"station Next to missing data", kStations, 5, kNext, 6,
+         "next 5; saw Waiting for port data", wait},
+        {"station Next to data in", kStations, 5, kNext, 0, "next 5; saw Waiting for port data",
+         local},
+        {"station Prev to missing data", kStations, 5, kPrev, 4,
+         "prev 5; saw Waiting for port data", wait},
+        {"station Goto to missing data", kStations, 5, kGoto, 5,
+         "goto 5; saw Waiting for port data", wait},
+        {"station First", kStations, 5, kFirst, 6, "first 5; saw -", local},
+        {"station at the first", kStations, 1, kPrev, 0, "", local},
+        {"station Goto from a port on another page", kStations, 203, kGoto, 203, "", wait, kKeep,
+         true, "ExtensionOptionsPPage"},
+        {"station Goto from a port without ports", kStations, 203, kGoto, 203, "", "-"},
+        {"trunk Next to missing data", kTrunks, 4, kNext, 5, "next 4; saw Waiting for port data",
+         wait},
+        {"trunk Next to data in", kTrunks, 4, kNext, 0, "next 4; saw Waiting for port data", local},
+        {"trunk First", kTrunks, 4, kFirst, 0, "first 4; saw -", local},
+        {"toll Next", kToll, 3, kNext, 0, "next 3; saw -", "-"},
+        {"toll Goto", kToll, 3, kGoto, 0, "goto 3; saw -", "-"},
+        {"toll First", kToll, 3, kFirst, 0, "first 3; saw -", local},
+        {"toll at the last", kToll, 7, kNext, 0, "", local},
+        {"bins Next", kSpeedDial, 200, kNext, 0, "next 0; saw -", "-"},
+        {"bins First", kSpeedDial, 250, kFirst, 0, "first 50; saw -", local, 50},
+        {"two-digit bins Next", kSpeedDial, 20, kNext, 0, "", local, kKeep, false, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+      GroupFixture f(c.group, MODEL_QX2000, true);
+      g_vm_ports_in_navigation = c.vmPorts ? 1 : 0;
+      allDataIn();
+      if (c.notIn != 0) missing(c.group, c.notIn);
+      f.open(c.item, c.now, c.tab, c.plan);
+      f.watch([&f] { return f.dlg().paneText(0); });
+      f.dlg().setPaneText(0, QStringLiteral("-"));
+      f.command(c.command);
+      const QString what = QString("%1: %2, then %3").arg(c.name, f.calls(), f.dlg().paneText(0));
+      QVERIFY2(f.calls() == c.calls, qPrintable(what));
+      QVERIFY2(f.dlg().paneText(0) == c.status, qPrintable(what));
+      g_vm_ports_in_navigation = 0;
+    }
+  }
+
+  // Online before a group's data have come nothing moves and no page is asked; First has set
+  // the first item's buttons all the same.
+  void onlineEachGroupWaitsForItsOwnData() {
+    struct Case {
+      const char* name;
+      int group;
+      int item;
+      int command;
+      const char* after;
+    };
+    const Case cases[] = {
+        {"station 1 not started", kStations, 3, kNext, "1111"},
+        {"station 1 not started, First", kStations, 3, kFirst, "0011"},
+        {"trunk 1 not started", kTrunks, 3, kPrev, "1111"},
+        {"trunk 1 not started, Goto", kTrunks, 3, kGoto, "1111"},
+        {"trunk 1 not started, First", kTrunks, 3, kFirst, "0011"},
+        {"toll not complete", kToll, 3, kNext, "1111"},
+        {"toll not complete, First", kToll, 3, kFirst, "0011"},
+        {"bins not in", kSpeedDial, 250, kNext, "0011"},
+        {"bins not in, Goto", kSpeedDial, 250, kGoto, "0011"},
+    };
+    for (const Case& c : cases) {
+      GroupFixture f(c.group, MODEL_QX2000, true);
+      allDataIn();
+      // The sheets open in their full form; only what the group's moves test is missing.
+      g_stage_done[qx::core::RECEIVE_STAGE_TOLL] = 1;
+      g_stage_done[qx::core::RECEIVE_STAGE_1101] = 1;
+      missing(c.group, 1);
+      if (c.group == kToll) g_toll_level_received[0][6] = 0;
+      if (c.group == kSpeedDial) g_program_received[qx::core::RECEIVED_1101] = 0;
+      f.open(c.item, c.group == kSpeedDial ? 50 : kKeep);
+      f.dlg().setPaneText(0, QStringLiteral("-"));
+      f.command(c.command);
+      QVERIFY2(f.log.isEmpty(), c.name);
+      QVERIFY2(f.field() == c.item, c.name);
+      QVERIFY2(bits(f) == c.after, c.name);
+      QVERIFY2(f.dlg().paneText(0) == "-", c.name);
+    }
+  }
+
+  // Only stations and trunks ask before leaving an item whose copy or swap waits, each for its
+  // own kind, and never on First; the page is asked only after the answer.
+  void eachGroupGuardsOnlyItsOwnCopyOrSwap() {
+    using qx::session::ItemKind;
+    using qx::session::ItemMove;
+    struct Case {
+      const char* name;
+      int group;
+      ItemKind waits;
+      int command;
+      int answer;  // 0: no question
+      int to;
+      bool stillWaits;
+    };
+    const QString port =
+        "You are performing a copy or swap function.  If you exit the current port, the "
+        "copy/swap request will be cancelled.  Do you wish to proceed?";
+    const QString group =
+        "You are performing a copy or swap function.  If you exit the current programming group, "
+        "the copy/swap request will be cancelled.  Do you wish to proceed?";
+    const Case cases[] = {
+        {"station, station waits, Yes", kStations, ItemKind::Station, kNext, IDYES, 4, false},
+        {"station, trunk waits", kStations, ItemKind::Trunk, kNext, 0, 4, true},
+        {"trunk, trunk waits, No", kTrunks, ItemKind::Trunk, kPrev, IDNO, 3, true},
+        {"trunk, trunk waits, Yes", kTrunks, ItemKind::Trunk, kGoto, IDYES, 3, false},
+        {"trunk, trunk waits, First", kTrunks, ItemKind::Trunk, kFirst, 0, 1, true},
+        {"trunk, station waits", kTrunks, ItemKind::Station, kNext, 0, 4, true},
+        {"toll, station waits", kToll, ItemKind::Station, kNext, 0, 4, true},
+        {"toll, trunk waits", kToll, ItemKind::Trunk, kPrev, 0, 2, true},
+        {"bins, station waits", kSpeedDial, ItemKind::Station, kNext, 0, 240, true},
+        {"bins, trunk waits", kSpeedDial, ItemKind::Trunk, kPrev, 0, 220, true},
+    };
+    for (const Case& c : cases) {
+      GroupFixture f(c.group);
+      const int item = c.group == kSpeedDial ? 230 : 3;
+      f.open(item, c.group == kSpeedDial ? 30 : kKeep);
+      qx::session::g_session_control.waitToResume(ItemMove::Copy, c.waits);
+      ScriptedUi ui;
+      if (c.answer != 0) ui.answer(c.answer);
+      f.command(c.command);
+      const QStringList asked = ui.texts();
+      const QString expected = c.group == kStations ? port : group;
+      QVERIFY2(asked == (c.answer != 0 ? QStringList{expected} : QStringList()), c.name);
+      QVERIFY2(f.field() == c.to, c.name);
+      // A No leaves the page unasked.
+      QVERIFY2(f.log.isEmpty() == (c.answer == IDNO), c.name);
+      QVERIFY2(
+          qx::session::g_session_control.waitingToResume(ItemMove::Copy, c.waits) == c.stillWaits,
+          c.name);
+      qx::session::g_session_control.cancelItemMoves();
+    }
+  }
+
+  // A page that refuses to store keeps its item; what had been set before it was asked stays:
+  // speed dial's buttons and current block, the wait text, First's buttons.
+  void aRefusedStoreKeepsWhatWasSetBeforeTheAsk() {
+    struct Case {
+      const char* name;
+      int group;
+      int item;
+      int command;
+      const char* after;   // the buttons
+      const char* status;  // the status text
+      int now;             // the current item before and after (kKeep: the item)
+      int nowAfter;
+    };
+    const char* wait = "Waiting for port data";
+    const Case cases[] = {
+        {"station Next", kStations, 1, kNext, "0011", wait, kKeep, 1},
+        {"station Goto", kStations, 1, kGoto, "0011", wait, kKeep, 1},
+        {"station First", kStations, 5, kFirst, "0011", "-", kKeep, 5},
+        {"trunk Next", kTrunks, 1, kNext, "0011", wait, kKeep, 1},
+        {"trunk First", kTrunks, 5, kFirst, "0011", "-", kKeep, 5},
+        {"toll Next", kToll, 1, kNext, "0011", "-", kKeep, 1},
+        {"toll First", kToll, 5, kFirst, "0011", "-", kKeep, 5},
+        {"bins Next", kSpeedDial, 210, kNext, "1111", "-", 5, 10},
+        {"bins Goto", kSpeedDial, 250, kGoto, "1111", "-", 5, 50},
+        {"bins First", kSpeedDial, 250, kFirst, "1111", "-", 20, 50},
+    };
+    for (const Case& c : cases) {
+      GroupFixture f(c.group, MODEL_QX2000, true);
+      allDataIn();
+      f.open(c.item, c.now);
+      auto& page = f.page(f.activeName());
+      page.refuseStore = true;
+      page.edit("bad");
+      f.dlg().setPaneText(0, QStringLiteral("-"));
+      f.command(c.command);
+      const QString what = QString("%1: %2, %3, %4")
+                               .arg(c.name, bits(f), f.dlg().paneText(0))
+                               .arg(f.current().load());
+      QVERIFY2(f.log.last().endsWith("refused"), qPrintable(what));
+      QVERIFY2(f.field() == c.item, qPrintable(what));
+      QVERIFY2(bits(f) == c.after, qPrintable(what));
+      QVERIFY2(f.dlg().paneText(0) == c.status, qPrintable(what));
+      QVERIFY2(f.current() == c.nowAfter, qPrintable(what));
+    }
   }
 };
 
