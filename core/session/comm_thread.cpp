@@ -199,11 +199,8 @@ void CommunicationThread::start() {
   m_service.threadStarting();
   if (m_setup.sendOnly) startSendOnly();
   comm.g_receive_busy = m_setup.sendOnly ? 0 : 1;
-  // A recount an earlier thread left untaken goes with this count.
-  const unsigned long recountAsked = m_service.receiveRecount().asked;
-  CountReceiveBlocks(m_setup.changes, comm, m_session.model());
+  restartReceiveProgress();
   comm.g_receive_blocks_left = 0;
-  m_service.receiveRecountServed(recountAsked);
   if (m_setup.link) {
     m_setup.link->port().setSilenceLimit(m_setup.timing.silence_ms);
     m_setup.link->port().setLongWaitNotice(m_setup.timing.long_wait_ms,
@@ -246,8 +243,7 @@ void CommunicationThread::stop() {
 void CommunicationThread::join() {
   const bool ran = m_thread.joinable();
   if (ran) m_thread.join();
-  // A recount asked for after the worker's last count is taken as it leaves: no thread is there
-  // to take it any more.
+  // A recount asked for after the worker's last count: no other thread is to take it.
   if (m_service.detachThread(this) && ran) takeReceiveRecount();
 }
 
@@ -530,14 +526,12 @@ void CommunicationThread::writeLogIfDue() {
 void CommunicationThread::takeReceiveRecount() {
   const SessionService::Recount recount = m_service.receiveRecount();
   if (!recount.blocks) return;
-  CommState& comm = m_setup.comm;
-  comm.g_receive_blocks_total = *recount.blocks;
-  comm.g_receive_blocks_left = *recount.blocks;
+  m_setup.comm.g_receive_blocks_total = *recount.blocks;
+  m_setup.comm.g_receive_blocks_left = *recount.blocks;
   m_service.receiveRecountServed(recount.asked);
 }
 
 void CommunicationThread::restartReceiveProgress() {
-  // A recount the window asked for before this one goes with it.
   const unsigned long asked = m_service.receiveRecount().asked;
   RecountReceiveProgress(m_setup.changes, m_setup.comm, m_session.model());
   m_service.receiveRecountServed(asked);
@@ -763,8 +757,7 @@ void CommunicationThread::indexLoop() {
   for (int index = 0; index < kEnd;) {
     // What the window asks as this port comes, in one look.
     const SessionRequests now = m_service.requests();
-    // A pass asked for (a send, an item's data, a new download), or a command that holds the line
-    // (the PC card): the download stops here.
+    // A pass asked for, or a command that holds the line (the PC card): the download stops here.
     const bool held = now.hold == LineHold::Held || now.hold == LineHold::SendFirst;
     if (now.pass || held || stopRequested(now)) break;
     comm.g_receive_busy = 1;

@@ -142,8 +142,8 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   // A read of the index loop brought a program of the station (trunk) at index.
   void itemProgramCame(bool trunk, int index);
   // The receive progress: counted again from what is still to receive, at its total, lowered by
-  // `by`. A recount the window asked for (after a copy or swap) is taken first: the progress
-  // goes on from it.
+  // `by`. A recount the window asked for (after a copy or swap) gives way to the first and is
+  // taken before the others: the progress goes on from it.
   void restartReceiveProgress();
   void receiveProgressToTotal();
   void lowerProgress(int by);
