@@ -1,13 +1,15 @@
 #pragma once
 // The communication thread's bookkeeping: what it has done and found, 0/1 flags and counters,
-// all atomics. The thread writes them, and so does the core wherever it runs for the window: the
-// codecs of the logon download and the slot commands, the data file's read (a file's stations
-// and trunks count as fetched), the reset to defaults, and the session object's verbs
-// (qx::session::SessionControl: the send count of a joined pass, the reception a deferred
-// command finds, the receive progress after a copy or swap). The window's own code never names
-// them: it reads and changes them only through those verbs. What the window asks of the thread
-// is qx::session::SessionRequests. Declared beside the database because the reset after a
-// session clears them together with the tables.
+// all atomics. The thread writes them. What the window wants of them is a request
+// (qx::session::SessionRequests) that the thread serves where it sets them, and the window reads
+// them through qx::session::SessionControl, which answers from a request the thread has still
+// to serve. One is the window's to write while the thread runs: a Send that joins the pass in
+// hand restarts the send progress at once, wherever the thread is in its pass. Besides, the core
+// writes them where it runs for the window: the connect, the codecs of the logon download and of
+// the slot commands, the data file's read (a file's stations and trunks count as fetched), the
+// reset to defaults, and the session object serving a request itself when no thread is there to
+// serve it. The window's own code never names them. Declared beside the database because the
+// reset after a session clears them together with the tables.
 #include <atomic>
 #include <cstdint>
 
@@ -22,6 +24,11 @@
 namespace qx::core {
 
 inline constexpr int PROGRAMS_LEFT_TO_SEND_AT_LOAD = 2000;
+
+// g_undo_after_rereceive: nothing to reload, or a new download has been prepared and the open
+// pages are reloaded at the thread's next pass.
+inline constexpr int UNDO_AFTER_RERECEIVE_NONE = 0;
+inline constexpr int UNDO_AFTER_RERECEIVE_DUE = 2;
 
 struct CommState {
   // Thread state.

@@ -134,7 +134,8 @@ inline qx::link::CommLog g_comm_log;
 namespace qx::link {
 
 // The communication thread, at the end of a pass: writes comm.log when g_comm_log_written is 0
-// (connect, Send and Close clear it), then sets it. A failed write leaves the entries unwritten
+// (connect and Send clear it; the pass in hand of a closed session writes it however it stands),
+// then sets it. A failed write leaves the entries unwritten
 // and the next flush retries; the log's takeFailureToTell says it once.
 core::Status WriteCommLogIfDue(const std::filesystem::path& path);
 core::Status WriteCommLogIfDue();  // to commLogFilePath()

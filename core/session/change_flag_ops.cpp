@@ -451,7 +451,7 @@ bool anyChangePending(const ChangeFlags& c, bool withProgramChanged,
   return withProgramChanged && c.g_program_changed.any();
 }
 
-int CountReceiveBlocks(const ChangeFlags& c, CommState& comm, int model) {
+int ReceiveBlockCount(const ChangeFlags& c, int model) {
   const bool big = model == MODEL_QX2000;
   int total = 0;
   if (g_program_select_download_all.load() != 0) {
@@ -494,7 +494,18 @@ int CountReceiveBlocks(const ChangeFlags& c, CommState& comm, int model) {
       total += missing(r);
     if (big) total += missing(RECEIVED_9904);
   }
+  return total;
+}
+
+int CountReceiveBlocks(const ChangeFlags& c, CommState& comm, int model) {
+  const int total = ReceiveBlockCount(c, model);
   comm.g_receive_blocks_total = total;
+  return total;
+}
+
+int RecountReceiveProgress(const ChangeFlags& c, CommState& comm, int model) {
+  const int total = CountReceiveBlocks(c, comm, model);
+  comm.g_receive_blocks_left = total;
   return total;
 }
 

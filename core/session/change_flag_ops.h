@@ -68,9 +68,13 @@ void ClearSentProgramFlags(ChangeFlags& c, int program, int model);
 // Some per-index flag of the program (station, trunk, level, mailbox) still marks an item.
 bool IndexFlagsLeft(const ChangeFlags& c, int program);
 
-// The blocks still to receive (2000 or 525 when the download set is ALL): sets
-// g_receive_blocks_total and returns it.
+// The blocks still to receive (2000 or 525 when the download set is ALL).
+int ReceiveBlockCount(const ChangeFlags& c, int model);
+// The same, set as g_receive_blocks_total and returned.
 int CountReceiveBlocks(const ChangeFlags& c, CommState& comm, int model);
+// The receive progress starts again from the blocks still to receive: they are the total and
+// all of them are left. Returns them.
+int RecountReceiveProgress(const ChangeFlags& c, CommState& comm, int model);
 // The send steps of the changed programs (1885 or 560 for a whole database).
 int ChangedProgramCount(const ChangeFlags& c, int model);
 // The same, set as g_changed_program_count (the send pass's total) and returned.

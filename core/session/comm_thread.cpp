@@ -199,7 +199,7 @@ void CommunicationThread::start() {
   m_service.threadStarting();
   if (m_setup.sendOnly) startSendOnly();
   comm.g_receive_busy = m_setup.sendOnly ? 0 : 1;
-  CountReceiveBlocks(m_setup.changes, comm, m_session.model());
+  restartReceiveProgress();
   comm.g_receive_blocks_left = 0;
   if (m_setup.link) {
     m_setup.link->port().setSilenceLimit(m_setup.timing.silence_ms);
@@ -241,8 +241,10 @@ void CommunicationThread::stop() {
 }
 
 void CommunicationThread::join() {
-  if (m_thread.joinable()) m_thread.join();
-  m_service.detachThread(this);
+  const bool ran = m_thread.joinable();
+  if (ran) m_thread.join();
+  // A recount asked for after the worker's last count: no other thread is to take it.
+  if (m_service.detachThread(this) && ran) takeReceiveRecount();
 }
 
 void CommunicationThread::stopAndJoin() {
@@ -294,7 +296,7 @@ void CommunicationThread::finishThread() {
   CommState& comm = m_setup.comm;
   comm.g_receive_busy = 0;
   comm.g_waiting_for_system = 0;
-  comm.g_receive_blocks_left = CountReceiveBlocks(m_setup.changes, comm, m_session.model());
+  restartReceiveProgress();
   post(WM_COMM_RECEIVE_PROGRESS);
 }
 
@@ -338,7 +340,8 @@ bool CommunicationThread::idle(const SessionRequests& r) const {
   if (SessionService::requestPending(r) || r.end != SessionEnd::None) return false;
   // A command that holds the line ends with a request of its own, but is watched meanwhile.
   if (SessionService::lineHeld(r)) return false;
-  if (receiveAgainDue(r) || comm.g_undo_after_rereceive.load()) return false;
+  if (receiveAgainDue(r) || comm.g_undo_after_rereceive.load() != UNDO_AFTER_RERECEIVE_NONE)
+    return false;
   if (!comm.g_comm_log_written.load()) return false;
   if (r.deferred && !r.deferredReported) return false;
   const bool copyDue = (r.copyWaits[0] || r.copyWaits[1]) && !r.copyReported;
@@ -426,7 +429,7 @@ bool CommunicationThread::pass() {
   if (m_finished) return false;
   if (asked.exit || stopRequested()) {
     m_finished = true;
-    comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
+    receiveProgressToTotal();
     post(WM_COMM_RECEIVE_PROGRESS);
     return false;
   }
@@ -441,7 +444,7 @@ bool CommunicationThread::pass() {
     m_service.portsAgainServed(asked);
   }
   // What is still to receive.
-  comm.g_receive_blocks_left = CountReceiveBlocks(m_setup.changes, comm, m_session.model());
+  restartReceiveProgress();
   // System programs the System Options sheet or a Receive-all asked for again.
   if (asked.systemPrograms || comm.g_system_stage_due.load()) systemProgramStage();
   // The toll restriction menu waits while its data are still to come.
@@ -462,11 +465,11 @@ bool CommunicationThread::pass() {
   }
   if (!stopRequested() && allStagesDone(shown()) && !comm.g_all_ports_received.load()) indexLoop();
   // Reload the open pages after a re-receive.
-  if (comm.g_undo_after_rereceive.load() == 2) {
+  if (comm.g_undo_after_rereceive.load() == UNDO_AFTER_RERECEIVE_DUE) {
     pause(m_setup.timing.short_ms);
     post(WM_COMM_UNDO);
     pause(m_setup.timing.short_ms);
-    comm.g_undo_after_rereceive = 0;
+    comm.g_undo_after_rereceive = UNDO_AFTER_RERECEIVE_NONE;
   }
   // The window's requests.
   ServeDialogRequests(*this, asked, m_setup.timing.short_ms);
@@ -483,12 +486,14 @@ bool CommunicationThread::pass() {
       allStagesDone(shownAs(left.currentStation, left.currentTrunk)) && !stopRequested()) {
     comm.g_receive_busy = 0;
     comm.g_reception_incomplete = 0;
-    comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
+    m_service.receptionServed(asked);
+    receiveProgressToTotal();
     post(WM_COMM_RECEIVE_PROGRESS);
     noteReceptionState(true);
   } else if (!stopRequested()) {
     comm.g_receive_busy = 1;
     comm.g_reception_incomplete = 1;
+    m_service.receptionServed(asked);
     noteReceptionState(false);
   }
   // A held line is not a reception.
@@ -507,7 +512,8 @@ bool CommunicationThread::pass() {
 
 void CommunicationThread::writeLogIfDue() {
   CommState& comm = m_setup.comm;
-  if (comm.g_comm_log_written.load()) return;
+  // A session closed meanwhile has what was logged since the last write written now.
+  if (comm.g_comm_log_written.load() && !m_service.sessionClosed()) return;
   CommLog& log = m_setup.log ? *m_setup.log : g_comm_log;
   // A failed write leaves the entries unwritten, so the flush at the end of the session or at
   // exit tries again; the user is told once, for the status bar points to the log.
@@ -517,7 +523,29 @@ void CommunicationThread::writeLogIfDue() {
     m_setup.sink.notice(CommNotice{told});
 }
 
-void CommunicationThread::lowerProgress(int by) { m_setup.comm.g_receive_blocks_left -= by; }
+void CommunicationThread::takeReceiveRecount() {
+  const SessionService::Recount recount = m_service.receiveRecount();
+  if (!recount.blocks) return;
+  m_setup.comm.g_receive_blocks_total = *recount.blocks;
+  m_setup.comm.g_receive_blocks_left = *recount.blocks;
+  m_service.receiveRecountServed(recount.asked);
+}
+
+void CommunicationThread::restartReceiveProgress() {
+  const unsigned long asked = m_service.receiveRecount().asked;
+  RecountReceiveProgress(m_setup.changes, m_setup.comm, m_session.model());
+  m_service.receiveRecountServed(asked);
+}
+
+void CommunicationThread::receiveProgressToTotal() {
+  takeReceiveRecount();
+  m_setup.comm.g_receive_blocks_left = m_setup.comm.g_receive_blocks_total.load();
+}
+
+void CommunicationThread::lowerProgress(int by) {
+  takeReceiveRecount();
+  m_setup.comm.g_receive_blocks_left -= by;
+}
 
 void CommunicationThread::refresh(int group) {
   const auto waiting = static_cast<WaitingGroup>(group);
@@ -719,7 +747,7 @@ void CommunicationThread::indexLoop() {
       big ? static_cast<int>(STATION_COUNT_QX2000) : static_cast<int>(STATION_COUNT_QX1000);
   constexpr int kEnd = static_cast<int>(STATION_PORT_COUNT);
   auto toTotal = [&] {
-    comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
+    receiveProgressToTotal();
     post(WM_COMM_RECEIVE_PROGRESS);
   };
 
@@ -729,9 +757,9 @@ void CommunicationThread::indexLoop() {
   for (int index = 0; index < kEnd;) {
     // What the window asks as this port comes, in one look.
     const SessionRequests now = m_service.requests();
-    // A send asked for, or a command that holds the line (the PC card): the download stops here.
+    // A pass asked for, or a command that holds the line (the PC card): the download stops here.
     const bool held = now.hold == LineHold::Held || now.hold == LineHold::SendFirst;
-    if (now.send || held || stopRequested(now)) break;
+    if (now.pass || held || stopRequested(now)) break;
     comm.g_receive_busy = 1;
     if (m_lineLostSeen || SessionService::transferToStop(now)) {
       index = kEnd;
@@ -753,8 +781,7 @@ void CommunicationThread::indexLoop() {
           for (const IndexProgram& p : kKeyPrograms) receiveAt(p.program, index, lower);
         for (const IndexProgram& p : kStationPrograms) receiveAt(p.program, index, lower);
       }
-      if (!big && index == stationBound - 1)
-        comm.g_receive_blocks_left = comm.g_receive_blocks_total.load();
+      if (!big && index == stationBound - 1) receiveProgressToTotal();
     }
     if (++index >= kEnd) {
       toTotal();

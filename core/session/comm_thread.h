@@ -141,7 +141,13 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   void receiveAt(int program, int index, bool lower);
   // A read of the index loop brought a program of the station (trunk) at index.
   void itemProgramCame(bool trunk, int index);
+  // The receive progress: counted again from what is still to receive, at its total, lowered by
+  // `by`. A recount the window asked for (after a copy or swap) gives way to the first and is
+  // taken before the others: the progress goes on from it.
+  void restartReceiveProgress();
+  void receiveProgressToTotal();
   void lowerProgress(int by);
+  void takeReceiveRecount();
   void refresh(int waitingGroup);
   qx::programs::Receiver receiverOf(int program) const;
   void writeLogIfDue();

@@ -78,8 +78,8 @@ void ServeDialogRequests(PassEnvironment& env, const SessionRequests& asked, int
   // What is due after the swap's port is what the requests hold now, served as the pass took
   // them: a request made meanwhile waits for the next pass.
   SessionRequests due = asked;
-  due.send = now.send;
-  if (!due.send) return;
+  due.pass = now.pass;
+  if (!due.pass) return;
   if (const auto item = SessionService::itemDue(due)) {
     fetchPort(env, *item, asked, /*rebuild_sheet=*/true, short_ms, [&] {
       const SessionService::ItemServed served = requests.itemServed(asked);
@@ -91,7 +91,7 @@ void ServeDialogRequests(PassEnvironment& env, const SessionRequests& asked, int
     PrepareReReceive(s.changes, comm, s.model());
     requests.reReceiveServed(asked);
     env.post(WM_COMM_PORT_STATUS);
-    comm.g_undo_after_rereceive = 2;
+    comm.g_undo_after_rereceive = UNDO_AFTER_RERECEIVE_DUE;
   } else if (requests.sendPassMayRun()) {
     RunSendPass(env);
   }
@@ -142,7 +142,7 @@ void RunSendPass(PassEnvironment& env) {
   // A page whose numbers its last check found duplicated is sent again once they are mended.
   qx::core::remarkPagesWithDuplicates(s.changes);
 
-  // An item or a swap asked for meanwhile keeps the send request before the pass is seen over.
+  // An item or a swap asked for meanwhile keeps the pass request before the pass is seen over.
   env.requests().sendPassEnded();
   comm.g_send_pass_active = 0;
   comm.g_programs_left_to_send = 0;
@@ -212,7 +212,7 @@ void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms) {
     }
     env.pause(dispatch_ms);
     env.post(WM_COMM_PENDING_OP);
-    requests.deferredReported(!comm.g_reception_incomplete.load());
+    requests.deferredReported(requests.receptionComplete(comm.g_reception_incomplete.load() == 0));
   }
   if (requests.takeCopyResume()) {
     env.pause(dispatch_ms);

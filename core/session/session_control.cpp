@@ -65,9 +65,14 @@ void SessionControl::ended() {
 
 // ---- Requests -------------------------------------------------------------------------------
 
-void SessionControl::askSend() {
-  m_requests.send = true;
-  ++m_requests.sendAsked;
+void SessionControl::askPass() {
+  m_requests.pass = true;
+  ++m_requests.passAsked;
+}
+
+void SessionControl::countReception(bool complete) {
+  m_requests.receptionCountsComplete = complete;
+  ++m_requests.receptionCountsAsked;
 }
 
 void SessionControl::askPortsAgain() {
@@ -78,7 +83,7 @@ void SessionControl::askPortsAgain() {
 void SessionControl::requestSend() {
   {
     std::lock_guard lock(m_mutex);
-    askSend();
+    askPass();
   }
   notify();
 }
@@ -86,22 +91,24 @@ void SessionControl::requestSend() {
 void SessionControl::joinSendPass(int programs) {
   {
     std::lock_guard lock(m_mutex);
-    askSend();
+    askPass();
   }
   notify();
-  // The pass in hand's total covers the new changes.
+  // The pass in hand's total covers the new changes from now on, wherever the thread is in it
+  // (the frames of a program may be going out): the one count the session object still sets
+  // while the thread runs.
   g_changed_program_count = programs;
   g_programs_left_to_send = programs;
 }
 
 void SessionControl::withdrawSend() {
   std::lock_guard lock(m_mutex);
-  m_requests.send = false;
+  m_requests.pass = false;
 }
 
 bool SessionControl::sendRequested() const {
   std::lock_guard lock(m_mutex);
-  return m_requests.send;
+  return m_requests.pass;
 }
 
 bool SessionControl::sendOutstanding() const {
@@ -117,7 +124,7 @@ void SessionControl::requestItem(ItemKind kind, int index, bool groupWaits) {
     if (groupWaits) m_requests.waiting[waitingGroupOf(kind)] = true;
     m_requests.item = ItemRequest{kind, index};
     ++m_requests.itemAsked;
-    askSend();
+    askPass();
   }
   notify();
 }
@@ -139,7 +146,7 @@ void SessionControl::requestSwapData(ItemKind kind, std::optional<int> first,
       m_requests.swapPending = true;
       ++m_requests.swapAsked;
     }
-    askSend();
+    askPass();
   }
   notify();
 }
@@ -174,13 +181,13 @@ bool SessionControl::reReceiveRequested() const {
 }
 
 void SessionControl::requestReReceive() {
-  // Before the request: the thread acts on it at once.
-  g_reception_incomplete = 0;
   {
     std::lock_guard lock(m_mutex);
+    // Complete until the thread has prepared the download and says how the reception stands.
+    countReception(true);
     m_requests.reReceive = true;
     ++m_requests.reReceiveAsked;
-    askSend();
+    askPass();
   }
   notify();
 }
@@ -191,11 +198,11 @@ void SessionControl::withdrawReReceive() {
 }
 
 void SessionControl::receiveAllDropped() {
-  g_reception_incomplete = 0;
   {
     std::lock_guard lock(m_mutex);
+    countReception(true);
     m_requests.reReceive = false;
-    askSend();
+    askPass();
   }
   notify();
 }
@@ -219,7 +226,7 @@ void SessionControl::resumeReceiving() {
 void SessionControl::restartReception() {
   {
     std::lock_guard lock(m_mutex);
-    m_requests.send = false;
+    m_requests.pass = false;
     m_requests.stopReceiving = false;
     askPortsAgain();
   }
@@ -286,7 +293,7 @@ bool SessionControl::waitingToResume(ItemMove move) const {
 
 void SessionControl::cancelItemMoves() {
   std::lock_guard lock(m_mutex);
-  // Withdrawing the item requests is enough to stop the fetch; the send request may also carry a
+  // Withdrawing the item requests is enough to stop the fetch; the pass request may also carry a
   // send or receive another command asked for, so it stays (with nothing of the copy left, it
   // runs at most an ordinary pass).
   m_requests.item.reset();
@@ -488,7 +495,7 @@ void SessionControl::closeReception() {
     std::lock_guard lock(m_mutex);
     m_requests.reReceive = false;
     m_requests.end = SessionEnd::ReceptionClosed;
-    askSend();
+    askPass();
   }
   notify();
 }
@@ -497,7 +504,7 @@ void SessionControl::exitReception() {
   {
     std::lock_guard lock(m_mutex);
     m_requests.end = SessionEnd::Exit;
-    askSend();
+    askPass();
   }
   notify();
 }
@@ -511,7 +518,7 @@ void SessionControl::breakSend() {
   notify();
 }
 
-void SessionControl::lineClosing() {
+void SessionControl::endSessionOnLine() {
   std::lock_guard lock(m_mutex);
   m_requests.end = SessionEnd::LineClosing;
 }
@@ -522,8 +529,8 @@ void SessionControl::abortTransfer() {
 }
 
 void SessionControl::closeSession() {
-  // The log's entries since its last write go to the file when the session has ended.
-  g_comm_log_written = 0;
+  // The thread's pass in hand writes the log's entries since its last write when it sees the
+  // session closed.
   std::lock_guard lock(m_mutex);
   m_requests.end = SessionEnd::Closed;
   m_requests.abort = true;
@@ -535,7 +542,8 @@ void SessionControl::connectStarting(std::uint64_t logMark) {
     m_requests.exit = false;
     m_requests.abort = false;
   }
-  // No thread runs yet: its bookkeeping of the session before is put aside.
+  // The connect: no thread runs yet to write these, and the bookkeeping of the session before is
+  // put aside.
   g_comm_log_written = 0;
   g_receive_error = 0;
   g_comm_state.g_download_log_mark = logMark;
@@ -574,8 +582,13 @@ bool SessionControl::trunkFetched(int index) const {
 }
 
 TransferCounts SessionControl::receiveProgress() const {
-  return {g_receive_blocks_total.load(), g_receive_blocks_left.load(),
-          g_waiting_for_system.load() != 0};
+  const bool waiting = g_waiting_for_system.load() != 0;
+  {
+    std::lock_guard lock(m_mutex);
+    // A recount the thread has still to take is where the progress starts again.
+    if (const auto blocks = m_requests.receiveRecount) return {*blocks, *blocks, waiting};
+  }
+  return {g_receive_blocks_total.load(), g_receive_blocks_left.load(), waiting};
 }
 
 TransferCounts SessionControl::sendProgress() const {
@@ -584,7 +597,24 @@ TransferCounts SessionControl::sendProgress() const {
 }
 
 void SessionControl::recountReceiveProgress() {
-  g_receive_blocks_left = CountReceiveBlocks(g_change_flags, g_comm_state, g_system_model.load());
+  const int model = g_system_model.load();
+  bool threadAttached = false;
+  {
+    std::lock_guard lock(m_mutex);
+    threadAttached = m_owner != nullptr;
+    // A recount the thread has not taken is replaced by this one.
+    if (!threadAttached) m_requests.receiveRecount.reset();
+  }
+  if (!threadAttached) {
+    // No thread to take it (threads attach and leave on the window's side: none comes
+    // meanwhile): the progress starts again at once, with nobody else to write it.
+    RecountReceiveProgress(g_change_flags, g_comm_state, model);
+    return;
+  }
+  const int blocks = ReceiveBlockCount(g_change_flags, model);
+  std::lock_guard lock(m_mutex);
+  m_requests.receiveRecount = blocks;
+  ++m_requests.receiveRecountAsked;
 }
 
 void SessionControl::reset() {

@@ -73,7 +73,9 @@ enum class LineHold : std::uint8_t {
 // What the window has asked of the thread: one plain value, read and changed only under the
 // session object's lock.
 struct SessionRequests {
-  bool send = false;  // a send pass (it also carries the item, swap and new download requests)
+  // A pass that serves the window: the item, the swap's data or the new download asked for,
+  // else a send pass. Each of those requests asks for it.
+  bool pass = false;
   std::optional<ItemRequest> item;
   std::optional<ItemRequest> swapItem;  // the second item of a swap
   bool swapPending = false;             // ... still to be fetched
@@ -107,8 +109,15 @@ struct SessionRequests {
   std::array<bool, core::GROUP_WAITING_COUNT> waiting{};
   std::array<bool, core::GROUP_SHOWN_COUNT> shown{};
   std::array<bool, core::GROUP_WAITING_COUNT> arrived{};
+  // How the window counts the reception a deferred command finds, until the thread next says
+  // how it stands (none: as the thread says): incomplete while a deferred command waits for it,
+  // complete once a new download is asked for or the program choice is cancelled.
+  std::optional<bool> receptionCountsComplete;
+  // After a copy or swap: the blocks still to receive, counted again; the receive progress
+  // starts again from them.
+  std::optional<int> receiveRecount;
   // How often each request was made: serving one clears only what was asked before it was taken.
-  unsigned long sendAsked = 0;
+  unsigned long passAsked = 0;
   unsigned long itemAsked = 0;
   unsigned long swapAsked = 0;
   unsigned long reReceiveAsked = 0;
@@ -117,6 +126,8 @@ struct SessionRequests {
   unsigned long stagesAgainAsked = 0;
   unsigned long deferralsAsked = 0;
   unsigned long deferralsReported = 0;  // deferralsAsked as the thread's last report found it
+  unsigned long receptionCountsAsked = 0;
+  unsigned long receiveRecountAsked = 0;
 };
 
 // A transfer's counts as the progress shows them.
@@ -179,7 +190,7 @@ class SessionControl final : public programs::TransferControl {
   // The items a swap waits for: the first and the second, each where its data are missing; the
   // item's group waits for them.
   void requestSwapData(ItemKind kind, std::optional<int> first, std::optional<int> second);
-  // Drops the item and swap requests; a send asked for stays.
+  // Drops the item and swap requests; a pass asked for stays.
   void withdrawItemRequests();
   // The requests as they stand: the item asked for (0-based), the second item of a swap,
   // whether that one is still to be fetched, a new download.
@@ -187,7 +198,7 @@ class SessionControl final : public programs::TransferControl {
   std::optional<int> requestedSwapItem() const;
   bool swapDataPending() const;
   bool reReceiveRequested() const;
-  // A new download of what Receive All chose (the send request carries it to the thread); the
+  // A new download of what Receive All chose (the pass request carries it to the thread); the
   // reception counts as complete until the thread has prepared it.
   void requestReReceive();
   void withdrawReReceive();
@@ -218,7 +229,7 @@ class SessionControl final : public programs::TransferControl {
   // A deferred run of op has been used up (the command ran); another command's stays.
   void deferredCommandRan(core::PendingOp op);
   // A deferred command run again while the thread still receives stays deferred: the reception
-  // counts as incomplete.
+  // counts as incomplete until the thread next says how it stands.
   void deferredCommandWaits();
   // The command the thread's report is for: nothing when a command was deferred after the thread
   // reported (the thread reports that one once it is due).
@@ -228,7 +239,9 @@ class SessionControl final : public programs::TransferControl {
   // or when a command was deferred since the report (one that deferred itself again as it ran
   // waits for the thread once more), it stays, to be reported again.
   bool deferredDispatchHandled(bool complete);
-  // The reception as the deferred command finds it.
+  // The reception as the deferred command finds it: as the window counts it (a command waiting,
+  // a new download asked for, the choice cancelled) until the thread has said how it stands
+  // since, else as the thread says.
   bool receptionComplete() const;
 
   // ---- Copy and swap waiting for data ------------------------------------------------------
@@ -239,7 +252,7 @@ class SessionControl final : public programs::TransferControl {
   bool waitingToResume(ItemMove move, ItemKind kind) const;
   bool waitingToResume(ItemMove move) const;
   // The whole wait of a copy or swap goes: its fetches, the groups' waiting and the resumption.
-  // A send asked for stays (it may carry another command's request).
+  // A pass asked for stays (it may carry another command's request).
   void cancelItemMoves();
 
   // ---- The items and groups the window shows -----------------------------------------------
@@ -288,12 +301,12 @@ class SessionControl final : public programs::TransferControl {
   void exitReception();
   // Break during a send, Terminate Now: the send pass ends after the program in hand.
   void breakSend();
-  // The session's end goes on the line now (the thread has ended).
-  void lineClosing();
+  // The session's end goes on the line now (the thread has ended); lineClosed() follows.
+  void endSessionOnLine();
   // The Stop button: the transfer in hand is given up.
   void abortTransfer();
-  // Close: the thread ends at once, giving up the transfer in hand, and comm.log is written
-  // afresh once it has.
+  // Close: the thread ends at once, giving up the transfer in hand; its pass in hand writes
+  // comm.log afresh.
   void closeSession();
   // A connect begins: no exit or abort is left from before, and the thread's log and read
   // errors start afresh, its download counting the communication log from logMark on.
@@ -351,7 +364,9 @@ class SessionControl final : public programs::TransferControl {
   TransferCounts receiveProgress() const;
   TransferCounts sendProgress() const;
   // After a copy or swap: the blocks still to receive are counted again (what a copy wrote
-  // counts as received) and the receive progress starts again from that total.
+  // counts as received) and the receive progress starts again from that total. The thread takes
+  // the recount where it next sets the progress, which shows it meanwhile; with no thread the
+  // progress is set at once.
   void recountReceiveProgress();
 
   // Back to how a start finds it: no session, no request.
@@ -364,8 +379,10 @@ class SessionControl final : public programs::TransferControl {
   friend class SessionService;
   // Wakes the attached thread; never under m_mutex.
   void notify();
-  void askSend();        // under m_mutex
+  void askPass();        // under m_mutex
   void askPortsAgain();  // under m_mutex
+  // The window's count of the reception a deferred command finds (under m_mutex).
+  void countReception(bool complete);
   void deferLocked(core::PendingOp op);
   void noGroupWaitsLocked();
 

@@ -74,7 +74,10 @@ void SessionControl::deferredCommandRan(PendingOp op) {
   if (m_requests.deferred == op) m_requests.deferred.reset();
 }
 
-void SessionControl::deferredCommandWaits() { g_reception_incomplete = 1; }
+void SessionControl::deferredCommandWaits() {
+  std::lock_guard lock(m_mutex);
+  countReception(false);
+}
 
 std::optional<PendingOp> SessionControl::reportedCommand() const {
   std::lock_guard lock(m_mutex);
@@ -93,7 +96,10 @@ bool SessionControl::deferredDispatchHandled(bool complete) {
   return complete;
 }
 
-bool SessionControl::receptionComplete() const { return g_reception_incomplete.load() == 0; }
+bool SessionControl::receptionComplete() const {
+  std::lock_guard lock(m_mutex);
+  return SessionService::receptionComplete(m_requests, g_reception_incomplete.load() == 0);
+}
 
 // ---- A command that holds the line ----------------------------------------------------------
 
@@ -125,7 +131,7 @@ LineHold SessionControl::lineHold() const {
 bool SessionControl::sendHeldOff() const {
   if (g_send_pass_active.load() != 0) return false;
   std::lock_guard lock(m_mutex);
-  return m_requests.send && !SessionService::sendPassMayRun(m_requests);
+  return m_requests.pass && !SessionService::sendPassMayRun(m_requests);
 }
 
 bool SessionControl::dropWaitingCommand() {
@@ -162,14 +168,14 @@ void SessionControl::interruptTransfer() {
     std::lock_guard lock(m_mutex);
     m_requests.hold = LineHold::Interrupting;
     m_requests.stopReceiving = false;
-    askSend();
+    askPass();
   }
   notify();
 }
 
 void SessionControl::dropLineHold() {
   std::lock_guard lock(m_mutex);
-  m_requests.send = false;
+  m_requests.pass = false;
   m_requests.hold = LineHold::None;
 }
 
@@ -182,7 +188,7 @@ void SessionControl::deferUtility(PendingOp op, bool receiving, bool sending) {
     m_requests.undoAfterToll = op == PENDING_INIT_TOLL;
     m_requests.hold = LineHold::Interrupting;
     m_requests.stopReceiving = false;
-    if (!system || receiving) askSend();
+    if (!system || receiving) askPass();
   }
   notify();
 }
@@ -199,9 +205,9 @@ void SessionControl::releaseLine(bool sendAgain, bool portsAgain) {
   {
     std::lock_guard lock(m_mutex);
     if (sendAgain) {
-      askSend();
+      askPass();
     } else {
-      m_requests.send = false;
+      m_requests.pass = false;
     }
     if (portsAgain) askPortsAgain();
     m_requests.hold = LineHold::None;

@@ -20,11 +20,12 @@ void SessionService::attachThread(const void* owner, std::function<void()> wake)
   m_c.m_wake = std::move(wake);
 }
 
-void SessionService::detachThread(const void* owner) {
+bool SessionService::detachThread(const void* owner) {
   std::lock_guard lock(m_c.m_mutex);
-  if (m_c.m_owner != owner) return;
+  if (m_c.m_owner != owner) return false;
   m_c.m_owner = nullptr;
   m_c.m_wake = nullptr;
+  return true;
 }
 
 SessionRequests SessionService::requests() const {
@@ -38,7 +39,7 @@ bool SessionService::requestPending() const {
 }
 
 bool SessionService::requestPending(const SessionRequests& r) {
-  return r.send || r.item || r.swapItem || r.reReceive || r.exit;
+  return r.pass || r.item || r.swapItem || r.reReceive || r.exit;
 }
 
 bool SessionService::lineHeld(const SessionRequests& r) {
@@ -133,12 +134,12 @@ std::optional<ItemRequest> SessionService::swapDataDue(const SessionRequests& r)
 }
 
 std::optional<ItemRequest> SessionService::itemDue(const SessionRequests& r) {
-  if (!r.send || !r.item) return std::nullopt;
+  if (!r.pass || !r.item) return std::nullopt;
   return r.item;
 }
 
 bool SessionService::reReceiveDue(const SessionRequests& r) {
-  return r.send && !r.item && r.reReceive;
+  return r.pass && !r.item && r.reReceive;
 }
 
 SessionService::ItemServed SessionService::swapDataServed(const SessionRequests& taken) {
@@ -148,8 +149,8 @@ SessionService::ItemServed SessionService::swapDataServed(const SessionRequests&
     r.swapPending = false;
     r.swapItem.reset();
   }
-  if (r.sendAsked == taken.sendAsked) r.send = false;
-  if (r.item) r.send = true;
+  if (r.passAsked == taken.passAsked) r.pass = false;
+  if (r.item) r.pass = true;
   const bool waited = taken.swapItem && r.waiting[waitingGroupOf(taken.swapItem->kind)];
   return {waited, r};
 }
@@ -157,7 +158,7 @@ SessionService::ItemServed SessionService::swapDataServed(const SessionRequests&
 SessionService::ItemServed SessionService::itemServed(const SessionRequests& taken) {
   std::lock_guard lock(m_c.m_mutex);
   SessionRequests& r = m_c.m_requests;
-  if (r.sendAsked == taken.sendAsked) r.send = false;
+  if (r.passAsked == taken.passAsked) r.pass = false;
   if (r.itemAsked == taken.itemAsked) r.item.reset();
   const bool waited = taken.item && r.waiting[waitingGroupOf(taken.item->kind)];
   return {waited, r};
@@ -166,20 +167,20 @@ SessionService::ItemServed SessionService::itemServed(const SessionRequests& tak
 SessionRequests SessionService::reReceiveServed(const SessionRequests& taken) {
   std::lock_guard lock(m_c.m_mutex);
   SessionRequests& r = m_c.m_requests;
-  if (r.sendAsked == taken.sendAsked) r.send = false;
+  if (r.passAsked == taken.passAsked) r.pass = false;
   if (r.reReceiveAsked == taken.reReceiveAsked) r.reReceive = false;
   return r;
 }
 
 void SessionService::sendTaken() {
   std::lock_guard lock(m_c.m_mutex);
-  m_c.m_requests.send = false;
+  m_c.m_requests.pass = false;
 }
 
 void SessionService::sendPassEnded() {
   std::lock_guard lock(m_c.m_mutex);
   SessionRequests& r = m_c.m_requests;
-  if (r.item || r.swapItem) r.send = true;
+  if (r.item || r.swapItem) r.pass = true;
   r.swapPending = r.swapItem.has_value();
 }
 
@@ -194,6 +195,32 @@ std::optional<PendingOp> SessionService::reportDeferred() {
 void SessionService::deferredReported(bool receptionComplete) {
   std::lock_guard lock(m_c.m_mutex);
   if (receptionComplete) m_c.m_requests.deferredReported = true;
+}
+
+bool SessionService::receptionComplete(const SessionRequests& r, bool threadSaysComplete) {
+  return r.receptionCountsComplete.value_or(threadSaysComplete);
+}
+
+bool SessionService::receptionComplete(bool threadSaysComplete) const {
+  std::lock_guard lock(m_c.m_mutex);
+  return receptionComplete(m_c.m_requests, threadSaysComplete);
+}
+
+void SessionService::receptionServed(const SessionRequests& taken) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.receptionCountsAsked == taken.receptionCountsAsked) r.receptionCountsComplete.reset();
+}
+
+SessionService::Recount SessionService::receiveRecount() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return {m_c.m_requests.receiveRecount, m_c.m_requests.receiveRecountAsked};
+}
+
+void SessionService::receiveRecountServed(unsigned long asked) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.receiveRecountAsked == asked) r.receiveRecount.reset();
 }
 
 bool SessionService::takeCopyResume() {

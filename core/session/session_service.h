@@ -16,9 +16,10 @@ class SessionService {
   explicit SessionService(SessionControl& control) : m_c(control) {}
 
   // The thread that serves the requests (owner): wake is called after each of them. One thread
-  // at a time; a later one takes the place of an earlier. Only the owner attached last is let go.
+  // at a time; a later one takes the place of an earlier. Only the owner attached last is let go
+  // (true then).
   void attachThread(const void* owner, std::function<void()> wake);
-  void detachThread(const void* owner);
+  bool detachThread(const void* owner);
 
   // The requests as they stand: the thread's copy for its pass.
   SessionRequests requests() const;
@@ -62,9 +63,9 @@ class SessionService {
   // What is due in a copy of the requests.
   // The second item of a swap, while it is still to be fetched.
   static std::optional<ItemRequest> swapDataDue(const SessionRequests& r);
-  // With a send asked for: the item asked for.
+  // With a pass asked for: the item asked for.
   static std::optional<ItemRequest> itemDue(const SessionRequests& r);
-  // With a send asked for and no item: the new download.
+  // With a pass asked for and no item: the new download.
   static bool reReceiveDue(const SessionRequests& r);
 
   // Served, as asked in `taken` (the pass's copy). Each returns the requests as they stand now.
@@ -77,7 +78,7 @@ class SessionService {
   ItemServed swapDataServed(const SessionRequests& taken);
   ItemServed itemServed(const SessionRequests& taken);
   SessionRequests reReceiveServed(const SessionRequests& taken);
-  // A send pass takes the send request as it begins: a Send pressed during the pass asks for
+  // A send pass takes the pass request as it begins: a Send pressed during the pass asks for
   // one more.
   void sendTaken();
   // After a send pass: an item or a swap asked for meanwhile has the next pass.
@@ -88,6 +89,22 @@ class SessionService {
   std::optional<core::PendingOp> reportDeferred();
   // Reported; with the reception still incomplete it is reported again at the next pass.
   void deferredReported(bool receptionComplete);
+  // The reception as a deferred command finds it: as the window counts it in r (a command that
+  // waits for it, a new download asked for, the choice cancelled), else as the thread says.
+  static bool receptionComplete(const SessionRequests& r, bool threadSaysComplete);
+  bool receptionComplete(bool threadSaysComplete) const;
+  // The thread has said how the reception stands: the window's count of it asked before `taken`
+  // gives way.
+  void receptionServed(const SessionRequests& taken);
+
+  // A recount of the receive progress the window asked for (after a copy or swap) and how often
+  // it was asked; receiveRecountServed(asked) once the progress holds it or a later count.
+  struct Recount {
+    std::optional<int> blocks;
+    unsigned long asked = 0;
+  };
+  Recount receiveRecount() const;
+  void receiveRecountServed(unsigned long asked);
   // A copy (swap) that waits and has not been reported, with no item (and no swap item) still
   // asked for: true once, the report is marked.
   bool takeCopyResume();

@@ -263,13 +263,13 @@ void CProgrammingMainDlg::OnFileExit() {
   g_session_control.dropWaitingCommand();
   if (g_session_control.online()) callIf(m_services.stopCommunicationThread);
   if (g_session_control.local()) {
-    g_session_control.lineClosing();
+    g_session_control.endSessionOnLine();
     callIf(m_services.localEndOfSession);
     g_session_control.lineClosed();
     callIf(m_services.releaseSerialObjects);
   }
   if (g_session_control.remote()) {
-    g_session_control.lineClosing();
+    g_session_control.endSessionOnLine();
     callIf(m_services.remoteHangUp);
     g_session_control.lineClosed();
     callIf(m_services.releaseSerialObjects);

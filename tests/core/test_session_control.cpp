@@ -6,9 +6,11 @@
 #include <functional>
 #include <optional>
 
+#include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/programs/download.h"
+#include "core/session/change_flag_ops.h"
 #include "core/session/session_control.h"
 #include "core/session/session_service.h"
 #include "tests/core/test_program_support.h"
@@ -241,6 +243,78 @@ TEST(SessionControl, TheDeferredCommandIsOneValueReportedOnce) {
   EXPECT_FALSE(thread.takeUndoAfterToll());
 }
 
+// How the window counts the reception a deferred command finds holds until the thread says how it
+// stands (at the end of a pass that took the count in its copy): a command that waits counts it
+// incomplete, a new download asked for or the choice cancelled complete, whatever the thread last
+// said. The thread's own word is the thread's to write.
+TEST(SessionControl, TheReceptionCountsAsTheWindowSaidUntilTheThreadSays) {
+  SessionControl c;
+  SessionService thread(c);
+  g_reception_incomplete = 0;
+  const SessionRequests passBefore = thread.requests();
+  c.deferredCommandWaits();
+  EXPECT_FALSE(c.receptionComplete());
+  EXPECT_FALSE(thread.receptionComplete(/*threadSaysComplete=*/true));
+  EXPECT_EQ(g_reception_incomplete.load(), 0);
+  thread.receptionServed(passBefore);
+  EXPECT_FALSE(c.receptionComplete()) << "counted after the pass took its copy";
+  thread.receptionServed(thread.requests());
+  EXPECT_TRUE(c.receptionComplete()) << "as the thread says";
+
+  const std::function<void(SessionControl&)> completes[] = {
+      [](SessionControl& s) { s.requestReReceive(); },
+      [](SessionControl& s) { s.receiveAllDropped(); }};
+  g_reception_incomplete = 1;  // the thread still downloads
+  for (const auto& act : completes) {
+    act(c);
+    EXPECT_TRUE(c.receptionComplete());
+    EXPECT_EQ(g_reception_incomplete.load(), 1);
+    thread.receptionServed(thread.requests());
+    EXPECT_FALSE(c.receptionComplete());
+  }
+  g_reception_incomplete = 0;
+}
+
+// A recount of the receive progress (after a copy or swap) is the thread's to take: the progress
+// shows it meanwhile, and a recount asked while the thread takes one is kept for the next. With
+// no thread there to take it, the progress starts again at once.
+TEST(SessionControl, ARecountOfTheReceiveProgressIsTakenByTheThread) {
+  SessionControl c;
+  SessionService thread(c);
+  const int blocks = qx::session::ReceiveBlockCount(g_change_flags, g_system_model.load());
+  ASSERT_GT(blocks, 12);
+  // A progress the recount finds stale: an earlier total, partly run down.
+  auto stale = [] {
+    g_receive_blocks_total = 40;
+    g_receive_blocks_left = 12;
+  };
+  stale();
+  c.recountReceiveProgress();
+  EXPECT_EQ(g_receive_blocks_total.load(), blocks) << "no thread: at once";
+  EXPECT_EQ(g_receive_blocks_left.load(), blocks);
+
+  int owner = 0;
+  thread.attachThread(&owner, [] {});
+  stale();
+  c.recountReceiveProgress();
+  EXPECT_EQ(g_receive_blocks_total.load(), 40) << "the thread's to write";
+  EXPECT_EQ(g_receive_blocks_left.load(), 12);
+  const qx::session::TransferCounts shown = c.receiveProgress();
+  EXPECT_EQ(shown.total, blocks);
+  EXPECT_EQ(shown.left, blocks);
+  const SessionService::Recount taken = thread.receiveRecount();
+  EXPECT_EQ(taken.blocks, blocks);
+  c.recountReceiveProgress();
+  thread.receiveRecountServed(taken.asked);
+  EXPECT_EQ(thread.receiveRecount().blocks, blocks) << "asked again while it was taken";
+  thread.receiveRecountServed(thread.receiveRecount().asked);
+  EXPECT_FALSE(thread.receiveRecount().blocks);
+  EXPECT_EQ(c.receiveProgress().total, 40) << "as the thread has it";
+  thread.detachThread(&owner);
+  g_receive_blocks_total = 0;
+  g_receive_blocks_left = 0;
+}
+
 // A copy or swap that waits for data is reported once its data came (no item still asked for);
 // a new wait is reported again; cancelling drops the wait, its fetches and its groups' waiting.
 TEST(SessionControl, ACopyOrSwapWaitingIsReportedOnceItsDataCame) {
@@ -354,7 +428,7 @@ TEST(SessionControl, EachActThatEndsOrHoldsTheTransferIsOneChange) {
        true,
        {}},
       {"the end on the line",
-       [](SessionControl& c) { c.lineClosing(); },
+       [](SessionControl& c) { c.endSessionOnLine(); },
        LineClosing,
        LineHold::None,
        false,
@@ -409,7 +483,7 @@ TEST(SessionControl, EachActThatEndsOrHoldsTheTransferIsOneChange) {
     const SessionRequests r = thread.requests();
     EXPECT_EQ(r.end, k.end) << k.name;
     EXPECT_EQ(r.hold, k.hold) << k.name;
-    EXPECT_EQ(r.send, k.send) << k.name;
+    EXPECT_EQ(r.pass, k.send) << k.name;
     EXPECT_EQ(r.reReceive, k.reReceive) << k.name;
     EXPECT_EQ(r.stopReceiving, k.receptionHeld) << k.name;
     EXPECT_EQ(r.deferred, k.deferred) << k.name;

@@ -1,10 +1,14 @@
 // A cable pulled while the communication thread works: in each stage that reads from the
 // system, and in the middle of a send pass. The thread tells the dialog once (the dialog ends
 // the session), stops at the end of its pass, leaves no program half-received as if received and
-// keeps the flags of whatever was not sent; Close afterwards still ends the session.
+// keeps the flags of whatever was not sent; Close afterwards still ends the session. A read
+// refused in a pass that a Close ends reaches comm.log with that pass.
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "tests/integration/support/comm_session.h"
 
@@ -37,6 +41,13 @@ class PulledCableTest : public CommSession {
     CloseSession(link, hooks);
     EXPECT_FALSE(g_session_control.active());
     EXPECT_FALSE(link.isOpen());
+  }
+  std::vector<std::string> logFileLines() const {
+    std::ifstream file(logPath());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+      lines.push_back(line.substr(0, line.find('\r')));
+    return lines;
   }
 };
 
@@ -245,6 +256,37 @@ TEST_F(PulledCableTest, ASystemSilentDuringASendKeepsWhatWasNotSent) {
   std::vector<std::string> lines;
   while (std::getline(file, line)) lines.push_back(line.substr(0, line.find('\r')));
   EXPECT_EQ(lines, (std::vector<std::string>{"1", "101", "1"}));
+}
+
+// comm.log is written once a pass while the log asks for it (connect, Send); a pass that a Close
+// ends writes what was logged since, here the read refused in a port fetch, the Close coming as
+// the port's data are reported.
+TEST_F(PulledCableTest, APassThatACloseEndsWritesWhatItLogged) {
+  std::atomic<bool> closeAtRefresh{false};
+  sink.onPost = [&](CommMessage m) {
+    if (m == WM_COMM_REFRESH_GROUP && closeAtRefresh.exchange(false))
+      g_session_control.closeSession();
+  };
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(logFileLines(), std::vector<std::string>{"0"});
+  auto fetchRefused = [&](int program, int port) {
+    for (std::size_t r = 0; r < g_station_received.rowCount(); ++r)
+      g_station_received[r][static_cast<std::size_t>(port)] = 0;
+    sim->faults().refuseRead(program, port, 0x00);
+    g_session_control.requestItem(ItemKind::Station, port, /*groupWaits=*/true);
+  };
+  fetchRefused(1801, 4);
+  ASSERT_TRUE(waitIdle());
+  EXPECT_EQ(log.entries().size(), 1u);
+  EXPECT_EQ(logFileLines(), std::vector<std::string>{"0"}) << "a pass the log did not ask of";
+
+  closeAtRefresh = true;
+  fetchRefused(1802, 5);
+  ASSERT_TRUE(test::waitUntil([&] { return !thread->running(); }));
+  EXPECT_FALSE(closeAtRefresh.load());
+  EXPECT_EQ(logFileLines(), (std::vector<std::string>{"2", "1801", "24", "1802", "24"}));
+  closeSession();
 }
 
 // A line that hangs up while the session idles (everything received, nothing to send) ends the
