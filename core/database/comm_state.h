@@ -3,13 +3,11 @@
 // all atomics. The thread writes them. What the window wants of them is a request
 // (qx::session::SessionRequests) that the thread serves where it sets them, and the window reads
 // them through qx::session::SessionControl, which answers from a request the thread has still
-// to serve. One is the window's to write while the thread runs: a Send that joins the pass in
-// hand restarts the send progress at once, wherever the thread is in its pass. Besides, the core
-// writes them where it runs for the window: the connect, the codecs of the logon download and of
-// the slot commands, the data file's read (a file's stations and trunks count as fetched), the
-// reset to defaults, and the session object serving a request itself when no thread is there to
-// serve it. The window's own code never names them. Declared beside the database because the
-// reset after a session clears them together with the tables.
+// to serve. Besides, the core writes them where it runs for the window: the connect, the codecs of
+// the logon download and of the slot commands, the data file's read (a file's stations and trunks
+// count as fetched), the reset to defaults, and the session object serving a request itself when no
+// thread is there to serve it. The window's own code never names them. Declared beside the database
+// because the reset after a session clears them together with the tables.
 #include <atomic>
 #include <cstdint>
 

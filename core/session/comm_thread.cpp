@@ -525,9 +525,9 @@ void CommunicationThread::writeLogIfDue() {
 
 void CommunicationThread::takeReceiveRecount() {
   const SessionService::Recount recount = m_service.receiveRecount();
-  if (!recount.blocks) return;
-  m_setup.comm.g_receive_blocks_total = *recount.blocks;
-  m_setup.comm.g_receive_blocks_left = *recount.blocks;
+  if (!recount.count) return;
+  m_setup.comm.g_receive_blocks_total = *recount.count;
+  m_setup.comm.g_receive_blocks_left = *recount.count;
   m_service.receiveRecountServed(recount.asked);
 }
 

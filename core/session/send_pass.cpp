@@ -106,12 +106,24 @@ void RunSendPass(PassEnvironment& env) {
   // Taken now, so that a Send pressed during the pass (for a program whose turn is over) asks
   // for one more pass instead of being forgotten.
   env.requests().sendTaken();
+  // This count covers a Send that joined before it.
+  const unsigned long joinedBefore = env.requests().sendRecount().asked;
   const int programs = CountChangedPrograms(s.changes, comm, s.model());
   comm.g_programs_left_to_send = programs;
+  env.requests().sendRecountServed(joinedBefore);
   env.post(WM_COMM_SEND_PROGRESS);
 
+  // A Send that joined the pass: its count is the pass's total from here on.
+  const auto takeJoin = [&] {
+    const SessionService::Recount joined = env.requests().sendRecount();
+    if (!joined.count) return;
+    comm.g_changed_program_count = *joined.count;
+    comm.g_programs_left_to_send = *joined.count;
+    env.requests().sendRecountServed(joined.asked);
+  };
   qx::programs::SendProgress progress;
   progress.sent = [&] {
+    takeJoin();
     comm.g_programs_left_to_send.fetch_sub(1);
     env.post(WM_COMM_SEND_PROGRESS);
     // A lost line ends the pass like a Close (the thread ends what it sends once it has seen
@@ -119,6 +131,7 @@ void RunSendPass(PassEnvironment& env) {
     env.lineLost();
   };
   progress.allSent = [&] {
+    takeJoin();
     comm.g_programs_left_to_send = 0;
     env.post(WM_COMM_SEND_PROGRESS);
   };
@@ -145,6 +158,7 @@ void RunSendPass(PassEnvironment& env) {
   // An item or a swap asked for meanwhile keeps the pass request before the pass is seen over.
   env.requests().sendPassEnded();
   comm.g_send_pass_active = 0;
+  takeJoin();  // the next pass counts what the join asked it to send
   comm.g_programs_left_to_send = 0;
   // comm.log is rewritten by this same pass, with what the send logged. Cleared by Send itself,
   // a pass before this one would use the clear up.

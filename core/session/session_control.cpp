@@ -89,14 +89,21 @@ void SessionControl::requestSend() {
 }
 
 void SessionControl::joinSendPass(int programs) {
+  bool threadAttached = false;
   {
     std::lock_guard lock(m_mutex);
     askPass();
+    threadAttached = m_owner != nullptr;
+    // The pass in hand's total covers the new changes from its next count on, wherever the
+    // thread is in it (the frames of a program may be going out); the progress shows them now.
+    if (threadAttached) {
+      m_requests.sendRecount = programs;
+      ++m_requests.sendRecountAsked;
+    }
   }
   notify();
-  // The pass in hand's total covers the new changes from now on, wherever the thread is in it
-  // (the frames of a program may be going out): the one count the session object still sets
-  // while the thread runs.
+  if (threadAttached) return;
+  // No thread to take them (threads attach and leave on the window's side): nobody else writes.
   g_changed_program_count = programs;
   g_programs_left_to_send = programs;
 }
@@ -592,8 +599,13 @@ TransferCounts SessionControl::receiveProgress() const {
 }
 
 TransferCounts SessionControl::sendProgress() const {
-  return {g_changed_program_count.load(), g_programs_left_to_send.load(),
-          g_waiting_for_system.load() != 0};
+  const bool waiting = g_waiting_for_system.load() != 0;
+  {
+    std::lock_guard lock(m_mutex);
+    // A Send that joined the pass: its count until the pass takes it.
+    if (const auto programs = m_requests.sendRecount) return {*programs, *programs, waiting};
+  }
+  return {g_changed_program_count.load(), g_programs_left_to_send.load(), waiting};
 }
 
 void SessionControl::recountReceiveProgress() {

@@ -116,6 +116,9 @@ struct SessionRequests {
   // After a copy or swap: the blocks still to receive, counted again; the receive progress
   // starts again from them.
   std::optional<int> receiveRecount;
+  // A Send that joins the pass in hand: the programs now changed, the pass's new total; the send
+  // progress shows them until the pass takes them.
+  std::optional<int> sendRecount;
   // How often each request was made: serving one clears only what was asked before it was taken.
   unsigned long passAsked = 0;
   unsigned long itemAsked = 0;
@@ -128,6 +131,7 @@ struct SessionRequests {
   unsigned long deferralsReported = 0;  // deferralsAsked as the thread's last report found it
   unsigned long receptionCountsAsked = 0;
   unsigned long receiveRecountAsked = 0;
+  unsigned long sendRecountAsked = 0;
 };
 
 // A transfer's counts as the progress shows them.

@@ -223,6 +223,17 @@ void SessionService::receiveRecountServed(unsigned long asked) {
   if (r.receiveRecountAsked == asked) r.receiveRecount.reset();
 }
 
+SessionService::Recount SessionService::sendRecount() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return {m_c.m_requests.sendRecount, m_c.m_requests.sendRecountAsked};
+}
+
+void SessionService::sendRecountServed(unsigned long asked) {
+  std::lock_guard lock(m_c.m_mutex);
+  SessionRequests& r = m_c.m_requests;
+  if (r.sendRecountAsked == asked) r.sendRecount.reset();
+}
+
 bool SessionService::takeCopyResume() {
   std::lock_guard lock(m_c.m_mutex);
   SessionRequests& r = m_c.m_requests;

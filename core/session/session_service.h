@@ -99,12 +99,15 @@ class SessionService {
 
   // A recount of the receive progress the window asked for (after a copy or swap) and how often
   // it was asked; receiveRecountServed(asked) once the progress holds it or a later count.
+  // The same of the send progress, for a Send that joined the pass in hand.
   struct Recount {
-    std::optional<int> blocks;
+    std::optional<int> count;
     unsigned long asked = 0;
   };
   Recount receiveRecount() const;
   void receiveRecountServed(unsigned long asked);
+  Recount sendRecount() const;
+  void sendRecountServed(unsigned long asked);
   // A copy (swap) that waits and has not been reported, with no item (and no swap item) still
   // asked for: true once, the report is marked.
   bool takeCopyResume();

@@ -303,16 +303,52 @@ TEST(SessionControl, ARecountOfTheReceiveProgressIsTakenByTheThread) {
   EXPECT_EQ(shown.total, blocks);
   EXPECT_EQ(shown.left, blocks);
   const SessionService::Recount taken = thread.receiveRecount();
-  EXPECT_EQ(taken.blocks, blocks);
+  EXPECT_EQ(taken.count, blocks);
   c.recountReceiveProgress();
   thread.receiveRecountServed(taken.asked);
-  EXPECT_EQ(thread.receiveRecount().blocks, blocks) << "asked again while it was taken";
+  EXPECT_EQ(thread.receiveRecount().count, blocks) << "asked again while it was taken";
   thread.receiveRecountServed(thread.receiveRecount().asked);
-  EXPECT_FALSE(thread.receiveRecount().blocks);
+  EXPECT_FALSE(thread.receiveRecount().count);
   EXPECT_EQ(c.receiveProgress().total, 40) << "as the thread has it";
   thread.detachThread(&owner);
   g_receive_blocks_total = 0;
   g_receive_blocks_left = 0;
+}
+
+// A Send that joins the pass in hand asks one more pass and gives the pass its new total: the
+// progress shows it at once, the pass takes it into its counts; with no thread, it is set at once.
+TEST(SessionControl, AJoinedSendIsCountedByThePass) {
+  SessionControl c;
+  SessionService thread(c);
+  g_changed_program_count = 4;
+  g_programs_left_to_send = 2;
+  c.joinSendPass(3);
+  EXPECT_EQ(g_changed_program_count.load(), 3) << "no thread: at once";
+  EXPECT_EQ(g_programs_left_to_send.load(), 3);
+  EXPECT_TRUE(c.sendRequested());
+  c.withdrawSend();
+
+  int owner = 0;
+  thread.attachThread(&owner, [] {});
+  g_changed_program_count = 4;
+  g_programs_left_to_send = 2;
+  c.joinSendPass(5);
+  EXPECT_TRUE(c.sendRequested());
+  EXPECT_EQ(g_programs_left_to_send.load(), 2) << "the thread's to write";
+  EXPECT_EQ(c.sendProgress().total, 5);
+  EXPECT_EQ(c.sendProgress().left, 5);
+  const SessionService::Recount taken = thread.sendRecount();
+  EXPECT_EQ(taken.count, 5);
+  c.joinSendPass(6);
+  thread.sendRecountServed(taken.asked);
+  EXPECT_EQ(thread.sendRecount().count, 6) << "joined again while it was taken";
+  thread.sendRecountServed(thread.sendRecount().asked);
+  EXPECT_FALSE(thread.sendRecount().count);
+  EXPECT_EQ(c.sendProgress().left, 2) << "as the thread has it";
+  thread.detachThread(&owner);
+  c.withdrawSend();
+  g_changed_program_count = 0;
+  g_programs_left_to_send = 0;
 }
 
 // A copy or swap that waits for data is reported once its data came (no item still asked for);

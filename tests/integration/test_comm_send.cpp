@@ -139,7 +139,8 @@ TEST_F(SendTest, SendDuringAPassAsksForOneMorePass) {
   ScriptedDialog dialog;
   auto s = qx::programs::globalProgramSession(transport);
   EXPECT_EQ(OnSend(s, dialog), SendRun::Requested);
-  EXPECT_EQ(g_programs_left_to_send, 1);
+  // The progress counts the joined program at once; the pass takes the count when it goes on.
+  EXPECT_EQ(g_session_control.sendProgress().left, 1);
   EXPECT_TRUE(dialog.questions.empty());
   gate.release();
   ASSERT_TRUE(thread->waitForSendPass(60000));
