@@ -243,8 +243,10 @@ void CommunicationThread::stop() {
 void CommunicationThread::join() {
   const bool ran = m_thread.joinable();
   if (ran) m_thread.join();
-  // A recount asked for after the worker's last count: no other thread is to take it.
-  if (m_service.detachThread(this) && ran) takeReceiveRecount();
+  // A recount or a join asked for after the worker's last count: no other thread is to take it.
+  if (!m_service.detachThread(this) || !ran) return;
+  takeReceiveRecount();
+  TakeJoinedSend(m_service, m_setup.comm);
 }
 
 void CommunicationThread::stopAndJoin() {

@@ -97,6 +97,14 @@ void ServeDialogRequests(PassEnvironment& env, const SessionRequests& asked, int
   }
 }
 
+void TakeJoinedSend(SessionService& requests, CommState& comm) {
+  const SessionService::Recount joined = requests.sendRecount();
+  if (!joined.count) return;
+  comm.g_changed_program_count = *joined.count;
+  comm.g_programs_left_to_send = *joined.count;
+  requests.sendRecountServed(joined.asked);
+}
+
 void RunSendPass(PassEnvironment& env) {
   auto& s = env.session();
   CommState& comm = s.comm;
@@ -113,14 +121,7 @@ void RunSendPass(PassEnvironment& env) {
   env.requests().sendRecountServed(joinedBefore);
   env.post(WM_COMM_SEND_PROGRESS);
 
-  // A Send that joined the pass: its count is the pass's total from here on.
-  const auto takeJoin = [&] {
-    const SessionService::Recount joined = env.requests().sendRecount();
-    if (!joined.count) return;
-    comm.g_changed_program_count = *joined.count;
-    comm.g_programs_left_to_send = *joined.count;
-    env.requests().sendRecountServed(joined.asked);
-  };
+  const auto takeJoin = [&] { TakeJoinedSend(env.requests(), comm); };
   qx::programs::SendProgress progress;
   progress.sent = [&] {
     takeJoin();

@@ -64,6 +64,9 @@ void ServeDialogRequests(PassEnvironment& env, const SessionRequests& asked,
 // and so does every program a closing session left unsent.
 void RunSendPass(PassEnvironment& env);
 
+// A Send that joined the pass in hand: its count becomes the pass's total and what is left.
+void TakeJoinedSend(SessionService& requests, qx::core::CommState& comm);
+
 // Deferred commands and the copy or swap resumption, at the end of a pass: each is reported to
 // the window once (the window's handlers are SessionControl::deferredDispatchHandled and the
 // resumptions' own).
