@@ -50,6 +50,9 @@ struct SimConfig {
   // Reset Station Port: a whole frame with its CRC, or the ten bytes DLE STX 'O' level 00
   // operation result FF DLE ETX with no CRC.
   bool utilityReplyTenBytes = false;
+  // Initialize and Reset System: the system restarts as soon as the PC's DLE EOT follows the
+  // frame it took, without its DLE ENQ and reply; the session is gone when the PC next speaks.
+  bool restartAtOnce = false;
 
   // PC card.
   std::string cardPassword = "518846";

@@ -143,6 +143,11 @@ void SystemLink::onControl(std::uint8_t control) {
         }
         return;
       }
+      if (m_config.restartAtOnce &&
+          (m_then == Then::Restart || m_then == Then::InitializeRestart)) {
+        finish();  // the restart, before the answer could be said
+        return;
+      }
       if (m_line.send(Step::SystemEnq, m_kind, controlPair(ENQ))) {
         m_await = Await::Ack;
       } else {

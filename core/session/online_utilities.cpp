@@ -217,14 +217,20 @@ void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
   const UtilityExchangeResult r =
       exchangeOnce(link, hooks, UTILITY_OP_SYSTEM, operands, UTILITY_REPLY_READ_MS);
 
-  if (r.outcome == UtilityExchangeResult::Outcome::Reply && r.result == UTILITY_RESULT_OK) {
-    // The system restarts: the thread ends and so does the session.
+  // The system restarts once it has done the command: it says so, or it has taken the frame and
+  // restarts at once, before it could send its enquiry. Either way the thread ends and so does
+  // the session.
+  const bool restarted =
+      r.outcome == UtilityExchangeResult::Outcome::NoEnq ||
+      (r.outcome == UtilityExchangeResult::Outcome::Reply && r.result == UTILITY_RESULT_OK);
+  if (restarted) {
     g_session_control.requestExit();
     hooks.showMessage(initialize ? TEXT_SYSTEM_INITIALIZED : TEXT_SYSTEM_RESET);
     hooks.closeSession();
     return;
   }
-  // Not done (a missing answer included): the session goes on as before.
+  // Not done (the frame never acknowledged, a refusal or a bad reply): the session goes on as
+  // before.
   report(link, hooks, UTILITY_OP_SYSTEM, failureCode(r));
   g_session_control.releaseLine();
 }

@@ -1,6 +1,7 @@
 // The online utilities against the simulated system while the communication thread runs:
-// every answer of the system is reported and logged, a missing enquiry is a failure, and the
-// thread is let go again after each command.
+// every answer of the system is reported and logged, a missing enquiry is a failure (but for
+// Initialize and Reset System, where it is the system's restart), and the thread is let go again
+// after each command.
 #include <algorithm>
 
 #include "tests/integration/support/comm_session.h"
@@ -128,11 +129,11 @@ TEST_F(UtilityTest, EveryAnswerOfTheSystemIsReportedAndLogged) {
        {{0, 7}},
        {"Option Invalid Password"},
        with({0, 0xFF}, password)},
-      {"initialise system, no ENQ",
+      {"initialise system, no such port",
        initSystem,
-       noEnq,
-       {{0, 2}},
-       {"Send Enquire Never Received"},
+       result(0x0F),
+       {{0, 6}},
+       {"Option Invalid Port Number"},
        with({0, 0xFF}, password)},
       {"reset system, access level",
        resetSystem,
@@ -170,26 +171,54 @@ TEST_F(UtilityTest, EveryAnswerOfTheSystemIsReportedAndLogged) {
   ASSERT_TRUE(waitIdle());
 }
 
+// The system restarts after Initialize or Reset System, whether it answers done first or goes
+// silent at once after taking the frame: the same text, no log entry, the thread ends and the
+// session is closed.
 TEST_F(UtilityTest, InitializedSystemEndsTheThreadAndTheSession) {
-  for (const bool initialize : {true, false}) {
-    SCOPED_TRACE(initialize ? "initialise" : "reset");
+  const std::vector<uint8_t> password = {'5', '1', '8', '8', '4', '6', 0, 0};
+  struct Case {
+    const char* name;
+    bool initialize;
+    bool restartAtOnce;  // no DLE ENQ after the frame was taken, else the reply FF
+  };
+  const Case cases[] = {
+      {"initialise, done", true, false},
+      {"initialise, restarted at once", true, true},
+      {"reset, done", false, false},
+      {"reset, restarted at once", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     test::resetProgramState();
-    ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
+    ASSERT_NO_FATAL_FAILURE(connect(
+        MODEL_QX1000, [&](sim::SimConfig& config) { config.restartAtOnce = c.restartAtOnce; }));
     ASSERT_TRUE(waitIdle());
     ScriptedDialog dialog;
     dialog.yesNo = {true};
-    initialize ? OnInitializeSystem(link, dialog) : OnResetSystem(link, dialog);
+    c.initialize ? OnInitializeSystem(link, dialog) : OnResetSystem(link, dialog);
+    EXPECT_EQ(dialog.questions, std::vector<std::string>{TEXT_ARE_YOU_SURE});
     EXPECT_EQ(dialog.messages,
-              std::vector<std::string>{initialize ? TEXT_SYSTEM_INITIALIZED : TEXT_SYSTEM_RESET});
+              std::vector<std::string>{c.initialize ? TEXT_SYSTEM_INITIALIZED : TEXT_SYSTEM_RESET});
     EXPECT_EQ(dialog.closes, 1);
     EXPECT_TRUE(log.entries().empty());
+    std::vector<uint8_t> operands{0, static_cast<uint8_t>(c.initialize ? 0xFF : 0x00)};
+    operands.insert(operands.end(), password.begin(), password.end());
+    const auto frames = utilityFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(std::vector<uint8_t>(frames[0].begin() + 3, frames[0].end()), operands);
+    // The system restarted: its session is gone, and the thread ends with it.
+    EXPECT_TRUE(test::waitUntil([&] { return !sim->loggedOn(); }));
+    EXPECT_TRUE(g_session_control.exitRequested());
     EXPECT_TRUE(test::waitUntil([&] { return !thread->running(); }));
     EXPECT_EQ(g_receive_busy, 0);
+    // Nothing else takes the line before the Close.
+    EXPECT_EQ(test::threadRequests().hold, LineHold::Interrupting);
     // A second run in the same session only clears the request.
     ScriptedDialog again;
     OnInitializeSystem(link, again);
     EXPECT_FALSE(g_session_control.exitRequested());
     EXPECT_TRUE(again.questions.empty());
+    EXPECT_EQ(utilityFrames().size(), 1u);
     thread->stopAndJoin();
     link.ReleaseSerialObjects();
     sim->stop();

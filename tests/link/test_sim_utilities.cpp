@@ -71,6 +71,50 @@ TEST(SimUtility, ResultsAndEffects) {
   }
 }
 
+// A system that restarts at once takes an Initialize or Reset System frame and restarts at the
+// PC's DLE EOT: no enquiry, no reply, and the session is gone. A frame it refuses is answered.
+TEST(SimUtility, ARestartAtOnceSaysNothingAfterTheFrame) {
+  struct Case {
+    const char* name;
+    Bytes body;
+    bool restarts;
+    bool storeKept;
+  } cases[] = {
+      {"initialise system", cat({hex("4F 00 00 00 FF"), passwordField("518846")}), true, false},
+      {"reset system", cat({hex("4F 00 00 00 00"), passwordField("518846")}), true, true},
+      {"reset system, wrong password", cat({hex("4F 00 00 00 00"), passwordField("1")}), false,
+       true},
+      {"caller-ID log", hex("4F 00 00 07"), false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimConfig config;
+    config.restartAtOnce = true;
+    SimFixture f(config);
+    ASSERT_TRUE(f.status);
+    f.sim.store().put(101, 0xFFFF, hex("00 01 05"));
+    ASSERT_TRUE(logOn(*f.line));
+    f.line->write(hex("10 05"));
+    EXPECT_EQ(f.line->read(2), hex("10 06")) << "line request";
+    f.line->write(plainFrame(c.body));
+    EXPECT_EQ(f.line->read(2), hex("10 06")) << "frame";
+    f.line->write(hex("10 04"));
+    ASSERT_TRUE(settled(f.sim, *f.line));
+    if (c.restarts) {
+      EXPECT_TRUE(f.line->quiet(std::chrono::milliseconds(200)).empty());
+      EXPECT_FALSE(f.sim.loggedOn());
+      // What the PC sends next is no longer heard as the old session's.
+      const Bytes reply = exchange(*f.line, plainFrame(hex("52 00 01 01 FF FF")), 6);
+      ASSERT_EQ(reply.size(), 6u);
+      EXPECT_EQ(reply[2], 'F');
+    } else {
+      EXPECT_EQ(f.line->read(2), hex("10 05")) << "system's enquiry";
+      EXPECT_TRUE(f.sim.loggedOn());
+    }
+    EXPECT_EQ(f.sim.store().contains(101, 0xFFFF), c.storeKept);
+  }
+}
+
 // The card directory as the PC decodes it: the record of a read of 9906.
 Bytes readDirectory(PcLine& line) {
   exchange(line, plainFrame(hex("52 00 99 06 FF FF")), 0);
