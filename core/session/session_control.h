@@ -129,6 +129,9 @@ struct SessionRequests {
   unsigned long stagesAgainAsked = 0;
   unsigned long deferralsAsked = 0;
   unsigned long deferralsReported = 0;  // deferralsAsked as the thread's last report found it
+  // The deferral (its deferralsAsked) whose command the window's handler took and runs; none once
+  // the handler is done with it.
+  std::optional<unsigned long> deferralRunning;
   unsigned long receptionCountsAsked = 0;
   unsigned long receiveRecountAsked = 0;
   unsigned long sendRecountAsked = 0;
@@ -238,10 +241,24 @@ class SessionControl final : public programs::TransferControl {
   // The command the thread's report is for: nothing when a command was deferred after the thread
   // reported (the thread reports that one once it is due).
   std::optional<core::PendingOp> reportedCommand() const;
+  // What the window's handler of a report finds: the command to run, or that the command of this
+  // deferral runs already.
+  struct ReportedDeferral {
+    std::optional<core::PendingOp> command;
+    // A report that came while the command still runs (its dialogs let queued reports in): it
+    // starts nothing and is not handled; the run in hand handles the deferral when it returns.
+    bool running = false;
+  };
+  // The reported command (as reportedCommand()), taken by the handler that runs it: until that
+  // handler calls deferredDispatchHandled(), another report of the same deferral starts nothing.
+  // The command stays deferred meanwhile (deferred() says so), so that a command that finds itself
+  // run again while the thread is still busy stays pending as before.
+  ReportedDeferral takeReportedCommand();
   // The window's handler of the thread's report: `complete` is whether the reception was complete
   // when the command ran. Then the deferred command is done with (true is returned); otherwise,
   // or when a command was deferred since the report (one that deferred itself again as it ran
-  // waits for the thread once more), it stays, to be reported again.
+  // waits for the thread once more), it stays, to be reported again. A command taken is no longer
+  // running.
   bool deferredDispatchHandled(bool complete);
   // The reception as the deferred command finds it: as the window counts it (a command waiting,
   // a new download asked for, the choice cancelled) until the thread has said how it stands

@@ -85,8 +85,19 @@ std::optional<PendingOp> SessionControl::reportedCommand() const {
   return m_requests.deferred;
 }
 
+SessionControl::ReportedDeferral SessionControl::takeReportedCommand() {
+  std::lock_guard lock(m_mutex);
+  SessionRequests& r = m_requests;
+  if (r.deferralsAsked != r.deferralsReported) return {};
+  // Whatever the running command did with its entry since (a command that runs clears it).
+  if (r.deferralRunning == r.deferralsAsked) return {std::nullopt, /*running=*/true};
+  if (r.deferred) r.deferralRunning = r.deferralsAsked;
+  return {r.deferred, false};
+}
+
 bool SessionControl::deferredDispatchHandled(bool complete) {
   std::lock_guard lock(m_mutex);
+  m_requests.deferralRunning.reset();
   if (m_requests.deferralsAsked != m_requests.deferralsReported) complete = false;
   if (complete) {
     m_requests.deferred.reset();

@@ -249,8 +249,12 @@ void CommBridge::OnCommPendingOp() {
   // The command may start a new reception itself (the woken thread may be at it before the
   // command returns): what decides is the reception the command found.
   const bool complete = g_session_control.receptionComplete();
-  // A command deferred after the thread's report is reported in its own time.
-  const int op = g_session_control.reportedCommand().value_or(PENDING_OP_COUNT);
+  // A command deferred after the thread's report is reported in its own time. The command is
+  // taken as it is read: its dialogs let queued reports in, and one of them must not start it a
+  // second time inside itself; the run in hand handles the deferral once it returns.
+  const SessionControl::ReportedDeferral reported = g_session_control.takeReportedCommand();
+  if (reported.running) return;
+  const int op = reported.command.value_or(PENDING_OP_COUNT);
   switch (op) {
     case PENDING_SAVE_AS:
       if (m_services.fileSaveAs) m_services.fileSaveAs();

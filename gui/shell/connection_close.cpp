@@ -143,7 +143,7 @@ bool ConnectionCommands::askAboutChanges() {
     if (answer == IDCANCEL) return false;
     if (answer == IDYES) {
       callIf(services.send);
-      if (services.fileSaveAs) services.fileSaveAs();
+      return fileWritten(services.fileSaveAs);
     }
     return true;
   }
@@ -153,7 +153,7 @@ bool ConnectionCommands::askAboutChanges() {
         QStringLiteral("Would you like to save the changes you have made to the program?"),
         MB_YESNOCANCEL);
     if (answer == IDCANCEL) return false;
-    if (answer == IDYES && services.saveToFileOnly) services.saveToFileOnly();
+    if (answer == IDYES) return fileWritten(services.saveToFileOnly);
     return true;
   }
   if (g_session_control.online()) {
@@ -177,6 +177,14 @@ bool ConnectionCommands::askAboutChanges() {
     }
   }
   return true;
+}
+
+// Yes to saving: only a file written lets the session end. A Save As cancelled or failed (its box
+// has said why) keeps the session and its changes, which a later Close offers to save again.
+bool ConnectionCommands::fileWritten(const std::function<bool()>& save) {
+  if (save && save()) return true;
+  g_close_save_pending = 0;
+  return false;
 }
 
 void ConnectionCommands::endSession() {

@@ -5,6 +5,7 @@
 // window's thread, so the window keeps painting through the seconds a connection takes.
 #include <QObject>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace qx::link {
@@ -77,6 +78,7 @@ class ConnectionCommands : public QObject {
   bool waitWhileReceiving();
   bool deferBehindSendPass();
   bool askAboutChanges();
+  bool fileWritten(const std::function<bool()>& save);
   void endSession();
   void deferClose();
 

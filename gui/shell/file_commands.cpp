@@ -361,7 +361,10 @@ void DataFileCommands::openOverOfflineSession() {
       callIf(m_dlg.services().send);
       callIf(fileCommandHooks().clearAllChangeFlags);
     } else {
+      // The Close asks about the changes again: a session it kept (Cancel, or a save that did
+      // not happen) stays, and nothing is opened over it.
       callIf(m_dlg.services().fileClose);
+      if (g_session_control.active()) return;
     }
   }
   const QString path = chooseFileToOpen();

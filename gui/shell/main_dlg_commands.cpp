@@ -167,6 +167,12 @@ void CProgrammingMainDlg::OnFileNew() {
     }
 
     callIf(m_services.fileClose);
+    // The Close asks about the changes again: a session it kept (Cancel, or a save that did not
+    // happen) stays, with its changes.
+    if (g_session_control.active()) {
+      g_close_save_pending = 0;
+      return;
+    }
     g_close_save_pending = 0;
     g_session_control.ended();
     setWindowTitle(titleNoSession());

@@ -243,6 +243,84 @@ TEST(SessionControl, TheDeferredCommandIsOneValueReportedOnce) {
   EXPECT_FALSE(thread.takeUndoAfterToll());
 }
 
+// The window's handler takes the reported command as it reads it: a second report of the same
+// deferral, arriving while the command still runs (in its dialog), starts nothing and handles
+// nothing, whatever the command did with its entry meanwhile. The command stays deferred while it
+// runs, and once handled a later report of a deferral not done with runs it again.
+TEST(SessionControl, AReportedCommandIsTakenOnceWhileItRuns) {
+  struct Case {
+    const char* what;
+    PendingOp op;
+    bool clearsItsEntry;  // the command's run uses up its entry before its dialog opens
+    bool complete;        // the reception as the handler found it
+  } cases[] = {
+      {"Save As, reception complete", PENDING_SAVE_AS, false, true},
+      {"Save As, still receiving", PENDING_SAVE_AS, false, false},
+      {"PC card, entry used up", PENDING_PC_CARD, true, true},
+      {"Reset Station Port, entry used up", PENDING_RESET_STATION_PORT, true, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SessionControl c;
+    SessionService thread(c);
+    c.deferCommand(k.op);
+    // Reported twice: the first report found the reception incomplete.
+    EXPECT_EQ(thread.reportDeferred(), k.op);
+    thread.deferredReported(/*receptionComplete=*/false);
+    EXPECT_EQ(thread.reportDeferred(), k.op);
+    thread.deferredReported(/*receptionComplete=*/true);
+
+    const auto first = c.takeReportedCommand();
+    EXPECT_EQ(first.command, k.op);
+    EXPECT_FALSE(first.running);
+    EXPECT_TRUE(c.deferred(k.op)) << "a command run again while the thread is busy stays pending";
+    if (k.clearsItsEntry) c.deferredCommandRan(k.op);
+    // The second report, inside the command's dialog.
+    const auto second = c.takeReportedCommand();
+    EXPECT_FALSE(second.command);
+    EXPECT_TRUE(second.running);
+    EXPECT_EQ(c.reportedCommand(), k.clearsItsEntry ? std::nullopt : std::optional(k.op));
+
+    EXPECT_EQ(c.deferredDispatchHandled(k.complete), k.complete);
+    const bool pending = !k.complete && !k.clearsItsEntry;
+    EXPECT_EQ(c.deferred(k.op), pending);
+    if (!pending) continue;
+    // Not done with: the next pass reports it, and that report runs it again.
+    EXPECT_EQ(thread.reportDeferred(), k.op);
+    EXPECT_EQ(c.takeReportedCommand().command, k.op);
+    EXPECT_TRUE(c.deferredDispatchHandled(/*complete=*/true));
+    EXPECT_FALSE(c.deferredCommand());
+  }
+}
+
+// A command deferred while the taken one runs is a deferral of its own (a Close that defers itself
+// again behind a send pass while the deferred Close pauses): a report older than it runs nothing
+// and leaves it, and its own report runs it.
+TEST(SessionControl, ADeferralMadeWhileTheTakenCommandRunsIsReportedInItsTime) {
+  SessionControl c;
+  SessionService thread(c);
+  c.deferCommand(PENDING_CLOSE);
+  EXPECT_EQ(thread.reportDeferred(), PENDING_CLOSE);
+  thread.deferredReported(/*receptionComplete=*/true);
+  EXPECT_EQ(c.takeReportedCommand().command, PENDING_CLOSE);
+
+  c.deferCommand(PENDING_CLOSE);
+  const auto older = c.takeReportedCommand();
+  EXPECT_FALSE(older.command);
+  EXPECT_FALSE(older.running);
+  EXPECT_FALSE(c.deferredDispatchHandled(/*complete=*/true));
+  EXPECT_EQ(thread.reportDeferred(), PENDING_CLOSE);
+  thread.deferredReported(/*receptionComplete=*/true);
+  EXPECT_EQ(c.takeReportedCommand().command, PENDING_CLOSE);
+  EXPECT_TRUE(c.takeReportedCommand().running);
+  EXPECT_TRUE(c.deferredDispatchHandled(/*complete=*/true));
+  // The first run returns after the second: the deferral is done with already.
+  c.deferredDispatchHandled(/*complete=*/true);
+  EXPECT_FALSE(c.deferredCommand());
+  EXPECT_FALSE(c.takeReportedCommand().running);
+  EXPECT_FALSE(thread.reportDeferred());
+}
+
 // How the window counts the reception a deferred command finds holds until the thread says how it
 // stands (at the end of a pass that took the count in its copy): a command that waits counts it
 // incomplete, a new download asked for or the choice cancelled complete, whatever the thread last

@@ -7,9 +7,11 @@
 #include <QThread>
 
 #include "core/database/change_flags.h"
+#include "core/database/session_state.h"
 #include "core/link/link.h"
 #include "core/session/comm_thread.h"
 #include "core/session/session_control.h"
+#include "core/session/session_service.h"
 #include "gui/shell/comm_bridge.h"
 #include "gui/shell/programming_main_dlg.h"
 #include "sim/simulator.h"
@@ -147,6 +149,63 @@ class TestCommBridge : public QObject {
     CommBridge::of(*f.dlg)->showNotice({TEXT_LINE_LOST_SENDING, true});
     QCOMPARE(ui.texts(), (QStringList{"Refused.", TEXT_LINE_LOST_SENDING}));
     QCOMPARE(closes, 1);
+  }
+
+  // A deferred command the thread reported while the reception was incomplete is reported again
+  // at its next pass: that report, arriving while the command's own dialog or box is up (queued
+  // reports run there), starts nothing a second time; the first run handles the deferral when it
+  // returns and pane 3 is restored once.
+  void aSecondReportWhileTheCommandsDialogIsUpStartsNothing_data() {
+    QTest::addColumn<int>("op");
+    QTest::newRow("Save As, its file dialog") << int(qx::core::PENDING_SAVE_AS);
+    QTest::newRow("Open, its file dialog") << int(qx::core::PENDING_OPEN);
+    QTest::newRow("Close, its send question") << int(qx::core::PENDING_CLOSE);
+  }
+  void aSecondReportWhileTheCommandsDialogIsUpStartsNothing() {
+    QFETCH(int, op);
+    const auto pending = static_cast<qx::core::PendingOp>(op);
+    MainDialogFixture f;
+    g_session_control.connected(SessionMode::Local);
+    f.dlg->services().stopCommunicationThread = [] {};
+    f.dlg->services().startCommunicationThread = [] {};
+    CommBridge* bridge = CommBridge::of(*f.dlg);
+    if (pending == qx::core::PENDING_CLOSE) g_page_modified[3] = 1;
+    g_file_status_text = "No Data File";
+    f.dlg->setPaneText(3, "Pending");
+    g_session_control.deferCommand(pending);
+    SessionService thread(g_session_control);
+    QCOMPARE(thread.reportDeferred(), pending);
+    thread.deferredReported(/*receptionComplete=*/false);
+
+    int reportsInside = 0;
+    const auto reportAgain = [&] {
+      if (thread.reportDeferred() != pending) return;
+      thread.deferredReported(/*receptionComplete=*/true);
+      ++reportsInside;
+      // Queued to the window as the thread's post is.
+      QMetaObject::invokeMethod(
+          bridge, [bridge] { bridge->handle(WM_COMM_PENDING_OP); }, Qt::QueuedConnection);
+      QTest::qWait(20);  // the queued report runs while the dialog is up
+      QCOMPARE(f.dlg->paneText(3), QString("Pending"));
+    };
+    ScriptedUi ui;
+    if (pending == qx::core::PENDING_CLOSE) {
+      ui.onMessage(reportAgain).answer(IDCANCEL);
+    } else {
+      ui.onDialog([&](QDialog& files) {
+        reportAgain();
+        files.reject();
+      });
+    }
+    bridge->handle(WM_COMM_PENDING_OP);
+    QTest::qWait(20);  // nothing started a second time is waiting either
+
+    QCOMPARE(reportsInside, 1);
+    QCOMPARE(ui.dialogs().size() + ui.boxes().size(), 1);
+    QVERIFY(!g_session_control.deferredCommand());
+    QVERIFY(!thread.reportDeferred());
+    QCOMPARE(f.dlg->paneText(3), QString("No Data File"));
+    QVERIFY(g_session_control.active());
   }
 
   // A download posts about 1,800 progress messages: the window shows at most one every 50 ms,

@@ -202,7 +202,10 @@ class TestFileNew : public QObject {
       calls << "clear";
       g_page_modified.fill(0);
     };
-    dlg.services().fileClose = [&] { calls << "close"; };
+    dlg.services().fileClose = [&] {
+      calls << "close";
+      g_session_control.ended();
+    };
     ScriptedUi ui;
     if (changed) ui.answer(answer);
     if (closed) ui.onDialog(pressSelection(IDCANCEL));

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -13,12 +14,15 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <memory>
 
 #include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
 #include "core/database/database.h"
 #include "core/database/paths.h"
 #include "core/database/session_state.h"
+#include "core/datafile/data_file.h"
+#include "core/datafile/file_session.h"
 #include "core/link/comm_log.h"
 #include "core/session/comm_thread.h"
 #include "core/session/online_utilities.h"
@@ -28,6 +32,7 @@
 #include "gui/shell/connect_wait.h"
 #include "gui/shell/main_status_bar.h"
 #include "gui/shell/programming_main_dlg.h"
+#include "tests/gui/support/data_files.h"
 #include "tests/gui/support/layout_check.h"
 #include "tests/gui/support/online_session_fixture.h"
 #include "tests/test_timing.h"
@@ -47,7 +52,7 @@ constexpr std::chrono::milliseconds kSlowRead{5};
 
 bool sessionEnded() { return !g_session_control.active() && !g_session_control.local(); }
 
-constexpr int kResetStationPort = 32801;
+constexpr int kResetStationPort = 32801, kBreak = 32821;
 
 // The commands on a link that waits a silent system a quarter of the real time (20 s: 5 s), so
 // that waiting out a silence and breaking it at once are told apart on a loaded machine.
@@ -124,9 +129,18 @@ class TestSessionLineFaults : public QObject {
       s.system.sim->faults().silence(qx::sim::Step::Any, qx::sim::kAlways);
     else
       s.system.sim->faults().dropLine(qx::sim::Step::SystemEnq, 1, 'R');
+    if (edited) {
+      // The save did not happen: the session stays until a later Close is answered No.
+      QTRY_VERIFY_WITH_TIMEOUT(ui.allUsed() && !s.bridge->threadRunning(), 20000);
+      QVERIFY(g_session_control.local());
+      QVERIFY(g_session_control.active());
+      ui.answer(IDNO);
+      s.command(kClose);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(sessionEnded(), 20000);
 
-    const QStringList seen = edited ? QStringList{notice, kSaveQuestion} : QStringList{notice};
+    const QStringList seen =
+        edited ? QStringList{notice, kSaveQuestion, kSaveQuestion} : QStringList{notice};
     QCOMPARE(ui.texts(), seen);
     QCOMPARE(ui.dialogs().size(), edited ? 2 : 1);  // the password, the file
     QVERIFY(!s.bridge->threadRunning());
@@ -163,6 +177,64 @@ class TestSessionLineFaults : public QObject {
     QVERIFY(!s.bridge->threadRunning());
     QVERIFY(!s.system.link.isOpen());
     QVERIFY(s.dlg().isEnabled());
+  }
+
+  // The line hangs up with an edit unsent, Yes to saving it, and the Save As cancelled: the
+  // session stays with the edit on its page and in the tables, and Close and Break only offer the
+  // file again, until a file is written or the installer answers No.
+  void aLostLineKeepsTheSessionUntilTheEditIsSaved_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Close, saved") << kClose << IDYES;
+    QTest::newRow("Break, saved") << kBreak << IDYES;
+    QTest::newRow("Close, No") << kClose << IDNO;
+  }
+  void aLostLineKeepsTheSessionUntilTheEditIsSaved() {
+    QFETCH(int, command);
+    QFETCH(int, answer);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    ExtensionPortAssignmentsPage* page = s.stationNumbers();
+    QVERIFY(page != nullptr);
+    QLineEdit* edit = OnlineSession::stationEdit(*page, 2);
+    typeInto(edit, "2901");
+    const int writes = s.writesOf(502);
+    ui.answer(IDOK);  // the notice
+    ui.answer(IDYES).onDialog([](QDialog& saveAs) { saveAs.reject(); });
+    s.system.sim->hangUp();
+    QTRY_VERIFY_WITH_TIMEOUT(ui.allUsed() && !s.bridge->threadRunning(), 15000);
+    const QString lost(qx::session::TEXT_LINE_LOST_RECEIVING);
+    QCOMPARE(ui.texts(), (QStringList{lost, kSaveQuestion}));
+    QVERIFY(g_session_control.local());
+    QVERIFY(g_session_control.active());
+    QCOMPARE(s.ws->activePage(), page);
+    QCOMPARE(edit->text(), QString("2901"));
+    {
+      std::lock_guard lock(qx::core::databaseMutex());
+      QCOMPARE(g_station_ext_number[1], std::string("2901"));
+    }
+    QCOMPARE(g_close_save_pending.load(), 0);
+
+    // Asked again: the file only, nothing offered for sending.
+    const QString path = QString::fromStdString((qx::core::dataDir() / "lost.qxx").string());
+    ui.clear();
+    ui.answer(answer);
+    if (answer == IDYES) ui.onDialog(qx::test::chooseFile(path));
+    s.command(command);
+    QTRY_VERIFY_WITH_TIMEOUT(sessionEnded(), 15000);
+    QCOMPARE(ui.texts(), QStringList{kSaveQuestion});
+    QCOMPARE(QFile::exists(path), answer == IDYES);
+    if (answer == IDYES) {
+      auto db = std::make_unique<qx::core::SystemDatabase>();
+      qx::datafile::FileSession file;
+      QVERIFY(qx::datafile::openDataFile(path.toStdString(), *db, file, {}).status.ok());
+      QCOMPARE(db->g_station_ext_number[1], std::string("2901"));
+      QFile::remove(path);
+    }
+    QCOMPARE(s.writesOf(502), writes);
+    QVERIFY(!s.system.link.isOpen());
   }
 
   // A send to a system that has fallen silent, broken off with Close and "Terminate Now": the
