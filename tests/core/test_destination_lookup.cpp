@@ -87,13 +87,70 @@ TEST(DestinationLookup, OnlyThePortsTheModelHas) {
   EXPECT_FALSE(small.names(34));
   EXPECT_FALSE(small.names(127));
   EXPECT_TRUE(small.names(200));
-  EXPECT_EQ(small.display("40"), "UND");
+  EXPECT_EQ(small.display("40"), "640");  // shown as it is sent, though not to be typed
 
   const DestinationLookup big(*db, MODEL_QX2000);
   EXPECT_EQ(big.find("640"), 40);
   EXPECT_FALSE(big.names(128));
   EXPECT_FALSE(big.names(199));
   EXPECT_FALSE(big.names(208));
+}
+
+// A stored code shows the entry it names on both models, as the senders send it; a typed number
+// becomes a code only among the ports the model has. Each tested entry holds a number of its
+// own, so that a shown text tells which entry was read.
+TEST(DestinationLookup, StoredCodesShowTheirEntryTypedNumbersOnlyTheModelsPorts) {
+  struct Case {
+    int model;
+    int code;
+    bool shown;  // the entry is shown (else "UND")
+    bool typed;  // the entry's number typed gives the code back
+  };
+  constexpr int Q1 = MODEL_QX1000;
+  constexpr int Q2 = MODEL_QX2000;
+  const Case cases[] = {
+      {Q1, 0, true, true},    {Q1, 33, true, true},    {Q1, 34, true, false},
+      {Q1, 40, true, false},  {Q1, 127, true, false},  {Q1, 128, true, false},
+      {Q1, 150, true, false}, {Q1, 199, true, false},  {Q1, 200, true, true},
+      {Q1, 207, true, true},  {Q1, 208, false, false}, {Q1, 311, false, false},
+      {Q2, 0, true, true},    {Q2, 33, true, true},    {Q2, 34, true, true},
+      {Q2, 40, true, true},   {Q2, 127, true, true},   {Q2, 128, true, false},
+      {Q2, 150, true, false}, {Q2, 199, true, false},  {Q2, 200, true, true},
+      {Q2, 207, true, true},  {Q2, 208, false, false}, {Q2, 311, false, false},
+  };
+  for (const auto& c : cases) {
+    auto db = factoryDatabase(c.model);
+    const std::string number = std::to_string(4000 + c.code);
+    if (c.code < static_cast<int>(STATION_PORT_COUNT))
+      db->g_station_ext_number[static_cast<std::size_t>(c.code)] = number;
+    const DestinationLookup lookup(*db, c.model);
+    const std::string stored = DestinationLookup::codeText(c.code);
+    const std::string at = "model " + std::to_string(c.model) + " code " + stored;
+    EXPECT_EQ(lookup.display(stored, DEST_SCOPE_PORTS), c.shown ? number : "UND") << at;
+    EXPECT_EQ(lookup.display(stored, DEST_SCOPE_WITH_MAILBOXES), c.shown ? number : "UND") << at;
+    EXPECT_EQ(lookup.isForeign(stored, DEST_SCOPE_PORTS), !c.shown) << at;
+    EXPECT_EQ(lookup.extensionOf(c.code, DEST_SCOPE_ALL),
+              c.shown ? std::optional<Text>(number) : std::nullopt)
+        << at;
+    // Not of the scope: a field of the groups alone shows no station.
+    EXPECT_EQ(lookup.display(stored, DEST_SCOPE_ACD), "UND") << at;
+    EXPECT_EQ(lookup.names(c.code, DEST_SCOPE_PORTS), c.typed) << at;
+    EXPECT_EQ(lookup.find(number, DEST_SCOPE_WITH_MAILBOXES),
+              c.typed ? std::optional<int>(c.code) : std::nullopt)
+        << at;
+  }
+}
+
+// On a QX1000's factory database the ports it lacks hold no extension: such a code shows the
+// empty text it names, and the empty text typed names nothing.
+TEST(DestinationLookup, AStoredCodeOfAnEmptyPortShowsItsEmptyText) {
+  auto db = factoryDatabase(MODEL_QX1000);
+  const DestinationLookup lookup(*db, MODEL_QX1000);
+  EXPECT_EQ(db->g_station_ext_number[40], "");
+  EXPECT_EQ(lookup.display("40", DEST_SCOPE_WITH_MAILBOXES), "");
+  EXPECT_EQ(lookup.storedCode("40", DEST_SCOPE_PORTS), 40);
+  EXPECT_FALSE(lookup.isForeign("40", DEST_SCOPE_PORTS));
+  EXPECT_EQ(lookup.find("", DEST_SCOPE_WITH_MAILBOXES), std::nullopt);
 }
 
 TEST(DestinationLookup, DisplayOfStoredCodes) {
@@ -112,7 +169,7 @@ TEST(DestinationLookup, DisplayOfStoredCodes) {
       {"207", DEST_SCOPE_ALL, "507", false},        {"400", DEST_SCOPE_ALL, "UND", true},
       {"UND", DEST_SCOPE_ALL, "UND", false},        {"", DEST_SCOPE_ALL, "300", false},
       {"320", DEST_SCOPE_ALL, "UND", true},         {"336", DEST_SCOPE_ALL, "UND", true},
-      {"-5", DEST_SCOPE_ALL, "UND", true},          {"150", DEST_SCOPE_ALL, "UND", true},
+      {"-5", DEST_SCOPE_ALL, "UND", true},          {"150", DEST_SCOPE_ALL, "", false},
       {"312", DEST_SCOPE_PORTS, "UND", true},       {"5", DEST_SCOPE_ACD, "UND", true},
       {"99999999999", DEST_SCOPE_ALL, "UND", true},
   };

@@ -24,6 +24,35 @@ struct Db {
 
 }  // namespace
 
+// A key's stored port shows its number on a QX1000 too, a port it lacks and one of the entries
+// between the stations and the voice-mail ports included; that number entered again names
+// nothing on a QX1000.
+TEST(FunctionKeys, AQx1000ShowsEveryStoredPortAndTakesOnlyItsOwn) {
+  Db q1(MODEL_QX1000);
+  q1.db->g_station_ext_number[40] = "340";
+  q1.db->g_station_ext_number[150] = "450";
+  struct Case {
+    int function;
+    int stored;
+    int number;
+    bool entered;  // the number entered gives the stored data back
+  } cases[] = {
+      {KEY_HOTLINE, 2, 104, true},
+      {KEY_HOTLINE, 40, 340, false},
+      {KEY_CALL_COVERAGE_DELAY, 150, 450, false},
+      {KEY_VOICE_MAIL_RECORD, 41, 340, false},
+      {KEY_VOICE_MAIL_RECORD, 201, 550, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.function << " " << c.stored);
+    const LoadedKey k = loadedKey(c.function, c.stored, q1.lookup);
+    EXPECT_EQ(k.labelData, c.number);
+    EXPECT_EQ(k.workingData, c.number);
+    EXPECT_EQ(storedKeyData(c.function, c.number, q1.lookup),
+              c.entered ? std::optional<int>(c.stored) : std::nullopt);
+  }
+}
+
 TEST(FunctionKeys, LabelsOfStoredKeys) {
   Db q2(MODEL_QX2000);
   struct Case {

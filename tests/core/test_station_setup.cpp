@@ -38,8 +38,12 @@ TEST(StationSetup, OverflowDestinationShownAsThePortsExtension) {
   EXPECT_EQ(overflowDestinationShown(lookup, "4"), "304");
   EXPECT_EQ(overflowDestinationShown(lookup, "UND"), "UND");
   EXPECT_EQ(overflowDestinationShown(lookup, "200"), db->g_station_ext_number[200]);
-  // A value that names no port of the model shows as none.
-  EXPECT_EQ(overflowDestinationShown(lookup, "100"), "UND");
+  // A port the model lacks shows what its entry holds, as the sender sends it; beyond the
+  // station table there is nothing to show.
+  db->g_station_ext_number[100] = "400";
+  EXPECT_EQ(overflowDestinationShown(lookup, "100"), "400");
+  EXPECT_EQ(overflowDestinationShown(lookup, "150"), "");
+  EXPECT_EQ(overflowDestinationShown(lookup, "208"), "UND");
 }
 
 TEST(StationSetup, BlockNumberKeptWithinOneToFour) {

@@ -92,6 +92,24 @@ TEST(AcdOverflow, TypedNumbersNameTheirDestination) {
   EXPECT_EQ(resolveAcdOverflow("714", lookup, masters).code, "315");
 }
 
+// The overflow shows the station ports 1 to 128 and the voice-mail ports on both models, and
+// no entry of the ports between them.
+TEST(AcdOverflow, ShownOfTheStationAndVoiceMailPorts) {
+  auto db = qx::test::factoryDatabase(MODEL_QX1000);
+  db->g_station_ext_number[40] = "340";
+  db->g_station_ext_number[150] = "450";
+  const DestinationLookup lookup(*db, MODEL_QX1000);
+  const struct {
+    const char* stored;
+    const char* shown;
+  } cases[] = {
+      {"0", "300"},   {"40", "340"},  {"127", ""},    {"128", "UND"},
+      {"150", "UND"}, {"199", "UND"}, {"200", "500"}, {"312", "700"},
+      {"328", "600"}, {"344", "UND"}, {"UND", "UND"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(acdOverflowShown(lookup, c.stored), c.shown) << c.stored;
+}
+
 TEST(AcdMasters, MessagesAndTheirPage) {
   EXPECT_EQ(invalidHuntGroupMessage(3),
             "The Data entered for the Hunt Group 3 is invalid and will be set to UND");

@@ -73,8 +73,11 @@ TEST(SystemOptionPages, RingSourceDisplay) {
   EXPECT_EQ(ringSourceDisplay(lookup, ""), "100");  // an empty text reads as port 0
   EXPECT_EQ(ringSourceDisplay(lookup, "UND"), "UND");
   EXPECT_EQ(ringSourceDisplay(lookup, "205"), "505");
-  // Ports the model lacks, and codes beyond the station ports, name nothing.
-  EXPECT_EQ(ringSourceDisplay(lookup, "50"), "UND");
+  // A port the model lacks shows what its entry holds; codes beyond the station ports name
+  // nothing.
+  db->g_station_ext_number[50] = "350";
+  EXPECT_EQ(ringSourceDisplay(lookup, "50"), "350");
+  EXPECT_EQ(ringSourceDisplay(lookup, "208"), "UND");
   EXPECT_EQ(ringSourceDisplay(lookup, "312"), "UND");
   EXPECT_EQ(ringSourceDisplay(lookup, "-1"), "UND");
 }

@@ -26,6 +26,11 @@ bool DestinationLookup::names(int code, unsigned scope) const {
                                                  : static_cast<int>(STATION_COUNT_QX1000);
     if ((code >= 0 && code < stations) || (code >= kVoiceMailFirst && code < kPorts)) return true;
   }
+  return shows(code, scope & ~static_cast<unsigned>(DEST_SCOPE_PORTS));
+}
+
+bool DestinationLookup::shows(int code, unsigned scope) {
+  if ((scope & DEST_SCOPE_PORTS) != 0u && code >= 0 && code < kPorts) return true;
   if ((scope & DEST_SCOPE_ACD) != 0u && code >= DEST_UCD_PILOT_FIRST &&
       code < DEST_UCD_PILOT_FIRST + kGroups)
     return true;
@@ -37,7 +42,7 @@ bool DestinationLookup::names(int code, unsigned scope) const {
 }
 
 std::optional<Text> DestinationLookup::extensionOf(int code, unsigned scope) const {
-  if (!names(code, scope)) return std::nullopt;
+  if (!shows(code, scope)) return std::nullopt;
   if (code >= DEST_ROUTING_MAILBOX_FIRST) return std::to_string(code - DEST_ROUTING_MAILBOX_FIRST);
   if (code >= DEST_RG_PILOT_FIRST)
     return m_db.g_ring_group_master_ext[static_cast<std::size_t>(code - DEST_RG_PILOT_FIRST)];
@@ -70,7 +75,7 @@ std::optional<int> DestinationLookup::find(std::string_view extension, unsigned 
 std::optional<int> DestinationLookup::storedCode(std::string_view stored, unsigned scope) const {
   if (stored == kDestinationUnd) return std::nullopt;
   const int code = leadingNumber(stored);
-  if (!names(code, scope)) return std::nullopt;
+  if (!shows(code, scope)) return std::nullopt;
   return code;
 }
 

@@ -4,6 +4,14 @@
 
 namespace qx::core {
 
+Text acdOverflowShown(const DestinationLookup& lookup, std::string_view stored) {
+  const auto code = lookup.storedCode(stored);
+  if (code && *code >= static_cast<int>(STATION_COUNT_QX2000) &&
+      *code < static_cast<int>(VOICE_MAIL_PORT_FIRST))
+    return Text(kDestinationUnd);
+  return lookup.display(stored);
+}
+
 OverflowLookup resolveAcdOverflow(std::string_view typed, const DestinationLookup& lookup,
                                   std::span<const Text> masters) {
   if (typed == kDestinationUnd) return {OverflowResult::Stored, Text(kDestinationUnd)};

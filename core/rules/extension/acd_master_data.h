@@ -27,6 +27,12 @@ struct OverflowLookup {
   Text code;
 };
 
+// What the Overflow field shows for a stored overflow, whatever the model: the extension of a
+// station port 1 to 128 or of a voice-mail port, the master of an ACD/UCD group or of a ring
+// group, and "UND" for "UND" and for every other code. The entries between the stations and the
+// voice-mail ports belong to no port, and an overflow names none of them.
+Text acdOverflowShown(const DestinationLookup& lookup, std::string_view stored);
+
 // The overflow `typed` on the page, looked up among the model's station ports (index 0 up), the
 // ACD/UCD groups with the hunt masters being stored (`masters`, group 1 first), then the ring
 // groups; the first exact text match wins. The caller holds the database lock.

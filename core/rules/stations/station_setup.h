@@ -14,7 +14,8 @@ namespace qx::core {
 // the lowest station port whose extension is the entry (case and all); nullopt when none is.
 std::optional<Text> overflowDestinationStored(const DestinationLookup& lookup,
                                               std::string_view entered);
-// What the Destination edit shows for a stored value: the port's extension, or "UND".
+// What the Destination edit shows for a stored value: the entry of the station table it names,
+// whatever the model, or "UND".
 Text overflowDestinationShown(const DestinationLookup& lookup, std::string_view stored);
 
 inline constexpr int kDssBlockFirst = 1;

@@ -69,8 +69,9 @@ std::string keepSystemPhoneCharacters(std::string_view phone);
 
 // ---- Ring Over Page --------------------------------------------------------------------------
 
-// What the Extension edit shows for a stored ring source: "UND" for 65535 and for anything that
-// names no station port of the model; an empty text reads as port 0.
+// What the Extension edit shows for a stored ring source: the entry of the station table it
+// names, whatever the model; "UND" for 65535 and for anything beyond the table; an empty text
+// reads as port 0.
 Text ringSourceDisplay(const DestinationLookup& lookup, std::string_view stored);
 
 // ---- Options page ----------------------------------------------------------------------------

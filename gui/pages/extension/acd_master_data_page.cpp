@@ -52,8 +52,11 @@ FormEntry overflowEntered(const FieldForm&, const FormView& view, const QString&
   return FormEntry::storeText(overflowOf(destinationLookup(view), view.page, typed).code);
 }
 
-constexpr FieldForm kOverflowForm =
-    FieldForm{}.shownBy(destinationShown).enteredBy(overflowEntered);
+QString overflowShown(const FieldForm&, const FormView& view) {
+  return tableTextToScreen(acdOverflowShown(destinationLookup(view), view.storedText()));
+}
+
+constexpr FieldForm kOverflowForm = FieldForm{}.shownBy(overflowShown).enteredBy(overflowEntered);
 
 // Masters first: the order in which a store checks them.
 std::vector<FieldRow> acdFields() {

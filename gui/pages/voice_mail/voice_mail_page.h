@@ -11,8 +11,9 @@
 //     workspace's commit) goes on with a corrected value; FieldPage's leaving() tells the checks
 //     which runs;
 //   - codes shown as extensions: a stored code is read as the number the sender sends for it
-//     (blanks and a sign before the digits, anything after them, and "" as 0); one that names
-//     nothing appears as "UND" and stays stored until the user edits that field (showCode).
+//     (blanks and a sign before the digits, anything after them, and "" as 0); a station code
+//     shows its entry whatever the model, one that names nothing appears as "UND", and either
+//     stays stored until the user edits that field (showCode).
 //
 // Enabling: after every load each row's control, and every control named by gateControls(),
 // is enabled exactly when editable(); a row's own rule (enabledWhen) is applied on top of that.

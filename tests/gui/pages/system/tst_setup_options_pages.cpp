@@ -176,14 +176,19 @@ class TestSetupOptionsPages : public QObject {
     QCOMPARE(operators(), (Array<Text, OPERATOR_COUNT>{"UND", "UND", "UND", "UND"}));
   }
 
-  void aStoredOperatorNoPortHasShowsUndAndIsKept() {
+  // A stored operator shows the entry of the station table it names, whatever the model: one
+  // between the stations and the voice-mail ports shows the empty text it holds, one beyond the
+  // table "UND". Storing the page keeps both.
+  void aStoredOperatorNoPortHasShowsItsEntryAndIsKept() {
     freshDatabase(MODEL_QX1000);
-    g_system_options_1.operator_count = 2;
+    g_system_options_1.operator_count = 3;
     g_system_options_1.operator_ext[1] = "150";  // no QX1000 port
+    g_system_options_1.operator_ext[2] = "250";  // beyond the station table
     const SystemOptions1Record before = g_system_options_1;
     Setup page;
     SheetHost host({&page});
-    QCOMPARE(text(page, operatorEdit(2)), QString("UND"));
+    QCOMPARE(text(page, operatorEdit(2)), QString(""));
+    QCOMPARE(text(page, operatorEdit(3)), QString("UND"));
     type(page, 5408, "ATZ");
     QVERIFY(page.StoreToDatabase());
     QCOMPARE(g_system_options_1.modem_init_string, std::string("ATZ"));

@@ -1,6 +1,8 @@
 // The answer table pages and the internal answering schedule pages: the entry type rule, Next
-// Table, loading (held edits, marks, codes, the voice-mail type), the schedule half of the
-// table, and end to end: a data file's and the simulated system's table 3 shown on Table 3.
+// Table, loading (held edits, marks, the voice-mail type), the schedule half of the table,
+// leaving and committing, and end to end: a data file's and the simulated system's table 3
+// shown on Table 3. The mailbox numbers typed and the stored codes shown are
+// tst_vm_answer_mailboxes.cpp's.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,48 +17,18 @@
 #include "gui/pages/voice_mail/answer_table_pages.h"
 #include "gui/pages/voice_mail/internal_schedule_pages.h"
 #include "sim/sim_database.h"
+#include "tests/gui/support/answer_table_pages.h"
 #include "tests/gui/support/extension_pages_fixture.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
+using namespace qx::test::answer;
 using qx::core::vmAnswerColumn;
-using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
 using qx::test::extpages::SheetHost;
 
 namespace {
-
-PagePlace tablePlace(int n) {
-  return {GROUP_VOICE_MAIL, VM_ANSWER, "VoiceMailAnsSched" + std::to_string(n) + "PPage"};
-}
-
-auto& cells() { return g_database.g_vm_answer_schedule; }
-int& value(std::size_t field, int column) {
-  return cells().value[field][static_cast<std::size_t>(column)];
-}
-std::string& text(std::size_t field, int column) {
-  return cells().text[field][static_cast<std::size_t>(column)];
-}
-int flagOf(int column) {
-  return g_mailbox_modified.mailbox.get(qx::core::MAILBOX_ROW_8007, column);
-}
-
-// Entry e (0..9) of column `column` as a Day of Week entry on Tuesday, 9:15 to 12:45.
-void putDayOfWeek(qx::core::SystemDatabase& db, int column, std::size_t e) {
-  auto& t = db.g_vm_answer_schedule;
-  const auto c = static_cast<std::size_t>(column);
-  t.value[qx::core::kVmAnswerTypeField[e]][c] = ENTRY_DAY_OF_WEEK;
-  t.value[qx::core::kVmAnswerStartDayField[e]][c] = 2;
-  t.value[qx::core::kVmAnswerEndDayField[e]][c] = kAnswerDayMark;
-  t.value[qx::core::kVmAnswerStartHourField[e]][c] = 9;
-  t.value[qx::core::kVmAnswerStartMinuteField[e]][c] = 15;
-  t.value[qx::core::kVmAnswerEndHourField[e]][c] = 12;
-  t.value[qx::core::kVmAnswerEndMinuteField[e]][c] = 45;
-  t.value[qx::core::kVmAnswerFirstDateField[e]][c] = kAnswerTimeMark;
-  t.value[qx::core::kVmAnswerSecondDateField[e]][c] = kAnswerTimeMark;
-  t.text[qx::core::kVmAnswerMailboxField[e]][c] = "346";  // routing mailbox 2
-}
 
 void checkDayOfWeekShown(PageSessionFixture& s, int e) {
   const auto id = [e](int c) { return answerEntryId(e, c); };
@@ -84,45 +56,6 @@ void pickType(PropertyPage& page, int entry, int type) {
   QVERIFY(combo != nullptr);
   combo->setCurrentIndex(type);
   emit combo->activated(type);
-}
-
-// File New, the built-in voice mail, entries 1 to 4 of table n of type Day of Week, the page
-// shown; in an active window the focus checks run.
-AnswerTablePage* showTable(PageSessionFixture& s, int n, int model = MODEL_QX2000,
-                           bool active = true) {
-  if (!s.fileNew(model)) return nullptr;
-  g_vm_type = VM_TYPE_BUILT_IN;
-  for (std::size_t e = 0; e < 4; ++e)
-    value(qx::core::kVmAnswerTypeField[e], vmAnswerColumn(n, 0)) = ENTRY_DAY_OF_WEEK;
-  auto* page = s.show<AnswerTablePage>(tablePlace(n));
-  if (!active) return page;
-  s.dlg().show();
-  if (!QTest::qWaitForWindowActive(&s.dlg())) return nullptr;
-  return page;
-}
-
-int entryMailbox(int e) { return answerEntryId(e, ENTRY_MAILBOX); }
-std::string& storedEntry(int n, int e) {
-  return text(qx::core::kVmAnswerMailboxField[e], vmAnswerColumn(n, 0));
-}
-
-// Stations 1 and 6 numbered 100 and 106; entries 1 and 2 of table 3 of type Day of Week with
-// the mailboxes `first` and `second`, as a data file can bring them.
-void putStationCodes(qx::core::SystemDatabase& db, const std::string& first = "",
-                     const std::string& second = " 5") {
-  db.g_station_ext_number[0] = "100";
-  db.g_station_ext_number[5] = "106";
-  const int column = vmAnswerColumn(3, 0);
-  for (std::size_t e = 0; e < 2; ++e) putDayOfWeek(db, column, e);
-  db.g_vm_answer_schedule
-      .text[qx::core::kVmAnswerMailboxField[0]][static_cast<std::size_t>(column)] = first;
-  db.g_vm_answer_schedule
-      .text[qx::core::kVmAnswerMailboxField[1]][static_cast<std::size_t>(column)] = second;
-}
-
-void typeAndLeave(PageSessionFixture& s, int id, const QString& typed) {
-  s.type(id, typed);
-  QTest::keyClick(s.control(id), Qt::Key_Tab);
 }
 
 }  // namespace
@@ -295,28 +228,6 @@ class TestVmAnswerPages : public QObject {
     QCOMPARE(s.text(answerEntryId(0, ENTRY_TYPE)), QString("Undefined"));
   }
 
-  // A stored code that names nothing shows as UND on every table.
-  void aForeignCodeShowsUnd_data() {
-    QTest::addColumn<int>("n");
-    for (int n = 1; n <= 8; ++n) QTest::newRow(qPrintable(QString::number(n))) << n;
-  }
-  void aForeignCodeShowsUnd() {
-    QFETCH(int, n);
-    PageSessionFixture s;
-    QVERIFY(s.fileNew(MODEL_QX1000));
-    g_vm_type = VM_TYPE_BUILT_IN;
-    const int column = vmAnswerColumn(n, 0);
-    text(qx::core::kVmAnswerMailboxField[0], column) = "250";
-    text(qx::core::kVmAnswerMailboxField[1], column) = "40";  // no station 41 on a QX1000
-    text(qx::core::kVmAnswerMailboxField[2], column) = "207";
-    text(qx::core::VM_ANSWER_DEFAULT_MAILBOX, column) = "359";
-    QVERIFY(s.show(tablePlace(n)) != nullptr);
-    QCOMPARE(s.text(answerEntryId(0, ENTRY_MAILBOX)), QString("UND"));
-    QCOMPARE(s.text(answerEntryId(1, ENTRY_MAILBOX)), QString("UND"));
-    QCOMPARE(s.text(answerEntryId(2, ENTRY_MAILBOX)), QString("507"));
-    QCOMPARE(s.text(AnswerTablePage::IDC_DEFAULT_MAILBOX), QString("15"));
-  }
-
   void theSchedulePagesKeepTheirHalf() {
     const std::unique_ptr<InternalSchedulePage> six = std::make_unique<VoiceMailAnsSched6bPPage>();
     QCOMPARE(six->caption(), QString("Sch6a"));
@@ -398,93 +309,7 @@ class TestVmAnswerPages : public QObject {
     checkDayOfWeekShown(s, 5);
   }
 
-  // ---- Mailbox numbers --------------------------------------------------------------------
-
-  void aTextThatIsNoNumberBecomesUnd_data() {
-    QTest::addColumn<QString>("typed");
-    for (const char* t : {"", "007", "+5", " 5", "und", "-5"}) QTest::newRow(t) << QString(t);
-  }
-  void aTextThatIsNoNumberBecomesUnd() {
-    QFETCH(QString, typed);
-    PageSessionFixture s;
-    QVERIFY(showTable(s, 3) != nullptr);
-    ScriptedUi ui;
-    ui.answerOkBoxes();
-    typeAndLeave(s, entryMailbox(3), typed);
-    QCOMPARE(ui.texts(), QStringList{"The Data entered for Entry 4 Mailbox Number is invalid and "
-                                     "will be set to UND"});
-    QCOMPARE(s.text(entryMailbox(3)), QString("UND"));
-  }
-
-  void aNumberNamingNothingIsCorrectedAsItIsLeft() {
-    PageSessionFixture s;
-    QVERIFY(showTable(s, 2) != nullptr);
-    storedEntry(2, 1) = "312";
-    text(qx::core::VM_ANSWER_DEFAULT_MAILBOX, vmAnswerColumn(2, 0)) = "200";
-    ScriptedUi ui;
-    ui.answerOkBoxes();
-    typeAndLeave(s, entryMailbox(0), "999");
-    QCOMPARE(ui.texts(), QStringList{"The extension entered for Entry 1 Mailbox is invalid.  This "
-                                     "value will be set to UND."});
-    QCOMPARE(s.text(entryMailbox(0)), QString("UND"));
-    typeAndLeave(s, AnswerTablePage::IDC_DEFAULT_MAILBOX, "999");
-    QCOMPARE(ui.texts().last(), QString("The extension entered for Default Mailbox is invalid.  "
-                                        "This items original value will be restored."));
-    QCOMPARE(s.text(AnswerTablePage::IDC_DEFAULT_MAILBOX), QString("500"));
-    // The commit puts the stored code's text back.
-    s.type(entryMailbox(1), "999");
-    QVERIFY(asProgrammingPage(s.page())->StoreToDatabase());
-    QCOMPARE(ui.texts().last(), QString("The extension entered for Entry 2 Mailbox is invalid.  "
-                                        "This items original value will be restored."));
-    QCOMPARE(storedEntry(2, 1), std::string("312"));
-    QCOMPARE(s.text(entryMailbox(1)), QString("700"));
-    QCOMPARE(storedEntry(2, 0), std::string("UND"));
-    QCOMPARE(ui.boxes().size(), 3);
-  }
-
-  // Stations first, then voice-mail ports, pilots, routing mailboxes.
-  void theNumberTakesTheFirstCode_data() {
-    QTest::addColumn<int>("model");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("stored");
-    QTest::newRow("station before pilot") << int(MODEL_QX2000) << "700"
-                                          << "4";
-    QTest::newRow("free 3 is a mailbox") << int(MODEL_QX2000) << "3"
-                                         << "347";
-    QTest::newRow("station 35 on a QX2000") << int(MODEL_QX2000) << "334"
-                                            << "34";
-    QTest::newRow("port 208") << int(MODEL_QX1000) << "507"
-                              << "207";
-    QTest::newRow("ring group 8") << int(MODEL_QX2000) << "607"
-                                  << "335";
-    QTest::newRow("UND") << int(MODEL_QX2000) << "UND"
-                         << "UND";
-  }
-  void theNumberTakesTheFirstCode() {
-    QFETCH(int, model);
-    QFETCH(QString, typed);
-    QFETCH(QString, stored);
-    PageSessionFixture s;
-    QVERIFY(showTable(s, 1, model) != nullptr);
-    g_database.g_station_ext_number[4] = "700";  // also UCD/ACD group 1's pilot
-    ScriptedUi ui;
-    ui.answerOkBoxes();
-    typeAndLeave(s, entryMailbox(2), typed);
-    QCOMPARE(ui.boxes().size(), 0);
-    QVERIFY(asProgrammingPage(s.page())->StoreToDatabase());
-    QCOMPARE(storedEntry(1, 2), stored.toStdString());
-  }
-
-  void aQx1000HasNoStation35() {
-    PageSessionFixture s;
-    QVERIFY(showTable(s, 1, MODEL_QX1000) != nullptr);
-    g_database.g_station_ext_number[34] = "888";
-    ScriptedUi ui;
-    ui.answerOkBoxes();
-    typeAndLeave(s, entryMailbox(2), "888");
-    QCOMPARE(ui.texts(), QStringList{"The extension entered for Entry 3 Mailbox is invalid.  This "
-                                     "value will be set to UND."});
-  }
+  // ---- Leaving and committing ------------------------------------------------------------
 
   // A leave stops at the first text that is no number and writes nothing.
   void aLeaveStopsAtTheFirstBadField() {
@@ -645,35 +470,6 @@ class TestVmAnswerPages : public QObject {
     QCOMPARE(value(qx::core::VM_ANSWER_SCHEDULE_OVERRIDE, column), 1);
   }
 
-  // Mailboxes whose codes the page cannot show stay stored; one typed that names nothing is
-  // said while it still shows what was typed, then shows the stored one again, no edit.
-  void aMailboxThePageCannotShowIsKept() {
-    PageSessionFixture s;
-    auto* page = showTable(s, 5, MODEL_QX2000, false);
-    QVERIFY(page != nullptr);
-    const int column = vmAnswerColumn(5, 0);
-    text(qx::core::VM_ANSWER_DEFAULT_MAILBOX, column) = "250";
-    storedEntry(5, 0) = "-5";  // a number that names nothing
-    page->OnSetActive();
-    QCOMPARE(s.text(AnswerTablePage::IDC_DEFAULT_MAILBOX), QString("UND"));
-    QCOMPARE(s.text(entryMailbox(0)), QString("UND"));
-    s.type(entryMailbox(1), "305");
-    s.type(entryMailbox(0), "999");
-    ScriptedUi ui;
-    QStringList shown;
-    ui.answerOkBoxes().onMessage([&] { shown << s.text(entryMailbox(0)); });
-    QVERIFY(page->StoreToDatabase());
-    QCOMPARE(ui.texts(), QStringList{"The extension entered for Entry 1 Mailbox is invalid.  This "
-                                     "items original value will be restored."});
-    QCOMPARE(shown, QStringList{"999"});
-    QCOMPARE(s.text(entryMailbox(0)), QString("UND"));
-    QVERIFY(!page->fieldEdited(entryMailbox(0)));
-    QCOMPARE(storedEntry(5, 0), std::string("-5"));
-    QCOMPARE(text(qx::core::VM_ANSWER_DEFAULT_MAILBOX, column), std::string("250"));
-    QCOMPARE(storedEntry(5, 1), std::string("5"));
-    QVERIFY(!page->isModified());
-  }
-
   // Each page writes its own table and nothing else.
   void aPageWritesOnlyItsTable_data() {
     QTest::addColumn<int>("n");
@@ -707,49 +503,6 @@ class TestVmAnswerPages : public QObject {
     QVERIFY(s.reopen());
     QCOMPARE(s.text(entryMailbox(3)), QString("305"));
     QCOMPARE(storedEntry(3, 3), std::string("5"));
-  }
-
-  // A stored mailbox is read as the number the sender sends: "" as code 0 and " 5" as code 5,
-  // the stations numbered 100 and 106; a data file brings them and keeps them as they are.
-  void aStoredCodeShowsTheStationItIsSentAs() {
-    PageSessionFixture s;
-    QVERIFY(s.fileNew(MODEL_QX2000));
-    g_vm_type = VM_TYPE_BUILT_IN;
-    putStationCodes(g_database);
-    QVERIFY(s.show(tablePlace(3)) != nullptr);
-    QVERIFY(s.save());
-    putStationCodes(g_database, "UND", "UND");
-    QVERIFY(s.reopen());
-    QCOMPARE(s.text(entryMailbox(0)), QString("100"));
-    QCOMPARE(s.text(entryMailbox(1)), QString("106"));
-    QCOMPARE(storedEntry(3, 0), std::string(""));
-    QCOMPARE(storedEntry(3, 1), std::string(" 5"));
-    s.click(AnswerTablePage::IDC_SCHEDULE_OVERRIDE);
-    QVERIFY(asProgrammingPage(s.page())->StoreToDatabase());
-    QCOMPARE(storedEntry(3, 0), std::string(""));
-    QCOMPARE(storedEntry(3, 1), std::string(" 5"));
-  }
-
-  void aStoredCodeReachesTheSystemAsShown() {
-    PageSessionFixture s;
-    QVERIFY(s.goOnline(MODEL_QX2000));
-    g_vm_type = VM_TYPE_BUILT_IN;
-    putStationCodes(g_database);
-    QVERIFY(s.show(tablePlace(3)) != nullptr);
-    QCOMPARE(s.text(entryMailbox(0)), QString("100"));
-    QCOMPARE(s.text(entryMailbox(1)), QString("106"));
-    s.click(AnswerTablePage::IDC_SCHEDULE_OVERRIDE);
-    QVERIFY(s.send());
-    // Items 4 and 5 (entries 1 and 2): type Day of Week, mailbox codes 0 and 5.
-    const QByteArray entry1("\x04\x10\x00\x01\x00\x00", 6);
-    const QByteArray entry2("\x05\x10\x00\x01\x00\x05", 6);
-    QList<int> carrying;
-    for (const auto& frame : s.writeFrames(8007))
-      if (PageSessionFixture::carries(frame.items, entry1) &&
-          PageSessionFixture::carries(frame.items, entry2))
-        carrying << frame.index;
-    QCOMPARE(carrying, QList<int>{3});
-    QCOMPARE(storedEntry(3, 1), std::string(" 5"));
   }
 
   void aStationInEntryFourReachesTheSystem() {
