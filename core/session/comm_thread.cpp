@@ -314,6 +314,10 @@ bool CommunicationThread::stopRequested(const SessionRequests& now) const {
          now.end == SessionEnd::Closed;
 }
 
+bool CommunicationThread::downloadEnds() const {
+  return stopRequested() || m_service.receptionEnding();
+}
+
 bool CommunicationThread::transferBroken() {
   return m_stopRequested.load() || (m_setup.link && m_setup.link->aborted());
 }
@@ -368,17 +372,18 @@ bool CommunicationThread::pass() {
   // A stage left over (a group opened meanwhile broke the chain) is requested in the
   // fallback order and served at once: the line never waits for the next pass between two
   // stages. With all done, the other ports.
-  // Each round marks at least one stage done, so the rounds are bounded by the stages.
-  for (int round = 0; round <= RECEIVE_STAGE_COUNT && !stopRequested(); ++round) {
+  // Each round marks at least one stage done, so the rounds are bounded by the stages. A Close
+  // or an Exit asked for meanwhile ends the download between two stages.
+  for (int round = 0; round <= RECEIVE_STAGE_COUNT && !downloadEnds(); ++round) {
     for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage)
-      if (!stopRequested() && stageDue(stage)) runStage(stage);
-    if (stopRequested()) break;
+      if (!downloadEnds() && stageDue(stage)) runStage(stage);
+    if (downloadEnds()) break;
     requestFallbackStage();
     bool due = false;
     for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage) due = due || stageDue(stage);
     if (!due) break;
   }
-  if (!stopRequested() && allStagesDone(shown()) && !comm.g_all_ports_received.load()) indexLoop();
+  if (!downloadEnds() && allStagesDone(shown()) && !comm.g_all_ports_received.load()) indexLoop();
   // Reload the open pages after a re-receive.
   if (comm.g_undo_after_rereceive.load() == UNDO_AFTER_RERECEIVE_DUE) {
     pause(m_setup.timing.short_ms);
