@@ -169,6 +169,9 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   // the session object has it now, or as `now`, a copy of its requests, has it).
   bool stopRequested() const;
   bool stopRequested(const SessionRequests& now) const;
+  // The thread is to end at once, or after this pass (a Close or an Exit asked for during the
+  // reception): the download goes no further.
+  bool downloadEnds() const;
   // From the port, on the thread that waits: the thread's own long waits show in the progress.
   void longWait(bool waiting);
   void releaseLink();

@@ -81,7 +81,16 @@ int SessionService::currentTrunk() const {
 
 bool SessionService::transferGivenUp() const {
   std::lock_guard lock(m_c.m_mutex);
-  return m_c.m_requests.abort;
+  return m_c.m_requests.abort || receptionEnding(m_c.m_requests);
+}
+
+bool SessionService::receptionEnding(const SessionRequests& r) {
+  return r.end == SessionEnd::ReceptionClosed || r.end == SessionEnd::Exit;
+}
+
+bool SessionService::receptionEnding() const {
+  std::lock_guard lock(m_c.m_mutex);
+  return receptionEnding(m_c.m_requests);
 }
 
 bool SessionService::sessionClosed() const {

@@ -43,10 +43,14 @@ class SessionService {
   // loop look when they need them, a move during a long pass is followed at once.
   int currentStation() const;
   int currentTrunk() const;
-  // Looked at between two exchanges: the reception in hand is given up; the session is closed
-  // and the thread is to end at once.
+  // Looked at between two exchanges: the reception in hand is given up (Stop, or a Close or an
+  // Exit asked for during it); the session is closed and the thread is to end at once.
   bool transferGivenUp() const;
   bool sessionClosed() const;
+  // A Close or an Exit asked for during the reception: the thread ends after its pass, so the
+  // download goes no further.
+  static bool receptionEnding(const SessionRequests& r);
+  bool receptionEnding() const;
   // A thread starts: an abort asked of an earlier one is not this one's.
   void threadStarting();
   // A thread started again to send what changed: nothing ends it or holds its reception, and

@@ -7,6 +7,7 @@
 #include "core/database/factory_defaults.h"
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
+#include "core/link/link.h"
 #include "core/session/change_flag_ops.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/common/international_market_selection_dialog.h"
@@ -14,6 +15,7 @@
 #include "gui/framework/focus_check.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/shell/command_ids.h"
+#include "gui/shell/connection_commands.h"
 #include "gui/shell/programming_main_dlg.h"
 
 namespace qx::gui {
@@ -217,8 +219,14 @@ void CProgrammingMainDlg::OnFileNew() {
 
 void CProgrammingMainDlg::OnFileExit() {
   if (g_session_control.receiving()) {
-    // The thread is asked to stop receiving; the exit starts again once it has.
+    // The thread is asked to stop receiving, and the wait it is in on the line ends now, as
+    // Close ends it: a slow or silent system holds the exit no longer than the read in hand.
+    // The exit starts again once the reception has stopped.
     g_session_control.exitReception();
+    if (g_session_control.online() && !m_exitBrokeWaits) {
+      connectionLink().abortWaits();
+      m_exitBrokeWaits = true;
+    }
     setPaneText(3, QStringLiteral("Program Exit Pending"));
     repaint();
     m_exitWaiting = true;
@@ -227,6 +235,12 @@ void CProgrammingMainDlg::OnFileExit() {
       OnFileExit();
     });
     return;
+  }
+  // The reception has stopped: what follows (the send of Yes, the end of the session, or the
+  // session kept on Cancel) has the line whole again.
+  if (m_exitBrokeWaits) {
+    connectionLink().clearAbort();
+    m_exitBrokeWaits = false;
   }
   if (g_session_control.sendPassActive()) {
     g_session_control.deferCommand(qx::core::PENDING_EXIT);

@@ -151,6 +151,9 @@ class CProgrammingMainDlg : public Dialog {
   int m_receivePollMs = 500;
   int m_sendWaitLimitMs = 30 * 60 * 1000;
   bool m_exitWaiting = false;
+  // An exit during the download broke the thread's wait on the line; undone once the reception
+  // has stopped.
+  bool m_exitBrokeWaits = false;
 };
 
 }  // namespace qx::gui

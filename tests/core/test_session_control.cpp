@@ -603,6 +603,10 @@ TEST(SessionControl, EachActThatEndsOrHoldsTheTransferIsOneChange) {
     EXPECT_EQ(r.deferred, k.deferred) << k.name;
     EXPECT_EQ(SessionService::transferToStop(r), k.end != None || k.hold == LineHold::Interrupting)
         << k.name;
+    // Only a Close or an Exit during the reception ends the download, the stages and the program
+    // in hand included; a command that breaks in holds it until the line is let go.
+    EXPECT_EQ(SessionService::receptionEnding(r), k.end == ReceptionClosed || k.end == Exit)
+        << k.name;
     EXPECT_EQ(wakes, k.end == LineClosing ? 0 : 1) << k.name;
     thread.detachThread(&owner);
   }
