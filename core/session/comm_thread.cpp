@@ -203,6 +203,7 @@ void CommunicationThread::run() {
   // would come on top of each of those sleeps, several times a request.
   ::prctl(PR_SET_TIMERSLACK, 1UL);
   while (pass()) m_passes.fetch_add(1);
+  m_passesEnded = true;
   finishThread();
   m_running = false;
 }

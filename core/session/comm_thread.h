@@ -89,6 +89,10 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   // thread touches the line.
   void stopAndJoin();
   bool running() const { return m_running.load(); }
+  // The worker still serves the window's requests: it runs and has not left its passes. A thread
+  // that has ended its reception for an Exit or a Close is running a little longer while it
+  // winds up, but it will never take a send asked of it now.
+  bool servesRequests() const { return m_running.load() && !m_passesEnded.load(); }
 
   // Waits until no send is asked for and no send pass runs (or the thread has ended), at most
   // limit_ms, calling pump (the dialog paints) every step_ms. True when the pass has ended.
@@ -189,6 +193,7 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   bool m_sleeping = false;   // (under m_wakeMutex)
   std::atomic<bool> m_stopRequested{false};
   std::atomic<bool> m_running{false};
+  std::atomic<bool> m_passesEnded{false};  // the worker has left its passes
   std::atomic<long> m_passes{0};
   std::atomic<std::thread::id> m_worker{};
   bool m_noticeSet = false;  // the port tells this thread of long waits (owner's thread only)

@@ -138,7 +138,9 @@ long CommBridge::passes() const { return m_thread ? m_thread->passes() : 0; }
 void CommBridge::setTiming(const CommThreadTiming& timing) { *m_timing = timing; }
 
 void CommBridge::resumeToSend() {
-  if (!m_thread || m_thread->running()) return;
+  // A thread still winding up after its passes (the reception it ended no longer counts as
+  // under way) would never send: it is joined and a new one sends.
+  if (!m_thread || m_thread->servesRequests()) return;
   Link& link = connectionLink();
   if (!link.isOpen() || link.port().lineDropped() || link.port().silenceExceeded()) return;
   link.clearAbort();

@@ -225,6 +225,28 @@ TEST_F(CommSession, AStationShownDuringTheIndexLoopIsRefreshedAsTheLoopBringsIt)
   EXPECT_TRUE(refreshedInLoop);
 }
 
+// An Exit during the stages: the thread leaves its passes, and as it winds up the reception
+// no longer counts as under way while the thread still runs. The window, which then asks it to
+// send, must see that this thread serves no request any more and start one that sends.
+TEST_F(CommSession, AThreadEndingAfterAnExitServesNoRequestWhileItWindsUp) {
+  test::Gate gate;
+  std::atomic<bool> held = false;
+  sink.onPost = [&](CommMessage message) {
+    if (message != WM_COMM_RECEIVE_PROGRESS || held || thread->servesRequests()) return;
+    held = true;
+    gate.arriveAndWait();
+  };
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
+  g_session_control.exitReception();
+  ASSERT_TRUE(gate.waitReached());
+  EXPECT_FALSE(g_session_control.receiving());
+  EXPECT_TRUE(thread->running());
+  EXPECT_FALSE(thread->servesRequests());
+  gate.release();
+  EXPECT_TRUE(test::waitUntil([&] { return !thread->running(); }));
+  EXPECT_FALSE(thread->servesRequests());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Items, ShortItemTest,
     ::testing::Values(ShortItemCase{"Station", false, 0, 1801, 99, {true}},
