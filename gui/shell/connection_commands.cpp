@@ -289,6 +289,7 @@ void installConnectionCommands(CProgrammingMainDlg& dlg, ShellServices& services
   services.commands[ID_COMMUNICATIONS_SETUP] = [commands] { commands->OnCommunicationsSetup(); };
   services.fileClose = [commands] { commands->OnFileClose(); };
   services.closeLostSession = [commands] { commands->OnLineLost(); };
+  services.sessionLineLost = [commands] { return commands->lineLost(); };
   // A file saved before Open leaves nothing for the Close that Open may run to ask about.
   fileCommandHooks().clearAllChangeFlags = [] {
     qx::programs::ClearAllChangeFlags(g_change_flags);

@@ -62,6 +62,8 @@ class ConnectionCommands : public QObject {
 
   // A connection or a close is running its serial work.
   bool busy() const { return m_busy; }
+  // The session's line went and the session stays (its offered save did not happen).
+  bool lineLost() const { return m_lineLost; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -250,12 +250,15 @@ void CProgrammingMainDlg::OnFileExit() {
   }
 
   if (anyUnsavedChange()) {
-    if (g_session_control.offline()) {
+    const bool lineLost = m_services.sessionLineLost && m_services.sessionLineLost();
+    if (g_session_control.offline() || (lineLost && g_session_control.online())) {
       const int answer = AfxMessageBox(textExitSave(), MB_YESNOCANCEL);
       if (answer == IDCANCEL) return;
       // Only a file actually written lets the exit go on: a cancelled or failed Save As
-      // counts as Cancel, so no change is lost.
-      if (answer == IDYES && (!m_services.fileSaveAs || !m_services.fileSaveAs())) return;
+      // counts as Cancel, so no change is lost. Nothing reaches a system whose line has gone:
+      // its changes can only go to a file.
+      const auto& save = lineLost ? m_services.saveToFileOnly : m_services.fileSaveAs;
+      if (answer == IDYES && (!save || !save())) return;
     } else if (g_session_control.online()) {
       const int answer = AfxMessageBox(textExitSend(), MB_YESNOCANCEL);
       if (answer == IDCANCEL) return;

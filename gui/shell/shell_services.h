@@ -59,6 +59,9 @@ struct ShellServices {
   // The line is gone (the thread said so): Close without offering to send, the changes
   // offered for saving to a file instead.
   std::function<void()> closeLostSession;
+  // The line of the open session went (the thread said so) and the session has not ended: Exit
+  // offers the changes for a file, as Close does, never for sending.
+  std::function<bool()> sessionLineLost;
   std::function<void()> localEndOfSession;     // exit: the direct line's end-of-session exchange
   std::function<void()> remoteHangUp;          // exit: the modem hang-up
   std::function<void()> releaseSerialObjects;  // the port layer's objects of the session

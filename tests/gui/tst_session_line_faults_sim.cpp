@@ -188,6 +188,8 @@ class TestSessionLineFaults : public QObject {
     QTest::newRow("Close, saved") << kClose << IDYES;
     QTest::newRow("Break, saved") << kBreak << IDYES;
     QTest::newRow("Close, No") << kClose << IDNO;
+    QTest::newRow("Exit, saved") << kExit << IDYES;
+    QTest::newRow("Exit, No") << kExit << IDNO;
   }
   void aLostLineKeepsTheSessionUntilTheEditIsSaved() {
     QFETCH(int, command);
@@ -217,13 +219,24 @@ class TestSessionLineFaults : public QObject {
     }
     QCOMPARE(g_close_save_pending.load(), 0);
 
+    // Exit offers the file only as well, and a save that did not happen keeps the session.
+    ui.clear();
+    ui.answer(IDYES).onDialog([](QDialog& saveAs) { saveAs.reject(); });
+    s.command(kExit);
+    QTRY_VERIFY(ui.allUsed());
+    QCOMPARE(ui.texts(), QStringList{kSaveQuestion});
+    QVERIFY(!s.dlg().hasEnded());
+    QVERIFY(g_session_control.active());
+    QCOMPARE(edit->text(), QString("2901"));
+
     // Asked again: the file only, nothing offered for sending.
     const QString path = QString::fromStdString((qx::core::dataDir() / "lost.qxx").string());
     ui.clear();
     ui.answer(answer);
     if (answer == IDYES) ui.onDialog(qx::test::chooseFile(path));
     s.command(command);
-    QTRY_VERIFY_WITH_TIMEOUT(sessionEnded(), 15000);
+    if (command == kExit) QTRY_VERIFY_WITH_TIMEOUT(s.dlg().hasEnded(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(command == kExit ? !g_session_control.local() : sessionEnded(), 15000);
     QCOMPARE(ui.texts(), QStringList{kSaveQuestion});
     QCOMPARE(QFile::exists(path), answer == IDYES);
     if (answer == IDYES) {
