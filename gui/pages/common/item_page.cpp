@@ -108,15 +108,20 @@ bool ItemPage::itemDataArrived(int item) const {
 }
 
 bool ItemPage::OnSetActive() {
-  if (!itemDataArrived(currentItem())) {
-    // The members stay those of the item shown (or show the tables), greyed until the new
-    // item's data has come.
-    m_awaiting = true;
-    if (showsAwaitedData()) FieldPage::OnSetActive();
+  const bool awaited = !itemDataArrived(currentItem());
+  // A First that keeps the controls' state leaves the page waiting, or enabled, as it was; an
+  // enabled one stays so while it holds what was typed into it, also when the sheet is built
+  // again before the data came.
+  const bool typedAwaited = m_editsAwaited && currentItem() == loadedItem() && holdsTypedEdits();
+  const bool keeps = (m_keepingState || typedAwaited) && awaited;
+  if (!keeps) m_awaiting = awaited;
+  m_editsAwaited = awaited && !m_awaiting;
+  if (m_awaiting) {
+    // The item's tables, greyed until its data has come.
+    FieldPage::OnSetActive();
     setDataControlsEnabled(false);
     return true;
   }
-  m_awaiting = false;
   setDataControlsEnabled(true);
   return FieldPage::OnSetActive();
 }
@@ -130,6 +135,10 @@ void ItemPage::UndoChanges() {
 bool ItemPage::StoreToDatabase() {
   if (m_awaiting) return true;
   return FieldPage::StoreToDatabase();
+}
+
+bool ItemPage::storesItem(int item) const {
+  return !m_awaiting && (m_editsAwaited || itemDataArrived(item));
 }
 
 bool ItemPage::differsFromTables() {
@@ -169,36 +178,43 @@ ItemPage::Leave ItemPage::leaveItem(NavMove move) {
   return storeOnLeave(move) ? Leave::Go : Leave::Stay;
 }
 
-void ItemPage::showItem(int item, Leave leave) {
+void ItemPage::showItem(int item, Leave leave, NavMove move) {
   // Edits answered No go only now: a Goto cancelled afterwards keeps them, still to be asked
   // about.
   if (leave == Leave::Drop) SetModified(false);
   m_axis.makeCurrent(item);
+  const bool firstAsksNothing = move == NavMove::First && m_first != FirstWhileAwaited::Asks;
   if (data().online() && !m_axis.dataArrived(item)) {
-    m_axis.requestData(item);
-    setDataControlsEnabled(false);
+    if (firstAsksNothing) {
+      m_axis.awaitData(item);
+    } else {
+      m_axis.requestData(item);
+      setDataControlsEnabled(false);
+    }
   }
+  m_keepingState = move == NavMove::First && m_first == FirstWhileAwaited::KeepsEnabling;
   OnSetActive();
+  m_keepingState = false;
 }
 
 bool ItemPage::OnFirst(int) {
   const Leave leave = leaveItem(NavMove::First);
   if (leave == Leave::Stay) return false;
-  showItem(1, leave);
+  showItem(1, leave, NavMove::First);
   return true;
 }
 
 bool ItemPage::OnNext(int item) {
   const Leave leave = leaveItem(NavMove::Next);
   if (leave == Leave::Stay) return false;
-  showItem(m_axis.next(item), leave);
+  showItem(m_axis.next(item), leave, NavMove::Next);
   return true;
 }
 
 bool ItemPage::OnPrev(int item) {
   const Leave leave = leaveItem(NavMove::Prev);
   if (leave == Leave::Stay) return false;
-  showItem(m_axis.prev(item), leave);
+  showItem(m_axis.prev(item), leave, NavMove::Prev);
   return true;
 }
 
@@ -206,7 +222,7 @@ bool ItemPage::OnGoto(int item) {
   const Leave leave = leaveItem(NavMove::Goto);
   if (leave == Leave::Stay) return false;
   // Cancel: the page stays as it is and the workspace keeps its item.
-  if (const auto chosen = m_axis.chooseGoto(item)) showItem(*chosen, leave);
+  if (const auto chosen = m_axis.chooseGoto(item)) showItem(*chosen, leave, NavMove::Goto);
   return true;
 }
 

@@ -133,6 +133,8 @@ ExtensionPortSetupPPage::ExtensionPortSetupPPage()
     : StationPage(IDD, QStringLiteral("Setup"), kFields, qx::core::StationLanguage::Stays,
                   StationGoto::StationsAndVoiceMailPorts) {
   refusedStoreEndsCommand();
+  // First asks nothing of station 1 and leaves the controls as they were while its data come.
+  firstWhileAwaited(FirstWhileAwaited::KeepsEnabling);
 }
 
 // ---- Controls ----------------------------------------------------------------------------

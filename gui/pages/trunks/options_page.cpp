@@ -183,7 +183,10 @@ int TrunkAdditionalOptionsPPage::callerIdGroupId(int group) {
 }
 
 TrunkAdditionalOptionsPPage::TrunkAdditionalOptionsPPage()
-    : TrunkPage(IDD, QStringLiteral("Options"), kFields) {}
+    : TrunkPage(IDD, QStringLiteral("Options"), kFields) {
+  // First asks nothing of trunk 1 and leaves the controls as they were while its data come.
+  firstWhileAwaited(FirstWhileAwaited::KeepsEnabling);
+}
 
 // ---- Controls ----------------------------------------------------------------------------
 

@@ -134,7 +134,10 @@ int TrunkOptionsPPage::groupId(int group) {
              : 0;
 }
 
-TrunkOptionsPPage::TrunkOptionsPPage() : TrunkPage(IDD, QStringLiteral("Setup"), setupFields()) {}
+TrunkOptionsPPage::TrunkOptionsPPage() : TrunkPage(IDD, QStringLiteral("Setup"), setupFields()) {
+  // First asks nothing of trunk 1 and leaves the controls as they were while its data come.
+  firstWhileAwaited(FirstWhileAwaited::KeepsEnabling);
+}
 
 // ---- Controls ----------------------------------------------------------------------------
 
