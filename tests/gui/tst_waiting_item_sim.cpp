@@ -98,22 +98,21 @@ class TestWaitingItem : public QObject {
     QTest::addColumn<QString>("stored");    // item 1's value in the tables, shown while it waits
     QTest::addColumn<QString>("third");     // item 3's, from the system
     QTest::addColumn<QString>("received");  // item 1's, from the system
-    QTest::addColumn<bool>("waits");        // greyed until the data came (First asked for them)
     QTest::addColumn<bool>("confirm");      // the Goto asks before it takes a new entry
     const int trunk1 = PORT_INDEX_TRUNK_BASE;
     QTest::newRow("Stations, Mailbox, station 1 without its 1808")
         << int(ID_GROUP_STATIONS) << 9 << 1808 << 0 << kMaxMessages << "99"
         << "33"
-        << "11" << true << false;
-    // First asks nothing of trunk 1, and the controls stay as trunk 3 left them.
+        << "11" << false;
+    // First asks nothing of trunk 1; the page waits greyed all the same.
     QTest::newRow("Trunks, Options, trunk 1 without its 1003")
         << int(ID_GROUP_TRUNKS) << 1 << 1003 << trunk1 << kTandem << "0"
         << "1"
-        << "1" << false << true;
+        << "1" << true;
     QTest::newRow("Trunks, Trunk Access, trunk 1 without its 1006")
         << int(ID_GROUP_TRUNKS) << 2 << 1006 << trunk1 << lineAccessListId(0)
         << QString::number(LINE_ACCESS_FULL) << QString::number(LINE_ACCESS_NONE)
-        << QString::number(LINE_ACCESS_INCOMING_ONLY) << true << true;
+        << QString::number(LINE_ACCESS_INCOMING_ONLY) << true;
   }
   void firstToAnItemWhoseDataAreMissingShowsItsStoredValues() {
     QFETCH(int, group);
@@ -124,7 +123,6 @@ class TestWaitingItem : public QObject {
     QFETCH(QString, stored);
     QFETCH(QString, third);
     QFETCH(QString, received);
-    QFETCH(bool, waits);
     QFETCH(bool, confirm);
     const bool stations = group == ID_GROUP_STATIONS;
     OnlineSession s;
@@ -177,13 +175,13 @@ class TestWaitingItem : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
     const auto before = databaseNow();
 
-    // "|<": item 1's stored values, never item 3's; greyed where the page waits.
+    // "|<": item 1's stored values, never item 3's, greyed (whether First asked for them or not).
     s.command(ID_NAV_FIRST);
     QVERIFY(page() != nullptr);
     QCOMPARE(page()->shownItem(), 1);
     QCOMPARE(shown(s, field), stored);
-    QCOMPARE(page()->awaitingData(), waits);
-    QCOMPARE(enabled(s, field), !waits);
+    QVERIFY(page()->awaitingData());
+    QVERIFY(!enabled(s, field));
     // Whatever the thread does meanwhile (a fetch the system refuses, the refresh after it), the
     // page stays on item 1's stored values, and showing stored and marked nothing.
     QTest::qWait(qx::test::minWaitMs(500));

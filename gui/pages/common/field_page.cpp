@@ -559,7 +559,7 @@ bool FieldPage::checkSlot(Slot& s) {
 
 bool FieldPage::StoreToDatabase() {
   if (!isModified() || !m_hasItem) return true;
-  if (!storesItem(currentItem())) return true;
+  if (!itemDataArrived(currentItem())) return true;
   if (!UpdateData(true)) return false;
   for (Slot& s : m_slots)
     if (!m_fields[s.field].displayOnly && edited(s) && storesSlot(s) && !checkSlot(s)) return false;

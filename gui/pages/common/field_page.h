@@ -41,10 +41,10 @@
 //     loaded, every such element that differs from what was loaded, and raises the flags of the
 //     rows written. An element nobody changed is neither checked nor written: a stored value out
 //     of range, or a text longer than its field, stays as the tables hold it. Online, when the
-//     current item's data has not arrived (itemDataArrived), it stores nothing (storesItem), and
-//     a load leaves the values the page held, or shows what the tables hold (showsAwaitedData:
-//     every item page); a list or radio group whose member has held no value yet (online,
-//     before the data came) shows no choice.
+//     current item's data has not arrived (itemDataArrived), it stores nothing, and a load
+//     leaves the values the page held, or shows what the tables hold (showsAwaitedData: every
+//     item page); a list or radio group whose member has held no value yet (online, before the
+//     data came) shows no choice.
 //   - An edit shows its stored text whole, even past its length limit (the field's or the one
 //     the page gave the edit); a typed text longer than that limit is refused on store.
 //   - A row with a shown form (page_forms.h) loads through the form's show; its store runs the
@@ -143,9 +143,6 @@ class FieldPage : public ProgrammingPage {
   // Online, while the data is awaited, the page still loads and shows what the tables hold (its
   // controls greyed, nothing stored) instead of keeping the values it held.
   virtual bool showsAwaitedData() const { return false; }
-  // Online, whether a store may write the edits of item `item` now: by default once its data
-  // has arrived.
-  virtual bool storesItem(int item) const { return itemDataArrived(item); }
   // The item's data arrives in `count` programs: flag c.element = 0 .. count - 1 of `received`
   // reads non-zero for each (QX_FLAG_CELL(f.g_program_received[RECEIVED_1301 + c.element])).
   void setReceived(FlagCell received, int count) {

@@ -108,14 +108,7 @@ bool ItemPage::itemDataArrived(int item) const {
 }
 
 bool ItemPage::OnSetActive() {
-  const bool awaited = !itemDataArrived(currentItem());
-  // A First that keeps the controls' state leaves the page waiting, or enabled, as it was; an
-  // enabled one stays so while it holds what was typed into it, also when the sheet is built
-  // again before the data came.
-  const bool typedAwaited = m_editsAwaited && currentItem() == loadedItem() && holdsTypedEdits();
-  const bool keeps = (m_keepingState || typedAwaited) && awaited;
-  if (!keeps) m_awaiting = awaited;
-  m_editsAwaited = awaited && !m_awaiting;
+  m_awaiting = !itemDataArrived(currentItem());
   if (m_awaiting) {
     // The item's tables, greyed until its data has come.
     FieldPage::OnSetActive();
@@ -135,10 +128,6 @@ void ItemPage::UndoChanges() {
 bool ItemPage::StoreToDatabase() {
   if (m_awaiting) return true;
   return FieldPage::StoreToDatabase();
-}
-
-bool ItemPage::storesItem(int item) const {
-  return !m_awaiting && (m_editsAwaited || itemDataArrived(item));
 }
 
 bool ItemPage::differsFromTables() {
@@ -183,18 +172,14 @@ void ItemPage::showItem(int item, Leave leave, NavMove move) {
   // about.
   if (leave == Leave::Drop) SetModified(false);
   m_axis.makeCurrent(item);
-  const bool firstAsksNothing = move == NavMove::First && m_first != FirstWhileAwaited::Asks;
   if (data().online() && !m_axis.dataArrived(item)) {
-    if (firstAsksNothing) {
+    if (move == NavMove::First && m_first == FirstWhileAwaited::Waits) {
       m_axis.awaitData(item);
     } else {
       m_axis.requestData(item);
-      setDataControlsEnabled(false);
     }
   }
-  m_keepingState = move == NavMove::First && m_first == FirstWhileAwaited::KeepsEnabling;
   OnSetActive();
-  m_keepingState = false;
 }
 
 bool ItemPage::OnFirst(int) {

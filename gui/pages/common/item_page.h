@@ -16,12 +16,11 @@
 //     dropped only then, so a Goto cancelled afterwards keeps them, to be asked about again. A
 //     page waiting for its item's data leaves without asking: nothing was typed into it.
 //   - First online to an item whose data are still to come follows the page's own rule
-//     (firstWhileAwaited): it asks for them and waits, as every other move does; or it waits
-//     without asking; or it asks for nothing and leaves the controls as they were, enabled
-//     over item 1's stored values when the item shown before had all its data. Such an
-//     enabled page edits and stores the item it shows, as a loaded one does. Without a fetch
-//     of its own the item's group still waits, so that the page shows the data once they
-//     came.
+//     (firstWhileAwaited): it asks for them, as every other move does, or it asks for nothing.
+//     Either way the page waits, greyed over item 1's stored values: an edit there would send
+//     the item's program with values the system never gave, or be lost when the data came.
+//     Without a fetch of its own the item's group still waits, so that the page shows the
+//     data once they came.
 #include <optional>
 #include <span>
 #include <vector>
@@ -48,9 +47,8 @@ enum class NavMove { First, Next, Prev, Goto };
 
 // What First does online when item 1's data are still to come.
 enum class FirstWhileAwaited : std::uint8_t {
-  Asks,           // asks for them, and the page waits until they came (as Next does)
-  Waits,          // asks for nothing; the page waits all the same
-  KeepsEnabling,  // asks for nothing; the controls keep the state they had
+  Asks,   // asks for them, and the page waits until they came (as Next does)
+  Waits,  // asks for nothing; the page waits all the same
 };
 
 // A field page that runs the Copy, Swap and Default engine of its item kind: the station one
@@ -122,7 +120,6 @@ class ItemPage : public ItemCommandPage {
   bool itemDataArrived(int item) const override;
   // An item whose data are awaited shows what its tables hold.
   bool showsAwaitedData() const override { return true; }
-  bool storesItem(int item) const override;
   // First's rule while item 1's data are still to come (the constructor says so); by default
   // First asks for them as the other moves do.
   void firstWhileAwaited(FirstWhileAwaited rule) { m_first = rule; }
@@ -149,10 +146,6 @@ class ItemPage : public ItemCommandPage {
   ItemAxis m_axis;
   FirstWhileAwaited m_first = FirstWhileAwaited::Asks;
   bool m_awaiting = false;
-  // The page shows an item whose data are still to come with its controls enabled, as a First
-  // that keeps their state left them: it stores the edits made there into that item.
-  bool m_editsAwaited = false;
-  bool m_keepingState = false;  // while such a First loads the page
 };
 
 }  // namespace qx::gui

@@ -64,8 +64,8 @@ PersonalSpeedDialPage::PersonalSpeedDialPage(const PersonalSpeedDialDef& def, in
                   SpeedDialRows::fields(kRowIds, buffer, {-1, stationFlag(def.stationRow)})),
       m_def(def),
       m_rows(*this, kRowIds, buffer, [this](int id) { markEdited(id); }) {
-  // First asks nothing of station 1 and leaves the controls as they were while its data come.
-  firstWhileAwaited(FirstWhileAwaited::KeepsEnabling);
+  // First asks nothing of station 1; the page waits greyed over its stored values all the same.
+  firstWhileAwaited(FirstWhileAwaited::Waits);
 }
 
 void PersonalSpeedDialPage::CreateControls(QWidget* window) {

@@ -30,8 +30,8 @@ StationAccessPage::StationAccessPage(int templateId, QString caption, const Acce
                                      const FieldRow& field, qx::core::StationLanguage language)
     : StationPage(templateId, std::move(caption), std::span<const FieldRow>(&field, 1), language),
       m_grid(grid) {
-  // First asks nothing of station 1 and leaves the controls as they were while its data come.
-  firstWhileAwaited(FirstWhileAwaited::KeepsEnabling);
+  // First asks nothing of station 1; the page waits greyed over its stored values all the same.
+  firstWhileAwaited(FirstWhileAwaited::Waits);
 }
 
 void StationAccessPage::CreateControls(QWidget* window) {

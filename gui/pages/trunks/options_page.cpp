@@ -184,8 +184,8 @@ int TrunkAdditionalOptionsPPage::callerIdGroupId(int group) {
 
 TrunkAdditionalOptionsPPage::TrunkAdditionalOptionsPPage()
     : TrunkPage(IDD, QStringLiteral("Options"), kFields) {
-  // First asks nothing of trunk 1 and leaves the controls as they were while its data come.
-  firstWhileAwaited(FirstWhileAwaited::KeepsEnabling);
+  // First asks nothing of trunk 1; the page waits greyed over its stored values all the same.
+  firstWhileAwaited(FirstWhileAwaited::Waits);
 }
 
 // ---- Controls ----------------------------------------------------------------------------

@@ -135,8 +135,8 @@ int TrunkOptionsPPage::groupId(int group) {
 }
 
 TrunkOptionsPPage::TrunkOptionsPPage() : TrunkPage(IDD, QStringLiteral("Setup"), setupFields()) {
-  // First asks nothing of trunk 1 and leaves the controls as they were while its data come.
-  firstWhileAwaited(FirstWhileAwaited::KeepsEnabling);
+  // First asks nothing of trunk 1; the page waits greyed over its stored values all the same.
+  firstWhileAwaited(FirstWhileAwaited::Waits);
 }
 
 // ---- Controls ----------------------------------------------------------------------------

@@ -1,8 +1,7 @@
 // Every station and trunk page online, moved to an item whose data have not all come: it shows
 // what that item's tables hold, never the values of the item it showed before, stores and marks
 // nothing by showing it, and shows the item enabled once the data came. First follows each
-// page's own rule: it asks for item 1's data and waits, waits without asking, or asks nothing and
-// leaves the controls as the item before left them.
+// page's own rule, asking for item 1's data or not; either way the page waits, greyed.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -77,33 +76,32 @@ struct PageCase {
   void (*set)(std::size_t index, int item);  // item's own values at its table index
   QString (*shown)(PageSessionFixture& s);
   int control;
-  bool asks;   // First asks for item 1's data (and the page waits)
-  bool keeps;  // First leaves the controls as they were (else the page waits)
+  bool asks;  // First asks for item 1's data (the page waits whether it asks or not)
 };
 
 const PageCase kPages[] = {
     {"Stations, Setup", GROUP_STATIONS, "ExtensionPortSetupPPage",
      [](std::size_t p, int item) { g_station_name[p] = "Item " + std::to_string(item); },
      [](PageSessionFixture& s) { return text(s, ExtensionPortSetupPPage::IDC_NAME); },
-     ExtensionPortSetupPPage::IDC_NAME, false, true},
+     ExtensionPortSetupPPage::IDC_NAME, false},
     {"Stations, Options", GROUP_STATIONS, "ExtensionOptionsPPage",
      [](std::size_t p, int item) { g_station_dnd[p] = item == 3 ? 0 : 1; },
-     [](PageSessionFixture& s) { return checked(s, kDnd); }, kDnd, false, true},
+     [](PageSessionFixture& s) { return checked(s, kDnd); }, kDnd, false},
     {"Stations, Trunk Access", GROUP_STATIONS, "ExtensionTrunkLineAccessPPage",
      [](std::size_t p, int item) { g_station_trunk_line_access[0][p] = item; },
      [](PageSessionFixture& s) { return listIndex(s, lineAccessListId(0)); }, lineAccessListId(0),
-     false, true},
+     false},
     {"Stations, Ring Assign", GROUP_STATIONS, "ExtensionTrunkRingAssignPPage",
      [](std::size_t p, int item) { g_station_trunk_ring_assign[0][p] = item; },
      [](PageSessionFixture& s) { return listIndex(s, ringAssignListId(0)); }, ringAssignListId(0),
-     false, true},
+     false},
     {"Stations, Soft Keys", GROUP_STATIONS, "ExtensionSoftKeyAssignPPage",
      [](std::size_t p, int item) {
        g_station_type[p] = STATION_TYPE_34_BTN_SUPER_DISPLAY;  // the one type edited here
        g_station_soft_key[p][0] = item;
      },
      [](PageSessionFixture& s) { return text(s, ExtensionSoftKeyAssignPPage::labelId(0)); },
-     ExtensionSoftKeyAssignPPage::keyButtonId(0), true, false},
+     ExtensionSoftKeyAssignPPage::keyButtonId(0), true},
     {"Stations, Function Keys", GROUP_STATIONS, "ExtensionFunctionKeyMappingPPage",
      [](std::size_t p, int item) {
        g_station_function_key[p].function[0] = KEY_PARK_ORBIT;
@@ -113,36 +111,36 @@ const PageCase kPages[] = {
        auto* page = dynamic_cast<ExtensionFunctionKeyMappingPPage*>(s.page());
        return page != nullptr ? QString::number(page->keyData(1)) : QString();
      },
-     ExtensionFunctionKeyMappingPPage::keyButtonId(1), true, false},
+     ExtensionFunctionKeyMappingPPage::keyButtonId(1), true},
     {"Stations, DSS Keys", GROUP_STATIONS, "ExtensionDSSKeyMappingPPage",
      [](std::size_t p, int item) { g_station_dss_key[p].function[0] = 300 + item; },
      [](PageSessionFixture& s) {
        auto* page = dynamic_cast<ExtensionDSSKeyMappingPPage*>(s.page());
        return page != nullptr ? QString::number(page->keyValue(1)) : QString();
      },
-     stationKeyButtonId(1), false, false},
+     stationKeyButtonId(1), false},
     {"Stations, Speed Dial (1-10)", GROUP_STATIONS, "SpeedDialExtNumbAndNamePPage",
      [](std::size_t p, int item) { setBin(p, 0, std::string(4, char('0' + item))); },
      [](PageSessionFixture& s) { return text(s, PersonalSpeedDialPage::rowIds()[0].number); },
-     PersonalSpeedDialPage::rowIds()[0].number, false, true},
+     PersonalSpeedDialPage::rowIds()[0].number, false},
     {"Stations, Speed Dial (11-20)", GROUP_STATIONS, "SpeedDialExtAndNameSecondPPage",
      [](std::size_t p, int item) { setBin(p, 10, std::string(4, char('0' + item))); },
      [](PageSessionFixture& s) { return text(s, PersonalSpeedDialPage::rowIds()[0].number); },
-     PersonalSpeedDialPage::rowIds()[0].number, false, true},
+     PersonalSpeedDialPage::rowIds()[0].number, false},
     {"Stations, Mailbox", GROUP_STATIONS, "ExtensionMailboxOptionsPPage",
      [](std::size_t p, int item) { g_mailbox_max_messages[p] = 11 * item; },
-     [](PageSessionFixture& s) { return text(s, kMaxMessages); }, kMaxMessages, true, false},
+     [](PageSessionFixture& s) { return text(s, kMaxMessages); }, kMaxMessages, true},
     {"Trunks, Setup", GROUP_TRUNKS, "TrunkOptionsPPage",
      [](std::size_t t, int item) { g_trunk_name[t] = "Item " + std::to_string(item); },
      [](PageSessionFixture& s) { return text(s, TrunkOptionsPPage::IDC_NAME); },
-     TrunkOptionsPPage::IDC_NAME, false, true},
+     TrunkOptionsPPage::IDC_NAME, false},
     {"Trunks, Options", GROUP_TRUNKS, "TrunkAdditionalOptionsPPage",
      [](std::size_t t, int item) { g_trunk_tandem[t] = item == 3 ? 0 : 1; },
-     [](PageSessionFixture& s) { return checked(s, kTandem); }, kTandem, false, true},
+     [](PageSessionFixture& s) { return checked(s, kTandem); }, kTandem, false},
     {"Trunks, Trunk Access", GROUP_TRUNKS, "TrunkLineAccess",
      [](std::size_t t, int item) { g_trunk_line_access[0][t] = item; },
      [](PageSessionFixture& s) { return listIndex(s, lineAccessListId(0)); }, lineAccessListId(0),
-     true, false},
+     true},
 };
 
 // The page, its items 1 to 3 with values of their own, shown on item `from`; online with every
@@ -313,8 +311,8 @@ class TestItemPagesAwaiting : public QObject {
     QCOMPARE(g_session_control.requestedItem().value_or(-1), c.asks ? 0 : -1);
     // Asked for or not, the group waits: the data's coming shows them.
     QVERIFY(o.waiting());
-    QCOMPARE(o.enabled(), c.keeps);
-    QCOMPARE(o.page->awaitingData(), !c.keeps);
+    QVERIFY(!o.enabled());
+    QVERIFY(o.page->awaitingData());
     QVERIFY(!o.page->isModified());
     QVERIFY(sameDatabase(*before));
     QVERIFY(o.unmarked(1));
@@ -329,31 +327,31 @@ class TestItemPagesAwaiting : public QObject {
     QVERIFY(o.unmarked(1));
   }
 
-  // A page that First left enabled over item 1's tables edits item 1: what is typed there is
-  // stored into item 1 and marked for it, never dropped, never written into item 3.
-  void whatIsTypedWhereFirstLeftTheControlsEnabledGoesToItemOne_data() {
+  // First from an item with all its data to item 1 without them, on the pages whose First asks
+  // for nothing: the page waits greyed, so nothing typed over values the system never gave is
+  // stored into item 1 (its program would go out with them) or into item 3.
+  void whatIsPutIntoAPageWaitingAfterFirstIsStoredNowhere_data() {
     QTest::addColumn<int>("page");
     for (const char* name : {"Stations, Setup", "Trunks, Setup"})
       QTest::newRow(name) << pageIndex(name);
   }
-  void whatIsTypedWhereFirstLeftTheControlsEnabledGoesToItemOne() {
+  void whatIsPutIntoAPageWaitingAfterFirstIsStoredNowhere() {
     QFETCH(int, page);
     const PageCase& c = kPages[page];
     Online o(c, 3, 1);
     if (QTest::currentTestFailed()) return;
+    const auto before = databaseNow();
     o.s.workspace().OnFirst();
-    QVERIFY(o.enabled());
-    o.s.type(c.control, "Typed");
+    QVERIFY(!o.enabled());
+    auto* edit = o.s.control<QLineEdit>(c.control);
+    QVERIFY(edit != nullptr);
+    const QString shown = edit->text();
+    edit->setFocus();
+    PageSessionFixture::typeKeys(edit, "Typed");
+    QCOMPARE(edit->text(), shown);
     QVERIFY(o.s.workspace().commitShownGroup());
-    if (o.stations) {
-      QCOMPARE(g_station_name[0], std::string("Typed"));
-      QCOMPARE(g_station_name[2], std::string("Item 3"));
-      QCOMPARE(g_station_modified.get(qx::core::STATION_ROW_1801, 0), 1);
-    } else {
-      QCOMPARE(g_trunk_name[0], std::string("Typed"));
-      QCOMPARE(g_trunk_name[2], std::string("Item 3"));
-      QCOMPARE(g_trunk_modified.get(qx::core::TRUNK_ROW_1001, 0), 1);
-    }
+    QVERIFY(sameDatabase(*before));
+    QVERIFY(o.unmarked(1));
     QVERIFY(o.unmarked(3));
   }
 };

@@ -614,14 +614,14 @@ class TestStationOptions : public QObject {
     QVERIFY(o.page->control<QCheckBox>(kDnd)->isEnabled());
     QVERIFY(!o.page->control<QCheckBox>(kDnd)->isChecked());
 
-    // First asks nothing of station 1 and shows its tables with the controls as they were.
+    // First asks nothing of station 1 and shows its tables, greyed until its data came.
     g_station_received.set(STATION_RECEIVED_1807, 0, 0);
     g_session_control.withdrawItemRequests();
     o.ws().OnFirst();
     QCOMPARE(o.station(), 1);
     QCOMPARE(o.page->shownItem(), 1);
     QVERIFY(!g_session_control.requestedItem());
-    QVERIFY(o.page->control<QCheckBox>(kDnd)->isEnabled());
+    QVERIFY(!o.page->control<QCheckBox>(kDnd)->isEnabled());
     QVERIFY(o.page->control<QCheckBox>(kDnd)->isChecked());
     qx::test::startSession(SessionMode::Offline);
   }
