@@ -158,7 +158,7 @@ std::optional<std::uint8_t> Faults::takeReadRefusal(int program, int index) {
   for (auto it = m_keyedRefusals.begin(); it != m_keyedRefusals.end(); ++it) {
     if (it->program != program || it->index != index) continue;
     const std::uint8_t reason = it->reason;
-    if (--it->remaining <= 0) m_keyedRefusals.erase(it);
+    if (it->remaining != kAlways && --it->remaining <= 0) m_keyedRefusals.erase(it);
     return reason;
   }
   return std::nullopt;

@@ -71,7 +71,8 @@ class Faults {
   static constexpr int kAnyIndex = -1;
   void dropLineOnRead(int program, int index = kAnyIndex);
   void refuseReads(std::uint8_t reason, int times = 1);  // 'F' replies with this reason
-  // The same for the next reads of the program at the index only, whatever is read between.
+  // The same for the next reads of the program at the index only, whatever is read between;
+  // with kAlways every such read until clear(): a program the system never gives.
   void refuseRead(int program, int index, std::uint8_t reason, int times = 1);
   void writeAnswer(WriteAnswer answer, int times = 1);
   void utilityResult(std::uint8_t result, int times = 1);

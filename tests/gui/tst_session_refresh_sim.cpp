@@ -7,7 +7,9 @@
 #include <QTest>
 #include <algorithm>
 
+#include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
+#include "core/database/database.h"
 #include "core/database/factory_defaults.h"
 #include "core/database/session_state.h"
 #include "core/link/comm_log.h"
@@ -140,20 +142,33 @@ class TestSessionRefresh : public QObject {
     QVERIFY(ui.texts().isEmpty());
   }
 
-  // A station page shown before the station's first data: its greyed lists show no choice (a
-  // list's first item would say the system holds it), then the station's values once they came.
-  void aStationsListsShowNoChoiceUntilItsDataCame_data() {
+  // A station page shown for the first time before the station's data came: its greyed lists
+  // show what the tables hold for station 1, never nothing, then the system's values once they
+  // came.
+  void aStationsListsShowItsTablesUntilItsDataCame_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("list");
     QTest::newRow("Setup, Type") << 0 << 1914;
     QTest::newRow("Trunk Access, trunk 1") << 2 << lineAccessListId(0);
     QTest::newRow("Ring Assign, trunk 64") << 3 << ringAssignListId(63);
   }
-  void aStationsListsShowNoChoiceUntilItsDataCame() {
+  void aStationsListsShowItsTablesUntilItsDataCame() {
     QFETCH(int, tab);
     QFETCH(int, list);
+    auto cell = [tab](qx::core::SystemDatabase& db) -> int& {
+      return tab == 0   ? db.g_station_type[0]
+             : tab == 2 ? db.g_station_trunk_line_access[0][0]
+                        : db.g_station_trunk_ring_assign[63][0];
+    };
+    const int stored = cell(g_database);
     OnlineSession s;
     QVERIFY(s.system.started);
+    // The system holds other values than the tables before its data came.
+    auto db = qx::sim::factoryDatabase(MODEL_QX2000, REGION_US);
+    const int received = tab == 0 ? int{STATION_TYPE_34_BTN_DISPLAY} : 2;
+    QVERIFY(received != stored);
+    cell(*db) = received;
+    qx::sim::storeDatabase(*db, MODEL_QX2000, s.system.sim->store());
     s.slowReads(kSlowRead);
     ScriptedUi ui;
     QVERIFY(s.connect(ui));
@@ -166,15 +181,13 @@ class TestSessionRefresh : public QObject {
     QVERIFY(itemPage(s) != nullptr && itemPage(s)->awaitingData());
     QVERIFY(combo() != nullptr);
     QVERIFY(!combo()->isEnabled());
-    QCOMPARE(combo()->currentIndex(), -1);
+    QCOMPARE(combo()->currentIndex(), stored);
+    QVERIFY(!itemPage(s)->isModified());
+    QCOMPARE(g_station_modified.get(qx::core::STATION_ROW_1801, 0), 0);
 
     QTRY_VERIFY_WITH_TIMEOUT(!itemPage(s)->awaitingData(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(combo() != nullptr && combo()->isEnabled(), 30000);
-    const int stored = tab == 0   ? g_station_type[0]
-                       : tab == 2 ? g_station_trunk_line_access[0][0]
-                                  : g_station_trunk_ring_assign[63][0];
-    QVERIFY(stored >= 0 && stored < combo()->count());
-    QCOMPARE(combo()->currentIndex(), stored);
+    QCOMPARE(combo()->currentIndex(), received);
     QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(0), QString("Local Connection"), 30000);
     QVERIFY(ui.texts().isEmpty());
   }

@@ -363,5 +363,26 @@ TEST(SimFaults, RefusalOfOneProgramAtOneIndex) {
   }
 }
 
+// A program the system never gives: every read of it is refused until the faults are cleared,
+// and the next read is answered.
+TEST(SimFaults, RefusalForEverEndsWithClear) {
+  SimFixture f;
+  ASSERT_TRUE(f.status);
+  f.sim.store().put(101, 5, hex("00 01 06"));
+  ASSERT_TRUE(logOn(*f.line));
+  f.sim.faults().refuseRead(101, 5, 0x00, kAlways);
+  const Bytes at5 = plainFrame(hex("52 00 01 01 00 05"));
+  const auto answer = [&] {
+    exchange(*f.line, at5, 0);
+    const DecodedBlock block = readBlock(*f.line);
+    f.line->write(hex("10 06"));
+    EXPECT_EQ(f.line->read(2), hex("10 04"));
+    return block.data.empty() ? 0 : block.data[0];
+  };
+  for (int read = 0; read < 5; ++read) EXPECT_EQ(answer(), 'F');
+  f.sim.faults().clear();
+  EXPECT_EQ(answer(), 'A');
+}
+
 }  // namespace
 }  // namespace qx::sim

@@ -42,8 +42,9 @@
 //     rows written. An element nobody changed is neither checked nor written: a stored value out
 //     of range, or a text longer than its field, stays as the tables hold it. Online, when the
 //     current item's data has not arrived (itemDataArrived), it stores nothing, and a load
-//     leaves the previous item's values; a list or radio group whose member has held no value
-//     yet (online, before the data came) shows no choice.
+//     leaves the values the page held, or shows what the tables hold (showsAwaitedData: every
+//     item page); a list or radio group whose member has held no value yet (online, before the
+//     data came) shows no choice.
 //   - An edit shows its stored text whole, even past its length limit (the field's or the one
 //     the page gave the edit); a typed text longer than that limit is refused on store.
 //   - A row with a shown form (page_forms.h) loads through the form's show; its store runs the

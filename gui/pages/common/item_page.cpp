@@ -108,15 +108,13 @@ bool ItemPage::itemDataArrived(int item) const {
 }
 
 bool ItemPage::OnSetActive() {
-  if (!itemDataArrived(currentItem())) {
-    // The members stay those of the item shown (or show the tables), greyed until the new
-    // item's data has come.
-    m_awaiting = true;
-    if (showsAwaitedData()) FieldPage::OnSetActive();
+  m_awaiting = !itemDataArrived(currentItem());
+  if (m_awaiting) {
+    // The item's tables, greyed until its data has come.
+    FieldPage::OnSetActive();
     setDataControlsEnabled(false);
     return true;
   }
-  m_awaiting = false;
   setDataControlsEnabled(true);
   return FieldPage::OnSetActive();
 }
@@ -169,14 +167,17 @@ ItemPage::Leave ItemPage::leaveItem(NavMove move) {
   return storeOnLeave(move) ? Leave::Go : Leave::Stay;
 }
 
-void ItemPage::showItem(int item, Leave leave) {
+void ItemPage::showItem(int item, Leave leave, NavMove move) {
   // Edits answered No go only now: a Goto cancelled afterwards keeps them, still to be asked
   // about.
   if (leave == Leave::Drop) SetModified(false);
   m_axis.makeCurrent(item);
   if (data().online() && !m_axis.dataArrived(item)) {
-    m_axis.requestData(item);
-    setDataControlsEnabled(false);
+    if (move == NavMove::First && m_first == FirstWhileAwaited::Waits) {
+      m_axis.awaitData(item);
+    } else {
+      m_axis.requestData(item);
+    }
   }
   OnSetActive();
 }
@@ -184,21 +185,21 @@ void ItemPage::showItem(int item, Leave leave) {
 bool ItemPage::OnFirst(int) {
   const Leave leave = leaveItem(NavMove::First);
   if (leave == Leave::Stay) return false;
-  showItem(1, leave);
+  showItem(1, leave, NavMove::First);
   return true;
 }
 
 bool ItemPage::OnNext(int item) {
   const Leave leave = leaveItem(NavMove::Next);
   if (leave == Leave::Stay) return false;
-  showItem(m_axis.next(item), leave);
+  showItem(m_axis.next(item), leave, NavMove::Next);
   return true;
 }
 
 bool ItemPage::OnPrev(int item) {
   const Leave leave = leaveItem(NavMove::Prev);
   if (leave == Leave::Stay) return false;
-  showItem(m_axis.prev(item), leave);
+  showItem(m_axis.prev(item), leave, NavMove::Prev);
   return true;
 }
 
@@ -206,7 +207,7 @@ bool ItemPage::OnGoto(int item) {
   const Leave leave = leaveItem(NavMove::Goto);
   if (leave == Leave::Stay) return false;
   // Cancel: the page stays as it is and the workspace keeps its item.
-  if (const auto chosen = m_axis.chooseGoto(item)) showItem(*chosen, leave);
+  if (const auto chosen = m_axis.chooseGoto(item)) showItem(*chosen, leave, NavMove::Goto);
   return true;
 }
 

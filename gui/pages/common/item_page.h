@@ -5,15 +5,22 @@
 // else is one rule.
 //
 //   - Online, an item counts as there once every program its fetch brings has arrived. Until
-//     then the page loads nothing, shows the values it held before with its data controls
-//     disabled, stores nothing and reports no change, so an item never takes another's values.
+//     then the page waits: it shows what the item's tables hold, with its data controls
+//     disabled, stores nothing and reports no change. A page never shows one item's values
+//     under another's number, nor writes them into another item.
 //   - First, Next, Prev and Goto: the field being edited is checked, the keep-changes question
 //     is asked when the members differ from the tables (differsFromTables), the edits are
 //     stored for the item shown (storeOnLeave; a refusal keeps page and workspace on the item),
 //     the new item comes from the axis, the missing data is asked for, and the page loads the
-//     item once it is there; edits answered No are dropped only then, so a Goto cancelled
-//     afterwards keeps them, to be asked about again. A page waiting for its item's data
-//     leaves without asking: it holds nothing of that item.
+//     item from its tables, waiting while its data are still to come; edits answered No are
+//     dropped only then, so a Goto cancelled afterwards keeps them, to be asked about again. A
+//     page waiting for its item's data leaves without asking: nothing was typed into it.
+//   - First online to an item whose data are still to come follows the page's own rule
+//     (firstWhileAwaited): it asks for them, as every other move does, or it asks for nothing.
+//     Either way the page waits, greyed over item 1's stored values: an edit there would send
+//     the item's program with values the system never gave, or be lost when the data came.
+//     Without a fetch of its own the item's group still waits, so that the page shows the
+//     data once they came.
 #include <optional>
 #include <span>
 #include <vector>
@@ -29,6 +36,7 @@ struct ItemAxis {
   PageItem kind;
   bool (*dataArrived)(int item);  // online: every program of the item is in
   void (*requestData)(int item);  // raises the thread's fetch of the item
+  void (*awaitData)(int item);    // no fetch: the item's group is shown again once they came
   void (*makeCurrent)(int item);  // the workspace's current-item global
   int (*next)(int item);
   int (*prev)(int item);
@@ -36,6 +44,12 @@ struct ItemAxis {
 };
 
 enum class NavMove { First, Next, Prev, Goto };
+
+// What First does online when item 1's data are still to come.
+enum class FirstWhileAwaited : std::uint8_t {
+  Asks,   // asks for them, and the page waits until they came (as Next does)
+  Waits,  // asks for nothing; the page waits all the same
+};
 
 // A field page that runs the Copy, Swap and Default engine of its item kind: the station one
 // for PageItem::Station, the trunk one for PageItem::Trunk (a store the page refuses ends a
@@ -97,13 +111,18 @@ class ItemPage : public ItemCommandPage {
   bool OnPrev(int item) override;
   bool OnGoto(int item) override;
 
-  // Online, the item the workspace shows has not all its data yet; the page holds shownItem().
+  // Online, the page waits for the data of the item it shows (greyed, storing nothing).
   bool awaitingData() const { return m_awaiting; }
   // The item whose data the members hold (1-based).
   int shownItem() const { return loadedItem() + 1; }
 
  protected:
   bool itemDataArrived(int item) const override;
+  // An item whose data are awaited shows what its tables hold.
+  bool showsAwaitedData() const override { return true; }
+  // First's rule while item 1's data are still to come (the constructor says so); by default
+  // First asks for them as the other moves do.
+  void firstWhileAwaited(FirstWhileAwaited rule) { m_first = rule; }
   // Whether the members differ from the tables of the item shown (they hold edits of the
   // user's): by default any row that differs from what was loaded.
   virtual bool differsFromTables();
@@ -122,9 +141,10 @@ class ItemPage : public ItemCommandPage {
   // Stay: the page keeps its item; Go: its edits are stored; Drop: the installer let them go.
   enum class Leave { Stay, Go, Drop };
   Leave leaveItem(NavMove move);
-  void showItem(int item, Leave leave);
+  void showItem(int item, Leave leave, NavMove move);
 
   ItemAxis m_axis;
+  FirstWhileAwaited m_first = FirstWhileAwaited::Asks;
   bool m_awaiting = false;
 };
 

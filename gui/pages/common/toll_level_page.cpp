@@ -23,6 +23,7 @@ const ItemAxis kLevelAxis{
     PageItem::TollLevel,
     [](int level) { return TollLevelPage::levelDataArrived(level - 1); },
     [](int) {},
+    [](int) {},
     [](int level) { g_current_toll_level = level; },
     [](int level) { return level >= kLastTollLevel ? 1 : level + 1; },
     [](int level) { return std::max(1, level - 1); },
@@ -33,6 +34,7 @@ const ItemAxis kLevelAxis{
 const ItemAxis kNoLevels{
     PageItem::None,
     [](int) { return true; },
+    [](int) {},
     [](int) {},
     [](int) {},
     [](int) { return 1; },

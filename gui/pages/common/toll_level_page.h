@@ -33,9 +33,6 @@ class TollLevelPage : public ItemPage {
   // The level to show: the workspace's, as a table index.
   int currentItem() const override;
   bool itemDataArrived(int item) const override;
-  // A level (or table) whose data is awaited shows what the tables hold: the workspace fetches
-  // the whole group, so the page never holds another level's values.
-  bool showsAwaitedData() const override { return true; }
   // True while a move to another level loads the page (not an activation).
   bool movingLevel() const { return m_moving; }
 

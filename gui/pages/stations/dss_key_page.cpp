@@ -36,7 +36,10 @@ const FieldRow kKeyFields[] = {
 }  // namespace
 
 ExtensionDSSKeyMappingPPage::ExtensionDSSKeyMappingPPage()
-    : KeyAssignPage(IDC_ENTRY, IDC_ENTRY, IDD, QStringLiteral("DSS Keys"), kKeyFields) {}
+    : KeyAssignPage(IDC_ENTRY, IDC_ENTRY, IDD, QStringLiteral("DSS Keys"), kKeyFields) {
+  // First asks nothing of station 1; its keys wait greyed all the same.
+  firstWhileAwaited(FirstWhileAwaited::Waits);
+}
 
 int ExtensionDSSKeyMappingPPage::keyValue(int key) const {
   int value = kDssKeyUndefined;

@@ -366,6 +366,8 @@ ExtensionOptionsPPage::ExtensionOptionsPPage()
     : StationPage(IDD, QStringLiteral("Options"), optionFields(),
                   qx::core::StationLanguage::TravelsWith1807) {
   refusedStoreEndsCommand();
+  // First asks nothing of station 1; the page waits greyed over its stored values all the same.
+  firstWhileAwaited(FirstWhileAwaited::Waits);
   // A Copy checks and stores only the programs it carries; the page keeps its other edits.
   storeOnlyWhatCopyCarries();
 }

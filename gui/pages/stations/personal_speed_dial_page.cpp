@@ -63,7 +63,10 @@ PersonalSpeedDialPage::PersonalSpeedDialPage(const PersonalSpeedDialDef& def, in
     : StationPage(def.templateId, QString::fromLatin1(def.caption),
                   SpeedDialRows::fields(kRowIds, buffer, {-1, stationFlag(def.stationRow)})),
       m_def(def),
-      m_rows(*this, kRowIds, buffer, [this](int id) { markEdited(id); }) {}
+      m_rows(*this, kRowIds, buffer, [this](int id) { markEdited(id); }) {
+  // First asks nothing of station 1; the page waits greyed over its stored values all the same.
+  firstWhileAwaited(FirstWhileAwaited::Waits);
+}
 
 void PersonalSpeedDialPage::CreateControls(QWidget* window) {
   auto* outer = new QVBoxLayout(window);
@@ -92,8 +95,9 @@ bool PersonalSpeedDialPage::itemDataArrived(int item) const {
 }
 
 bool PersonalSpeedDialPage::OnSetActive() {
+  // The station's block as the tables hold it, also while its data are still to come.
   const int item = currentItem();
-  if (item >= 0 && item < static_cast<int>(STATION_PORT_COUNT) && itemDataArrived(item)) {
+  if (item >= 0 && item < static_cast<int>(STATION_PORT_COUNT)) {
     std::lock_guard lock(databaseMutex());
     m_column = personalSpeedDialColumn(g_station_speed_dial_block[static_cast<std::size_t>(item)]);
     g_current_speed_dial_block = m_column;

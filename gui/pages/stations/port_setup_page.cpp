@@ -133,6 +133,8 @@ ExtensionPortSetupPPage::ExtensionPortSetupPPage()
     : StationPage(IDD, QStringLiteral("Setup"), kFields, qx::core::StationLanguage::Stays,
                   StationGoto::StationsAndVoiceMailPorts) {
   refusedStoreEndsCommand();
+  // First asks nothing of station 1; the page waits greyed over its stored values all the same.
+  firstWhileAwaited(FirstWhileAwaited::Waits);
 }
 
 // ---- Controls ----------------------------------------------------------------------------

@@ -29,7 +29,10 @@ const FieldRow kRingAssignField = accessGridField(
 StationAccessPage::StationAccessPage(int templateId, QString caption, const AccessGridLayout& grid,
                                      const FieldRow& field, qx::core::StationLanguage language)
     : StationPage(templateId, std::move(caption), std::span<const FieldRow>(&field, 1), language),
-      m_grid(grid) {}
+      m_grid(grid) {
+  // First asks nothing of station 1; the page waits greyed over its stored values all the same.
+  firstWhileAwaited(FirstWhileAwaited::Waits);
+}
 
 void StationAccessPage::CreateControls(QWidget* window) {
   buildAccessGrid(window, m_grid);

@@ -22,15 +22,19 @@ void requestStation(int station) {
   g_session_control.requestItem(ItemKind::Station, station - 1, /*groupWaits=*/true);
 }
 
+// Without a fetch of its own: the thread reads the current station's missing data as the
+// download goes on, and the group waits to show them.
+void awaitStation(int) { g_session_control.groupWaits(qx::core::WAITING_STATIONS); }
+
 void makeCurrentStation(int station) { g_session_control.setCurrentStation(station); }
 
 const ItemAxis kStationAxis{
-    PageItem::Station,  stationArrived,     requestStation,    makeCurrentStation,
-    currentNextStation, currentPrevStation, chooseGotoStation,
+    PageItem::Station,  stationArrived,     requestStation,     awaitStation,
+    makeCurrentStation, currentNextStation, currentPrevStation, chooseGotoStation,
 };
 const ItemAxis kStationAndPortAxis{
-    PageItem::Station,  stationArrived,     requestStation,          makeCurrentStation,
-    currentNextStation, currentPrevStation, chooseGotoStationOrPort,
+    PageItem::Station,  stationArrived,     requestStation,     awaitStation,
+    makeCurrentStation, currentNextStation, currentPrevStation, chooseGotoStationOrPort,
 };
 
 }  // namespace

@@ -183,7 +183,10 @@ int TrunkAdditionalOptionsPPage::callerIdGroupId(int group) {
 }
 
 TrunkAdditionalOptionsPPage::TrunkAdditionalOptionsPPage()
-    : TrunkPage(IDD, QStringLiteral("Options"), kFields) {}
+    : TrunkPage(IDD, QStringLiteral("Options"), kFields) {
+  // First asks nothing of trunk 1; the page waits greyed over its stored values all the same.
+  firstWhileAwaited(FirstWhileAwaited::Waits);
+}
 
 // ---- Controls ----------------------------------------------------------------------------
 

@@ -134,7 +134,10 @@ int TrunkOptionsPPage::groupId(int group) {
              : 0;
 }
 
-TrunkOptionsPPage::TrunkOptionsPPage() : TrunkPage(IDD, QStringLiteral("Setup"), setupFields()) {}
+TrunkOptionsPPage::TrunkOptionsPPage() : TrunkPage(IDD, QStringLiteral("Setup"), setupFields()) {
+  // First asks nothing of trunk 1; the page waits greyed over its stored values all the same.
+  firstWhileAwaited(FirstWhileAwaited::Waits);
+}
 
 // ---- Controls ----------------------------------------------------------------------------
 

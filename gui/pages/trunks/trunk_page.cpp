@@ -20,6 +20,10 @@ void requestTrunk(int trunk) {
   g_session_control.requestItem(ItemKind::Trunk, trunk - 1, /*groupWaits=*/true);
 }
 
+// Without a fetch of its own: the thread reads the current trunk's missing data as the
+// download goes on, and the group waits to show them.
+void awaitTrunk(int) { g_session_control.groupWaits(qx::core::WAITING_TRUNKS); }
+
 void makeCurrentTrunk(int trunk) { g_session_control.setCurrentTrunk(trunk); }
 
 std::optional<int> chooseGotoTrunk(int trunk) {
@@ -32,6 +36,7 @@ const ItemAxis kTrunkAxis{
     PageItem::Trunk,
     trunkDataReceived,
     requestTrunk,
+    awaitTrunk,
     makeCurrentTrunk,
     [](int trunk) { return std::min(trunk + 1, currentLastTrunk()); },
     [](int trunk) { return std::max(trunk - 1, 1); },

@@ -322,7 +322,9 @@ class TestFunctionKeys : public QObject {
     k.s.workspace().OnNext();  // station 1's key is stored first
     QCOMPARE(rec(1).data[0], 217);
     QVERIFY(k.page->awaitingData());
-    QCOMPARE(k.page->shownItem(), 1);
+    // Station 2's keys as the tables hold them, greyed.
+    QCOMPARE(k.page->shownItem(), 2);
+    QCOMPARE(k.page->keyData(1), 4);
     QCOMPARE(g_session_control.requestedItem().value_or(-1), 1);
     for (int id : {int{Page::IDC_FUNCTION}, int{Page::IDC_DATA}, Page::keyButtonId(1),
                    Page::keyButtonId(24)})

@@ -359,7 +359,7 @@ class TestPortSetup : public QObject {
     QCOMPARE(g_session_control.requestedItem().value_or(-1), 1);
     QVERIFY(!o.page->control<QLineEdit>(Page::IDC_NAME)->isEnabled());
     QVERIFY(!o.page->control<QLineEdit>(Page::IDC_DESTINATION)->isEnabled());
-    QCOMPARE(o.s.text(Page::IDC_NAME), QString("One"));  // station 1's, greyed
+    QCOMPARE(o.s.text(Page::IDC_NAME), QString());  // station 2's, greyed
     QVERIFY(o.ws().commitShownGroup());
     QCOMPARE(g_station_name[1], std::string());
     qx::test::startSession(SessionMode::Offline);

@@ -193,6 +193,7 @@ class TestSoftKeys : public QObject {
              (std::vector<int>{1705, 1801}));
     o.gotoStation(6);
     g_station_soft_key[port(6)][0] = 5;
+    g_station_soft_key[port(7)][0] = 2;
     o.reload();
     QCOMPARE(o.label(0), QString("PROGRAM"));
     g_session_control.withdrawItemRequests();
@@ -201,7 +202,7 @@ class TestSoftKeys : public QObject {
     QCOMPARE(o.station(), 7);
     QVERIFY(o.page->awaitingData());
     QCOMPARE(g_session_control.requestedItem().value_or(-1), 6);
-    QCOMPARE(o.label(0), QString("PROGRAM"));  // the old labels stay
+    QCOMPARE(o.label(0), QString("EXTENSION"));  // station 7's labels, greyed
     QVERIFY(!o.page->GetDlgItem(Page::keyButtonId(0))->isEnabled());
     QVERIFY(o.ws().commitShownGroup());
     QVERIFY(g_station_soft_key == before);  // nothing written

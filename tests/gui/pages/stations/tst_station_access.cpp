@@ -221,7 +221,7 @@ class TestStationAccess : public QObject {
     QVERIFY(o.page->awaitingData());
     QCOMPARE(g_session_control.requestedItem().value_or(-1), 1);
     for (int t : {1, 3, 64}) QVERIFY(!list(o, g, t)->isEnabled());
-    QCOMPARE(list(o, g, 3)->currentIndex(), 1);  // station 1's values, greyed
+    QCOMPARE(list(o, g, 3)->currentIndex(), 3);  // station 2's values, greyed
     // Leaving writes nothing into station 2.
     o.ws().OnNext();
     QVERIFY(o.ws().commitShownGroup());

@@ -590,13 +590,13 @@ class TestStationOptions : public QObject {
     QCOMPARE(g_station_dnd[0], 1);
     QCOMPARE(o.station(), 2);
     QVERIFY(o.page->awaitingData());
-    QCOMPARE(o.page->shownItem(), 1);
+    QCOMPARE(o.page->shownItem(), 2);
     QCOMPARE(g_session_control.requestedItem().value_or(-1), 1);
     QVERIFY(g_session_control.sendRequested());
     QVERIFY(qx::session::g_session_control.groupWaiting(WAITING_STATIONS));
     QVERIFY(!o.s.control<QCheckBox>(kDnd)->isEnabled());
     QVERIFY(!o.s.control<QLineEdit>(kOperator)->isEnabled());
-    QVERIFY(o.s.isChecked(kDnd));  // station 1's values, greyed
+    QVERIFY(!o.s.isChecked(kDnd));  // station 2's values, greyed
     // Nothing is written into station 2 while its data is awaited.
     QVERIFY(o.ws().commitShownGroup());
     QCOMPARE(g_station_dnd[1], 0);
@@ -614,13 +614,15 @@ class TestStationOptions : public QObject {
     QVERIFY(o.page->control<QCheckBox>(kDnd)->isEnabled());
     QVERIFY(!o.page->control<QCheckBox>(kDnd)->isChecked());
 
-    // First asks for station 1's data like Next.
+    // First asks nothing of station 1 and shows its tables, greyed until its data came.
     g_station_received.set(STATION_RECEIVED_1807, 0, 0);
     g_session_control.withdrawItemRequests();
     o.ws().OnFirst();
     QCOMPARE(o.station(), 1);
-    QVERIFY(o.page->awaitingData());
-    QCOMPARE(g_session_control.requestedItem().value_or(-1), 0);
+    QCOMPARE(o.page->shownItem(), 1);
+    QVERIFY(!g_session_control.requestedItem());
+    QVERIFY(!o.page->control<QCheckBox>(kDnd)->isEnabled());
+    QVERIFY(o.page->control<QCheckBox>(kDnd)->isChecked());
     qx::test::startSession(SessionMode::Offline);
   }
 

@@ -252,7 +252,7 @@ class TestTrunkSetup : public QObject {
     QVERIFY(qx::session::g_session_control.groupWaiting(WAITING_TRUNKS));
     QVERIFY(!enabled(*o, kName));
     QVERIFY(!enabled(*o, TrunkOptionsPPage::groupId(0)));
-    QCOMPARE(o->text(kName), QString("Third"));  // trunk 3's values, greyed
+    QCOMPARE(o->text(kName), QString("Fourth"));  // trunk 4's values, greyed
     // Neither a move nor the commit writes them into trunk 4 or 5.
     o->ws().OnNext();
     QVERIFY(o->ws().commitShownGroup());
