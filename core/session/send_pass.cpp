@@ -166,12 +166,13 @@ void RunSendPass(PassEnvironment& env) {
   comm.g_comm_log_written = 0;
   env.post(WM_COMM_SEND_PROGRESS);
   // A send with failures does not look like a good one (a lost line has its own notice), and
-  // one that sent everything leaves no line of an earlier pass's failures.
+  // one that sent everything leaves no line of an earlier pass's failures: the pane counts
+  // again what the downloads left missing, which its progress took the place of.
   if (env.lineLost()) return;
   if (const int failed = failedPrograms(env.logSince(logMark), /*reads=*/false); failed > 0)
     env.status(notSentText(failed));
   else if (programs > 0)
-    env.status({});
+    env.statusOfMissing();
 }
 
 namespace {
