@@ -60,6 +60,9 @@ struct CommState {
   Flag g_send_pass_active{0};
   Flag g_changed_program_count{0};
   Flag g_programs_left_to_send{PROGRAMS_LEFT_TO_SEND_AT_LOAD};
+  // The programs the send pass's row in hand took and has not sent yet: their flags are the
+  // row's, so a count of the changed ones lacks them.
+  Flag g_programs_in_flight{0};
 
   CommState() { g_stage_chained[RECEIVE_STAGE_0101] = 1; }
 };
@@ -91,3 +94,4 @@ inline auto& g_sending = g_comm_state.g_sending;
 inline auto& g_send_pass_active = g_comm_state.g_send_pass_active;
 inline auto& g_changed_program_count = g_comm_state.g_changed_program_count;
 inline auto& g_programs_left_to_send = g_comm_state.g_programs_left_to_send;
+inline auto& g_programs_in_flight = g_comm_state.g_programs_in_flight;

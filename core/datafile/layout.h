@@ -25,9 +25,9 @@ inline constexpr std::int8_t kNoEntry = -2;
 
 using IntCell = int& (*)(Db&, int rep, int i, int param);
 using TextCell = std::string& (*)(Db&, int rep, int i, int param);
-// How a message names the item a text line belongs to ("station port 4"), from the same
-// position as the cell accessors.
-using ItemName = std::string (*)(int rep, int i, int param);
+// How a message names the item a text line belongs to ("station 5"), from the same position as
+// the cell accessors; the tables are at hand for a name that depends on them.
+using ItemName = std::string (*)(const Db&, int rep, int i, int param);
 
 // Values that index a table or pick a list entry; anything else on the line is refused.
 struct ValueCheck {

@@ -207,13 +207,13 @@ bool copyBreaks(char* at, const char* s, std::size_t n) {
 
 // A text copied to `at` that holds a CR or an LF: each becomes a blank there, for the line would
 // end at it, and the text is noted once however many lines of the file it stands on.
-[[gnu::noinline, gnu::cold]] void blankBreaks(const Field& f, const std::string& s, int rep, int i,
-                                              char* at, BlankedTexts& blanked) {
+[[gnu::noinline, gnu::cold]] void blankBreaks(const Db& db, const Field& f, const std::string& s,
+                                              int rep, int i, char* at, BlankedTexts& blanked) {
   for (std::size_t k = 0; k < s.size(); ++k) {
     if (at[k] == '\r' || at[k] == '\n') at[k] = ' ';
   }
   std::string named = std::string("the ") + f.what;
-  if (f.item) named += " of " + f.item(rep, i, f.param);
+  if (f.item) named += " of " + f.item(db, rep, i, f.param);
   if (std::find(blanked.seen.begin(), blanked.seen.end(), named) != blanked.seen.end()) return;
   if (blanked.seen.empty()) blanked.first = named + " (" + quoted(s) + ")";
   blanked.seen.push_back(std::move(named));
@@ -258,7 +258,7 @@ bool writeField(Db& db, const Field& f, const FieldPlan& plan, char* first, char
       auto put = [&](const std::string& s, int i) __attribute__((always_inline)) {
         if (at.end - at.cur < kLineRoom) at = nextBuffer(out, at.begin, at.cur);
         if (s.size() > room) return refuseText(f, s, line + i + 1, fault);
-        if (copyBreaks(at.cur, s.data(), s.size())) blankBreaks(f, s, rep, i, at.cur, blanked);
+        if (copyBreaks(at.cur, s.data(), s.size())) blankBreaks(db, f, s, rep, i, at.cur, blanked);
         at.cur = endLine(at.cur + s.size());
         return true;
       };
@@ -405,8 +405,8 @@ std::vector<FlatLine> flatLines(const Block& b, const std::vector<FieldPlan>& pl
   return lines;
 }
 
-bool writeFlat(std::vector<FlatLine>& lines, int repeat, LayoutOutput& out, Cursor& c, long line,
-               Fault& fault, BlankedTexts& blanked) {
+bool writeFlat(const Db& db, std::vector<FlatLine>& lines, int repeat, LayoutOutput& out, Cursor& c,
+               long line, Fault& fault, BlankedTexts& blanked) {
   Cursor at = c;
   for (int rep = 0; rep < repeat; ++rep) {
     for (FlatLine& l : lines) {
@@ -428,7 +428,7 @@ bool writeFlat(std::vector<FlatLine>& lines, int repeat, LayoutOutput& out, Curs
           const std::string& s = cellAt<std::string>(l.at.at());
           if (s.size() > l.longest) return refuseText(*l.field, s, line, fault);
           if (copyBreaks(at.cur, s.data(), s.size())) {
-            blankBreaks(*l.field, s, rep, 0, at.cur, blanked);
+            blankBreaks(db, *l.field, s, rep, 0, at.cur, blanked);
           }
           at.cur = endLine(at.cur + s.size());
           break;
@@ -580,7 +580,7 @@ bool writeLayout(Db& db, std::string& out, Fault& fault, BlankedTexts& blanked) 
     if (!steps[s].block) continue;
     const Block& b = *steps[s].block;
     if (std::vector<FlatLine> flat = flatLines(b, plan[s], db); !flat.empty()) {
-      if (!writeFlat(flat, b.repeat, o, c, line, fault, blanked)) {
+      if (!writeFlat(db, flat, b.repeat, o, c, line, fault, blanked)) {
         o.drop();
         return false;
       }

@@ -22,10 +22,9 @@ namespace qx::datafile::fields {
 #define QX_AT_R(table) table[static_cast<std::size_t>(r)]
 
 // How a message names the item of a text line, from the same r, i and p as the accessors.
-#define QX_ITEM(expr)                                                                         \
-  []([[maybe_unused]] int r, [[maybe_unused]] int i, [[maybe_unused]] int p) -> std::string { \
-    return expr;                                                                              \
-  }
+#define QX_ITEM(expr)                                                              \
+  []([[maybe_unused]] const Db& d, [[maybe_unused]] int r, [[maybe_unused]] int i, \
+     [[maybe_unused]] int p) -> std::string { return expr; }
 
 template <class T, std::size_t N>
 constexpr int countOf(const T (&)[N]) {
@@ -92,15 +91,34 @@ constexpr Field of(Field f, ItemName item) {
   return f;
 }
 
-// The items' names: ports, speed-dial blocks and bins from 0 as the system numbers them,
-// everything else from 1.
+// The items' names, as the pages show them: a station by its number (port 0 is station 1, the
+// voice-mail ports 200 to 207 are 201 to 208), trunks, groups, levels and entries from 1, a
+// system bin by the number the numbering plan dials it under.
 namespace item {
 inline std::string numbered(const char* noun, int n) {
   return std::string(noun) + ' ' + std::to_string(n);
 }
-inline std::string stationPort(int port) { return numbered("station port", port); }
+inline std::string station(int port) { return numbered("station", port + 1); }
 inline std::string trunk(int index) { return numbered("trunk", index + 1); }
 inline std::string entry(int index) { return numbered("entry", index + 1); }
+// Bin `bin` (0 to 19) of the speed-dial block in table column `block`, as the personal speed
+// dial pages show it: the station's "Speed Dial Block" counts the blocks from 1, the rows the
+// bins.
+std::string speedDialBlockBin(int block, int bin);
+// System bin 0 to 999 by its label in the plan in force ("bin 203"); a bin the plan does not
+// offer is named by its block and bin.
+std::string systemBin(const Db& d, int bin);
+// A text row of a master mailbox column (0 to 7 "UCD 1" to "UCD 8", 8 to 15 "RG 1" to "RG 8")
+// or of a routing mailbox column ("MB 0" to "MB 15"), with the field the page labels it by.
+std::string masterMailbox(int column, int field);
+std::string routingMailbox(int column, int field);
+// A mailbox of answer schedule column `column`: the even columns are the answer tables' pages,
+// the odd ones their schedules, whose entries run on from 11.
+std::string answerMailbox(int column, int field);
+// Number line `line` (file order) of dial action column `column`: its table and key.
+std::string dialActionNumber(int column, int line);
+// Entry `index` of the file properties, by the label of its field.
+std::string fileProperty(int index);
 }  // namespace item
 
 constexpr Field tolerant(Field f) {

@@ -38,11 +38,11 @@ constexpr Field kPersonalBlock[] = {
     of(text(QX_TEXT(d.t.g_personal_speed_dial_name[static_cast<std::size_t>(i)]
                                                   [static_cast<std::size_t>(r)]),
             "personal speed dial name", entry::p1702, 50, kBins),
-       QX_ITEM(item::numbered("block", r) + ", bin " + std::to_string(i))),
+       QX_ITEM(item::speedDialBlockBin(r, i))),
     of(text(QX_TEXT(d.t.g_personal_speed_dial_number[static_cast<std::size_t>(i)]
                                                     [static_cast<std::size_t>(r)]),
             "personal speed dial number", entry::p1702, 50, kBins),
-       QX_ITEM(item::numbered("block", r) + ", bin " + std::to_string(i))),
+       QX_ITEM(item::speedDialBlockBin(r, i))),
     number(QX_INT(d.t.g_personal_speed_dial_type[static_cast<std::size_t>(i)]
                                                 [static_cast<std::size_t>(r)]),
            "personal speed dial type", entry::p1702, kBins),
@@ -65,7 +65,7 @@ constexpr Field kDssKey[] = {
            entry::p1703),
     of(text(QX_TEXT(QX_KEY_SLOT(g_station_dss_key, kKeys).label[QX_KEY(kKeys)]), "DSS key label",
             entry::p1703, 50),
-       QX_ITEM(item::stationPort(r / kKeys) + ", key " + std::to_string(r % kKeys + 1))),
+       QX_ITEM(item::station(r / kKeys) + ", key " + std::to_string(r % kKeys + 1))),
 };
 
 constexpr int kConsoleKeys = static_cast<int>(DSS_CONSOLE_KEY_COUNT);

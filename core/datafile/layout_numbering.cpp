@@ -20,10 +20,10 @@ constexpr Field kStations[] = {
     section(placeholder::p0502),
     of(text(QX_TEXT(QX_AT(d.t.g_station_ext_number)), "station extension number", entry::p0502, 50,
             static_cast<int>(STATION_PORT_COUNT)),
-       QX_ITEM(item::stationPort(i))),
+       QX_ITEM(item::station(i))),
     of(text(QX_TEXT(QX_AT(d.t.g_station_name)), "station name", entry::p0502, 50,
             static_cast<int>(STATION_PORT_COUNT)),
-       QX_ITEM(item::stationPort(i))),
+       QX_ITEM(item::station(i))),
 };
 
 constexpr Field kTrunkSection[] = {section(placeholder::p0503)};

@@ -15,10 +15,10 @@ constexpr Field kSpeedDialSection[] = {section(placeholder::g11XX), section(plac
 constexpr Field kSystemBin[] = {
     number(QX_INT(QX_AT_R(d.t.g_system_speed_dial_type)), "speed dial type", entry::p1101),
     of(text(QX_TEXT(QX_AT_R(d.t.g_system_speed_dial_name)), "speed dial name", entry::p1101, 50),
-       QX_ITEM(item::numbered("bin", r))),
+       QX_ITEM(item::systemBin(d, r))),
     of(text(QX_TEXT(QX_AT_R(d.t.g_system_speed_dial_number)), "speed dial number", entry::p1101,
             50),
-       QX_ITEM(item::numbered("bin", r))),
+       QX_ITEM(item::systemBin(d, r))),
     number(QX_INT(QX_AT_R(d.t.g_system_speed_dial_line)), "speed dial line", entry::p1101),
 };
 

@@ -157,7 +157,7 @@ constexpr Field kGroup03[] = {
            countOf(kSystemOptions1A)),
     of(text(QX_TEXT(QX_AT(d.t.g_system_options_1.operator_ext)), "operator extension", entry::p0301,
             50, 4),
-       QX_ITEM(item::entry(i))),
+       QX_ITEM(item::numbered("operator", i + 1))),
     number(QX_INT(d.t.g_system_options_1.*QX_AT(kSystemOptions1B)), "system option", entry::p0301,
            countOf(kSystemOptions1B)),
     text(QX_TEXT(d.t.g_system_options_1.modem_init_string), "modem initialisation string",

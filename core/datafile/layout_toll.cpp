@@ -47,15 +47,15 @@ constexpr Field kLevel[] = {
                                   .code[static_cast<std::size_t>(i / kFamilies)]),
                       "toll dial code", entry::p0602, 50,
                       kFamilies* static_cast<int>(TOLL_CODE_SLOT_COUNT)),
-                 QX_ITEM(item::numbered("toll level", r + 1) + ", table " +
-                         std::to_string(i % kFamilies + 1) + ", code " +
+                 QX_ITEM(item::numbered("toll level", r + 1) + ", table 0" +
+                         std::to_string(602 + i % kFamilies) + ", code " +
                          std::to_string(i / kFamilies + 1))),
               kFamilies),
 };
 
 constexpr Field kPbxCodes[] = {of(text(QX_TEXT(QX_AT(d.t.g_pbx_access_code)), "PBX access code",
                                        entry::p0610, 10, static_cast<int>(PBX_ACCESS_CODE_COUNT)),
-                                  QX_ITEM(item::entry(i)))};
+                                  QX_ITEM(item::numbered("code", i)))};
 
 constexpr Field kMessages[] = {
     section(placeholder::g08XX),

@@ -48,7 +48,7 @@ constexpr Field kMarkerGroups[] = {
     number(QX_INT(QX_AT(d.t.g_vm_trunk_line_access)), "voice mail trunk line access", entry::p8003,
            kTrunks, &checks::kLineAccess),
     of(text(QX_TEXT(QX_AT(d.t.g_station_ani_id)), "ANI ID", entry::p1802, 10, kPorts),
-       QX_ITEM(item::stationPort(i))),
+       QX_ITEM(item::station(i))),
 };
 
 using MfcTimer = int core::MfcTimersRecord::*;
@@ -72,18 +72,24 @@ constexpr Field speedDial(Field f) { return alsoTakenBy(f, entry::p1702); }
   d.t.g_speed_dial_block[static_cast<std::size_t>(r / kBins)] \
       .member[static_cast<std::size_t>(r % kBins)]
 
+// Bin r % 20 of block r / 20: blocks 0 to 49 are the system bins 0 to 999, named as the system
+// speed dial page shows them; the others are personal blocks only.
+std::string blockBinName(const Db& d, int r) {
+  return r < static_cast<int>(SYSTEM_SPEED_DIAL_BINS)
+             ? item::systemBin(d, r)
+             : item::speedDialBlockBin(r / kBins, r % kBins);
+}
+
 constexpr Field groupLine(Field f) {
   f.groupLine = true;
   return f;
 }
 
 constexpr Field kBlockBin[] = {
-    speedDial(
-        of(text(QX_TEXT(QX_BLOCK_BIN(name)), "speed dial name", entry::p1101, 50),
-           QX_ITEM(item::numbered("block", r / kBins) + ", bin " + std::to_string(r % kBins)))),
-    speedDial(
-        of(text(QX_TEXT(QX_BLOCK_BIN(number)), "speed dial number", entry::p1101, 50),
-           QX_ITEM(item::numbered("block", r / kBins) + ", bin " + std::to_string(r % kBins)))),
+    speedDial(of(text(QX_TEXT(QX_BLOCK_BIN(name)), "speed dial name", entry::p1101, 50),
+                 QX_ITEM(blockBinName(d, r)))),
+    speedDial(of(text(QX_TEXT(QX_BLOCK_BIN(number)), "speed dial number", entry::p1101, 50),
+                 QX_ITEM(blockBinName(d, r)))),
     speedDial(number(QX_INT(QX_BLOCK_BIN(type)), "speed dial type", entry::p1101)),
     groupLine(speedDial(number(QX_INT(QX_BLOCK_BIN(line)), "speed dial line", entry::p1101))),
 };
@@ -125,7 +131,7 @@ constexpr Field kBeforeTolerant[] = {
            "class of service option", entry::p0101, 2 * static_cast<int>(COS_COUNT)),
     of(text(QX_TEXT(QX_AT(d.s.g_file_properties)), "file property", kAlways, 50,
             static_cast<int>(FILE_PROPERTY_COUNT)),
-       QX_ITEM(item::entry(i))),
+       QX_ITEM(item::fileProperty(i))),
     tolerant(number(QX_INT(d.t.g_cos_option[COS_CALL_SCREENING][static_cast<std::size_t>(i)]),
                     "class of service option", entry::p0101, static_cast<int>(COS_COUNT))),
     tolerant(
@@ -141,7 +147,7 @@ constexpr std::array<Field, 17> directoryColumn() {
             ? of(text(QX_TEXT(d.t.g_vm_master_mailbox
                                   .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                       "directory mailbox", entry::p8005, 50, 1, f),
-                 QX_ITEM(item::numbered("mailbox", r + 1) + ", field " + std::to_string(p)))
+                 QX_ITEM(item::masterMailbox(r, p)))
             : number(QX_INT(d.t.g_vm_master_mailbox
                                 .value[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                      "directory option", entry::p8005, 1, nullptr, f));
@@ -152,7 +158,7 @@ constexpr std::array<Field, 17> directoryColumn() {
             ? of(text(QX_TEXT(d.t.g_vm_routing_mailbox
                                   .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                       "directory mailbox", entry::p8006, 50, 1, f),
-                 QX_ITEM(item::numbered("mailbox", r + 1) + ", field " + std::to_string(p)))
+                 QX_ITEM(item::routingMailbox(r, p)))
             : number(QX_INT(d.t.g_vm_routing_mailbox
                                 .value[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                      "directory option", entry::p8006, 1, nullptr, f));

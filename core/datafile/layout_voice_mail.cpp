@@ -41,7 +41,7 @@ constexpr Field masterField(int f, std::uint8_t textLimit) {
              ? of(text(QX_TEXT(d.t.g_vm_master_mailbox
                                    .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                        "master mailbox text", entry::p8005, textLimit, 1, f),
-                  QX_ITEM(item::numbered("mailbox", r + 1) + ", field " + std::to_string(p)))
+                  QX_ITEM(item::masterMailbox(r, p)))
              : number(QX_INT(d.t.g_vm_master_mailbox
                                  .value[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                       "master mailbox option", entry::p8005, 1, nullptr, f);
@@ -52,7 +52,7 @@ constexpr Field routingField(int f, std::uint8_t textLimit) {
              ? of(text(QX_TEXT(d.t.g_vm_routing_mailbox
                                    .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                        "routing mailbox text", entry::p8006, textLimit, 1, f),
-                  QX_ITEM(item::numbered("mailbox", r + 1) + ", field " + std::to_string(p)))
+                  QX_ITEM(item::routingMailbox(r, p)))
              : number(QX_INT(d.t.g_vm_routing_mailbox
                                  .value[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                       "routing mailbox option", entry::p8006, 1, nullptr, f);
@@ -92,7 +92,7 @@ constexpr std::array<Field, VM_ANSWER_SCHEDULE_FIELDS> answerColumn() {
             ? of(text(QX_TEXT(d.t.g_vm_answer_schedule
                                   .text[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                       "answer table mailbox", entry::p8007, 10, 1, f),
-                 QX_ITEM(item::numbered("answer table", r + 1) + ", field " + std::to_string(p)))
+                 QX_ITEM(item::answerMailbox(r, p)))
             : number(QX_INT(d.t.g_vm_answer_schedule
                                 .value[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)]),
                      "answer table value", entry::p8007, 1, nullptr, f);
@@ -116,7 +116,7 @@ constexpr Field kDialActionColumn[] = {
            QX_TEXT(d.t.g_vm_dial_action.number[static_cast<std::size_t>(dialActionRowOf(
                kDialActionNumberOrder[static_cast<std::size_t>(i)]))][static_cast<std::size_t>(r)]),
            "dial action number", entry::p8008, 10, kDialActionLinesPerColumn),
-       QX_ITEM(item::numbered("dial action table", r + 1) + ", line " + std::to_string(i + 1))),
+       QX_ITEM(item::dialActionNumber(r, i))),
 };
 
 constexpr int kColumns = static_cast<int>(MAILBOX_COUNT);

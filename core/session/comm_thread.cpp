@@ -52,7 +52,10 @@ class CommunicationThread::NoticeLink final : public qx::programs::ProgramLink {
   }
   void noteRead(int program, std::uint16_t index, bool received) override {
     m_inner.noteRead(program, index, received);
+    ++m_readsNoted;
   }
+  // The thread's reads so far: one of them may have brought a missing program or lost one.
+  std::uint64_t readsNoted() const { return m_readsNoted; }
   // A codec's read failure on a line that has gone says nothing of its own: the thread's one
   // notice of the lost line does.
   void postNotice(const std::string& text) override {
@@ -64,6 +67,7 @@ class CommunicationThread::NoticeLink final : public qx::programs::ProgramLink {
   qx::programs::ProgramLink& m_inner;
   CommMessageSink& m_sink;
   Link* m_link;
+  std::uint64_t m_readsNoted = 0;  // worker only
 };
 
 CommThreadSetup CommThreadSetup::globals(qx::programs::ProgramLink& transport,
@@ -119,10 +123,10 @@ void CommunicationThread::start() {
                                            [this](bool waiting) { longWait(waiting); });
     m_noticeSet = true;
   }
-  // The download began with the connect's own reads.
+  // The session's download began with the connect's own reads.
   const std::uint64_t appended = logAppended();
   const std::uint64_t mark = comm.g_download_log_mark.load();
-  m_receiveMark = mark <= appended ? mark : appended;
+  m_sessionMark = mark <= appended ? mark : appended;
   m_receiving = true;
   m_running = true;
   // The window's requests wake the thread from its sleep.
@@ -279,23 +283,42 @@ std::vector<CommLogEntry> CommunicationThread::logSince(std::uint64_t mark) {
 }
 
 void CommunicationThread::status(const std::string& text) {
+  m_missingShown = false;
   m_setup.sink.notice(CommNotice{text, false, 1});
 }
 
-// A download that ends (the thread idle again) with programs still missing says so once; a
-// refused read that a later read brought is not missing, though the log keeps its failure.
+int CommunicationThread::stillMissing() {
+  const CommLog& log = m_setup.log ? *m_setup.log : g_comm_log;
+  m_readsCounted = m_noticeLink->readsNoted();
+  return missingPrograms(logSince(m_sessionMark), log);
+}
+
+void CommunicationThread::statusOfMissing() { tellMissing(stillMissing()); }
+
+void CommunicationThread::tellMissing(int missing) {
+  status(missing > 0 ? notReceivedText(missing) : std::string());
+  m_missingShown = missing > 0;
+  m_missingTold = missing;
+}
+
+// A download that ends (the thread idle again) with programs still missing says so once, its
+// progress having held the pane; a refused read that a later read brought is not missing,
+// though the log keeps its failure. Every program of the session counts, whichever download
+// missed it: a read of the thread's since (a page's own re-read) that brings a missing program
+// or misses one more has the count said again, and the line emptied once none is missing.
 void CommunicationThread::noteReceptionState(bool complete) {
   if (!complete) {
     m_receiving = true;
     return;
   }
-  if (m_receiving && !m_lineLostSeen) {
-    const CommLog& log = m_setup.log ? *m_setup.log : g_comm_log;
-    if (const int missing = missingPrograms(logSince(m_receiveMark), log))
-      status(notReceivedText(missing));
+  if (!m_lineLostSeen && (m_receiving || m_noticeLink->readsNoted() != m_readsCounted)) {
+    const int missing = stillMissing();
+    if (m_receiving ? missing > 0 : missing != m_missingTold) {
+      if (missing > 0 || m_missingShown) tellMissing(missing);
+    }
+    m_missingTold = missing;
   }
   m_receiving = false;
-  m_receiveMark = logAppended();
 }
 
 bool CommunicationThread::transferStopped(Transfer transfer) const {

@@ -166,6 +166,11 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   bool transferBroken() override;
   std::vector<CommLogEntry> logSince(std::uint64_t mark) override;
   void status(const std::string& text) override;
+  void statusOfMissing() override;
+  // The programs of the session's downloads whose reads failed and have not come since.
+  int stillMissing();
+  // Pane 1's line of them: the count, or empty when none is missing.
+  void tellMissing(int missing);
   void noteReceptionState(bool complete);
   // TransferControl: the codecs of the thread's session ask it.
   bool transferStopped(qx::programs::Transfer transfer) const override;
@@ -202,8 +207,12 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   // The line has gone: the notice went out once, and the thread ends the transfer in hand and
   // then itself (worker only).
   bool m_lineLostSeen = false;
-  bool m_receiving = true;          // a download is under way (worker only)
-  std::uint64_t m_receiveMark = 0;  // the log's count when it began
+  // The download and the programs it missed, as pane 1 counts them (worker only).
+  bool m_receiving = true;           // a download is under way
+  std::uint64_t m_sessionMark = 0;   // the log's count when the session's download began
+  std::uint64_t m_readsCounted = 0;  // the thread's reads when the missing were last counted
+  int m_missingTold = 0;             // the count as last counted
+  bool m_missingShown = false;       // pane 1's last line from the thread is that count
 };
 
 // The notices of a lost line.

@@ -73,6 +73,7 @@ bool slotConflict(const SystemDatabase& db) {
 }
 
 SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
+  bool joined = false;
   if (g_session_control.receiving() && !g_session_control.sendPassActive()) {
     if (!hooks.askOkCancel(TEXT_SEND_INTERRUPTS_RECEPTION)) return SendRun::Stopped;
     hooks.setStatusPane(3, "Data Send Pending");
@@ -82,9 +83,14 @@ SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
     // Joins the pass in hand; its total covers the new changes.
     g_session_control.joinSendPass(ChangedProgramCount(s.changes, s.model()));
     hooks.controlsToMembers();
+    joined = true;
   }
   if (!hooks.commitShownGroup()) return SendRun::Stopped;
   FoldStationChangeFlags(s.changes);
+  // Counted again with the open group stored: the changes the installer made on its page are
+  // the ones this Send is for.
+  if (joined && g_session_control.sendPassActive())
+    g_session_control.joinSendPass(ChangedProgramCount(s.changes, s.model()));
 
   SendRun run = SendRun::Committed;
   if (anyChangePending(s.changes, /*withProgramChanged=*/true) && online()) {

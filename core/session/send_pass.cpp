@@ -105,6 +105,91 @@ void TakeJoinedSend(SessionService& requests, CommState& comm) {
   requests.sendRecountServed(joined.asked);
 }
 
+namespace {
+
+// The send progress of a pass. What is left covers the programs the pass has still to send,
+// those of the row in hand included, and, once a Send has joined it, all that is changed: what
+// the joined Send changed goes in this pass where its row is still to come, and in the pass the
+// join asks for where its turn is over. That pass goes on with the count, so the progress
+// empties once the last of them went.
+class PassProgress {
+ public:
+  explicit PassProgress(PassEnvironment& env)
+      : m_env(env), m_s(env.session()), m_comm(env.session().comm) {}
+
+  // The pass's count; one that goes on with what the pass before it left keeps what that sent.
+  // It covers a Send that joined before it.
+  int start() {
+    const int total = m_comm.g_changed_program_count.load();
+    const int left = m_comm.g_programs_left_to_send.load();
+    const int sentBefore = left > 0 ? std::max(0, total - left) : 0;
+    const unsigned long joinedBefore = m_env.requests().sendRecount().asked;
+    const int programs = stillChanged();
+    m_comm.g_changed_program_count = sentBefore + programs;
+    m_comm.g_programs_left_to_send = programs;
+    m_env.requests().sendRecountServed(joinedBefore);
+    m_env.post(WM_COMM_SEND_PROGRESS);
+    return programs;
+  }
+  // A row took its programs' flags into `copy`: as many programs as the count loses, and no
+  // more than the pass has left (a count of every program is a figure, not a sum).
+  void rowStarts(const ChangeFlags& copy) {
+    m_rowSent = 0;
+    m_rowPrograms = std::clamp(ChangedProgramCount(copy, m_s.model()) - stillChanged(), 0,
+                               std::max(0, m_comm.g_programs_left_to_send.load()));
+    m_comm.g_programs_in_flight = m_rowPrograms;
+  }
+  // One of the row's programs went (or failed): a join is counted with it still to go, as the
+  // window counted it.
+  void sent() {
+    takeJoin();
+    m_comm.g_programs_left_to_send.fetch_sub(1);
+    ++m_rowSent;
+    m_comm.g_programs_in_flight = std::max(0, m_rowPrograms - m_rowSent);
+    m_env.post(WM_COMM_SEND_PROGRESS);
+  }
+  void rowEnds() {
+    m_rowPrograms = 0;
+    m_rowSent = 0;
+    m_comm.g_programs_in_flight = 0;
+  }
+  void allSent() {
+    takeJoin();
+    m_comm.g_programs_left_to_send = leftForNextPass();
+    m_env.post(WM_COMM_SEND_PROGRESS);
+  }
+  void end() {
+    takeJoin();
+    m_comm.g_programs_left_to_send = leftForNextPass();
+    m_env.post(WM_COMM_SEND_PROGRESS);
+  }
+
+ private:
+  int stillChanged() const { return ChangedProgramCount(m_s.changes, m_s.model()); }
+  // A Send that joined: the count taken again as it stands now, with the row's programs not
+  // yet sent.
+  void takeJoin() {
+    const SessionService::Recount joined = m_env.requests().sendRecount();
+    if (!joined.count) return;
+    const int left = stillChanged() + std::max(0, m_rowPrograms - m_rowSent);
+    m_comm.g_changed_program_count = left;
+    m_comm.g_programs_left_to_send = left;
+    m_env.requests().sendRecountServed(joined.asked);
+    m_joined = true;
+  }
+  // The rows are over: what a joined Send left for the next pass, whose turn was over.
+  int leftForNextPass() const { return m_joined ? stillChanged() : 0; }
+
+  PassEnvironment& m_env;
+  qx::programs::ProgramSession& m_s;
+  CommState& m_comm;
+  int m_rowPrograms = 0;  // the programs the row in hand took
+  int m_rowSent = 0;      // of them, those sent (or failed) so far
+  bool m_joined = false;  // a Send joined this pass
+};
+
+}  // namespace
+
 void RunSendPass(PassEnvironment& env) {
   auto& s = env.session();
   CommState& comm = s.comm;
@@ -114,34 +199,24 @@ void RunSendPass(PassEnvironment& env) {
   // Taken now, so that a Send pressed during the pass (for a program whose turn is over) asks
   // for one more pass instead of being forgotten.
   env.requests().sendTaken();
-  // This count covers a Send that joined before it.
-  const unsigned long joinedBefore = env.requests().sendRecount().asked;
-  const int programs = CountChangedPrograms(s.changes, comm, s.model());
-  comm.g_programs_left_to_send = programs;
-  env.requests().sendRecountServed(joinedBefore);
-  env.post(WM_COMM_SEND_PROGRESS);
+  PassProgress counts(env);
+  const int programs = counts.start();
 
-  const auto takeJoin = [&] { TakeJoinedSend(env.requests(), comm); };
   qx::programs::SendProgress progress;
   progress.sent = [&] {
-    takeJoin();
-    comm.g_programs_left_to_send.fetch_sub(1);
-    env.post(WM_COMM_SEND_PROGRESS);
+    counts.sent();
     // A lost line ends the pass like a Close (the thread ends what it sends once it has seen
     // the line go): the programs not sent keep their flags.
     env.lineLost();
   };
-  progress.allSent = [&] {
-    takeJoin();
-    comm.g_programs_left_to_send = 0;
-    env.post(WM_COMM_SEND_PROGRESS);
-  };
+  progress.allSent = [&] { counts.allSent(); };
   for (const qx::programs::SendRow& row : qx::programs::sendTable()) {
     if (s.stopped(Transfer::Sending)) break;
     if (!row.due(s)) continue;
     // The row sends from a copy of its flags; a store while its frames go out marks the
     // program's own flags again.
     FlagsInFlight flags(s.changes, row.program, s.model());
+    counts.rowStarts(flags.copy());
     qx::programs::ProgramSession sending{s.db,   flags.copy(), s.comm,   s.session,
                                          s.link, s.online,     s.control};
     const std::uint64_t logged = env.logAppended();
@@ -150,6 +225,7 @@ void RunSendPass(PassEnvironment& env) {
     // with items still marked; one that failed stays marked for the next Send.
     const bool cutShort = s.stopped(Transfer::Sending) && IndexFlagsLeft(flags.copy(), row.program);
     flags.finish(env.logAppended() == logged && !env.transferBroken() && !cutShort);
+    counts.rowEnds();
   }
 
   if (!s.stopped(Transfer::Sending)) comm.g_sending = 0;
@@ -159,19 +235,19 @@ void RunSendPass(PassEnvironment& env) {
   // An item or a swap asked for meanwhile keeps the pass request before the pass is seen over.
   env.requests().sendPassEnded();
   comm.g_send_pass_active = 0;
-  takeJoin();  // the next pass counts what the join asked it to send
-  comm.g_programs_left_to_send = 0;
   // comm.log is rewritten by this same pass, with what the send logged. Cleared by Send itself,
   // a pass before this one would use the clear up.
   comm.g_comm_log_written = 0;
-  env.post(WM_COMM_SEND_PROGRESS);
+  counts.end();
   // A send with failures does not look like a good one (a lost line has its own notice), and
-  // one that sent everything leaves no line of an earlier pass's failures.
+  // one that sent everything leaves no line of an earlier pass's failures: the pane counts
+  // again what the downloads left missing, which its progress took the place of. While the
+  // next pass goes on with what a joined Send left, the progress keeps the pane.
   if (env.lineLost()) return;
   if (const int failed = failedPrograms(env.logSince(logMark), /*reads=*/false); failed > 0)
     env.status(notSentText(failed));
-  else if (programs > 0)
-    env.status({});
+  else if (programs > 0 && comm.g_programs_left_to_send.load() == 0)
+    env.statusOfMissing();
 }
 
 namespace {

@@ -38,6 +38,9 @@ class PassEnvironment {
   virtual std::vector<qx::link::CommLogEntry> logSince(std::uint64_t mark) = 0;
   // A line for the status bar's progress pane, shown once; an empty one empties the pane.
   virtual void status(const std::string& text) = 0;
+  // The pane's line of the programs of the session's downloads still missing; empty when none
+  // is.
+  virtual void statusOfMissing() = 0;
 };
 
 // The programs that failed among log entries: reads (refused or failed) or sends.

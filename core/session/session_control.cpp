@@ -95,9 +95,10 @@ void SessionControl::joinSendPass(int programs) {
     askPass();
     threadAttached = m_owner != nullptr;
     // The pass in hand's total covers the new changes from its next count on, wherever the
-    // thread is in it (the frames of a program may be going out); the progress shows them now.
+    // thread is in it (the frames of a program may be going out); the progress shows them now,
+    // with the programs of the row in hand not yet sent.
     if (threadAttached) {
-      m_requests.sendRecount = programs;
+      m_requests.sendRecount = programs + g_programs_in_flight.load();
       ++m_requests.sendRecountAsked;
     }
   }

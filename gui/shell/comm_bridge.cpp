@@ -327,11 +327,13 @@ void CommBridge::OnCommPortStatus() {
 }
 
 namespace {
-void showProgress(CProgrammingMainDlg& dlg, const ProgressDisplay& d) {
+// `sending`: programs are still counted to send, whose progress the receive progress leaves
+// standing (a pass that goes on with what a joined Send left has its own to show).
+void showProgress(CProgrammingMainDlg& dlg, const ProgressDisplay& d, bool sending) {
   // The progress empties its own texts only: a line saying what failed stays.
   const QString shown = dlg.paneText(1);
   const bool progressShown = shown.startsWith(QStringLiteral("Receiving ")) ||
-                             shown.startsWith(QStringLiteral("Sending "));
+                             (shown.startsWith(QStringLiteral("Sending ")) && !sending);
   if (!d.text.empty()) {
     dlg.setPaneText(1, QString::fromStdString(d.text));
   } else if (g_session_control.online() && progressShown) {
@@ -369,13 +371,13 @@ void CommBridge::showDueProgress() {
 
 void CommBridge::OnCommSendProgress() {
   const TransferCounts c = g_session_control.sendProgress();
-  showProgress(m_dlg, sendProgress(c.total, c.left, c.waitingForSystem));
+  showProgress(m_dlg, sendProgress(c.total, c.left, c.waitingForSystem), /*sending=*/false);
 }
 
 void CommBridge::OnCommReceiveProgress() {
   const TransferCounts c = g_session_control.receiveProgress();
   const ProgressDisplay d = receiveProgress(c.total, c.left, c.waitingForSystem);
-  showProgress(m_dlg, d);
+  showProgress(m_dlg, d, g_session_control.sendProgress().left != 0);
   if (!d.text.empty()) m_dlg.UpdateData(false);
 }
 

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/database/database_voicemail.h"
+#include "core/database/dial_action_geometry.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/layout.h"
+#include "core/rules/voice_mail/vm_mailboxes.h"
 #include "temp_dir.h"
 #include "test_datafile_fixture.h"
 #include "test_datafile_support.h"
@@ -59,7 +62,7 @@ TEST(DatafileLineBreaks, EveryTextOfTheFileIsSavedWithBlanksAndNamed) {
       EXPECT_EQ(saved.lines.size(), kFileLines);
       EXPECT_NE(std::find(saved.lines.begin(), saved.lines.end(), "A B C"), saved.lines.end());
       const std::string named =
-          std::string(f.what) + (f.item ? " of " + f.item(0, 0, f.param) : "");
+          std::string(f.what) + (f.item ? " of " + f.item(view, 0, 0, f.param) : "");
       EXPECT_NE(saved.notice.find(named + " (\"A<CR>B<LF>C\") holds a line break"),
                 std::string::npos)
           << saved.notice;
@@ -89,13 +92,13 @@ TEST(DatafileLineBreaks, OneMessageNamesTheFirstTextAndCountsTheOthers) {
   };
   const Case cases[] = {
       {"a station name from the system", [](Database& d) { d.t->g_station_name[0] = "ST\rX"; },
-       "The station name of station port 0 (\"ST<CR>X\") holds a line break, which a line of the "
+       "The station name of station 1 (\"ST<CR>X\") holds a line break, which a line of the "
        "file cannot hold: the file has a blank in its place. The text itself is kept as it is."},
       {"a trunk name ending in CR LF", [](Database& d) { d.t->g_trunk_name[4] = "Main\r\n"; },
        "The trunk name of trunk 5 (\"Main<CR><LF>\") holds a line break, which a line of the file "
        "cannot hold: the file has a blank in its place. The text itself is kept as it is."},
       {"a DSS key label", [](Database& d) { d.t->g_station_dss_key[2].label[3] = "\n"; },
-       "The DSS key label of station port 2, key 4 (\"<LF>\") holds a line break"},
+       "The DSS key label of station 3, key 4 (\"<LF>\") holds a line break"},
       {"three texts, the last set first",
        [](Database& d) {
          d.t->g_trunk_name[0] = "cr\r";
@@ -104,7 +107,7 @@ TEST(DatafileLineBreaks, OneMessageNamesTheFirstTextAndCountsTheOthers) {
          d.t->g_station_name[7] = "ST\rX";
        },
        "3 texts hold line breaks, which a line of the file cannot hold, the first the station name "
-       "of station port 7 (\"ST<CR>X\"): the file has a blank in place of each. The texts "
+       "of station 8 (\"ST<CR>X\"): the file has a blank in place of each. The texts "
        "themselves are kept as they are."},
   };
   for (const Case& c : cases) {
@@ -134,6 +137,91 @@ TEST(DatafileLineBreaks, OneMessageNamesTheFirstTextAndCountsTheOthers) {
   // A save without a text to name says nothing.
   Database plain;
   EXPECT_EQ(save(dir / "plain.qxx", plain).notice, "");
+}
+
+// Each kind of item a text belongs to is named as its page names it: a station by its number
+// (port 0 is station 1), a system bin by the number its plan dials, a mailbox by its page's tab
+// and field, a dial action number by its table and key.
+TEST(DatafileLineBreaks, EachItemIsNamedAsItsPageNamesIt) {
+  using namespace qx::core;
+  struct Case {
+    void (*spoil)(Database&);
+    const char* named;  // the field and its item
+  };
+  const Case cases[] = {
+      {[](Database& d) { d.t->g_station_name[0] = "A\rB"; }, "station name of station 1"},
+      {[](Database& d) { d.t->g_station_ext_number[200] = "A\rB"; },
+       "station extension number of station 201"},
+      {[](Database& d) { d.t->g_mailbox_extension_text[3] = "A\rB"; },
+       "mailbox extension of station 4"},
+      {[](Database& d) { d.t->g_station_dss_key[0].label[0] = "A\rB"; },
+       "DSS key label of station 1, key 1"},
+      {[](Database& d) { d.t->g_trunk_name[0] = "A\rB"; }, "trunk name of trunk 1"},
+      {[](Database& d) { d.t->g_ring_group_name[7] = "A\rB"; }, "ring group name of ring group 8"},
+      {[](Database& d) {
+         d.t->g_toll_code_table[TOLL_FAMILY_SIX_DIGIT_ANALYSIS][1].code[4] = "A\rB";
+       },
+       "toll dial code of toll level 2, table 0604, code 5"},
+      {[](Database& d) { d.t->g_toll_emergency_number[0] = "A\rB"; },
+       "emergency number of toll level 1"},
+      {[](Database& d) { d.t->g_pbx_access_code[0] = "A\rB"; }, "PBX access code of code 0"},
+      {[](Database& d) { d.t->g_system_options_1.operator_ext[0] = "A\rB"; },
+       "operator extension of operator 1"},
+      {[](Database& d) {
+         d.t->g_system_options_1.speed_dial_digits = 1;
+         d.t->g_system_speed_dial_name[3] = "A\rB";
+       },
+       "speed dial name of bin 203"},
+      {[](Database& d) {
+         d.t->g_system_options_1.speed_dial_digits = 0;
+         d.t->g_system_speed_dial_number[9] = "A\rB";
+       },
+       "speed dial number of bin 29"},
+      {[](Database& d) {
+         d.t->g_system_options_1.speed_dial_digits = 0;
+         d.t->g_system_speed_dial_name[35] = "A\rB";
+       },
+       "speed dial name of speed dial block 2, bin 16"},
+      {[](Database& d) {
+         d.t->g_system_options_1.speed_dial_digits = 2;
+         d.t->g_speed_dial_block[49].name[19] = "A\rB";
+       },
+       "speed dial name of bin 2999"},
+      {[](Database& d) { d.t->g_speed_dial_block[55].number[3] = "A\rB"; },
+       "speed dial number of speed dial block 56, bin 4"},
+      {[](Database& d) { d.t->g_personal_speed_dial_name[0][5] = "A\rB"; },
+       "personal speed dial name of speed dial block 6, bin 1"},
+      {[](Database& d) { d.t->g_verified_account_code[0] = "A\rB"; },
+       "verified account code of entry 1"},
+      {[](Database& d) { d.t->g_did_input[99] = "A\rB"; }, "DID input digits of DID entry 100"},
+      {[](Database& d) { d.t->g_dss_console[1].label[0] = "A\rB"; },
+       "console key label of DSS console 2, key 1"},
+      {[](Database& d) { d.t->g_vm_master_mailbox.text[MMB_MASTER_EXTENSION][0] = "A\rB"; },
+       "master mailbox text of UCD 1, Mailbox"},
+      {[](Database& d) { d.t->g_vm_master_mailbox.text[MMB_ANN_NEXT_CALL_RTE_MBOX][8] = "A\rB"; },
+       "master mailbox text of RG 1, Announcement Mailbox, Next Call Routing Mailbox"},
+      {[](Database& d) { d.t->g_vm_master_mailbox.text[MMB_DIR_NEXT_CALL_RTE_MBOX][15] = "A\rB"; },
+       "directory mailbox of RG 8, Directory Mailbox, Next Call Routing Mailbox"},
+      {[](Database& d) { d.t->g_vm_routing_mailbox.text[RMB_MAILBOX_NUMBER][0] = "A\rB"; },
+       "routing mailbox text of MB 0, Mailbox"},
+      {[](Database& d) { d.t->g_vm_answer_schedule.text[VM_ANSWER_OVERRIDE_MAILBOX][2] = "A\rB"; },
+       "answer table mailbox of answer table 2, Override Mailbox"},
+      {[](Database& d) { d.t->g_vm_answer_schedule.text[kVmAnswerMailboxField[2]][3] = "A\rB"; },
+       "answer table mailbox of answering schedule 2, Entry 13 Mailbox"},
+      {[](Database& d) { d.t->g_vm_dial_action.number[dialActionRow(1, 4)][1] = "A\rB"; },
+       "dial action number of dial action table 5, key 5"},
+      {[](Database& d) { d.s.g_file_properties[4] = "A\rB"; }, "file property of Company"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    qx::test::TempDir dir;
+    Database db;
+    c.spoil(db);
+    const Saved saved = save(dir / "named.qxx", db);
+    ASSERT_TRUE(saved.status.ok()) << saved.status.message;
+    const std::string told = std::string("The ") + c.named + " (\"A<CR>B\") holds a line break";
+    EXPECT_NE(saved.notice.find(told), std::string::npos) << saved.notice;
+  }
 }
 
 }  // namespace

@@ -423,10 +423,18 @@ TEST(SessionControl, AJoinedSendIsCountedByThePass) {
   thread.sendRecountServed(thread.sendRecount().asked);
   EXPECT_FALSE(thread.sendRecount().count);
   EXPECT_EQ(c.sendProgress().left, 2) << "as the thread has it";
+  // The programs of the row in hand not yet sent are counted with the changed ones: their flags
+  // are the row's.
+  g_programs_in_flight = 4;
+  c.joinSendPass(5);
+  EXPECT_EQ(c.sendProgress().total, 9);
+  EXPECT_EQ(c.sendProgress().left, 9);
+  thread.sendRecountServed(thread.sendRecount().asked);
   thread.detachThread(&owner);
   c.withdrawSend();
   g_changed_program_count = 0;
   g_programs_left_to_send = 0;
+  g_programs_in_flight = 0;
 }
 
 // A copy or swap that waits for data is reported once its data came (no item still asked for);

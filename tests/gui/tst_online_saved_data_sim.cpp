@@ -136,7 +136,7 @@ class TestOnlineSavedData : public QObject {
     }));
     QCOMPARE(g_station_name[0], std::string("ST\rX"));
     const QString said =
-        "The station name of station port 0 (\"ST<CR>X\") holds a line break, which a line of "
+        "The station name of station 1 (\"ST<CR>X\") holds a line break, which a line of "
         "the file cannot hold: the file has a blank in its place. The text itself is kept as it "
         "is.";
     for (const int command : {kFileSave, kFileSaveAs, kFileSave}) {

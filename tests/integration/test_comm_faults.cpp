@@ -236,6 +236,28 @@ INSTANTIATE_TEST_SUITE_P(Reads, MissingReadTest,
                                                "AnotherIndexMissing", {{99, 1}, {5, 1}}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// 0101 refused at every read and station 5's 1801 once: the download ends counting both. The
+// station's own fetch afterwards brings its 1801, and the status line counts 0101 alone, which
+// the download missed and no read has brought since.
+TEST_F(PulledCableTest, AFetchThatBringsAMissingProgramLeavesTheOthersCounted) {
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000, {}, [&] {
+    sim->faults().refuseRead(101, 0xFFFF, 0x00, 100);
+    sim->faults().refuseRead(1801, 4, 0x00, 1);
+  }));
+  ASSERT_TRUE(waitIdle());
+  ASSERT_TRUE(waitIdle());
+  messages();
+  EXPECT_EQ(notices, (std::vector<CommNotice>{{notReceivedText(2), false, 1}}));
+  notices.clear();
+
+  g_session_control.requestItem(ItemKind::Station, 4, /*groupWaits=*/true);
+  ASSERT_TRUE(test::waitUntil([&] { return g_station_received.get(STATION_RECEIVED_1801, 4); }));
+  ASSERT_TRUE(waitIdle());
+  messages();
+  EXPECT_EQ(notices, (std::vector<CommNotice>{{notReceivedText(1), false, 1}}));
+  closeSession();
+}
+
 // The program in hand when the system fell silent is listed as failed, in the list and in
 // comm.log, as a pulled cable's are.
 TEST_F(PulledCableTest, ASystemSilentDuringASendKeepsWhatWasNotSent) {

@@ -3,6 +3,7 @@
 // (and comm.log holds it), a Send during a pass asks for one more, and the QX2000 slot check.
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -34,6 +35,10 @@ class SendTest : public CommSession {
     // Armed by the test once the thread runs; the hook itself is set before it starts.
     sink.onPost = [this](CommMessage m) {
       if (m == WM_COMM_SEND_PROGRESS && onSendProgress.load()) {
+        {
+          std::lock_guard lock(countsMutex);
+          counts.emplace_back(g_changed_program_count.load(), g_programs_left_to_send.load());
+        }
         const int n = ++sendProgressPosts;
         if (n == closeAtPost.load()) g_session_control.breakSend();
         if (n == holdAtPost.load()) gate.arriveAndWait();
@@ -50,6 +55,9 @@ class SendTest : public CommSession {
   std::atomic<int> closeAtPost{-1};
   std::atomic<int> holdAtPost{-1};
   test::Gate gate;
+  // The send progress's total and what is left, as each of its posts found them.
+  std::mutex countsMutex;
+  std::vector<std::pair<int, int>> counts;
 };
 
 TEST_F(SendTest, CloseDuringASendKeepsTheFlagsOfEveryProgramNotSent) {
@@ -148,6 +156,44 @@ TEST_F(SendTest, SendDuringAPassAsksForOneMorePass) {
   EXPECT_EQ(writtenPrograms(), (std::vector<int>{201, 101}));
   EXPECT_EQ(g_page_modified[0], 0);
   EXPECT_EQ(g_page_modified[10], 0);
+}
+
+// A Send that joins while the 1801 row of ten stations goes out, after three of them: its count
+// covers the seven stations still to go and the joined 0101, whose turn in the pass is over. The
+// pass leaves 0101 counted, the next pass goes on with the count, and it reaches 0 once 0101 went.
+TEST_F(SendTest, AJoinedSendIsCountedUntilItsProgramWent) {
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
+  ASSERT_TRUE(waitIdle());
+  for (int p = 0; p < 10; ++p) g_station_changed.set(STATION_ROW_1801, p, 1);
+  holdAtPost = 4;  // the pass's count, then three stations sent
+  onSendProgress = true;
+  g_session_control.requestSend();
+  ASSERT_TRUE(gate.waitReached());
+  g_page_modified[0] = 1;
+  ScriptedDialog dialog;
+  auto s = qx::programs::globalProgramSession(transport);
+  EXPECT_EQ(OnSend(s, dialog), SendRun::Requested);
+  EXPECT_EQ(g_session_control.sendProgress().total, 8);
+  EXPECT_EQ(g_session_control.sendProgress().left, 8);
+  gate.release();
+  ASSERT_TRUE(thread->waitForSendPass(60000));
+  ASSERT_TRUE(waitIdle());
+  const std::vector<int> w = writtenPrograms();
+  ASSERT_FALSE(w.empty());
+  EXPECT_EQ(w.back(), 101);
+
+  std::vector<std::pair<int, int>> after;
+  {
+    std::lock_guard lock(countsMutex);
+    ASSERT_GT(counts.size(), 4u);
+    EXPECT_EQ(counts[3], (std::pair{10, 7}));
+    for (std::size_t i = 4; i < counts.size(); ++i)
+      if (after.empty() || after.back() != counts[i]) after.push_back(counts[i]);
+  }
+  const std::vector<std::pair<int, int>> expected{{8, 7}, {8, 6}, {8, 5}, {8, 4},
+                                                  {8, 3}, {8, 2}, {8, 1}, {8, 0}};
+  EXPECT_EQ(after, expected);
+  EXPECT_EQ(g_page_modified[0], 0);
 }
 
 // An ACD/UCD page whose last check found a duplicate is marked again after the pass sent its

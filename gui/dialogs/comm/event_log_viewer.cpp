@@ -52,6 +52,12 @@ CommunicationEventViewer::CommunicationEventViewer(QWidget* parent)
 bool CommunicationEventViewer::OnInitDialog() {
   Dialog::OnInitDialog();
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The thread writes comm.log at the end of its passes that are to write it; what it logged
+  // since (a read refused in a later pass) is written now, so that the list holds every failure
+  // the status bar counts. The log writes one list at a time, whichever thread asks. A write
+  // that fails is said below, in place of the thread's own notice of it.
+  (void)link::FlushCommLog();
+  (void)g_comm_log.takeFailureToTell();
   const link::CommLogView view =
       link::readCommLogViewFile(core::commLogFilePath(), COMM_EVENT_VIEW_LIMIT);
   // A log that could not be read, or could not be written with the latest failures, never

@@ -25,8 +25,9 @@ class EventLogViewer : public Dialog {
   QString m_left_heading;
 };
 
-// "Communication Events Log": the newest entries of comm.log, program code beside result text;
-// a log that could not be read or written is said so, in place of "NONE".
+// "Communication Events Log": the newest entries of comm.log, program code beside result text,
+// the log's entries not yet written included (it writes them as it opens); a log that could not
+// be read or written is said so, in place of "NONE".
 class CommunicationEventViewer : public EventLogViewer {
   Q_OBJECT
  public:
