@@ -142,7 +142,7 @@ bool ConnectionCommands::askAboutChanges() {
         MB_YESNOCANCEL);
     if (answer == IDCANCEL) return false;
     if (answer == IDYES) {
-      callIf(services.send);
+      callIf(services.storeShownPagesForFile);
       return fileWritten(services.fileSaveAs);
     }
     return true;

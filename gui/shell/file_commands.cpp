@@ -139,6 +139,13 @@ bool DataFileCommands::unsavedChanges(std::span<const int> leftOut) const {
 
 // ---- Saving ------------------------------------------------------------------------------
 
+void DataFileCommands::storeShownPagesForFile() {
+  if (!shownGroupStored()) return;
+  qx::session::FoldStationChangeFlags(g_change_flags);
+  m_dlg.UpdateData(false);
+  m_dlg.repaint();
+}
+
 void DataFileCommands::OnFileSave() {
   if (deferSave(PENDING_SAVE, QStringLiteral("File Save Pending"))) return;
   if (!g_session_control.active()) return;
@@ -161,7 +168,7 @@ void DataFileCommands::OnFileSave() {
     return;
   }
   if (!g_session_control.offline()) return;
-  callIf(m_dlg.services().send);
+  storeShownPagesForFile();
   const bool written =
       noFile ? PromptSaveDataFile() : WriteDataFile(QString::fromStdString(g_status_no_data_file));
   // Only a file on disk makes the changes saved.
@@ -185,7 +192,7 @@ bool DataFileCommands::OnFileSaveAs() {
     return PromptSaveDataFile();
   }
   if (!g_session_control.offline()) return false;
-  callIf(m_dlg.services().send);
+  storeShownPagesForFile();
   return PromptSaveDataFile();
 }
 
@@ -358,7 +365,7 @@ void DataFileCommands::openOverOfflineSession() {
     if (answer == IDYES) {
       // A Save As that wrote nothing counts as Cancel: the changes must not be lost.
       if (!OnFileSaveAs()) return;
-      callIf(m_dlg.services().send);
+      storeShownPagesForFile();
       callIf(fileCommandHooks().clearAllChangeFlags);
     } else {
       // The Close asks about the changes again: a session it kept (Cancel, or a save that did
@@ -593,6 +600,7 @@ void installFileCommands(CProgrammingMainDlg& dlg, ShellServices& services) {
   services.fileSaveAs = [commands] { return commands->OnFileSaveAs(); };
   services.saveToFileOnly = [commands] { return commands->SaveToFileOnly(); };
   services.saveOnExit = [commands] { commands->SaveOnExit(); };
+  services.storeShownPagesForFile = [commands] { commands->storeShownPagesForFile(); };
 }
 
 }  // namespace

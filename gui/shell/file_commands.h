@@ -45,6 +45,10 @@ class DataFileCommands : public QObject {
   bool SaveToFileOnly();
   // Writes the database to `name` (".qxx" appended by the old rule); reports a failure.
   bool WriteDataFile(const QString& name);
+  // Offline, before the file is written: the shown group's pages store their edits (a page that
+  // refuses its data stops the store there), the station change flags fold into the programs',
+  // and the controls show the stored values again.
+  void storeShownPagesForFile();
 
  private:
   bool connected() const;

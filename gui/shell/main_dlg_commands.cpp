@@ -163,7 +163,7 @@ void CProgrammingMainDlg::OnFileNew() {
           g_close_save_pending = 0;
           return;
         }
-        callIf(m_services.send);
+        callIf(m_services.storeShownPagesForFile);
         callIf(m_services.clearPageModifiedFlags);
       }
     }

@@ -43,7 +43,14 @@ struct ShellServices {
   // The shown group's pages write their edits before the database leaves (Save, Save As,
   // Send); false when a page refused an entry: the command stops and the page stays shown.
   std::function<bool()> commitShownGroup;
-  std::function<void()> send;  // offline it only commits the open group's pages
+  // Offline, before a data file is written (Save, Save As, Close, Exit, File New and Open over
+  // changes): the shown group's pages store their edits, the station change flags fold into the
+  // programs', and the controls show the stored values again. A page that refuses its data stops
+  // the store there.
+  std::function<void()> storeShownPagesForFile;
+  // The Send command online: the open group's pages are committed and the thread is asked to
+  // send the changed programs.
+  std::function<void()> send;
   std::function<void()> clearPageModifiedFlags;
   // The thread's refresh: the open group (or System sub-group) that button `command` shows
   // takes the data that came.

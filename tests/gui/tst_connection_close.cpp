@@ -48,6 +48,7 @@ struct Recorder {
   explicit Recorder(CProgrammingMainDlg& dlg, bool passEnds = true) {
     ShellServices& s = dlg.services();
     s.send = [this] { calls << "send"; };
+    s.storeShownPagesForFile = [this] { calls << "store"; };
     s.fileSaveAs = [this] {
       calls << "saveAs";
       return true;
@@ -101,7 +102,7 @@ class TestConnectionClose : public QObject {
     QTest::newRow("offline, No") << int(Offline) << true << IDNO << true << true
                                  << QStringList{"stop"};
     QTest::newRow("offline, Yes") << int(Offline) << true << IDYES << true << true
-                                  << QStringList{"send", "saveAs", "stop"};
+                                  << QStringList{"store", "saveAs", "stop"};
     QTest::newRow("local, unchanged")
         << int(Local) << false << 0 << true << true << QStringList{"stop"};
     QTest::newRow("local, Cancel")

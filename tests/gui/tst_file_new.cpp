@@ -198,6 +198,7 @@ class TestFileNew : public QObject {
       return saved;
     };
     dlg.services().send = [&] { calls << "send"; };
+    dlg.services().storeShownPagesForFile = [&] { calls << "store"; };
     dlg.services().clearPageModifiedFlags = [&] {
       calls << "clear";
       g_page_modified.fill(0);
@@ -216,7 +217,7 @@ class TestFileNew : public QObject {
     QStringList expected;
     if (answer == IDYES) expected << "saveAs";
     if (answer == IDYES && saved)
-      expected << "send"
+      expected << "store"
                << "clear";
     if (closed) expected << "close";
     QCOMPARE(calls, expected);
