@@ -462,38 +462,34 @@ void SessionControl::refreshEnded() {
   }
 }
 
-int SessionControl::refreshWaitingGroup(const std::function<void(int command)>& run) {
-  struct Group {
-    int shown;  // -1: the sheet stays
-    int command;
+std::optional<WaitingGroup> SessionControl::refreshWaitingGroup(
+    const std::function<void(WaitingGroup group)>& run) {
+  // The shown flag each group's refresh takes, by WaitingGroup (-1: the sheet stays).
+  static constexpr int kShown[GROUP_WAITING_COUNT] = {
+      -1,                       // System
+      SHOWN_COS,                // COS
+      SHOWN_DID,                // DID
+      SHOWN_CALLER_ID,          // Caller ID
+      SHOWN_ACCOUNTS,           // Accounts
+      SHOWN_GROUPS,             // Groups
+      SHOWN_TIMERS,             // Timers
+      -1,                       // Ports
+      SHOWN_STATIONS,           // Stations
+      SHOWN_TRUNKS,             // Trunks
+      SHOWN_DSS_CONSOLE,        // DSS Console
+      -1,                       // Extension Numbering
+      SHOWN_SYSTEM_SPEED_DIAL,  // System Speed Dial
+      SHOWN_TOLL_RESTRICTION,   // Toll Restriction
+      SHOWN_VOICE_MAIL,         // Voice Mail
   };
-  // By WaitingGroup.
-  static constexpr Group kGroups[GROUP_WAITING_COUNT] = {
-      {-1, 1001},                       // System
-      {SHOWN_COS, 1145},                // COS
-      {SHOWN_DID, 1073},                // DID
-      {SHOWN_CALLER_ID, 1066},          // Caller ID
-      {SHOWN_ACCOUNTS, 1147},           // Accounts
-      {SHOWN_GROUPS, 1148},             // Groups
-      {SHOWN_TIMERS, 1067},             // Timers
-      {-1, 1004},                       // Ports
-      {SHOWN_STATIONS, 1002},           // Stations
-      {SHOWN_TRUNKS, 1003},             // Trunks
-      {SHOWN_DSS_CONSOLE, 1007},        // DSS Console
-      {-1, 1005},                       // Extension Numbering
-      {SHOWN_SYSTEM_SPEED_DIAL, 1008},  // System Speed Dial
-      {SHOWN_TOLL_RESTRICTION, 1006},   // Toll Restriction
-      {SHOWN_VOICE_MAIL, 1020},         // Voice Mail
-  };
-  int command = 0;
-  if (const auto group = takeRefresh()) {
-    const Group& g = kGroups[*group];
-    if (g.shown >= 0) forgetShown(static_cast<ShownGroup>(g.shown));
-    command = g.command;
+  const std::optional<WaitingGroup> group = takeRefresh();
+  if (group) {
+    const int shown = kShown[*group];
+    if (shown >= 0) forgetShown(static_cast<ShownGroup>(shown));
+    if (run) run(*group);
   }
-  if (command && run) run(command);
   refreshEnded();
-  return command;
+  return group;
 }
 
 // ---- Ending the transfer in hand ------------------------------------------------------------

@@ -309,9 +309,10 @@ class SessionControl final : public programs::TransferControl {
   // fetches of a copy or swap).
   void refreshEnded();
   // The window's handler of the thread's refresh: the group takeRefresh() names loses its shown
-  // flag (but System, Ports and Extension Numbering) and its command runs, rebuilding the sheet
-  // from the tables; then refreshEnded(). Returns that command (0: none).
-  int refreshWaitingGroup(const std::function<void(int command)>& run);
+  // flag (but System, Ports and Extension Numbering) and `run` shows it again, rebuilding the
+  // sheet from the tables; then refreshEnded(). Returns that group (none: nothing refreshed).
+  std::optional<core::WaitingGroup> refreshWaitingGroup(
+      const std::function<void(core::WaitingGroup group)>& run);
 
   // ---- Ending the transfer in hand ---------------------------------------------------------
 

@@ -316,8 +316,8 @@ void CommBridge::OnCommPendingOp() {
 }
 
 void CommBridge::OnCommRefreshGroup() {
-  g_session_control.refreshWaitingGroup([this](int command) {
-    if (m_services.refreshGroup) m_services.refreshGroup(command);
+  g_session_control.refreshWaitingGroup([this](qx::core::WaitingGroup group) {
+    if (m_services.refreshGroup) m_services.refreshGroup(group);
   });
 }
 

@@ -51,6 +51,30 @@ GroupId groupOfButton(int button) {
   return GROUP_COUNT;
 }
 
+GroupPlace placeOfWaitingGroup(qx::core::WaitingGroup waiting) {
+  // By WaitingGroup.
+  static constexpr GroupPlace kPlaces[qx::core::GROUP_WAITING_COUNT] = {
+      {GROUP_SYSTEM, -1},                // System
+      {GROUP_SYSTEM, SYSTEM_COS},        // COS
+      {GROUP_SYSTEM, SYSTEM_DID},        // DID
+      {GROUP_SYSTEM, SYSTEM_CALLER_ID},  // Caller ID
+      {GROUP_SYSTEM, SYSTEM_ACCOUNTS},   // Accounts
+      {GROUP_SYSTEM, SYSTEM_GROUPS},     // Groups
+      {GROUP_SYSTEM, SYSTEM_TIMERS},     // Timers
+      {GROUP_PORTS, -1},                 // Ports
+      {GROUP_STATIONS, -1},              // Stations
+      {GROUP_TRUNKS, -1},                // Trunks
+      {GROUP_DSS_CONSOLE, -1},           // DSS Console
+      {GROUP_EXT_NUMBERING, -1},         // Extension Numbering
+      {GROUP_SPEED_DIAL, -1},            // System Speed Dial
+      {GROUP_TOLL_RESTRICTION, -1},      // Toll Restriction
+      {GROUP_VOICE_MAIL, -1},            // Voice Mail
+  };
+  if (waiting < 0 || static_cast<std::size_t>(waiting) >= qx::core::GROUP_WAITING_COUNT)
+    return {GROUP_COUNT, -1};
+  return kPlaces[static_cast<std::size_t>(waiting)];
+}
+
 bool modelMatches(ModelSel sel, int model) {
   switch (sel) {
     case ModelSel::QX1000:

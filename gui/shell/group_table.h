@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/database/comm_enums.h"
 #include "gui/pages/common/page_catalog.h"
 #include "gui/shell/workspace_state.h"
 
@@ -24,6 +25,14 @@ const std::vector<GroupDef>& groupTable();
 const GroupDef& groupDef(GroupId group);
 // The group of a group button (1001 ...), or GROUP_COUNT.
 GroupId groupOfButton(int button);
+
+// Where a group waiting for the system's data stands: its group and, of System, its sub-group
+// (-1: the group itself). GROUP_COUNT for a value that is no waiting group.
+struct GroupPlace {
+  GroupId group;
+  int subgroup;
+};
+GroupPlace placeOfWaitingGroup(qx::core::WaitingGroup waiting);
 
 bool modelMatches(ModelSel sel, int model);
 bool regionMatches(RegionSel sel, bool latinAmerica);

@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 
+#include "core/database/comm_enums.h"
 #include "gui/shell/command_ids.h"
 
 namespace qx::gui {
@@ -52,9 +53,9 @@ struct ShellServices {
   // send the changed programs.
   std::function<void()> send;
   std::function<void()> clearPageModifiedFlags;
-  // The thread's refresh: the open group (or System sub-group) that button `command` shows
-  // takes the data that came.
-  std::function<void(int command)> refreshGroup;
+  // The thread's refresh: the open group (or System sub-group) that waited as `group` takes the
+  // data that came.
+  std::function<void(qx::core::WaitingGroup group)> refreshGroup;
   std::function<void()> destroyGroupSheets;       // every group sheet, no page committed
   std::function<void()> selectSystemOptionsPage;  // File New opens System on its Options
   // After Close: no group sheet left, the navigation and the copy and swap bookkeeping as at

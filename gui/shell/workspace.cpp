@@ -313,7 +313,8 @@ void Workspace::scheduleWaiting(OnDemandData what, int delayMs) {
     // The thread refreshes only a group waiting when its data comes: data that came before the
     // entry was set is shown now, as that refresh would have shown it.
     if (dataPresent(what))
-      g_session_control.refreshWaitingGroup([this](int command) { refreshGroup(command); });
+      g_session_control.refreshWaitingGroup(
+          [this](qx::core::WaitingGroup group) { refreshGroup(group); });
   });
 }
 

@@ -117,11 +117,11 @@ class Workspace : public QObject {
   void OnSlotsInit();
   void OnSlotsAutoId();
 
-  // The thread's refresh: the data of the group (or System sub-group) of button `command` came.
-  // A sheet whose shown flag went with the refresh is built again from the tables, its active
-  // page storing its edits first (a page that refuses keeps the sheet); System, Ports and
+  // The thread's refresh: the data of the group (or System sub-group) that waited as `waiting`
+  // came. A sheet whose shown flag went with the refresh is built again from the tables, its
+  // active page storing its edits first (a page that refuses keeps the sheet); System, Ports and
   // Extension Numbering keep theirs. A group left meanwhile stays closed.
-  void refreshGroup(int command);
+  void refreshGroup(qx::core::WaitingGroup waiting);
 
   // After every command: the group and sub-group buttons show which one is pushed (a click whose
   // handler did nothing is put back).

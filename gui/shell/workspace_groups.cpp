@@ -1,5 +1,4 @@
 // The group and sub-group handlers, and the refresh when a group's data has arrived.
-#include <algorithm>
 #include <mutex>
 #include <optional>
 
@@ -374,16 +373,9 @@ void Workspace::rebuildShown(GroupId group, int subgroup) {
   }
 }
 
-void Workspace::refreshGroup(int command) {
-  GroupId group = groupOfButton(command);
-  int subgroup = -1;
-  if (group == GROUP_COUNT) {
-    const std::vector<int>& buttons = groupDef(GROUP_SYSTEM).subgroupButtons;
-    const auto it = std::find(buttons.begin(), buttons.end(), command);
-    if (it == buttons.end()) return;
-    group = GROUP_SYSTEM;
-    subgroup = static_cast<int>(it - buttons.begin());
-  }
+void Workspace::refreshGroup(qx::core::WaitingGroup waiting) {
+  const auto [group, subgroup] = placeOfWaitingGroup(waiting);
+  if (group == GROUP_COUNT) return;
   // A group (or System sub-group) the installer left meanwhile is not shown again.
   if (!g_session_control.active() || !isGroupOpen(group)) return;
   if (subgroup >= 0 && g_workspace.subgroup[GROUP_SYSTEM] != subgroup) return;

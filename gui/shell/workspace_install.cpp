@@ -71,8 +71,8 @@ void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
   services.commitShownGroup = [guard = QPointer<Workspace>(ws)] {
     return !guard || guard->commitShownGroup();
   };
-  services.refreshGroup = [guard = QPointer<Workspace>(ws)](int command) {
-    if (guard) guard->refreshGroup(command);
+  services.refreshGroup = [guard = QPointer<Workspace>(ws)](qx::core::WaitingGroup group) {
+    if (guard) guard->refreshGroup(group);
   };
   services.destroyGroupSheets = [ws] { ws->destroyGroupSheets(); };
   fileCommandHooks().reloadOtherShownPages = [guard = QPointer<Workspace>(ws)] {

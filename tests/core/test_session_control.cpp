@@ -471,8 +471,8 @@ TEST(SessionControl, ACopyOrSwapWaitingIsReportedOnceItsDataCame) {
 TEST(SessionControl, TheRefreshIsForTheGroupWhoseDataCame) {
   SessionControl c;
   SessionService thread(c);
-  std::vector<int> ran;
-  const auto run = [&](int command) { ran.push_back(command); };
+  std::vector<WaitingGroup> ran;
+  const auto run = [&](WaitingGroup group) { ran.push_back(group); };
 
   c.requestItem(ItemKind::Station, 6, /*groupWaits=*/true);
   c.groupsShown({SHOWN_STATIONS});
@@ -480,20 +480,20 @@ TEST(SessionControl, TheRefreshIsForTheGroupWhoseDataCame) {
   EXPECT_TRUE(served.groupWaited);
   thread.groupDataArrived(WAITING_STATIONS);
   thread.waitServed(WAITING_STATIONS);
-  EXPECT_EQ(c.refreshWaitingGroup(run), 1002);
+  EXPECT_EQ(c.refreshWaitingGroup(run), WAITING_STATIONS);
   EXPECT_FALSE(c.groupShown(SHOWN_STATIONS)) << "the sheet is built again";
-  EXPECT_EQ(c.refreshWaitingGroup(run), 0) << "served once";
+  EXPECT_EQ(c.refreshWaitingGroup(run), std::nullopt) << "served once";
 
   // The report goes with a wait the window ended.
   c.groupWaits(WAITING_DSS_CONSOLE);
   thread.groupDataArrived(WAITING_DSS_CONSOLE);
   c.noGroupWaits();
-  EXPECT_EQ(c.refreshWaitingGroup(run), 0);
-  EXPECT_EQ(ran, std::vector<int>{1002});
+  EXPECT_EQ(c.refreshWaitingGroup(run), std::nullopt);
+  EXPECT_EQ(ran, std::vector<WaitingGroup>{WAITING_STATIONS});
 
   // Without a report, the first group waiting; Stations and Trunks keep waiting after.
   c.groupWaits(WAITING_TRUNKS);
-  EXPECT_EQ(c.refreshWaitingGroup(run), 1003);
+  EXPECT_EQ(c.refreshWaitingGroup(run), WAITING_TRUNKS);
   EXPECT_TRUE(c.groupWaiting(WAITING_TRUNKS));
   c.requestSystemPrograms();
   EXPECT_FALSE(c.groupWaiting(WAITING_TRUNKS));
@@ -502,7 +502,7 @@ TEST(SessionControl, TheRefreshIsForTheGroupWhoseDataCame) {
   EXPECT_TRUE(asked.systemPrograms);
   thread.systemProgramsServed(asked);
   EXPECT_FALSE(thread.requests().systemPrograms);
-  EXPECT_EQ(c.refreshWaitingGroup(run), 1001);
+  EXPECT_EQ(c.refreshWaitingGroup(run), WAITING_SYSTEM);
   EXPECT_FALSE(c.groupWaiting(WAITING_SYSTEM));
 
   // A fetch no group waits for refreshes nothing.

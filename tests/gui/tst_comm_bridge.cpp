@@ -113,8 +113,10 @@ class TestCommBridge : public QObject {
   void refreshRunsTheFirstWaitingGroupsCommand() {
     MainDialogFixture f;
     QStringList ran;
-    f.dlg->services().refreshGroup = [&](int command) {
-      ran << (command == 1145 ? "COS" : command == 1002 ? "Stations" : QString::number(command));
+    f.dlg->services().refreshGroup = [&](qx::core::WaitingGroup group) {
+      ran << (group == qx::core::WAITING_COS        ? "COS"
+              : group == qx::core::WAITING_STATIONS ? "Stations"
+                                                    : QString::number(group));
     };
     auto& session = qx::session::g_session_control;
     const auto anyWaiting = [&] {
@@ -238,9 +240,9 @@ class TestCommBridge : public QObject {
     bridge->setTiming({5, 0, 5});
     QStringList ran;
     bool onDialogThread = true;
-    f.dlg->services().refreshGroup = [&](int command) {
+    f.dlg->services().refreshGroup = [&](qx::core::WaitingGroup group) {
       onDialogThread = onDialogThread && QThread::currentThread() == f.dlg->thread();
-      if (command == 1145) ran << "COS";
+      if (group == qx::core::WAITING_COS) ran << "COS";
     };
     qx::session::g_session_control.groupWaits(qx::core::WAITING_COS);
     // No toll table yet: the toll restriction menu item is off until the thread says they came.
