@@ -21,7 +21,6 @@ class Modem {
   // betweenFrames: the system is not inside a frame, so "+++" cannot be frame data.
   void feed(std::uint8_t byte, bool betweenFrames, const ByteSink& toSystem);
   bool online() const { return m_online; }
-  bool callUp() const { return m_call; }
 
  private:
   void command(const std::string& line);

@@ -72,9 +72,4 @@ bool SimLog::waitForConsoleCommands(std::size_t count, std::chrono::milliseconds
   return m_changed.wait_for(lock, timeout, [&] { return m_console.size() >= count; });
 }
 
-bool SimLog::waitForModemCommands(std::size_t count, std::chrono::milliseconds timeout) const {
-  std::unique_lock lock(m_mutex);
-  return m_changed.wait_for(lock, timeout, [&] { return m_modem.size() >= count; });
-}
-
 }  // namespace qx::sim

@@ -28,7 +28,6 @@ class SimLog {
   // Bounded waits in real time, for the test thread.
   bool waitForFrames(std::size_t count, std::chrono::milliseconds timeout) const;
   bool waitForConsoleCommands(std::size_t count, std::chrono::milliseconds timeout) const;
-  bool waitForModemCommands(std::size_t count, std::chrono::milliseconds timeout) const;
 
  private:
   mutable std::mutex m_mutex;

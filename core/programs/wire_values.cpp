@@ -14,10 +14,6 @@ void appendItemNumber(Bytes& out, unsigned value, bool forceLong) {
   out.push_back(static_cast<std::uint8_t>(value & 0xFF));
 }
 
-std::size_t itemNumberSize(unsigned value, bool forceLong) {
-  return (value < ITEM_NUMBER_LONG_FLAG && !forceLong) ? 1 : 2;
-}
-
 int GetBit(int n, int value) { return (n < 0 || n > 7) ? 0 : ((value >> n) & 1); }
 
 std::uint8_t packDigitPair(std::uint8_t first, std::uint8_t second) {

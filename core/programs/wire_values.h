@@ -36,7 +36,6 @@ struct ProgramCode {
 // ItemNumber: one byte below 0x80, otherwise two bytes big-endian with the top bit set.
 // forceLong writes the two-byte form for small values too (some lengths travel that way).
 void appendItemNumber(Bytes& out, unsigned value, bool forceLong = false);
-std::size_t itemNumberSize(unsigned value, bool forceLong = false);
 
 // Dial-digit and toll-digit codes, nibbles and bit packing are the link's conversions.
 using qx::link::CharToDigitCode;

@@ -2,7 +2,6 @@
 // What the communication thread tells the dialog. It never shows anything itself: it posts a
 // message (no payload; the dialog reads the counters and flags the message is about) or a notice
 // text, and the dialog's thread handles them in the order they were posted.
-#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <mutex>
@@ -54,15 +53,12 @@ class CommMessageQueue final : public CommMessageSink {
 
   // Everything posted since the last take, oldest first.
   std::vector<Item> take();
-  // Blocks until something is queued or timeout_ms passed; true when something is queued.
-  bool waitForItem(int timeout_ms);
   std::size_t size() const;
 
  private:
   void push(Item item);
 
   mutable std::mutex m_mutex;
-  std::condition_variable m_cv;
   std::deque<Item> m_items;
 };
 

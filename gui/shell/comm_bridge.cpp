@@ -55,7 +55,6 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
   }
   std::optional<int> selectTollRegion(int current) override {
     if (m_b.m_services.selectTollRegion) return m_b.m_services.selectTollRegion(current);
-    reportEmptyHook("selectTollRegion", "TollRestrictionRegionSelection");
     return std::nullopt;
   }
   void showTollRestrictionGroup(int region) override {
@@ -75,7 +74,6 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
   }
   int slotConflictChoice() override {
     if (m_b.m_services.slotConflictDialog) return m_b.m_services.slotConflictDialog();
-    reportEmptyHook("slotConflictDialog", "SlotConflictDialog");
     return SLOT_CONFLICT_PROGRAM;
   }
   void reopenPortsGroup() override { m_b.runCommand(ID_GROUP_PORTS); }

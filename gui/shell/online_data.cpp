@@ -85,7 +85,6 @@ int& itemRequested(OnDemandData what) {
 
 }  // namespace
 
-ReceiveStage stageOf(OnDemandData what) { return kind(what).stage; }
 int waitingEntryOf(OnDemandData what) { return kind(what).waiting; }
 
 bool dataPresent(OnDemandData what) {

@@ -47,7 +47,6 @@ void markDataRequested(OnDemandData what);
 // Forgets every request (a session closed).
 void forgetDataRequests();
 
-qx::core::ReceiveStage stageOf(OnDemandData what);
 int waitingEntryOf(OnDemandData what);  // -1 when the data has no waiting entry
 
 // Per item received tests of the navigation and dispatch (item numbers from 1).

@@ -32,10 +32,6 @@ using qx::session::g_session_control;
 
 QString titleNoSession() { return QStringLiteral("QX-Zadizi System Administrator"); }
 QString titleOffline() { return QStringLiteral("QX-Zadizi System Administrator - Offline"); }
-QString titleOnline() { return QStringLiteral("QX-Zadizi System Administrator - Online"); }
-QString titleRemote() {
-  return QStringLiteral("QX-Zadizi System Administrator - Remote Connection");
-}
 
 namespace {
 
@@ -138,15 +134,6 @@ QToolButton* makeIconButton(QWidget* parent, int id) {
 
 ShellExtensionRegistration::ShellExtensionRegistration(ShellExtension extension) {
   extensions().push_back(extension);
-}
-
-void reportEmptyHook(const char* hook, const char* page) {
-#ifndef NDEBUG
-  qCritical("ShellServices::%s is empty: %s is not built yet; its default is taken", hook, page);
-#else
-  (void)hook;
-  (void)page;
-#endif
 }
 
 void runShellExtensions(CProgrammingMainDlg& dlg, ShellServices& services) {

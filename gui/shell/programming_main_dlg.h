@@ -35,8 +35,6 @@ inline constexpr int kStatusBarId = 32500;
 // Window titles.
 QString titleNoSession();
 QString titleOffline();
-QString titleOnline();
-QString titleRemote();
 
 // The programming manual: QX_MANUAL, or the PDF beside the program.
 QString manualPath();

@@ -86,8 +86,8 @@ struct ShellServices {
   // again to send (and only to send) before the session ends.
   std::function<void()> resumeThreadToSend;
 
-  // Dialogs of pages still to come. Until their page fills them the default given is taken,
-  // and a debug build says so on stderr each time (reportEmptyHook).
+  // The dialogs the bridge's commands ask: the slot conflict question of Send and the region
+  // question of Initialize Toll Restriction. A hook left empty takes the default given.
   // SlotConflictDialog ("Slot Conflict!", of the slot pages): 0 System, 1 Program (the
   // default), 2 Cancel.
   std::function<int()> slotConflictDialog;
@@ -97,10 +97,6 @@ struct ShellServices {
   // The Toll Restriction group shown on a region's pages; empty: the group command.
   std::function<void(int region)> showTollRestrictionGroup;
 };
-
-// A debug build reports on stderr that a hook left for a coming page was called empty; a release
-// build takes the hook's default in silence.
-void reportEmptyHook(const char* hook, const char* page);
 
 using ShellExtension = void (*)(CProgrammingMainDlg& dlg, ShellServices& services);
 

@@ -247,10 +247,6 @@ ConstStationShare stationShare(const StationTables& db, int program, std::size_t
   return kShares.share(db, program, port, all(scope));
 }
 
-std::vector<std::string> stationShareTables(int program, ShareScope scope) {
-  return kShares.tables(program, all(scope));
-}
-
 int ordinaryStationLimit(int model) {
   return static_cast<int>(model == MODEL_QX2000 ? STATION_COUNT_QX2000 : STATION_COUNT_QX1000);
 }

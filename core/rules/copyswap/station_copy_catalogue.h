@@ -7,8 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "core/database/change_flags.h"
 #include "core/database/database.h"
@@ -57,8 +55,6 @@ enum class ShareScope {
 StationShare stationShare(StationTables& db, int program, std::size_t port, ShareScope scope);
 ConstStationShare stationShare(const StationTables& db, int program, std::size_t port,
                                ShareScope scope);
-// The names of the tables a share draws on, in share order.
-std::vector<std::string> stationShareTables(int program, ShareScope scope);
 
 // Station numbers are 1-based: 1..34 (QX1000) or 1..128 (QX2000), and the voice-mail ports
 // 201..208 on both. Port index = station number - 1.
