@@ -158,7 +158,7 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
 
   // PassEnvironment.
   qx::programs::ProgramSession& session() override { return m_session; }
-  SessionService& requests() override { return m_service; }
+  SessionService& service() override { return m_service; }
   void post(CommMessage message) override;
   void pause(int ms) override;
   bool lineLost() override;

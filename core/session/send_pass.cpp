@@ -32,7 +32,7 @@ void fetchPort(PassEnvironment& env, const ItemRequest& item, const SessionReque
                bool rebuild_sheet, int short_ms, Serve serve) {
   auto& s = env.session();
   CommState& comm = s.comm;
-  SessionService& requests = env.requests();
+  SessionService& service = env.service();
   const WaitingGroup group = waitingGroupOf(item.kind);
   const bool stations = item.kind == ItemKind::Station;
   if (asked.waiting[group]) {
@@ -46,12 +46,12 @@ void fetchPort(PassEnvironment& env, const ItemRequest& item, const SessionReque
     } else {
       comm.g_trunk_fetched.set(item.index, 1);
     }
-    if (rebuild_sheet) requests.forgetShown(stations ? SHOWN_STATIONS : SHOWN_TRUNKS);
+    if (rebuild_sheet) service.forgetShown(stations ? SHOWN_STATIONS : SHOWN_TRUNKS);
     env.pause(short_ms);
-    requests.groupDataArrived(group);
+    service.groupDataArrived(group);
     env.post(WM_COMM_REFRESH_GROUP);
     env.post(WM_COMM_PORT_STATUS);
-    requests.waitServed(group);
+    service.waitServed(group);
   } else {
     // No group waits for this port, but the pane may still say that one does: it reads again
     // what is left to fetch.
@@ -64,12 +64,12 @@ void fetchPort(PassEnvironment& env, const ItemRequest& item, const SessionReque
 void ServeDialogRequests(PassEnvironment& env, const SessionRequests& asked, int short_ms) {
   auto& s = env.session();
   CommState& comm = s.comm;
-  SessionService& requests = env.requests();
+  SessionService& service = env.service();
   SessionRequests now = asked;
 
   if (const auto swap = SessionService::swapDataDue(asked)) {
     fetchPort(env, *swap, asked, /*rebuild_sheet=*/false, short_ms, [&] {
-      const SessionService::ItemServed served = requests.swapDataServed(asked);
+      const SessionService::ItemServed served = service.swapDataServed(asked);
       now = served.now;
       return served.groupWaited;
     });
@@ -82,27 +82,27 @@ void ServeDialogRequests(PassEnvironment& env, const SessionRequests& asked, int
   if (!due.pass) return;
   if (const auto item = SessionService::itemDue(due)) {
     fetchPort(env, *item, asked, /*rebuild_sheet=*/true, short_ms, [&] {
-      const SessionService::ItemServed served = requests.itemServed(asked);
+      const SessionService::ItemServed served = service.itemServed(asked);
       return served.groupWaited;
     });
   } else if (SessionService::reReceiveDue(due)) {
     comm.g_receive_busy = 0;
     env.post(WM_COMM_PORT_STATUS);
     PrepareReReceive(s.changes, comm, s.model());
-    requests.reReceiveServed(asked);
+    service.reReceiveServed(asked);
     env.post(WM_COMM_PORT_STATUS);
     comm.g_undo_after_rereceive = UNDO_AFTER_RERECEIVE_DUE;
-  } else if (requests.sendPassMayRun()) {
+  } else if (service.sendPassMayRun()) {
     RunSendPass(env);
   }
 }
 
-void TakeJoinedSend(SessionService& requests, CommState& comm) {
-  const SessionService::Recount joined = requests.sendRecount();
+void TakeJoinedSend(SessionService& service, CommState& comm) {
+  const SessionService::Recount joined = service.sendRecount();
   if (!joined.count) return;
   comm.g_changed_program_count = *joined.count;
   comm.g_programs_left_to_send = *joined.count;
-  requests.sendRecountServed(joined.asked);
+  service.sendRecountServed(joined.asked);
 }
 
 namespace {
@@ -123,11 +123,11 @@ class PassProgress {
     const int total = m_comm.g_changed_program_count.load();
     const int left = m_comm.g_programs_left_to_send.load();
     const int sentBefore = left > 0 ? std::max(0, total - left) : 0;
-    const unsigned long joinedBefore = m_env.requests().sendRecount().asked;
+    const unsigned long joinedBefore = m_env.service().sendRecount().asked;
     const int programs = stillChanged();
     m_comm.g_changed_program_count = sentBefore + programs;
     m_comm.g_programs_left_to_send = programs;
-    m_env.requests().sendRecountServed(joinedBefore);
+    m_env.service().sendRecountServed(joinedBefore);
     m_env.post(WM_COMM_SEND_PROGRESS);
     return programs;
   }
@@ -169,12 +169,12 @@ class PassProgress {
   // A Send that joined: the count taken again as it stands now, with the row's programs not
   // yet sent.
   void takeJoin() {
-    const SessionService::Recount joined = m_env.requests().sendRecount();
+    const SessionService::Recount joined = m_env.service().sendRecount();
     if (!joined.count) return;
     const int left = stillChanged() + std::max(0, m_rowPrograms - m_rowSent);
     m_comm.g_changed_program_count = left;
     m_comm.g_programs_left_to_send = left;
-    m_env.requests().sendRecountServed(joined.asked);
+    m_env.service().sendRecountServed(joined.asked);
     m_joined = true;
   }
   // The rows are over: what a joined Send left for the next pass, whose turn was over.
@@ -198,7 +198,7 @@ void RunSendPass(PassEnvironment& env) {
   comm.g_send_pass_active = 1;
   // Taken now, so that a Send pressed during the pass (for a program whose turn is over) asks
   // for one more pass instead of being forgotten.
-  env.requests().sendTaken();
+  env.service().sendTaken();
   PassProgress counts(env);
   const int programs = counts.start();
 
@@ -233,7 +233,7 @@ void RunSendPass(PassEnvironment& env) {
   qx::core::remarkPagesWithDuplicates(s.changes);
 
   // An item or a swap asked for meanwhile keeps the pass request before the pass is seen over.
-  env.requests().sendPassEnded();
+  env.service().sendPassEnded();
   comm.g_send_pass_active = 0;
   // comm.log is rewritten by this same pass, with what the send logged. Cleared by Send itself,
   // a pass before this one would use the clear up.
@@ -295,21 +295,21 @@ std::string notSentText(int programs) {
 
 void DispatchDeferredCommands(PassEnvironment& env, int dispatch_ms) {
   CommState& comm = env.session().comm;
-  SessionService& requests = env.requests();
-  if (const auto op = requests.reportDeferred()) {
+  SessionService& service = env.service();
+  if (const auto op = service.reportDeferred()) {
     if (*op == PENDING_CLOSE) {
       comm.g_thread_stop = 1;
       comm.g_comm_abort = 1;
     }
     env.pause(dispatch_ms);
     env.post(WM_COMM_PENDING_OP);
-    requests.deferredReported(requests.receptionComplete(comm.g_reception_incomplete.load() == 0));
+    service.deferredReported(service.receptionComplete(comm.g_reception_incomplete.load() == 0));
   }
-  if (requests.takeCopyResume()) {
+  if (service.takeCopyResume()) {
     env.pause(dispatch_ms);
     env.post(WM_COMM_COPY_DONE);
   }
-  if (requests.takeSwapResume()) {
+  if (service.takeSwapResume()) {
     env.pause(dispatch_ms);
     env.post(WM_COMM_SWAP_DONE);
   }

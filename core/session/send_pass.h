@@ -22,8 +22,8 @@ class PassEnvironment {
  public:
   virtual ~PassEnvironment() = default;
   virtual qx::programs::ProgramSession& session() = 0;
-  // The window's requests, as the thread serves them.
-  virtual SessionService& requests() = 0;
+  // The thread's side of the session object: the window's requests, as the thread serves them.
+  virtual SessionService& service() = 0;
   virtual void post(CommMessage message) = 0;
   // A pause of the pass (the thread's clock; ended at once when the thread is stopped).
   virtual void pause(int ms) = 0;
@@ -68,7 +68,7 @@ void ServeDialogRequests(PassEnvironment& env, const SessionRequests& asked,
 void RunSendPass(PassEnvironment& env);
 
 // A Send that joined the pass in hand: its count becomes the pass's total and what is left.
-void TakeJoinedSend(SessionService& requests, qx::core::CommState& comm);
+void TakeJoinedSend(SessionService& service, qx::core::CommState& comm);
 
 // Deferred commands and the copy or swap resumption, at the end of a pass: each is reported to
 // the window once (the window's handlers are SessionControl::deferredDispatchHandled and the

@@ -15,27 +15,27 @@ bool any(const std::array<bool, 2>& kinds) { return kinds[0] || kinds[1]; }
 }  // namespace
 
 void SessionService::attachThread(const void* owner, std::function<void()> wake) {
-  std::lock_guard lock(m_c.m_mutex);
-  m_c.m_owner = owner;
-  m_c.m_wake = std::move(wake);
+  std::lock_guard lock(m_control.m_mutex);
+  m_control.m_owner = owner;
+  m_control.m_wake = std::move(wake);
 }
 
 bool SessionService::detachThread(const void* owner) {
-  std::lock_guard lock(m_c.m_mutex);
-  if (m_c.m_owner != owner) return false;
-  m_c.m_owner = nullptr;
-  m_c.m_wake = nullptr;
+  std::lock_guard lock(m_control.m_mutex);
+  if (m_control.m_owner != owner) return false;
+  m_control.m_owner = nullptr;
+  m_control.m_wake = nullptr;
   return true;
 }
 
 SessionRequests SessionService::requests() const {
-  std::lock_guard lock(m_c.m_mutex);
-  return m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  return m_control.m_requests;
 }
 
 bool SessionService::requestPending() const {
-  std::lock_guard lock(m_c.m_mutex);
-  return requestPending(m_c.m_requests);
+  std::lock_guard lock(m_control.m_mutex);
+  return requestPending(m_control.m_requests);
 }
 
 bool SessionService::requestPending(const SessionRequests& r) {
@@ -51,8 +51,8 @@ bool SessionService::sendPassMayRun(const SessionRequests& r) {
 }
 
 bool SessionService::sendPassMayRun() const {
-  std::lock_guard lock(m_c.m_mutex);
-  return sendPassMayRun(m_c.m_requests);
+  std::lock_guard lock(m_control.m_mutex);
+  return sendPassMayRun(m_control.m_requests);
 }
 
 bool SessionService::transferToStop(const SessionRequests& r) {
@@ -60,28 +60,28 @@ bool SessionService::transferToStop(const SessionRequests& r) {
 }
 
 bool SessionService::lineHeld() const {
-  std::lock_guard lock(m_c.m_mutex);
-  return lineHeld(m_c.m_requests);
+  std::lock_guard lock(m_control.m_mutex);
+  return lineHeld(m_control.m_requests);
 }
 
 bool SessionService::transferToStop() const {
-  std::lock_guard lock(m_c.m_mutex);
-  return transferToStop(m_c.m_requests);
+  std::lock_guard lock(m_control.m_mutex);
+  return transferToStop(m_control.m_requests);
 }
 
 int SessionService::currentStation() const {
-  std::lock_guard lock(m_c.m_mutex);
-  return m_c.m_requests.currentStation;
+  std::lock_guard lock(m_control.m_mutex);
+  return m_control.m_requests.currentStation;
 }
 
 int SessionService::currentTrunk() const {
-  std::lock_guard lock(m_c.m_mutex);
-  return m_c.m_requests.currentTrunk;
+  std::lock_guard lock(m_control.m_mutex);
+  return m_control.m_requests.currentTrunk;
 }
 
 bool SessionService::transferGivenUp() const {
-  std::lock_guard lock(m_c.m_mutex);
-  return m_c.m_requests.abort || receptionEnding(m_c.m_requests);
+  std::lock_guard lock(m_control.m_mutex);
+  return m_control.m_requests.abort || receptionEnding(m_control.m_requests);
 }
 
 bool SessionService::receptionEnding(const SessionRequests& r) {
@@ -89,23 +89,23 @@ bool SessionService::receptionEnding(const SessionRequests& r) {
 }
 
 bool SessionService::receptionEnding() const {
-  std::lock_guard lock(m_c.m_mutex);
-  return receptionEnding(m_c.m_requests);
+  std::lock_guard lock(m_control.m_mutex);
+  return receptionEnding(m_control.m_requests);
 }
 
 bool SessionService::sessionClosed() const {
-  std::lock_guard lock(m_c.m_mutex);
-  return m_c.m_requests.end == SessionEnd::Closed;
+  std::lock_guard lock(m_control.m_mutex);
+  return m_control.m_requests.end == SessionEnd::Closed;
 }
 
 void SessionService::threadStarting() {
-  std::lock_guard lock(m_c.m_mutex);
-  m_c.m_requests.abort = false;
+  std::lock_guard lock(m_control.m_mutex);
+  m_control.m_requests.abort = false;
 }
 
 void SessionService::sendOnlyStart() {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   r.end = SessionEnd::None;
   r.stopReceiving = false;
   r.reReceive = false;
@@ -115,26 +115,26 @@ void SessionService::sendOnlyStart() {
 }
 
 void SessionService::systemProgramsServed(const SessionRequests& taken) {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   if (r.systemProgramsAsked == taken.systemProgramsAsked) r.systemPrograms = false;
 }
 
 void SessionService::portsAgainServed(const SessionRequests& taken) {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   if (r.portsAgainAsked == taken.portsAgainAsked) r.portsAgain = false;
 }
 
 void SessionService::stagesAgainServed(const SessionRequests& taken) {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   if (r.stagesAgainAsked == taken.stagesAgainAsked) r.stagesAgain = {};
 }
 
 bool SessionService::takeUndoAfterToll() {
-  std::lock_guard lock(m_c.m_mutex);
-  return std::exchange(m_c.m_requests.undoAfterToll, false);
+  std::lock_guard lock(m_control.m_mutex);
+  return std::exchange(m_control.m_requests.undoAfterToll, false);
 }
 
 std::optional<ItemRequest> SessionService::swapDataDue(const SessionRequests& r) {
@@ -152,8 +152,8 @@ bool SessionService::reReceiveDue(const SessionRequests& r) {
 }
 
 SessionService::ItemServed SessionService::swapDataServed(const SessionRequests& taken) {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   if (r.swapAsked == taken.swapAsked) {
     r.swapPending = false;
     r.swapItem.reset();
@@ -165,8 +165,8 @@ SessionService::ItemServed SessionService::swapDataServed(const SessionRequests&
 }
 
 SessionService::ItemServed SessionService::itemServed(const SessionRequests& taken) {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   if (r.passAsked == taken.passAsked) r.pass = false;
   if (r.itemAsked == taken.itemAsked) r.item.reset();
   const bool waited = taken.item && r.waiting[waitingGroupOf(taken.item->kind)];
@@ -174,36 +174,36 @@ SessionService::ItemServed SessionService::itemServed(const SessionRequests& tak
 }
 
 SessionRequests SessionService::reReceiveServed(const SessionRequests& taken) {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   if (r.passAsked == taken.passAsked) r.pass = false;
   if (r.reReceiveAsked == taken.reReceiveAsked) r.reReceive = false;
   return r;
 }
 
 void SessionService::sendTaken() {
-  std::lock_guard lock(m_c.m_mutex);
-  m_c.m_requests.pass = false;
+  std::lock_guard lock(m_control.m_mutex);
+  m_control.m_requests.pass = false;
 }
 
 void SessionService::sendPassEnded() {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   if (r.item || r.swapItem) r.pass = true;
   r.swapPending = r.swapItem.has_value();
 }
 
 std::optional<PendingOp> SessionService::reportDeferred() {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   if (!r.deferred || r.deferredReported) return std::nullopt;
   r.deferralsReported = r.deferralsAsked;
   return r.deferred;
 }
 
 void SessionService::deferredReported(bool receptionComplete) {
-  std::lock_guard lock(m_c.m_mutex);
-  if (receptionComplete) m_c.m_requests.deferredReported = true;
+  std::lock_guard lock(m_control.m_mutex);
+  if (receptionComplete) m_control.m_requests.deferredReported = true;
 }
 
 bool SessionService::receptionComplete(const SessionRequests& r, bool threadSaysComplete) {
@@ -211,57 +211,57 @@ bool SessionService::receptionComplete(const SessionRequests& r, bool threadSays
 }
 
 bool SessionService::receptionComplete(bool threadSaysComplete) const {
-  std::lock_guard lock(m_c.m_mutex);
-  return receptionComplete(m_c.m_requests, threadSaysComplete);
+  std::lock_guard lock(m_control.m_mutex);
+  return receptionComplete(m_control.m_requests, threadSaysComplete);
 }
 
 void SessionService::receptionServed(const SessionRequests& taken) {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   if (r.receptionCountsAsked == taken.receptionCountsAsked) r.receptionCountsComplete.reset();
 }
 
 SessionService::Recount SessionService::receiveRecount() const {
-  std::lock_guard lock(m_c.m_mutex);
-  return {m_c.m_requests.receiveRecount, m_c.m_requests.receiveRecountAsked};
+  std::lock_guard lock(m_control.m_mutex);
+  return {m_control.m_requests.receiveRecount, m_control.m_requests.receiveRecountAsked};
 }
 
 void SessionService::receiveRecountServed(unsigned long asked) {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   if (r.receiveRecountAsked == asked) r.receiveRecount.reset();
 }
 
 SessionService::Recount SessionService::sendRecount() const {
-  std::lock_guard lock(m_c.m_mutex);
-  return {m_c.m_requests.sendRecount, m_c.m_requests.sendRecountAsked};
+  std::lock_guard lock(m_control.m_mutex);
+  return {m_control.m_requests.sendRecount, m_control.m_requests.sendRecountAsked};
 }
 
 void SessionService::sendRecountServed(unsigned long asked) {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   if (r.sendRecountAsked == asked) r.sendRecount.reset();
 }
 
 bool SessionService::takeCopyResume() {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   if (r.item || !any(r.copyWaits) || r.copyReported) return false;
   r.copyReported = true;
   return true;
 }
 
 bool SessionService::takeSwapResume() {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   if (r.item || r.swapItem || !any(r.swapWaits) || r.swapReported) return false;
   r.swapReported = true;
   return true;
 }
 
 bool SessionService::onlyGroupWaiting(WaitingGroup group) const {
-  std::lock_guard lock(m_c.m_mutex);
-  const auto& waiting = m_c.m_requests.waiting;
+  std::lock_guard lock(m_control.m_mutex);
+  const auto& waiting = m_control.m_requests.waiting;
   if (!waiting[group]) return false;
   for (std::size_t g = 0; g < GROUP_WAITING_COUNT; ++g)
     if (static_cast<int>(g) != group && waiting[g]) return false;
@@ -269,18 +269,18 @@ bool SessionService::onlyGroupWaiting(WaitingGroup group) const {
 }
 
 void SessionService::groupDataArrived(WaitingGroup group) {
-  std::lock_guard lock(m_c.m_mutex);
-  m_c.m_requests.arrived[group] = true;
+  std::lock_guard lock(m_control.m_mutex);
+  m_control.m_requests.arrived[group] = true;
 }
 
 void SessionService::waitServed(WaitingGroup group) {
-  std::lock_guard lock(m_c.m_mutex);
-  m_c.m_requests.waiting[group] = false;
+  std::lock_guard lock(m_control.m_mutex);
+  m_control.m_requests.waiting[group] = false;
 }
 
 void SessionService::systemProgramsWait() {
-  std::lock_guard lock(m_c.m_mutex);
-  SessionRequests& r = m_c.m_requests;
+  std::lock_guard lock(m_control.m_mutex);
+  SessionRequests& r = m_control.m_requests;
   // Each test that matches makes its group the only one waiting; a later match wins.
   for (auto [shown, waiting] :
        {std::pair{SHOWN_SYSTEM, WAITING_SYSTEM}, std::pair{SHOWN_PORTS, WAITING_PORTS},

@@ -13,7 +13,7 @@ namespace qx::session {
 
 class SessionService {
  public:
-  explicit SessionService(SessionControl& control) : m_c(control) {}
+  explicit SessionService(SessionControl& control) : m_control(control) {}
 
   // The thread that serves the requests (owner): wake is called after each of them. One thread
   // at a time; a later one takes the place of an earlier. Only the owner attached last is let go
@@ -123,13 +123,13 @@ class SessionService {
   void groupDataArrived(core::WaitingGroup group);
   // The fetch a group waited for is over; the refresh it asked for stays.
   void waitServed(core::WaitingGroup group);
-  void forgetShown(core::ShownGroup group) { m_c.forgetShown(group); }
+  void forgetShown(core::ShownGroup group) { m_control.forgetShown(group); }
   // The system programs' stage: the group shown of System, Ports and Extension Numbering (the
   // last that is shown) becomes the only one waiting.
   void systemProgramsWait();
 
  private:
-  SessionControl& m_c;
+  SessionControl& m_control;
 };
 
 }  // namespace qx::session

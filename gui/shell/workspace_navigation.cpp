@@ -78,9 +78,9 @@ bool callPage(ProgrammingPage* page, int command, int item) {
 // ---- Stations ------------------------------------------------------------------------------
 
 // Stations 1 to the model's last, then with voice-mail ports 201 to 208.
-class StationAxis {
+class StationNavigationAxis {
  public:
-  StationAxis(Workspace& ws, CProgrammingMainDlg& dlg)
+  StationNavigationAxis(Workspace& ws, CProgrammingMainDlg& dlg)
       : m_ws(ws),
         m_dlg(dlg),
         m_model(g_system_model),
@@ -164,9 +164,9 @@ class StationAxis {
 // ---- Trunks --------------------------------------------------------------------------------
 
 // Trunks 1 to the model's last.
-class TrunkAxis {
+class TrunkNavigationAxis {
  public:
-  TrunkAxis(Workspace& ws, CProgrammingMainDlg& dlg)
+  TrunkNavigationAxis(Workspace& ws, CProgrammingMainDlg& dlg)
       : m_ws(ws), m_dlg(dlg), m_last(currentLastTrunk()) {}
 
   static bool dataArrived() { return trunkDataStarted(1); }
@@ -226,9 +226,9 @@ class TrunkAxis {
 // ---- Toll levels ---------------------------------------------------------------------------
 
 // Levels 1 to 7. The pages are given g_current_toll_level; the bounds test the Level field.
-class TollAxis {
+class TollNavigationAxis {
  public:
-  TollAxis(Workspace&, CProgrammingMainDlg& dlg) : m_dlg(dlg) {}
+  TollNavigationAxis(Workspace&, CProgrammingMainDlg& dlg) : m_dlg(dlg) {}
 
   static bool dataArrived() { return tollDataComplete(); }
   static bool copyOrSwapWaits() { return false; }
@@ -275,9 +275,9 @@ int speedDialPlan() {
 
 // Blocks of ten bins from the plan's base; g_current_speed_dial_station is the block's offset.
 // First and Prev test the offset, Next the Bin field.
-class SpeedDialAxis {
+class SpeedDialNavigationAxis {
  public:
-  SpeedDialAxis(Workspace&, CProgrammingMainDlg& dlg)
+  SpeedDialNavigationAxis(Workspace&, CProgrammingMainDlg& dlg)
       : m_dlg(dlg),
         m_plan(speedDialPlan()),
         m_base(speedDialBase(m_plan)),
@@ -456,13 +456,13 @@ void Workspace::OnGoto() { navigateOpenGroup(NAV_GOTO); }
 // The one navigable group that is open takes the command; false when none is.
 bool Workspace::navigateOpenGroup(int command) {
   if (isGroupOpen(GROUP_STATIONS)) {
-    navigate<StationAxis>(command);
+    navigate<StationNavigationAxis>(command);
   } else if (isGroupOpen(GROUP_TRUNKS)) {
-    navigate<TrunkAxis>(command);
+    navigate<TrunkNavigationAxis>(command);
   } else if (isGroupOpen(GROUP_TOLL_RESTRICTION)) {
-    navigate<TollAxis>(command);
+    navigate<TollNavigationAxis>(command);
   } else if (isGroupOpen(GROUP_SPEED_DIAL)) {
-    navigate<SpeedDialAxis>(command);
+    navigate<SpeedDialNavigationAxis>(command);
   } else {
     return false;
   }

@@ -19,7 +19,7 @@ void markMoved(int program, int station) {
   markStationProgramReceived(g_change_flags, program, station);
 }
 
-struct StationAxis {
+struct StationCommandAxis {
   using Hooks = StationCommandHooks;
   using Set = StationProgramSet;
   static constexpr const char* kCopiedItem = "station";
@@ -108,15 +108,15 @@ struct StationAxis {
 }  // namespace
 
 void StationCopy(StationCommandHooks& page, int station) {
-  item_commands::runCopy<StationAxis>(page, station);
+  item_commands::runCopy<StationCommandAxis>(page, station);
 }
 
 void StationSwap(StationCommandHooks& page, int station) {
-  item_commands::runSwap<StationAxis>(page, station);
+  item_commands::runSwap<StationCommandAxis>(page, station);
 }
 
 void StationDefault(StationCommandHooks& page, int station) {
-  item_commands::runDefault<StationAxis>(page, station);
+  item_commands::runDefault<StationCommandAxis>(page, station);
 }
 
 }  // namespace qx::gui

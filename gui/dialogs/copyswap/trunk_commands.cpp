@@ -25,7 +25,7 @@ void markMoved(int program, int trunk, bool online) {
   if (online) markTrunkProgramReceived(g_change_flags, program, trunk);
 }
 
-struct TrunkAxis {
+struct TrunkCommandAxis {
   using Hooks = TrunkCommandHooks;
   using Set = TrunkProgramSet;
   static constexpr const char* kCopiedItem = "trunk";
@@ -102,15 +102,15 @@ struct TrunkAxis {
 }  // namespace
 
 void TrunkCopy(TrunkCommandHooks& page, int trunk) {
-  item_commands::runCopy<TrunkAxis>(page, trunk);
+  item_commands::runCopy<TrunkCommandAxis>(page, trunk);
 }
 
 void TrunkSwap(TrunkCommandHooks& page, int trunk) {
-  item_commands::runSwap<TrunkAxis>(page, trunk);
+  item_commands::runSwap<TrunkCommandAxis>(page, trunk);
 }
 
 void TrunkDefault(TrunkCommandHooks& page, int trunk) {
-  item_commands::runDefault<TrunkAxis>(page, trunk);
+  item_commands::runDefault<TrunkCommandAxis>(page, trunk);
 }
 
 }  // namespace qx::gui
