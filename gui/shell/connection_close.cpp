@@ -10,7 +10,7 @@
 #include "core/session/session_close.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/comm/data_break_dialogs.h"
-#include "gui/dialogs/comm/responsive_run.h"
+#include "gui/framework/responsive_run.h"
 #include "gui/shell/connection_commands.h"
 #include "gui/shell/main_dialog_session_hooks.h"
 #include "gui/shell/programming_main_dlg.h"

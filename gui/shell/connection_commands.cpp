@@ -23,7 +23,7 @@
 #include "core/session/session_end.h"
 #include "gui/dialogs/comm/comm_settings_dialog.h"
 #include "gui/dialogs/comm/modem_dialogs.h"
-#include "gui/dialogs/comm/responsive_run.h"
+#include "gui/framework/responsive_run.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/connect_wait.h"
 #include "gui/shell/file_commands.h"

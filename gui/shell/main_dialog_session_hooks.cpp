@@ -2,9 +2,9 @@
 
 #include "core/database/session_state.h"
 #include "gui/dialogs/comm/dial_dialogs.h"
-#include "gui/dialogs/comm/responsive_run.h"
 #include "gui/dialogs/online/connection_notice_dialog.h"
 #include "gui/dialogs/online/password_dialog.h"
+#include "gui/framework/responsive_run.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/shell/programming_main_dlg.h"
 

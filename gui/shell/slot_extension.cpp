@@ -6,7 +6,7 @@
 #include "core/programs/system_programs.h"
 #include "core/session/send_commands.h"
 #include "core/session/session_control.h"
-#include "gui/dialogs/comm/responsive_run.h"
+#include "gui/framework/responsive_run.h"
 #include "gui/pages/ports/slot_conflict_dialog.h"
 #include "gui/pages/ports/slot_services.h"
 #include "gui/shell/connection_commands.h"

@@ -12,7 +12,7 @@
 #include "core/database/session_state.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/comm/comm_controls.h"
-#include "gui/dialogs/online/dialog_buttons.h"
+#include "gui/dialogs/common/dialog_buttons.h"
 #include "gui/dialogs/online/password_dialog.h"
 
 namespace qx::gui {

@@ -11,7 +11,7 @@
 #include "core/database/session_state.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/comm/comm_controls.h"
-#include "gui/dialogs/comm/responsive_run.h"
+#include "gui/framework/responsive_run.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {

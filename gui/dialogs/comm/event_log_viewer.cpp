@@ -9,7 +9,7 @@
 
 #include "core/database/paths.h"
 #include "core/link/comm_log.h"
-#include "gui/dialogs/online/dialog_buttons.h"
+#include "gui/dialogs/common/dialog_buttons.h"
 #include "gui/framework/ui_seam.h"
 
 namespace qx::gui {

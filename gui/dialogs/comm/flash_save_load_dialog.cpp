@@ -11,10 +11,10 @@
 
 #include "core/database/settings_state.h"
 #include "gui/dialogs/comm/comm_controls.h"
-#include "gui/dialogs/comm/responsive_run.h"
+#include "gui/dialogs/common/dialog_buttons.h"
 #include "gui/dialogs/online/database_name_dialog.h"
-#include "gui/dialogs/online/dialog_buttons.h"
 #include "gui/dialogs/online/password_dialog.h"
+#include "gui/framework/responsive_run.h"
 
 namespace qx::gui {
 

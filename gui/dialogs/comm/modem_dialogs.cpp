@@ -11,8 +11,8 @@
 #include "core/database/session_state.h"
 #include "gui/dialogs/comm/com_port_probe.h"
 #include "gui/dialogs/comm/comm_controls.h"
-#include "gui/dialogs/comm/responsive_run.h"
-#include "gui/dialogs/online/dialog_buttons.h"
+#include "gui/dialogs/common/dialog_buttons.h"
+#include "gui/framework/responsive_run.h"
 
 namespace qx::gui {
 

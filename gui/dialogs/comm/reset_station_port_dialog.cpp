@@ -8,7 +8,7 @@
 
 #include "core/database/database.h"
 #include "gui/dialogs/comm/comm_controls.h"
-#include "gui/dialogs/online/dialog_buttons.h"
+#include "gui/dialogs/common/dialog_buttons.h"
 #include "gui/framework/focus_check.h"
 
 namespace qx::gui {

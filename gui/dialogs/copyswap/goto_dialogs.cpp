@@ -10,10 +10,10 @@
 #include "core/database/session_state.h"
 #include "core/link/link_state.h"
 #include "core/rules/copyswap/station_copy_catalogue.h"
+#include "gui/dialogs/common/dialog_buttons.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/dialogs/copyswap/station_extension_dialog.h"
-#include "gui/dialogs/online/dialog_buttons.h"
 
 namespace qx::gui {
 namespace {

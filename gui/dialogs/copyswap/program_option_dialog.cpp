@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "gui/dialogs/online/dialog_buttons.h"
+#include "gui/dialogs/common/dialog_buttons.h"
 
 namespace qx::gui {
 

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/database/session_state.h"
+#include "gui/dialogs/common/dialog_buttons.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
-#include "gui/dialogs/online/dialog_buttons.h"
 #include "gui/framework/focus_check.h"
 
 namespace qx::gui {

@@ -10,9 +10,9 @@
 #include "core/database/database.h"
 #include "core/database/session_state.h"
 #include "core/rules/copyswap/station_copy_catalogue.h"
+#include "gui/dialogs/common/dialog_buttons.h"
 #include "gui/dialogs/copyswap/copy_swap_globals.h"
 #include "gui/dialogs/copyswap/copy_swap_state.h"
-#include "gui/dialogs/online/dialog_buttons.h"
 #include "gui/framework/focus_check.h"
 
 namespace qx::gui {

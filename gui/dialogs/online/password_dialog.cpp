@@ -9,7 +9,7 @@
 
 #include "core/database/remembered_password.h"
 #include "core/session/session_hooks.h"
-#include "gui/dialogs/online/dialog_buttons.h"
+#include "gui/dialogs/common/dialog_buttons.h"
 
 namespace qx::gui {
 

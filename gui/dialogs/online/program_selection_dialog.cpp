@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/database/session_state.h"
-#include "gui/dialogs/online/dialog_buttons.h"
+#include "gui/dialogs/common/dialog_buttons.h"
 
 namespace qx::gui {
 

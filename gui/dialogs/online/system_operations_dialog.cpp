@@ -12,7 +12,7 @@
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "core/session/session_control.h"
-#include "gui/dialogs/comm/responsive_run.h"
+#include "gui/framework/responsive_run.h"
 
 namespace qx::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/dialogs/comm/responsive_run.h"
+#include "gui/framework/responsive_run.h"
 
 #include <QApplication>
 #include <QEventLoop>

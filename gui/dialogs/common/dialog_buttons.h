@@ -1,5 +1,5 @@
 #pragma once
-// The OK and Cancel row the small online dialogs share.
+// The OK and Cancel row the small dialogs share.
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "gui/dialogs/online/dialog_buttons.h"
+#include "gui/dialogs/common/dialog_buttons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
