@@ -47,7 +47,7 @@
 #include "core/database/database.h"
 #include "core/link/link_state.h"
 #include "core/session/comm_thread.h"
-#include "gui/shell/comm_bridge.h"
+#include "gui/shell/bridge/comm_bridge.h"
 #include "tests/integration/support/factory_store.h"
 
 namespace {

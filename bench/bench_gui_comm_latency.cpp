@@ -33,9 +33,9 @@
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "core/programs/download.h"
-#include "gui/shell/comm_bridge.h"
-#include "gui/shell/command_ids.h"
-#include "gui/shell/programming_main_dlg.h"
+#include "gui/shell/bridge/comm_bridge.h"
+#include "gui/shell/main/command_ids.h"
+#include "gui/shell/main/programming_main_dlg.h"
 #include "tests/integration/support/factory_store.h"
 
 using qx::link::g_link;

@@ -19,7 +19,7 @@
 #include <cstring>
 #include <string>
 
-#include "gui/shell/qx_application.h"
+#include "gui/shell/app/qx_application.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "gui/shell/qx_application.h"
+#include "gui/shell/app/qx_application.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -53,7 +53,7 @@ fi
 # The thread's own headers (the thread, its pass, its side of the session object, the flags of a
 # program on the wire) are seen by one window file: the bridge that owns the thread.
 THREAD_HEADERS='comm_thread|send_pass|session_service|flags_in_flight'
-THREAD_OWNER='gui/shell/comm_bridge.cpp'
+THREAD_OWNER='gui/shell/bridge/comm_bridge.cpp'
 if grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]core/session/($THREAD_HEADERS)\.h[\">]" \
   gui | grep -v "^$THREAD_OWNER:" >&2; then
   echo "gui/ includes a header of the communication thread: only $THREAD_OWNER owns it." >&2

@@ -23,7 +23,7 @@
 #include "gui/dialogs/comm/region_selection_page.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/property_sheet.h"
-#include "gui/shell/page_groups.h"
+#include "gui/shell/workspace/page_groups.h"
 #include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/link/support/fake_byte_line.h"

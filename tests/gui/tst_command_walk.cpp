@@ -30,10 +30,10 @@
 #include "gui/pages/common/field_page.h"
 #include "gui/pages/common/key_picture.h"
 #include "gui/pages/stations/dss_key_page.h"
-#include "gui/shell/command_ids.h"
-#include "gui/shell/group_table.h"
-#include "gui/shell/programming_main_dlg.h"
-#include "gui/shell/workspace.h"
+#include "gui/shell/main/command_ids.h"
+#include "gui/shell/main/programming_main_dlg.h"
+#include "gui/shell/workspace/group_table.h"
+#include "gui/shell/workspace/workspace.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;

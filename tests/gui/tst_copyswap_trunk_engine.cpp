@@ -16,7 +16,7 @@
 #include "gui/dialogs/copyswap/trunk_copy_dialog.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/item_page.h"
-#include "gui/shell/workspace_state.h"
+#include "gui/shell/workspace/workspace_state.h"
 #include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/gui/support/workspace_fixture.h"

@@ -5,7 +5,7 @@
 
 #include "core/database/database.h"
 #include "core/session/session_control.h"
-#include "gui/shell/programming_main_dlg.h"
+#include "gui/shell/main/programming_main_dlg.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/pending_edits.h"
 #include "tests/gui/support/scripted_ui.h"

@@ -16,8 +16,8 @@
 #include "gui/framework/focus_check.h"
 #include "gui/framework/page_registry.h"
 #include "gui/framework/property_sheet.h"
-#include "gui/shell/group_table.h"
-#include "gui/shell/page_groups.h"
+#include "gui/shell/workspace/group_table.h"
+#include "gui/shell/workspace/page_groups.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/database/remembered_password.h"
-#include "gui/shell/keychain_secret_store.h"
+#include "gui/shell/app/keychain_secret_store.h"
 
 using qx::core::SecretStatus;
 

@@ -7,8 +7,8 @@
 
 #include "core/session/session_control.h"
 #include "gui/framework/focus_check.h"
-#include "gui/shell/main_status_bar.h"
-#include "gui/shell/programming_main_dlg.h"
+#include "gui/shell/main/main_status_bar.h"
+#include "gui/shell/main/programming_main_dlg.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 

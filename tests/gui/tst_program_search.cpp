@@ -1,8 +1,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "gui/shell/program_search_dialog.h"
-#include "gui/shell/programming_main_dlg.h"
+#include "gui/shell/main/program_search_dialog.h"
+#include "gui/shell/main/programming_main_dlg.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 

@@ -15,7 +15,7 @@
 #include "core/session/session_control.h"
 #include "gui/dialogs/comm/event_log_viewer.h"
 #include "gui/pages/common/item_page.h"
-#include "gui/shell/command_ids.h"
+#include "gui/shell/main/command_ids.h"
 #include "tests/gui/support/online_session_fixture.h"
 
 using namespace qx::gui;

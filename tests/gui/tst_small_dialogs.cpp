@@ -8,7 +8,7 @@
 #include "gui/dialogs/common/file_header_dialog.h"
 #include "gui/dialogs/common/international_market_selection_dialog.h"
 #include "gui/dialogs/common/select_system_type.h"
-#include "gui/shell/programming_main_dlg.h"
+#include "gui/shell/main/programming_main_dlg.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 

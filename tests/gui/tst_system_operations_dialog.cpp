@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "gui/dialogs/online/system_operations_dialog.h"
-#include "gui/shell/connection_commands.h"
+#include "gui/shell/commands/connection_commands.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;

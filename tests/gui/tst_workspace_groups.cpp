@@ -12,8 +12,8 @@
 #include "core/rules/system/system_option_pages.h"
 #include "core/session/comm_messages.h"
 #include "core/session/session_control.h"
-#include "gui/shell/comm_bridge.h"
-#include "gui/shell/top_row_layout.h"
+#include "gui/shell/bridge/comm_bridge.h"
+#include "gui/shell/workspace/top_row_layout.h"
 #include "tests/gui/support/scripted_ui.h"
 #include "tests/gui/support/workspace_fixture.h"
 

@@ -25,7 +25,7 @@
 #include "gui/pages/stations/port_setup_page.h"
 #include "gui/pages/stations/soft_key_page.h"
 #include "gui/pages/trunks/setup_page.h"
-#include "gui/shell/comm_bridge.h"
+#include "gui/shell/bridge/comm_bridge.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
 #include "tests/gui/pages/trunks/trunk_pages_fixture.h"
 #include "tests/gui/support/app_globals.h"

@@ -20,7 +20,7 @@
 #include "gui/framework/page_registry.h"
 #include "gui/pages/common/dial_code_table_page.h"
 #include "gui/pages/common/field_page.h"
-#include "gui/shell/group_table.h"
+#include "gui/shell/workspace/group_table.h"
 
 namespace qx::test {
 

@@ -5,8 +5,8 @@
 
 #include "core/database/paths.h"
 #include "core/database/secret_store.h"
-#include "gui/shell/page_groups.h"
-#include "gui/shell/programming_main_dlg.h"
+#include "gui/shell/main/programming_main_dlg.h"
+#include "gui/shell/workspace/page_groups.h"
 #include "tests/gui/support/app_globals.h"
 
 namespace qx::test {

@@ -38,7 +38,7 @@
 #include "gui/pages/trunks/setup_page.h"
 #include "gui/pages/voice_mail/mailbox_options_form.h"
 #include "gui/pages/voice_mail/vm_setup_page.h"
-#include "gui/shell/workspace_state.h"
+#include "gui/shell/workspace/workspace_state.h"
 #include "sim/sim_database.h"
 #include "tests/gui/support/page_session_fixture.h"
 

@@ -20,9 +20,9 @@
 #include "gui/dialogs/copyswap/copy_swap_state.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/pages/common/programming_page.h"
-#include "gui/shell/comm_bridge.h"
-#include "gui/shell/group_table.h"
-#include "gui/shell/workspace.h"
+#include "gui/shell/bridge/comm_bridge.h"
+#include "gui/shell/workspace/group_table.h"
+#include "gui/shell/workspace/workspace.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 
 namespace qx::test {

@@ -14,7 +14,7 @@
 #include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/station_access_pages.h"
-#include "gui/shell/group_table.h"
+#include "gui/shell/workspace/group_table.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
 #include "tests/gui/support/app_globals.h"
 

@@ -17,7 +17,7 @@
 #include "core/session/session_control.h"
 #include "gui/dialogs/copyswap/extension_copy_dialog.h"
 #include "gui/pages/stations/options_page.h"
-#include "gui/shell/comm_bridge.h"
+#include "gui/shell/bridge/comm_bridge.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
 #include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/layout_check.h"

@@ -12,7 +12,7 @@
 #include "core/database/database.h"
 #include "core/rules/system/trunk_group_order.h"
 #include "gui/pages/system/trunk_group_pages.h"
-#include "gui/shell/workspace_state.h"
+#include "gui/shell/workspace/workspace_state.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;

@@ -1,0 +1,317 @@
+// Commands of the main dialog: dispatch, File New, File Exit and OK/Cancel.
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "core/database/change_flags.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/session_state.h"
+#include "core/database/settings_state.h"
+#include "core/session/change_flag_ops.h"
+#include "core/session/session_control.h"
+#include "gui/dialogs/common/international_market_selection_dialog.h"
+#include "gui/dialogs/common/select_system_type.h"
+#include "gui/framework/focus_check.h"
+#include "gui/framework/property_sheet.h"
+#include "gui/shell/main/command_ids.h"
+#include "gui/shell/main/programming_main_dlg.h"
+
+namespace qx::gui {
+
+using qx::session::g_session_control;
+
+namespace {
+
+QString textFileNewSave() {
+  return QStringLiteral(
+      "Changes have been made to this offline session.  Would you like to proceed with a File "
+      "Save function?");
+}
+QString textExitSave() {
+  return QStringLiteral("Would you like to save the changes you have made to the program?");
+}
+QString textExitSend() {
+  return QStringLiteral(
+      "Changes have been made to the program data.\nWould you like to send those changes to the "
+      "system??");
+}
+
+void callIf(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+// Until the communication thread's own wait is plugged in: the send pass asked for has ended
+// when it is neither asked for nor under way. Bounded; the window keeps painting.
+bool waitWhileSending(int limitMs) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (g_session_control.sendOutstanding()) {
+    if (elapsed.elapsed() >= limitMs) return false;
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  return true;
+}
+
+}  // namespace
+
+void CProgrammingMainDlg::OnCommand(int id) {
+  // While an exit waits for a reception to stop, the dialog takes no other command.
+  if (m_exitWaiting) return;
+  // A menu command or a button moves no focus: the field being edited is checked first, and a
+  // refused entry stops the command (it stays shown with its message).
+  const bool onlyShows =
+      id == ID_HELP_ABOUT || id == ID_HELP_SEARCH_PROGRAM || id == ID_OPEN_MANUAL;
+  if (!onlyShows && !runFocusedFieldCheck(workArea())) return;
+  if (dataMayLeave(id) && !commitShownPages()) return;
+  switch (id) {
+    case ID_FILE_NEW:
+      OnFileNew();
+      return;
+    case ID_APP_EXIT:
+      OnFileExit();
+      return;
+    case ID_FILE_PROPERTIES:
+      OnFileProperties();
+      return;
+    case ID_TOOLS_OPTIONS:
+      OnToolsOptions();
+      return;
+    case ID_HELP_ABOUT:
+      OnAppAbout();
+      return;
+    case ID_HELP_SEARCH_PROGRAM:
+      OnHelpSearchProgramNumber();
+      return;
+    case ID_OPEN_MANUAL:
+      OnOpenManual();
+      return;
+    case ID_STOP:
+      OnStopButton();
+      return;
+    case IDOK:
+      OnOK();
+      return;
+    case IDCANCEL:
+      OnCancel();
+      return;
+    default:
+      break;
+  }
+  const auto it = m_services.commands.find(id);
+  if (it != m_services.commands.end() && it->second) it->second();
+}
+
+// Save, Save As, Send, Close, Break, Exit and Receive All may send or write the tables: what the
+// pages show goes into them first, through this one path, before the command asks anything.
+bool CProgrammingMainDlg::dataMayLeave(int id) {
+  switch (id) {
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+    case ID_SEND:
+    case ID_RECEIVE_ALL:
+    case ID_APP_EXIT:
+    case ID_FILE_CLOSE:
+    case ID_CONNECTION_BREAK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CProgrammingMainDlg::commitShownPages() {
+  if (!g_session_control.active() || !m_services.commitShownGroup) return true;
+  return m_services.commitShownGroup();
+}
+
+// The per-index modified flags are folded into their programs' flags first, so that an edit of
+// a station, trunk, toll level or mailbox counts like any page's.
+bool CProgrammingMainDlg::anyUnsavedChange(std::span<const int> leftOutPages) {
+  qx::session::FoldStationChangeFlags(g_change_flags);
+  return qx::session::anyChangePending(g_change_flags, false, leftOutPages) ||
+         g_file_data_unsent != 0;
+}
+
+void CProgrammingMainDlg::OnFileNew() {
+  if (g_session_control.receiving()) return;
+  g_status_no_data_file.clear();
+  UpdateMenuFileOpen();
+
+  if (g_region_preference_set == 0) {
+    InternationalMarketSelectionDialog region;
+    region.m_region = g_region_preference;
+    if (region.DoModal() == IDOK) {
+      g_region_preference = region.m_region;
+      update();
+    }
+  }
+
+  if (g_session_control.offline() && g_session_control.active()) {
+    if (anyUnsavedChange()) {
+      g_close_save_pending = 1;
+      const int answer = AfxMessageBox(textFileNewSave(), MB_YESNOCANCEL);
+      if (answer == IDCANCEL) {
+        g_close_save_pending = 0;
+        return;
+      }
+      if (answer == IDYES) {
+        // A Save As that was cancelled or failed keeps the session: nothing may be lost.
+        if (!m_services.fileSaveAs || !m_services.fileSaveAs()) {
+          g_close_save_pending = 0;
+          return;
+        }
+        callIf(m_services.storeShownPagesForFile);
+        callIf(m_services.clearPageModifiedFlags);
+      }
+    }
+
+    callIf(m_services.fileClose);
+    // The Close asks about the changes again: a session it kept (Cancel, or a save that did not
+    // happen) stays, with its changes.
+    if (g_session_control.active()) {
+      g_close_save_pending = 0;
+      return;
+    }
+    g_close_save_pending = 0;
+    g_session_control.ended();
+    setWindowTitle(titleNoSession());
+    m_strSoftwareVersion = QStringLiteral("UNKNOWN");
+    setPaneText(0, QStringLiteral("No Mode Selected"));
+    UpdateToolbarState();
+    RefreshControls();
+    callIf(m_services.destroyGroupSheets);
+    // The group controls go, the start's software version and model fields come back.
+    HideStartupControls();
+    ShowControl(1028, false);
+    for (int id : {1072, 1023, 1024}) ShowControl(id, true);
+    update();
+  }
+
+  // A local or remote session stays as it is.
+  if (g_session_control.active()) return;
+
+  SelectSystemType selection;
+  if (selection.DoModal() != IDOK) {
+    UpdateMenuOffline();
+    return;
+  }
+
+  UpdateMenuFileOpen();
+  g_remembered_password = g_card_utility_password;
+  if (!g_session_control.online()) setWindowTitle(titleOffline());
+  m_strSystemModel =
+      g_system_model == MODEL_QX2000 ? QStringLiteral("QX2000") : QStringLiteral("QX1000");
+  m_strSoftwareVersion = QStringLiteral("FILE");
+  g_session_control.beginOffline();
+  setPaneText(0, QStringLiteral("Offline"));
+  UpdateToolbarState();
+  callIf(m_services.selectSystemOptionsPage);
+
+  qx::core::applyFileNewDatabase(g_system_model, g_region);
+
+  const auto system = m_services.commands.find(ID_GROUP_SYSTEM);
+  if (system != m_services.commands.end() && system->second) system->second();
+  RefreshControls();
+}
+
+void CProgrammingMainDlg::OnFileExit() {
+  if (g_session_control.receiving()) {
+    // The thread is asked to stop receiving, and the wait it is in on the line ends now, as
+    // Close ends it: a slow or silent system holds the exit no longer than the read in hand.
+    // The exit starts again once the reception has stopped.
+    g_session_control.exitReception();
+    if (g_session_control.online() && !m_exitBrokeWaits) {
+      callIf(m_services.abortLineWaits);
+      m_exitBrokeWaits = true;
+    }
+    setPaneText(3, QStringLiteral("Program Exit Pending"));
+    repaint();
+    m_exitWaiting = true;
+    QTimer::singleShot(m_receivePollMs, this, [this] {
+      m_exitWaiting = false;
+      OnFileExit();
+    });
+    return;
+  }
+  // The reception has stopped: what follows (the send of Yes, the end of the session, or the
+  // session kept on Cancel) has the line whole again.
+  if (m_exitBrokeWaits) {
+    callIf(m_services.clearLineAbort);
+    m_exitBrokeWaits = false;
+  }
+  if (g_session_control.sendPassActive()) {
+    g_session_control.deferCommand(qx::core::PENDING_EXIT);
+    setPaneText(3, QStringLiteral("Program Exit Pending"));
+    repaint();
+    return;
+  }
+
+  if (anyUnsavedChange()) {
+    const bool lineLost = m_services.sessionLineLost && m_services.sessionLineLost();
+    if (g_session_control.offline() || (lineLost && g_session_control.online())) {
+      const int answer = AfxMessageBox(textExitSave(), MB_YESNOCANCEL);
+      if (answer == IDCANCEL) return;
+      // Only a file actually written lets the exit go on: a cancelled or failed Save As
+      // counts as Cancel, so no change is lost. Nothing reaches a system whose line has gone:
+      // its changes can only go to a file.
+      const auto& save = lineLost ? m_services.saveToFileOnly : m_services.fileSaveAs;
+      if (answer == IDYES && (!save || !save())) return;
+    } else if (g_session_control.online()) {
+      const int answer = AfxMessageBox(textExitSend(), MB_YESNOCANCEL);
+      if (answer == IDCANCEL) return;
+      if (answer == IDYES) {
+        // A command that waits for the thread with the line held goes, or the send pass would
+        // never start; an exit during the download has ended the thread: it comes back to send.
+        g_session_control.dropWaitingCommand();
+        callIf(m_services.resumeThreadToSend);
+        callIf(m_services.saveOnExit);
+        // The changes go out before the session ends; a pass that outlasts the bound
+        // defers the exit until the thread reports it finished.
+        const bool ended = m_services.waitForSendPass ? m_services.waitForSendPass()
+                                                      : waitWhileSending(m_sendWaitLimitMs);
+        if (!ended) {
+          g_session_control.deferCommand(qx::core::PENDING_EXIT);
+          setPaneText(3, QStringLiteral("Program Exit Pending"));
+          return;
+        }
+      }
+    }
+  }
+
+  // The thread ends (its wait broken) before the end of the session goes on the line; a command
+  // still waiting for it never runs.
+  g_session_control.dropWaitingCommand();
+  if (g_session_control.online()) callIf(m_services.stopCommunicationThread);
+  if (g_session_control.local()) {
+    g_session_control.endSessionOnLine();
+    callIf(m_services.localEndOfSession);
+    g_session_control.lineClosed();
+    callIf(m_services.releaseSerialObjects);
+  }
+  if (g_session_control.remote()) {
+    g_session_control.endSessionOnLine();
+    callIf(m_services.remoteHangUp);
+    g_session_control.lineClosed();
+    callIf(m_services.releaseSerialObjects);
+  }
+
+  g_exit_confirmed = 1;
+  OnOK();
+}
+
+void CProgrammingMainDlg::OnOK() {
+  if (g_exit_confirmed == 0) return;
+  callIf(m_services.destroyGroupSheets);
+  qDeleteAll(findChildren<PropertySheet*>(QString(), Qt::FindDirectChildrenOnly));
+  EndDialog(IDOK);
+}
+
+void CProgrammingMainDlg::OnCancel() {}
+
+void CProgrammingMainDlg::OnStopButton() {
+  g_session_control.abortTransfer();
+  RefreshControls();
+}
+
+}  // namespace qx::gui
