@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what the linker cannot see: a floor of the core that includes a header of a floor above
-# it, where the header alone (inline code, types) is used; and a window that reaches past the
-# session object to the communication thread.
+# it, where the header alone (inline code, types) is used; folders of the window that include each
+# other (the shell's rooms share one library, so its link sees none of it); and a window that
+# reaches past the session object to the communication thread.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$ROOT"
@@ -26,6 +27,63 @@ for floor in "${!ALLOWED[@]}"; do
     fi
   done < <(grep -rnE '^#include "core/[a-z]+/' "core/$floor" || true)
 done
+
+# The window's folders stand in an order: none includes a header of a folder that includes one of
+# its own, directly or round a longer way. The edges are folder to folder, gui/ itself for
+# gui/main.cpp.
+mapfile -t GUI_EDGES < <(
+  grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"gui/[^"]+"' gui |
+    sed -E 's#^(.*)/[^/]+:[0-9]+:.*"(gui/.*)/[^/"]+"$#\1 \2#' | awk '$1 != $2' | sort -u
+)
+declare -A GUI_EDGE=()
+for edge in "${GUI_EDGES[@]}"; do GUI_EDGE[$edge]=1; done
+for edge in "${GUI_EDGES[@]}"; do
+  read -r from to <<<"$edge"
+  if [[ "$from" < "$to" && -n "${GUI_EDGE["$to $from"]:-}" ]]; then
+    echo "$from and $to include each other: move what both use to a folder below both." >&2
+    status=1
+  fi
+done
+if ! loop="$(printf '%s\n' "${GUI_EDGES[@]}" | tsort 2>&1 >/dev/null)"; then
+  echo "gui/'s folders include each other round a loop:" >&2
+  awk '/contains a loop/ && n++ { exit } { print }' <<<"$loop" >&2
+  status=1
+fi
+
+# The shell's rooms and the dialogs' folders, lowest first: each includes only those before it.
+# A new room or folder takes its place here.
+SHELL_ROOMS=(main commands workspace bridge app)
+DIALOG_FOLDERS=(common online copyswap comm)
+check_order() {
+  local parent="$1"
+  shift
+  local -a order=("$@")
+  local -A rank=()
+  local i
+  for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
+  while IFS= read -r file; do
+    local room="${file#"$parent"/}"
+    room="${room%%/*}"
+    if [[ "$room" == "${file#"$parent"/}" || -z "${rank[$room]+set}" ]]; then
+      echo "$file stands in no room of $parent (${order[*]}): put it in one, or add one here." >&2
+      status=1
+    fi
+  done < <(find "$parent" -type f \( -name '*.cpp' -o -name '*.h' \))
+  for edge in "${GUI_EDGES[@]}"; do
+    read -r from to <<<"$edge"
+    [[ "$from" == "$parent"/* && "$to" == "$parent"/* ]] || continue
+    local a="${from#"$parent"/}" b="${to#"$parent"/}"
+    a="${a%%/*}"
+    b="${b%%/*}"
+    [[ -n "${rank[$a]+set}" && -n "${rank[$b]+set}" ]] || continue
+    if ((rank[$a] < rank[$b])); then
+      echo "$from includes $to, which stands above it (${order[*]}, lowest first)." >&2
+      status=1
+    fi
+  done
+}
+check_order gui/shell "${SHELL_ROOMS[@]}"
+check_order gui/dialogs "${DIALOG_FOLDERS[@]}"
 
 # The window reaches the communication thread only through qx::session::SessionControl: no
 # window file includes the thread's bookkeeping, and none names a group's waiting entry.
