@@ -117,6 +117,12 @@ if grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]core/session/($T
   echo "gui/ includes a header of the communication thread: only $THREAD_OWNER owns it." >&2
   status=1
 fi
+# The compiler keeps those headers from every other window file: they refuse QX_WINDOW_SIDE
+# unless QX_THREAD_OWNER is defined, which the owner alone does.
+if grep -rn 'QX_THREAD_OWNER' gui | grep -v "^$THREAD_OWNER:" >&2; then
+  echo "gui/ names QX_THREAD_OWNER outside $THREAD_OWNER: only the owner of the thread may." >&2
+  status=1
+fi
 # The thread downloads the station and trunk shown first: the window moves them only through
 # SessionControl::setCurrentStation and setCurrentTrunk, which tell the thread.
 if grep -rnE '\bg_current_(station|trunk)\b[[:space:]]*([-+*/]?=[^=]|\+\+|--|\.(store|exchange|fetch_))' \

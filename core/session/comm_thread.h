@@ -11,6 +11,10 @@
 //   thread.start();
 //   ...
 //   thread.stopAndJoin();  // Close and Exit: before the port is touched
+#if defined(QX_WINDOW_SIDE) && !defined(QX_THREAD_OWNER)
+#error "Only the bridge that owns the communication thread includes it: use SessionControl."
+#endif
+
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>

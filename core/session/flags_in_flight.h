@@ -4,6 +4,10 @@
 // senders work on a copy of them; a page store made while the frames are on the wire marks the
 // program's flags again and so stays marked for the next Send. When the row ends, whatever the
 // senders could not send is given back.
+#if defined(QX_WINDOW_SIDE) && !defined(QX_THREAD_OWNER)
+#error "Only the bridge that owns the communication thread includes it: use SessionControl."
+#endif
+
 #include <memory>
 #include <vector>
 

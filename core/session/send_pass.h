@@ -3,6 +3,10 @@
 // copy or swap needs, the preparation of a new download, the send pass over every changed
 // program in its fixed order, and the re-running of commands the installer started while the
 // thread was busy. The thread calls these at their places in its pass.
+#if defined(QX_WINDOW_SIDE) && !defined(QX_THREAD_OWNER)
+#error "Only the bridge that owns the communication thread includes it: use SessionControl."
+#endif
+
 #include <cstdint>
 #include <functional>
 #include <string>

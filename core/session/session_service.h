@@ -4,6 +4,10 @@
 // served. Serving a request clears only what was asked before the copy was taken: a request the
 // window makes while the thread serves an earlier one waits for the next pass. The window never
 // uses this side (tests do, to stand in for the thread).
+#if defined(QX_WINDOW_SIDE) && !defined(QX_THREAD_OWNER)
+#error "Only the bridge that owns the communication thread includes it: use SessionControl."
+#endif
+
 #include <functional>
 #include <optional>
 

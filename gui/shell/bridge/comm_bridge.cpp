@@ -1,3 +1,7 @@
+// The one window file that owns the communication thread: the thread's own headers open to it
+// alone.
+#define QX_THREAD_OWNER 1
+
 #include "gui/shell/bridge/comm_bridge.h"
 
 #include <QElapsedTimer>
