@@ -1,7 +1,8 @@
 #pragma once
 // What the main dialog calls but other parts of the program provide: the data file commands, the
 // connection and the communication thread, the workspace. Each part fills its hooks from an
-// extension function registered where it is defined:
+// extension function registered where it is defined; the hooks below stand under the file (of
+// gui/shell) that fills them:
 //
 //   void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
 //     services.commands[ID_GROUP_SYSTEM] = [&dlg] { ... };  // a command the shell dispatches
@@ -23,35 +24,32 @@ namespace qx::gui {
 class CProgrammingMainDlg;
 
 struct ShellServices {
-  // Menu, toolbar and button commands by id (CommandId) that the shell does not handle itself:
-  // Open, Save, Import, Online, Remote, Close and Break, Send, receive all, the Tools utilities,
-  // the group, sub-group and navigation buttons.
+  // Menu, toolbar and button commands by id (CommandId) that the shell does not handle itself.
+  // Filled by commands/file_commands.cpp (Open, Save, Save As, Import),
+  // commands/connection_commands.cpp (Online, Remote, Close and Break, the PC card utility,
+  // Initialize Modem, Communications Setup), bridge/comm_bridge.cpp (Send, Receive All, the Tools
+  // utilities) and workspace/workspace_install.cpp (the group, sub-group, console and navigation
+  // buttons).
   std::map<int, std::function<void()>> commands;
 
-  // Data file. Save As returns true only when the file was written.
+  // ---- Filled by commands/file_commands.cpp: the data file ----
+  // Save As; true only when the file was written.
   std::function<bool()> fileSaveAs;
   // The save dialog alone, for a session whose line is gone (true: a file was written).
   std::function<bool()> saveToFileOnly;
   // Online exit, Yes to sending: commits the pages, asks the thread to send the changed
   // programs, offers to save them to a file.
   std::function<void()> saveOnExit;
-  // Waits, bounded and painting, until the send pass asked for has ended; false when it has not
-  // ended within the bound or cannot start while a command holds the line (the exit then defers
-  // itself until the pass has ended).
-  std::function<bool()> waitForSendPass;
-
-  // Workspace.
-  // The shown group's pages write their edits before the database leaves (Save, Save As,
-  // Send); false when a page refused an entry: the command stops and the page stays shown.
-  std::function<bool()> commitShownGroup;
   // Offline, before a data file is written (Save, Save As, Close, Exit, File New and Open over
   // changes): the shown group's pages store their edits, the station change flags fold into the
   // programs', and the controls show the stored values again. A page that refuses its data stops
   // the store there.
   std::function<void()> storeShownPagesForFile;
-  // The Send command online: the open group's pages are committed and the thread is asked to
-  // send the changed programs.
-  std::function<void()> send;
+
+  // ---- Filled by workspace/workspace_install.cpp: the workspace ----
+  // The shown group's pages write their edits before the database leaves (Save, Save As,
+  // Send); false when a page refused an entry: the command stops and the page stays shown.
+  std::function<bool()> commitShownGroup;
   std::function<void()> clearPageModifiedFlags;
   // The thread's refresh: the open group (or System sub-group) that waited as `group` takes the
   // data that came.
@@ -62,7 +60,7 @@ struct ShellServices {
   // program start (the voice-mail System sheet keeps its page).
   std::function<void()> resetWorkspaceAfterClose;
 
-  // Connection.
+  // ---- Filled by commands/connection_commands.cpp: the connection ----
   std::function<void()> fileClose;  // ends the open session and resets the database
   // The line is gone (the thread said so): Close without offering to send, the changes
   // offered for saving to a file instead.
@@ -82,23 +80,32 @@ struct ShellServices {
   // use it.
   std::function<void()> logOffAtExit;
 
-  // Communication thread (the comm bridge): started once a logon has downloaded the system
-  // programs; stopped, its wait broken and joined before Close or Exit touches the port.
+  // ---- Filled by bridge/comm_bridge.cpp: the communication thread ----
+  // Started once a logon has downloaded the system programs; stopped, its wait broken and joined
+  // before Close or Exit touches the port.
   std::function<void()> startCommunicationThread;
   std::function<void()> stopCommunicationThread;
   // Close after a broken-off download, Yes to sending: a thread that the break ended is started
   // again to send (and only to send) before the session ends.
   std::function<void()> resumeThreadToSend;
+  // Waits, bounded and painting, until the send pass asked for has ended; false when it has not
+  // ended within the bound or cannot start while a command holds the line (the exit then defers
+  // itself until the pass has ended).
+  std::function<bool()> waitForSendPass;
+  // The Send command online: the open group's pages are committed and the thread is asked to
+  // send the changed programs.
+  std::function<void()> send;
 
-  // The dialogs the bridge's commands ask: the slot conflict question of Send and the region
-  // question of Initialize Toll Restriction. A hook left empty takes the default given.
-  // SlotConflictDialog ("Slot Conflict!", of the slot pages): 0 System, 1 Program (the
-  // default), 2 Cancel.
+  // ---- The dialogs the bridge's commands ask; a hook left empty takes the default given ----
+  // SlotConflictDialog ("Slot Conflict!", of the slot pages), the question of Send: 0 System,
+  // 1 Program (the default), 2 Cancel. Filled by commands/slot_extension.cpp.
   std::function<int()> slotConflictDialog;
   // TollRestrictionRegionSelection ("Select a region", dialog 940, of the toll restriction
-  // pages): the region chosen with OK; the default is Cancel.
+  // pages), the question of Initialize Toll Restriction: the region chosen with OK; the default
+  // is Cancel. Filled by workspace/toll_region_extension.cpp.
   std::function<std::optional<int>(int current)> selectTollRegion;
-  // The Toll Restriction group shown on a region's pages; empty: the group command.
+  // The Toll Restriction group shown on a region's pages; empty: the group command. Filled by
+  // workspace/toll_region_extension.cpp.
   std::function<void(int region)> showTollRestrictionGroup;
 };
 
