@@ -1,7 +1,8 @@
 #pragma once
-// Serial exchanges of the connection dialogs wait for seconds (a card save for minutes). They run
-// on a worker thread while the dialog's thread keeps handling events, so the window never
-// freezes; what the exchange must show or ask on the way is handed back to the dialog's thread.
+// Serial exchanges the window starts (a connection, a close, a utility, a slot command, the
+// online dialogs' own) wait for seconds, a card save for minutes. They run on a worker thread
+// while the dialog's thread keeps handling events, so the window never freezes; what the exchange
+// must show or ask on the way is handed back to the dialog's thread.
 #include <functional>
 
 class QWidget;
