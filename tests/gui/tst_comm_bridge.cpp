@@ -110,7 +110,7 @@ class TestCommBridge : public QObject {
     QCOMPARE(f.dlg->paneText(1), pane.isEmpty() ? failed : pane);
   }
 
-  void refreshRunsTheFirstWaitingGroupsCommand() {
+  void refreshHandsTheFirstWaitingGroupToTheShell() {
     MainDialogFixture f;
     QStringList ran;
     f.dlg->services().refreshGroup = [&](qx::core::WaitingGroup group) {
