@@ -355,9 +355,13 @@ bool CommunicationThread::lineLost() {
   // the thread finishes after this pass.
   comm.g_comm_abort = 1;
   const bool sending = comm.g_send_pass_active.load() != 0;
-  const char* text = sending                                  ? TEXT_LINE_LOST_SENDING
-                     : m_setup.link->port().silenceExceeded() ? TEXT_SYSTEM_NOT_ANSWERING
-                                                              : TEXT_LINE_LOST_RECEIVING;
+  const bool silent = m_setup.link->port().silenceExceeded();
+  // The window knows it before the notice is shown: a command it runs meanwhile offers the
+  // changes for a file only.
+  m_setup.control.systemGone(silent ? SystemGone::Silent : SystemGone::LineLost);
+  const char* text = sending  ? TEXT_LINE_LOST_SENDING
+                     : silent ? TEXT_SYSTEM_NOT_ANSWERING
+                              : TEXT_LINE_LOST_RECEIVING;
   m_setup.sink.notice(CommNotice{text, true});
   return true;
 }

@@ -225,6 +225,7 @@ void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
       (r.outcome == UtilityExchangeResult::Outcome::Reply && r.result == UTILITY_RESULT_OK);
   if (restarted) {
     g_session_control.requestExit();
+    g_session_control.systemGone(SystemGone::Restarted);
     hooks.showMessage(initialize ? TEXT_SYSTEM_INITIALIZED : TEXT_SYSTEM_RESET);
     hooks.closeSession();
     return;

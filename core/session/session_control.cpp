@@ -61,6 +61,13 @@ void SessionControl::lineClosed() {
 void SessionControl::ended() {
   m_active = false;
   m_mode = SessionMode::None;
+  m_gone = SystemGone::No;
+}
+
+void SessionControl::systemGone(SystemGone why) {
+  // The first reason stays: a restart that also ends the line is still a restart.
+  SystemGone none = SystemGone::No;
+  if (why != SystemGone::No) m_gone.compare_exchange_strong(none, why);
 }
 
 // ---- Requests -------------------------------------------------------------------------------
@@ -546,6 +553,7 @@ void SessionControl::connectStarting(std::uint64_t logMark) {
     m_requests.exit = false;
     m_requests.abort = false;
   }
+  m_gone = SystemGone::No;
   // The connect: no thread runs yet to write these, and the bookkeeping of the session before is
   // put aside.
   g_comm_log_written = 0;
@@ -630,6 +638,7 @@ void SessionControl::reset() {
   std::lock_guard lock(m_mutex);
   m_mode = SessionMode::None;
   m_active = false;
+  m_gone = SystemGone::No;
   m_requests = SessionRequests{};
 }
 

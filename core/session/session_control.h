@@ -32,6 +32,14 @@ enum class SessionMode {
   Closing,  // the line is let go; the session ends after
 };
 
+// Why nothing more reaches the system of the session.
+enum class SystemGone : std::uint8_t {
+  No,
+  LineLost,   // the line hung up
+  Silent,     // the system left the thread's writes unanswered past the silence allowed
+  Restarted,  // Initialize or Reset System: the system restarts
+};
+
 // Whose data a request asks for.
 enum class ItemKind { Station, Trunk };
 // The item commands that may wait online for their items' data.
@@ -178,6 +186,16 @@ class SessionControl final : public programs::TransferControl {
   void lineClosed();
   // No session any more.
   void ended();
+
+  // ---- A system that has gone --------------------------------------------------------------
+
+  // Nothing more reaches the system in this session: the thread saw its line go (a hang-up, a
+  // system silent past its limit) or it restarted after Initialize or Reset System. What changed
+  // can go only to a file, at the end of the session and for every other command. Cleared when
+  // the session has ended and when a connect begins.
+  void systemGone(SystemGone why);
+  bool systemGone() const { return m_gone.load() != SystemGone::No; }
+  SystemGone whySystemGone() const { return m_gone.load(); }
 
   // ---- Requests to the communication thread ------------------------------------------------
 
@@ -415,6 +433,7 @@ class SessionControl final : public programs::TransferControl {
 
   std::atomic<SessionMode> m_mode{SessionMode::None};
   std::atomic<bool> m_active{false};
+  std::atomic<SystemGone> m_gone{SystemGone::No};
 };
 
 inline SessionControl g_session_control;

@@ -49,17 +49,22 @@ struct Recorder {
     ShellServices& s = dlg.services();
     s.send = [this] { calls << "send"; };
     s.storeShownPagesForFile = [this] { calls << "store"; };
-    s.fileSaveAs = [this] {
+    s.saveToFileOnly = [this] {
       calls << "saveAs";
       return true;
     };
     s.saveOnExit = [this] {
       calls << "saveOnExit";
       g_session_control.requestSend();
+      return false;
     };
+    // A pass that ends has sent the change.
     s.waitForSendPass = [this, passEnds] {
       calls << "waitForSendPass";
-      if (passEnds) g_session_control.withdrawSend();
+      if (passEnds) {
+        g_session_control.withdrawSend();
+        g_page_modified[3] = 0;
+      }
       return passEnds;
     };
     s.startCommunicationThread = [] {};
@@ -102,7 +107,7 @@ class TestConnectionClose : public QObject {
     QTest::newRow("offline, No") << int(Offline) << true << IDNO << true << true
                                  << QStringList{"stop"};
     QTest::newRow("offline, Yes") << int(Offline) << true << IDYES << true << true
-                                  << QStringList{"store", "saveAs", "stop"};
+                                  << QStringList{"saveAs", "stop"};
     QTest::newRow("local, unchanged")
         << int(Local) << false << 0 << true << true << QStringList{"stop"};
     QTest::newRow("local, Cancel")

@@ -90,7 +90,7 @@ class TestExit : public QObject {
     if (changed) g_page_modified[7] = 1;
     QStringList log;
     auto& s = dlg.services();
-    s.fileSaveAs = [&] {
+    s.saveToFileOnly = [&] {
       log << "saveAs";
       return saved;
     };
@@ -100,8 +100,10 @@ class TestExit : public QObject {
       // The thread sends a while later; the exit waits for it.
       QTimer::singleShot(10, [&] {
         log << "sent";
+        g_page_modified[7] = 0;
         g_session_control.withdrawSend();
       });
+      return false;
     };
     s.localEndOfSession = [&] {
       QCOMPARE(qx::test::threadRequests().end, qx::session::SessionEnd::LineClosing);
@@ -180,7 +182,10 @@ class TestExit : public QObject {
     g_session_control.connected(SessionMode::Local);
     g_page_modified[0] = 1;
     f.dlg->setSendWaitLimit(0);
-    f.dlg->services().saveOnExit = [] { g_session_control.requestSend(); };
+    f.dlg->services().saveOnExit = [] {
+      g_session_control.requestSend();
+      return false;
+    };
     int ended = 0;
     f.dlg->services().localEndOfSession = [&] { ++ended; };
     ScriptedUi ui;

@@ -193,7 +193,7 @@ class TestFileNew : public QObject {
     dlg.setWindowTitle(titleOffline());
     if (changed) g_page_modified[3] = 1;
     QStringList calls;
-    dlg.services().fileSaveAs = [&] {
+    dlg.services().saveToFileOnly = [&] {
       calls << "saveAs";
       return saved;
     };
@@ -216,9 +216,7 @@ class TestFileNew : public QObject {
     if (changed) QCOMPARE(ui.boxes()[0].type, MB_YESNOCANCEL);
     QStringList expected;
     if (answer == IDYES) expected << "saveAs";
-    if (answer == IDYES && saved)
-      expected << "store"
-               << "clear";
+    if (answer == IDYES && saved) expected << "clear";
     if (closed) expected << "close";
     QCOMPARE(calls, expected);
     QCOMPARE(g_session_control.offline(), !closed);

@@ -144,7 +144,9 @@ void CommBridge::resumeToSend() {
   // under way) would never send: it is joined and a new one sends.
   if (!m_thread || m_thread->servesRequests()) return;
   Link& link = connectionLink();
-  if (!link.isOpen() || link.port().lineDropped() || link.port().silenceExceeded()) return;
+  if (g_session_control.systemGone() || !link.isOpen() || link.port().lineDropped() ||
+      link.port().silenceExceeded())
+    return;
   link.clearAbort();
   startThread(/*sendOnly=*/true);
 }

@@ -13,6 +13,7 @@
 #include "gui/framework/responsive_run.h"
 #include "gui/shell/commands/connection_commands.h"
 #include "gui/shell/commands/main_dialog_session_hooks.h"
+#include "gui/shell/main/end_of_session_hooks.h"
 #include "gui/shell/main/programming_main_dlg.h"
 
 namespace qx::gui {
@@ -22,10 +23,6 @@ using qx::session::g_session_control;
 namespace {
 
 const QString kBreakPending = QStringLiteral("Connection Break Pending");
-
-void callIf(const std::function<void()>& hook) {
-  if (hook) hook();
-}
 
 }  // namespace
 
@@ -38,7 +35,10 @@ void ConnectionCommands::OnFileClose() {
     return;
   }
   m_closing = true;
-  closeSteps();
+  {
+    const CProgrammingMainDlg::EndUnderWay underWay(m_dlg);
+    closeSteps();
+  }
   m_closing = false;
   if (m_closeAgain) {
     m_closeAgain = false;
@@ -54,8 +54,15 @@ void ConnectionCommands::closeSteps() {
 }
 
 void ConnectionCommands::OnLineLost() {
-  // Also for a Close already under way behind the reception: it goes on without the line.
-  m_lineLost = true;
+  // A Close or an Exit under way (behind the reception, at its questions, on the line) goes on
+  // without the line: it finds the system gone.
+  if (m_dlg.endUnderWay()) return;
+  // An exit that waits behind a send pass the line ended has no pass to wait for any more: it
+  // ends the session itself, and the program.
+  if (g_session_control.deferred(qx::core::PENDING_EXIT)) {
+    m_dlg.OnFileExit();
+    return;
+  }
   OnFileClose();
 }
 
@@ -66,7 +73,7 @@ bool ConnectionCommands::waitWhileReceiving() {
   waited.start();
   while (g_session_control.receiving()) {
     // A thread that has lost its line is ending its reception by itself: nothing to ask.
-    if (g_break_requested == 0 && m_lineLost) {
+    if (g_break_requested == 0 && g_session_control.systemGone()) {
       g_break_requested = 1;
       connectionLink().abortWaits();
     }
@@ -129,61 +136,21 @@ bool ConnectionCommands::unsentChanges() const {
          g_file_data_unsent != 0;
 }
 
-// Unsaved changes: saved to a file offline, sent online. The thread keeps running through the
-// question, so that Yes is sent before the session ends. False when the session stays.
+// The end's questions (the thread keeps running through them, so that Yes is sent before the
+// session ends). False when the session stays.
 bool ConnectionCommands::askAboutChanges() {
   qx::session::RecomputeStationSummaryFlags(g_change_flags);
-  if (!unsentChanges()) return true;
-  g_close_save_pending = 1;
-  const ShellServices& services = m_dlg.services();
-  if (g_session_control.offline()) {
-    const int answer = AfxMessageBox(
-        QStringLiteral("Would you like to save the changes you have made to the program?"),
-        MB_YESNOCANCEL);
-    if (answer == IDCANCEL) return false;
-    if (answer == IDYES) {
-      callIf(services.storeShownPagesForFile);
-      return fileWritten(services.fileSaveAs);
-    }
-    return true;
-  }
-  if (m_lineLost && g_session_control.online()) {
-    // Nothing reaches the system any more: the changes can only go to a file.
-    const int answer = AfxMessageBox(
-        QStringLiteral("Would you like to save the changes you have made to the program?"),
-        MB_YESNOCANCEL);
-    if (answer == IDCANCEL) return false;
-    if (answer == IDYES) return fileWritten(services.saveToFileOnly);
-    return true;
-  }
-  if (g_session_control.online()) {
-    const int answer = AfxMessageBox(
-        QStringLiteral("Changes have been made to the program data.\nWould you like to send "
-                       "those changes to the system??"),
-        MB_YESNOCANCEL);
-    if (answer == IDCANCEL) return false;
-    if (answer == IDYES) {
-      // The session ends: a command that waits for the thread with the line held goes, or the
-      // send pass would never start. The thread it held goes on to send: the break of its waits
-      // is over.
-      if (g_session_control.dropWaitingCommand()) connectionLink().clearAbort();
-      callIf(services.resumeThreadToSend);
-      callIf(services.saveOnExit);
+  WindowEndHooks hooks(m_dlg);
+  switch (qx::session::SettleEndOfSession(hooks)) {
+    case qx::session::EndVerdict::Ends:
+      return true;
+    case qx::session::EndVerdict::Kept:
+      return false;
+    case qx::session::EndVerdict::Deferred:
       // A pass that outlasts the bound: the Close runs again once the thread reports it done.
-      if (services.waitForSendPass && !services.waitForSendPass()) {
-        deferClose();
-        return false;
-      }
-    }
+      deferClose();
+      return false;
   }
-  return true;
-}
-
-// Yes to saving: only a file written lets the session end. A Save As cancelled or failed (its box
-// has said why) keeps the session and its changes, which a later Close offers to save again.
-bool ConnectionCommands::fileWritten(const std::function<bool()>& save) {
-  if (save && save()) return true;
-  g_close_save_pending = 0;
   return false;
 }
 
@@ -196,7 +163,6 @@ void ConnectionCommands::endSession() {
   m_busy = true;
   runWhileResponsive(&m_dlg, [&] { qx::session::CloseSession(link, *hooks); });
   m_busy = false;
-  m_lineLost = false;
 }
 
 }  // namespace qx::gui

@@ -122,7 +122,6 @@ void ConnectionCommands::OnConnectionRemote() { connect(true); }
 
 void ConnectionCommands::connect(bool remote) {
   if (m_busy) return;
-  m_lineLost = false;
   const auto hooks = makeHooks();
   const link::PortMap ports = link::PortMap::fromSettings();
   Link& link = connectionLink();
@@ -289,7 +288,6 @@ void installConnectionCommands(CProgrammingMainDlg& dlg, ShellServices& services
   services.commands[ID_COMMUNICATIONS_SETUP] = [commands] { commands->OnCommunicationsSetup(); };
   services.fileClose = [commands] { commands->OnFileClose(); };
   services.closeLostSession = [commands] { commands->OnLineLost(); };
-  services.sessionLineLost = [commands] { return commands->lineLost(); };
   services.abortLineWaits = [] { connectionLink().abortWaits(); };
   services.clearLineAbort = [] { connectionLink().clearAbort(); };
   // A file saved before Open leaves nothing for the Close that Open may run to ask about.

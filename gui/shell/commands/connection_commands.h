@@ -53,7 +53,8 @@ class ConnectionCommands : public QObject {
   void OnConnectionRemote();
   // Close and Break.
   void OnFileClose();
-  // Close of a session whose line is gone: nothing more is sent; the changes may go to a file.
+  // The thread said the line went: the session ends as Close ends it, nothing more sent, the
+  // changes offered for a file; an end under way goes on by itself.
   void OnLineLost();
   void OnPcCardLoadSave();
   // The application object's connection dialogs that no menu item opens.
@@ -62,8 +63,6 @@ class ConnectionCommands : public QObject {
 
   // A connection or a close is running its serial work.
   bool busy() const { return m_busy; }
-  // The session's line went and the session stays (its offered save did not happen).
-  bool lineLost() const { return m_lineLost; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,7 +79,6 @@ class ConnectionCommands : public QObject {
   bool waitWhileReceiving();
   bool deferBehindSendPass();
   bool askAboutChanges();
-  bool fileWritten(const std::function<bool()>& save);
   void endSession();
   void deferClose();
 
@@ -93,7 +91,6 @@ class ConnectionCommands : public QObject {
   bool m_busy = false;
   bool m_closing = false;
   bool m_closeAgain = false;  // a deferred Close came while this one still ran
-  bool m_lineLost = false;
 };
 
 }  // namespace qx::gui

@@ -20,6 +20,7 @@
 #include "core/session/session_control.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
 #include "gui/shell/main/command_ids.h"
+#include "gui/shell/main/end_of_session_hooks.h"
 #include "gui/shell/main/programming_main_dlg.h"
 
 namespace qx::gui {
@@ -74,6 +75,11 @@ FileCommandHooks& fileCommandHooks() {
 DataFileCommands::DataFileCommands(CProgrammingMainDlg& dlg) : QObject(&dlg), m_dlg(dlg) {}
 
 bool DataFileCommands::connected() const { return g_session_control.online(); }
+
+// Online, the changes may first go to the system: not to one that has gone.
+bool DataFileCommands::mayOfferSend() const {
+  return connected() && !g_session_control.systemGone() && changesToSave();
+}
 
 void DataFileCommands::showConnectionText() {
   if (g_session_control.offline()) m_dlg.setPaneText(0, QStringLiteral("Offline"));
@@ -139,11 +145,14 @@ bool DataFileCommands::unsavedChanges(std::span<const int> leftOut) const {
 
 // ---- Saving ------------------------------------------------------------------------------
 
-void DataFileCommands::storeShownPagesForFile() {
-  if (!shownGroupStored()) return;
+void DataFileCommands::storeShownPagesForFile() { (void)shownPagesStoredForFile(); }
+
+bool DataFileCommands::shownPagesStoredForFile() {
+  if (!shownGroupStored()) return false;
   qx::session::FoldStationChangeFlags(g_change_flags);
   m_dlg.UpdateData(false);
   m_dlg.repaint();
+  return true;
 }
 
 void DataFileCommands::OnFileSave() {
@@ -152,7 +161,7 @@ void DataFileCommands::OnFileSave() {
   if (!shownGroupStored()) return;
   const bool noFile = g_status_no_data_file.empty() || g_status_no_data_file == "No Data File";
   if (connected()) {
-    if (changesToSave()) {
+    if (mayOfferSend()) {
       const int answer = AfxMessageBox(
           QStringLiteral("Changes have been made to the program data.\nWould you like to send "
                          "those changes to the system?"),
@@ -180,7 +189,7 @@ bool DataFileCommands::OnFileSaveAs() {
   if (!g_session_control.active()) return false;
   if (!shownGroupStored()) return false;
   if (connected()) {
-    if (changesToSave()) {
+    if (mayOfferSend()) {
       const int answer = AfxMessageBox(
           QStringLiteral("Changes have been made to the program data.\nWould you like to send "
                          "those changes to the system?"),
@@ -197,15 +206,15 @@ bool DataFileCommands::OnFileSaveAs() {
 }
 
 bool DataFileCommands::SaveToFileOnly() {
-  if (!shownGroupStored()) return false;
+  if (!shownPagesStoredForFile()) return false;
   return PromptSaveDataFile();
 }
 
-void DataFileCommands::SaveOnExit() {
-  if (deferSave(PENDING_SAVE_ON_EXIT, QStringLiteral("File Save on Exit Pending"))) return;
+bool DataFileCommands::SaveOnExit() {
+  if (deferSave(PENDING_SAVE_ON_EXIT, QStringLiteral("File Save on Exit Pending"))) return false;
   // Close and Exit asked to send every change: the timers Save leaves out go too.
   if (unsavedChanges()) callIf(m_dlg.services().send);
-  PromptSaveDataFile();
+  return PromptSaveDataFile();
 }
 
 bool DataFileCommands::PromptSaveDataFile() {
@@ -358,20 +367,19 @@ void DataFileCommands::openWithoutSession() {
 
 void DataFileCommands::openOverOfflineSession() {
   if (unsavedChanges()) {
-    const int answer = AfxMessageBox(
-        QStringLiteral("Would you like to save the changes you have made to the program?"),
-        MB_YESNOCANCEL);
-    if (answer == IDCANCEL) return;
-    if (answer == IDYES) {
-      // A Save As that wrote nothing counts as Cancel: the changes must not be lost.
-      if (!OnFileSaveAs()) return;
-      storeShownPagesForFile();
-      callIf(fileCommandHooks().clearAllChangeFlags);
-    } else {
-      // The Close asks about the changes again: a session it kept (Cancel, or a save that did
-      // not happen) stays, and nothing is opened over it.
-      callIf(m_dlg.services().fileClose);
-      if (g_session_control.active()) return;
+    WindowEndHooks hooks(m_dlg);
+    switch (qx::session::OfferFile(hooks, qx::session::TEXT_SAVE_CHANGES)) {
+      case qx::session::FileOffer::Kept:
+        return;
+      case qx::session::FileOffer::Saved:
+        callIf(fileCommandHooks().clearAllChangeFlags);
+        break;
+      case qx::session::FileOffer::Declined:
+        // The Close asks about the changes again: a session it kept (Cancel, or a save that did
+        // not happen) stays, and nothing is opened over it.
+        callIf(m_dlg.services().fileClose);
+        if (g_session_control.active()) return;
+        break;
     }
   }
   const QString path = chooseFileToOpen();
@@ -599,7 +607,7 @@ void installFileCommands(CProgrammingMainDlg& dlg, ShellServices& services) {
   services.commands[ID_FILE_IMPORT] = [commands] { commands->OnFileImport(); };
   services.fileSaveAs = [commands] { return commands->OnFileSaveAs(); };
   services.saveToFileOnly = [commands] { return commands->SaveToFileOnly(); };
-  services.saveOnExit = [commands] { commands->SaveOnExit(); };
+  services.saveOnExit = [commands] { return commands->SaveOnExit(); };
   services.storeShownPagesForFile = [commands] { commands->storeShownPagesForFile(); };
 }
 

@@ -16,12 +16,18 @@ class CProgrammingMainDlg;
 // The answer of the slot conflict dialog.
 enum class SlotChoice { System, Program, Cancel };
 
-// What the file commands use of parts of the program that provide it; an empty hook is skipped
-// (without a conflict dialog the slot check is not made).
+// What the file commands use of parts of the program that provide it; each part fills its hooks
+// from its own shell extension, and the hooks below stand under the file (of gui/shell) that
+// fills them. An empty hook is skipped (without a conflict dialog the slot check is not made).
 struct FileCommandHooks {
+  // ---- Filled by commands/slot_extension.cpp: the slot pages' dialog and programs ----
   std::function<SlotChoice()> slotConflict;   // "Slot Conflict!"
   std::function<void()> receiveSlotPrograms;  // 9902, 9903 and 9904 whole, from the system
+
+  // ---- Filled by commands/connection_commands.cpp ----
   std::function<void()> clearAllChangeFlags;  // every modified flag, after a save before Open
+
+  // ---- Filled by workspace/workspace_install.cpp ----
   // The shown pages other than the active one show the tables again, their edits dropped.
   std::function<void()> reloadOtherShownPages;
 };
@@ -34,14 +40,15 @@ class DataFileCommands : public QObject {
   void OnFileSave();
   // True only when a file was written.
   bool OnFileSaveAs();
-  void SaveOnExit();
+  bool SaveOnExit();
   void OnFileOpen();
   void OnFileImport();
 
   // The save dialog, then the writer; true when a file was written.
   bool PromptSaveDataFile();
-  // A session whose line is gone: the shown pages committed, then the save dialog; nothing is
-  // offered for sending. True when a file was written.
+  // The file alone, at the end of a session whose changes can go nowhere else (offline, or a
+  // system that has gone): the shown pages stored as for a file, then the save dialog; nothing
+  // is offered for sending. True when a file was written.
   bool SaveToFileOnly();
   // Writes the database to `name` (".qxx" appended by the old rule); reports a failure.
   bool WriteDataFile(const QString& name);
@@ -52,6 +59,7 @@ class DataFileCommands : public QObject {
 
  private:
   bool connected() const;
+  bool mayOfferSend() const;
   bool deferSave(int pendingOp, const QString& pendingText);
   bool deferWhileBusy(int pendingOp, const QString& pendingText, const QString& whileReceiving,
                       const QString& whileSending);
@@ -60,6 +68,8 @@ class DataFileCommands : public QObject {
   // Open's and the save on exit's: every change, `leftOut` entries of g_page_modified aside.
   bool unsavedChanges(std::span<const int> leftOut = {}) const;
   bool shownGroupStored() const;
+  // storeShownPagesForFile: false when a page refused its entries.
+  bool shownPagesStoredForFile();
   void showConnectionText();
   QString chooseFileToOpen();
 

@@ -1,6 +1,4 @@
 // Commands of the main dialog: dispatch, File New, File Exit and OK/Cancel.
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTimer>
 
 #include "core/database/change_flags.h"
@@ -14,6 +12,7 @@
 #include "gui/framework/focus_check.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/shell/main/command_ids.h"
+#include "gui/shell/main/end_of_session_hooks.h"
 #include "gui/shell/main/programming_main_dlg.h"
 
 namespace qx::gui {
@@ -27,31 +26,9 @@ QString textFileNewSave() {
       "Changes have been made to this offline session.  Would you like to proceed with a File "
       "Save function?");
 }
-QString textExitSave() {
-  return QStringLiteral("Would you like to save the changes you have made to the program?");
-}
-QString textExitSend() {
-  return QStringLiteral(
-      "Changes have been made to the program data.\nWould you like to send those changes to the "
-      "system??");
-}
 
 void callIf(const std::function<void()>& hook) {
   if (hook) hook();
-}
-
-// Until the communication thread's own wait is plugged in: the send pass asked for has ended
-// when it is neither asked for nor under way. Bounded; the window keeps painting.
-bool waitWhileSending(int limitMs) {
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (g_session_control.sendOutstanding()) {
-    if (elapsed.elapsed() >= limitMs) return false;
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  }
-  return true;
 }
 
 }  // namespace
@@ -150,19 +127,17 @@ void CProgrammingMainDlg::OnFileNew() {
   if (g_session_control.offline() && g_session_control.active()) {
     if (anyUnsavedChange()) {
       g_close_save_pending = 1;
-      const int answer = AfxMessageBox(textFileNewSave(), MB_YESNOCANCEL);
-      if (answer == IDCANCEL) {
-        g_close_save_pending = 0;
-        return;
-      }
-      if (answer == IDYES) {
-        // A Save As that was cancelled or failed keeps the session: nothing may be lost.
-        if (!m_services.fileSaveAs || !m_services.fileSaveAs()) {
+      WindowEndHooks hooks(*this);
+      switch (qx::session::OfferFile(hooks, textFileNewSave().toStdString())) {
+        case qx::session::FileOffer::Kept:
           g_close_save_pending = 0;
           return;
-        }
-        callIf(m_services.storeShownPagesForFile);
-        callIf(m_services.clearPageModifiedFlags);
+        case qx::session::FileOffer::Saved:
+          // The Close that follows finds nothing left to ask about.
+          callIf(m_services.clearPageModifiedFlags);
+          break;
+        case qx::session::FileOffer::Declined:
+          break;
       }
     }
 
@@ -247,36 +222,19 @@ void CProgrammingMainDlg::OnFileExit() {
     return;
   }
 
-  if (anyUnsavedChange()) {
-    const bool lineLost = m_services.sessionLineLost && m_services.sessionLineLost();
-    if (g_session_control.offline() || (lineLost && g_session_control.online())) {
-      const int answer = AfxMessageBox(textExitSave(), MB_YESNOCANCEL);
-      if (answer == IDCANCEL) return;
-      // Only a file actually written lets the exit go on: a cancelled or failed Save As
-      // counts as Cancel, so no change is lost. Nothing reaches a system whose line has gone:
-      // its changes can only go to a file.
-      const auto& save = lineLost ? m_services.saveToFileOnly : m_services.fileSaveAs;
-      if (answer == IDYES && (!save || !save())) return;
-    } else if (g_session_control.online()) {
-      const int answer = AfxMessageBox(textExitSend(), MB_YESNOCANCEL);
-      if (answer == IDCANCEL) return;
-      if (answer == IDYES) {
-        // A command that waits for the thread with the line held goes, or the send pass would
-        // never start; an exit during the download has ended the thread: it comes back to send.
-        g_session_control.dropWaitingCommand();
-        callIf(m_services.resumeThreadToSend);
-        callIf(m_services.saveOnExit);
-        // The changes go out before the session ends; a pass that outlasts the bound
-        // defers the exit until the thread reports it finished.
-        const bool ended = m_services.waitForSendPass ? m_services.waitForSendPass()
-                                                      : waitWhileSending(m_sendWaitLimitMs);
-        if (!ended) {
-          g_session_control.deferCommand(qx::core::PENDING_EXIT);
-          setPaneText(3, QStringLiteral("Program Exit Pending"));
-          return;
-        }
-      }
-    }
+  const EndUnderWay underWay(*this);
+  WindowEndHooks hooks(*this);
+  switch (qx::session::SettleEndOfSession(hooks)) {
+    case qx::session::EndVerdict::Kept:
+      return;
+    case qx::session::EndVerdict::Deferred:
+      // The changes go out before the session ends: the exit runs again once the thread
+      // reports the pass finished.
+      g_session_control.deferCommand(qx::core::PENDING_EXIT);
+      setPaneText(3, QStringLiteral("Program Exit Pending"));
+      return;
+    case qx::session::EndVerdict::Ends:
+      break;
   }
 
   // The thread ends (its wait broken) before the end of the session goes on the line; a command

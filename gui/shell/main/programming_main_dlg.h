@@ -86,6 +86,21 @@ class CProgrammingMainDlg : public Dialog {
 
   void OnFileNew();
   void OnFileExit();
+  // An end of the session is under way: a Close or an Exit, from its first wait or question to
+  // the end on the line. A notice that the line went then starts no end of its own: the system is
+  // marked gone, and the end in hand offers the changes for a file only.
+  bool endUnderWay() const { return m_endsUnderWay > 0 || m_exitWaiting; }
+  // Held by Close and Exit for as long as they run.
+  class EndUnderWay {
+   public:
+    explicit EndUnderWay(CProgrammingMainDlg& dlg) : m_dlg(dlg) { ++m_dlg.m_endsUnderWay; }
+    ~EndUnderWay() { --m_dlg.m_endsUnderWay; }
+    EndUnderWay(const EndUnderWay&) = delete;
+    EndUnderWay& operator=(const EndUnderWay&) = delete;
+
+   private:
+    CProgrammingMainDlg& m_dlg;
+  };
   void OnOK() override;
   void OnCancel() override;
   void OnFileProperties();
@@ -149,6 +164,7 @@ class CProgrammingMainDlg : public Dialog {
   int m_receivePollMs = 500;
   int m_sendWaitLimitMs = 30 * 60 * 1000;
   bool m_exitWaiting = false;
+  int m_endsUnderWay = 0;
   // An exit during the download broke the thread's wait on the line; undone once the reception
   // has stopped.
   bool m_exitBrokeWaits = false;

@@ -38,8 +38,8 @@ struct ShellServices {
   // The save dialog alone, for a session whose line is gone (true: a file was written).
   std::function<bool()> saveToFileOnly;
   // Online exit, Yes to sending: commits the pages, asks the thread to send the changed
-  // programs, offers to save them to a file.
-  std::function<void()> saveOnExit;
+  // programs, offers to save them to a file; true when that file was written.
+  std::function<bool()> saveOnExit;
   // Offline, before a data file is written (Save, Save As, Close, Exit, File New and Open over
   // changes): the shown group's pages store their edits, the station change flags fold into the
   // programs', and the controls show the stored values again. A page that refuses its data stops
@@ -62,12 +62,9 @@ struct ShellServices {
 
   // ---- Filled by commands/connection_commands.cpp: the connection ----
   std::function<void()> fileClose;  // ends the open session and resets the database
-  // The line is gone (the thread said so): Close without offering to send, the changes
-  // offered for saving to a file instead.
+  // The thread said the line went: the session ends as Close ends it (the changes offered for a
+  // file only), unless an end is under way already, which heeds the system gone itself.
   std::function<void()> closeLostSession;
-  // The line of the open session went (the thread said so) and the session has not ended: Exit
-  // offers the changes for a file, as Close does, never for sending.
-  std::function<bool()> sessionLineLost;
   // Exit during a reception: the wait the thread is in on the line ends now, as Close ends it
   // (abortLineWaits); once the reception has stopped the line is whole again (clearLineAbort).
   std::function<void()> abortLineWaits;

@@ -1,0 +1,62 @@
+#include "gui/shell/main/end_of_session_hooks.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "core/session/session_control.h"
+#include "gui/framework/ui_seam.h"
+#include "gui/shell/main/programming_main_dlg.h"
+
+namespace qx::gui {
+
+using qx::session::Answer;
+using qx::session::g_session_control;
+
+namespace {
+
+// Without the communication thread's own wait: the send pass asked for has ended when it is
+// neither asked for nor under way. Bounded; the window keeps painting.
+bool waitWhileSending(int limitMs) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (g_session_control.sendOutstanding()) {
+    if (elapsed.elapsed() >= limitMs) return false;
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WindowEndHooks::changesPending() { return m_dlg.anyUnsavedChange(); }
+
+Answer WindowEndHooks::ask(const std::string& text) {
+  const int answer = AfxMessageBox(QString::fromStdString(text), MB_YESNOCANCEL);
+  return answer == IDYES ? Answer::Yes : answer == IDNO ? Answer::No : Answer::Cancel;
+}
+
+bool WindowEndHooks::saveToFile() {
+  const ShellServices& services = m_dlg.services();
+  return services.saveToFileOnly && services.saveToFileOnly();
+}
+
+bool WindowEndHooks::sendChanges() {
+  const ShellServices& services = m_dlg.services();
+  // The session ends: a command that waits for the thread with the line held goes, or the send
+  // pass would never start; the thread it held goes on to send, the break of its waits over. A
+  // thread that an end during the download stopped comes back to send.
+  if (g_session_control.dropWaitingCommand() && services.clearLineAbort) services.clearLineAbort();
+  if (services.resumeThreadToSend) services.resumeThreadToSend();
+  return services.saveOnExit && services.saveOnExit();
+}
+
+bool WindowEndHooks::waitForSend() {
+  const ShellServices& services = m_dlg.services();
+  return services.waitForSendPass ? services.waitForSendPass()
+                                  : waitWhileSending(m_dlg.sendWaitLimit());
+}
+
+}  // namespace qx::gui
