@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/database/atomic_file.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/layout_engine.h"
 #include "temp_dir.h"
@@ -294,6 +295,25 @@ TEST(DatafileSave, ALinkIsWrittenThroughToTheFileItNames) {
       EXPECT_TRUE(std::filesystem::is_empty(dir / "sub"));
     }
   }
+}
+
+// A save through a link writes its temporary file beside the file the link names, so that is
+// where what a killed save left is removed; the file a leftover link names is not written.
+TEST(DatafileSave, ASaveThroughALinkClearsTheLeftoverBesideTheFileItNames) {
+  qx::test::TempDir dir;
+  std::filesystem::create_directory(dir / "sub");
+  const auto target = dir / "sub" / "real.qxx";
+  qx::testing::writeBytes(target, "old");
+  qx::testing::writeBytes(dir / "other", "another file");
+  std::filesystem::create_symlink(target, dir / "link.qxx");
+  std::filesystem::create_symlink(dir / "other", qx::core::temporaryFileFor(target));
+  Database db;
+  const qx::core::Status st = writeDataFile(dir / "link.qxx", *db.t, db.s, "FILE");
+  ASSERT_TRUE(st.ok()) << st.message;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.qxx"));
+  EXPECT_EQ(entries(dir / "sub"), std::vector<std::string>{"real.qxx"});
+  EXPECT_EQ(splitLines(readBytes(target)).size(), 108777u);
+  EXPECT_EQ(readBytes(dir / "other"), "another file");
 }
 
 // The bytes laid out without a file are a saved file's: the long speed-dial numbers split, the
