@@ -90,6 +90,8 @@ void setControlText(QWidget* control, const QString& text) {
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
     combo->setCurrentText(text);
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    // A member may hold a name from a file or the system: shown as it stands, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     button->setText(text);

@@ -30,7 +30,7 @@ class DataExchange {
   bool m_failed = false;
 };
 
-// Edits (QLineEdit, QPlainTextEdit), editable combo boxes and labels.
+// Edits (QLineEdit, QPlainTextEdit), editable combo boxes and labels (as plain text).
 void DDX_Text(DataExchange& dx, int id, int& value);
 void DDX_Text(DataExchange& dx, int id, QString& value);
 // Check box state: 0 clear, 1 checked, 2 indeterminate.

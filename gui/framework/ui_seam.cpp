@@ -40,60 +40,52 @@ void refuseHeadless(const QString& what) {
   }
 }
 
+struct Choice {
+  QMessageBox::StandardButton button;
+  int id;
+};
+
+// The buttons of a button set, in their order; the first is the default.
+QList<Choice> choicesFor(unsigned buttons) {
+  switch (buttons) {
+    case MB_OKCANCEL:
+      return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_ABORTRETRYIGNORE:
+      return {{QMessageBox::Abort, IDABORT},
+              {QMessageBox::Retry, IDRETRY},
+              {QMessageBox::Ignore, IDIGNORE}};
+    case MB_YESNOCANCEL:
+      return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO:
+      return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL:
+      return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    default:
+      return {{QMessageBox::Ok, IDOK}};
+  }
+}
+
+QMessageBox::Icon iconFor(unsigned icon) {
+  switch (icon) {
+    case MB_ICONSTOP:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+      return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
 int showRealMessage(const MessageRequest& request) {
   refuseHeadless(QStringLiteral("message box \"%1\"").arg(request.text));
   QMessageBox box;
-  box.setWindowTitle(request.caption);
-  box.setText(request.text);
-  switch (request.icon()) {
-    case MB_ICONSTOP:
-      box.setIcon(QMessageBox::Critical);
-      break;
-    case MB_ICONQUESTION:
-      box.setIcon(QMessageBox::Question);
-      break;
-    case MB_ICONEXCLAMATION:
-      box.setIcon(QMessageBox::Warning);
-      break;
-    case MB_ICONINFORMATION:
-      box.setIcon(QMessageBox::Information);
-      break;
-    default:
-      box.setIcon(QMessageBox::NoIcon);
-      break;
-  }
-  struct Choice {
-    QMessageBox::StandardButton button;
-    int id;
-  };
-  QList<Choice> choices;
-  switch (request.buttons()) {
-    case MB_OKCANCEL:
-      choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
-      break;
-    case MB_ABORTRETRYIGNORE:
-      choices = {{QMessageBox::Abort, IDABORT},
-                 {QMessageBox::Retry, IDRETRY},
-                 {QMessageBox::Ignore, IDIGNORE}};
-      break;
-    case MB_YESNOCANCEL:
-      choices = {
-          {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-      break;
-    case MB_YESNO:
-      choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-      break;
-    case MB_RETRYCANCEL:
-      choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
-      break;
-    default:
-      choices = {{QMessageBox::Ok, IDOK}};
-      break;
-  }
-  for (const Choice& c : choices) box.addButton(c.button);
-  box.setDefaultButton(choices.front().button);  // the first button is the default, as there
-  makeRoomForTitle(box);
+  prepareMessageBox(box, request);
   box.exec();
+  const QList<Choice> choices = choicesFor(request.buttons());
   const auto pressed = box.standardButton(box.clickedButton());
   for (const Choice& c : choices) {
     if (c.button == pressed) return c.id;
@@ -106,6 +98,19 @@ int showRealMessage(const MessageRequest& request) {
 }
 
 }  // namespace
+
+void prepareMessageBox(QMessageBox& box, const MessageRequest& request) {
+  box.setWindowTitle(request.caption);
+  // The texts name files and quote what files and the system hold: a name that looks like
+  // markup ("<b>B<b>x.qxx") is shown as it stands, never taken for rich text.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(request.text);
+  box.setIcon(iconFor(request.icon()));
+  const QList<Choice> choices = choicesFor(request.buttons());
+  for (const Choice& c : choices) box.addButton(c.button);
+  box.setDefaultButton(choices.front().button);  // the first button is the default
+  makeRoomForTitle(box);
+}
 
 void installUiAnswerer(UiAnswerer* answerer) { g_answerer = answerer; }
 UiAnswerer* installedUiAnswerer() { return g_answerer; }

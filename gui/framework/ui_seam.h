@@ -4,6 +4,7 @@
 #include <QString>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace qx::gui {
@@ -50,6 +51,10 @@ class UiAnswerer {
   // Runs an already initialised dialog modally and returns its result.
   virtual int dialog(QDialog& dialog) = 0;
 };
+
+// Sets `box` up as the real answerer shows `request`: caption, text (as plain text), icon and
+// buttons. The real answerer then runs it.
+void prepareMessageBox(QMessageBox& box, const MessageRequest& request);
 
 // Null puts the real boxes back.
 void installUiAnswerer(UiAnswerer* answerer);

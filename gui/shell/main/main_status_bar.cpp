@@ -20,6 +20,8 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QFrame(parent) {
   for (int i = 0; i < 4; ++i) {
     auto* pane = new QLabel(this);
     pane->setObjectName(QStringLiteral("pane%1").arg(i));
+    // Pane 3 shows the data file's title: a name that looks like markup is shown as it stands.
+    pane->setTextFormat(Qt::PlainText);
     pane->setFrameShape(QFrame::Panel);
     pane->setFrameShadow(QFrame::Sunken);
     pane->setContentsMargins(3, 0, 3, 0);
