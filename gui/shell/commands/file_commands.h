@@ -24,6 +24,8 @@ struct FileCommandHooks {
   std::function<void()> clearAllChangeFlags;  // every modified flag, after a save before Open
   // The shown pages other than the active one show the tables again, their edits dropped.
   std::function<void()> reloadOtherShownPages;
+  // Save and Save As, once the shown group stored: what its sheet reports of the data.
+  std::function<void()> reportShownGroup;
 };
 FileCommandHooks& fileCommandHooks();
 
@@ -60,6 +62,8 @@ class DataFileCommands : public QObject {
   // Open's and the save on exit's: every change, `leftOut` entries of g_page_modified aside.
   bool unsavedChanges(std::span<const int> leftOut = {}) const;
   bool shownGroupStored() const;
+  // The group store of Save and Save As: shownGroupStored, then the sheet's report of its data.
+  bool shownGroupStoredForSave() const;
   void showConnectionText();
   QString chooseFileToOpen();
 
