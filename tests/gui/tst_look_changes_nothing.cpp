@@ -2,8 +2,9 @@
 // is opened through File Open, every page of every group, sub-group and tab is shown and every
 // field of it clicked into and left without a key pressed, and Save As must write the very same
 // lines, with no box, no flag raised, no control the data exchange looks for in vain and no page
-// that would not be left. A failure names each changed line, what it holds and the page (and
-// field) that changed it.
+// that would not be left. The one box looking brings is the report of a number the file itself
+// holds in two cells of the QX1000's station table, as Digital and Analog Ports are left. A
+// failure names each changed line, what it holds and the page (and field) that changed it.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -24,6 +25,7 @@
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
 #include "core/datafile/layout_engine.h"
+#include "core/rules/ports/slot_duplicates.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/shell/main/command_ids.h"
@@ -74,11 +76,26 @@ class Recorder : public UiAnswerer {
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
 
-  QString where;         // the page or command under way
-  QString fileToChoose;  // the next file dialog's answer
-  QStringList faults;    // every fault of the run, in the order met
+  // A box the file's own data brings: its text, once, as the page of class `leaving` is left.
+  struct Expected {
+    QString leaving;
+    QString text;
+  };
+
+  QString where;             // the page or command under way
+  QString fileToChoose;      // the next file dialog's answer
+  QStringList faults;        // every fault of the run, in the order met
+  QList<Expected> expected;  // the boxes still to come
 
   int message(const MessageRequest& request) override {
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+      const Expected& e = expected[i];
+      if (where.contains(QStringLiteral(", leaving ")) &&
+          where.endsWith(QStringLiteral("(%1)").arg(e.leaving)) && request.text == e.text) {
+        expected.removeAt(i);
+        return IDOK;
+      }
+    }
     faults << QStringLiteral("%1: a box came up: \"%2\"").arg(where, request.text);
     switch (request.buttons()) {
       case MB_OK:
@@ -414,6 +431,17 @@ class TestLookChangesNothing : public QObject {
     QCOMPARE(QString::fromStdString(g_status_no_data_file), opened);
     QCOMPARE(g_system_model.load(), model);
     walk.start(QStringLiteral("File Open"));
+    // A number the file holds in two cells of the station table: leaving Digital and Analog
+    // Ports reports its first pair, and writes nothing.
+    if (model == MODEL_QX1000) {
+      const auto pairs = qx::core::slotDuplicatePairs(qx::core::stationSlotCells(g_database));
+      if (!pairs.empty())
+        for (const char* page :
+             {"SystemHardwareConfigQX1000Slot1PPage", "SystemHardwareConfigQX1000Slot2PPage"})
+          ui.expected << Recorder::Expected{
+              QString::fromLatin1(page),
+              QString::fromStdString(qx::core::stationDuplicateMessage(pairs.front()))};
+    }
 
     walk.showEveryPage();
     QVERIFY(!walk.shown.empty());
@@ -424,6 +452,8 @@ class TestLookChangesNothing : public QObject {
     dlg.OnCommand(ID_FILE_SAVE_AS);
     QStringList& faults = ui.faults;
     if (!QFile::exists(saved)) faults << QStringLiteral("Save As wrote no file");
+    for (const Recorder::Expected& e : ui.expected)
+      faults << QStringLiteral("leaving %1: no box said \"%2\"").arg(e.leaving, e.text);
 
     const QStringList before = fileLines(opened);
     const QStringList after = fileLines(saved);

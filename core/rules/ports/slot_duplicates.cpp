@@ -75,6 +75,13 @@ std::vector<int> stationSlotCells(const SystemDatabase& db) {
   return cells;
 }
 
+std::vector<int> qx1000TrunkPortCells(const SystemDatabase& db) {
+  std::vector<int> cells(QX1000_TRUNK_PORT_COUNT);
+  for (std::size_t r = 0; r < cells.size(); ++r)
+    cells[r] = db.g_slot_trunk_port[r][QX1000_SLOT_TRUNK];
+  return cells;
+}
+
 namespace {
 std::string pairMessage(const char* word, int slotA, int entryA, int slotB, int entryB) {
   char text[160];

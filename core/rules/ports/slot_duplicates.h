@@ -69,6 +69,10 @@ std::vector<SlotPair> slotDuplicatePairs(std::span<const int> cells);
 // The station cells in scan order: row r of column c at position c * 32 + r (from 0).
 std::vector<int> stationSlotCells(const SystemDatabase& db);
 inline constexpr int stationSlotPosition(int column, int row) { return column * 32 + row; }
+// The trunk numbers of the QX1000's trunk ports 1 to 6 (column QX1000_SLOT_TRUNK, rows 0 to 5),
+// port p at position p - 1.
+inline constexpr int QX1000_TRUNK_PORT_COUNT = 6;
+std::vector<int> qx1000TrunkPortCells(const SystemDatabase& db);
 
 // "Duplicates have been found between Slot   1 Extension   3 and Slot   2 Extension   1".
 std::string stationDuplicateMessage(const SlotPair& pair);

@@ -66,6 +66,9 @@ struct SheetDef {
   // Sheets whose pages clear each other's page-active flags (the DSS consoles); empty: this
   // sheet alone.
   std::string family = {};
+  // Save and Save As, once the sheet's pages stored: what the sheet reports of the data it
+  // holds, writing nothing (the QX1000 Ports' duplicate numbers); nullptr: nothing.
+  void (*storedReport)() = nullptr;
 };
 
 class PageCatalog {

@@ -19,7 +19,8 @@ void registerPortsPages(PageCatalog& catalog) {
                      placeForModel<SystemHardwareConfigQX1000Slot2PPage>(small, "slot position 2"),
                      placeForModel<SystemHardwareConfigQX1000Slot4PPage>(small, "slot position 4"),
                      placeForModel<SystemHardwareConfigQX1000Slot3PPage>(small, "slot position 3")},
-                    "slot positions"});
+                    "slot positions",
+                    reportQx1000PortDuplicates});
   catalog.addSheet({GROUP_PORTS, 0, ModelSel::QX2000, 5708, CommitCall::KillActive,
                     RestoreRule::Remembered, slotPlacements(), "slot positions"});
 }

@@ -108,18 +108,71 @@ const FieldRow kTrunkFields[] = {
 #undef QX_COLUMN
 
 const PortPageDef kDigital{
-    754,    "Digital Ports", false,  QX1000_SLOT_DIGITAL, kDigitalPorts, 8, 2,
-    "9902", "Primary",       "Sec.", kDigitalFields};
-const PortPageDef kAnalog{755,    "Analog Ports", false,   QX1000_SLOT_ANALOG, kAnalogPorts, 4, 1,
-                          "9902", "Station",      nullptr, kAnalogFields};
-const PortPageDef kTrunk{756, "Trunk Ports", true,    QX1000_SLOT_TRUNK, kTrunkPorts, 3,
-                         1,   "9903",        "Trunk", nullptr,           kTrunkFields};
-const PortPageDef kDoor{757,    "Door Boxes", false,   QX1000_SLOT_DOOR_BOX, kDoorBoxes, 1, 1,
-                        "9902", "Station",    nullptr, kDoorFields};
+    754,    "Digital Ports", false,  QX1000_SLOT_DIGITAL, kDigitalPorts,       8, 2,
+    "9902", "Primary",       "Sec.", kDigitalFields,      LeaveScan::FirstPair};
+const PortPageDef kAnalog{
+    755,    "Analog Ports", false,   QX1000_SLOT_ANALOG, kAnalogPorts,        4, 1,
+    "9902", "Station",      nullptr, kAnalogFields,      LeaveScan::FirstPair};
+const PortPageDef kTrunk{
+    756, "Trunk Ports", true,    QX1000_SLOT_TRUNK, kTrunkPorts,  3,
+    1,   "9903",        "Trunk", nullptr,           kTrunkFields, LeaveScan::EveryPair};
+const PortPageDef kDoor{757,    "Door Boxes", false,   QX1000_SLOT_DOOR_BOX, kDoorBoxes,     1, 1,
+                        "9902", "Station",    nullptr, kDoorFields,          LeaveScan::None};
 
 QString latin1(const char* text) { return QString::fromLatin1(text); }
 
+// The one text of a duplicate pair: the station table's cells are named by slot and entry, the
+// trunk ports by trunk.
+QString duplicateText(bool trunks, const SlotPair& pair) {
+  return QString::fromStdString(trunks ? trunkDuplicateMessage(1, pair)
+                                       : stationDuplicateMessage(pair));
+}
+
+// The pairs a store's check reported as it committed a page (pairs between other pages' cells),
+// with the numbers it stored: the report of the Save that follows does not show them twice.
+struct CommitReport {
+  bool trunks = false;
+  std::vector<int> cells;
+  std::vector<SlotPair> pairs;
+};
+CommitReport& commitReport() {
+  static CommitReport report;
+  return report;
+}
+
+bool reportedAtCommit(bool trunks, const std::vector<int>& cells, const SlotPair& pair) {
+  const CommitReport& r = commitReport();
+  return r.trunks == trunks && r.cells == cells &&
+         std::any_of(r.pairs.begin(), r.pairs.end(), [&pair](const SlotPair& p) {
+           return p.first == pair.first && p.second == pair.second;
+         });
+}
+
+// The numbers in two cells of what the tables hold (the station table, or the trunk ports),
+// each pair in its own message, or the first alone; g_duplicates_found then tells whether there
+// was one. `afterCommit`: a pair the commit just reported is not shown again. Writes nothing.
+void reportStoredPairs(bool trunks, bool firstOnly, bool afterCommit) {
+  std::vector<int> cells;
+  {
+    std::lock_guard lock(databaseMutex());
+    cells = trunks ? qx1000TrunkPortCells(g_database) : stationSlotCells(g_database);
+  }
+  const std::vector<SlotPair> pairs = slotDuplicatePairs(cells);
+  for (const SlotPair& p : pairs) {
+    if (afterCommit && reportedAtCommit(trunks, cells, p)) continue;
+    AfxMessageBox(duplicateText(trunks, p));
+    if (firstOnly) break;
+  }
+  g_duplicates_found = pairs.empty() ? 0 : 1;
+}
+
 }  // namespace
+
+void reportQx1000PortDuplicates() {
+  reportStoredPairs(false, false, true);
+  reportStoredPairs(true, false, true);
+  commitReport() = {};
+}
 
 const PortPageDef& qx1000DigitalPortsPage() { return kDigital; }
 const PortPageDef& qx1000AnalogPortsPage() { return kAnalog; }
@@ -184,6 +237,21 @@ void Qx1000PortPage::CreateControls(QWidget* window) {
   outer->addStretch();
 }
 
+// A page shown again: what a commit reported before is no longer news to the next Save.
+bool Qx1000PortPage::OnSetActive() {
+  commitReport() = {};
+  return FieldPage::OnSetActive();
+}
+
+// Without an edit the store writes nothing; a page left so still reports what the tables hold.
+bool Qx1000PortPage::StoreToDatabase() {
+  const bool unedited = !holdsEdits();
+  if (!FieldPage::StoreToDatabase()) return false;
+  if (unedited && leaving() && m_def.leaveScan != LeaveScan::None)
+    reportStoredPairs(m_def.trunks, m_def.leaveScan == LeaveScan::FirstPair, false);
+  return true;
+}
+
 // ---- Checks ------------------------------------------------------------------------------
 
 // A number in two cells: a pair with one of the page's own cells refuses; a pair elsewhere is
@@ -214,16 +282,16 @@ bool Qx1000PortPage::checkPage() {
   }
   const auto pairs = slotDuplicatePairs(cells);
   g_duplicates_found = pairs.empty() ? 0 : 1;
-  const auto message = [this](const SlotPair& p) {
-    return QString::fromStdString(m_def.trunks ? trunkDuplicateMessage(1, p)
-                                               : stationDuplicateMessage(p));
-  };
   for (const SlotPair& p : pairs) {
     const int own = std::max(ownField[static_cast<std::size_t>(p.first - 1)],
                              ownField[static_cast<std::size_t>(p.second - 1)]);
-    if (own >= 0) return refuse(ids[static_cast<std::size_t>(own)], message(p));
+    if (own >= 0) return refuse(ids[static_cast<std::size_t>(own)], duplicateText(m_def.trunks, p));
   }
-  if (!pairs.empty()) AfxMessageBox(message(pairs.front()));
+  if (!pairs.empty()) {
+    AfxMessageBox(duplicateText(m_def.trunks, pairs.front()));
+    // Committed for a command: the report of a Save that follows does not repeat it.
+    if (!leaving()) commitReport() = {m_def.trunks, cells, {pairs.front()}};
+  }
   return true;
 }
 

@@ -9,6 +9,12 @@
 // store checks what was typed (out of range: refused with the port's own number) and then scans
 // for a number in two cells: a pair with one of the page's own cells refuses the store, nothing
 // is written and the page stays; a pair elsewhere is reported and does not block.
+//
+// A page left without an edit writes nothing and raises no flag, but still reports a number the
+// tables hold in two cells (a file or the system may bring one): Digital and Analog Ports the
+// first pair of the station table, Trunk Ports every pair of the trunk ports, Door Boxes nothing.
+// Save and Save As with the sheet open report every pair of both (reportQx1000PortDuplicates).
+#include <cstdint>
 #include <span>
 
 #include "gui/pages/common/field_page.h"
@@ -20,6 +26,9 @@ struct PortDef {
   int primaryId;    // edit of the station or trunk number (row: the port's index)
   int secondaryId;  // digital ports: edit of the "Sec." number (row 16 + index); 0 for none
 };
+
+// What leaving the page without an edit reports of the numbers stored.
+enum class LeaveScan : std::uint8_t { None, FirstPair, EveryPair };
 
 struct PortPageDef {
   int dialog;
@@ -33,6 +42,7 @@ struct PortPageDef {
   const char* head;                  // above each number edit
   const char* secondHead;            // above each "Sec." edit, or nullptr
   std::span<const FieldRow> fields;  // the number edits, primaries first
+  LeaveScan leaveScan;               // of the page's table: the trunk ports or the stations
 };
 
 // Every number edit is a row over its cell with the port number form; the store's scan for a
@@ -44,6 +54,9 @@ class Qx1000PortPage : public FieldPage {
 
   const PortPageDef& definition() const { return m_def; }
 
+  bool OnSetActive() override;
+  bool StoreToDatabase() override;
+
  protected:
   void CreateControls(QWidget* window) override;
   bool checkPage() override;
@@ -51,6 +64,11 @@ class Qx1000PortPage : public FieldPage {
  private:
   const PortPageDef& m_def;
 };
+
+// After the Ports sheet stored for Save or Save As: every pair of the station table, then every
+// pair of the trunk ports, one message each; g_duplicates_found tells what the last scan found.
+// A pair the store's own check has just reported is not shown again. Writes nothing.
+void reportQx1000PortDuplicates();
 
 const PortPageDef& qx1000DigitalPortsPage();
 const PortPageDef& qx1000AnalogPortsPage();

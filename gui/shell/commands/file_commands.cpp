@@ -129,6 +129,13 @@ bool DataFileCommands::shownGroupStored() const {
   return !commit || commit();
 }
 
+// Reported once a command: the stores that follow in Save (for the file) report nothing.
+bool DataFileCommands::shownGroupStoredForSave() const {
+  if (!shownGroupStored()) return false;
+  callIf(fileCommandHooks().reportShownGroup);
+  return true;
+}
+
 // The T1/E1, T1, E1 and MFC timers (0405 to 0408) and the DID table (1401 to 1403, cells 46 to
 // 56): Save does not ask to send them; Open, Close, Exit and the save on exit count them.
 constexpr int kSaveLeavesOut[] = {
@@ -158,7 +165,7 @@ bool DataFileCommands::shownPagesStoredForFile() {
 void DataFileCommands::OnFileSave() {
   if (deferSave(PENDING_SAVE, QStringLiteral("File Save Pending"))) return;
   if (!g_session_control.active()) return;
-  if (!shownGroupStored()) return;
+  if (!shownGroupStoredForSave()) return;
   const bool noFile = g_status_no_data_file.empty() || g_status_no_data_file == "No Data File";
   if (connected()) {
     if (mayOfferSend()) {
@@ -187,7 +194,7 @@ void DataFileCommands::OnFileSave() {
 bool DataFileCommands::OnFileSaveAs() {
   if (deferSave(PENDING_SAVE_AS, QStringLiteral("File Save Pending"))) return false;
   if (!g_session_control.active()) return false;
-  if (!shownGroupStored()) return false;
+  if (!shownGroupStoredForSave()) return false;
   if (connected()) {
     if (mayOfferSend()) {
       const int answer = AfxMessageBox(

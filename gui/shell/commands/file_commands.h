@@ -30,6 +30,8 @@ struct FileCommandHooks {
   // ---- Filled by workspace/workspace_install.cpp ----
   // The shown pages other than the active one show the tables again, their edits dropped.
   std::function<void()> reloadOtherShownPages;
+  // Save and Save As, once the shown group stored: what its sheet reports of the data.
+  std::function<void()> reportShownGroup;
 };
 FileCommandHooks& fileCommandHooks();
 
@@ -70,6 +72,8 @@ class DataFileCommands : public QObject {
   bool shownGroupStored() const;
   // storeShownPagesForFile: false when a page refused its entries.
   bool shownPagesStoredForFile();
+  // The group store of Save and Save As: shownGroupStored, then the sheet's report of its data.
+  bool shownGroupStoredForSave() const;
   void showConnectionText();
   QString chooseFileToOpen();
 

@@ -187,6 +187,11 @@ bool Workspace::commitShownGroup() {
   return true;
 }
 
+void Workspace::reportShownGroup() {
+  if (!g_workspace.anyGroupOpen() || m_sheet == nullptr || m_sheetDef == nullptr) return;
+  if (m_sheetDef->storedReport != nullptr) m_sheetDef->storedReport();
+}
+
 bool Workspace::leaveShownGroup() {
   const int open = g_workspace.openGroup();
   if (open == GROUP_COUNT) return true;

@@ -86,6 +86,9 @@ class Workspace : public QObject {
   // The shown group's pages write their edits (Save, Save As, Send); false when a page refused:
   // the command stops and the page stays shown. With no group open it commits nothing.
   bool commitShownGroup();
+  // Save and Save As, after commitShownGroup: the shown sheet's report of the data it holds
+  // (SheetDef::storedReport). It writes nothing.
+  void reportShownGroup();
   // The shown sheet goes without any page being committed (File New, Close, the dialog's end).
   void destroyGroupSheets();
   // After the tables changed under the pages (File Import): every shown page but the active one

@@ -78,6 +78,9 @@ void installWorkspace(CProgrammingMainDlg& dlg, ShellServices& services) {
   fileCommandHooks().reloadOtherShownPages = [guard = QPointer<Workspace>(ws)] {
     if (guard) guard->reloadOtherShownPages();
   };
+  fileCommandHooks().reportShownGroup = [guard = QPointer<Workspace>(ws)] {
+    if (guard) guard->reportShownGroup();
+  };
   services.selectSystemOptionsPage = [ws] { ws->selectSystemOptionsPage(); };
   services.resetWorkspaceAfterClose = [guard = QPointer<Workspace>(ws)] {
     if (guard)
