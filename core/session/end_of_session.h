@@ -54,6 +54,9 @@ enum class FileOffer {
 };
 FileOffer OfferFile(EndOfSessionHooks& hooks, const std::string& text);
 
+inline constexpr const char* TEXT_SEND_BEFORE_CLOSE =
+    "Changes have been made to the program data.\nWould you like to send those changes to the "
+    "system??";
 inline constexpr const char* TEXT_SAVE_CHANGES =
     "Would you like to save the changes you have made to the program?";
 

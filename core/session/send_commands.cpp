@@ -125,28 +125,6 @@ SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
   return run;
 }
 
-bool SendChangesBeforeClose(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
-  if (!online()) return true;
-  RecomputeStationSummaryFlags(s.changes);
-  if (!anyChangePending(s.changes, /*withProgramChanged=*/false) &&
-      !s.changes.g_file_data_unsent.load())
-    return true;
-  s.session.g_close_save_pending = 1;
-  switch (hooks.askYesNoCancel(TEXT_SEND_BEFORE_CLOSE)) {
-    case Answer::Yes:
-      // A page that refused its data (or a cancelled slot choice) keeps the session open.
-      if (OnSend(s, hooks) == SendRun::Stopped) return false;
-      // What the pass could not send keeps its flags; the session ends all the same.
-      hooks.waitForSendPass();
-      return true;
-    case Answer::No:
-      return true;
-    case Answer::Cancel:
-      return false;
-  }
-  return false;
-}
-
 ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
   if (g_session_control.receiving()) {
     if (g_session_control.deferred(PENDING_RECEIVE_ALL)) {

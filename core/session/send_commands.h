@@ -61,12 +61,6 @@ enum class ReceiveAllRun {
 };
 ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& hooks);
 
-// Close of an online session, before it tells the thread to stop: with changes pending it asks
-// whether to send them; Yes sends them and waits for the send pass, so that they go out before
-// the end of the session (the thread is stopped only afterwards). False on Cancel, or when Send
-// stopped (a page refused its data): the session stays open.
-bool SendChangesBeforeClose(qx::programs::ProgramSession& s, SendCommandHooks& hooks);
-
 // The slots whose reported card matches neither programmed card (slot 1 has no trunk card),
 // after the choices are turned into card codes.
 bool slotConflict(const qx::core::SystemDatabase& db);
@@ -81,9 +75,6 @@ inline constexpr const char* TEXT_RECEIVE_ALL_WHILE_RECEIVING =
 inline constexpr const char* TEXT_RECEIVE_ALL_WHILE_SENDING =
     "Sending of data to the system must be complete in order to perform this function.\nClick OK "
     "to continue download when sending is complete, or Cancel to abort.";
-inline constexpr const char* TEXT_SEND_BEFORE_CLOSE =
-    "Changes have been made to the program data.\nWould you like to send those changes to the "
-    "system??";
 inline constexpr const char* TEXT_SEND_BEFORE_RECEIVING =
     "Changes have been made to the data.  Do you wish to send these to the system before "
     "receiving the system database";

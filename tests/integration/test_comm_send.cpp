@@ -2,12 +2,14 @@
 // keeps the flags of what was not sent, a refused program keeps its flags and its log entry
 // (and comm.log holds it), a Send during a pass asks for one more, and the QX2000 slot check.
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <set>
 #include <sstream>
 
 #include "core/rules/common/extension_numbers.h"
+#include "core/session/end_of_session.h"
 #include "tests/integration/support/comm_session.h"
 #include "tests/integration/support/scripted_dialog.h"
 
@@ -289,15 +291,59 @@ TEST_F(SendTest, TheFailuresOfASendReachTheLogFileWithTheirPass) {
   EXPECT_EQ(fileText(logPath()), "1\r\n101\r\n4\r\n");
 }
 
-TEST_F(SendTest, CloseAnsweredYesSendsTheChangesBeforeTheSessionEnds) {
+// The window's side of the end of a session, scripted: the questions answered from the dialog,
+// Yes sent as Send sends, and no file ever written.
+struct ScriptedEnd final : EndOfSessionHooks {
+  ScriptedEnd(ScriptedDialog& d, qx::programs::ProgramSession& session) : dialog(d), s(session) {}
+  bool changesPending() override {
+    FoldStationChangeFlags(s.changes);
+    return anyChangePending(s.changes, /*withProgramChanged=*/false) ||
+           s.changes.g_file_data_unsent != 0;
+  }
+  Answer ask(const std::string& text) override { return dialog.askYesNoCancel(text); }
+  bool saveToFile() override {
+    ++fileDialogs;
+    return false;
+  }
+  bool sendChanges() override {
+    OnSend(s, dialog);
+    return false;
+  }
+  bool waitForSend() override { return dialog.waitForSendPass(); }
+
+  ScriptedDialog& dialog;
+  qx::programs::ProgramSession& s;
+  int fileDialogs = 0;
+};
+
+// Close with changes, against the thread and the system: Yes sends them before the session ends;
+// what the system refused is offered for a file, and only No lets it go.
+TEST_F(SendTest, TheEndOfTheSessionSendsTheChangesOrKeepsThem) {
   struct Case {
     const char* name;
-    Answer answer;
-    bool closes;
+    std::deque<Answer> answers;
+    bool refused;  // the system refuses the first write
+    EndVerdict verdict;
     bool sent;
-  } cases[] = {{"Yes", Answer::Yes, true, true},
-               {"No", Answer::No, true, false},
-               {"Cancel", Answer::Cancel, false, false}};
+    bool fileOffered;
+  } cases[] = {
+      {"Yes", {Answer::Yes}, false, EndVerdict::Ends, true, false},
+      {"No", {Answer::No}, false, EndVerdict::Ends, false, false},
+      {"Cancel", {Answer::Cancel}, false, EndVerdict::Kept, false, false},
+      {"Yes, refused, then No", {Answer::Yes, Answer::No}, true, EndVerdict::Ends, true, false},
+      {"Yes, refused, then Cancel",
+       {Answer::Yes, Answer::Cancel},
+       true,
+       EndVerdict::Kept,
+       true,
+       false},
+      {"Yes, refused, then Yes and no file",
+       {Answer::Yes, Answer::Yes},
+       true,
+       EndVerdict::Kept,
+       true,
+       true},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::resetProgramState();
@@ -305,15 +351,21 @@ TEST_F(SendTest, CloseAnsweredYesSendsTheChangesBeforeTheSessionEnds) {
     ASSERT_TRUE(waitIdle());
     g_page_modified[0] = 1;
     g_station_modified[STATION_ROW_1802][3] = 1;
+    if (c.refused) sim->faults().writeAnswer({false, 0xFF, 0xFF}, 1);
     ScriptedDialog dialog;
-    dialog.yesNoCancel = {c.answer};
+    dialog.yesNoCancel = c.answers;
     // The dialog waits as the shell does: bounded, while the thread works.
     dialog.sendPassWait = [&] { return thread->waitForSendPass(60000); };
     auto s = qx::programs::globalProgramSession(transport);
-    EXPECT_EQ(SendChangesBeforeClose(s, dialog), c.closes);
-    EXPECT_EQ(dialog.questions, std::vector<std::string>{TEXT_SEND_BEFORE_CLOSE});
-    EXPECT_EQ(g_close_save_pending, 1);
-    if (c.closes) {
+    ScriptedEnd end(dialog, s);
+    EXPECT_EQ(SettleEndOfSession(end), c.verdict);
+    std::vector<std::string> asked{TEXT_SEND_BEFORE_CLOSE};
+    if (c.refused) asked.push_back(TEXT_SAVE_CHANGES);
+    EXPECT_EQ(dialog.questions, asked);
+    EXPECT_EQ(end.fileDialogs, c.fileOffered ? 1 : 0);
+    const bool ends = c.verdict == EndVerdict::Ends;
+    EXPECT_EQ(g_close_save_pending, ends ? 1 : 0);
+    if (ends) {
       struct Stop : test::ScriptedHooks {
         CommunicationThread* t = nullptr;
         void stopCommunicationThread() override { t->stopAndJoin(); }
@@ -322,20 +374,19 @@ TEST_F(SendTest, CloseAnsweredYesSendsTheChangesBeforeTheSessionEnds) {
       CloseSession(link, closeHooks);
     }
     const auto frames = sim->receivedFrames();
-    const auto end =
+    const auto last =
         std::find_if(frames.begin(), frames.end(), [](const auto& f) { return f.kind() == 'T'; });
-    EXPECT_EQ(end != frames.end(), c.closes);
+    EXPECT_EQ(last != frames.end(), ends);
     std::vector<int> before;
-    for (auto f = frames.begin(); f != end; ++f)
+    for (auto f = frames.begin(); f != last; ++f)
       if (f->kind() == 'W') before.push_back(f->data[3] == 0x01 ? 101 : 1802);
     EXPECT_EQ(before.empty(), !c.sent);
     if (c.sent) {
       EXPECT_NE(std::find(before.begin(), before.end(), 101), before.end());
       EXPECT_NE(std::find(before.begin(), before.end(), 1802), before.end());
     }
-    if (!c.closes) {
-      EXPECT_EQ(g_page_modified[0], 1);
-    }
+    // What the session keeps is still marked to go.
+    if (!ends) EXPECT_TRUE(end.changesPending());
     thread->stopAndJoin();
     thread.reset();
     link.ReleaseSerialObjects();
