@@ -322,28 +322,23 @@ void CommunicationThread::noteReceptionState(bool complete) {
 }
 
 bool CommunicationThread::transferStopped(Transfer transfer) const {
-  if (transfer == Transfer::Reception)
-    return m_setup.comm.g_comm_abort.load() != 0 || m_service.transferGivenUp();
-  return m_lineLostSeen || m_service.transferToStop();
+  return stops(transfer == Transfer::Reception ? Work::Reception : Work::Sending);
 }
 
-bool CommunicationThread::stopRequested() const {
-  // Looked at live between two stages and two ports: a Close cuts a long download short.
-  return m_setup.comm.g_thread_stop.load() != 0 || m_stopRequested.load() ||
-         m_service.sessionClosed();
+OwnStops CommunicationThread::own() const {
+  const CommState& comm = m_setup.comm;
+  return OwnStops{.threadStopped = comm.g_thread_stop.load() != 0 || m_stopRequested.load(),
+                  .readsAborted = comm.g_comm_abort.load() != 0,
+                  .lineLost = m_lineLostSeen,
+                  .waitsBroken = m_setup.link != nullptr && m_setup.link->aborted()};
 }
 
-bool CommunicationThread::stopRequested(const SessionRequests& now) const {
-  return m_setup.comm.g_thread_stop.load() != 0 || m_stopRequested.load() ||
-         now.end == SessionEnd::Closed;
-}
+// Looked at live between two stages, two ports and two exchanges: a Close cuts a long download
+// short.
+bool CommunicationThread::stops(Work work) const { return m_setup.control.stops(work, own()); }
 
-bool CommunicationThread::downloadEnds() const {
-  return stopRequested() || m_service.receptionEnding();
-}
-
-bool CommunicationThread::transferBroken() {
-  return m_stopRequested.load() || (m_setup.link && m_setup.link->aborted());
+bool CommunicationThread::stops(Work work, const SessionRequests& now) const {
+  return workStops(work, now, own());
 }
 
 bool CommunicationThread::lineLost() {
@@ -374,7 +369,7 @@ bool CommunicationThread::pass() {
 
   // The end.
   if (m_finished) return false;
-  if (asked.exit || stopRequested()) {
+  if (stops(Work::Passes, asked) || stops(Work::Passes)) {
     m_finished = true;
     receiveProgressToTotal();
     post(WM_COMM_RECEIVE_PROGRESS);
@@ -395,23 +390,25 @@ bool CommunicationThread::pass() {
   // System programs the System Options sheet or a Receive-all asked for again.
   if (asked.systemPrograms || comm.g_system_stage_due.load()) systemProgramStage();
   // The toll restriction menu waits while its data are still to come.
-  if (!stopRequested() && !comm.g_stage_done[RECEIVE_STAGE_TOLL].load()) post(WM_COMM_TOLL_MENU);
+  if (!stops(Work::Passes) && !comm.g_stage_done[RECEIVE_STAGE_TOLL].load())
+    post(WM_COMM_TOLL_MENU);
   // The on-demand stages; a stage that runs may request its successor for this same pass.
   // A stage left over (a group opened meanwhile broke the chain) is requested in the
   // fallback order and served at once: the line never waits for the next pass between two
   // stages. With all done, the other ports.
   // Each round marks at least one stage done, so the rounds are bounded by the stages. A Close
   // or an Exit asked for meanwhile ends the download between two stages.
-  for (int round = 0; round <= RECEIVE_STAGE_COUNT && !downloadEnds(); ++round) {
+  for (int round = 0; round <= RECEIVE_STAGE_COUNT && !stops(Work::Stages); ++round) {
     for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage)
-      if (!downloadEnds() && stageDue(stage)) runStage(stage);
-    if (downloadEnds()) break;
+      if (!stops(Work::Stages) && stageDue(stage)) runStage(stage);
+    if (stops(Work::Stages)) break;
     requestFallbackStage();
     bool due = false;
     for (int stage = 0; stage < RECEIVE_STAGE_COUNT; ++stage) due = due || stageDue(stage);
     if (!due) break;
   }
-  if (!downloadEnds() && allStagesDone(shown()) && !comm.g_all_ports_received.load()) indexLoop();
+  if (!stops(Work::Stages) && allStagesDone(shown()) && !comm.g_all_ports_received.load())
+    indexLoop();
   // Reload the open pages after a re-receive.
   if (comm.g_undo_after_rereceive.load() == UNDO_AFTER_RERECEIVE_DUE) {
     pause(m_setup.timing.short_ms);
@@ -431,14 +428,14 @@ bool CommunicationThread::pass() {
   if (held) comm.g_all_ports_received = 1;
   // Idle or still downloading.
   if (comm.g_all_ports_received.load() &&
-      allStagesDone(shownAs(left.currentStation, left.currentTrunk)) && !stopRequested()) {
+      allStagesDone(shownAs(left.currentStation, left.currentTrunk)) && !stops(Work::Passes)) {
     comm.g_receive_busy = 0;
     comm.g_reception_incomplete = 0;
     m_service.receptionServed(asked);
     receiveProgressToTotal();
     post(WM_COMM_RECEIVE_PROGRESS);
     noteReceptionState(true);
-  } else if (!stopRequested()) {
+  } else if (!stops(Work::Passes)) {
     comm.g_receive_busy = 1;
     comm.g_reception_incomplete = 1;
     m_service.receptionServed(asked);
@@ -461,7 +458,7 @@ bool CommunicationThread::pass() {
 void CommunicationThread::writeLogIfDue() {
   CommState& comm = m_setup.comm;
   // A session closed meanwhile has what was logged since the last write written now.
-  if (comm.g_comm_log_written.load() && !m_service.sessionClosed()) return;
+  if (comm.g_comm_log_written.load() && !stops(Work::Passes)) return;
   CommLog& log = m_setup.log ? *m_setup.log : g_comm_log;
   // A failed write leaves the entries unwritten, so the flush at the end of the session or at
   // exit tries again; the user is told once, for the status bar points to the log.

@@ -167,7 +167,7 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   void pause(int ms) override;
   bool lineLost() override;
   std::uint64_t logAppended() override;
-  bool transferBroken() override;
+  bool stops(Work work) const override;
   std::vector<CommLogEntry> logSince(std::uint64_t mark) override;
   void status(const std::string& text) override;
   void statusOfMissing() override;
@@ -176,15 +176,14 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   // Pane 1's line of them: the count, or empty when none is missing.
   void tellMissing(int missing);
   void noteReceptionState(bool complete);
-  // TransferControl: the codecs of the thread's session ask it.
+  // TransferControl: the codecs of the thread's session ask the one question, of their reads
+  // or their writes.
   bool transferStopped(qx::programs::Transfer transfer) const override;
-  // The thread is to end at once: stopped, a deferred Close reported, or the session closed (as
-  // the session object has it now, or as `now`, a copy of its requests, has it).
-  bool stopRequested() const;
-  bool stopRequested(const SessionRequests& now) const;
-  // The thread is to end at once, or after this pass (a Close or an Exit asked for during the
-  // reception): the download goes no further.
-  bool downloadEnds() const;
+  // The one question (workStops) on `now`, a copy of the window's requests; stops(work) asks it
+  // on the requests as they stand.
+  bool stops(Work work, const SessionRequests& now) const;
+  // What the thread knows of itself, for the one question.
+  OwnStops own() const;
   // From the port, on the thread that waits: the thread's own long waits show in the progress.
   void longWait(bool waiting);
   void releaseLink();

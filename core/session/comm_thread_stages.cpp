@@ -348,15 +348,16 @@ void CommunicationThread::indexLoop() {
   for (int index = 0; index < kEnd;) {
     // What the window asks as this port comes, in one look.
     const SessionRequests now = m_service.requests();
-    // A pass asked for (a send, an item's data, a new download), or a command that holds the line
-    // (the PC card): the download stops here.
-    const bool held = now.hold == LineHold::Held || now.hold == LineHold::SendFirst;
-    if (now.pass || held || stopRequested(now)) break;
-    comm.g_receive_busy = 1;
-    if (m_lineLostSeen || SessionService::transferToStop(now)) {
-      index = kEnd;
-      toTotal();
+    // A pass asked for (a send, an item's data, a new download) has the line first.
+    if (now.pass) break;
+    if (stops(Work::Ports, now)) {
+      // A command that holds the line without breaking in (the PC card) takes the download up
+      // again where it stopped; anything else ends it.
+      const bool resumes = now.hold == LineHold::Held || now.hold == LineHold::SendFirst;
+      if (!resumes) toTotal();
+      break;
     }
+    comm.g_receive_busy = 1;
     if (now.stopReceiving) {
       index = kEnd;
       toTotal();

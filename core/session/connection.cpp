@@ -133,6 +133,12 @@ void acknowledgeLogon(Link& link) {
   link.port().GetBuffer(rest, 6, 2000);
 }
 
+// The connect's one question: the installer's Cancel (a Close of the connect in hand) ends it
+// between two of its steps, whatever became of the waits it broke.
+bool connectCancelled(const Link& link) {
+  return g_session_control.stops(Work::Connect, {.waitsBroken = link.brokenOff()});
+}
+
 bool askPassword(SessionHooks& hooks, std::string& password) {
   PasswordPrompt prompt;
   prompt.remember = g_remember_password;
@@ -268,6 +274,10 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
     return {ConnectOutcome::Cancelled};
   }
   if (!g_hide_online_note) hooks.showOnlineNote();
+  if (connectCancelled(link)) {
+    hooks.applyMenuState(false);
+    return {ConnectOutcome::Cancelled};
+  }
 
   if (!openPort(link, ports, g_com_port, hooks)) return {ConnectOutcome::PortUnusable};
   g_session_control.lineOpened(SessionMode::Local);
@@ -283,6 +293,7 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   SerialPort& port = link.port();
   bool found = false;
   for (int rate : g_baud_table) {
+    if (connectCancelled(link)) return fail({}, ConnectOutcome::Cancelled);
     port.BaudRate(rate);
     if (wakeConsole(link, 500, 50)) {
       found = true;
@@ -312,8 +323,10 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
     port.BaudRate(kModemRates[static_cast<size_t>(baud_index)]);
   }
 
+  if (connectCancelled(link)) return fail({}, ConnectOutcome::Cancelled);
   hooks.setStatusPane(0, "Connecting...");
   const Identity identity = readIdentity(link);
+  if (connectCancelled(link)) return fail({}, ConnectOutcome::Cancelled);
   const Verdict verdict = evaluateIdentity(identity, /*set_region=*/true, hooks);
   if (verdict != Verdict::Accepted) return fail({}, refuseIdentity(identity, verdict, hooks));
 
@@ -330,7 +343,7 @@ Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   hooks.clearReceivedFlags();
 
   const std::optional<std::string> number = hooks.dialRemoteSystem();
-  if (!number) {
+  if (!number || connectCancelled(link)) {
     hooks.applyMenuState(false);
     return {ConnectOutcome::Cancelled};
   }
@@ -371,7 +384,7 @@ Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
     link.ReleaseSerialObjects();
   };
   std::string password;
-  if (!askPassword(hooks, password)) {
+  if (connectCancelled(link) || !askPassword(hooks, password) || connectCancelled(link)) {
     hangUpAndRelease();
     hooks.applyMenuState(false);
     return {ConnectOutcome::Cancelled};
@@ -380,6 +393,12 @@ Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
   hooks.setStatusPane(0, "Connecting...");
 
   const Identity identity = readIdentity(link);
+  if (connectCancelled(link)) {
+    hangUpAndRelease();
+    g_session_control.lineClosed();
+    hooks.applyMenuState(false);
+    return {ConnectOutcome::Cancelled};
+  }
   const Verdict verdict = evaluateIdentity(identity, /*set_region=*/false, hooks);
   if (verdict != Verdict::Accepted) {
     const ConnectOutcome outcome = refuseIdentity(identity, verdict, hooks);
@@ -408,6 +427,9 @@ ConnectOutcome runCommand(AttemptFn attempt) {
     override = override || result.override;
   } while (result.again);
   g_override_phone_programming = 0;
+  // A Cancel that came before the system took the logon leaves no session for its Close to end.
+  if (g_session_control.stops(Work::Connect) && !g_session_control.active())
+    g_session_control.sessionRequestsEnded();
   return result.outcome;
 }
 

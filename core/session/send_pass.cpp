@@ -224,7 +224,7 @@ void RunSendPass(PassEnvironment& env) {
     // A row that logged nothing went through as a whole, unless a closing session cut it short
     // with items still marked; one that failed stays marked for the next Send.
     const bool cutShort = s.stopped(Transfer::Sending) && IndexFlagsLeft(flags.copy(), row.program);
-    flags.finish(env.logAppended() == logged && !env.transferBroken() && !cutShort);
+    flags.finish(env.logAppended() == logged && !env.stops(Work::Exchange) && !cutShort);
     counts.rowEnds();
   }
 

@@ -35,9 +35,10 @@ class PassEnvironment {
   virtual bool lineLost() = 0;
   // Entries ever appended to the communication log (a row that added none went through).
   virtual std::uint64_t logAppended() = 0;
-  // The thread is being stopped and the line's waits broken: an exchange may have ended
-  // without an answer and without a log entry.
-  virtual bool transferBroken() = 0;
+  // The one question of the work on the line (workStops) as the thread answers it: with
+  // Work::Exchange, whether the exchange in hand may have ended without an answer and without a
+  // log entry (the thread stopped, the line's waits broken).
+  virtual bool stops(Work work) const = 0;
   // The entries appended since `mark` (a value of logAppended()), oldest first.
   virtual std::vector<qx::link::CommLogEntry> logSince(std::uint64_t mark) = 0;
   // A line for the status bar's progress pane, shown once; an empty one empties the pane.

@@ -552,6 +552,7 @@ void SessionControl::connectStarting(std::uint64_t logMark) {
     std::lock_guard lock(m_mutex);
     m_requests.exit = false;
     m_requests.abort = false;
+    m_requests.end = SessionEnd::None;
   }
   m_gone = SystemGone::No;
   // The connect: no thread runs yet to write these, and the bookkeeping of the session before is
@@ -561,10 +562,39 @@ void SessionControl::connectStarting(std::uint64_t logMark) {
   g_comm_state.g_download_log_mark = logMark;
 }
 
-bool SessionControl::transferStopped(programs::Transfer transfer) const {
+bool workStops(Work work, const SessionRequests& r, const OwnStops& own) {
+  const bool closed = r.end == SessionEnd::Closed;
+  // Any end of the session or of its transfer in hand: a Close, an Exit or a Break.
+  const bool ending = r.end != SessionEnd::None;
+  switch (work) {
+    case Work::Passes:
+      return closed || own.threadStopped || r.exit;
+    case Work::Stages:
+      return ending || own.threadStopped || own.lineLost;
+    case Work::Ports:
+      // Any hold: the reception stops at the next port while a command has the line.
+      return workStops(Work::Stages, r, own) || r.hold != LineHold::None;
+    case Work::Sending:
+      // A hold that does not break in lets the send pass in hand run to its end.
+      return ending || own.threadStopped || own.lineLost || r.hold == LineHold::Interrupting;
+    case Work::Reception:
+      return r.abort || own.readsAborted || r.end == SessionEnd::ReceptionClosed ||
+             r.end == SessionEnd::Exit;
+    case Work::Exchange:
+      return own.threadStopped || own.waitsBroken;
+    case Work::Connect:
+      return closed || own.waitsBroken;
+  }
+  return true;
+}
+
+bool SessionControl::stops(Work work, const OwnStops& own) const {
   std::lock_guard lock(m_mutex);
-  return transfer == programs::Transfer::Reception ? m_requests.abort
-                                                   : SessionService::transferToStop(m_requests);
+  return workStops(work, m_requests, own);
+}
+
+bool SessionControl::transferStopped(programs::Transfer transfer) const {
+  return stops(transfer == programs::Transfer::Reception ? Work::Reception : Work::Sending);
 }
 
 // ---- The transfer as the window shows it ----------------------------------------------------

@@ -152,6 +152,57 @@ struct TransferCounts {
   bool waitingForSystem = false;  // a wait of the thread's has long gone unanswered
 };
 
+// ---- The one question of the work on the line ------------------------------------------------
+//
+// Does the work in hand stop here? Every place that can stop asks it, naming what it does: the
+// thread at the top of each pass, between two stages and two ports, the send pass between two
+// programs, a codec between two exchanges, the connect between its steps. What makes it true is
+// one of the causes below; each work stops on its own set of them:
+//
+//   cause                     made true by                                  stops
+//   the session closed        closeSession: Close, and the connect's Cancel every work
+//   the thread stopped        CommunicationThread::stop (Close and Exit,    every work of the
+//                             before they touch the port), a reported Close thread but a read
+//   the system restarts       requestExit (Initialize, Reset System)        the passes
+//   the reception ended       closeReception (Close), exitReception (Exit)  the download, the
+//                                                                           send, a read
+//   a send broken, the line   breakSend (Terminate Now), endSessionOnLine   the download, the
+//   closing                                                                 send
+//   the line lost             the thread, seeing the line go                the download, the
+//                                                                           send, a read
+//   a command holding the     holdLine, interruptTransfer, deferUtility,    the ports (any hold),
+//   line                      the PC card's deferral                        the send (a hold that
+//                                                                           breaks in)
+//   the reception given up    abortTransfer (Stop), closeSession            a read
+//   the reads aborted         the thread's stop, its lost line, a reported  a read
+//                             Close (g_comm_abort)
+//   the waits broken          Link::abortWaits (Close, Exit, Terminate      the exchange in hand,
+//                             Now, the connect's Cancel)                    the connect
+//
+// A stop ends the work; a hold only pauses the ports, which go on once the line is let go.
+enum class Work : std::uint8_t {
+  Passes,     // the thread's passes: the thread ends
+  Stages,     // the download's on-demand stages
+  Ports,      // the download's loop over every trunk and station port
+  Sending,    // the send pass, and a codec's writes
+  Reception,  // a codec's reads
+  Exchange,   // the exchange in hand: its waits may have ended without an answer
+  Connect,    // the connect's steps, on the window's worker
+};
+
+// What the asker knows of itself, beside the window's requests.
+struct OwnStops {
+  bool threadStopped = false;  // the thread was stopped, or a reported Close stops it
+  bool readsAborted = false;   // g_comm_abort
+  bool lineLost = false;       // the thread saw the line go
+  // The link's waits are broken (Link::abortWaits), or the thread's system fell silent past its
+  // limit: the exchange in hand ended without its answer.
+  bool waitsBroken = false;
+};
+
+// The answer, from a copy of the requests.
+bool workStops(Work work, const SessionRequests& requests, const OwnStops& own);
+
 class SessionService;
 
 // The codecs of the window's own exchanges (the logon download) ask it whether to go on.
@@ -348,10 +399,12 @@ class SessionControl final : public programs::TransferControl {
   // Close: the thread ends at once, giving up the transfer in hand; its pass in hand writes
   // comm.log afresh.
   void closeSession();
-  // A connect begins: no exit or abort is left from before, and the thread's log and read
+  // A connect begins: no end, exit or abort is left from before, and the thread's log and read
   // errors start afresh, its download counting the communication log from logMark on.
   void connectStarting(std::uint64_t logMark);
-  // TransferControl: a reception given up, a session ending or a command breaking in.
+  // The one question (workStops) on the requests as they stand now.
+  bool stops(Work work, const OwnStops& own = {}) const;
+  // TransferControl, for the window's own exchanges (the logon's download): the one question.
   bool transferStopped(programs::Transfer transfer) const override;
 
   // ---- A command that holds the line -------------------------------------------------------

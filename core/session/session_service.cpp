@@ -55,18 +55,9 @@ bool SessionService::sendPassMayRun() const {
   return sendPassMayRun(m_control.m_requests);
 }
 
-bool SessionService::transferToStop(const SessionRequests& r) {
-  return r.end != SessionEnd::None || r.hold == LineHold::Interrupting;
-}
-
 bool SessionService::lineHeld() const {
   std::lock_guard lock(m_control.m_mutex);
   return lineHeld(m_control.m_requests);
-}
-
-bool SessionService::transferToStop() const {
-  std::lock_guard lock(m_control.m_mutex);
-  return transferToStop(m_control.m_requests);
 }
 
 int SessionService::currentStation() const {
@@ -77,25 +68,6 @@ int SessionService::currentStation() const {
 int SessionService::currentTrunk() const {
   std::lock_guard lock(m_control.m_mutex);
   return m_control.m_requests.currentTrunk;
-}
-
-bool SessionService::transferGivenUp() const {
-  std::lock_guard lock(m_control.m_mutex);
-  return m_control.m_requests.abort || receptionEnding(m_control.m_requests);
-}
-
-bool SessionService::receptionEnding(const SessionRequests& r) {
-  return r.end == SessionEnd::ReceptionClosed || r.end == SessionEnd::Exit;
-}
-
-bool SessionService::receptionEnding() const {
-  std::lock_guard lock(m_control.m_mutex);
-  return receptionEnding(m_control.m_requests);
-}
-
-bool SessionService::sessionClosed() const {
-  std::lock_guard lock(m_control.m_mutex);
-  return m_control.m_requests.end == SessionEnd::Closed;
 }
 
 void SessionService::threadStarting() {

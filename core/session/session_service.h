@@ -33,28 +33,16 @@ class SessionService {
   static bool requestPending(const SessionRequests& r);
   // A command holds the line (a held reception included): no send pass starts.
   bool lineHeld() const;
-  // Looked at during a transfer, between two exchanges: an end asked for, or a command that
-  // breaks in, stops the download of the ports and the send pass in hand.
-  bool transferToStop() const;
   // The send pass asked for may start: nothing holds the line, or the command holding it waits
   // behind that pass.
   bool sendPassMayRun() const;
   // What a copy of the requests says of them.
   static bool lineHeld(const SessionRequests& r);
   static bool sendPassMayRun(const SessionRequests& r);
-  static bool transferToStop(const SessionRequests& r);
   // The station and trunk the pages show now (1-based): a stage that brings them and the index
   // loop look when they need them, a move during a long pass is followed at once.
   int currentStation() const;
   int currentTrunk() const;
-  // Looked at between two exchanges: the reception in hand is given up (Stop, or a Close or an
-  // Exit asked for during it); the session is closed and the thread is to end at once.
-  bool transferGivenUp() const;
-  bool sessionClosed() const;
-  // A Close or an Exit asked for during the reception: the thread ends after its pass, so the
-  // download goes no further.
-  static bool receptionEnding(const SessionRequests& r);
-  bool receptionEnding() const;
   // A thread starts: an abort asked of an earlier one is not this one's.
   void threadStarting();
   // A thread started again to send what changed: nothing ends it or holds its reception, and

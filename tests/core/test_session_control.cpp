@@ -3,6 +3,7 @@
 // earlier one stays), the deferred command, copy and swap waiting, and the groups' refresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -20,11 +21,14 @@ namespace {
 using qx::session::ItemKind;
 using qx::session::ItemMove;
 using qx::session::LineHold;
+using qx::session::OwnStops;
 using qx::session::SessionControl;
 using qx::session::SessionEnd;
 using qx::session::SessionMode;
 using qx::session::SessionRequests;
 using qx::session::SessionService;
+using qx::session::Work;
+using qx::session::workStops;
 using namespace qx::core;
 
 TEST(SessionControl, TheModeThroughASession) {
@@ -609,12 +613,17 @@ TEST(SessionControl, EachActThatEndsOrHoldsTheTransferIsOneChange) {
     EXPECT_EQ(r.reReceive, k.reReceive) << k.name;
     EXPECT_EQ(r.stopReceiving, k.receptionHeld) << k.name;
     EXPECT_EQ(r.deferred, k.deferred) << k.name;
-    EXPECT_EQ(SessionService::transferToStop(r), k.end != None || k.hold == LineHold::Interrupting)
+    // The one question: the send in hand stops on any end or a command that breaks in; the
+    // stages on any end; the ports on any end or any hold (the reception stops at the next port
+    // while a command has the line, and goes on once it is let go); a read only when a Close or
+    // an Exit ends the reception.
+    EXPECT_EQ(workStops(Work::Sending, r, {}), k.end != None || k.hold == LineHold::Interrupting)
         << k.name;
-    // Only a Close or an Exit during the reception ends the download, the stages and the program
-    // in hand included; a command that breaks in holds it until the line is let go.
-    EXPECT_EQ(SessionService::receptionEnding(r), k.end == ReceptionClosed || k.end == Exit)
+    EXPECT_EQ(workStops(Work::Stages, r, {}), k.end != None) << k.name;
+    EXPECT_EQ(workStops(Work::Ports, r, {}), k.end != None || k.hold != LineHold::None) << k.name;
+    EXPECT_EQ(workStops(Work::Reception, r, {}), k.end == ReceptionClosed || k.end == Exit)
         << k.name;
+    EXPECT_EQ(workStops(Work::Passes, r, {}), k.end == Closed) << k.name;
     EXPECT_EQ(wakes, k.end == LineClosing ? 0 : 1) << k.name;
     thread.detachThread(&owner);
   }
@@ -643,8 +652,9 @@ TEST(SessionControl, TheLineLetGo) {
   c.deferUtility(PENDING_INIT_CID_LOG, /*receiving=*/true, /*sending=*/false);
   c.releaseLine();
   EXPECT_FALSE(c.sendRequested());
-  EXPECT_FALSE(SessionService::transferToStop(thread.requests()))
+  EXPECT_FALSE(workStops(Work::Sending, thread.requests(), {}))
       << "nothing is left to stop the thread's next transfer";
+  EXPECT_FALSE(workStops(Work::Ports, thread.requests(), {}));
   c.holdLine(LineHold::Interrupting);
   c.dropLineHold();
   EXPECT_FALSE(SessionService::lineHeld(thread.requests()));
@@ -776,11 +786,49 @@ TEST(SessionControl, StopAndCloseAreWhatTheCodecsAreAnswered) {
   c.closeSession();
   EXPECT_TRUE(c.transferStopped(Transfer::Reception));
   EXPECT_TRUE(c.transferStopped(Transfer::Sending));
-  EXPECT_TRUE(thread.sessionClosed());
+  EXPECT_TRUE(c.stops(Work::Passes));
+  EXPECT_TRUE(c.stops(Work::Connect));
   c.sessionRequestsEnded();
   EXPECT_FALSE(c.transferStopped(Transfer::Reception));
-  EXPECT_FALSE(thread.sessionClosed());
+  EXPECT_FALSE(c.stops(Work::Passes));
   g_comm_log_written = 0;
+}
+
+// What the asker knows of itself stops its own works: the thread stopped every work of the
+// thread, a lost line the download, the send and the reads, broken waits the exchange in hand and
+// the connect; the window's Close every work, the connect's Cancel as a Close.
+TEST(SessionControl, TheOneQuestionOfTheWorkOnTheLine) {
+  using W = Work;
+  struct Case {
+    const char* name;
+    OwnStops own;
+    std::vector<W> stopped;
+  } cases[] = {
+      {"nothing", {}, {}},
+      {"the thread stopped",
+       {.threadStopped = true},
+       {W::Passes, W::Stages, W::Ports, W::Sending, W::Exchange}},
+      {"the reads aborted", {.readsAborted = true}, {W::Reception}},
+      {"the line lost", {.lineLost = true}, {W::Stages, W::Ports, W::Sending}},
+      {"the waits broken", {.waitsBroken = true}, {W::Exchange, W::Connect}},
+  };
+  const W all[] = {W::Passes,    W::Stages,   W::Ports,  W::Sending,
+                   W::Reception, W::Exchange, W::Connect};
+  for (const Case& k : cases) {
+    const SessionRequests none;
+    for (W w : all) {
+      const bool expected = std::find(k.stopped.begin(), k.stopped.end(), w) != k.stopped.end();
+      EXPECT_EQ(workStops(w, none, k.own), expected) << k.name << ", work " << int(w);
+    }
+  }
+  // The connect's Cancel and a Close are one request; a restart ends the passes only.
+  SessionControl c;
+  c.closeSession();
+  for (W w : all) EXPECT_EQ(c.stops(w), w != W::Exchange) << "Close, work " << int(w);
+  c.connectStarting(0);
+  for (W w : all) EXPECT_FALSE(c.stops(w)) << "a new connect, work " << int(w);
+  c.requestExit();
+  for (W w : all) EXPECT_EQ(c.stops(w), w == W::Passes) << "a restart, work " << int(w);
 }
 
 }  // namespace

@@ -128,10 +128,13 @@ void ConnectionCommands::connect(bool remote) {
   m_busy = true;
   bool cancelled = false;
   {
+    // Cancel stops the connect as Close stops a session: the session object says so to every
+    // step of the connect and of the logon's download, and the wait in hand ends now.
     ConnectWait wait(
         m_dlg,
         [&link, h = hooks.get()] {
           h->quiet();
+          g_session_control.closeSession();
           link.abortWaits();
         },
         connectionTiming().connectProgressMs);
@@ -145,9 +148,19 @@ void ConnectionCommands::connect(bool remote) {
   }
   m_busy = false;
   if (cancelled) {
-    // Broken off: a session the logon had already opened ends again, quietly.
+    // Broken off: a session the logon had already opened ends again, quietly; the port is let
+    // go either way, and the window is back at its start.
     link.clearAbort();
-    if (hooks->sessionStarted() && g_session_control.active()) endSession();
+    if (hooks->sessionStarted() && g_session_control.active()) {
+      endSession();
+    } else {
+      link.ReleaseSerialObjects();
+      g_session_control.lineClosed();
+      g_session_control.sessionRequestsEnded();
+      m_dlg.setWindowTitle(titleNoSession());
+      m_dlg.setPaneText(0, QStringLiteral("No Mode Selected"));
+      m_dlg.UpdateMenuOffline();
+    }
     m_dlg.UpdateData(false);
     m_dlg.update();
     return;
