@@ -269,6 +269,68 @@ class TestSessionProgressPane : public QObject {
     QVERIFY(ui.texts().isEmpty());
     s.command(kClose);
   }
+
+  // 0502 and station 2's 1801 changed and sent; while 1801 is on the wire station 1's Do Not
+  // Disturb is switched and sent, its 1802 to go in the same pass. The pane counts the joined
+  // program from then on ("of 3"), never lowers what it counted as sent nor shows a total below
+  // what the system got, and empties once all three went, each of them once.
+  void aJoinedSendCountsItsProgramInTheTotal() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    // Stations > Options, station 1.
+    s.command(ID_GROUP_STATIONS);
+    PropertyPage* options = s.ws->findPage("ExtensionOptionsPPage");
+    QVERIFY(options != nullptr && s.ws->shownSheet() != nullptr);
+    s.ws->shownSheet()->tabBar()->setCurrentIndex(s.ws->shownSheet()->GetPageIndex(options));
+    QCOMPARE(s.ws->activePage(), options);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemPage(s)->awaitingData(), 30000);
+    QCOMPARE(itemPage(s)->shownItem(), 1);
+    auto* dnd = options->control<QCheckBox>(kDoNotDisturb);
+    QVERIFY(dnd != nullptr);
+    g_program_changed.set(qx::core::CHANGED_0502, 1);
+    g_station_modified.set(qx::core::STATION_ROW_1801, 1, 1);
+    // Each frame of a write answered late: 1801 is still on the wire when the second Send comes.
+    s.system.sim->faults().delay(qx::sim::Step::FrameAck, std::chrono::milliseconds(700),
+                                 qx::sim::kAlways, 'W');
+    auto written = [&s] {
+      return (s.writesOf(502) > 0 ? 1 : 0) + (s.framesOf('W', 1801, 1) > 0 ? 1 : 0) +
+             (s.framesOf('W', 1802, 0) > 0 ? 1 : 0);
+    };
+    PaneWatch pane(s, written);
+    s.command(kSend);
+    QTRY_VERIFY2_WITH_TIMEOUT(s.dlg().paneText(1) == QStringLiteral("Sending 1 of 2"),
+                              qPrintable(pane.shown.join(" | ")), 30000);
+    QVERIFY(g_session_control.sendPassActive());
+    QCOMPARE(s.framesOf('W', 1802, 0), 0);
+    QTest::mouseClick(dnd, Qt::LeftButton);
+    s.command(kSend);
+    QVERIFY(s.bridge->waitForSendPass(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(s.dlg().paneText(1).isEmpty(), 30000);
+    pane.look();
+
+    const QRegularExpression sending(QStringLiteral("^Sending (\\d+) of (\\d+)"));
+    bool ofThree = false;
+    int done = 0, total = 0;
+    for (qsizetype i = 0; i < pane.shown.size(); ++i) {
+      const QRegularExpressionMatch m = sending.match(pane.shown[i]);
+      if (!m.hasMatch()) continue;
+      const int d = m.captured(1).toInt(), t = m.captured(2).toInt();
+      QVERIFY2(d >= done && t >= total && t >= pane.writes[i], qPrintable(pane.shown.join(" | ")));
+      done = d;
+      total = t;
+      ofThree = ofThree || t == 3;
+    }
+    QVERIFY2(ofThree, qPrintable(pane.shown.join(" | ")));
+    QCOMPARE(s.writesOf(502), 1);
+    QCOMPARE(s.framesOf('W', 1801, 1), 1);
+    QCOMPARE(s.framesOf('W', 1802, 0), 1);
+    QCOMPARE(s.writesOf(1801), 1);
+    QCOMPARE(s.writesOf(1802), 1);
+    QVERIFY(ui.texts().isEmpty());
+    s.command(kClose);
+  }
 };
 
 QTEST_MAIN(TestSessionProgressPane)
