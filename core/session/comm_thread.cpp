@@ -434,8 +434,11 @@ bool CommunicationThread::pass() {
     comm.g_reception_incomplete = 0;
     m_service.receptionServed(asked);
     receiveProgressToTotal();
-    post(WM_COMM_RECEIVE_PROGRESS);
+    // The count of the missing reaches the window before the end of the progress that held the
+    // pane: the window leaves a line that is not its progress, so the pane does not go empty
+    // in between.
     noteReceptionState(true);
+    post(WM_COMM_RECEIVE_PROGRESS);
   } else if (!stopRequested()) {
     comm.g_receive_busy = 1;
     comm.g_reception_incomplete = 1;

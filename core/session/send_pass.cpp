@@ -131,18 +131,22 @@ class PassProgress {
     return programs;
   }
   // A row took its programs' flags into `copy`: as many programs as the count loses, and no
-  // more than the pass has left (a count of every program is a figure, not a sum).
+  // more than the pass has left (a count of every program is a figure, not a sum). A Send that
+  // joined since the last count is taken first, with the row's programs still to go: a row the
+  // joined Send made due is not in what the pass had left.
   void rowStarts(const ChangeFlags& copy) {
     m_rowSent = 0;
-    m_rowPrograms = std::clamp(ChangedProgramCount(copy, m_s.model()) - stillChanged(), 0,
-                               std::max(0, m_comm.g_programs_left_to_send.load()));
+    m_rowPrograms = std::max(0, ChangedProgramCount(copy, m_s.model()) - stillChanged());
+    takeJoin();
+    m_rowPrograms = std::min(m_rowPrograms, std::max(0, m_comm.g_programs_left_to_send.load()));
     m_comm.g_programs_in_flight = m_rowPrograms;
   }
   // One of the row's programs went (or failed): a join is counted with it still to go, as the
   // window counted it.
   void sent() {
     takeJoin();
-    m_comm.g_programs_left_to_send.fetch_sub(1);
+    // Never below none: a row that a store during the pass made due was not counted.
+    m_comm.g_programs_left_to_send = std::max(0, m_comm.g_programs_left_to_send.load() - 1);
     ++m_rowSent;
     m_comm.g_programs_in_flight = std::max(0, m_rowPrograms - m_rowSent);
     m_env.post(WM_COMM_SEND_PROGRESS);

@@ -201,9 +201,11 @@ class TestSessionProgressPane : public QObject {
     QTest::qWait(600);
     pane.look();
     QCOMPARE(s.dlg().paneText(1), notReceived(2));
+    // No other count meanwhile; an end of the progress may come just before the count again.
     for (const QString& text : pane.shown)
-      QVERIFY2(text == notReceived(2) || text.startsWith(QStringLiteral("Receiving ")),
-               qPrintable(pane.shown.join(" | ")));
+      QVERIFY2(
+          text == notReceived(2) || text.startsWith(QStringLiteral("Receiving ")) || text.isEmpty(),
+          qPrintable(pane.shown.join(" | ")));
     QVERIFY(itemPage(s)->awaitingData());
 
     // The system gives 1801 again: the page's own read of station 5 brings it.
@@ -300,8 +302,9 @@ class TestSessionProgressPane : public QObject {
     };
     PaneWatch pane(s, written);
     s.command(kSend);
-    QTRY_VERIFY2_WITH_TIMEOUT(s.dlg().paneText(1) == QStringLiteral("Sending 1 of 2"),
-                              qPrintable(pane.shown.join(" | ")), 30000);
+    // 1801's frame is in, its answer held back: the second program is in hand.
+    QTRY_VERIFY2_WITH_TIMEOUT(s.framesOf('W', 1801, 1) == 1, qPrintable(pane.shown.join(" | ")),
+                              30000);
     QVERIFY(g_session_control.sendPassActive());
     QCOMPARE(s.framesOf('W', 1802, 0), 0);
     QTest::mouseClick(dnd, Qt::LeftButton);
