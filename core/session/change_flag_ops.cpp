@@ -558,10 +558,8 @@ int ChangedProgramCount(const ChangeFlags& c, int model) {
   return count;
 }
 
-int CountChangedPrograms(const ChangeFlags& c, CommState& comm, int model) {
-  const int count = ChangedProgramCount(c, model);
-  comm.g_changed_program_count = count;
-  return count;
+int SentProgramCount(const CommState& comm) {
+  return std::max(0, comm.g_changed_program_count.load() - comm.g_programs_left_to_send.load());
 }
 
 void ClearSentProgramFlags(ChangeFlags& c, int program, int model) {

@@ -77,8 +77,9 @@ int CountReceiveBlocks(const ChangeFlags& c, CommState& comm, int model);
 int RecountReceiveProgress(const ChangeFlags& c, CommState& comm, int model);
 // The send steps of the changed programs (1885 or 560 for a whole database).
 int ChangedProgramCount(const ChangeFlags& c, int model);
-// The same, set as g_changed_program_count (the send pass's total) and returned.
-int CountChangedPrograms(const ChangeFlags& c, CommState& comm, int model);
+// Of the send progress's total, the programs gone (sent or failed): the total less what is left;
+// none while more is left than counted (before the first count).
+int SentProgramCount(const CommState& comm);
 
 // Before the download again of every program whose received flag is clear: forgets their edits
 // and the thread's bookkeeping of them, so the next passes receive them anew; the reception is

@@ -305,20 +305,22 @@ void CommunicationThread::tellMissing(int missing) {
 // progress having held the pane; a refused read that a later read brought is not missing,
 // though the log keeps its failure. Every program of the session counts, whichever download
 // missed it: a read of the thread's since (a page's own re-read) that brings a missing program
-// or misses one more has the count said again, and the line emptied once none is missing.
+// or misses one more has the count said again, and the line emptied once none is missing. A
+// reception whose progress held the pane (a page's re-read that failed again included) says the
+// count again, as it stands: the window empties its progress once it is over.
 void CommunicationThread::noteReceptionState(bool complete) {
   if (!complete) {
     m_receiving = true;
     return;
   }
-  if (!m_lineLostSeen && (m_receiving || m_noticeLink->readsNoted() != m_readsCounted)) {
+  const bool paneTaken = m_receiving || m_progressLowered;
+  if (!m_lineLostSeen && (paneTaken || m_noticeLink->readsNoted() != m_readsCounted)) {
     const int missing = stillMissing();
-    if (m_receiving ? missing > 0 : missing != m_missingTold) {
-      if (missing > 0 || m_missingShown) tellMissing(missing);
-    }
+    if (missing > 0 ? paneTaken || missing != m_missingTold : m_missingShown) tellMissing(missing);
     m_missingTold = missing;
   }
   m_receiving = false;
+  m_progressLowered = false;
 }
 
 bool CommunicationThread::transferStopped(Transfer transfer) const {
@@ -433,8 +435,11 @@ bool CommunicationThread::pass() {
     comm.g_reception_incomplete = 0;
     m_service.receptionServed(asked);
     receiveProgressToTotal();
-    post(WM_COMM_RECEIVE_PROGRESS);
+    // The count of the missing reaches the window before the end of the progress that held the
+    // pane: the window leaves a line that is not its progress, so the pane does not go empty
+    // in between.
     noteReceptionState(true);
+    post(WM_COMM_RECEIVE_PROGRESS);
   } else if (!stops(Work::Passes)) {
     comm.g_receive_busy = 1;
     comm.g_reception_incomplete = 1;

@@ -216,6 +216,9 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   std::uint64_t m_readsCounted = 0;  // the thread's reads when the missing were last counted
   int m_missingTold = 0;             // the count as last counted
   bool m_missingShown = false;       // pane 1's last line from the thread is that count
+  // The receive progress went below its total since the reception was last seen complete: the
+  // window may have shown it in pane 1 in place of the count.
+  bool m_progressLowered = false;
 };
 
 // The notices of a lost line.

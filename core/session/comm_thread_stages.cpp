@@ -136,6 +136,8 @@ void CommunicationThread::receiveProgressToTotal() {
 void CommunicationThread::lowerProgress(int by) {
   takeReceiveRecount();
   m_setup.comm.g_receive_blocks_left -= by;
+  // The window may show it in pane 1 from now on, in place of the count of the missing.
+  m_progressLowered = true;
 }
 
 void CommunicationThread::refresh(int group) {

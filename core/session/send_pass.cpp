@@ -100,7 +100,7 @@ void ServeDialogRequests(PassEnvironment& env, const SessionRequests& asked, int
 void TakeJoinedSend(SessionService& service, CommState& comm) {
   const SessionService::Recount joined = service.sendRecount();
   if (!joined.count) return;
-  comm.g_changed_program_count = *joined.count;
+  comm.g_changed_program_count = SentProgramCount(comm) + *joined.count;
   comm.g_programs_left_to_send = *joined.count;
   service.sendRecountServed(joined.asked);
 }
@@ -111,7 +111,8 @@ namespace {
 // those of the row in hand included, and, once a Send has joined it, all that is changed: what
 // the joined Send changed goes in this pass where its row is still to come, and in the pass the
 // join asks for where its turn is over. That pass goes on with the count, so the progress
-// empties once the last of them went.
+// empties once the last of them went. The total is what went and what is left: a join raises
+// it, never what was counted sent.
 class PassProgress {
  public:
   explicit PassProgress(PassEnvironment& env)
@@ -120,9 +121,7 @@ class PassProgress {
   // The pass's count; one that goes on with what the pass before it left keeps what that sent.
   // It covers a Send that joined before it.
   int start() {
-    const int total = m_comm.g_changed_program_count.load();
-    const int left = m_comm.g_programs_left_to_send.load();
-    const int sentBefore = left > 0 ? std::max(0, total - left) : 0;
+    const int sentBefore = m_comm.g_programs_left_to_send.load() > 0 ? SentProgramCount(m_comm) : 0;
     const unsigned long joinedBefore = m_env.service().sendRecount().asked;
     const int programs = stillChanged();
     m_comm.g_changed_program_count = sentBefore + programs;
@@ -132,18 +131,22 @@ class PassProgress {
     return programs;
   }
   // A row took its programs' flags into `copy`: as many programs as the count loses, and no
-  // more than the pass has left (a count of every program is a figure, not a sum).
+  // more than the pass has left (a count of every program is a figure, not a sum). A Send that
+  // joined since the last count is taken first, with the row's programs still to go: a row the
+  // joined Send made due is not in what the pass had left.
   void rowStarts(const ChangeFlags& copy) {
     m_rowSent = 0;
-    m_rowPrograms = std::clamp(ChangedProgramCount(copy, m_s.model()) - stillChanged(), 0,
-                               std::max(0, m_comm.g_programs_left_to_send.load()));
+    m_rowPrograms = std::max(0, ChangedProgramCount(copy, m_s.model()) - stillChanged());
+    takeJoin();
+    m_rowPrograms = std::min(m_rowPrograms, std::max(0, m_comm.g_programs_left_to_send.load()));
     m_comm.g_programs_in_flight = m_rowPrograms;
   }
   // One of the row's programs went (or failed): a join is counted with it still to go, as the
   // window counted it.
   void sent() {
     takeJoin();
-    m_comm.g_programs_left_to_send.fetch_sub(1);
+    // Never below none: a row that a store during the pass made due was not counted.
+    m_comm.g_programs_left_to_send = std::max(0, m_comm.g_programs_left_to_send.load() - 1);
     ++m_rowSent;
     m_comm.g_programs_in_flight = std::max(0, m_rowPrograms - m_rowSent);
     m_env.post(WM_COMM_SEND_PROGRESS);
@@ -153,26 +156,26 @@ class PassProgress {
     m_rowSent = 0;
     m_comm.g_programs_in_flight = 0;
   }
+  // The rows are over: the last row's own end (its sender says so) and the pass's. Nothing of
+  // the pass is left to go, the row in hand included, but what a joined Send left for the next
+  // pass.
   void allSent() {
     takeJoin();
     m_comm.g_programs_left_to_send = leftForNextPass();
-    m_env.post(WM_COMM_SEND_PROGRESS);
-  }
-  void end() {
-    takeJoin();
-    m_comm.g_programs_left_to_send = leftForNextPass();
+    m_rowSent = m_rowPrograms;
+    m_comm.g_programs_in_flight = 0;
     m_env.post(WM_COMM_SEND_PROGRESS);
   }
 
  private:
   int stillChanged() const { return ChangedProgramCount(m_s.changes, m_s.model()); }
-  // A Send that joined: the count taken again as it stands now, with the row's programs not
-  // yet sent.
+  // A Send that joined: what is left taken again as it stands now, with the row's programs not
+  // yet sent; the total is what went before it and that.
   void takeJoin() {
     const SessionService::Recount joined = m_env.service().sendRecount();
     if (!joined.count) return;
     const int left = stillChanged() + std::max(0, m_rowPrograms - m_rowSent);
-    m_comm.g_changed_program_count = left;
+    m_comm.g_changed_program_count = SentProgramCount(m_comm) + left;
     m_comm.g_programs_left_to_send = left;
     m_env.service().sendRecountServed(joined.asked);
     m_joined = true;
@@ -238,7 +241,7 @@ void RunSendPass(PassEnvironment& env) {
   // comm.log is rewritten by this same pass, with what the send logged. Cleared by Send itself,
   // a pass before this one would use the clear up.
   comm.g_comm_log_written = 0;
-  counts.end();
+  counts.allSent();
   // A send with failures does not look like a good one (a lost line has its own notice), and
   // one that sent everything leaves no line of an earlier pass's failures: the pane counts
   // again what the downloads left missing, which its progress took the place of. While the

@@ -72,7 +72,8 @@ void ServeDialogRequests(PassEnvironment& env, const SessionRequests& asked,
 // and so does every program a closing session left unsent.
 void RunSendPass(PassEnvironment& env);
 
-// A Send that joined the pass in hand: its count becomes the pass's total and what is left.
+// A Send that joined the pass in hand: its count becomes what is left, and the total what was
+// sent before it and that.
 void TakeJoinedSend(SessionService& service, qx::core::CommState& comm);
 
 // Deferred commands and the copy or swap resumption, at the end of a pass: each is reported to

@@ -112,7 +112,7 @@ void SessionControl::joinSendPass(int programs) {
   notify();
   if (threadAttached) return;
   // No thread to take them (threads attach and leave on the window's side): nobody else writes.
-  g_changed_program_count = programs;
+  g_changed_program_count = SentProgramCount(g_comm_state) + programs;
   g_programs_left_to_send = programs;
 }
 
@@ -637,8 +637,10 @@ TransferCounts SessionControl::sendProgress() const {
   const bool waiting = g_waiting_for_system.load() != 0;
   {
     std::lock_guard lock(m_mutex);
-    // A Send that joined the pass: its count until the pass takes it.
-    if (const auto programs = m_requests.sendRecount) return {*programs, *programs, waiting};
+    // A Send that joined the pass: what it left to send until the pass takes it, after what the
+    // pass sent.
+    if (const auto programs = m_requests.sendRecount)
+      return {SentProgramCount(g_comm_state) + *programs, *programs, waiting};
   }
   return {g_changed_program_count.load(), g_programs_left_to_send.load(), waiting};
 }

@@ -252,8 +252,8 @@ class SessionControl final : public programs::TransferControl {
 
   // The next pass sends what has changed (and ends a reception in hand).
   void requestSend();
-  // A Send while a send pass runs: one more pass is asked for, and the progress counts the
-  // changes as they stand now (programs) and what the pass has in hand.
+  // A Send while a send pass runs: one more pass is asked for, and the progress counts, after
+  // what the pass has sent, the changes as they stand now (programs) and what it has in hand.
   void joinSendPass(int programs);
   void withdrawSend();
   bool sendRequested() const;

@@ -156,8 +156,7 @@ TEST(FlagsCount, ChangedProgramsCountOneStepPerProgramAndPerChangedIndex) {
   for (const Case& k : cases) {
     Flags f;
     k.mark(*f.c);
-    EXPECT_EQ(CountChangedPrograms(*f.c, *f.comm, k.model), k.expected) << k.name;
-    EXPECT_EQ(f.comm->g_changed_program_count, k.expected) << k.name;
+    EXPECT_EQ(ChangedProgramCount(*f.c, k.model), k.expected) << k.name;
   }
 }
 
@@ -166,16 +165,16 @@ TEST(FlagsCount, AWholeDatabaseFromAFileCountsAsTheWholeUpload) {
     Flags f;
     SetAllChangeFlags(*f.c);
     // Without the per-slot entries it is counted program by program.
-    EXPECT_LT(CountChangedPrograms(*f.c, *f.comm, model), whole);
+    EXPECT_LT(ChangedProgramCount(*f.c, model), whole);
     SetSendFlags9902(*f.c);
     SetSendFlags9903(*f.c);
     SetSendFlags9904(*f.c);
-    EXPECT_EQ(CountChangedPrograms(*f.c, *f.comm, model), whole);
+    EXPECT_EQ(ChangedProgramCount(*f.c, model), whole);
     ClearSendFlags9904(*f.c);
-    EXPECT_LT(CountChangedPrograms(*f.c, *f.comm, model), whole);
+    EXPECT_LT(ChangedProgramCount(*f.c, model), whole);
     ClearProgramChangeFlags(*f.c);
     ClearStationChangeFlags(*f.c);
-    EXPECT_EQ(CountChangedPrograms(*f.c, *f.comm, model), 0);
+    EXPECT_EQ(ChangedProgramCount(*f.c, model), 0);
   }
 }
 

@@ -397,15 +397,16 @@ TEST(SessionControl, ARecountOfTheReceiveProgressIsTakenByTheThread) {
   g_receive_blocks_left = 0;
 }
 
-// A Send that joins the pass in hand asks one more pass and gives the pass its new total: the
-// progress shows it at once, the pass takes it into its counts; with no thread, it is set at once.
+// A Send that joins the pass in hand asks one more pass and gives the pass what is left to send,
+// the total being what the pass sent and that: the progress shows it at once, the pass takes it
+// into its counts; with no thread, it is set at once.
 TEST(SessionControl, AJoinedSendIsCountedByThePass) {
   SessionControl c;
   SessionService thread(c);
   g_changed_program_count = 4;
   g_programs_left_to_send = 2;
   c.joinSendPass(3);
-  EXPECT_EQ(g_changed_program_count.load(), 3) << "no thread: at once";
+  EXPECT_EQ(g_changed_program_count.load(), 5) << "no thread: at once, after the 2 sent";
   EXPECT_EQ(g_programs_left_to_send.load(), 3);
   EXPECT_TRUE(c.sendRequested());
   c.withdrawSend();
@@ -417,7 +418,7 @@ TEST(SessionControl, AJoinedSendIsCountedByThePass) {
   c.joinSendPass(5);
   EXPECT_TRUE(c.sendRequested());
   EXPECT_EQ(g_programs_left_to_send.load(), 2) << "the thread's to write";
-  EXPECT_EQ(c.sendProgress().total, 5);
+  EXPECT_EQ(c.sendProgress().total, 7);
   EXPECT_EQ(c.sendProgress().left, 5);
   const SessionService::Recount taken = thread.sendRecount();
   EXPECT_EQ(taken.count, 5);
@@ -431,7 +432,7 @@ TEST(SessionControl, AJoinedSendIsCountedByThePass) {
   // are the row's.
   g_programs_in_flight = 4;
   c.joinSendPass(5);
-  EXPECT_EQ(c.sendProgress().total, 9);
+  EXPECT_EQ(c.sendProgress().total, 11);
   EXPECT_EQ(c.sendProgress().left, 9);
   thread.sendRecountServed(thread.sendRecount().asked);
   thread.detachThread(&owner);

@@ -1,12 +1,15 @@
 // Status pane 1 against the simulated system says what is so: the programs the session's
 // downloads left missing, each of them listed in the Communication Events Log, and a Send that
 // joins the one under way counted until its program went.
+#include <QCheckBox>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
@@ -14,6 +17,7 @@
 #include "core/link/comm_log.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/comm/event_log_viewer.h"
+#include "gui/framework/property_sheet.h"
 #include "gui/pages/common/item_page.h"
 #include "gui/shell/main/command_ids.h"
 #include "tests/gui/support/online_session_fixture.h"
@@ -30,6 +34,7 @@ namespace {
 constexpr int kWhole = 0xFFFF;
 // Refused at every read the session makes of it.
 constexpr int kEveryRead = 100;
+constexpr int kDoNotDisturb = 5594;  // station Options
 
 QStringList texts(const QListWidget* list) {
   QStringList out;
@@ -56,7 +61,11 @@ class PaneWatch {
   QList<int> writes;
   QTimer timer;
 
-  PaneWatch(OnlineSession& s, int program) : m_s(s), m_program(program) {
+  PaneWatch(OnlineSession& s, int program)
+      : PaneWatch(s, [&s, program] { return s.writesOf(program); }) {}
+  // `written`: what the system had been sent when a text came, as the test counts it.
+  PaneWatch(OnlineSession& s, std::function<int()> written)
+      : m_s(s), m_written(std::move(written)) {
     QObject::connect(&timer, &QTimer::timeout, [this] { look(); });
     timer.start(2);
   }
@@ -64,7 +73,7 @@ class PaneWatch {
     const QString text = m_s.dlg().paneText(1);
     if (!shown.isEmpty() && shown.back() == text) return;
     shown << text;
-    writes << m_s.writesOf(m_program);
+    writes << m_written();
   }
   // The texts shown from the one at `from` on while the program had been sent `times`.
   QStringList whileWritten(qsizetype from, int times) const {
@@ -76,7 +85,7 @@ class PaneWatch {
 
  private:
   OnlineSession& m_s;
-  int m_program;
+  std::function<int()> m_written;
 };
 
 }  // namespace
@@ -152,6 +161,74 @@ class TestSessionProgressPane : public QObject {
     s.command(kClose);
   }
 
+  // 0402 refused once in the download and station 5's 1801 at every read: ">" to station 5 has
+  // the thread read its 1801 again, refused again, its progress taking the pane meanwhile. The
+  // count is said again as it stands, never emptied nor lowered while both are missing; the
+  // page's re-read once the system gives 1801 lowers it, and a Receive All that brings 0402
+  // empties the line.
+  void aFailedReReadLeavesTheCountAsItWas() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    s.passOftenWhileIdle();
+    qx::sim::Faults& faults = s.system.sim->faults();
+    faults.refuseRead(402, kWhole, 0x00, 1);
+    faults.refuseRead(1801, 4, 0x00, kEveryRead);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(1), notReceived(2), 30000);
+    s.command(ID_GROUP_STATIONS);
+    QTRY_VERIFY_WITH_TIMEOUT(itemPage(s) != nullptr && !itemPage(s)->awaitingData(), 30000);
+    ui.onDialog([](QDialog& d) {
+      findControl<QLineEdit>(&d, 1058)->setText(QStringLiteral("4"));
+      QVERIFY(qx::test::clickControl(&d, IDOK));
+    });
+    s.command(ID_NAV_GOTO);
+    QVERIFY(ui.allUsed());
+    QTRY_VERIFY_WITH_TIMEOUT(!itemPage(s)->awaitingData(), 30000);
+    QVERIFY(OnlineSession::settled());
+
+    // The reads answered slowly: the window shows the re-read's progress before it is over.
+    s.slowReads(std::chrono::milliseconds(300));
+    PaneWatch pane(s, 1801);
+    const int reads = s.readsOf(1801, 4);
+    s.command(ID_NAV_NEXT);
+    QCOMPARE(itemPage(s)->shownItem(), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(s.readsOf(1801, 4) > reads, 30000);
+    QVERIFY(OnlineSession::settled());
+    const long passes = s.bridge->passes();
+    QTRY_VERIFY_WITH_TIMEOUT(s.bridge->passes() >= passes + 2, 30000);
+    // Long enough for a progress the window holds back to be shown.
+    QTest::qWait(600);
+    pane.look();
+    QCOMPARE(s.dlg().paneText(1), notReceived(2));
+    // No other count meanwhile; an end of the progress may come just before the count again.
+    for (const QString& text : pane.shown)
+      QVERIFY2(
+          text == notReceived(2) || text.startsWith(QStringLiteral("Receiving ")) || text.isEmpty(),
+          qPrintable(pane.shown.join(" | ")));
+    QVERIFY(itemPage(s)->awaitingData());
+
+    // The system gives 1801 again: the page's own read of station 5 brings it.
+    faults.clear();
+    s.command(ID_NAV_NEXT);
+    QCOMPARE(itemPage(s)->shownItem(), 6);
+    QVERIFY(OnlineSession::settled());
+    s.command(ID_NAV_PREV);
+    QCOMPARE(itemPage(s)->shownItem(), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemPage(s)->awaitingData(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.dlg().paneText(1), notReceived(1), 30000);
+
+    // Receive All, the programs as the dialog offers them: 0402 comes, none is missing.
+    ui.onDialog([](QDialog& d) { QVERIFY(qx::test::clickControl(&d, IDOK)); });
+    s.command(kReceiveAll);
+    QVERIFY(ui.allUsed());
+    QTRY_VERIFY_WITH_TIMEOUT(g_program_received.get(qx::core::RECEIVED_0401 + 1) == 1, 30000);
+    QVERIFY(OnlineSession::settled());
+    QTRY_VERIFY_WITH_TIMEOUT(s.dlg().paneText(1).isEmpty(), 30000);
+    QVERIFY(ui.texts().isEmpty());
+    s.command(kClose);
+  }
+
   // A Send of 100 stations' 1801 under way, and station 2's number typed and sent meanwhile: its
   // 0502, whose turn in the pass is over, goes in the next pass. From the joining Send until
   // 0502 went the pane counts it among what is still to go, and never empties.
@@ -191,6 +268,69 @@ class TestSessionProgressPane : public QObject {
     QVERIFY(s.bridge->waitForSendPass(60000));
     QCOMPARE(s.systemStationNumber(2), std::string("2991"));
     QVERIFY(s.writesOf(1801) >= kStations);
+    QVERIFY(ui.texts().isEmpty());
+    s.command(kClose);
+  }
+
+  // 0502 and station 2's 1801 changed and sent; while 1801 is on the wire station 1's Do Not
+  // Disturb is switched and sent, its 1802 to go in the same pass. The pane counts the joined
+  // program from then on ("of 3"), never lowers what it counted as sent nor shows a total below
+  // what the system got, and empties once all three went, each of them once.
+  void aJoinedSendCountsItsProgramInTheTotal() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    // Stations > Options, station 1.
+    s.command(ID_GROUP_STATIONS);
+    PropertyPage* options = s.ws->findPage("ExtensionOptionsPPage");
+    QVERIFY(options != nullptr && s.ws->shownSheet() != nullptr);
+    s.ws->shownSheet()->tabBar()->setCurrentIndex(s.ws->shownSheet()->GetPageIndex(options));
+    QCOMPARE(s.ws->activePage(), options);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemPage(s)->awaitingData(), 30000);
+    QCOMPARE(itemPage(s)->shownItem(), 1);
+    auto* dnd = options->control<QCheckBox>(kDoNotDisturb);
+    QVERIFY(dnd != nullptr);
+    g_program_changed.set(qx::core::CHANGED_0502, 1);
+    g_station_modified.set(qx::core::STATION_ROW_1801, 1, 1);
+    // Each frame of a write answered late: 1801 is still on the wire when the second Send comes.
+    s.system.sim->faults().delay(qx::sim::Step::FrameAck, std::chrono::milliseconds(700),
+                                 qx::sim::kAlways, 'W');
+    auto written = [&s] {
+      return (s.writesOf(502) > 0 ? 1 : 0) + (s.framesOf('W', 1801, 1) > 0 ? 1 : 0) +
+             (s.framesOf('W', 1802, 0) > 0 ? 1 : 0);
+    };
+    PaneWatch pane(s, written);
+    s.command(kSend);
+    // 1801's frame is in, its answer held back: the second program is in hand.
+    QTRY_VERIFY2_WITH_TIMEOUT(s.framesOf('W', 1801, 1) == 1, qPrintable(pane.shown.join(" | ")),
+                              30000);
+    QVERIFY(g_session_control.sendPassActive());
+    QCOMPARE(s.framesOf('W', 1802, 0), 0);
+    QTest::mouseClick(dnd, Qt::LeftButton);
+    s.command(kSend);
+    QVERIFY(s.bridge->waitForSendPass(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(s.dlg().paneText(1).isEmpty(), 30000);
+    pane.look();
+
+    const QRegularExpression sending(QStringLiteral("^Sending (\\d+) of (\\d+)"));
+    bool ofThree = false;
+    int done = 0, total = 0;
+    for (qsizetype i = 0; i < pane.shown.size(); ++i) {
+      const QRegularExpressionMatch m = sending.match(pane.shown[i]);
+      if (!m.hasMatch()) continue;
+      const int d = m.captured(1).toInt(), t = m.captured(2).toInt();
+      QVERIFY2(d >= done && t >= total && t >= pane.writes[i], qPrintable(pane.shown.join(" | ")));
+      done = d;
+      total = t;
+      ofThree = ofThree || t == 3;
+    }
+    QVERIFY2(ofThree, qPrintable(pane.shown.join(" | ")));
+    QCOMPARE(s.writesOf(502), 1);
+    QCOMPARE(s.framesOf('W', 1801, 1), 1);
+    QCOMPARE(s.framesOf('W', 1802, 0), 1);
+    QCOMPARE(s.writesOf(1801), 1);
+    QCOMPARE(s.writesOf(1802), 1);
     QVERIFY(ui.texts().isEmpty());
     s.command(kClose);
   }

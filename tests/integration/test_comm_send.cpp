@@ -89,7 +89,7 @@ TEST_F(SendTest, CloseDuringASendKeepsTheFlagsOfEveryProgramNotSent) {
   EXPECT_EQ(g_station_changed[STATION_ROW_1802][5], 1);
   EXPECT_EQ(g_sending, 1);
   EXPECT_EQ(g_send_pass_active, 0);
-  EXPECT_GT(CountChangedPrograms(g_change_flags, g_comm_state, MODEL_QX2000), 100);
+  EXPECT_GT(ChangedProgramCount(g_change_flags, MODEL_QX2000), 100);
 
   struct Stop : test::ScriptedHooks {
     CommunicationThread* t = nullptr;
@@ -161,8 +161,9 @@ TEST_F(SendTest, SendDuringAPassAsksForOneMorePass) {
 }
 
 // A Send that joins while the 1801 row of ten stations goes out, after three of them: its count
-// covers the seven stations still to go and the joined 0101, whose turn in the pass is over. The
-// pass leaves 0101 counted, the next pass goes on with the count, and it reaches 0 once 0101 went.
+// covers the seven stations still to go and the joined 0101, whose turn in the pass is over, after
+// the three sent. The pass leaves 0101 counted, the next pass goes on with the count, and it
+// reaches 0 once 0101 went.
 TEST_F(SendTest, AJoinedSendIsCountedUntilItsProgramWent) {
   ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
   ASSERT_TRUE(waitIdle());
@@ -175,7 +176,8 @@ TEST_F(SendTest, AJoinedSendIsCountedUntilItsProgramWent) {
   ScriptedDialog dialog;
   auto s = qx::programs::globalProgramSession(transport);
   EXPECT_EQ(OnSend(s, dialog), SendRun::Requested);
-  EXPECT_EQ(g_session_control.sendProgress().total, 8);
+  // The three stations sent stay counted: the seven left and 0101 come after them.
+  EXPECT_EQ(g_session_control.sendProgress().total, 11);
   EXPECT_EQ(g_session_control.sendProgress().left, 8);
   gate.release();
   ASSERT_TRUE(thread->waitForSendPass(60000));
@@ -192,8 +194,8 @@ TEST_F(SendTest, AJoinedSendIsCountedUntilItsProgramWent) {
     for (std::size_t i = 4; i < counts.size(); ++i)
       if (after.empty() || after.back() != counts[i]) after.push_back(counts[i]);
   }
-  const std::vector<std::pair<int, int>> expected{{8, 7}, {8, 6}, {8, 5}, {8, 4},
-                                                  {8, 3}, {8, 2}, {8, 1}, {8, 0}};
+  const std::vector<std::pair<int, int>> expected{{11, 7}, {11, 6}, {11, 5}, {11, 4},
+                                                  {11, 3}, {11, 2}, {11, 1}, {11, 0}};
   EXPECT_EQ(after, expected);
   EXPECT_EQ(g_page_modified[0], 0);
 }

@@ -131,7 +131,7 @@ TEST_F(SendStoreTest, AStoreWhileTheFramesGoOutStaysMarkedForTheNextSend) {
     // The next Send sends the store, and nothing is left marked.
     send();
     EXPECT_EQ(c.stillMarked(), 0);
-    EXPECT_EQ(CountChangedPrograms(g_change_flags, g_comm_state, MODEL_QX2000), 0);
+    EXPECT_EQ(ChangedProgramCount(g_change_flags, MODEL_QX2000), 0);
   }
   // What the system holds is the number stored on the wire's way.
   const auto items = sim->store().get(502, 0xFFFF);
