@@ -34,6 +34,12 @@ void writeText(Link& link, std::string_view text) {
   link.port().PutBuffer(text.data(), static_cast<int>(text.size()));
 }
 
+// The connect's one question: the installer's Cancel (a Close of the connect in hand) ends it
+// between two of its steps, whatever became of the waits it broke.
+bool connectCancelled(const Link& link) {
+  return g_session_control.stops(Work::Connect, {.waitsBroken = link.brokenOff()});
+}
+
 // Clears the line and wakes the console with ESC; true when its prompt came.
 bool wakeConsole(Link& link, int per_character_ms, int count) {
   SerialPort& port = link.port();
@@ -62,6 +68,7 @@ struct Identity {
 
 Identity readIdentity(Link& link) {
   wakeConsole(link, 1000, 50);
+  if (connectCancelled(link)) return {};
   writeText(link, kInformCommand);
   link.WaitForConsoleText("inform", 4000, 50);
   link.WaitForConsoleText("inform", 500, 50);
@@ -131,12 +138,6 @@ void acknowledgeLogon(Link& link) {
   link.SendDleAck();
   uint8_t rest[6];
   link.port().GetBuffer(rest, 6, 2000);
-}
-
-// The connect's one question: the installer's Cancel (a Close of the connect in hand) ends it
-// between two of its steps, whatever became of the waits it broke.
-bool connectCancelled(const Link& link) {
-  return g_session_control.stops(Work::Connect, {.waitsBroken = link.brokenOff()});
 }
 
 bool askPassword(SessionHooks& hooks, std::string& password) {
@@ -300,6 +301,7 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
       break;
     }
   }
+  if (connectCancelled(link)) return fail({}, ConnectOutcome::Cancelled);
   if (!found) return fail(TEXT_COMMUNICATION_ERROR, ConnectOutcome::NoConsole);
 
   // Switch the console, then the PC, to the configured rate (300 and 1200 keep the probed one).
