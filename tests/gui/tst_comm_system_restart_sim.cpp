@@ -1,12 +1,15 @@
 // Initialize System and Reset System through their menu commands, online against the simulated
 // system: whether the system answers done or restarts at once after taking the frame, the
 // restart is told and the window closes the session.
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/session/end_of_session.h"
 #include "core/session/online_utilities.h"
 #include "core/session/session_control.h"
 #include "gui/framework/control_id.h"
+#include "tests/gui/support/data_files.h"
 #include "tests/gui/support/online_session_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 
@@ -17,7 +20,15 @@ using qx::test::online::OnlineSession;
 
 namespace {
 
-constexpr int kResetSystem = 32812, kInitializeSystem = 32814;
+constexpr int kResetSystem = 32812, kInitializeSystem = 32814, kInitializeTollRestriction = 32819;
+
+// Every write frame the system read.
+int allWrites(const OnlineSession& s) {
+  int n = 0;
+  for (const auto& frame : s.system.sim->receivedFrames())
+    if (frame.kind() == 'W') ++n;
+  return n;
+}
 
 }  // namespace
 
@@ -67,6 +78,66 @@ class TestCommSystemRestartSim : public QObject {
     QVERIFY(s.dlg().isMenuItemEnabled(qx::test::online::kOnline));
     QVERIFY(!s.dlg().isMenuItemEnabled(kInitializeSystem));
     QVERIFY(!s.system.sim->loggedOn());
+  }
+
+  // Initialize Toll Restriction, a change left to send, then Reset System and the system
+  // restarts. A system that restarted takes nothing more: the end of the session offers the
+  // changes for a file only, never for sending, and writes nothing to the system.
+  void aRestartedSystemIsOfferedTheFileOnly_data() {
+    QTest::addColumn<int>("save");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("Yes, a file typed") << int(IDYES) << true << true;
+    QTest::newRow("Yes, the Save As cancelled") << int(IDYES) << false << false;
+    QTest::newRow("No") << int(qx::gui::IDNO) << false << true;
+    QTest::newRow("Cancel") << int(qx::gui::IDCANCEL) << false << false;
+  }
+  void aRestartedSystemIsOfferedTheFileOnly() {
+    QFETCH(int, save);
+    QFETCH(bool, typed);
+    QFETCH(bool, ends);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    QVERIFY(s.logOn(ui));
+    ui.clear();
+    ui.onDialog(qx::test::connection::click(qx::gui::IDOK));  // the region
+    ui.answer(IDYES);                                         // emptying the tables
+    s.command(kInitializeTollRestriction);
+    QVERIFY(ui.allUsed());
+    QTRY_VERIFY_WITH_TIMEOUT(OnlineSession::settled(), 30000);
+    // A change still to send: station 2's number.
+    auto* page = s.stationNumbers();
+    QVERIFY(page != nullptr);
+    qx::test::online::typeInto(OnlineSession::stationEdit(*page, 2), "2901");
+    QVERIFY(s.dlg().anyUnsavedChange());
+    const int writes = allWrites(s);
+
+    const QString path = qx::test::inData("restarted.qxx");
+    ui.clear();
+    ui.answer(IDYES);          // "Are You Sure?"
+    ui.answer(qx::gui::IDOK);  // the restart
+    ui.answer(save);
+    if (save == IDYES) ui.onDialog(qx::test::chooseFile(typed ? path : QString()));
+    s.command(kResetSystem);
+    QVERIFY(ui.allUsed());
+    QCOMPARE(ui.texts(), (QStringList{"Are You Sure?", qx::session::TEXT_SYSTEM_RESET,
+                                      qx::session::TEXT_SAVE_CHANGES}));
+    QCOMPARE(QFile::exists(path), typed);
+    QCOMPARE(allWrites(s), writes);
+    QCOMPARE(g_session_control.active(), !ends);
+    // Kept, the session asks again for the file alone.
+    if (!ends) {
+      QVERIFY(g_session_control.systemGone());
+      ui.clear();
+      ui.answer(qx::gui::IDNO);
+      s.command(qx::test::online::kClose);
+      QCOMPARE(ui.texts(), QStringList{qx::session::TEXT_SAVE_CHANGES});
+      QVERIFY(!g_session_control.active());
+    }
+    QVERIFY(!s.system.link.isOpen());
+    QFile::remove(path);
   }
 };
 
