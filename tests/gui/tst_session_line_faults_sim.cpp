@@ -250,6 +250,48 @@ class TestSessionLineFaults : public QObject {
     QVERIFY(!s.system.link.isOpen());
   }
 
+  // Once the line went and the session stayed for its edit, every command offers the file
+  // alone: Save and Save As ask nothing of sending and write the file; Open's file goes nowhere
+  // but into the session.
+  void aSystemGoneIsOfferedTheFileForEveryCommand_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("Save") << 1143;
+    QTest::newRow("Save As") << 1159;
+  }
+  void aSystemGoneIsOfferedTheFileForEveryCommand() {
+    QFETCH(int, command);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    ExtensionPortAssignmentsPage* page = s.stationNumbers();
+    QVERIFY(page != nullptr);
+    typeInto(OnlineSession::stationEdit(*page, 2), "2901");
+    const int writes = s.writesOf(502);
+    ui.answer(IDOK);      // the notice
+    ui.answer(IDCANCEL);  // the file, at the end the line brought
+    s.system.sim->hangUp();
+    QTRY_VERIFY_WITH_TIMEOUT(ui.allUsed() && !s.bridge->threadRunning(), 15000);
+    QVERIFY(g_session_control.active());
+    QVERIFY(g_session_control.systemGone());
+
+    const QString path = QString::fromStdString((qx::core::dataDir() / "gone.qxx").string());
+    QFile::remove(path);
+    ui.clear();
+    ui.onDialog(qx::test::chooseFile(path));
+    s.command(command);
+    QVERIFY(ui.allUsed());
+    QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    QVERIFY(QFile::exists(path));
+    auto db = std::make_unique<qx::core::SystemDatabase>();
+    qx::datafile::FileSession file;
+    QVERIFY(qx::datafile::openDataFile(path.toStdString(), *db, file, {}).status.ok());
+    QCOMPARE(db->g_station_ext_number[1], std::string("2901"));
+    QCOMPARE(s.writesOf(502), writes);
+    QVERIFY(g_session_control.active());
+    QFile::remove(path);
+  }
+
   // A send to a system that has fallen silent, broken off with Close and "Terminate Now": the
   // wait in hand ends at once, and the window is free long before the wait would have run out.
   void terminateNowBreaksTheWaitOfASilentSend() {

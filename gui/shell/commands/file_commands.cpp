@@ -489,10 +489,14 @@ void DataFileCommands::openWhileConnected() {
 
   datafile::markWholeFileForSending();
   if (choice == SlotChoice::System) takeSystemSlots();
-  const int answer = AfxMessageBox(
-      QStringLiteral("Would you like to send the file data to the system now?\n(If NO, you may "
-                     "send the data later by clicking the SEND button.)"),
-      MB_YESNO);
+  // A system that has gone takes nothing: the file's data stay marked, for a file.
+  const int answer =
+      g_session_control.systemGone()
+          ? IDNO
+          : AfxMessageBox(QStringLiteral("Would you like to send the file data to the system "
+                                         "now?\n(If NO, you may send the data later by clicking "
+                                         "the SEND button.)"),
+                          MB_YESNO);
   g_session_control.resumeReceiving();
   if (answer == IDYES) {
     g_session_control.requestSend();
