@@ -25,11 +25,17 @@ void runWhileResponsive(QWidget* busy, const std::function<void()>& work) {
   ++g_active_runs;
 
   QEventLoop loop;
+  std::atomic<bool> done{false};
   std::thread worker([&] {
     work();
+    done = true;
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
   loop.exec();
+  // The program's end ends every event loop at once, this one too, and leaves no loop to run:
+  // the work still in hand may still ask the window for something, and is served here until it
+  // is done, or the join would wait for it for ever.
+  while (!done.load()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   worker.join();
 
   --g_active_runs;

@@ -144,7 +144,7 @@ class TestCommBridge : public QObject {
     int closes = 0;
     // The session of a lost line ends without offering to send.
     f.dlg->services().fileClose = [] { QFAIL("Close offering to send"); };
-    f.dlg->services().closeLostSession = [&] { ++closes; };
+    f.dlg->services().closeGoneSession = [&] { ++closes; };
     ScriptedUi ui;
     ui.answerOkBoxes();
     CommBridge::of(*f.dlg)->showNotice({"Refused.", false});

@@ -54,8 +54,12 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
   void membersToControls() override { m_b.m_dlg.UpdateData(false); }
   void repaint() override { m_b.m_dlg.repaint(); }
   void wait(int ms) override { m_b.pump(ms); }
+  // The system restarted: the session ends with it, as when its line goes.
   void closeSession() override {
-    if (m_b.m_services.fileClose) m_b.m_services.fileClose();
+    if (m_b.m_services.closeGoneSession)
+      m_b.m_services.closeGoneSession();
+    else if (m_b.m_services.fileClose)
+      m_b.m_services.fileClose();
   }
   std::optional<int> selectTollRegion(int current) override {
     if (m_b.m_services.selectTollRegion) return m_b.m_services.selectTollRegion(current);
@@ -244,8 +248,8 @@ void CommBridge::showNotice(const CommNotice& n) {
   }
   AfxMessageBox(QString::fromStdString(n.text));
   if (!n.endsSession) return;
-  if (m_services.closeLostSession)
-    m_services.closeLostSession();
+  if (m_services.closeGoneSession)
+    m_services.closeGoneSession();
   else if (m_services.fileClose)
     m_services.fileClose();
 }

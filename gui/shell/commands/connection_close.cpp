@@ -10,6 +10,7 @@
 #include "core/session/session_close.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/comm/data_break_dialogs.h"
+#include "gui/framework/focus_check.h"
 #include "gui/framework/responsive_run.h"
 #include "gui/shell/commands/connection_commands.h"
 #include "gui/shell/commands/main_dialog_session_hooks.h"
@@ -53,10 +54,15 @@ void ConnectionCommands::closeSteps() {
   endSession();
 }
 
-void ConnectionCommands::OnLineLost() {
+void ConnectionCommands::OnSystemGone() {
   // A Close or an Exit under way (behind the reception, at its questions, on the line) goes on
-  // without the line: it finds the system gone.
-  if (m_dlg.endUnderWay()) return;
+  // without the line: it finds the system gone. Once the program is ending there is nothing to
+  // close.
+  if (m_dlg.endUnderWay() || m_dlg.hasEnded()) return;
+  // No command brought this end: the field being edited is checked and the shown pages store
+  // what they show, as a command's first step stores them. A page that refuses its entry keeps
+  // the session, the entry shown with its message.
+  if (!runFocusedFieldCheck(m_dlg.workArea()) || !m_dlg.commitShownPages()) return;
   // An exit that waits behind a send pass the line ended has no pass to wait for any more: it
   // ends the session itself, and the program.
   if (g_session_control.deferred(qx::core::PENDING_EXIT)) {

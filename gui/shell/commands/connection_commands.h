@@ -53,9 +53,10 @@ class ConnectionCommands : public QObject {
   void OnConnectionRemote();
   // Close and Break.
   void OnFileClose();
-  // The thread said the line went: the session ends as Close ends it, nothing more sent, the
-  // changes offered for a file; an end under way goes on by itself.
-  void OnLineLost();
+  // The system has gone (the thread saw the line go, or the system restarted): the session ends
+  // as Close ends it, nothing more sent, the changes offered for a file; an end under way goes on
+  // by itself.
+  void OnSystemGone();
   void OnPcCardLoadSave();
   // The application object's connection dialogs that no menu item opens.
   void OnInitializeModem();

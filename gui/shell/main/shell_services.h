@@ -62,9 +62,10 @@ struct ShellServices {
 
   // ---- Filled by commands/connection_commands.cpp: the connection ----
   std::function<void()> fileClose;  // ends the open session and resets the database
-  // The thread said the line went: the session ends as Close ends it (the changes offered for a
-  // file only), unless an end is under way already, which heeds the system gone itself.
-  std::function<void()> closeLostSession;
+  // The system has gone (the thread said the line went, or it restarted): the session ends as
+  // Close ends it (the changes offered for a file only), unless an end is under way already,
+  // which heeds the system gone itself.
+  std::function<void()> closeGoneSession;
   // Exit during a reception: the wait the thread is in on the line ends now, as Close ends it
   // (abortLineWaits); once the reception has stopped the line is whole again (clearLineAbort).
   std::function<void()> abortLineWaits;

@@ -57,17 +57,19 @@ inline const Row kRows[] = {
   {"Close, silent, Yes, cancelled, then Cancel",           C::Close,  L::Silent,       true,  R::Yes,     R::Cancel,  {F::Cancelled},                      E::Shown,    false},
   {"Exit, silent, Yes, cancelled, then Cancel",            C::Exit,   L::Silent,       true,  R::Yes,     R::Cancel,  {F::Cancelled},                      E::Shown,    false},
 
-  // Pulled before the command: the thread has seen it, its notice is still on its way; the file only.
+  // Pulled before the command: its notice comes first and ends the session as Close does, the file only; what it kept, the command offers the file again.
   {"Close, pulled, Cancel",                                C::Close,  L::PulledBefore, true,  R::Never,   R::Cancel,  {},                                  E::Shown,    false},
   {"Exit, pulled, Cancel",                                 C::Exit,   L::PulledBefore, true,  R::Never,   R::Cancel,  {},                                  E::Shown,    false},
   {"Close, pulled, No",                                    C::Close,  L::PulledBefore, true,  R::Never,   R::No,      {},                                  E::GivenUp,  false},
   {"Exit, pulled, No",                                     C::Exit,   L::PulledBefore, true,  R::Never,   R::No,      {},                                  E::GivenUp,  true},
   {"Close, pulled, file typed",                            C::Close,  L::PulledBefore, true,  R::Never,   R::Yes,     {F::Typed},                          E::File,     false},
   {"Exit, pulled, file typed",                             C::Exit,   L::PulledBefore, true,  R::Never,   R::Yes,     {F::Typed},                          E::File,     true},
-  {"Close, pulled, Save As cancelled",                     C::Close,  L::PulledBefore, true,  R::Never,   R::Yes,     {F::Cancelled},                      E::Shown,    false},
-  {"Exit, pulled, Save As cancelled",                      C::Exit,   L::PulledBefore, true,  R::Never,   R::Yes,     {F::Cancelled},                      E::Shown,    false},
-  {"Close, pulled, Save As refused",                       C::Close,  L::PulledBefore, true,  R::Never,   R::Yes,     {F::Refused},                        E::Shown,    false},
-  {"Exit, pulled, Save As refused",                        C::Exit,   L::PulledBefore, true,  R::Never,   R::Yes,     {F::Refused},                        E::Shown,    false},
+  {"Close, pulled, Save As cancelled",                     C::Close,  L::PulledBefore, true,  R::Never,   R::Yes,     {F::Cancelled, F::Cancelled},        E::Shown,    false},
+  {"Close, pulled, cancelled, then typed",                 C::Close,  L::PulledBefore, true,  R::Never,   R::Yes,     {F::Cancelled, F::Typed},            E::File,     false},
+  {"Exit, pulled, Save As cancelled",                      C::Exit,   L::PulledBefore, true,  R::Never,   R::Yes,     {F::Cancelled, F::Cancelled},        E::Shown,    false},
+  {"Exit, pulled, cancelled, then typed",                  C::Exit,   L::PulledBefore, true,  R::Never,   R::Yes,     {F::Cancelled, F::Typed},            E::File,     true},
+  {"Close, pulled, Save As refused",                       C::Close,  L::PulledBefore, true,  R::Never,   R::Yes,     {F::Refused, F::Refused},            E::Shown,    false},
+  {"Exit, pulled, Save As refused",                        C::Exit,   L::PulledBefore, true,  R::Never,   R::Yes,     {F::Refused, F::Refused},            E::Shown,    false},
 
   // Pulled while the send question is up: its Yes can only go to a file.
   {"Close, pulled at the question, Cancel",                C::Close,  L::PulledAsked,  true,  R::Cancel,  R::Never,   {},                                  E::Shown,    false},

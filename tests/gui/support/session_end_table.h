@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "core/session/end_of_session.h"
 #include "core/session/online_utilities.h"
 #include "core/session/session_control.h"
+#include "gui/framework/responsive_run.h"
 #include "gui/framework/ui_seam.h"
 #include "tests/gui/support/data_files.h"
 #include "tests/gui/support/online_session_fixture.h"
@@ -220,7 +222,46 @@ inline void runRow(const Row& row) {
       QVERIFY(g_session_control.systemGone() || sessionEnded());
       break;
   }
-  s.command(row.command == Command::Close ? kClose : kExit);
+  {
+    // In the program's own event loop, which the dialog's end ends, as the program runs it: an
+    // exit that leaves work behind it on the line would never return here. What the thread
+    // posted comes in as it comes (a lost line's notice before the command, when it came first);
+    // the installer gives the command once he can reach the window, and the program that goes
+    // on is left once nothing of the end is under way any more.
+    const auto quit =
+        QObject::connect(&s.dlg(), &QDialog::finished, qApp, [] { QCoreApplication::exit(0); });
+    QTimer issue;
+    issue.setInterval(10);
+    // What the installer cannot reach: a box is up, or the window is busy with the line.
+    auto windowBusy = [&s] {
+      return qx::gui::modalBoxUp() || qx::gui::responsiveRunActive() || !s.dlg().isEnabled();
+    };
+    QObject::connect(&issue, &QTimer::timeout, [&] {
+      if (windowBusy()) return;
+      issue.stop();
+      s.command(row.command == Command::Close ? kClose : kExit);
+    });
+    int quiet = 0;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      const bool going = issue.isActive() || windowBusy() || s.dlg().endUnderWay() ||
+                         g_session_control.deferred(qx::core::PENDING_EXIT);
+      quiet = going ? 0 : quiet + 1;
+      if (quiet >= 15) QCoreApplication::exit(1);
+    });
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    bound.start(60000);
+    issue.start();
+    watch.start();
+    const int rc = QCoreApplication::exec();
+    QVERIFY2(rc == (row.programEnds ? 0 : 1),
+             qPrintable(QString("the program's loop ended with %1 -- ").arg(rc) +
+                        ui.shown().join(" | ")));
+    QObject::disconnect(quit);
+  }
 
   // What the row expects of the session.
   const bool kept = row.ends == Ends::Shown;
