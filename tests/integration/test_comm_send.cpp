@@ -388,7 +388,9 @@ TEST_F(SendTest, TheEndOfTheSessionSendsTheChangesOrKeepsThem) {
       EXPECT_NE(std::find(before.begin(), before.end(), 1802), before.end());
     }
     // What the session keeps is still marked to go.
-    if (!ends) EXPECT_TRUE(end.changesPending());
+    if (!ends) {
+      EXPECT_TRUE(end.changesPending());
+    }
     thread->stopAndJoin();
     thread.reset();
     link.ReleaseSerialObjects();
