@@ -148,15 +148,12 @@ void ConnectionCommands::connect(bool remote) {
   }
   m_busy = false;
   if (cancelled) {
-    // Broken off: a session the logon had already opened ends again, quietly; the port is let
-    // go either way, and the window is back at its start.
+    // Broken off: a session the logon had already opened ends again, quietly; one it had not
+    // has let the port go already, and the window is back at its start.
     link.clearAbort();
     if (hooks->sessionStarted() && g_session_control.active()) {
       endSession();
     } else {
-      link.ReleaseSerialObjects();
-      g_session_control.lineClosed();
-      g_session_control.sessionRequestsEnded();
       m_dlg.setWindowTitle(titleNoSession());
       m_dlg.setPaneText(0, QStringLiteral("No Mode Selected"));
       m_dlg.UpdateMenuOffline();
