@@ -34,6 +34,7 @@ using qx::test::inData;
 using qx::test::ScriptedUi;
 using qx::test::TestPage;
 using qx::test::WorkspaceFixture;
+using qx::test::writeFile;
 
 namespace {
 
@@ -75,17 +76,6 @@ class SystemNamePage : public TestPage {
 };
 
 QStringList dataFiles() { return QDir(dataFolder()).entryList({"*.qxx"}, QDir::Files); }
-
-// Writes a data file of the current database under another system name.
-QString writeFile(const QString& file, const std::string& name) {
-  auto db = std::make_unique<SystemDatabase>(g_database);
-  db->g_system_identification.name = name;
-  qx::datafile::FileSession s = qx::datafile::currentFileSession();
-  s.g_system_model = MODEL_QX2000;
-  const QString path = inData(file);
-  if (!qx::datafile::writeDataFile(path.toStdString(), *db, s, "FILE").ok()) qFatal("no file");
-  return path;
-}
 
 std::string systemNameIn(const QString& path) {
   auto db = std::make_unique<SystemDatabase>();

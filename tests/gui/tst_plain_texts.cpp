@@ -28,19 +28,9 @@ using qx::test::chooseFile;
 using qx::test::dataFolder;
 using qx::test::inData;
 using qx::test::ScriptedUi;
+using qx::test::writeFile;
 
 namespace {
-
-// Writes a data file of the current database, its system named `name`.
-QString writeFile(const QString& file, const std::string& name) {
-  auto db = std::make_unique<SystemDatabase>(g_database);
-  db->g_system_identification.name = name;
-  qx::datafile::FileSession s = qx::datafile::currentFileSession();
-  s.g_system_model = MODEL_QX2000;
-  const QString path = inData(file);
-  if (!qx::datafile::writeDataFile(path.toStdString(), *db, s, "FILE").ok()) qFatal("no file");
-  return path;
-}
 
 // A data file the program refuses at a line of its own: its system name holds a carriage
 // return. The message names the file on its first line.
