@@ -250,9 +250,8 @@ class TestSessionLineFaults : public QObject {
     QVERIFY(!s.system.link.isOpen());
   }
 
-  // Once the line went and the session stayed for its edit, every command offers the file
-  // alone: Save and Save As ask nothing of sending and write the file; Open's file goes nowhere
-  // but into the session.
+  // Once the line went and the session stayed for its edit, Save and Save As offer the file
+  // alone: they ask nothing of sending and write the file.
   void aSystemGoneIsOfferedTheFileForEveryCommand_data() {
     QTest::addColumn<int>("command");
     QTest::newRow("Save") << 1143;

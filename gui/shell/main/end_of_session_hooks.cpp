@@ -1,9 +1,5 @@
 #include "gui/shell/main/end_of_session_hooks.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
-
 #include "core/session/session_control.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/shell/main/programming_main_dlg.h"
@@ -12,24 +8,6 @@ namespace qx::gui {
 
 using qx::session::Answer;
 using qx::session::g_session_control;
-
-namespace {
-
-// Without the communication thread's own wait: the send pass asked for has ended when it is
-// neither asked for nor under way. Bounded; the window keeps painting.
-bool waitWhileSending(int limitMs) {
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (g_session_control.sendOutstanding()) {
-    if (elapsed.elapsed() >= limitMs) return false;
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  }
-  return true;
-}
-
-}  // namespace
 
 bool WindowEndHooks::changesPending() { return m_dlg.anyUnsavedChange(); }
 
@@ -54,9 +32,9 @@ bool WindowEndHooks::sendChanges() {
 }
 
 bool WindowEndHooks::waitForSend() {
+  // Without the communication thread there is no pass to wait for.
   const ShellServices& services = m_dlg.services();
-  return services.waitForSendPass ? services.waitForSendPass()
-                                  : waitWhileSending(m_dlg.sendWaitLimit());
+  return !services.waitForSendPass || services.waitForSendPass();
 }
 
 }  // namespace qx::gui

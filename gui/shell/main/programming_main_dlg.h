@@ -123,7 +123,7 @@ class CProgrammingMainDlg : public Dialog {
 
   // The wait of an exit during a reception (500 ms in use; tests shorten it).
   void setReceivePollInterval(int ms) { m_receivePollMs = ms; }
-  // Bound of the wait for a send pass at exit, until the thread's own wait is plugged in.
+  // Bound of the wait for the send pass that the end of a session asked for.
   void setSendWaitLimit(int ms) { m_sendWaitLimitMs = ms; }
   int sendWaitLimit() const { return m_sendWaitLimitMs; }
   // Shows or hides a control of the dialog by its resource number.
