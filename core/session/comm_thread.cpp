@@ -188,6 +188,17 @@ void CommunicationThread::longWait(bool waiting) {
   post(comm.g_send_pass_active.load() ? WM_COMM_SEND_PROGRESS : WM_COMM_RECEIVE_PROGRESS);
 }
 
+bool CommunicationThread::servesRequests() const {
+  if (!m_running.load() || m_passesEnded.load()) return false;
+  // A thread told to end (a reported Close, its stop, its line gone, an end or an exit of the
+  // session asked for) ends after the pass in hand, and a request made now goes unserved.
+  if (m_setup.comm.g_thread_stop.load() != 0 || m_stopRequested.load() ||
+      m_setup.control.systemGone())
+    return false;
+  const SessionRequests r = m_service.requests();
+  return r.end == SessionEnd::None && !r.exit;
+}
+
 bool CommunicationThread::waitForSendPass(int limit_ms, const std::function<void()>& pump,
                                           int step_ms) {
   const CommState& comm = m_setup.comm;

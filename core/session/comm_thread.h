@@ -96,7 +96,7 @@ class CommunicationThread final : private PassEnvironment, private qx::programs:
   // The worker still serves the window's requests: it runs and has not left its passes. A thread
   // that has ended its reception for an Exit or a Close is running a little longer while it
   // winds up, but it will never take a send asked of it now.
-  bool servesRequests() const { return m_running.load() && !m_passesEnded.load(); }
+  bool servesRequests() const;
 
   // Waits until no send is asked for and no send pass runs (or the thread has ended), at most
   // limit_ms, calling pump (the dialog paints) every step_ms. True when the pass has ended.

@@ -1,6 +1,7 @@
 #include "core/session/end_of_session.h"
 
 #include "core/database/session_state.h"
+#include "core/session/comm_thread.h"
 #include "core/session/session_control.h"
 
 namespace qx::session {
@@ -50,6 +51,10 @@ FileOffer OfferFile(EndOfSessionHooks& hooks, const std::string& text) {
   }
   // A Save As cancelled or refused (its box has said why) counts as Cancel.
   return hooks.saveToFile() ? FileOffer::Saved : FileOffer::Kept;
+}
+
+const char* SystemGoneText(SystemGone why) {
+  return why == SystemGone::Silent ? TEXT_SYSTEM_NOT_ANSWERING : TEXT_LINE_LOST_RECEIVING;
 }
 
 EndVerdict SettleEndOfSession(EndOfSessionHooks& hooks) {

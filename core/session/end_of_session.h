@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/session/send_commands.h"
+#include "core/session/session_control.h"
 
 namespace qx::session {
 
@@ -53,6 +54,11 @@ enum class FileOffer {
   Kept,      // Cancel, or a Save As that did not happen
 };
 FileOffer OfferFile(EndOfSessionHooks& hooks, const std::string& text);
+
+// Why a command that needs the system cannot run in a session whose system has gone: the text of
+// the notice that said it went (a restart says what a lost line says: the session's connection
+// is over, and a new connect is the way on).
+const char* SystemGoneText(SystemGone why);
 
 inline constexpr const char* TEXT_SEND_BEFORE_CLOSE =
     "Changes have been made to the program data.\nWould you like to send those changes to the "

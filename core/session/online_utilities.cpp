@@ -9,6 +9,7 @@
 #include "core/link/link_state.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/system_programs.h"
+#include "core/session/end_of_session.h"
 #include "core/session/session_control.h"
 
 namespace qx::session {
@@ -85,6 +86,13 @@ constexpr const char* kValueOutOfRange = "The value is out of range.";
 
 // Codes 0 to 95 of each code table are emptied: as many as the system keeps.
 constexpr std::size_t kEmptiedCodes = 96;
+
+// A session whose system has gone can reach nothing: the command says why and does nothing.
+bool systemGoneTold(UtilityHooks& hooks) {
+  if (!g_session_control.active() || !g_session_control.systemGone()) return false;
+  hooks.showMessage(SystemGoneText(g_session_control.whySystemGone()));
+  return true;
+}
 
 // While the thread receives or sends, asks whether to interrupt it: OK defers the command
 // (the thread stops the transfer in hand and holds the line until the dispatch runs it again),
@@ -199,6 +207,7 @@ void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
     g_session_control.withdrawExit();
     return;
   }
+  if (systemGoneTold(hooks)) return;
   if (deferIfBusy(hooks, initialize ? kInitSystem : kResetSystem) != UtilityRun::Done) return;
   g_session_control.withdrawExit();
   if (!hooks.askYesNo(TEXT_ARE_YOU_SURE)) {
@@ -347,6 +356,8 @@ void showEmptiedTollTables(UtilityHooks& hooks) {
 }  // namespace
 
 UtilityRun OnInitializeTollRestriction(Link& link, UtilityHooks& hooks) {
+  // Offline the tables of the database are emptied; online they are the system's.
+  if (g_session_control.online() && systemGoneTold(hooks)) return UtilityRun::Dropped;
   int current = 0;
   {
     std::lock_guard lock(databaseMutex());
@@ -374,6 +385,7 @@ UtilityRun OnInitializeTollRestriction(Link& link, UtilityHooks& hooks) {
 }
 
 UtilityRun InitializeTollRestrictionOnline(Link& link, UtilityHooks& hooks, bool emptyTables) {
+  if (systemGoneTold(hooks)) return UtilityRun::Dropped;
   // While the thread sends or receives, the tables are left alone: the deferred command empties
   // them when it runs, with the line held.
   if (const UtilityRun d = deferIfBusy(hooks, kInitToll); d != UtilityRun::Done) return d;
@@ -420,6 +432,7 @@ UtilityRun InitializeTollRestrictionOnline(Link& link, UtilityHooks& hooks, bool
 }
 
 UtilityRun OnInitializeCidLog(Link& link, UtilityHooks& hooks) {
+  if (systemGoneTold(hooks)) return UtilityRun::Dropped;
   if (const UtilityRun d = deferIfBusy(hooks, kInitCidLog); d != UtilityRun::Done) return d;
   if (!hooks.askYesNo(TEXT_ARE_YOU_SURE)) {
     g_session_control.releaseLine(/*sendAgain=*/true, /*portsAgain=*/true);
@@ -447,6 +460,7 @@ UtilityRun OnInitializeCidLog(Link& link, UtilityHooks& hooks) {
 }
 
 UtilityRun OnResetStationPort(Link& link, UtilityHooks& hooks) {
+  if (systemGoneTold(hooks)) return UtilityRun::Dropped;
   if (const UtilityRun d = deferIfBusy(hooks, kResetStationPort); d != UtilityRun::Done) return d;
   const std::optional<int> station = hooks.chooseStationPort();
   std::string extension;

@@ -8,6 +8,7 @@
 #include "core/programs/download.h"
 #include "core/programs/program_table.h"
 #include "core/session/change_flag_ops.h"
+#include "core/session/end_of_session.h"
 #include "core/session/session_control.h"
 
 namespace qx::session {
@@ -73,6 +74,13 @@ bool slotConflict(const SystemDatabase& db) {
 }
 
 SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
+  if (g_session_control.active() && g_session_control.systemGone()) {
+    // What the page shows is kept in the tables, for a file; nothing can reach the system.
+    if (!hooks.commitShownGroup()) return SendRun::Stopped;
+    FoldStationChangeFlags(s.changes);
+    hooks.showMessage(SystemGoneText(g_session_control.whySystemGone()));
+    return SendRun::Committed;
+  }
   bool joined = false;
   if (g_session_control.receiving() && !g_session_control.sendPassActive()) {
     if (!hooks.askOkCancel(TEXT_SEND_INTERRUPTS_RECEPTION)) return SendRun::Stopped;
@@ -126,6 +134,10 @@ SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
 }
 
 ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
+  if (g_session_control.active() && g_session_control.systemGone()) {
+    hooks.showMessage(SystemGoneText(g_session_control.whySystemGone()));
+    return ReceiveAllRun::Dropped;
+  }
   if (g_session_control.receiving()) {
     if (g_session_control.deferred(PENDING_RECEIVE_ALL)) {
       g_session_control.deferredCommandWaits();

@@ -24,6 +24,7 @@ class SendCommandHooks {
   virtual ~SendCommandHooks() = default;
   virtual bool askOkCancel(const std::string& text) = 0;
   virtual Answer askYesNoCancel(const std::string& text) = 0;
+  virtual void showMessage(const std::string& text) = 0;
   virtual void setStatusPane(int /*pane*/, const std::string& /*text*/) {}
   virtual void controlsToMembers() {}
   virtual void membersToControls() {}
@@ -51,11 +52,12 @@ enum class SendRun {
 };
 
 // Send: s is the session the slot check receives with (on this thread, between the thread's
-// exchanges).
+// exchanges). In a session whose system has gone the open group is stored and the installer is
+// told why nothing can be sent.
 SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks);
 
 enum class ReceiveAllRun {
-  Dropped,    // cancelled, or not online
+  Dropped,    // cancelled, not online, or the session's system has gone
   Deferred,   // the thread is busy: Receive-all waits as a pending command
   Requested,  // the thread is asked to download the chosen programs again
 };

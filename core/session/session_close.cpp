@@ -14,7 +14,11 @@ namespace qx::session {
 using link::FlushCommLog;
 using link::Link;
 
-void CloseSession(Link& link, SessionHooks& hooks) {
+namespace {
+
+// The thread stopped and joined, the session's end on the line (the end-of-session frame on a
+// direct line, the modem hang-up on a remote one), the port let go.
+void endOnLine(Link& link, SessionHooks& hooks) {
   g_session_control.closeSession();
   const bool local = g_session_control.local();
   const bool remote = !local && g_session_control.remote();
@@ -40,7 +44,12 @@ void CloseSession(Link& link, SessionHooks& hooks) {
     g_session_control.lineClosed();
     link.ReleaseSerialObjects();
   }
+}
 
+}  // namespace
+
+void CloseSession(Link& link, SessionHooks& hooks) {
+  endOnLine(link, hooks);
   g_file_status_text = "No Data File";
   g_status_no_data_file = "No Data File";
   hooks.setStatusPane(3, "No Data File");
@@ -58,6 +67,15 @@ void CloseSession(Link& link, SessionHooks& hooks) {
   hooks.applyMenuState(false);
   g_vm_ports_in_navigation = 0;
   g_file_data_unsent = 0;
+}
+
+void KeepSessionOffline(Link& link, SessionHooks& hooks) {
+  if (!g_session_control.active() || !g_session_control.online()) return;
+  endOnLine(link, hooks);
+  // Nothing asked of the thread outlives it: no send waits, no command is deferred, no end.
+  g_session_control.withdrawSend();
+  g_session_control.sessionRequestsEnded();
+  g_session_control.keptOffline();
 }
 
 }  // namespace qx::session

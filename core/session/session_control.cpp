@@ -58,6 +58,10 @@ void SessionControl::lineClosed() {
   if (online()) m_mode = m_active.load() ? SessionMode::Closing : SessionMode::None;
 }
 
+void SessionControl::keptOffline() {
+  if (m_active.load()) m_mode = SessionMode::Offline;
+}
+
 void SessionControl::ended() {
   m_active = false;
   m_mode = SessionMode::None;

@@ -235,6 +235,9 @@ class SessionControl final : public programs::TransferControl {
   // The session's end went out and the line is let go: the session is closing (a connect whose
   // logon was not taken has no session: no mode).
   void lineClosed();
+  // A session whose system has gone has let its line go and goes on without one: offline, with
+  // what it holds, still marked gone (a command that needs the system says why it cannot run).
+  void keptOffline();
   // No session any more.
   void ended();
 

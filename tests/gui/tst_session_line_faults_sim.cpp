@@ -132,8 +132,10 @@ class TestSessionLineFaults : public QObject {
     if (edited) {
       // The save did not happen: the session stays until a later Close is answered No.
       QTRY_VERIFY_WITH_TIMEOUT(ui.allUsed() && !s.bridge->threadRunning(), 20000);
-      QVERIFY(g_session_control.local());
+      // Kept, it goes on offline: the line is let go at once.
+      QVERIFY(g_session_control.offline());
       QVERIFY(g_session_control.active());
+      QVERIFY(!s.system.link.isOpen());
       ui.answer(IDNO);
       s.command(kClose);
     }
@@ -209,8 +211,12 @@ class TestSessionLineFaults : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(ui.allUsed() && !s.bridge->threadRunning(), 15000);
     const QString lost(qx::session::TEXT_LINE_LOST_RECEIVING);
     QCOMPARE(ui.texts(), (QStringList{lost, kSaveQuestion}));
-    QVERIFY(g_session_control.local());
+    // Kept, the session goes on offline, and the window says so.
+    QVERIFY(g_session_control.offline());
     QVERIFY(g_session_control.active());
+    QCOMPARE(s.dlg().windowTitle(), qx::gui::titleOffline());
+    QCOMPARE(s.dlg().paneText(0), QString("Offline"));
+    QVERIFY(!s.system.link.isOpen());
     QCOMPARE(s.ws->activePage(), page);
     QCOMPARE(edit->text(), QString("2901"));
     {
@@ -236,7 +242,7 @@ class TestSessionLineFaults : public QObject {
     if (answer == IDYES) ui.onDialog(qx::test::chooseFile(path));
     s.command(command);
     if (command == kExit) QTRY_VERIFY_WITH_TIMEOUT(s.dlg().hasEnded(), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(command == kExit ? !g_session_control.local() : sessionEnded(), 15000);
+    if (command != kExit) QTRY_VERIFY_WITH_TIMEOUT(sessionEnded(), 15000);
     QCOMPARE(ui.texts(), QStringList{kSaveQuestion});
     QCOMPARE(QFile::exists(path), answer == IDYES);
     if (answer == IDYES) {

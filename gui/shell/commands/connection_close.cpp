@@ -1,6 +1,7 @@
 // File > Close and Connection > Break: the waits behind a running transfer, the question about
 // unsaved changes, then the end of the session on the line and the return to the start state.
 #include <QElapsedTimer>
+#include <QProgressBar>
 #include <QTimer>
 
 #include "core/database/change_flags.h"
@@ -41,6 +42,9 @@ void ConnectionCommands::OnFileClose() {
     closeSteps();
   }
   m_closing = false;
+  // A system that went while the Close was under way left it to this Close: kept, the session
+  // lets the line go.
+  if (!m_dlg.endUnderWay()) keepGoneSessionOffline();
   if (m_closeAgain) {
     m_closeAgain = false;
     QTimer::singleShot(0, this, [this] { OnFileClose(); });
@@ -59,17 +63,43 @@ void ConnectionCommands::OnSystemGone() {
   // without the line: it finds the system gone. Once the program is ending there is nothing to
   // close.
   if (m_dlg.endUnderWay() || m_dlg.hasEnded()) return;
+  // An exit that waits behind a send pass the line ended has no pass to wait for any more: it
+  // ends the session itself, and the program.
+  const bool exitWaits = g_session_control.deferred(qx::core::PENDING_EXIT);
+  // Nothing more reaches the system: the line goes now, and the session goes on offline until
+  // the installer's answers end it. Every command waiting for the thread goes with it.
+  keepGoneSessionOffline();
   // No command brought this end: the field being edited is checked and the shown pages store
   // what they show, as a command's first step stores them. A page that refuses its entry keeps
   // the session, the entry shown with its message.
   if (!runFocusedFieldCheck(m_dlg.workArea()) || !m_dlg.commitShownPages()) return;
-  // An exit that waits behind a send pass the line ended has no pass to wait for any more: it
-  // ends the session itself, and the program.
-  if (g_session_control.deferred(qx::core::PENDING_EXIT)) {
+  if (exitWaits) {
     m_dlg.OnFileExit();
     return;
   }
   OnFileClose();
+}
+
+void ConnectionCommands::keepGoneSessionOffline() {
+  if (m_busy || !g_session_control.active() || !g_session_control.online() ||
+      !g_session_control.systemGone())
+    return;
+  const auto hooks = makeHooks();
+  qx::link::Link& link = connectionLink();
+  m_dlg.UpdateData(true);
+  m_busy = true;
+  runWhileResponsive(&m_dlg, [&] { qx::session::KeepSessionOffline(link, *hooks); });
+  m_busy = false;
+  g_break_requested = 0;
+  // The window says what the session is now: offline, its file as it was, no transfer pending.
+  m_dlg.setWindowTitle(titleOffline());
+  m_dlg.setPaneText(0, QStringLiteral("Offline"));
+  m_dlg.setPaneText(3, QString::fromStdString(g_file_status_text));
+  if (g_progress_bar_2 != nullptr) g_progress_bar_2->setValue(0);
+  m_dlg.UpdateMenuFileOpen();
+  m_dlg.UpdateToolbarState();
+  m_dlg.UpdateData(false);
+  m_dlg.update();
 }
 
 // While the thread receives: the download warning, then a wait in steps until the reception
@@ -112,6 +142,10 @@ bool ConnectionCommands::deferBehindSendPass() {
   }
   UploadDataBreakDlg warning(&m_dlg);
   warning.DoModal();
+  // The pass may have ended while the warning was up, the line with it: there is nothing left to
+  // wait for or to break, and the Close goes on now. Its Cancel still keeps the session.
+  const bool passLeft = g_session_control.sendPassActive() && !g_session_control.systemGone();
+  if (!passLeft && g_upload_break_choice != UPLOAD_BREAK_CANCEL) return false;
   switch (g_upload_break_choice) {
     case UPLOAD_BREAK_TERMINATE_NOW:
       g_session_control.breakSend();

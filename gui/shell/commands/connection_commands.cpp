@@ -298,6 +298,7 @@ void installConnectionCommands(CProgrammingMainDlg& dlg, ShellServices& services
   services.commands[ID_COMMUNICATIONS_SETUP] = [commands] { commands->OnCommunicationsSetup(); };
   services.fileClose = [commands] { commands->OnFileClose(); };
   services.closeGoneSession = [commands] { commands->OnSystemGone(); };
+  services.keepGoneSessionOffline = [commands] { commands->keepGoneSessionOffline(); };
   services.abortLineWaits = [] { connectionLink().abortWaits(); };
   services.clearLineAbort = [] { connectionLink().clearAbort(); };
   // A file saved before Open leaves nothing for the Close that Open may run to ask about.

@@ -57,6 +57,9 @@ class ConnectionCommands : public QObject {
   // as Close ends it, nothing more sent, the changes offered for a file; an end under way goes on
   // by itself.
   void OnSystemGone();
+  // A session whose system has gone lets its line go and goes on offline (see KeepSessionOffline);
+  // nothing while a connect or a close has the line, or when the session is not such a one.
+  void keepGoneSessionOffline();
   void OnPcCardLoadSave();
   // The application object's connection dialogs that no menu item opens.
   void OnInitializeModem();

@@ -460,6 +460,17 @@ void DataFileCommands::takeSystemSlots() {
 }
 
 void DataFileCommands::openWhileConnected() {
+  // The file's data replace what the session holds: changes neither sent nor saved are offered
+  // for a file first, as over an offline session. No gives them up to the file's data; Cancel, or
+  // a Save As that did not happen, keeps them shown, and the reception the Open held goes on.
+  if (unsavedChanges()) {
+    WindowEndHooks hooks(m_dlg);
+    if (qx::session::OfferFile(hooks, qx::session::TEXT_SAVE_CHANGES) ==
+        qx::session::FileOffer::Kept) {
+      g_session_control.restartReception();
+      return;
+    }
+  }
   g_slot_conflict_choice = 0;
   const QString path = chooseFileToOpen();
   if (path.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "core/database/session_state.h"
 #include "core/session/card_link.h"
 #include "core/session/change_flag_ops.h"
+#include "core/session/end_of_session.h"
 #include "core/session/flash_card.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/comm/flash_save_load_dialog.h"
@@ -82,7 +83,13 @@ bool ConnectionCommands::sendBeforePcCard(bool deferred) {
 }
 
 void ConnectionCommands::OnPcCardLoadSave() {
-  // The card is the system's: without a line there is nothing to talk to.
+  // The card is the system's: without a line there is nothing to talk to, and a system that has
+  // gone says why.
+  if (g_session_control.active() && g_session_control.systemGone()) {
+    AfxMessageBox(
+        QString::fromLatin1(qx::session::SystemGoneText(g_session_control.whySystemGone())));
+    return;
+  }
   if (!g_session_control.online()) return;
   if (g_system_model == MODEL_QX1000) {
     AfxMessageBox(QStringLiteral("This option is only available for the QX2000 system."));
@@ -109,10 +116,13 @@ void ConnectionCommands::OnPcCardLoadSave() {
     FlashSaveLoadDialog dialog(cardLink, &m_dlg);
     dialog.DoModal();
   }
-  // A load restarts the system with the card's database: the session is over.
+  // A load restarts the system with the card's database: like a restart by Reset System, the
+  // system takes nothing more of this session, and what changed can go to a file only.
   if (session::g_card_load_sent != 0) {
     g_session_control.dropLineHold();
-    OnFileClose();
+    g_session_control.requestExit();
+    g_session_control.systemGone(qx::session::SystemGone::Restarted);
+    OnSystemGone();
   }
   g_session_control.releaseLine();
 }

@@ -226,6 +226,8 @@ void CProgrammingMainDlg::OnFileExit() {
   WindowEndHooks hooks(*this);
   switch (qx::session::SettleEndOfSession(hooks)) {
     case qx::session::EndVerdict::Kept:
+      // A system that went meanwhile: the session kept lets its line go.
+      callIf(m_services.keepGoneSessionOffline);
       return;
     case qx::session::EndVerdict::Deferred:
       // The changes go out before the session ends: the exit runs again once the thread

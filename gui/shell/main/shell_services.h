@@ -66,6 +66,8 @@ struct ShellServices {
   // Close ends it (the changes offered for a file only), unless an end is under way already,
   // which heeds the system gone itself.
   std::function<void()> closeGoneSession;
+  // A session kept after its system has gone lets the line go and goes on offline.
+  std::function<void()> keepGoneSessionOffline;
   // Exit during a reception: the wait the thread is in on the line ends now, as Close ends it
   // (abortLineWaits); once the reception has stopped the line is whole again (clearLineAbort).
   std::function<void()> abortLineWaits;
