@@ -122,11 +122,13 @@ TEST(TrunkGroupOrder, DuplicateAtNamesAnotherPositionOfTheSameTrunk) {
 }
 
 // Group 90's trunk 7 stands in group 91 at 2 and 40 and in group 95 at 1: three questions, in
-// that order; the cells follow the answers; a No leaves one report.
+// that order; the cells follow the answers; a No leaves one report, and the gaps the Yes answers
+// left stay open until a check without one.
 TEST(TrunkGroupOrder, QuestionsAskPlaceByPlaceAndTheCellsFollowTheAnswers) {
   struct Case {
     bool first, second, third;
-  } const cases[] = {{true, false, true}, {false, true, true}};
+    Int at2, at40;  // group 91's positions 2 and 40 afterwards
+  } const cases[] = {{true, false, true, 0, 7}, {false, true, true, 7, 0}};
   for (const Case& c : cases) {
     TrunkGroupOrderTable t{};
     put(t, 1, 1, 3);
@@ -140,10 +142,63 @@ TEST(TrunkGroupOrder, QuestionsAskPlaceByPlaceAndTheCellsFollowTheAnswers) {
     EXPECT_EQ(ui.told, std::vector<std::string>{kTrunkGroupDuplicateAssigned});
     EXPECT_FALSE(r.refused);
     EXPECT_TRUE(r.otherChanged);
-    // Group 91 compacted: trunk 3, then what the answers kept.
-    const OrderPositions g91 = orderColumn(t, 1);
-    EXPECT_EQ(g91, list({3, 7}));
+    EXPECT_EQ(at(t, 1, 1), 3);
+    EXPECT_EQ(at(t, 1, 2), c.at2);
+    EXPECT_EQ(at(t, 1, 40), c.at40);
     EXPECT_EQ(at(t, 5, 1), 0);
+  }
+}
+
+// The page of group 91; group 90 holds 9 at 3 and 4 at 5, group 92 holds 7 at 2 and 8 at 3.
+// A duplicate known before the other groups are scanned (a trunk twice on the page, a No that
+// kept a trunk in another group) is reported once and compacts no other group: only what a Yes
+// cleared changes there. Without one, the groups are compacted (a commit: those a Yes cleared).
+TEST(TrunkGroupOrder, AReportedDuplicateCompactsNoOtherGroup) {
+  using V = std::vector<Int>;
+  const V g90{0, 0, 9, 0, 4}, g92{0, 7, 8};  // as they were
+  enum Answer { kNotAsked, kNo, kYes };      // to the question about group 92
+  struct Case {
+    const char* name;
+    V page;
+    Answer answer;
+    bool commit;  // every occupied position typed
+    bool reported, refused;
+    V pageAfter, group90, group92;
+  } const cases[] = {
+      {"5 twice on the page", {5, 0, 0, 5}, kNotAsked, false, true, true, {5, 0, 0, 5}, g90, g92},
+      {"a No kept 7", {0, 7}, kNo, false, true, false, {7}, g90, g92},
+      {"a Yes, and 5 twice", {7, 5, 5}, kYes, false, true, true, {7, 5, 5}, g90, {0, 0, 8}},
+      {"commit: a Yes, 5 twice", {7, 5, 5}, kYes, true, true, true, {7, 5, 5}, g90, {0, 0, 8}},
+      {"a Yes", {0, 7}, kYes, false, false, false, {7}, {9, 4}, {8}},
+      {"commit: a Yes", {0, 7}, kYes, true, false, false, {7}, g90, {8}},
+      {"nothing asked", {6}, kNotAsked, false, false, false, {6}, {9, 4}, {7, 8}},
+  };
+  const auto positions = [](const std::vector<Int>& v) {
+    OrderPositions p{};
+    std::copy(v.begin(), v.end(), p.begin());
+    return p;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TrunkGroupOrderTable t{};
+    put(t, 0, 3, 9);
+    put(t, 0, 5, 4);
+    put(t, 2, 2, 7);
+    put(t, 2, 3, 8);
+    OrderPositions page = positions(c.page);
+    OrderPositionSet typed{};
+    for (std::size_t p = 0; p < typed.size(); ++p) typed[p] = page[p] != 0;
+    ScriptedPrompter ui{c.answer == kYes};
+    const DataCheckResult r = dataCheck(1, page, t, MODEL_QX2000, ui, c.commit ? &typed : nullptr);
+    EXPECT_EQ(ui.asked, c.answer == kNotAsked ? std::vector<std::string>{}
+                                              : std::vector<std::string>{question(92)});
+    EXPECT_EQ(ui.told, c.reported ? std::vector<std::string>{kTrunkGroupDuplicateAssigned}
+                                  : std::vector<std::string>{});
+    EXPECT_EQ(r.refused, c.refused);
+    EXPECT_EQ(page, positions(c.pageAfter));
+    EXPECT_EQ(orderColumn(t, 0), positions(c.group90));
+    EXPECT_EQ(orderColumn(t, 2), positions(c.group92));
+    EXPECT_EQ(r.otherChanged, c.group90 != g90 || c.group92 != g92);
   }
 }
 
@@ -327,23 +382,28 @@ TEST(TrunkGroupOrder, ACommitAsksOnlyAboutTheTrunksTyped) {
     EXPECT_EQ(ui.told, std::vector<std::string>{kTrunkGroupDuplicateAssigned});
     EXPECT_FALSE(r.refused);
     EXPECT_EQ(page, list({40, 41, 4}));
-    // The button's scan compacts every other group; a commit's scan none that no Yes cleared.
-    EXPECT_EQ(at(table, 2, 2), c.scoped ? 0 : 9);
-    EXPECT_EQ(r.otherChanged, !c.scoped);
+    // A No kept a trunk in another group: neither scan compacts a group.
+    EXPECT_EQ(at(table, 2, 2), 0);
+    EXPECT_FALSE(r.otherChanged);
   }
 
-  // Yes in a commit clears group 96's cell and compacts that group alone.
-  TrunkGroupOrderTable table = t;
-  OrderPositions page = list({40, 41, 4});
-  OrderPositionSet typed{};
-  typed[0] = typed[1] = true;
-  ScriptedPrompter yes{true};
-  const DataCheckResult r = dataCheck(0, page, table, MODEL_QX2000, yes, &typed);
-  EXPECT_EQ(yes.asked, std::vector<std::string>{question(96)});
-  EXPECT_TRUE(yes.told.empty());
-  EXPECT_TRUE(r.otherChanged);
-  EXPECT_EQ(orderColumn(table, 6), list({4, 9}));
-  EXPECT_EQ(orderColumn(table, 5), list({4, 0, 9}));
+  // Yes to everything: the button's scan compacts every other group, a commit's only group 96,
+  // the one its Yes cleared.
+  for (const bool scoped : {false, true}) {
+    SCOPED_TRACE(scoped ? "commit" : "Data Check");
+    TrunkGroupOrderTable table = t;
+    OrderPositions page = list({40, 41, 4});
+    OrderPositionSet typed{};
+    typed[0] = typed[1] = true;
+    ScriptedPrompter yes{true, true, true, true, true, true, true, true, true};
+    const DataCheckResult r =
+        dataCheck(0, page, table, MODEL_QX2000, yes, scoped ? &typed : nullptr);
+    EXPECT_EQ(yes.asked.size(), scoped ? 1U : 9U);
+    EXPECT_TRUE(yes.told.empty());
+    EXPECT_TRUE(r.otherChanged);
+    EXPECT_EQ(orderColumn(table, 6), scoped ? list({4, 9}) : list({9}));
+    EXPECT_EQ(orderColumn(table, 5), scoped ? list({4, 0, 9}) : list({9}));
+  }
 }
 
 // On the QX1000 a commit limits what was typed or moved into positions 1 to 6, and keeps a

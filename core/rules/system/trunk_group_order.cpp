@@ -103,9 +103,13 @@ DataCheckResult dataCheck(int column, OrderPositions& positions, TrunkGroupOrder
     }
   }
 
+  // A trunk twice on the page, or one an answer kept in another group, is reported before any
+  // other group's list is touched: the installer mends it first, and nothing moves meanwhile.
+  const bool reported = pageDuplicate || kept;
+
   // The other groups' lists: compacted up to the first that holds a trunk twice.
   bool otherDuplicate = false;
-  for (int c = 0; c < kColumns && !otherDuplicate; ++c) {
+  for (int c = 0; c < kColumns && !reported && !otherDuplicate; ++c) {
     if (c == column || (typed != nullptr && !cleared[static_cast<std::size_t>(c)])) continue;
     OrderPositions other = orderColumn(table, c);
     if (holdsTwice(other)) {
@@ -115,7 +119,7 @@ DataCheckResult dataCheck(int column, OrderPositions& positions, TrunkGroupOrder
     }
   }
 
-  if (pageDuplicate || kept || otherDuplicate) prompter.tell(kTrunkGroupDuplicateAssigned);
+  if (reported || otherDuplicate) prompter.tell(kTrunkGroupDuplicateAssigned);
 
   DataCheckResult result;
   result.refused = pageDuplicate;

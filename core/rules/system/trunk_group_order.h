@@ -73,9 +73,11 @@ struct DataCheckResult {
 // The Data Check of column `column`'s list `positions`, against `table` (a copy of
 // g_trunk_group_order; its column `column` is never read or written). The model limit; for each
 // occupied position, the question for every place another group holds its trunk (Yes clears
-// it); the other groups' lists scanned and compacted, up to the first that holds a trunk twice;
-// one report when a duplicate is left; then, unless the list itself holds a duplicate, its
-// gaps closed and the limit applied again.
+// it); unless the list holds a trunk twice or a No kept one in another group, the other groups'
+// lists scanned and compacted, up to the first that holds a trunk twice; one report when a
+// duplicate is left; then, unless the list itself holds a duplicate, its gaps closed and the
+// limit applied again. A reported duplicate compacts no other group: only what a Yes cleared
+// changes there.
 //
 // `typed`, when given, holds the positions the installer changed (a commit of the page): the
 // limit, the questions and the test for a trunk standing twice judge only those, and only the

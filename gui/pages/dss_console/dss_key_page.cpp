@@ -410,9 +410,12 @@ void DssKeyPage::passVoiceMail(DssConsoleRecord& rec) {
   m_keysMoved = showKeysAsHeld() || m_keysMoved;
 }
 
-// Leaving is the store; the page's own corrections never keep the installer on it.
+// Leaving stores a page the installer changed, and only such a page: one only looked at says
+// nothing and writes nothing, also when a number under a voice-mail record key has changed
+// meanwhile (the store of Save and Send follows it). The page's own corrections never keep the
+// installer on it.
 bool DssKeyPage::OnKillActive() {
-  StoreToDatabase();
+  if (holdsEdits()) StoreToDatabase();
   return true;
 }
 

@@ -5,8 +5,9 @@
 // console's keys (key_assign_page.h); each click gives its key the function, the value and a
 // label, and the drawn console shows every key's label. The page loads its half of the console
 // when it is shown and writes it back, turning typed extensions into station ports and pilots,
-// when it is stored or left; it never refuses to be left for its own checks (a bad entry is
-// corrected in place).
+// when it is stored (Save, Save As, Send: the voice-mail record keys follow their numbers then,
+// changed page or not) or left after a change; it never refuses to be left for its own checks
+// (a bad entry is corrected in place).
 //
 // The keys' function codes and labels are rows of the field table (hidden edits 1075.. and
 // 1130.., as the console holds them); the keys' values are the page's own, in the form the

@@ -5,12 +5,12 @@
 //
 // Leaving an order field refuses a trunk typed there that the page holds at another position.
 // "Data Check" asks about every trunk of the list wherever another group holds it, compacts the
-// other groups' lists and refuses a list holding a trunk twice; leaving or committing a page
-// that holds edits judges only the trunks typed, so a trunk the list was loaded with twice
-// stands. Both compact the page's own list (core/rules/system/trunk_group_order.h), and both
-// write what a Yes cleared in another group, also when the page's own list is refused. The nine
-// pages share the flag of program 1002; each stores only its own column, and only when it
-// holds edits of its own.
+// other groups' lists unless it reports a duplicate, and refuses a list holding a trunk twice;
+// leaving or committing a page that holds edits judges only the trunks typed, so a trunk the
+// list was loaded with twice stands. Both compact the page's own list
+// (core/rules/system/trunk_group_order.h), and both write what a Yes cleared in another group, also
+// when the page's own list is refused. The nine pages share the flag of program 1002; each stores
+// only its own column, and only when it holds edits of its own.
 #include <optional>
 
 #include "core/rules/system/trunk_group_order.h"

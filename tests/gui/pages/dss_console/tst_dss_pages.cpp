@@ -422,6 +422,74 @@ class TestDssPages : public QObject {
     for (int entry = 57; entry <= 64; ++entry) QCOMPARE(g_page_modified.get(entry), 0);
   }
 
+  // Key 3 is a voice-mail record key on station port 4, and the number of its port changes
+  // while the page is shown (as a download may change it): the number is gone, or it moved to
+  // the other of ports 4 and 9. Leaving the page unchanged, for its other tab or for another
+  // group, says nothing, writes nothing and raises no flag. The store of Save and Send still
+  // passes over the unchanged page's voice-mail record key, and a leave after a click stores the
+  // page whole: the key follows its number, or gets the message and keeps its slot when the
+  // number is gone.
+  void leavingAnUnchangedPageLeavesItsVoiceMailKeys_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("moved");
+    for (int p = 1; p <= 8; ++p)
+      for (const bool moved : {false, true})
+        QTest::newRow(qPrintable(
+            QStringLiteral("%1, number %2").arg(kClasses[p - 1], moved ? "moved" : "gone")))
+            << p << moved;
+  }
+  void leavingAnUnchangedPageLeavesItsVoiceMailKeys() {
+    QFETCH(int, page);
+    QFETCH(bool, moved);
+    const DssPageTraits& t = dssPageTraits(page);
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    auto& con = g_dss_console[static_cast<std::size_t>(t.console - 1)];
+    const auto slot = [&t](int key) { return static_cast<std::size_t>(t.firstSlot + key - 1); };
+    for (int key = 1; key <= t.keyCount; ++key) {
+      con.function[slot(key)] = KEY_UNDEFINED;
+      con.data[slot(key)] = 0xFFFF;
+    }
+    con.function[slot(3)] = KEY_VOICE_MAIL_RECORD;
+    con.data[slot(3)] = 5;  // port index 4, one up
+    int next = 2901;
+    const auto renumber = [&] {
+      std::lock_guard lock(qx::core::databaseMutex());
+      const auto on = static_cast<std::size_t>(con.data[slot(3)] - 1);
+      if (moved) g_station_ext_number[on == 4 ? 9 : 4] = g_station_ext_number[on];
+      g_station_ext_number[on] = std::to_string(next++);
+    };
+    const QStringList voiceMailMessage{QString::fromLatin1(qx::core::kDssRefusedVoiceMailKey)};
+    const PagePlace other = placeOf(page % 2 == 1 ? page + 1 : page - 1);
+    ScriptedUi ui;
+    ui.answerOkBoxes();
+    for (const PagePlace& leaveFor : {other, kStationNumbers}) {
+      QVERIFY(s.show(placeOf(page)) != nullptr);
+      renumber();
+      const auto before = snapshot();
+      QVERIFY(s.show(leaveFor) != nullptr);
+      QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+      QVERIFY(*snapshot() == *before);
+      for (int entry = 57; entry <= 64; ++entry) QCOMPARE(g_page_modified.get(entry), 0);
+    }
+
+    QVERIFY(s.show(placeOf(page)) != nullptr);
+    renumber();
+    QVERIFY(s.workspace().commitShownGroup());  // the store of Save, Save As and Send
+    QCOMPARE(ui.texts(), moved ? QStringList{} : voiceMailMessage);
+    QCOMPARE(con.data[slot(3)], moved ? 10 : 5);
+    ui.clear();
+
+    QVERIFY(s.show(placeOf(page)) != nullptr);
+    renumber();
+    program(s, KEY_SPLIT, 0, 9);
+    QVERIFY(s.show(other) != nullptr);
+    QCOMPARE(ui.texts(), moved ? QStringList{} : voiceMailMessage);
+    QCOMPARE(con.function[slot(9)], int{KEY_SPLIT});
+    QCOMPARE(con.data[slot(3)], 5);  // moved back to port 4, or kept
+    QCOMPARE(g_page_modified.get(t.pageModifiedEntry), 1);
+  }
+
   void largeFactoryKeys61To96AreHotlines() {
     PageSessionFixture s;
     QVERIFY(s.fileNew(MODEL_QX2000));

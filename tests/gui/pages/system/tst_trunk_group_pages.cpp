@@ -364,9 +364,10 @@ class TestTrunkGroupPages : public QObject {
                             kDuplicateAssigned}));
     }
     QCOMPARE(s.workspace().activePage(), page);
-    // Group 95 lost the trunk and closed its gap; Group 92 still shows the list as it was.
-    QCOMPARE(cell(5, 1), 30);
-    QCOMPARE(cell(5, 2), 0);
+    // Group 95 lost the trunk; a reported duplicate closes no gap. Group 92 still shows the
+    // list as it was.
+    QCOMPARE(cell(5, 1), 0);
+    QCOMPARE(cell(5, 2), 30);
     QCOMPARE(s.text(P::orderEditId(3)), QString("12"));
     QCOMPARE(s.text(P::orderEditId(10)), QString("12"));
 
@@ -380,7 +381,44 @@ class TestTrunkGroupPages : public QObject {
     QVERIFY(s.workspace().activePage() != page);
     QCOMPARE(cell(2, 1), 12);
     QCOMPARE(cell(2, 3), 0);
-    QCOMPARE(cell(5, 1), 30);
+    QCOMPARE(cell(5, 1), 0);
+    QCOMPARE(cell(5, 2), 30);
+  }
+
+  // Group 91 loaded with trunk 5 at positions 1 and 4, Group 90 holding 9 at 3 and 4 at 5:
+  // "Data Check" reports the duplicate once and changes nothing, Group 90's gaps included;
+  // program 1002 is not marked, and a Save writes nothing the check left behind.
+  void aReportedDuplicateCompactsNoOtherGroup() {
+    PageSessionFixture s;
+    QVERIFY(s.fileNew(MODEL_QX2000));
+    clearTable();
+    cell(1, 1) = 5;
+    cell(1, 4) = 5;
+    cell(0, 3) = 9;
+    cell(0, 5) = 4;
+    const auto before = g_trunk_group_order;
+    const std::vector<int> flags = g_change_flags.values();
+    PropertyPage* page = s.show(group(1));
+    QVERIFY(page != nullptr);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_1002), 0);
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      QVERIFY(qx::test::clickControl(page->window(), P::kDataCheckButton));
+      QCOMPARE(ui.texts(), QStringList{kDuplicateAssigned});
+    }
+    QVERIFY(g_trunk_group_order == before);
+    QCOMPARE(g_page_modified.get(PAGE_MODIFIED_1002), 0);
+    QVERIFY(g_change_flags.values() == flags);
+    QCOMPARE(s.text(P::orderEditId(1)), QString("5"));
+    QCOMPARE(s.text(P::orderEditId(4)), QString("5"));
+    {
+      ScriptedUi ui;
+      ui.answerOkBoxes();
+      QVERIFY(s.save());
+      QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join(" | ")));
+    }
+    QVERIFY(g_trunk_group_order == before);
   }
 
   // The hidden group list (no user reaches it): Yes keeps the shown list in the page's own column
