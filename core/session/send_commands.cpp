@@ -166,6 +166,8 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
           deferReceiveAll(hooks);
           return ReceiveAllRun::Deferred;
         }
+        // The send found the system gone (its notice says so): there is nothing to receive.
+        if (g_session_control.systemGone()) return ReceiveAllRun::Dropped;
         break;
       case Answer::No:
         qx::programs::ClearAllChangeFlags(s.changes);

@@ -133,15 +133,19 @@ class TestFileNew : public QObject {
     QVERIFY(ui.dialogs().isEmpty());
   }
 
-  void connectedSessionStopsBeforeSelection() {
+  // A local or remote session stays as it is: its file and its menu are not touched.
+  void connectedSessionIsLeftAsItIs() {
     MainDialogFixture f;
-    g_region_preference_set = 1;
+    g_region_preference_set = 0;
     g_session_control.connected(SessionMode::Local);
+    f.dlg->UpdateMenuOnline();
+    g_status_no_data_file = "/data/site.qxx";
     ScriptedUi ui;
     f.dlg->OnFileNew();
     QVERIFY(ui.dialogs().isEmpty());
-    QVERIFY(g_status_no_data_file.empty());
-    QVERIFY(f.dlg->isMenuItemEnabled(1143));
+    QCOMPARE(g_status_no_data_file, std::string("/data/site.qxx"));
+    QVERIFY(f.dlg->isMenuItemEnabled(32814));   // Initialize System
+    QVERIFY(!f.dlg->isMenuItemEnabled(32792));  // Online
     QVERIFY(g_session_control.local());
   }
 

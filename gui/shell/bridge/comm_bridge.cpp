@@ -264,7 +264,19 @@ void CommBridge::OnCommPendingOp() {
   // second time inside itself; the run in hand handles the deferral once it returns.
   const SessionControl::ReportedDeferral reported = g_session_control.takeReportedCommand();
   if (reported.running) return;
-  const int op = reported.command.value_or(PENDING_OP_COUNT);
+  {
+    const CProgrammingMainDlg::CommandUnderWay underWay(m_dlg);
+    runDeferred(reported.command.value_or(PENDING_OP_COUNT));
+  }
+  if (g_session_control.deferredDispatchHandled(complete)) {
+    m_dlg.setPaneText(3, QString::fromStdString(g_file_status_text));
+    m_dlg.update();
+  }
+  m_dlg.endIfSystemWentDuringCommand();
+}
+
+void CommBridge::runDeferred(int op) {
+  using namespace qx::core;
   switch (op) {
     case PENDING_SAVE_AS:
       if (m_services.fileSaveAs) m_services.fileSaveAs();
@@ -316,10 +328,6 @@ void CommBridge::OnCommPendingOp() {
       break;
     default:
       break;
-  }
-  if (g_session_control.deferredDispatchHandled(complete)) {
-    m_dlg.setPaneText(3, QString::fromStdString(g_file_status_text));
-    m_dlg.update();
   }
 }
 

@@ -68,6 +68,8 @@ class CommBridge final : public QObject, private qx::session::CommMessageSink {
   // The handlers of the thread's messages (dialog thread).
   void handle(qx::session::CommMessage message);
   void OnCommPendingOp();
+  // The deferred command `op` (a PendingOp), run as the thread reported it.
+  void runDeferred(int op);
   void OnCommRefreshGroup();
   void OnCommPortStatus();
   void OnCommSendProgress();

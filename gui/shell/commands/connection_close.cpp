@@ -63,6 +63,10 @@ void ConnectionCommands::OnSystemGone() {
   // without the line: it finds the system gone. Once the program is ending there is nothing to
   // close.
   if (m_dlg.endUnderWay() || m_dlg.hasEnded()) return;
+  if (m_dlg.commandUnderWay()) {
+    m_dlg.endOnceCommandReturned();
+    return;
+  }
   // An exit that waits behind a send pass the line ended has no pass to wait for any more: it
   // ends the session itself, and the program.
   const bool exitWaits = g_session_control.deferred(qx::core::PENDING_EXIT);

@@ -33,9 +33,23 @@ void callIf(const std::function<void()>& hook) {
 
 }  // namespace
 
+void CProgrammingMainDlg::endIfSystemWentDuringCommand() {
+  if (commandUnderWay() || !m_systemGoneDue) return;
+  m_systemGoneDue = false;
+  callIf(m_services.closeGoneSession);
+}
+
 void CProgrammingMainDlg::OnCommand(int id) {
   // While an exit waits for a reception to stop, the dialog takes no other command.
   if (m_exitWaiting) return;
+  {
+    const CommandUnderWay underWay(*this);
+    dispatchCommand(id);
+  }
+  endIfSystemWentDuringCommand();
+}
+
+void CProgrammingMainDlg::dispatchCommand(int id) {
   // A menu command or a button moves no focus: the field being edited is checked first, and a
   // refused entry stops the command (it stays shown with its message).
   const bool onlyShows =
@@ -112,6 +126,8 @@ bool CProgrammingMainDlg::anyUnsavedChange(std::span<const int> leftOutPages) {
 
 void CProgrammingMainDlg::OnFileNew() {
   if (g_session_control.receiving()) return;
+  // A local or remote session stays as it is: neither its file nor its menu is touched.
+  if (g_session_control.online()) return;
   g_status_no_data_file.clear();
   UpdateMenuFileOpen();
 

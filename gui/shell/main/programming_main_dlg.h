@@ -101,6 +101,24 @@ class CProgrammingMainDlg : public Dialog {
    private:
     CProgrammingMainDlg& m_dlg;
   };
+  // A command is running (from the menu, a button or the thread's dispatch of a deferred one),
+  // its boxes perhaps up. A notice that the system has gone then waits for it: the command's
+  // further steps find the system gone, and the end that the notice brings runs once the command
+  // has returned, never inside it.
+  bool commandUnderWay() const { return m_commandsUnderWay > 0; }
+  void endOnceCommandReturned() { m_systemGoneDue = true; }
+  // Once no command is under way: the end a notice left to it.
+  void endIfSystemWentDuringCommand();
+  class CommandUnderWay {
+   public:
+    explicit CommandUnderWay(CProgrammingMainDlg& dlg) : m_dlg(dlg) { ++m_dlg.m_commandsUnderWay; }
+    ~CommandUnderWay() { --m_dlg.m_commandsUnderWay; }
+    CommandUnderWay(const CommandUnderWay&) = delete;
+    CommandUnderWay& operator=(const CommandUnderWay&) = delete;
+
+   private:
+    CProgrammingMainDlg& m_dlg;
+  };
   void OnOK() override;
   void OnCancel() override;
   void OnFileProperties();
@@ -147,6 +165,7 @@ class CProgrammingMainDlg : public Dialog {
 
  private:
   void buildMenu();
+  void dispatchCommand(int id);
   void setMenuItems(std::initializer_list<int> ids, bool enabled);
   void setButtonIcon(int id, int iconId);
   void layoutProgressBar();
@@ -165,6 +184,8 @@ class CProgrammingMainDlg : public Dialog {
   int m_sendWaitLimitMs = 30 * 60 * 1000;
   bool m_exitWaiting = false;
   int m_endsUnderWay = 0;
+  int m_commandsUnderWay = 0;
+  bool m_systemGoneDue = false;  // a notice that the system went waits for the command in hand
   // An exit during the download broke the thread's wait on the line; undone once the reception
   // has stopped.
   bool m_exitBrokeWaits = false;
