@@ -236,11 +236,11 @@ struct WorkStopsRow {
   consteval WorkStopsRow(StopCause c, const char (&grid)[N]) : cause(c) {
     std::size_t n = 0;
     for (std::size_t i = 0; i + 1 < N; ++i) {
-      const char cell = grid[i];
-      if (cell == ' ') continue;
-      if ((cell != 'S' && cell != 'K' && cell != '-') || n == WORK_COUNT)
+      const char mark = grid[i];
+      if (mark == ' ') continue;
+      if ((mark != 'S' && mark != 'K' && mark != '-') || n == WORK_COUNT)
         throw "a row names each work once, as S, K or -";
-      cells[n++] = cell;
+      cells[n++] = mark;
     }
     if (n != WORK_COUNT) throw "a row names each work once, as S, K or -";
   }
