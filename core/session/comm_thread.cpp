@@ -460,7 +460,7 @@ bool CommunicationThread::pass() {
   // A held line is not a reception.
   if (held) comm.g_receive_busy = 0;
   // A session that is ending ends the thread after this pass, unless a command holds the line.
-  if ((left.end != SessionEnd::None || m_lineLostSeen) && !held) m_finished = true;
+  if (stops(Work::NextPass, left)) m_finished = true;
   // Commands that waited for the thread, and a copy or swap whose data came.
   DispatchDeferredCommands(*this, m_setup.timing.dispatch_ms);
   // With nothing left to do the thread sleeps until the window asks for something, waking

@@ -350,17 +350,17 @@ void CommunicationThread::indexLoop() {
   for (int index = 0; index < kEnd;) {
     // What the window asks as this port comes, in one look.
     const SessionRequests now = m_service.requests();
-    // A pass asked for (a send, an item's data, a new download) has the line first.
-    if (now.pass) break;
+    // A pass asked for (a send, an item's data, a new download) or a command that holds the
+    // line without breaking in (the PC card) has the line first: the download is taken up again
+    // where it stopped.
+    if (stops(Work::PortsPause, now)) break;
+    // Anything else that stops the loop ends this download.
     if (stops(Work::Ports, now)) {
-      // A command that holds the line without breaking in (the PC card) takes the download up
-      // again where it stopped; anything else ends it.
-      const bool resumes = now.hold == LineHold::Held || now.hold == LineHold::SendFirst;
-      if (!resumes) toTotal();
+      toTotal();
       break;
     }
     comm.g_receive_busy = 1;
-    if (now.stopReceiving) {
+    if (stops(Work::PortsSkip, now)) {
       index = kEnd;
       toTotal();
       last = kEnd;

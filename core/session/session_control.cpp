@@ -566,30 +566,48 @@ void SessionControl::connectStarting(std::uint64_t logMark) {
   g_comm_state.g_download_log_mark = logMark;
 }
 
-bool workStops(Work work, const SessionRequests& r, const OwnStops& own) {
-  const bool closed = r.end == SessionEnd::Closed;
-  // Any end of the session or of its transfer in hand: a Close, an Exit or a Break.
-  const bool ending = r.end != SessionEnd::None;
-  switch (work) {
-    case Work::Passes:
-      return closed || own.threadStopped || r.exit;
-    case Work::Stages:
-      return ending || own.threadStopped || own.lineLost;
-    case Work::Ports:
-      // Any hold: the reception stops at the next port while a command has the line.
-      return workStops(Work::Stages, r, own) || r.hold != LineHold::None;
-    case Work::Sending:
-      // A hold that does not break in lets the send pass in hand run to its end.
-      return ending || own.threadStopped || own.lineLost || r.hold == LineHold::Interrupting;
-    case Work::Reception:
-      return r.abort || own.readsAborted || r.end == SessionEnd::ReceptionClosed ||
-             r.end == SessionEnd::Exit;
-    case Work::Exchange:
-      return own.threadStopped || own.waitsBroken;
-    case Work::Connect:
-      return closed || own.waitsBroken;
+bool stopCauseHolds(StopCause cause, const SessionRequests& r, const OwnStops& own) {
+  switch (cause) {
+    case StopCause::SessionClosed:
+      return r.end == SessionEnd::Closed;
+    case StopCause::ThreadStopped:
+      return own.threadStopped;
+    case StopCause::SystemRestarts:
+      return r.exit;
+    case StopCause::ReceptionEnded:
+      return r.end == SessionEnd::ReceptionClosed || r.end == SessionEnd::Exit;
+    case StopCause::SendEnded:
+      return r.end == SessionEnd::SendBroken || r.end == SessionEnd::LineClosing;
+    case StopCause::LineLost:
+      return own.lineLost;
+    case StopCause::LineHeld:
+      return r.hold == LineHold::Held || r.hold == LineHold::SendFirst;
+    case StopCause::LineBrokenInto:
+      return r.hold == LineHold::Interrupting;
+    case StopCause::ReceptionHeld:
+      return r.stopReceiving;
+    case StopCause::PassAsked:
+      return r.pass;
+    case StopCause::ReceptionGivenUp:
+      return r.abort;
+    case StopCause::ReadsAborted:
+      return own.readsAborted;
+    case StopCause::WaitsBroken:
+      return own.waitsBroken;
   }
-  return true;
+  return false;
+}
+
+bool workStops(Work work, const SessionRequests& r, const OwnStops& own) {
+  // A value outside Work has no row to go on by: it stops.
+  if (static_cast<std::size_t>(work) >= WORK_COUNT) return true;
+  bool stops = false;
+  for (const WorkStopsRow& row : WORK_STOPS) {
+    if (!stopCauseHolds(row.cause, r, own)) continue;
+    if (row.keeps(work)) return false;
+    stops = stops || row.stops(work);
+  }
+  return stops;
 }
 
 bool SessionControl::stops(Work work, const OwnStops& own) const {

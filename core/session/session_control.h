@@ -13,9 +13,11 @@
 // The thread's own side (what it takes and what it tells of its service) is session_service.h.
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <mutex>
 #include <optional>
 
@@ -155,40 +157,25 @@ struct TransferCounts {
 // ---- The one question of the work on the line ------------------------------------------------
 //
 // Does the work in hand stop here? Every place that can stop asks it, naming what it does: the
-// thread at the top of each pass, between two stages and two ports, the send pass between two
-// programs, a codec between two exchanges, the connect between its steps. What makes it true is
-// one of the causes below; each work stops on its own set of them:
-//
-//   cause                     made true by                                  stops
-//   the session closed        closeSession: Close, and the connect's Cancel every work
-//   the thread stopped        CommunicationThread::stop (Close and Exit,    every work of the
-//                             before they touch the port), a reported Close thread but a read
-//   the system restarts       requestExit (Initialize, Reset System)        the passes
-//   the reception ended       closeReception (Close), exitReception (Exit)  the download, the
-//                                                                           send, a read
-//   a send broken, the line   breakSend (Terminate Now), endSessionOnLine   the download, the
-//   closing                                                                 send
-//   the line lost             the thread, seeing the line go                the download, the
-//                                                                           send, a read
-//   a command holding the     holdLine, interruptTransfer, deferUtility,    the ports (any hold),
-//   line                      the PC card's deferral                        the send (a hold that
-//                                                                           breaks in)
-//   the reception given up    abortTransfer (Stop), closeSession            a read
-//   the reads aborted         the thread's stop, its lost line, a reported  a read
-//                             Close (g_comm_abort)
-//   the waits broken          Link::abortWaits (Close, Exit, Terminate      the exchange in hand,
-//                             Now, the connect's Cancel)                    the connect
-//
-// A stop ends the work; a hold only pauses the ports, which go on once the line is let go.
+// thread at the top of each pass and as it leaves one, between two stages and at each port, the
+// send pass between two programs, a codec between two exchanges, the connect between its steps.
+// The causes below make it true, each for its own works (the table WORK_STOPS).
 enum class Work : std::uint8_t {
-  Passes,     // the thread's passes: the thread ends
-  Stages,     // the download's on-demand stages
-  Ports,      // the download's loop over every trunk and station port
-  Sending,    // the send pass, and a codec's writes
-  Reception,  // a codec's reads
-  Exchange,   // the exchange in hand: its waits may have ended without an answer
-  Connect,    // the connect's steps, on the window's worker
+  Passes,      // the thread's passes: the thread ends before the next
+  NextPass,    // the passes after the one in hand: the thread ends once it is over
+  Stages,      // the download's on-demand stages
+  Ports,       // the download's loop over every trunk and station port: it ends, its progress
+               // at the total
+  PortsPause,  // the same loop, breaking off: the line goes to a pass or a command first, and
+               // the loop takes up again where it stopped
+  PortsSkip,   // the same loop, the ports left counted as looked at: a command holds the
+               // reception
+  Sending,     // the send pass, and a codec's writes
+  Reception,   // a codec's reads
+  Exchange,    // the exchange in hand: its waits may have ended without an answer
+  Connect,     // the connect's steps, on the window's worker
 };
+inline constexpr std::size_t WORK_COUNT = static_cast<std::size_t>(Work::Connect) + 1;
 
 // What the asker knows of itself, beside the window's requests.
 struct OwnStops {
@@ -199,6 +186,106 @@ struct OwnStops {
   // limit: the exchange in hand ended without its answer.
   bool waitsBroken = false;
 };
+
+// What stops a work, or keeps it going; each is true of the window's requests or of what the
+// asker knows of itself. Made true by:
+enum class StopCause : std::uint8_t {
+  // closeSession: Close, and the connect's Cancel.
+  SessionClosed,
+  // CommunicationThread::stop (Close and Exit, before they touch the port), a reported Close.
+  ThreadStopped,
+  // requestExit: Initialize, Reset System (the system restarts).
+  SystemRestarts,
+  // closeReception (Close, Break), exitReception (Exit): the reception in hand ends.
+  ReceptionEnded,
+  // breakSend (Break during a send, Terminate Now), endSessionOnLine.
+  SendEnded,
+  // The thread, seeing the line go (a hang-up, a system silent past its limit).
+  LineLost,
+  // holdLine, deferCardCommand, deferCardBehindSend: a command has the line once the transfer
+  // in hand lets it go (a send pass runs to its end).
+  LineHeld,
+  // holdLine(Interrupting), interruptTransfer, deferUtility: a command breaks in.
+  LineBrokenInto,
+  // stopReceiving: Open and Import load a file.
+  ReceptionHeld,
+  // A pass that serves the window: a Send, an item's or a swap's data, a new download, the
+  // end of a reception, a utility that breaks in.
+  PassAsked,
+  // abortTransfer (Stop), closeSession: the reception in hand is given up.
+  ReceptionGivenUp,
+  // g_comm_abort: the thread's stop, its lost line, a reported Close.
+  ReadsAborted,
+  // Link::abortWaits (Close, Exit, Terminate Now, the connect's Cancel); for the thread also a
+  // system silent past its limit.
+  WaitsBroken,
+};
+inline constexpr std::size_t STOP_CAUSE_COUNT =
+    static_cast<std::size_t>(StopCause::WaitsBroken) + 1;
+
+// Whether `cause` holds of the requests and of what the asker knows.
+bool stopCauseHolds(StopCause cause, const SessionRequests& requests, const OwnStops& own);
+
+// One cause's row of the table: for each work, in the order of Work, 'S' the cause stops it, 'K'
+// it keeps it going whatever else would stop it, '-' neither (blanks only align the columns).
+struct WorkStopsRow {
+  StopCause cause;
+  std::array<char, WORK_COUNT> cells{};
+
+  template <std::size_t N>
+  consteval WorkStopsRow(StopCause c, const char (&grid)[N]) : cause(c) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+      const char mark = grid[i];
+      if (mark == ' ') continue;
+      if ((mark != 'S' && mark != 'K' && mark != '-') || n == WORK_COUNT)
+        throw "a row names each work once, as S, K or -";
+      cells[n++] = mark;
+    }
+    if (n != WORK_COUNT) throw "a row names each work once, as S, K or -";
+  }
+  constexpr bool stops(Work work) const { return cell(work) == 'S'; }
+  constexpr bool keeps(Work work) const { return cell(work) == 'K'; }
+
+ private:
+  constexpr char cell(Work work) const {
+    const auto w = static_cast<std::size_t>(work);
+    return w < WORK_COUNT ? cells[w] : '-';
+  }
+};
+
+// Which work each cause stops. A work stops when a cause that stops it holds and none that keeps
+// it does: the thread's end after its pass waits while a command holds the line. Close is two
+// causes, the session closed and the reception given up: together they stop every work but the
+// exchange in hand, which runs to its answer, so that what the system took is known; the stop of
+// the thread that follows, before the port is touched, breaks its waits. A lost line stops the
+// reads as it stops the rest of the transfer.
+// clang-format off
+inline constexpr WorkStopsRow WORK_STOPS[] = {
+    //                                 Pass Next Stag Port Paus Skip Send Read Exch Conn
+    {StopCause::SessionClosed,        "S    S    S    S    -    -    S    -    -    S"},
+    {StopCause::ThreadStopped,        "S    -    S    S    -    -    S    -    S    -"},
+    {StopCause::SystemRestarts,       "S    -    -    -    -    -    -    -    -    -"},
+    {StopCause::ReceptionEnded,       "-    S    S    S    -    -    S    S    -    -"},
+    {StopCause::SendEnded,            "-    S    S    S    -    -    S    -    -    -"},
+    {StopCause::LineLost,             "-    S    S    S    -    -    S    S    -    -"},
+    {StopCause::LineHeld,             "-    K    -    -    S    -    -    -    -    -"},
+    {StopCause::LineBrokenInto,       "-    K    -    S    -    -    S    -    -    -"},
+    {StopCause::ReceptionHeld,        "-    K    -    -    -    S    -    -    -    -"},
+    {StopCause::PassAsked,            "-    -    -    -    S    -    -    -    -    -"},
+    {StopCause::ReceptionGivenUp,     "-    -    -    -    -    -    -    S    -    -"},
+    {StopCause::ReadsAborted,         "-    -    -    -    -    -    -    S    -    -"},
+    {StopCause::WaitsBroken,          "-    -    -    -    -    -    -    -    S    S"},
+};
+// clang-format on
+static_assert(std::size(WORK_STOPS) == STOP_CAUSE_COUNT, "one row per cause");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < STOP_CAUSE_COUNT; ++i)
+        if (WORK_STOPS[i].cause != static_cast<StopCause>(i)) return false;
+      return true;
+    }(),
+    "the rows in the order of StopCause");
 
 // The answer, from a copy of the requests.
 bool workStops(Work work, const SessionRequests& requests, const OwnStops& own);

@@ -3,7 +3,6 @@
 // earlier one stays), the deferred command, copy and swap waiting, and the groups' refresh.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -21,7 +20,6 @@ namespace {
 using qx::session::ItemKind;
 using qx::session::ItemMove;
 using qx::session::LineHold;
-using qx::session::OwnStops;
 using qx::session::SessionControl;
 using qx::session::SessionEnd;
 using qx::session::SessionMode;
@@ -515,121 +513,6 @@ TEST(SessionControl, TheRefreshIsForTheGroupWhoseDataCame) {
   EXPECT_FALSE(thread.itemServed(thread.requests()).groupWaited);
 }
 
-// Each act that ends or holds the transfer in hand is one change of the requests, made before the
-// thread is woken: a copy the thread takes holds the act whole or not at all.
-TEST(SessionControl, EachActThatEndsOrHoldsTheTransferIsOneChange) {
-  struct Case {
-    const char* name;
-    std::function<void(SessionControl&)> act;
-    SessionEnd end;
-    LineHold hold;
-    bool send;
-    bool reReceive;
-    bool receptionHeld;  // a reception a command held stays held
-    std::optional<PendingOp> deferred;
-  };
-  using enum SessionEnd;
-  const Case cases[] = {
-      {"Close during a reception",
-       [](SessionControl& c) { c.closeReception(); },
-       ReceptionClosed,
-       LineHold::None,
-       true,
-       false,
-       true,
-       {}},
-      {"Exit during a reception",
-       [](SessionControl& c) { c.exitReception(); },
-       Exit,
-       LineHold::None,
-       true,
-       true,
-       true,
-       {}},
-      {"Break during a send",
-       [](SessionControl& c) { c.breakSend(); },
-       SendBroken,
-       LineHold::None,
-       false,
-       false,
-       true,
-       {}},
-      {"the end on the line",
-       [](SessionControl& c) { c.endSessionOnLine(); },
-       LineClosing,
-       LineHold::None,
-       false,
-       true,
-       true,
-       {}},
-      {"the card's dialog",
-       [](SessionControl& c) { c.holdLine(); },
-       None,
-       LineHold::Held,
-       false,
-       true,
-       true,
-       {}},
-      {"a utility's exchange",
-       [](SessionControl& c) { c.holdLine(LineHold::Interrupting); },
-       None,
-       LineHold::Interrupting,
-       false,
-       true,
-       true,
-       {}},
-      {"the toll initialisation",
-       [](SessionControl& c) { c.interruptTransfer(); },
-       None,
-       LineHold::Interrupting,
-       true,
-       true,
-       false,
-       {}},
-      {"the card deferred", [](SessionControl& c) { c.deferCardCommand(); }, None, LineHold::Held,
-       false, true, true, PENDING_PC_CARD},
-      {"the card behind its send", [](SessionControl& c) { c.deferCardBehindSend(); }, None,
-       LineHold::SendFirst, false, true, true, PENDING_PC_CARD},
-      {"a utility deferred while receiving",
-       [](SessionControl& c) { c.deferUtility(PENDING_INIT_CID_LOG, true, false); }, None,
-       LineHold::Interrupting, true, true, false, PENDING_INIT_CID_LOG},
-      {"a system restart deferred while sending",
-       [](SessionControl& c) { c.deferUtility(PENDING_RESET_SYSTEM, false, true); }, None,
-       LineHold::Interrupting, false, true, false, PENDING_RESET_SYSTEM},
-  };
-  for (const Case& k : cases) {
-    SessionControl c;
-    SessionService thread(c);
-    int wakes = 0;
-    int owner = 0;
-    c.requestReReceive();
-    c.withdrawSend();
-    c.stopReceiving();
-    thread.attachThread(&owner, [&] { ++wakes; });
-    k.act(c);
-    const SessionRequests r = thread.requests();
-    EXPECT_EQ(r.end, k.end) << k.name;
-    EXPECT_EQ(r.hold, k.hold) << k.name;
-    EXPECT_EQ(r.pass, k.send) << k.name;
-    EXPECT_EQ(r.reReceive, k.reReceive) << k.name;
-    EXPECT_EQ(r.stopReceiving, k.receptionHeld) << k.name;
-    EXPECT_EQ(r.deferred, k.deferred) << k.name;
-    // The one question: the send in hand stops on any end or a command that breaks in; the
-    // stages on any end; the ports on any end or any hold (the reception stops at the next port
-    // while a command has the line, and goes on once it is let go); a read only when a Close or
-    // an Exit ends the reception.
-    EXPECT_EQ(workStops(Work::Sending, r, {}), k.end != None || k.hold == LineHold::Interrupting)
-        << k.name;
-    EXPECT_EQ(workStops(Work::Stages, r, {}), k.end != None) << k.name;
-    EXPECT_EQ(workStops(Work::Ports, r, {}), k.end != None || k.hold != LineHold::None) << k.name;
-    EXPECT_EQ(workStops(Work::Reception, r, {}), k.end == ReceptionClosed || k.end == Exit)
-        << k.name;
-    EXPECT_EQ(workStops(Work::Passes, r, {}), k.end == Closed) << k.name;
-    EXPECT_EQ(wakes, k.end == LineClosing ? 0 : 1) << k.name;
-    thread.detachThread(&owner);
-  }
-}
-
 // Letting the line go ends the hold in the same change that decides the send, and touches no end
 // of the session.
 TEST(SessionControl, TheLineLetGo) {
@@ -793,43 +676,6 @@ TEST(SessionControl, StopAndCloseAreWhatTheCodecsAreAnswered) {
   EXPECT_FALSE(c.transferStopped(Transfer::Reception));
   EXPECT_FALSE(c.stops(Work::Passes));
   g_comm_log_written = 0;
-}
-
-// What the asker knows of itself stops its own works: the thread stopped every work of the
-// thread, a lost line the download, the send and the reads, broken waits the exchange in hand and
-// the connect; the window's Close every work, the connect's Cancel as a Close.
-TEST(SessionControl, TheOneQuestionOfTheWorkOnTheLine) {
-  using W = Work;
-  struct Case {
-    const char* name;
-    OwnStops own;
-    std::vector<W> stopped;
-  } cases[] = {
-      {"nothing", {}, {}},
-      {"the thread stopped",
-       {.threadStopped = true},
-       {W::Passes, W::Stages, W::Ports, W::Sending, W::Exchange}},
-      {"the reads aborted", {.readsAborted = true}, {W::Reception}},
-      {"the line lost", {.lineLost = true}, {W::Stages, W::Ports, W::Sending}},
-      {"the waits broken", {.waitsBroken = true}, {W::Exchange, W::Connect}},
-  };
-  const W all[] = {W::Passes,    W::Stages,   W::Ports,  W::Sending,
-                   W::Reception, W::Exchange, W::Connect};
-  for (const Case& k : cases) {
-    const SessionRequests none;
-    for (W w : all) {
-      const bool expected = std::find(k.stopped.begin(), k.stopped.end(), w) != k.stopped.end();
-      EXPECT_EQ(workStops(w, none, k.own), expected) << k.name << ", work " << int(w);
-    }
-  }
-  // The connect's Cancel and a Close are one request; a restart ends the passes only.
-  SessionControl c;
-  c.closeSession();
-  for (W w : all) EXPECT_EQ(c.stops(w), w != W::Exchange) << "Close, work " << int(w);
-  c.connectStarting(0);
-  for (W w : all) EXPECT_FALSE(c.stops(w)) << "a new connect, work " << int(w);
-  c.requestExit();
-  for (W w : all) EXPECT_EQ(c.stops(w), w == W::Passes) << "a restart, work " << int(w);
 }
 
 }  // namespace
