@@ -12,14 +12,15 @@
 #include <cstring>
 #include <string>
 
+#include "core/database/isolated_name.h"
 #include "core/database/paths.h"
 
 namespace qx::core {
 
 Status fileWriteFailure(const std::filesystem::path& path, int err) {
-  return Status::failure(
-      kFileWriteFailed,
-      "The file \"" + path.string() + "\" could not be written (" + std::strerror(err) + ").");
+  return Status::failure(kFileWriteFailed, "The file \"" + isolatedName(path.string()) +
+                                               "\" could not be written (" + std::strerror(err) +
+                                               ").");
 }
 
 namespace {
@@ -188,13 +189,14 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
   if (folder == MissingFolder::Refuse) {
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
-      return Status::failure(kFileWriteFailed, "The file \"" + path.string() +
+      return Status::failure(kFileWriteFailed, "The file \"" + isolatedName(path.string()) +
                                                    "\" could not be written (the folder \"" +
-                                                   dir.string() + "\" does not exist).");
+                                                   isolatedName(dir.string()) +
+                                                   "\" does not exist).");
     }
   } else if (!ensureDir(dir)) {
-    return Status::failure(kFileWriteFailed,
-                           "The folder \"" + dir.string() + "\" could not be created.");
+    return Status::failure(kFileWriteFailed, "The folder \"" + isolatedName(dir.string()) +
+                                                 "\" could not be created.");
   }
   // What an earlier save left goes first, even when this save is refused.
   TemporaryFile temp(temporaryFileFor(path));

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "core/database/isolated_name.h"
+
 namespace qx::core {
 namespace {
 
@@ -97,7 +99,7 @@ FileReadResult readRegularFile(const std::filesystem::path& path, std::string& o
 }
 
 std::string refusalText(const std::filesystem::path& path, const FileReadResult& result) {
-  const std::string name = "The file \"" + path.string() + "\"";
+  const std::string name = "The file \"" + isolatedName(path.string()) + "\"";
   switch (result.state) {
     case FileReadState::NotRegular:
       return name + " is not a regular file and was not read.";

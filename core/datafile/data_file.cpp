@@ -9,13 +9,16 @@
 #include "core/database/atomic_file.h"
 #include "core/database/factory_defaults.h"
 #include "core/database/file_read.h"
+#include "core/database/isolated_name.h"
 #include "core/datafile/layout_engine.h"
 #include "core/datafile/speed_dial_file_form.h"
 
 namespace qx::datafile {
 namespace {
 
-std::string quotedPath(const std::filesystem::path& p) { return "\"" + p.string() + "\""; }
+std::string quotedPath(const std::filesystem::path& p) {
+  return "\"" + core::isolatedName(p.string()) + "\"";
+}
 
 bool isHeaderRefusal(int code) {
   return code == kOtherModel || code == kNotThisSystem || code == kNotThisVersion;

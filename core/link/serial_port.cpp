@@ -15,6 +15,8 @@
 #include <cstring>
 #include <thread>
 
+#include "core/database/isolated_name.h"
+
 namespace qx::link {
 
 namespace {
@@ -66,7 +68,8 @@ int remainingMs(SteadyClock::time_point deadline) {
 
 // "COM1 (/dev/ttyS0)", or the path alone where no port name is known.
 std::string named(const std::string& port_name, const std::string& path) {
-  return port_name.empty() ? "(" + path + ")" : port_name + " (" + path + ")";
+  const std::string shown = core::isolatedName(path);
+  return port_name.empty() ? "(" + shown + ")" : port_name + " (" + shown + ")";
 }
 
 std::string messageFor(PortError error, const std::string& path, const std::string& port_name,

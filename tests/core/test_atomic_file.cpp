@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/database/atomic_file.h"
+#include "isolated_text.h"
 #include "temp_dir.h"
 
 namespace {
@@ -29,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using qx::core::temporaryFileFor;
 using qx::core::writeFileAtomically;
+using qx::test::isolated;
 
 std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -210,7 +212,8 @@ TEST(AtomicFile, WhatIsNotALeftoverIsLeftAndTheFileKept) {
   writeFile(temp / "kept", "a file in it");
   qx::core::Status st = writeFileAtomically(path, "the new file");
   EXPECT_FALSE(st.ok());
-  EXPECT_NE(st.message.find("\"" + temp.string() + "\""), std::string::npos) << st.message;
+  EXPECT_NE(st.message.find("\"" + isolated(temp.string()) + "\""), std::string::npos)
+      << st.message;
   EXPECT_NE(st.message.find("Directory not empty"), std::string::npos) << st.message;
   EXPECT_EQ(readFile(path), "the old file");
   EXPECT_EQ(readFile(temp / "kept"), "a file in it");
@@ -222,7 +225,8 @@ TEST(AtomicFile, WhatIsNotALeftoverIsLeftAndTheFileKept) {
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
   st = writeFileAtomically(path, "the new file");
   EXPECT_FALSE(st.ok());
-  EXPECT_NE(st.message.find("\"" + temp.string() + "\""), std::string::npos) << st.message;
+  EXPECT_NE(st.message.find("\"" + isolated(temp.string()) + "\""), std::string::npos)
+      << st.message;
   EXPECT_NE(st.message.find("Resource temporarily unavailable"), std::string::npos) << st.message;
   EXPECT_EQ(readFile(path), "the old file");
   EXPECT_EQ(readFile(temp), "another save's half");

@@ -9,11 +9,13 @@
 #include "core/database/comm_state.h"
 #include "core/database/paths.h"
 #include "core/link/comm_log.h"
+#include "isolated_text.h"
 #include "temp_dir.h"
 
 namespace {
 
 using namespace qx::link;
+using qx::test::isolated;
 using qx::test::TempDir;
 
 std::string slurp(const std::filesystem::path& p) {
@@ -224,8 +226,8 @@ TEST_F(CommLogTest, ALogThatCannotBeWrittenIsToldOnce) {
 
   const auto unreadable = readCommLogViewFile(folder, 1000);
   EXPECT_TRUE(unreadable.lines.empty());
-  EXPECT_EQ(unreadable.problem,
-            "The file \"" + folder.string() + "\" is not a regular file and was not read.");
+  EXPECT_EQ(unreadable.problem, "The file \"" + isolated(folder.string()) +
+                                    "\" is not a regular file and was not read.");
   EXPECT_EQ(readCommLogViewFile(m_dir / "missing.log", 1000).problem, "");
   EXPECT_EQ(readCommLogViewFile(readOnly, 1000).problem, "");
 }

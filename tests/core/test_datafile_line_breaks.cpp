@@ -12,6 +12,7 @@
 #include "core/datafile/data_file.h"
 #include "core/datafile/layout.h"
 #include "core/rules/voice_mail/vm_mailboxes.h"
+#include "isolated_text.h"
 #include "temp_dir.h"
 #include "test_datafile_fixture.h"
 #include "test_datafile_support.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace qx::datafile;
+using qx::test::isolated;
 using qx::testing::Database;
 using qx::testing::readBytes;
 using qx::testing::splitLines;
@@ -119,7 +121,7 @@ TEST(DatafileLineBreaks, OneMessageNamesTheFirstTextAndCountsTheOthers) {
     const auto path = dir / "named.qxx";
     const Saved saved = save(path, db);
     ASSERT_TRUE(saved.status.ok()) << saved.status.message;
-    const std::string head = "The data file \"" + path.string() + "\" was saved.\n";
+    const std::string head = "The data file \"" + isolated(path.string()) + "\" was saved.\n";
     EXPECT_EQ(saved.notice.substr(0, head.size()), head);
     EXPECT_EQ(saved.notice.substr(head.size(), std::string(c.notice).size()), c.notice);
     EXPECT_TRUE(*db.t == *before.t);

@@ -13,6 +13,7 @@
 #include "core/database/atomic_file.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/layout_engine.h"
+#include "isolated_text.h"
 #include "temp_dir.h"
 #include "test_datafile_fixture.h"
 #include "test_datafile_support.h"
@@ -247,18 +248,18 @@ TEST(DatafileSave, ALinkIsWrittenThroughToTheFileItNames) {
     const char* what;
     std::vector<std::pair<const char*, std::string>> links;  // name, target ("@" = the folder)
     const char* written;  // the file the save creates, or null when it is refused
-    const char* message;  // what the refusal says
+    std::string message;  // what the refusal says
   };
   const Case cases[] = {
-      {"to a file not yet there", {{"link.qxx", "new.qxx"}}, "new.qxx", nullptr},
+      {"to a file not yet there", {{"link.qxx", "new.qxx"}}, "new.qxx", {}},
       {"a chain, the last absolute",
        {{"link.qxx", "second"}, {"second", "@/sub/deep"}},
        "sub/deep",
-       nullptr},
+       {}},
       {"into a folder that is missing",
        {{"link.qxx", "gone/new.qxx"}},
        nullptr,
-       "/gone\" does not exist"},
+       "/gone" + qx::test::kIsolateEnd + "\" does not exist"},
       {"in a loop",
        {{"link.qxx", "second"}, {"second", "link.qxx"}},
        nullptr,

@@ -20,12 +20,14 @@
 #include "core/datafile/data_file.h"
 #include "core/link/comm_log.h"
 #include "core/link/port_map.h"
+#include "isolated_text.h"
 #include "temp_dir.h"
 #include "test_datafile_support.h"
 
 namespace {
 
 using namespace qx::datafile;
+using qx::test::isolated;
 using qx::testing::Database;
 using qx::testing::readBytes;
 using qx::testing::writeBytes;
@@ -158,9 +160,10 @@ TEST(FileProtections, RefusedSettingsPortMapAndLogFilesAreToldAndTakeDefaults) {
 
   const auto notes = qx::core::takeRefusedFileNotes();
   ASSERT_EQ(notes.size(), 2u);
-  EXPECT_NE(notes[0].find(fifo.string() + "\" is not a regular file"), std::string::npos)
+  EXPECT_NE(notes[0].find(isolated(fifo.string()) + "\" is not a regular file"), std::string::npos)
       << notes[0];
-  EXPECT_NE(notes[1].find(ports.string() + "\" is too large"), std::string::npos) << notes[1];
+  EXPECT_NE(notes[1].find(isolated(ports.string()) + "\" is too large"), std::string::npos)
+      << notes[1];
 
   ASSERT_EQ(::mkfifo((dir / "comm.log").c_str(), 0600), 0);
   EXPECT_TRUE(qx::link::readCommLogViewFile(dir / "comm.log", 1000).lines.empty());

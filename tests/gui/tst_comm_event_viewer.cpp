@@ -10,10 +10,12 @@
 #include "core/database/paths.h"
 #include "core/link/comm_log.h"
 #include "gui/dialogs/comm/event_log_viewer.h"
+#include "tests/gui/support/isolated_text.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using qx::gui::CommunicationEventViewer;
 using qx::gui::T1E1EventViewer;
+using qx::test::isolated;
 
 namespace {
 
@@ -130,7 +132,7 @@ class TestCommEventViewer : public QObject {
     }
     log.append(1802, 10);
     QVERIFY(!qx::link::FlushCommLog().ok());
-    const QString name = QString::fromStdString(path.string());
+    const QString name = isolated(QString::fromStdString(path.string()));
     const QString said =
         folder ? "The file \"" + name + "\" is not a regular file and was not read."
                : "The file \"" + name +

@@ -28,12 +28,14 @@
 #include "gui/shell/main/shell_services.h"
 #include "gui/shell/workspace/workspace_state.h"
 #include "tests/gui/support/connection_fixture.h"
+#include "tests/gui/support/isolated_text.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
 using namespace qx::test::connection;
 using qx::session::g_session_control;
+using qx::test::isolated;
 using qx::test::MainDialogFixture;
 using qx::test::ScriptedUi;
 
@@ -547,7 +549,7 @@ class TestConnectionOnline : public QObject {
     dlg.OnCommand(kOnline);
     qunsetenv("QX_COM1");
     QCOMPARE(ui.texts(),
-             QStringList{"The selected communications port COM1 (" + path + ")" + what});
+             QStringList{"The selected communications port COM1 (" + isolated(path) + ")" + what});
     QVERIFY(ui.dialogs().isEmpty());
     QVERIFY(!g_session_control.local());
     QVERIFY(!g_session_control.active());

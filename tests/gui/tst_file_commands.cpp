@@ -19,6 +19,7 @@
 #include "gui/shell/main/programming_main_dlg.h"
 #include "tests/gui/support/app_globals.h"
 #include "tests/gui/support/data_files.h"
+#include "tests/gui/support/isolated_text.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::core;
@@ -31,6 +32,7 @@ using qx::session::SessionMode;
 using qx::test::chooseFile;
 using qx::test::dataFolder;
 using qx::test::inData;
+using qx::test::isolated;
 using qx::test::ScriptedUi;
 
 namespace {
@@ -81,7 +83,7 @@ class TestFileCommands : public QObject {
     const QString written = inData("site.qxx");
     QVERIFY(QFile::exists(written));
     QCOMPARE(QString::fromStdString(g_status_no_data_file), written);
-    QCOMPARE(m_dlg->paneText(3), QString("site"));
+    QCOMPARE(m_dlg->paneText(3), isolated("site"));
     QCOMPARE(g_page_modified[3].load(), 1);
 
     g_database.g_system_identification.name = "Second";
@@ -202,7 +204,7 @@ class TestFileCommands : public QObject {
     };
     const Case cases[] = {
         {"to a file not yet there", "made.qxx", nullptr},
-        {"into a folder that is missing", "gone/made.qxx", "/gone\" does not exist"},
+        {"into a folder that is missing", "gone/made.qxx", "/gone\u2069\" does not exist"},
         {"to itself", "link.qxx", "Too many levels of symbolic links"},
     };
     for (const auto& c : cases) {

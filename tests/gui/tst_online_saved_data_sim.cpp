@@ -22,10 +22,12 @@
 #include "gui/pages/stations/port_setup_page.h"
 #include "sim/sim_database.h"
 #include "tests/gui/pages/stations/station_pages_fixture.h"
+#include "tests/gui/support/isolated_text.h"
 #include "tests/gui/support/page_session_fixture.h"
 
 using namespace qx::gui;
 using qx::session::g_session_control;
+using qx::test::isolated;
 using qx::test::PagePlace;
 using qx::test::PageSessionFixture;
 using qx::test::ScriptedUi;
@@ -147,8 +149,8 @@ class TestOnlineSavedData : public QObject {
         ui.onDialog(qx::test::chooseFile(s.savedFile()));
       s.dlg().OnCommand(command);
       QVERIFY(ui.allUsed());
-      QCOMPARE(ui.texts(),
-               QStringList{"The data file \"" + s.savedFile() + "\" was saved.\n" + said});
+      QCOMPARE(ui.texts(), QStringList{"The data file \"" + isolated(s.savedFile()) +
+                                       "\" was saved.\n" + said});
       const QList<QByteArray> lines = contents(s.savedFile()).split('\n');
       QCOMPARE(lines.size(), 108778);  // the last line end leaves an empty piece
       QCOMPARE(lines[1042 + STATION_PORT_COUNT], QByteArray("ST X\r"));  // 0502

@@ -33,6 +33,7 @@
 #include "gui/shell/main/main_status_bar.h"
 #include "gui/shell/main/programming_main_dlg.h"
 #include "tests/gui/support/data_files.h"
+#include "tests/gui/support/isolated_text.h"
 #include "tests/gui/support/layout_check.h"
 #include "tests/gui/support/online_session_fixture.h"
 #include "tests/test_timing.h"
@@ -40,6 +41,7 @@
 using namespace qx::gui;
 using namespace qx::test::online;
 using qx::session::g_session_control;
+using qx::test::isolated;
 using qx::test::ScriptedUi;
 
 namespace {
@@ -423,7 +425,7 @@ class TestSessionLineFaults : public QObject {
     const auto path = qx::core::commLogFilePath();
     std::filesystem::remove_all(path);  // the log earlier sessions wrote
     std::filesystem::create_directories(path);
-    const QString name = QString::fromStdString(path.string());
+    const QString name = isolated(QString::fromStdString(path.string()));
     g_comm_log.reset();
     OnlineSession s;
     QVERIFY(s.system.started);

@@ -9,11 +9,13 @@
 #include "gui/dialogs/common/international_market_selection_dialog.h"
 #include "gui/dialogs/common/select_system_type.h"
 #include "gui/shell/main/programming_main_dlg.h"
+#include "tests/gui/support/isolated_text.h"
 #include "tests/gui/support/main_dialog_fixture.h"
 #include "tests/gui/support/scripted_ui.h"
 
 using namespace qx::gui;
 using qx::test::clickControl;
+using qx::test::isolated;
 using qx::test::ScriptedUi;
 
 namespace {
@@ -183,8 +185,8 @@ class TestSmallDialogs : public QObject {
     ScriptedUi ui;
     ui.answer(IDOK);
     f.dlg->OnOpenManual();
-    QCOMPARE(ui.texts(),
-             QStringList{"The programming manual was not found:\n/nonexistent/manual.pdf"});
+    QCOMPARE(ui.texts(), QStringList{"The programming manual was not found:\n" +
+                                     isolated("/nonexistent/manual.pdf")});
     qunsetenv("QX_MANUAL");
   }
 };

@@ -11,6 +11,7 @@
 #include "core/database/factory_defaults.h"
 #include "core/session/connection.h"
 #include "core/session/session_close.h"
+#include "tests/core/isolated_text.h"
 #include "tests/integration/support/sim_session.h"
 
 namespace qx::link {
@@ -19,6 +20,7 @@ using namespace qx::session;
 
 namespace {
 
+using qx::test::isolated;
 using test::SimSession;
 using namespace std::chrono_literals;
 
@@ -287,15 +289,16 @@ TEST_F(ConnectTest, APortThatIsNoSerialLineIsToldBeforeAnything) {
   };
   const Case cases[] = {
       {missing, false,
-       "The selected communications port COM1 (" + missing + ") does not exist on this computer."},
+       "The selected communications port COM1 (" + isolated(missing) +
+           ") does not exist on this computer."},
       {file, false,
-       "The selected communications port COM1 (" + file +
+       "The selected communications port COM1 (" + isolated(file) +
            ") is not a serial port: it is a regular file."},
       {fifo, false,
-       "The selected communications port COM1 (" + fifo +
+       "The selected communications port COM1 (" + isolated(fifo) +
            ") is not a serial port: it is a named pipe (FIFO)."},
       {fifo, true,
-       "The selected communications port COM1 (" + fifo +
+       "The selected communications port COM1 (" + isolated(fifo) +
            ") is not a serial port: it is a named pipe (FIFO)."},
   };
   for (const Case& c : cases) {

@@ -19,6 +19,7 @@
 #include "core/session/change_flag_ops.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/online/program_selection_dialog.h"
+#include "gui/framework/isolated_name.h"
 #include "gui/shell/main/command_ids.h"
 #include "gui/shell/main/end_of_session_hooks.h"
 #include "gui/shell/main/programming_main_dlg.h"
@@ -64,6 +65,9 @@ void clearSlotSendFlags() {
 }
 
 QString titleOf(const QString& path) { return QFileInfo(path).completeBaseName(); }
+
+// What pane 3 shows of a current file: its title, set apart from the panes beside it.
+QString shownTitleOf(const QString& path) { return isolatedName(titleOf(path)); }
 
 }  // namespace
 
@@ -241,14 +245,14 @@ bool DataFileCommands::PromptSaveDataFile() {
   const QString path = chosen.absoluteDir().filePath(chosen.completeBaseName() + ".qxx");
   if (QFileInfo::exists(path) &&
       AfxMessageBox(QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                        .arg(QFileInfo(path).fileName()),
+                        .arg(isolatedName(QFileInfo(path).fileName())),
                     MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
     return false;
   }
   if (!WriteDataFile(path)) return false;
   g_status_no_data_file = path.toStdString();
-  g_file_status_text = titleOf(path).toStdString();
-  m_dlg.setPaneText(3, titleOf(path));
+  g_file_status_text = shownTitleOf(path).toStdString();
+  m_dlg.setPaneText(3, shownTitleOf(path));
   return true;
 }
 
@@ -333,8 +337,8 @@ datafile::ReadResult DataFileCommands::readLocked(
 
 void DataFileCommands::takeCurrentFile(const QString& path) {
   g_status_no_data_file = path.toStdString();
-  g_file_status_text = titleOf(path).toStdString();
-  m_dlg.setPaneText(3, titleOf(path));
+  g_file_status_text = shownTitleOf(path).toStdString();
+  m_dlg.setPaneText(3, shownTitleOf(path));
 }
 
 void DataFileCommands::layOutWithoutSession() {
@@ -606,7 +610,10 @@ void DataFileCommands::OnFileImport() {
   if (choice == SlotChoice::System) takeSystemSlots();
   g_file_data_unsent = 1;
 
-  m_dlg.setPaneText(3, QString::fromStdString(g_status_no_data_file));
+  // The current file's path, or "No Data File" (nothing after File New).
+  const QString current = QString::fromStdString(g_status_no_data_file);
+  m_dlg.setPaneText(3,
+                    current.isEmpty() || current == kNoDataFile ? current : isolatedName(current));
   // Every shown page takes the imported values: one still holding edits would write its old
   // values over them at the next commit.
   callIf(fileCommandHooks().reloadOtherShownPages);

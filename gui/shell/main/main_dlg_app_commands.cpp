@@ -8,6 +8,7 @@
 
 #include "core/database/session_state.h"
 #include "gui/dialogs/common/file_header_dialog.h"
+#include "gui/framework/isolated_name.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/shell/main/about_dialog.h"
 #include "gui/shell/main/program_search_dialog.h"
@@ -55,14 +56,15 @@ QString manualPath() {
 void CProgrammingMainDlg::OnOpenManual() {
   const QString path = manualPath();
   if (!QFileInfo(path).isFile()) {
-    AfxMessageBox(QStringLiteral("The programming manual was not found:\n%1").arg(path),
-                  MB_ICONEXCLAMATION);
+    AfxMessageBox(
+        QStringLiteral("The programming manual was not found:\n%1").arg(isolatedName(path)),
+        MB_ICONEXCLAMATION);
     return;
   }
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-    AfxMessageBox(
-        QStringLiteral("No program to show the programming manual was found:\n%1").arg(path),
-        MB_ICONEXCLAMATION);
+    AfxMessageBox(QStringLiteral("No program to show the programming manual was found:\n%1")
+                      .arg(isolatedName(path)),
+                  MB_ICONEXCLAMATION);
   }
 }
 
