@@ -29,7 +29,6 @@ void resetSessionFlags(SessionFlags& f) {
   const SessionFlags fresh;
   f.g_system_model = fresh.g_system_model.load();
   f.g_system_model_selected = fresh.g_system_model_selected.load();
-  f.g_close_save_pending = fresh.g_close_save_pending.load();
   f.g_region = fresh.g_region.load();
   f.g_region_preference = fresh.g_region_preference.load();
   f.g_region_preference_set = fresh.g_region_preference_set.load();

@@ -18,7 +18,6 @@ namespace qx::core {
 struct SessionFlags {
   std::atomic<int> g_system_model{MODEL_QX1000};
   std::atomic<int> g_system_model_selected{MODEL_QX1000};
-  std::atomic<int> g_close_save_pending{0};
   std::atomic<int> g_region{REGION_US};
   std::atomic<int> g_region_preference{REGION_US};
   std::atomic<int> g_region_preference_set{0};
@@ -106,7 +105,6 @@ inline qx::core::SessionState g_session_state;
 
 inline auto& g_system_model = g_session_flags.g_system_model;
 inline auto& g_system_model_selected = g_session_flags.g_system_model_selected;
-inline auto& g_close_save_pending = g_session_flags.g_close_save_pending;
 inline auto& g_region = g_session_flags.g_region;
 inline auto& g_region_preference = g_session_flags.g_region_preference;
 inline auto& g_region_preference_set = g_session_flags.g_region_preference_set;

@@ -191,12 +191,13 @@ void CommunicationThread::longWait(bool waiting) {
 bool CommunicationThread::servesRequests() const {
   if (!m_running.load() || m_passesEnded.load()) return false;
   // A thread told to end (a reported Close, its stop, its line gone, an end or an exit of the
-  // session asked for) ends after the pass in hand, and a request made now goes unserved.
-  if (m_setup.comm.g_thread_stop.load() != 0 || m_stopRequested.load() ||
-      m_setup.control.systemGone())
-    return false;
+  // session asked for) ends after the pass in hand, and a request made now goes unserved. Asked
+  // from the window's side: the line counts as lost once the session knows its system gone.
   const SessionRequests r = m_service.requests();
-  return r.end == SessionEnd::None && !r.exit;
+  const OwnStops own{
+      .threadStopped = m_setup.comm.g_thread_stop.load() != 0 || m_stopRequested.load(),
+      .lineLost = m_setup.control.systemGone()};
+  return !workStops(Work::Passes, r, own) && !workStops(Work::NextPass, r, own);
 }
 
 bool CommunicationThread::waitForSendPass(int limit_ms, const std::function<void()>& pump,

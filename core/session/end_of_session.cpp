@@ -1,6 +1,5 @@
 #include "core/session/end_of_session.h"
 
-#include "core/database/session_state.h"
 #include "core/session/comm_thread.h"
 #include "core/session/session_control.h"
 
@@ -14,28 +13,6 @@ bool systemReachable() { return g_session_control.online() && !g_session_control
 EndVerdict asFileOffer(EndOfSessionHooks& hooks) {
   return OfferFile(hooks, TEXT_SAVE_CHANGES) == FileOffer::Kept ? EndVerdict::Kept
                                                                 : EndVerdict::Ends;
-}
-
-EndVerdict settle(EndOfSessionHooks& hooks) {
-  if (!g_session_control.active() || !hooks.changesPending()) return EndVerdict::Ends;
-  g_close_save_pending = 1;
-  if (!systemReachable()) return asFileOffer(hooks);
-  switch (hooks.ask(TEXT_SEND_BEFORE_CLOSE)) {
-    case Answer::Cancel:
-      return EndVerdict::Kept;
-    case Answer::No:
-      return EndVerdict::Ends;
-    case Answer::Yes:
-      break;
-  }
-  // The line may have gone while the question was up: nothing would reach the system.
-  if (!systemReachable()) return asFileOffer(hooks);
-  const bool filed = hooks.sendChanges();
-  if (!hooks.waitForSend()) return EndVerdict::Deferred;
-  if (filed || !hooks.changesPending()) return EndVerdict::Ends;
-  // What the system did not take (refused, or the line went during the send) can still go to a
-  // file, as the failure of Send itself offers.
-  return asFileOffer(hooks);
 }
 
 }  // namespace
@@ -58,10 +35,24 @@ const char* SystemGoneText(SystemGone why) {
 }
 
 EndVerdict SettleEndOfSession(EndOfSessionHooks& hooks) {
-  const EndVerdict verdict = settle(hooks);
-  // A session kept asks again at the next end.
-  if (verdict == EndVerdict::Kept) g_close_save_pending = 0;
-  return verdict;
+  if (!g_session_control.active() || !hooks.changesPending()) return EndVerdict::Ends;
+  if (!systemReachable()) return asFileOffer(hooks);
+  switch (hooks.ask(TEXT_SEND_BEFORE_CLOSE)) {
+    case Answer::Cancel:
+      return EndVerdict::Kept;
+    case Answer::No:
+      return EndVerdict::Ends;
+    case Answer::Yes:
+      break;
+  }
+  // The line may have gone while the question was up: nothing would reach the system.
+  if (!systemReachable()) return asFileOffer(hooks);
+  const bool filed = hooks.sendChanges();
+  if (!hooks.waitForSend()) return EndVerdict::Deferred;
+  if (filed || !hooks.changesPending()) return EndVerdict::Ends;
+  // What the system did not take (refused, or the line went during the send) can still go to a
+  // file, as the failure of Send itself offers.
+  return asFileOffer(hooks);
 }
 
 }  // namespace qx::session

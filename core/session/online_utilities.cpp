@@ -236,7 +236,7 @@ void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
     g_session_control.requestExit();
     g_session_control.systemGone(SystemGone::Restarted);
     hooks.showMessage(initialize ? TEXT_SYSTEM_INITIALIZED : TEXT_SYSTEM_RESET);
-    hooks.closeSession();
+    hooks.systemRestarted();
     return;
   }
   // Not done (the frame never acknowledged, a refusal or a bad reply): the session goes on as

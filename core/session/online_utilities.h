@@ -73,8 +73,9 @@ class UtilityHooks {
   virtual void repaint() {}
   // A pause during which the window keeps painting.
   virtual void wait(int /*ms*/) {}
-  // Close of the session (File Close), after the system restarted.
-  virtual void closeSession() {}
+  // The system restarted after Initialize or Reset System: the session ends as with a system that
+  // has gone (the changes offered for a file only).
+  virtual void systemRestarted() {}
   // "Select a region", starting on the region given: the one chosen with OK, or nothing.
   virtual std::optional<int> selectTollRegion(int current) = 0;
   // The Toll Restriction group shown again with the six pages of the region.

@@ -156,7 +156,9 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
   if (g_session_control.offline() || !g_session_control.active()) return ReceiveAllRun::Dropped;
 
   // The new download is asked for only once the changes are sent or given up: asked for now,
-  // the thread would prepare it before the send pass and forget the edits it was to send.
+  // the thread would prepare it before the send pass and forget the edits it was to send. What
+  // the pages show is stored first, also when run again behind the thread.
+  if (!hooks.commitShownGroup()) return ReceiveAllRun::Dropped;
   FoldStationChangeFlags(s.changes);
   if (anyChangePending(s.changes, /*withProgramChanged=*/false)) {
     switch (hooks.askYesNoCancel(TEXT_SEND_BEFORE_RECEIVING)) {

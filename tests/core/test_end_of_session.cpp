@@ -221,13 +221,8 @@ TEST(EndOfSession, EveryBranchEndsOnlyWithTheChangesPlacedOrGivenUp) {
     EXPECT_EQ(hooks.asked, k.asked) << k.name;
     EXPECT_EQ(hooks.saveAs, k.saveAs) << k.name;
     EXPECT_EQ(hooks.sends, k.sends) << k.name;
-    // A session kept asks again at its next end.
-    if (k.verdict == EndVerdict::Kept) {
-      EXPECT_EQ(g_close_save_pending, 0) << k.name;
-    }
   }
   g_session_control.reset();
-  g_close_save_pending = 0;
 }
 
 TEST(EndOfSession, NoSessionAsksNothing) {

@@ -180,7 +180,6 @@ class TestCloseUnsaved : public QObject {
     QVERIFY(g_session_control.offline());
     QVERIFY(g_session_control.active());
     QCOMPARE(w.dlg().paneText(0), QString("Offline"));
-    QCOMPARE(g_close_save_pending.load(), 0);
     QCOMPARE(w.ws->activePage()->control<QLineEdit>(extStationNumberEditId(2))->text(),
              QString("2901"));
     QCOMPARE(stationNumber(2), std::string("2901"));

@@ -143,7 +143,10 @@ class TestCommBridge : public QObject {
     MainDialogFixture f;
     int closes = 0;
     // The session of a lost line ends without offering to send.
-    f.dlg->services().fileClose = [] { QFAIL("Close offering to send"); };
+    f.dlg->services().fileClose = [] {
+      [] { QFAIL("Close offering to send"); }();
+      return false;
+    };
     f.dlg->services().closeGoneSession = [&] { ++closes; };
     ScriptedUi ui;
     ui.answerOkBoxes();

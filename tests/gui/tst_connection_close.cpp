@@ -48,13 +48,12 @@ struct Recorder {
   explicit Recorder(CProgrammingMainDlg& dlg, bool passEnds = true) {
     ShellServices& s = dlg.services();
     s.send = [this] { calls << "send"; };
-    s.storeShownPagesForFile = [this] { calls << "store"; };
     s.saveToFileOnly = [this] {
       calls << "saveAs";
       return true;
     };
-    s.saveOnExit = [this] {
-      calls << "saveOnExit";
+    s.sendAndOfferFile = [this] {
+      calls << "sendAndOfferFile";
       g_session_control.requestSend();
       return false;
     };
@@ -115,10 +114,11 @@ class TestConnectionClose : public QObject {
     QTest::newRow("local, No") << int(Local) << true << IDNO << true << true << QStringList{"stop"};
     // The changes go out while the thread still runs; it is stopped only after the pass.
     QTest::newRow("local, Yes") << int(Local) << true << IDYES << true << true
-                                << QStringList{"saveOnExit", "waitForSendPass", "stop"};
+                                << QStringList{"sendAndOfferFile", "waitForSendPass", "stop"};
     // A pass that outlasts the bound: the Close waits as a deferred command.
-    QTest::newRow("local, Yes, pass still running") << int(Local) << true << IDYES << false << false
-                                                    << QStringList{"saveOnExit", "waitForSendPass"};
+    QTest::newRow("local, Yes, pass still running")
+        << int(Local) << true << IDYES << false << false
+        << QStringList{"sendAndOfferFile", "waitForSendPass"};
   }
   void unsavedChanges() {
     QFETCH(int, session);
@@ -143,7 +143,6 @@ class TestConnectionClose : public QObject {
     if (ends) {
       QCOMPARE(dlg.paneText(0), QString("No Mode Selected"));
       QCOMPARE(g_page_modified[3].load(), 0);
-      QCOMPARE(g_close_save_pending.load(), 0);
     } else {
       QCOMPARE(g_page_modified[3].load(), 1);
       // The thread is not told to end.

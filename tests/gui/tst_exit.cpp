@@ -73,9 +73,9 @@ class TestExit : public QObject {
                                << QStringList{"endSession", "release"};
     // The changes go out before the session ends.
     QTest::newRow("local, Yes") << int(Local) << true << IDYES << false << true
-                                << QStringList{"saveOnExit", "sent", "endSession", "release"};
+                                << QStringList{"sendAndOfferFile", "sent", "endSession", "release"};
     QTest::newRow("remote, Yes") << int(Remote) << true << IDYES << false << true
-                                 << QStringList{"saveOnExit", "sent", "hangUp", "release"};
+                                 << QStringList{"sendAndOfferFile", "sent", "hangUp", "release"};
   }
   void exitPaths() {
     QFETCH(int, session);
@@ -94,8 +94,8 @@ class TestExit : public QObject {
       log << "saveAs";
       return saved;
     };
-    s.saveOnExit = [&] {
-      log << "saveOnExit";
+    s.sendAndOfferFile = [&] {
+      log << "sendAndOfferFile";
       g_session_control.requestSend();
       // The thread sends a while later; the exit waits for it.
       QTimer::singleShot(10, [&] {
@@ -182,7 +182,7 @@ class TestExit : public QObject {
     g_session_control.connected(SessionMode::Local);
     g_page_modified[0] = 1;
     f.dlg->setSendWaitLimit(0);
-    f.dlg->services().saveOnExit = [] {
+    f.dlg->services().sendAndOfferFile = [] {
       g_session_control.requestSend();
       return false;
     };

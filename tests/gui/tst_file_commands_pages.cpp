@@ -39,9 +39,6 @@ using qx::test::writeFile;
 namespace {
 
 const QString kRefusal = "Invalid system name.";
-const QString kFileNewQuestion =
-    "Changes have been made to this offline session.  Would you like to proceed with a File Save "
-    "function?";
 const QString kOpenQuestion = "Would you like to save the changes you have made to the program?";
 
 // The system name, as a real page holds it: loaded into its edit, written back from it when the
@@ -98,10 +95,11 @@ void startOfflineSession(WorkspaceFixture& f) {
 
 enum class SaveAsFrom { Menu, FileNew, Exit, Open };
 
-// Runs Save As the way `from` reaches it; `then` scripts what follows the question.
+// Runs Save As the way `from` reaches it; `then` scripts what follows the question (asked only
+// when `asked`: a command that stores the pages first asks nothing after a refusal).
 void runSaveAs(WorkspaceFixture& f, ScriptedUi& ui, SaveAsFrom from,
-               const std::function<void()>& then) {
-  if (from != SaveAsFrom::Menu) ui.answer(IDYES);
+               const std::function<void()>& then, bool asked = true) {
+  if (from != SaveAsFrom::Menu && asked) ui.answer(IDYES);
   then();
   switch (from) {
     case SaveAsFrom::Menu:
@@ -181,11 +179,13 @@ class TestFileCommandsPages : public QObject {
     page.refuse = true;
 
     {
+      // File New, Exit and Open store the pages before they ask: the refusal comes first, and
+      // nothing is asked.
       ScriptedUi ui;
-      runSaveAs(f, ui, way, [&] { ui.answer(IDOK); });  // the page's own box
-      QVERIFY(ui.texts().contains(kRefusal));
-      if (way == SaveAsFrom::FileNew) QCOMPARE(ui.texts().first(), kFileNewQuestion);
-      if (way == SaveAsFrom::Open) QCOMPARE(ui.texts().first(), kOpenQuestion);
+      runSaveAs(
+          f, ui, way, [&] { ui.answer(IDOK); },
+          /*asked=*/way == SaveAsFrom::Menu);  // the page's box
+      QCOMPARE(ui.texts(), QStringList{kRefusal});
       QVERIFY(ui.dialogs().isEmpty());  // no file dialog
       QVERIFY(dataFiles().isEmpty());
       QVERIFY(g_session_control.active());

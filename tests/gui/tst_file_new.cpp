@@ -160,7 +160,7 @@ class TestFileNew : public QObject {
     edit();
     const std::vector<int> before = g_change_flags.values();
     bool closed = false;
-    f.dlg->services().fileClose = [&] { closed = true; };
+    f.dlg->services().fileClose = [&] { return closed = true; };
     ScriptedUi ui;
     ui.answer(IDCANCEL);
     f.dlg->OnFileNew();
@@ -202,7 +202,6 @@ class TestFileNew : public QObject {
       return saved;
     };
     dlg.services().send = [&] { calls << "send"; };
-    dlg.services().storeShownPagesForFile = [&] { calls << "store"; };
     dlg.services().clearPageModifiedFlags = [&] {
       calls << "clear";
       g_page_modified.fill(0);
@@ -210,6 +209,7 @@ class TestFileNew : public QObject {
     dlg.services().fileClose = [&] {
       calls << "close";
       g_session_control.ended();
+      return true;
     };
     ScriptedUi ui;
     if (changed) ui.answer(answer);
@@ -225,7 +225,6 @@ class TestFileNew : public QObject {
     QCOMPARE(calls, expected);
     QCOMPARE(g_session_control.offline(), !closed);
     QCOMPARE(g_page_modified[3].load(), changed && !(saved && closed) ? 1 : 0);
-    QCOMPARE(g_close_save_pending.load(), 0);
     QCOMPARE(dlg.windowTitle(), closed ? titleNoSession() : titleOffline());
     if (closed) {
       QCOMPARE(dlg.paneText(0), QString("No Mode Selected"));

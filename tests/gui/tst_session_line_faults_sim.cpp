@@ -225,7 +225,6 @@ class TestSessionLineFaults : public QObject {
       std::lock_guard lock(qx::core::databaseMutex());
       QCOMPARE(g_station_ext_number[1], std::string("2901"));
     }
-    QCOMPARE(g_close_save_pending.load(), 0);
 
     // Exit offers the file only as well, and a save that did not happen keeps the session.
     ui.clear();

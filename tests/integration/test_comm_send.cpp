@@ -366,7 +366,6 @@ TEST_F(SendTest, TheEndOfTheSessionSendsTheChangesOrKeepsThem) {
     EXPECT_EQ(dialog.questions, asked);
     EXPECT_EQ(end.fileDialogs, c.fileOffered ? 1 : 0);
     const bool ends = c.verdict == EndVerdict::Ends;
-    EXPECT_EQ(g_close_save_pending, ends ? 1 : 0);
     if (ends) {
       struct Stop : test::ScriptedHooks {
         CommunicationThread* t = nullptr;

@@ -55,12 +55,7 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
   void repaint() override { m_b.m_dlg.repaint(); }
   void wait(int ms) override { m_b.pump(ms); }
   // The system restarted: the session ends with it, as when its line goes.
-  void closeSession() override {
-    if (m_b.m_services.closeGoneSession)
-      m_b.m_services.closeGoneSession();
-    else if (m_b.m_services.fileClose)
-      m_b.m_services.fileClose();
-  }
+  void systemRestarted() override { m_b.endGoneSession(); }
   std::optional<int> selectTollRegion(int current) override {
     if (m_b.m_services.selectTollRegion) return m_b.m_services.selectTollRegion(current);
     return std::nullopt;
@@ -247,11 +242,11 @@ void CommBridge::showNotice(const CommNotice& n) {
     return;
   }
   AfxMessageBox(QString::fromStdString(n.text));
-  if (!n.endsSession) return;
-  if (m_services.closeGoneSession)
-    m_services.closeGoneSession();
-  else if (m_services.fileClose)
-    m_services.fileClose();
+  if (n.endsSession) endGoneSession();
+}
+
+void CommBridge::endGoneSession() {
+  if (m_services.closeGoneSession) m_services.closeGoneSession();
 }
 
 void CommBridge::OnCommPendingOp() {
@@ -285,7 +280,7 @@ void CommBridge::runDeferred(int op) {
       runCommand(ID_FILE_SAVE);
       break;
     case PENDING_SAVE_ON_EXIT:
-      if (m_services.saveOnExit) m_services.saveOnExit();
+      if (m_services.sendAndOfferFile) m_services.sendAndOfferFile();
       break;
     case PENDING_EXIT:
       m_dlg.OnFileExit();

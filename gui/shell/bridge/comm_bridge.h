@@ -68,6 +68,9 @@ class CommBridge final : public QObject, private qx::session::CommMessageSink {
   // The handlers of the thread's messages (dialog thread).
   void handle(qx::session::CommMessage message);
   void OnCommPendingOp();
+  // The system has gone (its line, or a restart): the session ends as the connection commands end
+  // such a session.
+  void endGoneSession();
   // The deferred command `op` (a PendingOp), run as the thread reported it.
   void runDeferred(int op);
   void OnCommRefreshGroup();

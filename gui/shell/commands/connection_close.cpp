@@ -28,18 +28,19 @@ const QString kBreakPending = QStringLiteral("Connection Break Pending");
 
 }  // namespace
 
-void ConnectionCommands::OnFileClose() {
+bool ConnectionCommands::OnFileClose() {
   // A Close already under way (waiting behind a reception) is not started a second time. But
   // the thread may run the Close deferred behind its send pass while the Close that deferred it
   // still pauses: that one then runs once this one has returned, or it would be lost.
   if (m_busy || m_closing) {
     if (m_closing && g_session_control.deferred(qx::core::PENDING_CLOSE)) m_closeAgain = true;
-    return;
+    return false;
   }
   m_closing = true;
+  bool ended = false;
   {
     const CProgrammingMainDlg::EndUnderWay underWay(m_dlg);
-    closeSteps();
+    ended = closeSteps();
   }
   m_closing = false;
   // A system that went while the Close was under way left it to this Close: kept, the session
@@ -49,13 +50,15 @@ void ConnectionCommands::OnFileClose() {
     m_closeAgain = false;
     QTimer::singleShot(0, this, [this] { OnFileClose(); });
   }
+  return ended;
 }
 
-void ConnectionCommands::closeSteps() {
-  if (!waitWhileReceiving()) return;
-  if (deferBehindSendPass()) return;
-  if (!askAboutChanges()) return;
+bool ConnectionCommands::closeSteps() {
+  if (!waitWhileReceiving()) return false;
+  if (deferBehindSendPass()) return false;
+  if (!askAboutChanges()) return false;
   endSession();
+  return true;
 }
 
 void ConnectionCommands::OnSystemGone() {
@@ -183,7 +186,9 @@ bool ConnectionCommands::unsentChanges() const {
 // The end's questions (the thread keeps running through them, so that Yes is sent before the
 // session ends). False when the session stays.
 bool ConnectionCommands::askAboutChanges() {
-  qx::session::RecomputeStationSummaryFlags(g_change_flags);
+  // The commit step, also for a Close run again behind a send pass: what the installer typed
+  // meanwhile is stored and counted. A page that refuses its entry keeps the session.
+  if (!runFocusedFieldCheck(m_dlg.workArea()) || !m_dlg.commitShownPages()) return false;
   WindowEndHooks hooks(m_dlg);
   switch (qx::session::SettleEndOfSession(hooks)) {
     case qx::session::EndVerdict::Ends:

@@ -261,7 +261,6 @@ void ConnectionCommands::returnToStartState() {
   // Every change, received and send flag as at program start.
   g_change_flags.clearAll();
   g_break_requested = 0;
-  g_close_save_pending = 0;
   m_dlg.UpdateData(false);
   m_dlg.update();
 }
@@ -296,7 +295,7 @@ void installConnectionCommands(CProgrammingMainDlg& dlg, ShellServices& services
   services.commands[ID_UTILITIES_PC_CARD] = [commands] { commands->OnPcCardLoadSave(); };
   services.commands[ID_INITIALIZE_MODEM] = [commands] { commands->OnInitializeModem(); };
   services.commands[ID_COMMUNICATIONS_SETUP] = [commands] { commands->OnCommunicationsSetup(); };
-  services.fileClose = [commands] { commands->OnFileClose(); };
+  services.fileClose = [commands] { return commands->OnFileClose(); };
   services.closeGoneSession = [commands] { commands->OnSystemGone(); };
   services.keepGoneSessionOffline = [commands] { commands->keepGoneSessionOffline(); };
   services.abortLineWaits = [] { connectionLink().abortWaits(); };

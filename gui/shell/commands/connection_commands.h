@@ -51,8 +51,9 @@ class ConnectionCommands : public QObject {
 
   void OnConnectionOnline();
   void OnConnectionRemote();
-  // Close and Break.
-  void OnFileClose();
+  // Close and Break; true when the session ended (not when it was kept or waits behind a
+  // transfer).
+  bool OnFileClose();
   // The system has gone (the thread saw the line go, or the system restarted): the session ends
   // as Close ends it, nothing more sent, the changes offered for a file; an end under way goes on
   // by itself.
@@ -79,7 +80,7 @@ class ConnectionCommands : public QObject {
   std::unique_ptr<MainDialogSessionHooks> makeHooks();
 
   // Close, in its steps.
-  void closeSteps();
+  bool closeSteps();
   bool waitWhileReceiving();
   bool deferBehindSendPass();
   bool askAboutChanges();

@@ -128,10 +128,7 @@ bool DataFileCommands::deferWhileBusy(int pendingOp, const QString& pendingText,
 }
 
 // A page that refused its entries stays shown with its message; nothing stale is saved.
-bool DataFileCommands::shownGroupStored() const {
-  const auto& commit = m_dlg.services().commitShownGroup;
-  return !commit || commit();
-}
+bool DataFileCommands::shownGroupStored() const { return m_dlg.commitShownPages(); }
 
 // Reported once a command: the stores that follow in Save (for the file) report nothing.
 bool DataFileCommands::shownGroupStoredForSave() const {
@@ -156,11 +153,8 @@ bool DataFileCommands::unsavedChanges(std::span<const int> leftOut) const {
 
 // ---- Saving ------------------------------------------------------------------------------
 
-void DataFileCommands::storeShownPagesForFile() { (void)shownPagesStoredForFile(); }
-
 bool DataFileCommands::shownPagesStoredForFile() {
   if (!shownGroupStored()) return false;
-  qx::session::FoldStationChangeFlags(g_change_flags);
   m_dlg.UpdateData(false);
   m_dlg.repaint();
   return true;
@@ -188,7 +182,7 @@ void DataFileCommands::OnFileSave() {
     return;
   }
   if (!g_session_control.offline()) return;
-  storeShownPagesForFile();
+  if (!shownPagesStoredForFile()) return;
   const bool written =
       noFile ? PromptSaveDataFile() : WriteDataFile(QString::fromStdString(g_status_no_data_file));
   // Only a file on disk makes the changes saved.
@@ -212,7 +206,7 @@ bool DataFileCommands::OnFileSaveAs() {
     return PromptSaveDataFile();
   }
   if (!g_session_control.offline()) return false;
-  storeShownPagesForFile();
+  if (!shownPagesStoredForFile()) return false;
   return PromptSaveDataFile();
 }
 
@@ -221,7 +215,7 @@ bool DataFileCommands::SaveToFileOnly() {
   return PromptSaveDataFile();
 }
 
-bool DataFileCommands::SaveOnExit() {
+bool DataFileCommands::SendAndOfferFile() {
   if (deferSave(PENDING_SAVE_ON_EXIT, QStringLiteral("File Save on Exit Pending"))) return false;
   // Close and Exit asked to send every change: the timers Save leaves out go too.
   if (unsavedChanges()) callIf(m_dlg.services().send);
@@ -294,6 +288,12 @@ void DataFileCommands::OnFileOpen() {
                      QStringLiteral("Sending of data to the system must be complete in order to "
                                     "open a file.\nClick OK to open a file when sending is "
                                     "complete, or CANCEL to abort."))) {
+    return;
+  }
+  // What the pages show is stored first, so that the question about the changes counts it; a
+  // page that refuses its entry stops the Open with its message.
+  if (!m_dlg.commitShownPages()) {
+    if (connected()) g_session_control.restartReception();
     return;
   }
   if (!g_session_control.active()) m_dlg.UpdateMenuFileOpen();
@@ -376,6 +376,12 @@ void DataFileCommands::openWithoutSession() {
   m_dlg.update();
 }
 
+// File > Close of the session open; true when it ended.
+bool DataFileCommands::sessionClosed() {
+  const auto& close = m_dlg.services().fileClose;
+  return close ? close() : !g_session_control.active();
+}
+
 void DataFileCommands::openOverOfflineSession() {
   if (unsavedChanges()) {
     WindowEndHooks hooks(m_dlg);
@@ -388,14 +394,13 @@ void DataFileCommands::openOverOfflineSession() {
       case qx::session::FileOffer::Declined:
         // The Close asks about the changes again: a session it kept (Cancel, or a save that did
         // not happen) stays, and nothing is opened over it.
-        callIf(m_dlg.services().fileClose);
-        if (g_session_control.active()) return;
+        if (!sessionClosed()) return;
         break;
     }
   }
   const QString path = chooseFileToOpen();
   if (path.isEmpty()) {
-    callIf(m_dlg.services().fileClose);
+    if (!sessionClosed()) return;
     layOutWithoutSession();
     m_dlg.ShowControl(1024, true);  // the model box stays, empty
     return;
@@ -636,8 +641,7 @@ void installFileCommands(CProgrammingMainDlg& dlg, ShellServices& services) {
   services.commands[ID_FILE_IMPORT] = [commands] { commands->OnFileImport(); };
   services.fileSaveAs = [commands] { return commands->OnFileSaveAs(); };
   services.saveToFileOnly = [commands] { return commands->SaveToFileOnly(); };
-  services.saveOnExit = [commands] { return commands->SaveOnExit(); };
-  services.storeShownPagesForFile = [commands] { commands->storeShownPagesForFile(); };
+  services.sendAndOfferFile = [commands] { return commands->SendAndOfferFile(); };
 }
 
 }  // namespace

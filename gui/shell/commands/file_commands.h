@@ -42,7 +42,9 @@ class DataFileCommands : public QObject {
   void OnFileSave();
   // True only when a file was written.
   bool OnFileSaveAs();
-  bool SaveOnExit();
+  // Yes to sending at the end of a session: the send asked for, then the Save As; true when a
+  // file was written.
+  bool SendAndOfferFile();
   void OnFileOpen();
   void OnFileImport();
 
@@ -54,10 +56,6 @@ class DataFileCommands : public QObject {
   bool SaveToFileOnly();
   // Writes the database to `name` (".qxx" appended by the old rule); reports a failure.
   bool WriteDataFile(const QString& name);
-  // Offline, before the file is written: the shown group's pages store their edits (a page that
-  // refuses its data stops the store there), the station change flags fold into the programs',
-  // and the controls show the stored values again.
-  void storeShownPagesForFile();
 
  private:
   bool connected() const;
@@ -70,8 +68,12 @@ class DataFileCommands : public QObject {
   // Open's and the save on exit's: every change, `leftOut` entries of g_page_modified aside.
   bool unsavedChanges(std::span<const int> leftOut = {}) const;
   bool shownGroupStored() const;
-  // storeShownPagesForFile: false when a page refused its entries.
+  // Before the file is written: the shown group's pages store their edits, the station change
+  // flags fold into the programs', and the controls show the stored values again. False when a
+  // page refused its entries (the store stops there).
   bool shownPagesStoredForFile();
+  // File > Close of the session open; true when it ended.
+  bool sessionClosed();
   // The group store of Save and Save As: shownGroupStored, then the sheet's report of its data.
   bool shownGroupStoredForSave() const;
   void showConnectionText();

@@ -58,7 +58,15 @@ bool ConnectionCommands::deferPcCard() {
 // line, and the window takes no wait whose end is the thread's. True when the command ends here.
 bool ConnectionCommands::sendBeforePcCard(bool deferred) {
   const ShellServices& services = m_dlg.services();
-  qx::session::FoldStationChangeFlags(g_change_flags);
+  // Also when run again behind the thread: what was typed meanwhile is stored and counted. A page
+  // that refuses its entry stops the command, its line let go.
+  if (!m_dlg.commitShownPages()) {
+    if (deferred) {
+      g_session_control.deferredCommandRan(qx::core::PENDING_PC_CARD);
+      g_session_control.releaseLine();
+    }
+    return true;
+  }
   if (!unsentChanges()) return false;
   const int answer = AfxMessageBox(
       QStringLiteral("Changes have been made to the program data.\nWould you like to send "

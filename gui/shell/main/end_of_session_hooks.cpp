@@ -28,7 +28,7 @@ bool WindowEndHooks::sendChanges() {
   // thread that an end during the download stopped comes back to send.
   if (g_session_control.dropWaitingCommand() && services.clearLineAbort) services.clearLineAbort();
   if (services.resumeThreadToSend) services.resumeThreadToSend();
-  return services.saveOnExit && services.saveOnExit();
+  return services.sendAndOfferFile && services.sendAndOfferFile();
 }
 
 bool WindowEndHooks::waitForSend() {

@@ -112,14 +112,15 @@ bool CProgrammingMainDlg::dataMayLeave(int id) {
 }
 
 bool CProgrammingMainDlg::commitShownPages() {
-  if (!g_session_control.active() || !m_services.commitShownGroup) return true;
-  return m_services.commitShownGroup();
+  if (g_session_control.active() && m_services.commitShownGroup && !m_services.commitShownGroup())
+    return false;
+  // An edit of a station, trunk, toll level or mailbox counts in its program's flags, like any
+  // page's: what follows asks the flags a plain question.
+  qx::session::FoldStationChangeFlags(g_change_flags);
+  return true;
 }
 
-// The per-index modified flags are folded into their programs' flags first, so that an edit of
-// a station, trunk, toll level or mailbox counts like any page's.
-bool CProgrammingMainDlg::anyUnsavedChange(std::span<const int> leftOutPages) {
-  qx::session::FoldStationChangeFlags(g_change_flags);
+bool CProgrammingMainDlg::anyUnsavedChange(std::span<const int> leftOutPages) const {
   return qx::session::anyChangePending(g_change_flags, false, leftOutPages) ||
          g_file_data_unsent != 0;
 }
@@ -141,12 +142,12 @@ void CProgrammingMainDlg::OnFileNew() {
   }
 
   if (g_session_control.offline() && g_session_control.active()) {
+    // What the pages show is stored first: a page that refuses its entry keeps the session.
+    if (!runFocusedFieldCheck(workArea()) || !commitShownPages()) return;
     if (anyUnsavedChange()) {
-      g_close_save_pending = 1;
       WindowEndHooks hooks(*this);
       switch (qx::session::OfferFile(hooks, textFileNewSave().toStdString())) {
         case qx::session::FileOffer::Kept:
-          g_close_save_pending = 0;
           return;
         case qx::session::FileOffer::Saved:
           // The Close that follows finds nothing left to ask about.
@@ -157,14 +158,9 @@ void CProgrammingMainDlg::OnFileNew() {
       }
     }
 
-    callIf(m_services.fileClose);
     // The Close asks about the changes again: a session it kept (Cancel, or a save that did not
     // happen) stays, with its changes.
-    if (g_session_control.active()) {
-      g_close_save_pending = 0;
-      return;
-    }
-    g_close_save_pending = 0;
+    if (m_services.fileClose && !m_services.fileClose()) return;
     g_session_control.ended();
     setWindowTitle(titleNoSession());
     m_strSoftwareVersion = QStringLiteral("UNKNOWN");
@@ -239,6 +235,9 @@ void CProgrammingMainDlg::OnFileExit() {
   }
 
   const EndUnderWay underWay(*this);
+  // Run again behind a reception or a send pass, the exit stores what the pages show now: the
+  // installer may have typed meanwhile. A page that refuses its entry keeps the session.
+  if (!runFocusedFieldCheck(workArea()) || !commitShownPages()) return;
   WindowEndHooks hooks(*this);
   switch (qx::session::SettleEndOfSession(hooks)) {
     case qx::session::EndVerdict::Kept:

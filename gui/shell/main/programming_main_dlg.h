@@ -153,7 +153,9 @@ class CProgrammingMainDlg : public Dialog {
   // The unsaved-changes test of File New, Open, Close, Save, Save As and Exit: any flag that
   // marks an edit not yet saved or sent, after the per-index flags were folded into their
   // programs; the page entries in leftOutPages do not count.
-  bool anyUnsavedChange(std::span<const int> leftOutPages = {});
+  // A change neither on the system nor in a file: a plain question of the flags, asked after the
+  // commit step (commitShownPages).
+  bool anyUnsavedChange(std::span<const int> leftOutPages = {}) const;
 
  protected:
   void CreateControls() override;

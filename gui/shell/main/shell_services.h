@@ -37,14 +37,10 @@ struct ShellServices {
   std::function<bool()> fileSaveAs;
   // The save dialog alone, for a session whose line is gone (true: a file was written).
   std::function<bool()> saveToFileOnly;
-  // Online exit, Yes to sending: commits the pages, asks the thread to send the changed
-  // programs, offers to save them to a file; true when that file was written.
-  std::function<bool()> saveOnExit;
-  // Offline, before a data file is written (Save, Save As, Close, Exit, File New and Open over
-  // changes): the shown group's pages store their edits, the station change flags fold into the
-  // programs', and the controls show the stored values again. A page that refuses its data stops
-  // the store there.
-  std::function<void()> storeShownPagesForFile;
+  // Yes to sending at the end of a session (Close, Break, Exit, the save on exit): asks the thread
+  // to send every changed program and offers to save them to a file beside; true when that file
+  // was written.
+  std::function<bool()> sendAndOfferFile;
 
   // ---- Filled by workspace/workspace_install.cpp: the workspace ----
   // The shown group's pages write their edits before the database leaves (Save, Save As,
@@ -61,7 +57,9 @@ struct ShellServices {
   std::function<void()> resetWorkspaceAfterClose;
 
   // ---- Filled by commands/connection_commands.cpp: the connection ----
-  std::function<void()> fileClose;  // ends the open session and resets the database
+  // File > Close: ends the open session and resets the database; true when the session ended
+  // (a Close the installer's answers kept, or one that waits behind a transfer, did not).
+  std::function<bool()> fileClose;
   // The system has gone (the thread said the line went, or it restarted): the session ends as
   // Close ends it (the changes offered for a file only), unless an end is under way already,
   // which heeds the system gone itself.

@@ -299,7 +299,6 @@ inline void runRow(const Row& row) {
     QVERIFY(g_session_control.active());
     QCOMPARE(edit->text(), kEdited);
     QCOMPARE(stationTwoShown(), kEdited.toStdString());
-    QCOMPARE(g_close_save_pending.load(), 0);
   }
 }
 

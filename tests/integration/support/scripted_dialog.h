@@ -43,7 +43,7 @@ class ScriptedDialog final : public qx::session::UtilityHooks,
   }
   void showMessage(const std::string& text) override { messages.push_back(text); }
   void setStatusPane(int pane, const std::string& text) override { panes.emplace_back(pane, text); }
-  void closeSession() override { ++closes; }
+  void systemRestarted() override { ++closes; }
   std::optional<int> selectTollRegion(int) override { return region; }
   void showTollRestrictionGroup(int r) override { tollGroupsShown.push_back(r); }
   void undo() override { ++undos; }
