@@ -6,6 +6,7 @@ void SimLog::addFrame(ReceivedFrame frame) {
   {
     std::lock_guard lock(m_mutex);
     m_frames.push_back(std::move(frame));
+    m_controlsAtFrame.push_back(m_controls.size());
   }
   m_changed.notify_all();
 }
@@ -54,12 +55,20 @@ std::vector<std::uint8_t> SimLog::controls() const {
   return m_controls;
 }
 
+std::vector<std::uint8_t> SimLog::controlsSince(std::size_t frame) const {
+  std::lock_guard lock(m_mutex);
+  if (frame >= m_controlsAtFrame.size()) return {};
+  return {m_controls.begin() + static_cast<std::ptrdiff_t>(m_controlsAtFrame[frame]),
+          m_controls.end()};
+}
+
 void SimLog::clear() {
   std::lock_guard lock(m_mutex);
   m_frames.clear();
   m_console.clear();
   m_modem.clear();
   m_controls.clear();
+  m_controlsAtFrame.clear();
 }
 
 bool SimLog::waitForFrames(std::size_t count, std::chrono::milliseconds timeout) const {

@@ -23,6 +23,9 @@ class SimLog {
   std::vector<std::string> consoleCommands() const;
   std::vector<std::string> modemCommands() const;
   std::vector<std::uint8_t> controls() const;
+  // The DLE pairs read since the frame-th frame (0-based) came, in order: how far the PC has gone
+  // in the exchange that frame belongs to. Empty for a frame not read yet.
+  std::vector<std::uint8_t> controlsSince(std::size_t frame) const;
   void clear();
 
   // Bounded waits in real time, for the test thread.
@@ -36,6 +39,7 @@ class SimLog {
   std::vector<std::string> m_console;
   std::vector<std::string> m_modem;
   std::vector<std::uint8_t> m_controls;
+  std::vector<std::size_t> m_controlsAtFrame;  // by frame: how many DLE pairs came before it
 };
 
 }  // namespace qx::sim

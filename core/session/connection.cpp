@@ -263,8 +263,6 @@ Attempt finishLogon(Link& link, const LogonReply& reply, const SessionKind& kind
 }
 
 Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
-  g_session_control.connectStarting(link.commLog().appended());
-  link.clearAbort();
   hooks.applyMenuState(true);
   hooks.clearReceivedFlags();
   if (!checkPort(ports, g_com_port, hooks)) return {ConnectOutcome::PortUnusable};
@@ -337,8 +335,6 @@ Attempt onlineAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
 }
 
 Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
-  g_session_control.connectStarting(link.commLog().appended());
-  link.clearAbort();
   if (!checkPort(ports, g_modem_com_port, hooks)) return {ConnectOutcome::PortUnusable};
   if (!g_hide_remote_note) hooks.showRemoteNote();
   hooks.applyMenuState(true);
@@ -417,8 +413,12 @@ Attempt remoteAttempt(Link& link, const PortMap& ports, SessionHooks& hooks) {
 bool sessionOpen() { return g_session_control.online() || g_session_control.offline(); }
 
 template <typename AttemptFn>
-ConnectOutcome runCommand(AttemptFn attempt) {
+ConnectOutcome runCommand(Link& link, AttemptFn attempt) {
   if (sessionOpen()) return ConnectOutcome::NotStarted;
+  // The command begins once, not at each try: a Cancel pressed while a refused logon was being
+  // ended stays asked for, and no try follows it.
+  g_session_control.connectStarting(link.commLog().appended());
+  link.clearAbort();
   // Once the installer chose to override, every repeat of the logon carries the override; the
   // next command starts without it.
   bool override = false;
@@ -427,6 +427,7 @@ ConnectOutcome runCommand(AttemptFn attempt) {
     g_override_phone_programming = override ? 1 : 0;
     result = attempt();
     override = override || result.override;
+    if (result.again && connectCancelled(link)) result = {ConnectOutcome::Cancelled};
   } while (result.again);
   g_override_phone_programming = 0;
   // A Cancel that came before the system took the logon leaves no session for its Close to end.
@@ -456,11 +457,11 @@ std::string dialText(const std::string& number) {
 }
 
 ConnectOutcome OnConnectionOnline(Link& link, const PortMap& ports, SessionHooks& hooks) {
-  return runCommand([&] { return onlineAttempt(link, ports, hooks); });
+  return runCommand(link, [&] { return onlineAttempt(link, ports, hooks); });
 }
 
 ConnectOutcome OnConnectionRemote(Link& link, const PortMap& ports, SessionHooks& hooks) {
-  return runCommand([&] { return remoteAttempt(link, ports, hooks); });
+  return runCommand(link, [&] { return remoteAttempt(link, ports, hooks); });
 }
 
 }  // namespace qx::session

@@ -51,6 +51,10 @@ TEST(SimRead, GoldenRequestOf0101IsAnsweredWithAFramedRecord) {
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[1].data, hex("52 00 01 01 FF FF"));
   EXPECT_TRUE(frames[1].crcOk);
+  // What the PC said after the request, as the system heard it: DLE EOT, the DLE ACK of the
+  // enquiry, the DLE ACK of the reply.
+  EXPECT_EQ(f.sim.log().controlsSince(1), hex("04 06 06"));
+  EXPECT_TRUE(f.sim.log().controlsSince(2).empty());
 }
 
 TEST(SimRead, LongReplyComesInBlocksAndARefusedBlockComesAgain) {

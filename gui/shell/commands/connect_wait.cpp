@@ -40,11 +40,20 @@ ConnectWait::ConnectWait(QWidget& window, std::function<void()> onCancel, int sh
     // Not over a prompt of the connection: it has the installer's attention.
     if (!modalBoxUp()) showProgress();
   });
-  QTimer::singleShot(showAfterMs, this, [this] { m_timer->start(); });
+  QTimer::singleShot(showAfterMs, this, [this] {
+    if (!m_finished) m_timer->start();
+  });
 }
 
-ConnectWait::~ConnectWait() {
-  // Input still on its way to the window arrives now, while it is dropped.
+ConnectWait::~ConnectWait() { finish(); }
+
+void ConnectWait::finish() {
+  if (m_finished) return;
+  m_finished = true;
+  // A progress window not up by now has no Cancel to press: it does not come up in the drain.
+  m_timer->stop();
+  // Input still on its way arrives now: to the window it is dropped, and a Cancel pressed while
+  // the progress window was up reaches it before the caller reads the outcome.
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   qApp->removeEventFilter(this);
   if (m_progress) delete m_progress.data();
@@ -52,7 +61,7 @@ ConnectWait::~ConnectWait() {
 
 void ConnectWait::showProgress() {
   m_timer->stop();
-  if (m_progress || m_cancelled) return;
+  if (m_progress || m_cancelled || m_finished) return;
   m_progress = new QProgressDialog(QStringLiteral("Connecting to the system..."),
                                    QStringLiteral("Cancel"), 0, 0, &m_window);
   m_progress->setObjectName(QString::fromLatin1(kObjectName));

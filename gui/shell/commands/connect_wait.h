@@ -21,6 +21,10 @@ class ConnectWait final : public QObject {
   ConnectWait(QWidget& window, std::function<void()> onCancel, int showAfterMs = 500);
   ~ConnectWait() override;
 
+  // Ends the wait: input still on its way is taken now (dropped if meant for the window, a Cancel
+  // on the progress window counts) and the progress window goes. No Cancel can come after it, so
+  // cancelled() then holds for good. The destructor ends the wait if the caller did not.
+  void finish();
   bool cancelled() const { return m_cancelled.load(); }
 
   // The progress window's object name, for tests.
@@ -37,6 +41,7 @@ class ConnectWait final : public QObject {
   std::function<void()> m_onCancel;
   QPointer<QProgressDialog> m_progress;
   QTimer* m_timer = nullptr;
+  bool m_finished = false;
   std::atomic<bool> m_cancelled{false};
 };
 

@@ -144,6 +144,9 @@ void ConnectionCommands::connect(bool remote) {
       else
         session::OnConnectionOnline(link, ports, *hooks);
     });
+    // The outcome is read once the wait has ended: a Cancel pressed as the connect returned, still
+    // on its way, counts as one pressed during it.
+    wait.finish();
     cancelled = wait.cancelled();
   }
   m_busy = false;

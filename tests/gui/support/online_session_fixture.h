@@ -7,6 +7,7 @@
 #include <QTest>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/database/comm_state.h"
@@ -129,16 +130,24 @@ struct OnlineSession {
   int readsOf(int program, int index) const { return framesOf('R', program, index); }
   // Frames of `kind` for `program`, at `index` unless it is -1.
   int framesOf(char kind, int program, int index) const {
+    int n = 0;
+    for (const auto& frame : system.sim->receivedFrames())
+      if (frameIs(frame, kind, program, index)) ++n;
+    return n;
+  }
+  // Where the first frame of `kind` for `program` stands among the frames the system read.
+  std::optional<std::size_t> firstFrameOf(char kind, int program) const {
+    const auto frames = system.sim->receivedFrames();
+    for (std::size_t i = 0; i < frames.size(); ++i)
+      if (frameIs(frames[i], kind, program, -1)) return i;
+    return std::nullopt;
+  }
+  static bool frameIs(const qx::sim::ReceivedFrame& frame, char kind, int program, int index) {
     const int high = (program / 1000) << 4 | (program / 100 % 10);
     const int low = (program / 10 % 10) << 4 | (program % 10);
-    int n = 0;
-    for (const auto& frame : system.sim->receivedFrames()) {
-      const auto& d = frame.data;
-      if (frame.kind() != kind || d.size() <= 3 || d[2] != high || d[3] != low) continue;
-      if (index >= 0 && (d.size() <= 5 || (d[4] << 8 | d[5]) != index)) continue;
-      ++n;
-    }
-    return n;
+    const auto& d = frame.data;
+    if (frame.kind() != kind || d.size() <= 3 || d[2] != high || d[3] != low) return false;
+    return index < 0 || (d.size() > 5 && (d[4] << 8 | d[5]) == index);
   }
 };
 
