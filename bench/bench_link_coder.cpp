@@ -16,7 +16,7 @@
 #include "core/link/link.h"
 #include "core/link/link_state.h"
 #include "core/session/connection.h"
-#include "core/session/session_close.h"
+#include "core/session/session_teardown.h"
 #include "sim/reply_layout.h"
 #include "sim/simulator.h"
 #include "sim/wire.h"

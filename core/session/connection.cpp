@@ -8,8 +8,8 @@
 #include "core/database/session_state.h"
 #include "core/database/settings_state.h"
 #include "core/link/link_state.h"
+#include "core/session/end_exchanges.h"
 #include "core/session/session_control.h"
-#include "core/session/session_end.h"
 
 namespace qx::session {
 

@@ -9,7 +9,7 @@
 #include "core/link/link_state.h"
 #include "core/programs/call_programs.h"
 #include "core/programs/system_programs.h"
-#include "core/session/end_of_session.h"
+#include "core/session/end_rule.h"
 #include "core/session/session_control.h"
 
 namespace qx::session {

@@ -8,7 +8,7 @@
 #include "core/programs/download.h"
 #include "core/programs/program_table.h"
 #include "core/session/change_flag_ops.h"
-#include "core/session/end_of_session.h"
+#include "core/session/end_rule.h"
 #include "core/session/session_control.h"
 
 namespace qx::session {

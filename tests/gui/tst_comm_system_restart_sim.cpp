@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/session/end_of_session.h"
+#include "core/session/end_rule.h"
 #include "core/session/online_utilities.h"
 #include "core/session/session_control.h"
 #include "gui/framework/control_id.h"

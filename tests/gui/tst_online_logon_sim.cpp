@@ -17,7 +17,7 @@
 #include "core/link/link_state.h"
 #include "core/link/port_map.h"
 #include "core/session/connection.h"
-#include "core/session/session_close.h"
+#include "core/session/session_teardown.h"
 #include "gui/dialogs/online/connection_notice_dialog.h"
 #include "gui/dialogs/online/password_dialog.h"
 #include "sim/simulator.h"

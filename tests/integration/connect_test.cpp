@@ -10,7 +10,7 @@
 #include "core/database/enums.h"
 #include "core/database/factory_defaults.h"
 #include "core/session/connection.h"
-#include "core/session/session_close.h"
+#include "core/session/session_teardown.h"
 #include "tests/core/isolated_text.h"
 #include "tests/integration/support/sim_session.h"
 

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "core/session/connection.h"
-#include "core/session/session_close.h"
+#include "core/session/session_teardown.h"
 #include "tests/integration/support/sim_session.h"
 
 namespace qx::link {

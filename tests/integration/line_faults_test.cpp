@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/session/connection.h"
-#include "core/session/session_close.h"
+#include "core/session/session_teardown.h"
 #include "tests/integration/support/sim_session.h"
 
 namespace qx::link {

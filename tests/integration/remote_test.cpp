@@ -4,7 +4,7 @@
 
 #include "core/database/enums.h"
 #include "core/session/connection.h"
-#include "core/session/session_close.h"
+#include "core/session/session_teardown.h"
 #include "tests/integration/support/sim_session.h"
 #include "tests/test_timing.h"
 

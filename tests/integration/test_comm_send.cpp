@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "core/rules/common/extension_numbers.h"
-#include "core/session/end_of_session.h"
+#include "core/session/end_rule.h"
 #include "tests/integration/support/comm_session.h"
 #include "tests/integration/support/scripted_dialog.h"
 

@@ -8,14 +8,14 @@
 #include "core/database/session_state.h"
 #include "core/link/link.h"
 #include "core/session/change_flag_ops.h"
-#include "core/session/session_close.h"
 #include "core/session/session_control.h"
+#include "core/session/session_teardown.h"
 #include "gui/dialogs/comm/data_break_dialogs.h"
 #include "gui/framework/focus_check.h"
 #include "gui/framework/responsive_run.h"
 #include "gui/shell/commands/connection_commands.h"
 #include "gui/shell/commands/main_dialog_session_hooks.h"
-#include "gui/shell/main/end_of_session_hooks.h"
+#include "gui/shell/main/end_rule_hooks.h"
 #include "gui/shell/main/programming_main_dlg.h"
 
 namespace qx::gui {

@@ -21,7 +21,7 @@
 #include "gui/dialogs/online/program_selection_dialog.h"
 #include "gui/framework/isolated_name.h"
 #include "gui/shell/main/command_ids.h"
-#include "gui/shell/main/end_of_session_hooks.h"
+#include "gui/shell/main/end_rule_hooks.h"
 #include "gui/shell/main/programming_main_dlg.h"
 
 namespace qx::gui {

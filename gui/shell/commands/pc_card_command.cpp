@@ -4,7 +4,7 @@
 #include "core/database/session_state.h"
 #include "core/session/card_link.h"
 #include "core/session/change_flag_ops.h"
-#include "core/session/end_of_session.h"
+#include "core/session/end_rule.h"
 #include "core/session/flash_card.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/comm/flash_save_load_dialog.h"

@@ -12,7 +12,7 @@
 #include "gui/framework/focus_check.h"
 #include "gui/framework/property_sheet.h"
 #include "gui/shell/main/command_ids.h"
-#include "gui/shell/main/end_of_session_hooks.h"
+#include "gui/shell/main/end_rule_hooks.h"
 #include "gui/shell/main/programming_main_dlg.h"
 
 namespace qx::gui {

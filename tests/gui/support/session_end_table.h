@@ -19,7 +19,7 @@
 #include "core/database/database.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/file_session.h"
-#include "core/session/end_of_session.h"
+#include "core/session/end_rule.h"
 #include "core/session/online_utilities.h"
 #include "core/session/session_control.h"
 #include "gui/framework/responsive_run.h"

@@ -1,4 +1,4 @@
-#include "core/session/session_end.h"
+#include "core/session/end_exchanges.h"
 
 #include <string_view>
 

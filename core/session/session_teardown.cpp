@@ -1,4 +1,4 @@
-#include "core/session/session_close.h"
+#include "core/session/session_teardown.h"
 
 #include "core/database/change_flags.h"
 #include "core/database/factory_defaults.h"
@@ -6,8 +6,8 @@
 #include "core/link/comm_log.h"
 #include "core/link/link_state.h"
 #include "core/session/connection.h"
+#include "core/session/end_exchanges.h"
 #include "core/session/session_control.h"
-#include "core/session/session_end.h"
 
 namespace qx::session {
 

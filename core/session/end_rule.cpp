@@ -1,4 +1,4 @@
-#include "core/session/end_of_session.h"
+#include "core/session/end_rule.h"
 
 #include "core/session/comm_thread.h"
 #include "core/session/session_control.h"

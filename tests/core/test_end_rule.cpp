@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/database/session_state.h"
-#include "core/session/end_of_session.h"
+#include "core/session/end_rule.h"
 #include "core/session/session_control.h"
 
 namespace {

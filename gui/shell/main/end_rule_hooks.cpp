@@ -1,4 +1,4 @@
-#include "gui/shell/main/end_of_session_hooks.h"
+#include "gui/shell/main/end_rule_hooks.h"
 
 #include "core/session/session_control.h"
 #include "gui/framework/ui_seam.h"

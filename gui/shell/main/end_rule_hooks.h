@@ -1,8 +1,8 @@
 #pragma once
-// The window's side of the end of a session (core/session/end_of_session.h): its questions go
+// The window's side of the end of a session (core/session/end_rule.h): its questions go
 // through the message box seam, its file dialog and send through the shell's hooks. Close, Exit,
 // File New and Open all end a session through it.
-#include "core/session/end_of_session.h"
+#include "core/session/end_rule.h"
 
 namespace qx::gui {
 

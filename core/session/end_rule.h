@@ -12,8 +12,10 @@
 //     case EndVerdict::Deferred: ...run again once the thread has sent...
 //   }
 //
-// The waits behind a transfer in hand (the reception stopped, a send pass finished) come before,
-// in each command; what ends the session on the line comes after.
+// The commit step (what the pages show stored, its edits counted in the flags) and the waits
+// behind a transfer in hand (the reception stopped, a send pass finished) come before, in each
+// command; what ends the session on the line comes after (session_teardown.h). A session kept
+// after its system has gone lets its line go and goes on offline (KeepSessionOffline).
 #include <string>
 
 #include "core/session/send_commands.h"
