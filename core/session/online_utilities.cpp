@@ -218,6 +218,8 @@ void systemCommand(Link& link, UtilityHooks& hooks, bool initialize) {
     return;
   }
 
+  // The line may have gone while the question was up.
+  if (systemGoneTold(hooks)) return;
   // The thread holds the line and leaves the transfer in hand while the system is asked.
   g_session_control.holdLine(LineHold::Interrupting);
   std::vector<uint8_t> operands{initialize ? SYSTEM_INITIALIZE : SYSTEM_RESET};
@@ -376,6 +378,8 @@ UtilityRun OnInitializeTollRestriction(Link& link, UtilityHooks& hooks) {
   }
   g_toll_init_declined = 0;
 
+  // The line may have gone while the questions were up: the system's tables are out of reach.
+  if (g_session_control.online() && systemGoneTold(hooks)) return UtilityRun::Dropped;
   if (g_session_control.online())
     return InitializeTollRestrictionOnline(link, hooks, /*emptyTables=*/true);
   g_current_toll_level = 1;
@@ -441,6 +445,7 @@ UtilityRun OnInitializeCidLog(Link& link, UtilityHooks& hooks) {
     hooks.wait(500);
     return UtilityRun::Dropped;
   }
+  if (systemGoneTold(hooks)) return UtilityRun::Dropped;
   g_session_control.holdLine();
   const UtilityExchangeResult r =
       exchangeOnce(link, hooks, UTILITY_OP_INIT_CALLER_ID_LOG, {}, UTILITY_CID_ENQ_READ_MS);
@@ -476,6 +481,7 @@ UtilityRun OnResetStationPort(Link& link, UtilityHooks& hooks) {
     hooks.wait(500);
     return UtilityRun::Dropped;
   }
+  if (systemGoneTold(hooks)) return UtilityRun::Dropped;
   g_session_control.holdLine();
   const std::vector<uint8_t> operands{static_cast<uint8_t>(number >> 8),
                                       static_cast<uint8_t>(number & 0xFF)};

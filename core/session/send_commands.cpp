@@ -168,7 +168,8 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
           deferReceiveAll(hooks);
           return ReceiveAllRun::Deferred;
         }
-        // The send found the system gone (its notice says so): there is nothing to receive.
+        // The send found the system gone (its notice, or the Send itself, has said so): there
+        // is nothing to receive.
         if (g_session_control.systemGone()) return ReceiveAllRun::Dropped;
         break;
       case Answer::No:
@@ -177,6 +178,11 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
       case Answer::Cancel:
         return ReceiveAllRun::Dropped;
     }
+  }
+  // The line may have gone while the question was up.
+  if (g_session_control.systemGone()) {
+    hooks.showMessage(SystemGoneText(g_session_control.whySystemGone()));
+    return ReceiveAllRun::Dropped;
   }
 
   const std::optional<ProgramSelectFlags> chosen = hooks.selectPrograms(g_program_select_download);

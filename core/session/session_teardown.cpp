@@ -72,8 +72,10 @@ void CloseSession(Link& link, SessionHooks& hooks) {
 void KeepSessionOffline(Link& link, SessionHooks& hooks) {
   if (!g_session_control.active() || !g_session_control.online()) return;
   endOnLine(link, hooks);
-  // Nothing asked of the thread outlives it: no send waits, no command is deferred, no end.
+  // Nothing asked of the thread outlives it: no send waits, no command is deferred, no end, no
+  // exit of a restart.
   g_session_control.withdrawSend();
+  g_session_control.withdrawExit();
   g_session_control.sessionRequestsEnded();
   g_session_control.keptOffline();
 }

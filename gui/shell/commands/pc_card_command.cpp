@@ -84,6 +84,8 @@ bool ConnectionCommands::sendBeforePcCard(bool deferred) {
   // The send pass clears what it has sent; cleared here, the edits would never go.
   callIf(services.resumeThreadToSend);
   callIf(services.send);
+  // A system that went while the question was up: the Send has said so.
+  if (g_session_control.systemGone()) return true;
   if (!g_session_control.sendOutstanding()) return false;
   g_session_control.deferCardBehindSend();
   m_dlg.setPaneText(3, kCardPending);
@@ -114,6 +116,12 @@ void ConnectionCommands::OnPcCardLoadSave() {
       return;
     }
   } else if (sendBeforePcCard(deferred)) {
+    return;
+  }
+  // The line may have gone while the question was up.
+  if (g_session_control.systemGone()) {
+    AfxMessageBox(
+        QString::fromLatin1(qx::session::SystemGoneText(g_session_control.whySystemGone())));
     return;
   }
   // The thread holds while the dialog is open: no send pass starts and the download waits.
