@@ -1,6 +1,8 @@
 // What the installer typed reaches the simulated system, whichever command sends it: the shown
-// pages are committed before a command that sends or may send asks its question.
+// pages are committed before a command that sends or may send asks its question, also when the
+// command runs again behind a Send.
 #include <QDialog>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -8,6 +10,8 @@
 #include "core/database/comm_state.h"
 #include "core/database/session_state.h"
 #include "core/session/session_control.h"
+#include "gui/dialogs/comm/data_break_dialogs.h"
+#include "tests/gui/support/data_files.h"
 #include "tests/gui/support/online_session_fixture.h"
 
 using namespace qx::gui;
@@ -162,6 +166,48 @@ class TestSessionEdits : public QObject {
     ui.answer(IDNO);
     s.command(kClose);
     QVERIFY(!g_session_control.local());
+  }
+
+  // A Close behind a Send, with the thread's own timing: station 3 typed while the Send writes
+  // station 2, Close, Wait Until Done (at once, or after the pass has ended under the warning),
+  // Yes, a file typed. The Close runs again once the pass has ended; the thread that its report
+  // ends is not taken for one that will still send, and station 3 goes to the system after the
+  // first write.
+  void aCloseBehindASendSendsWhatWasTypedDuringIt_data() {
+    QTest::addColumn<int>("holdMs");
+    QTest::newRow("Wait Until Done at once") << 0;
+    QTest::newRow("Wait Until Done after the pass") << 1000;
+  }
+  void aCloseBehindASendSendsWhatWasTypedDuringIt() {
+    QFETCH(int, holdMs);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    s.bridge->setTiming(qx::session::CommThreadTiming{});
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    ExtensionPortAssignmentsPage* page = s.stationNumbers();
+    QVERIFY(page != nullptr);
+    typeInto(OnlineSession::stationEdit(*page, 2), "2901");
+    s.system.sim->faults().delay(qx::sim::Step::FrameAck, std::chrono::milliseconds(300),
+                                 qx::sim::kAlways);
+    s.command(kSend);
+    QTRY_VERIFY(g_send_pass_active.load() == 1);
+    typeInto(OnlineSession::stationEdit(*page, 3), "2902");
+    ui.onDialog([holdMs](QDialog& d) {
+      QTest::qWait(holdMs);
+      qx::test::connection::click(UploadDataBreakDlg::IDC_WAIT_UNTIL_DONE)(d);
+    });
+    ui.answer(IDYES);
+    const QString path = qx::test::inData(QString("behind-the-send-%1.qxx").arg(holdMs));
+    ui.onDialog(qx::test::chooseFile(path));
+    s.command(kClose);
+    QTRY_VERIFY_WITH_TIMEOUT(!g_session_control.active(), 60000);
+    QVERIFY(ui.allUsed());
+    QCOMPARE(ui.texts(), QStringList{kSendQuestion});
+    QCOMPARE(s.systemStationNumber(2), std::string("2901"));
+    QCOMPARE(s.systemStationNumber(3), std::string("2902"));
+    QCOMPARE(s.writesOf(502), 2);
+    QVERIFY(QFile::exists(path));
   }
 };
 

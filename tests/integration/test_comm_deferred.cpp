@@ -40,11 +40,13 @@ class DeferredTest : public CommSession {
     sink.onPost = [this](CommMessage m) {
       if (m == WM_COMM_SEND_PROGRESS && holdSend.load() && ++sendPosts == 2)
         sendGate.arriveAndWait();
+      if (m == WM_COMM_PENDING_OP && holdReport.load()) reportGate.arriveAndWait();
     };
   }
   void TearDown() override {
     portGate.release();
     sendGate.release();
+    reportGate.release();
     CommSession::TearDown();
     g_port_gate = nullptr;
   }
@@ -78,8 +80,9 @@ class DeferredTest : public CommSession {
     return std::string::npos;
   }
 
-  test::Gate portGate, sendGate;
+  test::Gate portGate, sendGate, reportGate;
   std::atomic<bool> holdSend{false};
+  std::atomic<bool> holdReport{false};  // the thread waits as it reports a deferred command
   std::atomic<int> sendPosts{0};
   std::size_t handled = 0;
 };
@@ -121,6 +124,38 @@ TEST_F(DeferredTest,
   EXPECT_EQ(utilityFrames().size(), 1u);
   EXPECT_EQ(g_session_control.deferredCommand(), std::nullopt);
   EXPECT_EQ(g_all_ports_received, 1);
+}
+
+// A Close deferred behind the thread's work is reported once the thread is free, and the thread
+// ends after that pass: from the report on it serves no request, so that the Close's Yes to
+// sending starts a thread that sends, rather than asking one that would end with the send unmade.
+// So does a thread whose session end has been asked for.
+TEST_F(DeferredTest, AThreadThatWillEndServesNoRequestMadeNow) {
+  ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX1000));
+  ASSERT_TRUE(waitIdle());
+  EXPECT_TRUE(thread->servesRequests());
+
+  holdReport = true;
+  g_session_control.deferCommand(PENDING_CLOSE);
+  ASSERT_TRUE(reportGate.waitReached());
+  EXPECT_TRUE(thread->running());
+  EXPECT_EQ(g_thread_stop, 1);
+  EXPECT_FALSE(thread->servesRequests());
+  holdReport = false;
+  reportGate.release();
+  EXPECT_TRUE(test::waitUntil([&] { return !thread->running(); }));
+  EXPECT_FALSE(thread->servesRequests());
+  thread->stopAndJoin();
+
+  // A fresh thread serves requests until a Close during a reception asks its end.
+  g_session_control.deferredCommandRan(PENDING_CLOSE);
+  g_session_control.sessionRequestsEnded();
+  thread = std::make_unique<CommunicationThread>(setup());
+  thread->start();
+  ASSERT_TRUE(waitIdle());
+  EXPECT_TRUE(thread->servesRequests());
+  g_session_control.closeReception();
+  EXPECT_FALSE(thread->servesRequests());
 }
 
 TEST_F(DeferredTest, ReceiveAllStartedDuringASendRunsAfterThePassAndDownloadsAgain) {
