@@ -198,39 +198,29 @@ auto* programSummary(Flags& c, int program) {
   }
 }
 
-// Folds (only_set) or recomputes the station summaries over ports [0, ports).
-void summariseStations(ChangeFlags& c, std::size_t ports, bool only_set) {
+// Raises the summary of every station program one of whose ports is modified; never lowers one.
+void summariseStations(ChangeFlags& c) {
   for (std::size_t row = 0; row < STATION_ROW_COUNT; ++row) {
     bool any = false;
-    for (std::size_t p = 0; p < ports && !any; ++p) any = c.g_station_modified[row][p].load() == 1;
-    if (speedDialRow(row)) continue;
-    auto& summary = c.g_station_program_modified[static_cast<std::size_t>(kStationSummary[row])];
-    if (any)
-      summary = 1;
-    else if (!only_set)
-      summary = 0;
+    for (std::size_t p = 0; p < STATION_PORT_COUNT && !any; ++p)
+      any = c.g_station_modified[row][p].load() == 1;
+    if (speedDialRow(row) || !any) continue;
+    c.g_station_program_modified[static_cast<std::size_t>(kStationSummary[row])] = 1;
   }
   bool speed = false;
-  for (std::size_t p = 0; p < ports && !speed; ++p)
+  for (std::size_t p = 0; p < STATION_PORT_COUNT && !speed; ++p)
     speed = c.g_station_modified[STATION_ROW_1702_BINS_1_10][p].load() == 1 ||
             c.g_station_modified[STATION_ROW_1702_BINS_11_20][p].load() == 1;
-  for (int s : {STATION_SUMMARY_1702_BINS_1_10, STATION_SUMMARY_1702_BINS_11_20}) {
-    if (speed)
-      c.g_station_program_modified[static_cast<std::size_t>(s)] = 1;
-    else if (!only_set)
-      c.g_station_program_modified[static_cast<std::size_t>(s)] = 0;
-  }
+  if (!speed) return;
+  for (int s : {STATION_SUMMARY_1702_BINS_1_10, STATION_SUMMARY_1702_BINS_11_20})
+    c.g_station_program_modified[static_cast<std::size_t>(s)] = 1;
 }
 
+// The same for rows of per-index flags (toll levels, trunks) and their summaries.
 template <std::size_t R, std::size_t C, std::size_t N>
-void summariseRows(const FlagTable<R, C>& modified, FlagArray<N>& summary, bool only_set) {
-  for (std::size_t row = 0; row < R && row < N; ++row) {
-    const bool any = anyOne(modified[row]);
-    if (any)
-      summary[row] = 1;
-    else if (!only_set)
-      summary[row] = 0;
-  }
+void summariseRows(const FlagTable<R, C>& modified, FlagArray<N>& summary) {
+  for (std::size_t row = 0; row < R && row < N; ++row)
+    if (anyOne(modified[row])) summary[row] = 1;
 }
 
 void setSlotEntries(ChangeFlags& c, int first, int value) {
@@ -338,19 +328,10 @@ const CatalogueProgram* findCatalogueProgram(int program) {
 }
 
 void FoldStationChangeFlags(ChangeFlags& c) {
-  summariseStations(c, STATION_PORT_COUNT, /*only_set=*/true);
+  summariseStations(c);
   summariseMailboxes(c);
-  summariseRows(c.g_toll_level_modified, c.g_toll_table_modified, true);
-  summariseRows(c.g_trunk_modified, c.g_trunk_program_modified, true);
-}
-
-void RecomputeStationSummaryFlags(ChangeFlags& c) {
-  // Any modified index keeps its program's summary: the last index must not decide.
-  summariseStations(c, STATION_COUNT_QX2000, /*only_set=*/false);
-  // A mailbox edited and not yet sent is a change Close asks about, as Send would send it.
-  summariseMailboxes(c);
-  summariseRows(c.g_toll_level_modified, c.g_toll_table_modified, false);
-  summariseRows(c.g_trunk_modified, c.g_trunk_program_modified, false);
+  summariseRows(c.g_toll_level_modified, c.g_toll_table_modified);
+  summariseRows(c.g_trunk_modified, c.g_trunk_program_modified);
 }
 
 void SetAllChangeFlags(ChangeFlags& c) {

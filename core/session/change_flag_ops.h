@@ -22,9 +22,6 @@ using qx::core::CommState;
 // mailboxes of 8005-8007, the 8 dial action pages of 8008, the 7 toll levels and the 64 trunks.
 // Only sets.
 void FoldStationChangeFlags(ChangeFlags& c);
-// The summaries again from stations 0-127, the toll levels and the trunks: 1 when any index is
-// modified, 0 when none is.
-void RecomputeStationSummaryFlags(ChangeFlags& c);
 
 // Every change flag except the per-slot entries of g_program_changed (a whole database loaded).
 void SetAllChangeFlags(ChangeFlags& c);

@@ -50,34 +50,9 @@ TEST(FlagsFold, RaisesEverySummaryWhoseIndexesAreModifiedAndNeverClears) {
   EXPECT_TRUE(anyChangePending(c, false));
 }
 
-TEST(FlagsFold, RecomputeKeepsASummaryWhileAnyStationBelow128IsModified) {
-  struct Case {
-    const char* name;
-    std::vector<int> modified_ports;
-    int summary_before;
-    int expected;
-  } cases[] = {
-      {"an early station, later ones clean", {4}, 0, 1},
-      {"the last station", {127}, 0, 1},
-      {"only a voice-mail port", {200}, 1, 0},
-      {"none", {}, 1, 0},
-  };
-  for (const Case& k : cases) {
-    Flags f;
-    for (int p : k.modified_ports) f.c->g_station_modified[STATION_ROW_1803][p] = 1;
-    f.c->g_station_program_modified[STATION_SUMMARY_1803] = k.summary_before;
-    f.c->g_toll_level_modified[0][0] = 1;
-    f.c->g_trunk_program_modified[TRUNK_ROW_1001] = 1;
-    RecomputeStationSummaryFlags(*f.c);
-    EXPECT_EQ(f.c->g_station_program_modified[STATION_SUMMARY_1803], k.expected) << k.name;
-    EXPECT_EQ(f.c->g_toll_table_modified[0], 1) << k.name;
-    EXPECT_EQ(f.c->g_trunk_program_modified[TRUNK_ROW_1001], 0) << k.name;
-  }
-}
-
-// Close recomputes the summaries before it asks: a mailbox or a dial-action table edited and
-// not yet sent is a change to ask about, whatever the stations hold.
-TEST(FlagsFold, RecomputeRaisesTheMailboxSummaries) {
+// The commit step of every command folds before it asks: a mailbox or a dial-action table edited
+// and not yet sent is a change to ask about, whatever the stations hold.
+TEST(FlagsFold, TheFoldRaisesTheMailboxSummaries) {
   struct Case {
     const char* name;
     std::function<void(ChangeFlags&)> mark;
@@ -99,7 +74,7 @@ TEST(FlagsFold, RecomputeRaisesTheMailboxSummaries) {
     Flags f;
     k.mark(*f.c);
     EXPECT_FALSE(anyChangePending(*f.c, false)) << k.name;
-    RecomputeStationSummaryFlags(*f.c);
+    FoldStationChangeFlags(*f.c);
     EXPECT_EQ(k.summary(*f.c), 1) << k.name;
     EXPECT_TRUE(anyChangePending(*f.c, false)) << k.name;
   }
