@@ -144,4 +144,12 @@ inline const Row kRows[] = {
 
 using rows::kRows;
 
+// The rows of the commands in `commands`, as a QtTest data table, and its current row run.
+inline void addRowsOf(Commands commands) { addRowsOf(kRows, commands); }
+inline void runFetchedRow() {
+  QFETCH(int, row);
+  QFETCH(unsigned, command);
+  runRow(kRows[row], static_cast<Command>(command));
+}
+
 }  // namespace qx::test::session_rule

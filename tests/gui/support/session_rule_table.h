@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -577,6 +578,18 @@ inline void runRow(const Row& row, Command command) {
     QVERIFY(s.dlg().anyUnsavedChange());
   }
 }
+
+// The settings, log and data folders of a table's run: a folder of its own, gone with it.
+class RuleHome {
+ public:
+  RuleHome() {
+    if (!m_home.isValid()) qFatal("no temporary folder");
+    qputenv("QX_HOME", m_home.path().toUtf8());
+  }
+
+ private:
+  QTemporaryDir m_home;
+};
 
 // The rows of the commands in `commands`, as a QtTest data table: one row a command.
 template <std::size_t N>
