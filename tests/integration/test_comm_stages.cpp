@@ -227,17 +227,22 @@ TEST_F(CommSession, AStationShownDuringTheIndexLoopIsRefreshedAsTheLoopBringsIt)
 
 // An Exit during the stages: the thread leaves its passes, and as it winds up the reception
 // no longer counts as under way while the thread still runs. The window, which then asks it to
-// send, must see that this thread serves no request any more and start one that sends.
+// send, must see that this thread serves no request any more and start one that sends: from the
+// Exit's request on, not only once the thread has left its passes.
 TEST_F(CommSession, AThreadEndingAfterAnExitServesNoRequestWhileItWindsUp) {
   test::Gate gate;
   std::atomic<bool> held = false;
+  std::atomic<bool> exitAsked = false;
   sink.onPost = [&](CommMessage message) {
-    if (message != WM_COMM_RECEIVE_PROGRESS || held || thread->servesRequests()) return;
+    if (message != WM_COMM_RECEIVE_PROGRESS || held || !exitAsked || g_session_control.receiving())
+      return;
     held = true;
     gate.arriveAndWait();
   };
   ASSERT_NO_FATAL_FAILURE(connect(MODEL_QX2000));
   g_session_control.exitReception();
+  exitAsked = true;
+  EXPECT_FALSE(thread->servesRequests());
   ASSERT_TRUE(gate.waitReached());
   EXPECT_FALSE(g_session_control.receiving());
   EXPECT_TRUE(thread->running());
