@@ -30,8 +30,10 @@ FileOffer OfferFile(EndOfSessionHooks& hooks, const std::string& text) {
   return hooks.saveToFile() ? FileOffer::Saved : FileOffer::Kept;
 }
 
-const char* SystemGoneText(SystemGone why) {
-  return why == SystemGone::Silent ? TEXT_SYSTEM_NOT_ANSWERING : TEXT_LINE_LOST_RECEIVING;
+const char* SystemOutOfReach() {
+  if (!g_session_control.active() || !g_session_control.systemGone()) return nullptr;
+  return g_session_control.whySystemGone() == SystemGone::Silent ? TEXT_SYSTEM_NOT_ANSWERING
+                                                                 : TEXT_LINE_LOST_RECEIVING;
 }
 
 EndVerdict SettleEndOfSession(EndOfSessionHooks& hooks) {

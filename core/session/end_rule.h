@@ -57,10 +57,11 @@ enum class FileOffer {
 };
 FileOffer OfferFile(EndOfSessionHooks& hooks, const std::string& text);
 
-// Why a command that needs the system cannot run in a session whose system has gone: the text of
+// Why a command that needs the system cannot run, in a session whose system has gone: the text of
 // the notice that said it went (a restart says what a lost line says: the session's connection
-// is over, and a new connect is the way on).
-const char* SystemGoneText(SystemGone why);
+// is over, and a new connect is the way on). Null while the session's system can be reached, or
+// no session is open.
+const char* SystemOutOfReach();
 
 inline constexpr const char* TEXT_SEND_BEFORE_CLOSE =
     "Changes have been made to the program data.\nWould you like to send those changes to the "

@@ -89,9 +89,9 @@ constexpr std::size_t kEmptiedCodes = 96;
 
 // A session whose system has gone can reach nothing: the command says why and does nothing.
 bool systemGoneTold(UtilityHooks& hooks) {
-  if (!g_session_control.active() || !g_session_control.systemGone()) return false;
-  hooks.showMessage(SystemGoneText(g_session_control.whySystemGone()));
-  return true;
+  const char* why = SystemOutOfReach();
+  if (why != nullptr) hooks.showMessage(why);
+  return why != nullptr;
 }
 
 // While the thread receives or sends, asks whether to interrupt it: OK defers the command

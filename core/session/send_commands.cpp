@@ -74,11 +74,11 @@ bool slotConflict(const SystemDatabase& db) {
 }
 
 SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
-  if (g_session_control.active() && g_session_control.systemGone()) {
+  if (const char* why = SystemOutOfReach()) {
     // What the page shows is kept in the tables, for a file; nothing can reach the system.
     if (!hooks.commitShownGroup()) return SendRun::Stopped;
     FoldStationChangeFlags(s.changes);
-    hooks.showMessage(SystemGoneText(g_session_control.whySystemGone()));
+    hooks.showMessage(why);
     return SendRun::Committed;
   }
   bool joined = false;
@@ -134,8 +134,8 @@ SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
 }
 
 ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& hooks) {
-  if (g_session_control.active() && g_session_control.systemGone()) {
-    hooks.showMessage(SystemGoneText(g_session_control.whySystemGone()));
+  if (const char* why = SystemOutOfReach()) {
+    hooks.showMessage(why);
     return ReceiveAllRun::Dropped;
   }
   if (g_session_control.receiving()) {
@@ -180,8 +180,8 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
     }
   }
   // The line may have gone while the question was up.
-  if (g_session_control.systemGone()) {
-    hooks.showMessage(SystemGoneText(g_session_control.whySystemGone()));
+  if (const char* why = SystemOutOfReach()) {
+    hooks.showMessage(why);
     return ReceiveAllRun::Dropped;
   }
 

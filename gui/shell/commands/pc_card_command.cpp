@@ -23,6 +23,13 @@ void callIf(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
+// A session whose system has gone can reach no card: the command says why.
+bool systemOutOfReachTold() {
+  const char* why = qx::session::SystemOutOfReach();
+  if (why != nullptr) AfxMessageBox(QString::fromLatin1(why));
+  return why != nullptr;
+}
+
 }  // namespace
 
 // While the thread is busy the command waits as a deferred command, or is dropped, as the
@@ -95,11 +102,7 @@ bool ConnectionCommands::sendBeforePcCard(bool deferred) {
 void ConnectionCommands::OnPcCardLoadSave() {
   // The card is the system's: without a line there is nothing to talk to, and a system that has
   // gone says why.
-  if (g_session_control.active() && g_session_control.systemGone()) {
-    AfxMessageBox(
-        QString::fromLatin1(qx::session::SystemGoneText(g_session_control.whySystemGone())));
-    return;
-  }
+  if (systemOutOfReachTold()) return;
   if (!g_session_control.online()) return;
   if (g_system_model == MODEL_QX1000) {
     AfxMessageBox(QStringLiteral("This option is only available for the QX2000 system."));
@@ -119,11 +122,7 @@ void ConnectionCommands::OnPcCardLoadSave() {
     return;
   }
   // The line may have gone while the question was up.
-  if (g_session_control.systemGone()) {
-    AfxMessageBox(
-        QString::fromLatin1(qx::session::SystemGoneText(g_session_control.whySystemGone())));
-    return;
-  }
+  if (systemOutOfReachTold()) return;
   // The thread holds while the dialog is open: no send pass starts and the download waits.
   g_session_control.deferredCommandRan(qx::core::PENDING_PC_CARD);
   g_session_control.holdLine();

@@ -86,20 +86,24 @@ class CProgrammingMainDlg : public Dialog {
 
   void OnFileNew();
   void OnFileExit();
+  // One more of a count of work under way, for as long as it lives.
+  class Holding {
+   public:
+    explicit Holding(int& count) : m_count(count) { ++m_count; }
+    ~Holding() { --m_count; }
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+
+   private:
+    int& m_count;
+  };
   // An end of the session is under way: a Close or an Exit, from its first wait or question to
   // the end on the line. A notice that the line went then starts no end of its own: the system is
   // marked gone, and the end in hand offers the changes for a file only.
   bool endUnderWay() const { return m_endsUnderWay > 0 || m_exitWaiting; }
   // Held by Close and Exit for as long as they run.
-  class EndUnderWay {
-   public:
-    explicit EndUnderWay(CProgrammingMainDlg& dlg) : m_dlg(dlg) { ++m_dlg.m_endsUnderWay; }
-    ~EndUnderWay() { --m_dlg.m_endsUnderWay; }
-    EndUnderWay(const EndUnderWay&) = delete;
-    EndUnderWay& operator=(const EndUnderWay&) = delete;
-
-   private:
-    CProgrammingMainDlg& m_dlg;
+  struct EndUnderWay : Holding {
+    explicit EndUnderWay(CProgrammingMainDlg& dlg) : Holding(dlg.m_endsUnderWay) {}
   };
   // A command is running (from the menu, a button or the thread's dispatch of a deferred one),
   // its boxes perhaps up. A notice that the system has gone then waits for it: the command's
@@ -109,15 +113,8 @@ class CProgrammingMainDlg : public Dialog {
   void endOnceCommandReturned() { m_systemGoneDue = true; }
   // Once no command is under way: the end a notice left to it.
   void endIfSystemWentDuringCommand();
-  class CommandUnderWay {
-   public:
-    explicit CommandUnderWay(CProgrammingMainDlg& dlg) : m_dlg(dlg) { ++m_dlg.m_commandsUnderWay; }
-    ~CommandUnderWay() { --m_dlg.m_commandsUnderWay; }
-    CommandUnderWay(const CommandUnderWay&) = delete;
-    CommandUnderWay& operator=(const CommandUnderWay&) = delete;
-
-   private:
-    CProgrammingMainDlg& m_dlg;
+  struct CommandUnderWay : Holding {
+    explicit CommandUnderWay(CProgrammingMainDlg& dlg) : Holding(dlg.m_commandsUnderWay) {}
   };
   void OnOK() override;
   void OnCancel() override;
