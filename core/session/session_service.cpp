@@ -52,7 +52,7 @@ bool SessionService::sendPassMayRun(const SessionRequests& r) {
 
 bool SessionService::sendPassMayRun() const {
   std::lock_guard lock(m_control.m_mutex);
-  return sendPassMayRun(m_control.m_requests);
+  return m_control.m_requests.pass && sendPassMayRun(m_control.m_requests);
 }
 
 bool SessionService::lineHeld() const {

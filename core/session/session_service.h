@@ -33,8 +33,9 @@ class SessionService {
   static bool requestPending(const SessionRequests& r);
   // A command holds the line (a held reception included): no send pass starts.
   bool lineHeld() const;
-  // The send pass asked for may start: nothing holds the line, or the command holding it waits
-  // behind that pass.
+  // The send pass asked for may start: it is still asked for (a command that let the line go
+  // without a send withdrew it after the pass took its requests), and nothing holds the line,
+  // or the command holding it waits behind that pass.
   bool sendPassMayRun() const;
   // What a copy of the requests says of them.
   static bool lineHeld(const SessionRequests& r);

@@ -614,6 +614,42 @@ TEST(SessionControl, ACommandThatHoldsTheLineIsLetGoWhenItCannotRun) {
   EXPECT_EQ(thread.requests().end, SessionEnd::ReceptionClosed);
 }
 
+// A pass takes the requests as they stand when it begins and reaches the send after its stages:
+// a command that held the line and let it go without a send meanwhile leaves that pass nothing
+// to send, whatever it took.
+TEST(SessionControl, ASendWithdrawnAfterThePassTookItIsNotRun) {
+  struct Case {
+    const char* name;
+    std::function<void(SessionControl&)> letGo;
+  };
+  const Case cases[] = {
+      {"released without a send",
+       [](SessionControl& c) { c.releaseLine(/*sendAgain=*/false, /*portsAgain=*/false); }},
+      {"the hold dropped", [](SessionControl& c) { c.dropLineHold(); }},
+      {"the send withdrawn",
+       [](SessionControl& c) {
+         c.releaseLine(/*sendAgain=*/true, /*portsAgain=*/false);
+         c.withdrawSend();
+       }},
+  };
+  for (const Case& k : cases) {
+    SessionControl c;
+    SessionService thread(c);
+    c.interruptTransfer();
+    const SessionRequests taken = thread.requests();
+    ASSERT_TRUE(taken.pass) << k.name << ": the utility's hold asks for a pass";
+    k.letGo(c);
+    EXPECT_TRUE(SessionService::sendPassMayRun(thread.requests()))
+        << k.name << ": nothing holds the line";
+    EXPECT_FALSE(thread.sendPassMayRun()) << k.name;
+  }
+  SessionControl c;
+  SessionService thread(c);
+  c.interruptTransfer();
+  c.releaseLine(/*sendAgain=*/true, /*portsAgain=*/false);
+  EXPECT_TRUE(thread.sendPassMayRun()) << "a send the command cut short goes on";
+}
+
 // What is to be received again stays asked for until the thread has seen to it, and a request
 // made again meanwhile outlives the service of the earlier one; the window sees an emptied stage
 // as not done from the moment it asks.

@@ -191,7 +191,8 @@ class TestSessionEdits : public QObject {
     s.system.sim->faults().delay(qx::sim::Step::FrameAck, std::chrono::milliseconds(300),
                                  qx::sim::kAlways);
     s.command(kSend);
-    QTRY_VERIFY(g_send_pass_active.load() == 1);
+    // Once the Send's row has taken what it sends: typed before, 2902 would go with it.
+    QTRY_VERIFY(g_send_pass_active.load() == 1 && g_programs_in_flight.load() > 0);
     typeInto(OnlineSession::stationEdit(*page, 3), "2902");
     ui.onDialog([holdMs](QDialog& d) {
       QTest::qWait(holdMs);

@@ -104,10 +104,9 @@ inline const Row kRows[] = {
   {"well, Yes",                                      PcCard,           L::Well,             true,  R::Yes,    {},                              {},                              E::System,  S::Online},
   {"well, No",                                       PcCard,           L::Well,             true,  R::No,     {},                              {},                              E::Shown,   S::Online},
   {"well, Cancel",                                   PcCard,           L::Well,             true,  R::Cancel, {},                              {},                              E::Shown,   S::Online},
-  {"well",                                           InitCidLog | ResetStationPort,
+  // A utility that cut no send short asks for none when it lets the line go: the edit stays marked for the next Send.
+  {"well",                                           InitToll | InitCidLog | ResetStationPort,
                                                                        L::Well,             true,  R::Never,  {},                              {},                              E::Shown,   S::Online},
-  // The pass that receives the emptied tables again sends what is marked, the edit with them.
-  {"well",                                           InitToll,         L::Well,             true,  R::Never,  {},                              {},                              E::System,  S::Online},
   // A system that has gone and a session kept: a command that needs the system says why it cannot run.
   {"pulled, kept",                                   kNeedTheSystem,   L::PulledBefore,     true,  R::Never,  {R::Cancel},                     {},                              E::Shown,   S::Offline,   true},
   {"restarted, kept",                                kNeedTheSystem,   L::Restarted,        true,  R::Never,  {R::Cancel},                     {},                              E::Shown,   S::Offline,   true},

@@ -435,7 +435,9 @@ inline void runRow(const Row& row, Command command) {
          {qx::sim::Step::FrameAck, qx::sim::Step::WriteAnswer, qx::sim::Step::LineGrant})
       s.system.sim->faults().delay(step, std::chrono::milliseconds(250), qx::sim::kAlways);
     s.command(kSend);
-    QVERIFY(waitUnpumped([] { return g_send_pass_active.load() == 1; }));
+    // Typed once the Send's row has taken what it sends: typed before, the edit would go with it.
+    QVERIFY(waitUnpumped(
+        [] { return g_send_pass_active.load() == 1 && g_programs_in_flight.load() > 0; }));
   }
   if (row.edit) typeInto(edit, kEdited);
   const int writes = s.writesOf(502);
