@@ -73,6 +73,11 @@ void Faults::writeAnswer(WriteAnswer answer, int times) {
   m_writeAnswers.push_back({answer, times});
 }
 
+void Faults::writeAnswer(int program, WriteAnswer answer, int times) {
+  std::lock_guard lock(m_mutex);
+  m_keyedAnswers.push_back({program, answer, times});
+}
+
 void Faults::utilityResult(std::uint8_t result, int times) {
   std::lock_guard lock(m_mutex);
   m_utilityResults.push_back({result, times});
@@ -88,6 +93,7 @@ void Faults::clear() {
   m_utilityResults.clear();
   m_readDrops.clear();
   m_keyedRefusals.clear();
+  m_keyedAnswers.clear();
 }
 
 FaultDecision Faults::decide(Step step, std::uint8_t kind, bool isFrame) {
@@ -167,6 +173,17 @@ std::optional<std::uint8_t> Faults::takeReadRefusal(int program, int index) {
 std::optional<WriteAnswer> Faults::takeWriteAnswer() {
   std::lock_guard lock(m_mutex);
   return take(m_writeAnswers);
+}
+
+std::optional<WriteAnswer> Faults::takeWriteAnswer(int program) {
+  std::lock_guard lock(m_mutex);
+  for (auto it = m_keyedAnswers.begin(); it != m_keyedAnswers.end(); ++it) {
+    if (it->program != program) continue;
+    const WriteAnswer answer = it->answer;
+    if (it->remaining != kAlways && --it->remaining <= 0) m_keyedAnswers.erase(it);
+    return answer;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::uint8_t> Faults::takeUtilityResult() {

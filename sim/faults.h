@@ -75,6 +75,9 @@ class Faults {
   // with kAlways every such read until clear(): a program the system never gives.
   void refuseRead(int program, int index, std::uint8_t reason, int times = 1);
   void writeAnswer(WriteAnswer answer, int times = 1);
+  // The answer to the next writes of the program only, whatever is written between; with
+  // kAlways every such write until clear(): a program the system never takes.
+  void writeAnswer(int program, WriteAnswer answer, int times = 1);
   void utilityResult(std::uint8_t result, int times = 1);
   void clear();
 
@@ -86,6 +89,7 @@ class Faults {
   // True once for the read that dropLineOnRead named.
   bool takeReadDrop(int program, int index);
   std::optional<WriteAnswer> takeWriteAnswer();
+  std::optional<WriteAnswer> takeWriteAnswer(int program);
   std::optional<std::uint8_t> takeUtilityResult();
 
  private:
@@ -124,6 +128,12 @@ class Faults {
     int remaining;
   };
   std::vector<KeyedRefusal> m_keyedRefusals;
+  struct KeyedAnswer {
+    int program;
+    WriteAnswer answer;
+    int remaining;
+  };
+  std::vector<KeyedAnswer> m_keyedAnswers;
 };
 
 }  // namespace qx::sim

@@ -305,6 +305,8 @@ void SystemLink::prepareWrite() {
     answer = {false, kReadAccessDenied, 0xFF};
   } else if (auto scripted = m_faults.takeWriteAnswer()) {
     answer = *scripted;
+  } else if (auto keyed = program >= 0 ? m_faults.takeWriteAnswer(program) : std::nullopt) {
+    answer = *keyed;
   } else if (program < 0) {
     answer = {false, kCommandError, kCommandError};
   }

@@ -50,11 +50,6 @@ class EndOfSessionHooks {
 EndVerdict SettleEndOfSession(EndOfSessionHooks& hooks);
 
 // The file alone, asked with `text`: Yes saves; only No or a file written let the session go.
-enum class FileOffer {
-  Saved,     // Yes, and the file was written
-  Declined,  // No: the changes are given up
-  Kept,      // Cancel, or a Save As that did not happen
-};
 FileOffer OfferFile(EndOfSessionHooks& hooks, const std::string& text);
 
 // Why a command that needs the system cannot run, in a session whose system has gone: the text of

@@ -160,6 +160,9 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
   // the pages show is stored first, also when run again behind the thread.
   if (!hooks.commitShownGroup()) return ReceiveAllRun::Dropped;
   FoldStationChangeFlags(s.changes);
+  // The changes are given up only once the receive that replaces them is asked for: a program
+  // choice cancelled leaves them shown, stored and marked for the next Send.
+  bool givenUp = false;
   if (anyChangePending(s.changes, /*withProgramChanged=*/false)) {
     switch (hooks.askYesNoCancel(TEXT_SEND_BEFORE_RECEIVING)) {
       case Answer::Yes:
@@ -171,15 +174,30 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
         // The send found the system gone (its notice, or the Send itself, has said so): there
         // is nothing to receive.
         if (g_session_control.systemGone()) return ReceiveAllRun::Dropped;
+        // What the system did not take (a program it refused, one the send left out) keeps its
+        // marks, and the pane has said how many: the receive would replace it, so it goes to a
+        // file first, or is given up, or the command stops with it shown.
+        if (anyChangePending(s.changes, /*withProgramChanged=*/false)) {
+          switch (hooks.offerFile()) {
+            case FileOffer::Kept:
+              hooks.membersToControls();
+              return ReceiveAllRun::Dropped;
+            case FileOffer::Declined:
+              givenUp = true;
+              break;
+            case FileOffer::Saved:
+              break;
+          }
+        }
         break;
       case Answer::No:
-        qx::programs::ClearAllChangeFlags(s.changes);
+        givenUp = true;
         break;
       case Answer::Cancel:
         return ReceiveAllRun::Dropped;
     }
   }
-  // The line may have gone while the question was up.
+  // The line may have gone while a question was up.
   if (const char* why = SystemOutOfReach()) {
     hooks.showMessage(why);
     return ReceiveAllRun::Dropped;
@@ -191,6 +209,7 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
     hooks.membersToControls();
     return ReceiveAllRun::Dropped;
   }
+  if (givenUp) qx::programs::ClearAllChangeFlags(s.changes);
   storeDownloadSelection(*chosen);
   clearSelectedReceivedFlags(s.changes, *chosen);
   g_session_control.requestReReceive();

@@ -14,6 +14,13 @@ namespace qx::session {
 
 enum class Answer { Yes, No, Cancel };
 
+// The file alone offered (end_rule.h): Yes saves; only No or a file written let the data go.
+enum class FileOffer {
+  Saved,     // Yes, and the file was written
+  Declined,  // No: the changes are given up
+  Kept,      // Cancel, or a Save As that did not happen
+};
+
 // SlotConflictDialog's answers.
 inline constexpr int SLOT_CONFLICT_SYSTEM = 0;
 inline constexpr int SLOT_CONFLICT_PROGRAM = 1;
@@ -43,6 +50,9 @@ class SendCommandHooks {
   // Until the send pass asked for has ended (bounded, the window painting); false when it did
   // not end within the bound.
   virtual bool waitForSendPass() { return true; }
+  // The changes offered for a file, as the end of a session offers them ("Would you like to
+  // save the changes ..."), the shown pages stored first.
+  virtual FileOffer offerFile() { return FileOffer::Kept; }
 };
 
 enum class SendRun {
@@ -57,10 +67,14 @@ enum class SendRun {
 SendRun OnSend(qx::programs::ProgramSession& s, SendCommandHooks& hooks);
 
 enum class ReceiveAllRun {
-  Dropped,    // cancelled, not online, or the session's system has gone
+  Dropped,    // cancelled, not online, the session's system has gone, or changes the system did
+              // not take were kept
   Deferred,   // the thread is busy: Receive-all waits as a pending command
   Requested,  // the thread is asked to download the chosen programs again
 };
+// Nothing the installer typed is replaced by the system's data unless it is on the system, in a
+// file written now, or given up with No: after a send that did not take every change the changes
+// are offered for a file, and a Cancel keeps them shown with nothing received.
 ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& hooks);
 
 // The slots whose reported card matches neither programmed card (slot 1 has no trunk card),

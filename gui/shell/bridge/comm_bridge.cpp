@@ -12,6 +12,7 @@
 #include "core/database/session_state.h"
 #include "core/link/link_state.h"
 #include "core/session/comm_thread.h"
+#include "core/session/end_rule.h"
 #include "core/session/online_utilities.h"
 #include "core/session/send_commands.h"
 #include "core/session/session_control.h"
@@ -22,6 +23,7 @@
 #include "gui/framework/ui_seam.h"
 #include "gui/shell/commands/connection_commands.h"
 #include "gui/shell/main/command_ids.h"
+#include "gui/shell/main/end_rule_hooks.h"
 #include "gui/shell/main/programming_main_dlg.h"
 
 namespace qx::gui {
@@ -87,6 +89,10 @@ class CommBridge::Hooks final : public UtilityHooks, public SendCommandHooks {
     return dialog.selectedFlags();
   }
   bool waitForSendPass() override { return m_b.waitForSendPass(m_b.m_dlg.sendWaitLimit()); }
+  FileOffer offerFile() override {
+    WindowEndHooks hooks(m_b.m_dlg);
+    return OfferFile(hooks, TEXT_SAVE_CHANGES);
+  }
   // A quiet system holds the exchange for seconds: the window paints on meanwhile.
   void runExchange(const std::function<void()>& exchange) override {
     runWhileResponsive(&m_b.m_dlg, exchange);

@@ -115,14 +115,25 @@ struct OnlineSession {
 
   // The extension number of station port `station` (1-based) as the system holds it now.
   std::string systemStationNumber(int station) const {
-    const auto items = system.sim->store().get(502, 0xFFFF);
-    if (!items) return {};
+    const auto db = systemHolds(502);
+    return db ? db->g_station_ext_number[static_cast<std::size_t>(station - 1)] : std::string();
+  }
+  // Trunk `trunk`'s name (1-based) as the system holds it now.
+  std::string systemTrunkName(int trunk) const {
+    const auto db = systemHolds(503);
+    return db ? db->g_trunk_name[static_cast<std::size_t>(trunk - 1)] : std::string();
+  }
+  // A whole-program system program as the system holds it now, decoded into a database of its
+  // own; none where the system holds none.
+  std::unique_ptr<qx::core::SystemDatabase> systemHolds(int program) const {
+    const auto items = system.sim->store().get(program, 0xFFFF);
+    if (!items) return nullptr;
     auto db = std::make_unique<qx::core::SystemDatabase>();
     qx::programs::Bytes reply(6, 0);
     reply.insert(reply.end(), items->begin(), items->end());
-    const auto* def = qx::programs::systemProgramDef(502, g_system_model.load());
-    if (def == nullptr || !qx::programs::decodeReply(*def, *db, reply)) return {};
-    return db->g_station_ext_number[static_cast<std::size_t>(station - 1)];
+    const auto* def = qx::programs::systemProgramDef(program, g_system_model.load());
+    if (def == nullptr || !qx::programs::decodeReply(*def, *db, reply)) return nullptr;
+    return db;
   }
   // How many writes of `program` the system read.
   int writesOf(int program) const { return framesOf('W', program, -1); }

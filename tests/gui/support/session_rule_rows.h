@@ -96,10 +96,28 @@ inline const Row kRows[] = {
   {"pulled at its question, file typed, then kept",  Open,             L::PulledAsked,      true,  R::Never,  {R::Yes, R::Cancel},             {F::Typed},                      E::File,    S::Offline},
   {"a Send in hand, Cancel",                         Open,             L::SendInHand,       true,  R::Never,  {R::Cancel},                     {},                              E::Shown,   S::Online},
 
+  // A system that refuses what is sent: the file beside the send keeps the edit; without it, the file is offered after the send.
+  {"refused, Yes, file typed",                       kCloseExit,       L::Refused,          true,  R::Yes,    {},                              {F::Typed},                      E::File,    S::NoSession},
+  {"refused, Yes, cancelled, then typed",            kCloseExit,       L::Refused,          true,  R::Yes,    {R::Yes},                        {F::Cancelled, F::Typed},        E::File,    S::NoSession},
+  {"refused, Yes, cancelled, then No",               Close,            L::Refused,          true,  R::Yes,    {R::No},                         {F::Cancelled},                  E::GivenUp, S::NoSession},
+  {"refused, Yes, cancelled, then Cancel",           kCloseExit,       L::Refused,          true,  R::Yes,    {R::Cancel},                     {F::Cancelled},                  E::Shown,   S::Online},
+  {"one refused, Yes, cancelled, then typed",        Close,            L::RefusedOne,       true,  R::Yes,    {R::Yes},                        {F::Cancelled, F::Typed},        E::File,    S::NoSession},
+
   // ---- Receive All, Send, the PC card and the online utilities ----
+  // Receive All takes every program: the system's data are shown once the edit is on the system, in a file, or given up.
   {"well, Yes",                                      ReceiveAll,       L::Well,             true,  R::Yes,    {},                              {},                              E::System,  S::Online},
   {"well, No",                                       ReceiveAll,       L::Well,             true,  R::No,     {},                              {},                              E::GivenUp, S::Online},
   {"well, Cancel",                                   ReceiveAll,       L::Well,             true,  R::Cancel, {},                              {},                              E::Shown,   S::Online},
+  // A send the system refused, in whole or in part: what it did not take is offered for a file before the receive replaces it.
+  {"refused, Yes, file typed",                       ReceiveAll,       L::Refused,          true,  R::Yes,    {R::Yes},                        {F::Typed},                      E::File,    S::Online},
+  {"refused, Yes, No",                               ReceiveAll,       L::Refused,          true,  R::Yes,    {R::No},                         {},                              E::GivenUp, S::Online},
+  {"refused, Yes, Cancel",                           ReceiveAll,       L::Refused,          true,  R::Yes,    {R::Cancel},                     {},                              E::Shown,   S::Online},
+  {"refused, Yes, Save As cancelled",                ReceiveAll,       L::Refused,          true,  R::Yes,    {R::Yes},                        {F::Cancelled},                  E::Shown,   S::Online},
+  {"one refused, Yes, file typed",                   ReceiveAll,       L::RefusedOne,       true,  R::Yes,    {R::Yes},                        {F::Typed},                      E::File,    S::Online},
+  {"one refused, Yes, No",                           ReceiveAll,       L::RefusedOne,       true,  R::Yes,    {R::No},                         {},                              E::GivenUp, S::Online},
+  {"one refused, Yes, Cancel",                       ReceiveAll,       L::RefusedOne,       true,  R::Yes,    {R::Cancel},                     {},                              E::Shown,   S::Online},
+  // Send over a system that refuses it: the edit stays marked for the next Send.
+  {"refused",                                        Send,             L::Refused,          true,  R::Never,  {},                              {},                              E::Shown,   S::Online},
   {"well",                                           Send,             L::Well,             true,  R::Never,  {},                              {},                              E::System,  S::Online},
   {"well, Yes",                                      PcCard,           L::Well,             true,  R::Yes,    {},                              {},                              E::System,  S::Online},
   {"well, No",                                       PcCard,           L::Well,             true,  R::No,     {},                              {},                              E::Shown,   S::Online},

@@ -2,11 +2,12 @@
 // Every command that can meet a session with an edit, as one table run through the whole window
 // against the simulated system: a command on a line in one state (well, silent, pulled before the
 // command or while its first box is up, the system restarted, a Send in hand that the command
-// meets), the installer's answers, an edit typed or none. Each row names the commands it holds
-// for and says where the edit ends (on the system, in a file, still shown, given up), what the
-// window says the line is afterwards, and whether the command said why it could not reach the
-// system; the installer is offered a send only where a row answers one, and every file offer and
-// Save As the row answers comes.
+// meets, the system refusing what is sent), the installer's answers, an edit typed or none. Each
+// row names the commands it holds for and says where the edit ends (on the system, in a file, still
+// shown, given up), what the window says the line is afterwards, and whether the command said why
+// it could not reach the system; the installer is offered a send only where a row answers one, and
+// every file offer and Save As the row answers comes.
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -33,6 +34,7 @@
 #include "gui/dialogs/comm/data_break_dialogs.h"
 #include "gui/framework/responsive_run.h"
 #include "gui/framework/ui_seam.h"
+#include "gui/pages/extension/trunk_number_pages.h"
 #include "gui/shell/main/command_ids.h"
 #include "tests/gui/support/data_files.h"
 #include "tests/gui/support/online_session_fixture.h"
@@ -143,6 +145,8 @@ enum class Line {
   Restarted,         // Reset System, and the system restarts: its own end comes before the command
   SendInHand,        // a Send of another edit is on the line; the row's edit is typed during it
   SendInHandPulled,  // as SendInHand, and the cable pulled while the command's first box is up
+  Refused,           // the system answers every write with a refusal: a send takes nothing
+  RefusedOne,        // the system refuses the station numbers and takes trunk 1's name, typed too
 };
 // An answer to a question; Never: the question must not come.
 enum class Reply { Never, Yes, No, Cancel };
@@ -181,6 +185,8 @@ struct Row {
 inline const QString kEdited = QStringLiteral("2901");
 // The edit the Send in hand carries (station 3).
 inline const QString kInHand = QStringLiteral("2902");
+// Trunk 1's name, typed beside the edit where the system takes it and refuses the edit.
+inline const QString kTrunkName = QStringLiteral("YARD");
 inline constexpr int kCardLocation = 3;
 
 inline int answerOf(Reply r) { return r == Reply::Yes ? IDYES : r == Reply::No ? IDNO : IDCANCEL; }
@@ -272,6 +278,8 @@ class RuleAnswerer final : public qx::gui::UiAnswerer {
     if (title == QLatin1String("Select a region") || title == QLatin1String("Reset Station Port") ||
         title == QLatin1String("System Setup"))
       return press(dialog, IDOK);
+    if (title == QLatin1String("Programs (Upload/Download)") && m_command == ReceiveAll)
+      return everyProgram(dialog);
     if (title == QLatin1String("Programs (Upload/Download)") ||
         title == QLatin1String("System Selection"))
       return reject(dialog);
@@ -288,6 +296,7 @@ class RuleAnswerer final : public qx::gui::UiAnswerer {
   bool savesLeft() const { return !m_saves.isEmpty(); }
   bool filesLeft() const { return !m_files.isEmpty(); }
   bool cardLoaded() const { return m_cardLoaded; }
+  bool programsChosen() const { return m_programsChosen; }
 
  private:
   void firstOfCommand() {
@@ -306,6 +315,18 @@ class RuleAnswerer final : public qx::gui::UiAnswerer {
     if (how == File::Typed) m_written << path;
     chooseFile(path)(dialog);
     return dialog.result();
+  }
+
+  // Receive All's choice: every program, as an installer who receives the system's database.
+  int everyProgram(QDialog& dialog) {
+    auto* all = dialog.findChild<QCheckBox*>(QStringLiteral("5503"));
+    if (all == nullptr) {
+      m_faults << "no ALL box in the program choice";
+      return reject(dialog);
+    }
+    if (!all->isChecked()) all->click();
+    m_programsChosen = true;
+    return press(dialog, IDOK);
   }
 
   static int press(QDialog& dialog, int id) {
@@ -365,6 +386,7 @@ class RuleAnswerer final : public qx::gui::UiAnswerer {
   bool m_issued = false;
   bool m_inCard = false;
   bool m_cardLoaded = false;
+  bool m_programsChosen = false;
 };
 
 // Station 2's number as the data file at `path` holds it.
@@ -378,6 +400,11 @@ inline std::string stationTwoIn(const QString& path) {
 inline std::string stationTwoShown() {
   std::lock_guard lock(qx::core::databaseMutex());
   return g_station_ext_number[1];
+}
+
+inline std::string trunkOneNameShown() {
+  std::lock_guard lock(qx::core::databaseMutex());
+  return g_trunk_name[0];
 }
 
 inline bool sessionEnded() { return !g_session_control.active() && !g_session_control.online(); }
@@ -398,6 +425,7 @@ inline bool pulledLine(Line line) {
 inline bool sendInHand(Line line) {
   return line == Line::SendInHand || line == Line::SendInHandPulled;
 }
+inline bool refusing(Line line) { return line == Line::Refused || line == Line::RefusedOne; }
 
 // Runs one row for one of its commands, from the logon to the end, and checks it.
 inline void runRow(const Row& row, Command command) {
@@ -425,15 +453,25 @@ inline void runRow(const Row& row, Command command) {
   if (row.edit || sendInHand(row.line)) {
     page = s.stationNumbers();
     QVERIFY(page != nullptr);
+    if (row.line == Line::RefusedOne) {
+      // Trunk 1's name on Extension Numbering > Trunks, then back to the stations.
+      s.command(qx::gui::ID_EXT_NUMBERING_TRUNKS);
+      auto* trunks = dynamic_cast<qx::gui::TrunkNumberPage*>(s.ws->activePage());
+      QVERIFY(trunks != nullptr);
+      typeInto(trunks->control<QLineEdit>(trunks->nameId(1)), kTrunkName);
+      s.command(qx::gui::ID_EXT_NUMBERING_STATIONS);
+      page = dynamic_cast<qx::gui::ExtensionPortAssignmentsPage*>(s.ws->activePage());
+      QVERIFY(page != nullptr);
+    }
     edit = OnlineSession::stationEdit(*page, 2);
   }
   if (sendInHand(row.line)) {
-    // Station 3's number goes out with a Send whose every answer the system is slow to give;
-    // the row's edit is typed while that Send is on the line.
+    // Station 3's number goes out with a Send whose every write the system is slow to answer;
+    // the row's edit is typed while that Send is on the line. Reads are answered at their pace:
+    // a Receive All behind the Send receives the whole database.
     typeInto(OnlineSession::stationEdit(*page, 3), kInHand);
-    for (auto step :
-         {qx::sim::Step::FrameAck, qx::sim::Step::WriteAnswer, qx::sim::Step::LineGrant})
-      s.system.sim->faults().delay(step, std::chrono::milliseconds(250), qx::sim::kAlways);
+    for (auto step : {qx::sim::Step::FrameAck, qx::sim::Step::WriteAnswer})
+      s.system.sim->faults().delay(step, std::chrono::milliseconds(375), qx::sim::kAlways, 'W');
     s.command(kSend);
     // Typed once the Send's row has taken what it sends: typed before, the edit would go with it.
     QVERIFY(waitUnpumped(
@@ -460,6 +498,12 @@ inline void runRow(const Row& row, Command command) {
       break;
     case Line::PulledBefore:
       pull();
+      break;
+    case Line::Refused:
+      s.system.sim->faults().writeAnswer({false, 0xFF, 0xFF}, qx::sim::kAlways);
+      break;
+    case Line::RefusedOne:
+      s.system.sim->faults().writeAnswer(502, {false, 0xFF, 0xFF}, qx::sim::kAlways);
       break;
     case Line::Restarted:
       // The restart's own end: a session without an edit ends with it.
@@ -494,7 +538,8 @@ inline void runRow(const Row& row, Command command) {
     QObject::connect(&watch, &QTimer::timeout, [&] {
       const bool going =
           issue.isActive() || windowBusy() || s.dlg().endUnderWay() || s.dlg().commandUnderWay() ||
-          g_session_control.deferredCommand().has_value() || g_send_pass_active.load() == 1;
+          g_session_control.deferredCommand().has_value() || g_send_pass_active.load() == 1 ||
+          g_session_control.receiving() || g_session_control.reReceiveRequested();
       quiet = going ? 0 : quiet + 1;
       if (quiet >= 15) QCoreApplication::exit(1);
     });
@@ -556,21 +601,34 @@ inline void runRow(const Row& row, Command command) {
   // Where the edit is.
   const bool onSystem = row.ends == Ends::System || row.ends == Ends::Both;
   const bool inFile = row.ends == Ends::File || row.ends == Ends::Both;
-  const auto systemHolds = [&s](int station) {
+  const auto systemNumber = [&s](int station) {
     return QString::fromStdString(s.systemStationNumber(station));
   };
   if (command == InitSystem && !onSystem) {
     // The system's database is initialised: the edit is not in it.
-    QVERIFY(systemHolds(2) != kEdited);
+    QVERIFY(systemNumber(2) != kEdited);
   } else {
-    QCOMPARE(systemHolds(2), onSystem ? kEdited : QString::fromStdString(before));
+    QCOMPARE(systemNumber(2), onSystem ? kEdited : QString::fromStdString(before));
   }
-  if (!onSystem && !sendInHand(row.line)) QCOMPARE(s.writesOf(502), writes);
+  if (!onSystem && !sendInHand(row.line) && !refusing(row.line)) QCOMPARE(s.writesOf(502), writes);
+  // Trunk 1's name went, whatever became of the edit the system refused.
+  if (row.line == Line::RefusedOne) QCOMPARE(s.systemTrunkName(1), kTrunkName.toStdString());
   // The Send in hand took its own edit to the system, whatever came after it, unless the line
   // went under it.
-  if (row.line == Line::SendInHand) QCOMPARE(systemHolds(3), kInHand);
+  if (row.line == Line::SendInHand) QCOMPARE(systemNumber(3), kInHand);
   QCOMPARE(ui.typedFiles().size(), inFile ? 1 : 0);
   for (const QString& path : ui.typedFiles()) QCOMPARE(stationTwoIn(path), kEdited.toStdString());
+  // Receive All receives once the edit is on the system, in a file or given up, and then shows
+  // what the system holds; with the edit kept shown it receives nothing.
+  if (command == ReceiveAll && row.edit) {
+    QCOMPARE(ui.programsChosen(), row.ends != Ends::Shown);
+    if (ui.programsChosen()) {
+      QVERIFY(OnlineSession::settled());
+      QCOMPARE(QString::fromStdString(stationTwoShown()), systemNumber(2));
+      if (edit) QCOMPARE(edit->text(), systemNumber(2));
+      if (row.line == Line::RefusedOne) QCOMPARE(trunkOneNameShown(), kTrunkName.toStdString());
+    }
+  }
   if (row.ends == Ends::Shown) {
     QVERIFY(g_session_control.active());
     if (edit) QCOMPARE(edit->text(), kEdited);
