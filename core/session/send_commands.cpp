@@ -205,7 +205,9 @@ ReceiveAllRun OnReceiveAll(qx::programs::ProgramSession& s, SendCommandHooks& ho
 
   const std::optional<ProgramSelectFlags> chosen = hooks.selectPrograms(g_program_select_download);
   if (!chosen) {
-    g_session_control.receiveAllDropped();
+    // Changes the installer would not send before the receive stay marked for a Send of his
+    // own; a send the system left short is tried again.
+    g_session_control.receiveAllDropped(/*sendPending=*/!givenUp);
     hooks.membersToControls();
     return ReceiveAllRun::Dropped;
   }

@@ -216,12 +216,12 @@ void SessionControl::withdrawReReceive() {
   m_requests.reReceive = false;
 }
 
-void SessionControl::receiveAllDropped() {
+void SessionControl::receiveAllDropped(bool sendPending) {
   {
     std::lock_guard lock(m_mutex);
     countReception(true);
     m_requests.reReceive = false;
-    askPass();
+    if (sendPending) askPass();
   }
   notify();
 }

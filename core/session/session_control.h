@@ -369,8 +369,8 @@ class SessionControl final : public programs::TransferControl {
   void requestReReceive();
   void withdrawReReceive();
   // Receive All with nothing chosen: no new download, the reception counts as complete, and the
-  // thread is woken to go on.
-  void receiveAllDropped();
+  // thread is woken to go on; with `sendPending`, it sends what is still marked.
+  void receiveAllDropped(bool sendPending);
   // The thread ends the reception in hand and receives nothing until resumeReceiving().
   void stopReceiving();
   void resumeReceiving();

@@ -343,7 +343,8 @@ TEST(SessionControl, TheReceptionCountsAsTheWindowSaidUntilTheThreadSays) {
 
   const std::function<void(SessionControl&)> completes[] = {
       [](SessionControl& s) { s.requestReReceive(); },
-      [](SessionControl& s) { s.receiveAllDropped(); }};
+      [](SessionControl& s) { s.receiveAllDropped(/*sendPending=*/true); },
+      [](SessionControl& s) { s.receiveAllDropped(/*sendPending=*/false); }};
   g_reception_incomplete = 1;  // the thread still downloads
   for (const auto& act : completes) {
     act(c);

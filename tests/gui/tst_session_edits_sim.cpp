@@ -168,6 +168,53 @@ class TestSessionEdits : public QObject {
     QVERIFY(!g_session_control.local());
   }
 
+  // Receive All given up at its program choice, after the edit was given up to it (No to
+  // sending, or No to the file after a send the system refused): nothing was received, so the
+  // edit is still shown, stored and marked, and the next Send takes it to the system.
+  void aReceiveAllCancelledAtItsChoiceLeavesTheEditForTheNextSend_data() {
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("No to sending") << false;
+    QTest::newRow("refused, No to the file") << true;
+  }
+  void aReceiveAllCancelledAtItsChoiceLeavesTheEditForTheNextSend() {
+    QFETCH(bool, refused);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    ExtensionPortAssignmentsPage* page = s.stationNumbers();
+    QVERIFY(page != nullptr);
+    const std::string before = s.systemStationNumber(2);
+    typeInto(OnlineSession::stationEdit(*page, 2), "2901");
+    if (refused) {
+      s.system.sim->faults().writeAnswer({false, 0xFF, 0xFF}, qx::sim::kAlways);
+      ui.answer(IDYES);  // send first
+      ui.answer(IDNO);   // no file
+    } else {
+      ui.answer(IDNO);
+    }
+    ui.onDialog(rejectDialog());  // the program choice
+    s.command(kReceiveAll);
+    QVERIFY(ui.allUsed());
+    QCOMPARE(ui.dialogs().last(), QString("Programs (Upload/Download)"));
+    QCOMPARE(s.systemStationNumber(2), before);
+    QCOMPARE(OnlineSession::stationEdit(*page, 2)->text(), QString("2901"));
+    QCOMPARE(g_station_ext_number[1], std::string("2901"));
+    QVERIFY(s.dlg().anyUnsavedChange());
+    // Not sent behind the installer's No either.
+    const int writes = s.writesOf(502);
+    QTest::qWait(500);
+    QCOMPARE(s.writesOf(502), writes);
+    QVERIFY(s.dlg().anyUnsavedChange());
+
+    s.system.sim->faults().clear();
+    ui.clear();
+    s.command(kSend);
+    QVERIFY(s.bridge->waitForSendPass(20000));
+    QCOMPARE(s.systemStationNumber(2), std::string("2901"));
+    QVERIFY(!s.dlg().anyUnsavedChange());
+  }
+
   // A Close behind a Send, with the thread's own timing: station 3 typed while the Send writes
   // station 2, Close, Wait Until Done (at once, or after the pass has ended under the warning),
   // Yes, a file typed. The Close runs again once the pass has ended; the thread that its report
