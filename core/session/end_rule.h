@@ -14,8 +14,10 @@
 //
 // The commit step (what the pages show stored, its edits counted in the flags) and the waits
 // behind a transfer in hand (the reception stopped, a send pass finished) come before, in each
-// command; what ends the session on the line comes after (session_teardown.h). A session kept
-// after its system has gone lets its line go and goes on offline (KeepSessionOffline).
+// command; what ends the session on the line comes after (session_teardown.h). A session whose
+// system has gone lets its line go and goes on offline (KeepSessionOffline): before the rule asks
+// when the system's going brings the end, after a Kept answer when it went during a Close or an
+// Exit.
 #include <string>
 
 #include "core/session/send_commands.h"

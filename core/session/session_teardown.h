@@ -13,10 +13,11 @@ using link::Link;
 
 void CloseSession(Link& link, SessionHooks& hooks);
 
-// A session whose system has gone (its line lost, the system silent or restarted), kept by the
-// installer: the thread is stopped and joined, the session's end goes on the line and the port is
-// let go, as at Close; the session then goes on offline with its database, its changes and its
-// file, so that every command takes its offline path. Does nothing unless a session is online.
+// A session whose system has gone (its line lost, the system silent or restarted), before the
+// end's questions or once the installer's answer keeps it: the thread is stopped and joined, the
+// session's end goes on the line and the port is let go, as at Close; the session then goes on
+// offline with its database, its changes and its file, so that every command takes its offline
+// path. Does nothing unless a session is online.
 void KeepSessionOffline(Link& link, SessionHooks& hooks);
 
 }  // namespace qx::session
