@@ -30,7 +30,7 @@ missingPackages() {
 updateLists() {
   local err rc waited=0
   err=$(mktemp)
-  until LC_ALL=C $SUDO apt-get update -qq 2>"$err"; do
+  until $SUDO env LC_ALL=C apt-get update -qq 2>"$err"; do
     rc=$?
     if ! grep -q "Could not get lock" "$err" || ((waited >= LOCK_WAIT_S)); then
       cat "$err" >&2
@@ -55,7 +55,8 @@ if ((${#missing[@]})); then
   # An install that ran meanwhile may have brought some or all of them.
   mapfile -t missing < <(missingPackages)
   if ((${#missing[@]})); then
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends \
+    # Through env: sudo would drop a variable set before it.
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
       -o DPkg::Lock::Timeout="$LOCK_WAIT_S" "${missing[@]}"
   fi
 fi
