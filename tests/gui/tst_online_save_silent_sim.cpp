@@ -64,6 +64,9 @@ class TestOnlineSaveSilent : public QObject {
   void aChangeInTheFileWrittenIsNotOfferedAgain_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<bool>("shortWait");  // the end's wait for its send ends before the send
+    // The session has its file already, written before the edit: Save writes it again, with no
+    // Save As.
+    QTest::addColumn<bool>("current");
     QTest::addColumn<QList<As>>("files");
     QTest::addColumn<bool>("typedAfter");  // station 3 typed once the command returned
     QTest::addColumn<QList<int>>("offers");
@@ -71,44 +74,52 @@ class TestOnlineSaveSilent : public QObject {
     QTest::addColumn<int>("left");
     const QList<int> none;
     QTest::newRow("Save, file typed")
-        << int(ID_FILE_SAVE) << false << QList<As>{As::Typed} << false << none
+        << int(ID_FILE_SAVE) << false << false << QList<As>{As::Typed} << false << none
         << QStringList{kSaveSends, kUploadFailed} << int(Left::NoSession);
     QTest::newRow("Save As, file typed")
-        << int(ID_FILE_SAVE_AS) << false << QList<As>{As::Typed} << false << none
+        << int(ID_FILE_SAVE_AS) << false << false << QList<As>{As::Typed} << false << none
         << QStringList{kSaveSends, kUploadFailed} << int(Left::NoSession);
     // No file written: the edit is offered for one, as after a plain Send.
     QTest::newRow("Save, Save As cancelled, then typed")
-        << int(ID_FILE_SAVE) << false << QList<As>{As::Cancelled, As::Typed} << false
+        << int(ID_FILE_SAVE) << false << false << QList<As>{As::Cancelled, As::Typed} << false
         << QList<int>{IDYES} << QStringList{kSaveSends, kUploadFailed, kSave}
         << int(Left::NoSession);
     QTest::newRow("Save As cancelled, then kept")
-        << int(ID_FILE_SAVE_AS) << false << QList<As>{As::Cancelled} << false
+        << int(ID_FILE_SAVE_AS) << false << false << QList<As>{As::Cancelled} << false
         << QList<int>{IDCANCEL} << QStringList{kSaveSends, kUploadFailed, kSave}
         << int(Left::Offline);
     // What was typed after the file was written is in no file: it is offered one.
     QTest::newRow("Save, file typed, more typed after")
-        << int(ID_FILE_SAVE) << false << QList<As>{As::Typed, As::Typed} << true
+        << int(ID_FILE_SAVE) << false << false << QList<As>{As::Typed, As::Typed} << true
         << QList<int>{IDYES} << QStringList{kSaveSends, kUploadFailed, kSave}
         << int(Left::NoSession);
     QTest::newRow("Save As, file typed, more typed after, kept")
-        << int(ID_FILE_SAVE_AS) << false << QList<As>{As::Typed} << true << QList<int>{IDCANCEL}
-        << QStringList{kSaveSends, kUploadFailed, kSave} << int(Left::Offline);
+        << int(ID_FILE_SAVE_AS) << false << false << QList<As>{As::Typed} << true
+        << QList<int>{IDCANCEL} << QStringList{kSaveSends, kUploadFailed, kSave}
+        << int(Left::Offline);
+    QTest::newRow("Save to the session's file")
+        << int(ID_FILE_SAVE) << false << true << QList<As>{} << false << none
+        << QStringList{kSaveSends, kUploadFailed} << int(Left::NoSession);
+    QTest::newRow("Save to the session's file, more typed after")
+        << int(ID_FILE_SAVE) << false << true << QList<As>{As::Typed} << true << QList<int>{IDYES}
+        << QStringList{kSaveSends, kUploadFailed, kSave} << int(Left::NoSession);
     // The file beside the end's send: the end runs again once the send has failed.
     const QString sendBeforeClose = qx::session::TEXT_SEND_BEFORE_CLOSE;
     QTest::newRow("Close, file typed, the send outlasting the wait")
-        << int(ID_FILE_CLOSE) << true << QList<As>{As::Typed} << false << none
+        << int(ID_FILE_CLOSE) << true << false << QList<As>{As::Typed} << false << none
         << QStringList{sendBeforeClose, kUploadFailed} << int(Left::NoSession);
     QTest::newRow("Exit, file typed, the send outlasting the wait")
-        << int(ID_APP_EXIT) << true << QList<As>{As::Typed} << false << none
+        << int(ID_APP_EXIT) << true << false << QList<As>{As::Typed} << false << none
         << QStringList{sendBeforeClose, kUploadFailed} << int(Left::Ended);
     QTest::newRow("Close, Save As cancelled, the send outlasting the wait")
-        << int(ID_FILE_CLOSE) << true << QList<As>{As::Cancelled, As::Typed} << false
+        << int(ID_FILE_CLOSE) << true << false << QList<As>{As::Cancelled, As::Typed} << false
         << QList<int>{IDYES} << QStringList{sendBeforeClose, kUploadFailed, kSave}
         << int(Left::NoSession);
   }
   void aChangeInTheFileWrittenIsNotOfferedAgain() {
     QFETCH(int, command);
     QFETCH(bool, shortWait);
+    QFETCH(bool, current);
     QFETCH(QList<As>, files);
     QFETCH(bool, typedAfter);
     QFETCH(QList<int>, offers);
@@ -120,6 +131,15 @@ class TestOnlineSaveSilent : public QObject {
       ScriptedUi logon;
       QVERIFY(s.logOn(logon));
     }
+    QStringList written;  // every file the commands write
+    if (current) {
+      written << qx::test::inData("current.qxx");
+      ScriptedUi before;
+      before.onDialog(qx::test::chooseFile(written.back()));
+      s.command(ID_FILE_SAVE_AS);
+      QVERIFY(before.texts().isEmpty());
+      QCOMPARE(QString::fromStdString(g_status_no_data_file), written.back());
+    }
     ExtensionPortAssignmentsPage* page = s.stationNumbers();
     QVERIFY(page != nullptr);
     typeInto(OnlineSession::stationEdit(*page, 2), "2901");
@@ -130,11 +150,10 @@ class TestOnlineSaveSilent : public QObject {
     ScriptedUi ui;
     ui.answer(IDYES);  // send the changes
     ui.answer(IDOK);   // the send found the system silent
-    QStringList typed;
     for (As how : files) {
       const QString path =
-          how == As::Typed ? qx::test::inData(QString("saved-%1.qxx").arg(typed.size() + 1)) : "";
-      if (how == As::Typed) typed << path;
+          how == As::Typed ? qx::test::inData(QString("saved-%1.qxx").arg(written.size() + 1)) : "";
+      if (how == As::Typed) written << path;
       ui.onDialog(qx::test::chooseFile(path));
     }
     for (int answer : offers) ui.answer(answer);
@@ -168,8 +187,9 @@ class TestOnlineSaveSilent : public QObject {
     QCOMPARE(s.writesOf(502), writes);
     QCOMPARE(QString::fromStdString(s.systemStationNumber(2)), QString("301"));
     // Every file written holds the edit; the last one written also what was typed after.
-    for (const QString& path : typed) QCOMPARE(stationIn(path, 2), std::string("2901"));
-    if (typedAfter && typed.size() > 1) QCOMPARE(stationIn(typed.back(), 3), std::string("2903"));
+    for (const QString& path : written) QCOMPARE(stationIn(path, 2), std::string("2901"));
+    if (typedAfter && written.size() > 1)
+      QCOMPARE(stationIn(written.back(), 3), std::string("2903"));
     if (static_cast<Left>(left) == Left::Offline) {
       // Kept, the session still holds what no file has, and the next end asks about it.
       QVERIFY(s.dlg().commitShownPages());
