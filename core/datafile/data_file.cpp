@@ -233,7 +233,8 @@ core::Status notSaved(const std::filesystem::path& path, const Fault& fault) {
 }  // namespace
 
 core::Status writeDataFile(const std::filesystem::path& name, core::SystemDatabase& db,
-                           FileSession& s, std::string_view versionText, std::string* notice) {
+                           FileSession& s, std::string_view versionText, std::string* notice,
+                           std::string* bytesWritten) {
   const std::filesystem::path path = dataFileName(name.string());
   FileSession written = sessionToWrite(s, versionText);
   // The whole file is laid out before the disk is touched: a refused value writes nothing.
@@ -254,6 +255,7 @@ core::Status writeDataFile(const std::filesystem::path& name, core::SystemDataba
   }
   s = std::move(written);
   if (notice && blanked.count > 0) *notice = blankedNotice(path, blanked);
+  if (bytesWritten) *bytesWritten = std::move(bytes);
   return core::Status::success();
 }
 

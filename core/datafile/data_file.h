@@ -34,10 +34,11 @@ struct ReadResult {
 // header values are set in s only once the file is written; a value that would not read back
 // refuses the save before the old file is touched. versionText is the version box's text
 // ("FILE" offline). A text holding a CR or an LF (the system may send one) is written with a
-// blank for each, db keeping the text; notice then says which, for the installer.
+// blank for each, db keeping the text; notice then says which, for the installer. bytesWritten,
+// when given, takes the bytes of a file that was written.
 core::Status writeDataFile(const std::filesystem::path& name, core::SystemDatabase& db,
                            FileSession& s, std::string_view versionText,
-                           std::string* notice = nullptr);
+                           std::string* notice = nullptr, std::string* bytesWritten = nullptr);
 
 // The bytes writeDataFile would write, appended to out, with the same resets on db; nothing goes
 // to the disk and s is left as it is. False when a value would not read back (fault says where).

@@ -17,4 +17,9 @@ ReadResult importProgramFile(const std::filesystem::path& path, const ImportOpti
 core::Status saveProgramFile(const std::filesystem::path& name, std::string_view versionText,
                              std::string* notice = nullptr);
 
+// The current data file is the one saveProgramFile wrote last, and the database, written again,
+// would give that file byte for byte: every change is in it. Online a save leaves the changes
+// marked for the send, so the marks alone cannot say this.
+bool databaseAsLastSaved();
+
 }  // namespace qx::datafile

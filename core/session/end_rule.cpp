@@ -11,6 +11,9 @@ namespace {
 bool systemReachable() { return g_session_control.online() && !g_session_control.systemGone(); }
 
 EndVerdict asFileOffer(EndOfSessionHooks& hooks) {
+  // A file written since the last change holds them all: offered again, the file would only
+  // take what it has.
+  if (hooks.changesInFile()) return EndVerdict::Ends;
   return OfferFile(hooks, TEXT_SAVE_CHANGES) == FileOffer::Kept ? EndVerdict::Kept
                                                                 : EndVerdict::Ends;
 }

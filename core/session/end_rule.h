@@ -46,9 +46,14 @@ class EndOfSessionHooks {
   virtual bool sendChanges() = 0;
   // Until the send pass asked for has ended, bounded; false when it outlasts the bound.
   virtual bool waitForSend() = 0;
+  // Every change is in the file the session wrote last, nothing changed since: online a Save
+  // leaves its changes marked for the send it asked for, and a send that then fails must not
+  // offer them for a file again.
+  virtual bool changesInFile() { return false; }
 };
 
-// The questions of the end and what the answers let happen.
+// The questions of the end and what the answers let happen. Where only the file can take the
+// changes, changes already in one are not offered it again.
 EndVerdict SettleEndOfSession(EndOfSessionHooks& hooks);
 
 // The file alone, asked with `text`: Yes saves; only No or a file written let the session go.

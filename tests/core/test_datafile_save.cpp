@@ -11,8 +11,12 @@
 #include <vector>
 
 #include "core/database/atomic_file.h"
+#include "core/database/database.h"
+#include "core/database/factory_defaults.h"
+#include "core/database/session_state.h"
 #include "core/datafile/data_file.h"
 #include "core/datafile/layout_engine.h"
+#include "core/datafile/program_file.h"
 #include "isolated_text.h"
 #include "temp_dir.h"
 #include "test_datafile_fixture.h"
@@ -431,6 +435,40 @@ TEST(DatafileSave, TheFileNameGetsItsExtensionUnlessItEndsInItExactly) {
   ASSERT_TRUE(writeDataFile(dir / "plain", *db.t, db.s, "FILE").ok());
   EXPECT_TRUE(std::filesystem::exists(dir / "plain.qxx"));
   EXPECT_FALSE(std::filesystem::exists(dir / "plain"));
+}
+
+// Online a save leaves its changes marked for the send: what tells that every one is in a file is
+// the database itself, written again, against the current file as the program saved it.
+TEST(DatafileSave, TheDatabaseIsAsLastSavedWhileNothingChangedAndTheFileIsCurrent) {
+  qx::test::TempDir dir;
+  qx::core::ResetDatabaseToDefaults();
+  const std::string path = (dir / "saved.qxx").string();
+  const std::string other = (dir / "other.qxx").string();
+  EXPECT_FALSE(databaseAsLastSaved());  // nothing saved yet
+
+  ASSERT_TRUE(saveProgramFile(path, "3.00.00 U").ok());
+  EXPECT_FALSE(databaseAsLastSaved());  // saved, but the session's file is another
+  g_status_no_data_file = path;
+  EXPECT_TRUE(databaseAsLastSaved());
+
+  const std::string held = g_station_ext_number[1];
+  g_station_ext_number[1] = "2901";
+  EXPECT_FALSE(databaseAsLastSaved());
+  g_station_ext_number[1] = held;  // typed back as the file has it
+  EXPECT_TRUE(databaseAsLastSaved());
+
+  // A save that failed wrote nothing: the file saved last is still the one.
+  ASSERT_FALSE(saveProgramFile((dir / "missing" / "x.qxx").string(), "FILE").ok());
+  EXPECT_TRUE(databaseAsLastSaved());
+  // Another file saved: it is the one the session's file must be.
+  g_station_ext_number[1] = "2901";
+  ASSERT_TRUE(saveProgramFile(other, "3.00.00 U").ok());
+  EXPECT_FALSE(databaseAsLastSaved());
+  g_status_no_data_file = other;
+  EXPECT_TRUE(databaseAsLastSaved());
+  // The session ended: the file is no longer the session's.
+  qx::core::ResetDatabaseToDefaults();
+  EXPECT_FALSE(databaseAsLastSaved());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct Hooks final : EndOfSessionHooks {
   bool sendFiles = false;  // the Save As beside the send writes its file
   bool sendEnds = true;    // the send pass ends within the wait
   bool goneAtQuestion = false;
+  bool inFile = false;  // every change is in the file written last
 
   std::vector<std::string> asked;
   int saveAs = 0, sends = 0;
@@ -55,6 +56,7 @@ struct Hooks final : EndOfSessionHooks {
     return sendFiles;
   }
   bool waitForSend() override { return sendEnds; }
+  bool changesInFile() override { return inFile; }
 };
 
 void startSession(Where where) {
@@ -83,6 +85,7 @@ TEST(EndOfSession, EveryBranchEndsOnlyWithTheChangesPlacedOrGivenUp) {
     bool sendFiles = false;
     bool sendEnds = true;
     bool goneAtQuestion = false;
+    bool inFile = false;
     EndVerdict verdict = EndVerdict::Ends;
     std::vector<std::string> asked = {};
     int saveAs = 0;
@@ -206,6 +209,37 @@ TEST(EndOfSession, EveryBranchEndsOnlyWithTheChangesPlacedOrGivenUp) {
        .answers = {Answer::No},
        .verdict = EndVerdict::Ends,
        .asked = {kSave}},
+      // Every change already in the file written last (a Save whose send failed): the file is
+      // not offered again, while a system that can still take them is still offered them.
+      {.name = "gone, already in a file",
+       .where = Where::Gone,
+       .inFile = true,
+       .verdict = EndVerdict::Ends},
+      {.name = "offline, already in a file",
+       .where = Where::Offline,
+       .inFile = true,
+       .verdict = EndVerdict::Ends},
+      {.name = "online, already in a file, Cancel",
+       .where = Where::Online,
+       .answers = {Answer::Cancel},
+       .inFile = true,
+       .verdict = EndVerdict::Kept,
+       .asked = {kSend}},
+      {.name = "online, already in a file, not all taken",
+       .where = Where::Online,
+       .answers = {Answer::Yes},
+       .sendTakesAll = false,
+       .inFile = true,
+       .verdict = EndVerdict::Ends,
+       .asked = {kSend},
+       .sends = 1},
+      {.name = "online, already in a file, gone at the question, Yes",
+       .where = Where::Online,
+       .answers = {Answer::Yes},
+       .goneAtQuestion = true,
+       .inFile = true,
+       .verdict = EndVerdict::Ends,
+       .asked = {kSend}},
   };
   for (const Case& k : cases) {
     startSession(k.where);
@@ -217,6 +251,7 @@ TEST(EndOfSession, EveryBranchEndsOnlyWithTheChangesPlacedOrGivenUp) {
     hooks.sendFiles = k.sendFiles;
     hooks.sendEnds = k.sendEnds;
     hooks.goneAtQuestion = k.goneAtQuestion;
+    hooks.inFile = k.inFile;
     EXPECT_EQ(SettleEndOfSession(hooks), k.verdict) << k.name;
     EXPECT_EQ(hooks.asked, k.asked) << k.name;
     EXPECT_EQ(hooks.saveAs, k.saveAs) << k.name;

@@ -1,8 +1,8 @@
 // Close of an offline session with an edit not yet saved, through the window's real pages and
 // file commands: Yes to saving ends the session only once the file is written. A Save As that is
 // cancelled or fails keeps the session, the edit on its page and in the tables; the next Close
-// asks again. File New and Open, which run the same Close after their own question, keep the
-// session with it.
+// asks again. File New and Open, whose own question offers the file as Close does, keep the
+// session with it; their No gives the changes up, and nothing asks about them again.
 #include <unistd.h>
 
 #include <QDir>
@@ -127,6 +127,43 @@ class TestCloseUnsaved : public QObject {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
 
+  // File New and Open over an offline session with station 2's number typed over, answered No:
+  // one question, the edit given up, and the command goes on: New to the choice of a system (here
+  // cancelled), Open to the file chosen, whose data are shown.
+  void aNoGivesTheEditUpOnce_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("File New") << kFileNew;
+    QTest::newRow("Open") << kOpen;
+  }
+  void aNoGivesTheEditUpOnce() {
+    QFETCH(int, command);
+    OfflineWindow w;
+    {
+      ScriptedUi ui;
+      w.fileNew(ui);
+    }
+    const QString opened = qx::test::writeFile("opened.qxx", "Opened");
+    type(w.stationEdit(2), "2901");
+
+    ScriptedUi ui;
+    ui.answer(IDNO);
+    if (command == kFileNew)
+      ui.onDialog([](QDialog& d) { d.reject(); });
+    else
+      ui.onDialog(chooseFile(opened));
+    w.dlg().OnCommand(command);
+    QCOMPARE(ui.texts(), QStringList{command == kFileNew ? kFileNewQuestion : kSaveQuestion});
+    QCOMPARE(ui.dialogs(), QStringList{command == kFileNew ? "System Selection" : "Open"});
+    if (command == kFileNew) {
+      QVERIFY(!g_session_control.active());
+      QCOMPARE(w.dlg().paneText(0), QString("No Mode Selected"));
+    } else {
+      QVERIFY(g_session_control.offline() && g_session_control.active());
+      QCOMPARE(QString::fromStdString(g_status_no_data_file), opened);
+      QCOMPARE(stationNumber(2), std::string("301"));
+    }
+  }
+
   void aSaveThatDidNotHappenKeepsTheSession_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("save");
@@ -134,7 +171,7 @@ class TestCloseUnsaved : public QObject {
     QTest::newRow("Close, missing folder") << kClose << int(Save::MissingFolder);
     QTest::newRow("Close, folder is a file") << kClose << int(Save::FolderIsAFile);
     QTest::newRow("Close, read-only folder") << kClose << int(Save::ReadOnlyFolder);
-    // No to their own question, Yes to the Close's.
+    // Yes to their own question.
     QTest::newRow("File New, Save As cancelled") << kFileNew << int(Save::Cancelled);
     QTest::newRow("Open, missing folder") << kOpen << int(Save::MissingFolder);
   }
@@ -160,13 +197,9 @@ class TestCloseUnsaved : public QObject {
     {
       ScriptedUi ui;
       ui.answerOkBoxes();
-      if (command != kClose) ui.answer(IDNO);
       ui.answer(IDYES).onDialog(chooseFile(path));
       w.dlg().OnCommand(command);
-      QStringList asked;
-      if (command == kFileNew) asked << kFileNewQuestion;
-      if (command == kOpen) asked << kSaveQuestion;
-      asked << kSaveQuestion;
+      const QStringList asked{command == kFileNew ? kFileNewQuestion : kSaveQuestion};
       if (how == Save::Cancelled) {
         QCOMPARE(ui.texts(), asked);
       } else {

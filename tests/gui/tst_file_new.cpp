@@ -220,11 +220,13 @@ class TestFileNew : public QObject {
     if (changed) QCOMPARE(ui.boxes()[0].type, MB_YESNOCANCEL);
     QStringList expected;
     if (answer == IDYES) expected << "saveAs";
-    if (answer == IDYES && saved) expected << "clear";
+    // Saved or given up, the changes are settled before the Close, which then asks nothing.
+    const bool settled = (answer == IDYES && saved) || answer == IDNO;
+    if (settled) expected << "clear";
     if (closed) expected << "close";
     QCOMPARE(calls, expected);
     QCOMPARE(g_session_control.offline(), !closed);
-    QCOMPARE(g_page_modified[3].load(), changed && !(saved && closed) ? 1 : 0);
+    QCOMPARE(g_page_modified[3].load(), changed && !settled ? 1 : 0);
     QCOMPARE(dlg.windowTitle(), closed ? titleNoSession() : titleOffline());
     if (closed) {
       QCOMPARE(dlg.paneText(0), QString("No Mode Selected"));

@@ -25,7 +25,6 @@
 #include "gui/dialogs/comm/modem_dialogs.h"
 #include "gui/framework/responsive_run.h"
 #include "gui/shell/commands/connect_wait.h"
-#include "gui/shell/commands/file_commands.h"
 #include "gui/shell/commands/main_dialog_session_hooks.h"
 #include "gui/shell/main/command_ids.h"
 #include "gui/shell/main/programming_main_dlg.h"
@@ -303,10 +302,6 @@ void installConnectionCommands(CProgrammingMainDlg& dlg, ShellServices& services
   services.keepGoneSessionOffline = [commands] { commands->keepGoneSessionOffline(); };
   services.abortLineWaits = [] { connectionLink().abortWaits(); };
   services.clearLineAbort = [] { connectionLink().clearAbort(); };
-  // A file saved before Open leaves nothing for the Close that Open may run to ask about.
-  fileCommandHooks().clearAllChangeFlags = [] {
-    qx::programs::ClearAllChangeFlags(g_change_flags);
-  };
 
   // These run at exit, the last two also after the dialog is gone: nothing here may use it
   // but through the guard.

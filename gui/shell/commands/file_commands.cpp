@@ -385,18 +385,14 @@ bool DataFileCommands::sessionClosed() {
 void DataFileCommands::openOverOfflineSession() {
   if (unsavedChanges()) {
     WindowEndHooks hooks(m_dlg);
-    switch (qx::session::OfferFile(hooks, qx::session::TEXT_SAVE_CHANGES)) {
-      case qx::session::FileOffer::Kept:
-        return;
-      case qx::session::FileOffer::Saved:
-        callIf(fileCommandHooks().clearAllChangeFlags);
-        break;
-      case qx::session::FileOffer::Declined:
-        // The Close asks about the changes again: a session it kept (Cancel, or a save that did
-        // not happen) stays, and nothing is opened over it.
-        if (!sessionClosed()) return;
-        break;
-    }
+    const qx::session::FileOffer offer =
+        qx::session::OfferFile(hooks, qx::session::TEXT_SAVE_CHANGES);
+    if (offer == qx::session::FileOffer::Kept) return;
+    // In the file or given up: no Close of this Open asks about them again.
+    m_dlg.changesSettled();
+    // Given up, they go with the session; a session the Close kept stays, and nothing is opened
+    // over it.
+    if (offer == qx::session::FileOffer::Declined && !sessionClosed()) return;
   }
   const QString path = chooseFileToOpen();
   if (path.isEmpty()) {

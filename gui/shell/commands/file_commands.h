@@ -24,9 +24,6 @@ struct FileCommandHooks {
   std::function<SlotChoice()> slotConflict;   // "Slot Conflict!"
   std::function<void()> receiveSlotPrograms;  // 9902, 9903 and 9904 whole, from the system
 
-  // ---- Filled by commands/connection_commands.cpp ----
-  std::function<void()> clearAllChangeFlags;  // every modified flag, after a save before Open
-
   // ---- Filled by workspace/workspace_install.cpp ----
   // The shown pages other than the active one show the tables again, their edits dropped.
   std::function<void()> reloadOtherShownPages;

@@ -1,5 +1,6 @@
 #include "gui/shell/main/end_rule_hooks.h"
 
+#include "core/datafile/program_file.h"
 #include "core/session/session_control.h"
 #include "gui/framework/ui_seam.h"
 #include "gui/shell/main/programming_main_dlg.h"
@@ -36,5 +37,7 @@ bool WindowEndHooks::waitForSend() {
   const ShellServices& services = m_dlg.services();
   return !services.waitForSendPass || services.waitForSendPass();
 }
+
+bool WindowEndHooks::changesInFile() { return qx::datafile::databaseAsLastSaved(); }
 
 }  // namespace qx::gui

@@ -17,6 +17,7 @@ class WindowEndHooks final : public qx::session::EndOfSessionHooks {
   bool saveToFile() override;
   bool sendChanges() override;
   bool waitForSend() override;
+  bool changesInFile() override;
 
  private:
   CProgrammingMainDlg& m_dlg;

@@ -125,6 +125,11 @@ bool CProgrammingMainDlg::anyUnsavedChange(std::span<const int> leftOutPages) co
          g_file_data_unsent != 0;
 }
 
+void CProgrammingMainDlg::changesSettled() {
+  callIf(m_services.clearPageModifiedFlags);
+  g_file_data_unsent = 0;
+}
+
 void CProgrammingMainDlg::OnFileNew() {
   if (g_session_control.receiving()) return;
   // A local or remote session stays as it is: neither its file nor its menu is touched.
@@ -146,20 +151,15 @@ void CProgrammingMainDlg::OnFileNew() {
     if (!runFocusedFieldCheck(workArea()) || !commitShownPages()) return;
     if (anyUnsavedChange()) {
       WindowEndHooks hooks(*this);
-      switch (qx::session::OfferFile(hooks, textFileNewSave().toStdString())) {
-        case qx::session::FileOffer::Kept:
-          return;
-        case qx::session::FileOffer::Saved:
-          // The Close that follows finds nothing left to ask about.
-          callIf(m_services.clearPageModifiedFlags);
-          break;
-        case qx::session::FileOffer::Declined:
-          break;
-      }
+      // Saved or given up, the changes are settled: the Close that follows finds nothing left to
+      // ask about.
+      if (qx::session::OfferFile(hooks, textFileNewSave().toStdString()) ==
+          qx::session::FileOffer::Kept)
+        return;
+      changesSettled();
     }
 
-    // The Close asks about the changes again: a session it kept (Cancel, or a save that did not
-    // happen) stays, with its changes.
+    // The Close still ends the session; one it keeps stays as it is.
     if (m_services.fileClose && !m_services.fileClose()) return;
     g_session_control.ended();
     setWindowTitle(titleNoSession());

@@ -153,6 +153,9 @@ class CProgrammingMainDlg : public Dialog {
   // A change neither on the system nor in a file: a plain question of the flags, asked after the
   // commit step (commitShownPages).
   bool anyUnsavedChange(std::span<const int> leftOutPages = {}) const;
+  // Offline, the changes are in the file just written or the installer's No gave them up: every
+  // mark anyUnsavedChange reads is cleared, so that the Close of the same command asks nothing.
+  void changesSettled();
 
  protected:
   void CreateControls() override;

@@ -83,7 +83,9 @@ inline const Row kRows[] = {
   {"well",                                           New,              L::Well,             true,  R::Never,  {},                              {},                              E::Shown,   S::Online},
   {"pulled, kept, then Cancel",                      New,              L::PulledBefore,     true,  R::Never,  {R::Cancel, R::Cancel},          {},                              E::Shown,   S::Offline},
   {"pulled, kept, then file typed",                  New,              L::PulledBefore,     true,  R::Never,  {R::Cancel, R::Yes},             {F::Typed},                      E::File,    S::NoSession},
-  {"restarted, kept, then No twice",                 New,              L::Restarted,        true,  R::Never,  {R::Cancel, R::No, R::No},       {},                              E::GivenUp, S::NoSession},
+  // A No gives the changes up: the Close that follows asks nothing more.
+  {"pulled, kept, then No",                          New,              L::PulledBefore,     true,  R::Never,  {R::Cancel, R::No},              {},                              E::GivenUp, S::NoSession},
+  {"restarted, kept, then No",                       New,              L::Restarted,        true,  R::Never,  {R::Cancel, R::No},              {},                              E::GivenUp, S::NoSession},
 
   // ---- File Open: connected, it offers the file first as it does offline; kept offline, it is the offline Open ----
   {"well, Cancel",                                   Open,             L::Well,             true,  R::Never,  {R::Cancel},                     {},                              E::Shown,   S::Online},
@@ -92,6 +94,9 @@ inline const Row kRows[] = {
   {"well, Save As cancelled",                        Open,             L::Well,             true,  R::Never,  {R::Yes},                        {F::Cancelled},                  E::Shown,   S::Online},
   {"pulled, kept, then Cancel",                      Open,             L::PulledBefore,     true,  R::Never,  {R::Cancel, R::Cancel},          {},                              E::Shown,   S::Offline},
   {"pulled, kept, then file typed",                  Open,             L::PulledBefore,     true,  R::Never,  {R::Cancel, R::Yes},             {F::Typed},                      E::File,    S::Offline},
+  // A No gives the changes up, once: the file chosen opens over them.
+  {"pulled, kept, then No",                          Open,             L::PulledBefore,     true,  R::Never,  {R::Cancel, R::No},              {},                              E::GivenUp, S::Offline},
+  {"restarted, kept, then No",                       Open,             L::Restarted,        true,  R::Never,  {R::Cancel, R::No},              {},                              E::GivenUp, S::Offline},
   // The file offered, then the file's data opened: the lost line's end waits for the Open, then offers them for a file.
   {"pulled at its question, file typed, then kept",  Open,             L::PulledAsked,      true,  R::Never,  {R::Yes, R::Cancel},             {F::Typed},                      E::File,    S::Offline},
   {"a Send in hand, Cancel",                         Open,             L::SendInHand,       true,  R::Never,  {R::Cancel},                     {},                              E::Shown,   S::Online},
