@@ -11,9 +11,6 @@ namespace {
 bool systemReachable() { return g_session_control.online() && !g_session_control.systemGone(); }
 
 EndVerdict asFileOffer(EndOfSessionHooks& hooks) {
-  // A file written since the last change holds them all: offered again, the file would only
-  // take what it has.
-  if (hooks.changesInFile()) return EndVerdict::Ends;
   return OfferFile(hooks, TEXT_SAVE_CHANGES) == FileOffer::Kept ? EndVerdict::Kept
                                                                 : EndVerdict::Ends;
 }
@@ -21,6 +18,9 @@ EndVerdict asFileOffer(EndOfSessionHooks& hooks) {
 }  // namespace
 
 FileOffer OfferFile(EndOfSessionHooks& hooks, const std::string& text) {
+  // A file written since the last change holds them all: offered again, the file would only
+  // take what it has.
+  if (hooks.changesInFile()) return FileOffer::Saved;
   switch (hooks.ask(text)) {
     case Answer::Cancel:
       return FileOffer::Kept;

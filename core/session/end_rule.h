@@ -57,6 +57,7 @@ class EndOfSessionHooks {
 EndVerdict SettleEndOfSession(EndOfSessionHooks& hooks);
 
 // The file alone, asked with `text`: Yes saves; only No or a file written let the session go.
+// Changes already in the file the session wrote last are not asked about: they count as saved.
 FileOffer OfferFile(EndOfSessionHooks& hooks, const std::string& text);
 
 // Why a command that needs the system cannot run, in a session whose system has gone: the text of

@@ -288,6 +288,12 @@ TEST(EndOfSession, TheFileOfferedAlone) {
     EXPECT_EQ(hooks.asked, std::vector<std::string>{"their own question"});
     EXPECT_EQ(hooks.saveAs, k.answer == Answer::Yes ? 1 : 0);
   }
+  // Changes the file written last holds count as saved, unasked: Receive All, New and Open go on.
+  Hooks inFile;
+  inFile.inFile = true;
+  EXPECT_EQ(OfferFile(inFile, "their own question"), FileOffer::Saved);
+  EXPECT_TRUE(inFile.asked.empty());
+  EXPECT_EQ(inFile.saveAs, 0);
   g_session_control.reset();
 }
 
