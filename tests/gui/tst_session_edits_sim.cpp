@@ -1,6 +1,7 @@
 // What the installer typed reaches the simulated system, whichever command sends it: the shown
 // pages are committed before a command that sends or may send asks its question, also when the
 // command runs again behind a Send.
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include "core/database/change_flags.h"
 #include "core/database/comm_state.h"
 #include "core/database/session_state.h"
+#include "core/session/end_rule.h"
 #include "core/session/session_control.h"
 #include "gui/dialogs/comm/data_break_dialogs.h"
 #include "tests/gui/support/data_files.h"
@@ -213,6 +215,54 @@ class TestSessionEdits : public QObject {
     QVERIFY(s.bridge->waitForSendPass(20000));
     QCOMPARE(s.systemStationNumber(2), std::string("2901"));
     QVERIFY(!s.dlg().anyUnsavedChange());
+  }
+
+  // An online Save (No to sending, a file typed), then Receive All, Yes to sending, over a system
+  // that refuses every write: the file holds the edit, so the receive replaces it unasked; an
+  // edit typed after the save is offered the file first.
+  void aReceiveAllAfterASaveOffersOnlyWhatTheFileLacks_data() {
+    QTest::addColumn<bool>("typedAfter");
+    QTest::newRow("nothing typed since") << false;
+    QTest::newRow("station 3 typed since") << true;
+  }
+  void aReceiveAllAfterASaveOffersOnlyWhatTheFileLacks() {
+    QFETCH(bool, typedAfter);
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    ExtensionPortAssignmentsPage* page = s.stationNumbers();
+    QVERIFY(page != nullptr);
+    const std::string before = s.systemStationNumber(2);
+    typeInto(OnlineSession::stationEdit(*page, 2), "2901");
+    const QString path = qx::test::inData(QString("saved-%1.qxx").arg(typedAfter));
+    ui.answer(IDNO);  // no send with the save
+    ui.onDialog(qx::test::chooseFile(path));
+    s.command(kSaveAs);
+    QVERIFY(ui.allUsed());
+    QVERIFY(QFile::exists(path));
+    if (typedAfter) typeInto(OnlineSession::stationEdit(*page, 3), "2903");
+
+    s.system.sim->faults().writeAnswer({false, 0xFF, 0xFF}, qx::sim::kAlways);
+    ui.clear();
+    ui.answer(IDYES);                 // send first
+    if (typedAfter) ui.answer(IDNO);  // the file offered for what it lacks: given up
+    ui.onDialog([](QDialog& d) {
+      // Every program, as the installer who receives the system's database.
+      auto* all = d.findChild<QCheckBox*>(QStringLiteral("5503"));
+      QVERIFY(all != nullptr);
+      if (!all->isChecked()) all->click();
+      QVERIFY(qx::test::clickControl(&d, IDOK));
+    });
+    s.command(kReceiveAll);
+    QVERIFY(ui.allUsed());
+    QStringList asked{kSendBeforeReceiving};
+    if (typedAfter) asked << QString::fromLatin1(qx::session::TEXT_SAVE_CHANGES);
+    QCOMPARE(ui.texts(), asked);
+    QVERIFY(OnlineSession::settled());
+    QCOMPARE(g_station_ext_number[1], before);
+    QCOMPARE(OnlineSession::stationEdit(*page, 2)->text(), QString::fromStdString(before));
+    QCOMPARE(s.systemStationNumber(2), before);
   }
 
   // A Close behind a Send, with the thread's own timing: station 3 typed while the Send writes
