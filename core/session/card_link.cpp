@@ -55,6 +55,12 @@ bool LinkCardLink::WaitDleEnq(int timeout_ms) { return m_link.WaitDleEnq(timeout
 bool LinkCardLink::WaitDleEot(int timeout_ms) { return m_link.WaitDleEot(timeout_ms) == 1; }
 void LinkCardLink::SendDleAck() { m_link.SendDleAck(); }
 
+// The session's link is the communication thread's too, but the thread holds off the line for as
+// long as the card dialog is open: the break ends none of its exchanges, and no Close or Exit
+// can break the line meanwhile, so that the break cleared is the card's own.
+void LinkCardLink::breakOff() { m_link.abortWaits(); }
+void LinkCardLink::clearBreak() { m_link.clearAbort(); }
+
 bool LinkCardLink::ReadReplyBlock(std::vector<std::uint8_t>& block, int timeout_ms) {
   std::vector<std::uint8_t> wire;
   if (m_link.ReadReplyBlock(wire, timeout_ms) != 1) {

@@ -3,7 +3,7 @@
 // the control-pair waits and the reply blocks. LinkCardLink carries them over the session's link;
 // tests give a scripted fake. Each call may block for its time-out; the PC card dialog and the
 // Utilities page call them off the window's thread, one conversation at a time, holding the line
-// throughout.
+// throughout. The window's thread may break the waits off meanwhile (the dialog's Cancel).
 #include <cstdint>
 #include <mutex>
 #include <span>
@@ -36,6 +36,10 @@ class CardLink {
   virtual void SendDleAck() = 0;
   // One reply block, its DLE coding undone; false when none came whole with a good CRC.
   virtual bool ReadReplyBlock(std::vector<std::uint8_t>& block, int timeout_ms) = 0;
+  // From any thread: the wait in hand ends at once, and so does every wait after it until
+  // clearBreak, which the conversation's owner calls once the conversation has returned.
+  virtual void breakOff() {}
+  virtual void clearBreak() {}
 };
 
 // The card conversations over the session's link.
@@ -50,6 +54,8 @@ class LinkCardLink final : public CardLink {
   bool WaitDleEot(int timeout_ms) override;
   void SendDleAck() override;
   bool ReadReplyBlock(std::vector<std::uint8_t>& block, int timeout_ms) override;
+  void breakOff() override;
+  void clearBreak() override;
 
  private:
   Link& m_link;

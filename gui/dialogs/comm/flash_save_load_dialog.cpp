@@ -8,8 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "core/database/settings_state.h"
+#include "core/session/end_rule.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/common/dialog_buttons.h"
 #include "gui/dialogs/online/database_name_dialog.h"
@@ -28,13 +32,12 @@ constexpr int IDC_REFORMAT = 1078;
 constexpr int IDC_SAVE = 1211;
 constexpr int IDC_LOAD = 1142;
 
-// Messages of a conversation running off the window's thread are shown on it.
-class DialogCardUi final : public CardUi {
- public:
-  void message(const std::string& text) override {
-    runOnUiThread([&] { AfxMessageBox(QString::fromStdString(text)); });
-  }
-};
+// A session whose system has gone can reach no card: the operation says why and does nothing.
+bool systemOutOfReachTold() {
+  const char* why = SystemOutOfReach();
+  if (why != nullptr) AfxMessageBox(QString::fromLatin1(why));
+  return why != nullptr;
+}
 
 QLineEdit* readOnlyEdit(QWidget* owner, int id) {
   QLineEdit* e = makeEdit(owner, id);
@@ -43,6 +46,40 @@ QLineEdit* readOnlyEdit(QWidget* owner, int id) {
 }
 
 }  // namespace
+
+// Messages of a conversation running off the window's thread are shown on it. Until the system
+// has the work, the dialog's Cancel breaks the conversation off; what it then finds wanting is
+// the break's doing, not the system's, and is not told.
+class FlashSaveLoadDialog::Conversation final : public CardUi {
+ public:
+  explicit Conversation(CardLink& link) : m_link(link) {}
+
+  void message(const std::string& text) override {
+    if (brokenOff()) return;
+    runOnUiThread([&] { AfxMessageBox(QString::fromStdString(text)); });
+  }
+  void cardWorkTaken() override {
+    std::lock_guard lock(m_mutex);
+    m_taken = true;
+  }
+  // On the window's thread, while the conversation runs on its own.
+  void breakOff() {
+    std::lock_guard lock(m_mutex);
+    if (m_taken || m_broken) return;
+    m_broken = true;
+    m_link.breakOff();
+  }
+  bool brokenOff() const {
+    std::lock_guard lock(m_mutex);
+    return m_broken;
+  }
+
+ private:
+  CardLink& m_link;
+  mutable std::mutex m_mutex;
+  bool m_taken = false;
+  bool m_broken = false;
+};
 
 int FlashSaveLoadDialog::nameId(int row) { return row < 8 ? 1058 + row : 1091 + row - 8; }
 int FlashSaveLoadDialog::typeId(int row) {
@@ -100,11 +137,21 @@ void FlashSaveLoadDialog::DoDataExchange(DataExchange& dx) {
 }
 
 void FlashSaveLoadDialog::closeEvent(QCloseEvent* event) {
-  if (m_busy) {
-    event->ignore();  // the card is being written: the conversation must end first
+  if (m_conversation != nullptr) {
+    event->ignore();  // the conversation ends first, as after a Cancel
+    OnCancel();
     return;
   }
   Dialog::closeEvent(event);
+}
+
+void FlashSaveLoadDialog::OnCancel() {
+  if (m_conversation == nullptr) {
+    Dialog::OnCancel();
+    return;
+  }
+  m_cancelTaken = true;
+  m_conversation->breakOff();
 }
 
 bool FlashSaveLoadDialog::OnInitDialog() {
@@ -116,10 +163,21 @@ bool FlashSaveLoadDialog::OnInitDialog() {
 }
 
 void FlashSaveLoadDialog::converse(const std::function<void(CardUi&)>& work) {
-  DialogCardUi ui;
-  m_busy = true;
-  runWhileResponsive(this, [&] { work(ui); });
-  m_busy = false;
+  std::vector<std::pair<QWidget*, bool>> held;
+  for (int id : {IDC_REFORMAT, IDC_SAVE, IDC_LOAD, IDC_LOCATION, IDOK}) {
+    if (QWidget* w = GetDlgItem(id)) {
+      held.emplace_back(w, w->isEnabled());
+      w->setEnabled(false);
+    }
+  }
+  Conversation conversation(m_link);
+  m_conversation = &conversation;
+  m_cancelTaken = false;
+  runWhileResponsive(nullptr, [&] { work(conversation); });
+  m_conversation = nullptr;
+  if (conversation.brokenOff()) m_link.clearBreak();
+  for (const auto& [w, enabled] : held) w->setEnabled(enabled);
+  if (m_cancelTaken) EndDialog(IDCANCEL);
 }
 
 void FlashSaveLoadDialog::showDirectory() {
@@ -142,6 +200,8 @@ void FlashSaveLoadDialog::OnChangeLocation() {
 bool FlashSaveLoadDialog::checkPassword(std::string& password) {
   const std::optional<std::string> typed = runCardPasswordPrompt();
   if (!typed) return false;
+  // The line may have gone while the prompt was up.
+  if (systemOutOfReachTold()) return false;
   if (*typed != g_card_utility_password) {
     AfxMessageBox(QString::fromLatin1(kCardWrongPassword));
     return false;
@@ -151,10 +211,12 @@ bool FlashSaveLoadDialog::checkPassword(std::string& password) {
 }
 
 void FlashSaveLoadDialog::OnSave() {
+  if (systemOutOfReachTold()) return;
   if (!UpdateData(true)) return;  // the Location field's check has said why
   const int location = m_location;
   SaveLoadDatabaseName name_prompt(this);
   if (name_prompt.DoModal() != IDOK) return;
+  if (systemOutOfReachTold()) return;
   const std::string name = name_prompt.m_database_name.toLatin1().toStdString();
   if (!isCardNameAcceptable(name)) {
     AfxMessageBox(QString::fromLatin1(kCardNameRefused));
@@ -169,6 +231,7 @@ void FlashSaveLoadDialog::OnSave() {
 }
 
 void FlashSaveLoadDialog::OnLoad() {
+  if (systemOutOfReachTold()) return;
   if (!UpdateData(true)) return;
   const int location = m_location;
   std::string password;
@@ -177,9 +240,11 @@ void FlashSaveLoadDialog::OnLoad() {
 }
 
 void FlashSaveLoadDialog::OnReformat() {
+  if (systemOutOfReachTold()) return;
   // Every saved database goes: the installer confirms before the password is asked.
   if (AfxMessageBox(QString::fromLatin1(kCardReformatConfirm), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
+  if (systemOutOfReachTold()) return;
   std::string password;
   if (!checkPassword(password)) return;
   converse([&](CardUi& ui) { RunCardReformat(m_link, ui, password, m_directory); });
