@@ -72,7 +72,6 @@ class MessagingObserver final : public CardWorkObserver {
  public:
   MessagingObserver(CardUi& ui, const char* (*start_message)(int))
       : m_ui(ui), m_start_message(start_message) {}
-  void taken() override { m_ui.cardWorkTaken(); }
   void started(std::optional<std::uint8_t> result) override {
     if (!result) return;
     if (const char* text = m_start_message(*result)) m_ui.message(text);
@@ -126,7 +125,6 @@ CardWorkAnswer RunCardWork(CardLink& link, std::span<const std::uint8_t> body,
   CardWorkAnswer answer;
   answer.acknowledged = link.SendUtilityFrame(body);
   if (!answer.acknowledged) return answer;
-  observer.taken();
   answer.start_enq = link.WaitDleEnq(LINK_ACK_TIMEOUT_MS);
   if (!answer.start_enq) return answer;
   link.SendDleAck();
@@ -225,6 +223,11 @@ bool RunCardLoad(CardLink& link, CardUi& ui, int location, const std::string& pa
     const auto hold = link.holdLine();
     acknowledged =
         link.SendUtilityFrame(cardLoadBody(link.accessLevel(), locationByte(location), password));
+  }
+  // Broken off before the frame went out: nothing reached the system, which does not restart.
+  if (link.brokenOff()) {
+    g_card_load_sent = 0;
+    return false;
   }
   ui.message(acknowledged ? kCardLoadSent : kCardFrameNotAcknowledged);
   return acknowledged;

@@ -40,9 +40,6 @@ class CardUi {
   virtual ~CardUi() = default;
   // Shows a message and returns once it has been dismissed.
   virtual void message(const std::string& text) = 0;
-  // The system has acknowledged the frame of a save or a reformat: it has the work, may be
-  // writing the card already, and its answers follow. From here the conversation runs to its end.
-  virtual void cardWorkTaken() {}
 };
 
 // What the system said to the frame of card work (a save or a reformat), step by step.
@@ -63,8 +60,6 @@ struct CardWorkAnswer {
 class CardWorkObserver {
  public:
   virtual ~CardWorkObserver() = default;
-  // The system acknowledged the frame: it has the work.
-  virtual void taken() {}
   // The start reply, or nothing when none came whole.
   virtual void started(std::optional<std::uint8_t> /*result*/) {}
   // The start reply was not closed with DLE EOT; the conversation goes on.

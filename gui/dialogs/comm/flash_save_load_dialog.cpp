@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -32,6 +31,21 @@ constexpr int IDC_REFORMAT = 1078;
 constexpr int IDC_SAVE = 1211;
 constexpr int IDC_LOAD = 1142;
 
+// Messages of a conversation running off the window's thread are shown on it. What a
+// conversation the dialog's Cancel broke off finds wanting is the break's doing, not the
+// system's, and is not told.
+class DialogCardUi final : public CardUi {
+ public:
+  explicit DialogCardUi(const CardLink& link) : m_link(link) {}
+  void message(const std::string& text) override {
+    if (m_link.brokenOff()) return;
+    runOnUiThread([&] { AfxMessageBox(QString::fromStdString(text)); });
+  }
+
+ private:
+  const CardLink& m_link;
+};
+
 // A session whose system has gone can reach no card: the operation says why and does nothing.
 bool systemOutOfReachTold() {
   const char* why = SystemOutOfReach();
@@ -46,40 +60,6 @@ QLineEdit* readOnlyEdit(QWidget* owner, int id) {
 }
 
 }  // namespace
-
-// Messages of a conversation running off the window's thread are shown on it. Until the system
-// has the work, the dialog's Cancel breaks the conversation off; what it then finds wanting is
-// the break's doing, not the system's, and is not told.
-class FlashSaveLoadDialog::Conversation final : public CardUi {
- public:
-  explicit Conversation(CardLink& link) : m_link(link) {}
-
-  void message(const std::string& text) override {
-    if (brokenOff()) return;
-    runOnUiThread([&] { AfxMessageBox(QString::fromStdString(text)); });
-  }
-  void cardWorkTaken() override {
-    std::lock_guard lock(m_mutex);
-    m_taken = true;
-  }
-  // On the window's thread, while the conversation runs on its own.
-  void breakOff() {
-    std::lock_guard lock(m_mutex);
-    if (m_taken || m_broken) return;
-    m_broken = true;
-    m_link.breakOff();
-  }
-  bool brokenOff() const {
-    std::lock_guard lock(m_mutex);
-    return m_broken;
-  }
-
- private:
-  CardLink& m_link;
-  mutable std::mutex m_mutex;
-  bool m_taken = false;
-  bool m_broken = false;
-};
 
 int FlashSaveLoadDialog::nameId(int row) { return row < 8 ? 1058 + row : 1091 + row - 8; }
 int FlashSaveLoadDialog::typeId(int row) {
@@ -137,7 +117,7 @@ void FlashSaveLoadDialog::DoDataExchange(DataExchange& dx) {
 }
 
 void FlashSaveLoadDialog::closeEvent(QCloseEvent* event) {
-  if (m_conversation != nullptr) {
+  if (m_conversing) {
     event->ignore();  // the conversation ends first, as after a Cancel
     OnCancel();
     return;
@@ -146,18 +126,19 @@ void FlashSaveLoadDialog::closeEvent(QCloseEvent* event) {
 }
 
 void FlashSaveLoadDialog::OnCancel() {
-  if (m_conversation == nullptr) {
+  if (!m_conversing) {
     Dialog::OnCancel();
     return;
   }
   m_cancelTaken = true;
-  m_conversation->breakOff();
+  m_link.breakOff();
 }
 
 bool FlashSaveLoadDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   g_card_load_sent = 0;
   converse([this](CardUi& ui) { ReadCardDirectory(m_link, ui, m_directory); });
+  m_opened = true;
   showDirectory();
   return true;
 }
@@ -170,12 +151,15 @@ void FlashSaveLoadDialog::converse(const std::function<void(CardUi&)>& work) {
       w->setEnabled(false);
     }
   }
-  Conversation conversation(m_link);
-  m_conversation = &conversation;
+  DialogCardUi ui(m_link);
+  m_conversing = true;
   m_cancelTaken = false;
-  runWhileResponsive(nullptr, [&] { work(conversation); });
-  m_conversation = nullptr;
-  if (conversation.brokenOff()) m_link.clearBreak();
+  // The directory's read as the dialog opens comes before the dialog shows: the window that
+  // opened it takes no command meanwhile, as during an exchange of its own. Later the dialog is
+  // up, and modal.
+  runWhileResponsive(m_opened ? nullptr : parentWidget(), [&] { work(ui); });
+  m_conversing = false;
+  m_link.conversationEnded();
   for (const auto& [w, enabled] : held) w->setEnabled(enabled);
   if (m_cancelTaken) EndDialog(IDCANCEL);
 }

@@ -44,13 +44,11 @@ class FlashSaveLoadDialog : public Dialog {
   void CreateControls() override;
   void DoDataExchange(DataExchange& dx) override;
   void closeEvent(QCloseEvent* event) override;
-  // While a conversation runs: its wait ends at once, unless the system has the work (the card
-  // may be being written), and the dialog closes once the conversation has returned.
+  // While a conversation runs: its wait ends at once unless its frame has gone out (the system
+  // may have the work), and the dialog closes once the conversation has returned.
   void OnCancel() override;
 
  private:
-  class Conversation;
-
   // The card utility password; false (after its message) when cancelled or wrong, or when the
   // system went while the prompt was up.
   bool checkPassword(std::string& password);
@@ -61,8 +59,9 @@ class FlashSaveLoadDialog : public Dialog {
 
   session::CardLink& m_link;
   session::CardDirectory m_directory;
-  Conversation* m_conversation = nullptr;  // the one in hand
-  bool m_cancelTaken = false;              // pressed during it
+  bool m_opened = false;  // the directory's first read is done
+  bool m_conversing = false;
+  bool m_cancelTaken = false;  // pressed during the conversation
 };
 
 }  // namespace qx::gui
