@@ -45,6 +45,18 @@ bool LinkCardLink::SendUtilityFrame(std::span<const std::uint8_t> body) {
   m_link.sendDlePair(ENQ);
   // The answer to the line request is taken but not judged: the frame's own answer is.
   m_link.WaitDleAck(LINK_SHORT_READ_MS);
+  bool sending = false;
+  {
+    std::lock_guard lock(m_breakMutex);
+    sending = !m_broken && !m_link.aborted();
+    m_frameSent = sending;
+  }
+  // Broken off, or the system found silent past its limit: no work goes out after all, and the
+  // line request is closed.
+  if (!sending) {
+    m_link.SendDleEot();
+    return false;
+  }
   m_link.sendBytes(buildFrame(body));
   const bool acknowledged = m_link.WaitDleAck(UTILITY_REPLY_READ_MS) == WAIT_ACK;
   m_link.SendDleEot();
@@ -54,6 +66,29 @@ bool LinkCardLink::SendUtilityFrame(std::span<const std::uint8_t> body) {
 bool LinkCardLink::WaitDleEnq(int timeout_ms) { return m_link.WaitDleEnq(timeout_ms) == 1; }
 bool LinkCardLink::WaitDleEot(int timeout_ms) { return m_link.WaitDleEot(timeout_ms) == 1; }
 void LinkCardLink::SendDleAck() { m_link.SendDleAck(); }
+
+// The session's link is the communication thread's too, but the thread holds off the line for as
+// long as the card dialog is open: the break ends none of its exchanges, and no Close or Exit
+// can break the line meanwhile, so that the break cleared is the card's own.
+bool LinkCardLink::breakOff() {
+  std::lock_guard lock(m_breakMutex);
+  if (m_frameSent) return false;
+  if (!m_broken) m_link.abortWaits();
+  m_broken = true;
+  return true;
+}
+
+bool LinkCardLink::brokenOff() const {
+  std::lock_guard lock(m_breakMutex);
+  return m_broken;
+}
+
+void LinkCardLink::conversationEnded() {
+  std::lock_guard lock(m_breakMutex);
+  if (m_broken) m_link.clearAbort();
+  m_broken = false;
+  m_frameSent = false;
+}
 
 bool LinkCardLink::ReadReplyBlock(std::vector<std::uint8_t>& block, int timeout_ms) {
   std::vector<std::uint8_t> wire;

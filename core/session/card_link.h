@@ -3,7 +3,7 @@
 // the control-pair waits and the reply blocks. LinkCardLink carries them over the session's link;
 // tests give a scripted fake. Each call may block for its time-out; the PC card dialog and the
 // Utilities page call them off the window's thread, one conversation at a time, holding the line
-// throughout.
+// throughout. The window's thread may break the waits off meanwhile (the dialog's Cancel).
 #include <cstdint>
 #include <mutex>
 #include <span>
@@ -36,6 +36,15 @@ class CardLink {
   virtual void SendDleAck() = 0;
   // One reply block, its DLE coding undone; false when none came whole with a good CRC.
   virtual bool ReadReplyBlock(std::vector<std::uint8_t>& block, int timeout_ms) = 0;
+  // From any thread while a conversation runs: its wait in hand ends at once, and so does every
+  // wait after it, unless its frame has gone out. From then the system may have the work (a save
+  // or a reformat writes the card, a load restarts the system) and the conversation runs to its
+  // end. True when broken off.
+  virtual bool breakOff() { return false; }
+  // The conversation in hand was broken off: its frame did not go out.
+  virtual bool brokenOff() const { return false; }
+  // Once the conversation has returned: the next one starts whole.
+  virtual void conversationEnded() {}
 };
 
 // The card conversations over the session's link.
@@ -50,9 +59,15 @@ class LinkCardLink final : public CardLink {
   bool WaitDleEot(int timeout_ms) override;
   void SendDleAck() override;
   bool ReadReplyBlock(std::vector<std::uint8_t>& block, int timeout_ms) override;
+  bool breakOff() override;
+  bool brokenOff() const override;
+  void conversationEnded() override;
 
  private:
   Link& m_link;
+  mutable std::mutex m_breakMutex;  // the break and the frame's going out, one after the other
+  bool m_broken = false;
+  bool m_frameSent = false;
 };
 
 }  // namespace qx::session

@@ -224,6 +224,11 @@ bool RunCardLoad(CardLink& link, CardUi& ui, int location, const std::string& pa
     acknowledged =
         link.SendUtilityFrame(cardLoadBody(link.accessLevel(), locationByte(location), password));
   }
+  // Broken off before the frame went out: nothing reached the system, which does not restart.
+  if (link.brokenOff()) {
+    g_card_load_sent = 0;
+    return false;
+  }
   ui.message(acknowledged ? kCardLoadSent : kCardFrameNotAcknowledged);
   return acknowledged;
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 
 #include "core/database/change_flags.h"
@@ -13,6 +14,7 @@
 #include "core/database/session_state.h"
 #include "core/session/session_control.h"
 #include "core/session/session_service.h"
+#include "gui/framework/responsive_run.h"
 #include "tests/gui/support/online_session_fixture.h"
 
 using namespace qx::gui;
@@ -143,6 +145,40 @@ class TestPcCardCommandSim : public QObject {
     s.command(kClose);
     QVERIFY(sessionEnded());
     QCOMPARE(s.systemStationNumber(1) == "2992", send == IDYES);
+  }
+
+  // The dialog reads the card's directory before it shows: meanwhile the window is disabled, as
+  // during any exchange of its own, so that none of its commands runs in the middle of the read.
+  void theWindowWaitsForTheDirectory() {
+    OnlineSession s;
+    QVERIFY(s.system.started);
+    ScriptedUi ui;
+    QVERIFY(s.logOn(ui));
+    s.system.sim->faults().delay(qx::sim::Step::ReplyBlock, std::chrono::milliseconds(300), 1, 'R');
+    bool duringRead = false;
+    bool windowEnabled = false;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      if (!qx::gui::responsiveRunActive()) return;
+      duringRead = true;
+      windowEnabled = windowEnabled || s.dlg().isEnabled();
+    });
+    look.start();
+    bool enabledAtOpen = false;
+    ui.onDialog([&](QDialog& d) {
+      look.stop();
+      enabledAtOpen = s.dlg().isEnabled();
+      d.reject();
+    });
+    s.command(kPcCard);
+    QVERIFY(duringRead);
+    QVERIFY(!windowEnabled);
+    QVERIFY(enabledAtOpen);
+    QCOMPARE(s.readsOf(9906, -1), 1);
+    QVERIFY(OnlineSession::settled());
+    s.command(kClose);
+    QVERIFY(sessionEnded());
   }
 
   // Cancel to the send question leaves nothing held: the download goes on, and a Send sends.

@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "core/database/settings_state.h"
+#include "core/session/end_rule.h"
 #include "gui/dialogs/comm/comm_controls.h"
 #include "gui/dialogs/common/dialog_buttons.h"
 #include "gui/dialogs/online/database_name_dialog.h"
@@ -28,13 +31,27 @@ constexpr int IDC_REFORMAT = 1078;
 constexpr int IDC_SAVE = 1211;
 constexpr int IDC_LOAD = 1142;
 
-// Messages of a conversation running off the window's thread are shown on it.
+// Messages of a conversation running off the window's thread are shown on it. What a
+// conversation the dialog's Cancel broke off finds wanting is the break's doing, not the
+// system's, and is not told.
 class DialogCardUi final : public CardUi {
  public:
+  explicit DialogCardUi(const CardLink& link) : m_link(link) {}
   void message(const std::string& text) override {
+    if (m_link.brokenOff()) return;
     runOnUiThread([&] { AfxMessageBox(QString::fromStdString(text)); });
   }
+
+ private:
+  const CardLink& m_link;
 };
+
+// A session whose system has gone can reach no card: the operation says why and does nothing.
+bool systemOutOfReachTold() {
+  const char* why = SystemOutOfReach();
+  if (why != nullptr) AfxMessageBox(QString::fromLatin1(why));
+  return why != nullptr;
+}
 
 QLineEdit* readOnlyEdit(QWidget* owner, int id) {
   QLineEdit* e = makeEdit(owner, id);
@@ -100,26 +117,51 @@ void FlashSaveLoadDialog::DoDataExchange(DataExchange& dx) {
 }
 
 void FlashSaveLoadDialog::closeEvent(QCloseEvent* event) {
-  if (m_busy) {
-    event->ignore();  // the card is being written: the conversation must end first
+  if (m_conversing) {
+    event->ignore();  // the conversation ends first, as after a Cancel
+    OnCancel();
     return;
   }
   Dialog::closeEvent(event);
+}
+
+void FlashSaveLoadDialog::OnCancel() {
+  if (!m_conversing) {
+    Dialog::OnCancel();
+    return;
+  }
+  m_cancelTaken = true;
+  m_link.breakOff();
 }
 
 bool FlashSaveLoadDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   g_card_load_sent = 0;
   converse([this](CardUi& ui) { ReadCardDirectory(m_link, ui, m_directory); });
+  m_opened = true;
   showDirectory();
   return true;
 }
 
 void FlashSaveLoadDialog::converse(const std::function<void(CardUi&)>& work) {
-  DialogCardUi ui;
-  m_busy = true;
-  runWhileResponsive(this, [&] { work(ui); });
-  m_busy = false;
+  std::vector<std::pair<QWidget*, bool>> held;
+  for (int id : {IDC_REFORMAT, IDC_SAVE, IDC_LOAD, IDC_LOCATION, IDOK}) {
+    if (QWidget* w = GetDlgItem(id)) {
+      held.emplace_back(w, w->isEnabled());
+      w->setEnabled(false);
+    }
+  }
+  DialogCardUi ui(m_link);
+  m_conversing = true;
+  m_cancelTaken = false;
+  // The directory's read as the dialog opens comes before the dialog shows: the window that
+  // opened it takes no command meanwhile, as during an exchange of its own. Later the dialog is
+  // up, and modal.
+  runWhileResponsive(m_opened ? nullptr : parentWidget(), [&] { work(ui); });
+  m_conversing = false;
+  m_link.conversationEnded();
+  for (const auto& [w, enabled] : held) w->setEnabled(enabled);
+  if (m_cancelTaken) EndDialog(IDCANCEL);
 }
 
 void FlashSaveLoadDialog::showDirectory() {
@@ -142,6 +184,8 @@ void FlashSaveLoadDialog::OnChangeLocation() {
 bool FlashSaveLoadDialog::checkPassword(std::string& password) {
   const std::optional<std::string> typed = runCardPasswordPrompt();
   if (!typed) return false;
+  // The line may have gone while the prompt was up.
+  if (systemOutOfReachTold()) return false;
   if (*typed != g_card_utility_password) {
     AfxMessageBox(QString::fromLatin1(kCardWrongPassword));
     return false;
@@ -151,10 +195,12 @@ bool FlashSaveLoadDialog::checkPassword(std::string& password) {
 }
 
 void FlashSaveLoadDialog::OnSave() {
+  if (systemOutOfReachTold()) return;
   if (!UpdateData(true)) return;  // the Location field's check has said why
   const int location = m_location;
   SaveLoadDatabaseName name_prompt(this);
   if (name_prompt.DoModal() != IDOK) return;
+  if (systemOutOfReachTold()) return;
   const std::string name = name_prompt.m_database_name.toLatin1().toStdString();
   if (!isCardNameAcceptable(name)) {
     AfxMessageBox(QString::fromLatin1(kCardNameRefused));
@@ -169,6 +215,7 @@ void FlashSaveLoadDialog::OnSave() {
 }
 
 void FlashSaveLoadDialog::OnLoad() {
+  if (systemOutOfReachTold()) return;
   if (!UpdateData(true)) return;
   const int location = m_location;
   std::string password;
@@ -177,9 +224,11 @@ void FlashSaveLoadDialog::OnLoad() {
 }
 
 void FlashSaveLoadDialog::OnReformat() {
+  if (systemOutOfReachTold()) return;
   // Every saved database goes: the installer confirms before the password is asked.
   if (AfxMessageBox(QString::fromLatin1(kCardReformatConfirm), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
+  if (systemOutOfReachTold()) return;
   std::string password;
   if (!checkPassword(password)) return;
   converse([&](CardUi& ui) { RunCardReformat(m_link, ui, password, m_directory); });

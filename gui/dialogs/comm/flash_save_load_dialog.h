@@ -1,7 +1,9 @@
 #pragma once
 // "Flash Save Load": the PC card's directory, and Save, Load and Reformat Flash, each behind the
 // card utility password. The serial conversations run off the window's thread, so the window
-// stays responsive through a save's minutes of waiting.
+// stays responsive through a save's minutes of waiting, and the dialog's Cancel is taken while
+// one waits. A session whose system has gone reaches no card: each operation says so before it
+// asks anything, and again after each of its prompts.
 #include <functional>
 
 #include "core/session/card_link.h"
@@ -42,17 +44,24 @@ class FlashSaveLoadDialog : public Dialog {
   void CreateControls() override;
   void DoDataExchange(DataExchange& dx) override;
   void closeEvent(QCloseEvent* event) override;
+  // While a conversation runs: its wait ends at once unless its frame has gone out (the system
+  // may have the work), and the dialog closes once the conversation has returned.
+  void OnCancel() override;
 
  private:
-  // The card utility password; false (after its message) when cancelled or wrong.
+  // The card utility password; false (after its message) when cancelled or wrong, or when the
+  // system went while the prompt was up.
   bool checkPassword(std::string& password);
-  // Runs a conversation off the window's thread, its messages shown on it.
+  // Runs a conversation off the window's thread, its messages shown on it. Only Cancel stays
+  // enabled meanwhile.
   void converse(const std::function<void(session::CardUi&)>& work);
   void showDirectory();
 
   session::CardLink& m_link;
   session::CardDirectory m_directory;
-  bool m_busy = false;
+  bool m_opened = false;  // the directory's first read is done
+  bool m_conversing = false;
+  bool m_cancelTaken = false;  // pressed during the conversation
 };
 
 }  // namespace qx::gui
