@@ -160,6 +160,10 @@ inline const Row kRows[] = {
   {"not sent, file typed",                           CardLoad,         L::Well,             true,  R::No,     {R::Yes},                        {F::Typed},                      E::File,    S::NoSession},
   {"not sent, No",                                   CardLoad,         L::Well,             true,  R::No,     {R::No},                         {},                              E::GivenUp, S::NoSession},
   {"sent first",                                     CardLoad,         L::Well,             true,  R::Yes,    {},                              {},                              E::System,  S::NoSession},
+  // The send before the card refused: the card goes on, and what the system did not take is offered for a file.
+  {"refused, Yes",                                   PcCard,           L::Refused,          true,  R::Yes,    {},                              {},                              E::Shown,   S::Online},
+  {"refused, sent first, file typed",                CardLoad,         L::Refused,          true,  R::Yes,    {R::Yes},                        {F::Typed},                      E::File,    S::NoSession},
+  {"refused, sent first, kept",                      CardLoad,         L::Refused,          true,  R::Yes,    {R::Cancel},                     {},                              E::Shown,   S::Offline},
 };
 // clang-format on
 }  // namespace rows
