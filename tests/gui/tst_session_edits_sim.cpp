@@ -1,7 +1,6 @@
 // What the installer typed reaches the simulated system, whichever command sends it: the shown
 // pages are committed before a command that sends or may send asks its question, also when the
 // command runs again behind a Send.
-#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
@@ -248,10 +247,7 @@ class TestSessionEdits : public QObject {
     ui.answer(IDYES);                 // send first
     if (typedAfter) ui.answer(IDNO);  // the file offered for what it lacks: given up
     ui.onDialog([](QDialog& d) {
-      // Every program, as the installer who receives the system's database.
-      auto* all = d.findChild<QCheckBox*>(QStringLiteral("5503"));
-      QVERIFY(all != nullptr);
-      if (!all->isChecked()) all->click();
+      QVERIFY(tickEveryProgram(d));
       QVERIFY(qx::test::clickControl(&d, IDOK));
     });
     s.command(kReceiveAll);

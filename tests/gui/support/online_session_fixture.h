@@ -3,6 +3,8 @@
 // communication thread, logged on to the simulated system over a pty, the logon download and the
 // thread's reception done. The user's typing goes to the real Extension Numbering pages; what
 // the system was sent is read back from its own store.
+#include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <chrono>
@@ -161,6 +163,15 @@ struct OnlineSession {
     return index < 0 || (d.size() > 5 && (d[4] << 8 | d[5]) == index);
   }
 };
+
+// "Programs (Upload/Download)" with every program ticked, as the installer who receives the
+// system's whole database leaves it; false when the dialog has no ALL box.
+inline bool tickEveryProgram(QDialog& dialog) {
+  auto* all = dialog.findChild<QCheckBox*>(QStringLiteral("5503"));
+  if (all == nullptr) return false;
+  if (!all->isChecked()) all->click();
+  return true;
+}
 
 // Replaces an edit's text as a user types it.
 inline void typeInto(QLineEdit* e, const QString& text) {

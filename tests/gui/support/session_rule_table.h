@@ -7,7 +7,6 @@
 // shown, given up), what the window says the line is afterwards, and whether the command said why
 // it could not reach the system; the installer is offered a send only where a row answers one, and
 // every file offer and Save As the row answers comes.
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -319,12 +318,10 @@ class RuleAnswerer final : public qx::gui::UiAnswerer {
 
   // Receive All's choice: every program, as an installer who receives the system's database.
   int everyProgram(QDialog& dialog) {
-    auto* all = dialog.findChild<QCheckBox*>(QStringLiteral("5503"));
-    if (all == nullptr) {
+    if (!qx::test::online::tickEveryProgram(dialog)) {
       m_faults << "no ALL box in the program choice";
       return reject(dialog);
     }
-    if (!all->isChecked()) all->click();
     m_programsChosen = true;
     return press(dialog, IDOK);
   }
