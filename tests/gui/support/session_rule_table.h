@@ -536,7 +536,11 @@ inline void runRow(const Row& row, Command command) {
       const bool going =
           issue.isActive() || windowBusy() || s.dlg().endUnderWay() || s.dlg().commandUnderWay() ||
           g_session_control.deferredCommand().has_value() || g_send_pass_active.load() == 1 ||
-          g_session_control.receiving() || g_session_control.reReceiveRequested();
+          g_session_control.receiving() || g_session_control.reReceiveRequested() ||
+          // A send asked for that the thread has still to start (a Send that joined a pass goes
+          // in the pass after it): a slow machine may take a while between the two.
+          (s.bridge->threadRunning() && g_session_control.sendOutstanding() &&
+           !g_session_control.sendHeldOff());
       quiet = going ? 0 : quiet + 1;
       if (quiet >= 15) QCoreApplication::exit(1);
     });
